@@ -1,0 +1,40 @@
+# Set-up, build, run and test. `make run` and `make test` install what is missing first.
+BUILD    ?= build
+JOBS     ?= $(shell nproc)
+TYPE     ?= RelWithDebInfo
+SANITIZE ?= OFF
+
+PACKAGES := build-essential cmake ninja-build ccache pkg-config \
+            qt6-base-dev libgl-dev libboost-regex-dev libjpeg62-turbo-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-liberation2 fonts-dejavu-core
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DVELTRA_SANITIZE=$(SANITIZE)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/bin/vl_mavo ]; then exec $(BUILD)/bin/vl_mavo; \
+	else echo "The main program vl_mavo is not built yet: nothing to start."; fi
+
+test: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf $(BUILD)

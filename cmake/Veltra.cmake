@@ -1,0 +1,37 @@
+# Helpers shared by every folder of the project.
+
+# veltra_add_test(<name> SOURCES ... [LIBS ...] [QT])
+# A GoogleTest executable registered with ctest case by case. It is built into the runtime
+# folder, so lookups of the runtime folder work in tests as they do in the program. Every
+# case runs in a fresh temporary current folder with the recording UI responder installed;
+# QT cases run on the offscreen platform.
+function(veltra_add_test name)
+  if(NOT VELTRA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE vl_testing_qt_main)
+  else()
+    target_link_libraries(${name} PRIVATE vl_testing_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# veltra_add_transformation_module(<name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
+# A library loaded by file name that carries its own copy of static code: hidden symbols,
+# -Bsymbolic so that its calls never bind to another module's copy, no "lib" prefix.
+function(veltra_add_transformation_module name)
+  cmake_parse_arguments(M "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${M_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  if(M_OUTPUT_DIR)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIR})
+  endif()
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
+  target_link_libraries(${name} PRIVATE ${M_LIBS})
+endfunction()

@@ -1,0 +1,41 @@
+#include <QDialog>
+#include <QStringList>
+
+#include "platform/qt_ui.h"
+
+namespace platform {
+namespace {
+
+ModalHook gModalHook;
+
+}  // namespace
+
+QString toQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+WideString fromQString(const QString& text) { return text.toStdU16String(); }
+
+QString qtFileFilter(std::u16string_view vclFilter) {
+  const QStringList parts = toQString(vclFilter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    filters << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+void setModalHook(ModalHook hook) { gModalHook = std::move(hook); }
+
+int showModal(QDialog& form) {
+  if (!gModalHook) return form.exec();
+  form.setModal(true);
+  form.show();
+  gModalHook(form);
+  form.hide();
+  return form.result();
+}
+
+}  // namespace platform

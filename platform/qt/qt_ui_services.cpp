@@ -1,0 +1,155 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/qt_ui.h"
+
+namespace platform {
+namespace {
+
+struct ButtonPair {
+  MessageButton ours;
+  QMessageBox::StandardButton qt;
+};
+
+constexpr ButtonPair kButtons[] = {
+    {ButtonOk, QMessageBox::Ok},         {ButtonCancel, QMessageBox::Cancel},
+    {ButtonYes, QMessageBox::Yes},       {ButtonNo, QMessageBox::No},
+    {ButtonAbort, QMessageBox::Abort},   {ButtonRetry, QMessageBox::Retry},
+    {ButtonIgnore, QMessageBox::Ignore}, {ButtonAll, QMessageBox::YesAll},
+    {ButtonYesToAll, QMessageBox::YesToAll}, {ButtonNoToAll, QMessageBox::NoToAll},
+};
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// COLORREF is 0x00BBGGRR.
+QColor toQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+uint32_t toColorRef(const QColor& color) {
+  return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
+         (static_cast<uint32_t>(color.blue()) << 16);
+}
+
+}  // namespace
+
+MessageButton QtUiServices::messageBox(const MessageRequest& request) {
+  QMessageBox box(qtIcon(request.icon), toQString(request.caption), toQString(request.text),
+                  QMessageBox::NoButton, owner());
+  for (const auto& pair : kButtons) {
+    if (request.buttons & pair.ours) box.addButton(pair.qt);
+  }
+  const MessageButton fallback = defaultButtonOf(request);
+  for (const auto& pair : kButtons) {
+    if (pair.ours == fallback) box.setDefaultButton(pair.qt);
+  }
+  const int answer = box.exec();
+  for (const auto& pair : kButtons) {
+    if (pair.qt == answer) return pair.ours;
+  }
+  // Closed with the window's close button: the Cancel or No answer when there is one.
+  if (request.buttons & ButtonCancel) return ButtonCancel;
+  if (request.buttons & ButtonNo) return ButtonNo;
+  return fallback;
+}
+
+std::optional<WideString> QtUiServices::chooseOpenFile(const FileDialogRequest& request) {
+  const QString folder = toQString(request.folder.empty() ? request.fileName : request.folder + u"/" + request.fileName);
+  const QString chosen = QFileDialog::getOpenFileName(owner(), toQString(request.caption), folder, qtFileFilter(request.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return fromQString(chosen);
+}
+
+std::optional<WideString> QtUiServices::chooseSaveFile(const FileDialogRequest& request) {
+  QFileDialog dialog(owner(), toQString(request.caption), toQString(request.folder), qtFileFilter(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(toQString(request.defaultExtension));
+  dialog.selectFile(toQString(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return fromQString(dialog.selectedFiles().first());
+}
+
+std::optional<WideString> QtUiServices::chooseFolder(const FileDialogRequest& request) {
+  const QString chosen = QFileDialog::getExistingDirectory(owner(), toQString(request.caption), toQString(request.folder));
+  if (chosen.isEmpty()) return std::nullopt;
+  return fromQString(chosen);
+}
+
+bool QtUiServices::chooseFont(FontChoice& font) {
+  QFont initial(toQString(font.family), font.pointSize);
+  initial.setBold(font.bold);
+  initial.setItalic(font.italic);
+  initial.setUnderline(font.underline);
+  initial.setStrikeOut(font.strikeOut);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, owner());
+  if (!ok) return false;
+  font.family = fromQString(chosen.family());
+  font.pointSize = chosen.pointSize();
+  font.bold = chosen.bold();
+  font.italic = chosen.italic();
+  font.underline = chosen.underline();
+  font.strikeOut = chosen.strikeOut();
+  return true;
+}
+
+bool QtUiServices::chooseColor(uint32_t& color) {
+  const QColor chosen = QColorDialog::getColor(toQColor(color), owner());
+  if (!chosen.isValid()) return false;
+  color = toColorRef(chosen);
+  return true;
+}
+
+bool QtUiServices::choosePrint(PrintChoice& print) {
+  QPrinter printer;
+  if (!print.printerName.empty()) printer.setPrinterName(toQString(print.printerName));
+  printer.setCopyCount(print.copies);
+  QPrintDialog dialog(&printer, owner());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  print.printerName = fromQString(printer.printerName());
+  print.outputFile = fromQString(printer.outputFileName());
+  print.copies = printer.copyCount();
+  print.fromPage = printer.fromPage();
+  print.toPage = printer.toPage();
+  return true;
+}
+
+bool QtUiServices::choosePageSetup(PageSetupChoice& page) {
+  QPrinter printer;
+  printer.setPageOrientation(page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageSize(QPageSize(QSizeF(page.paperWidthMm, page.paperHeightMm), QPageSize::Millimeter));
+  printer.setPageMargins(QMarginsF(page.marginLeftMm, page.marginTopMm, page.marginRightMm, page.marginBottomMm),
+                         QPageLayout::Millimeter);
+  QPageSetupDialog dialog(&printer, owner());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QPageLayout layout = printer.pageLayout();
+  const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
+  const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+  page.landscape = layout.orientation() == QPageLayout::Landscape;
+  page.paperWidthMm = qRound(size.width());
+  page.paperHeightMm = qRound(size.height());
+  page.marginLeftMm = qRound(margins.left());
+  page.marginTopMm = qRound(margins.top());
+  page.marginRightMm = qRound(margins.right());
+  page.marginBottomMm = qRound(margins.bottom());
+  return true;
+}
+
+void QtUiServices::setWaitCursor(bool waiting) {
+  if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform

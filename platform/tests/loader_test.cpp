@@ -1,0 +1,51 @@
+#include "platform/loader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+const std::string kModules = TEST_MODULE_DIR;
+
+TEST(Loader, MapsOriginalNames) {
+  EXPECT_EQ(moduleFileName("main.dll"), "main.so");
+  EXPECT_EQ(moduleFileName("\\main.dll"), "/main.so");
+  EXPECT_EQ(moduleFileName("C\\Tools\\A\\Formara.DLL"), "C/Tools/A/Formara.so");
+  EXPECT_EQ(moduleFileName("plano.so"), "plano.so");
+}
+
+TEST(Loader, MissingLibraryOrEntryGivesNull) {
+  EXPECT_EQ(loadModule(kModules + "/absent.so"), nullptr);
+  EXPECT_EQ(loadModule("never_built_anywhere.dll"), nullptr);
+  EXPECT_EQ(loadModule(""), nullptr);
+  void* a = loadModule(kModules + "/counter_a.so");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(moduleEntry(a, "T7_NoSuchEntry"), nullptr);
+  EXPECT_EQ(moduleEntry(nullptr, "T7_Bump"), nullptr);
+}
+
+TEST(Loader, BareNameAnswersTheLoadedLibrary) {
+  void* a = loadModule(kModules + "/counter_a.so");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(loadModule("counter_a.dll"), a);
+  EXPECT_EQ(loadedModule("counter_a.so"), a);
+  EXPECT_EQ(loadedModule("counter_b.so"), nullptr);
+}
+
+TEST(Loader, LibrariesFromTheSameStaticCodeKeepSeparateState) {
+  void* a = loadModule(kModules + "/counter_a.so");
+  void* b = loadModule(kModules + "/counter_b.so");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  auto bumpA = moduleFunction<int (*)()>(a, "T7_Bump");
+  auto bumpB = moduleFunction<int (*)()>(b, "T7_Bump");
+  ASSERT_NE(bumpA, nullptr);
+  ASSERT_NE(bumpB, nullptr);
+  EXPECT_EQ(bumpA(), 1);
+  EXPECT_EQ(bumpA(), 2);
+  EXPECT_EQ(bumpB(), 1);
+  EXPECT_EQ(bumpA(), 3);
+}
+
+}  // namespace

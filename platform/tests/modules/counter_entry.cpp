@@ -1,0 +1,3 @@
+int bumpCounter();
+
+extern "C" __attribute__((visibility("default"))) int T7_Bump() { return bumpCounter(); }
