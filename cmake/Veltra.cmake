@@ -19,6 +19,7 @@ function(veltra_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
