@@ -25,9 +25,21 @@ std::string iconvName(int codePage) {
   return "CP" + std::to_string(codePage);
 }
 
-// One converter per code page and direction, opened on first use and kept.
+// One converter per code page and direction, opened on first use and kept until exit.
+class ConverterCache {
+ public:
+  ~ConverterCache() {
+    for (auto& [key, cd] : converters_) iconv_close(cd);
+  }
+  std::map<std::pair<int, bool>, iconv_t>& converters() { return converters_; }
+
+ private:
+  std::map<std::pair<int, bool>, iconv_t> converters_;
+};
+
 iconv_t converter(int codePage, bool fromWide) {
-  static std::map<std::pair<int, bool>, iconv_t> converters;
+  static ConverterCache cache;
+  auto& converters = cache.converters();
   auto key = std::make_pair(codePage, fromWide);
   auto found = converters.find(key);
   if (found != converters.end()) return found->second;
