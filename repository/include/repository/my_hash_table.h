@@ -1,0 +1,135 @@
+#pragma once
+// The repository's keyed table: a positive 32-bit identifier or a wide string maps to one entry
+// carrying a 32-bit value and an untyped data pointer the table never frees. Built for millions
+// of entries: a bucket area, synonym chains continued through an overflow area whose empty slots
+// are reused, and a growth rule bounded by a limit.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/wide_string.h"
+#include "repository/export.h"
+
+// Key kinds; integer keys order before string keys.
+constexpr char kHashKeyInteger = 1;
+constexpr char kHashKeyString = 2;
+
+// A key as the table takes it. An empty text stands for a missing string key (an empty
+// WideString carries no characters at all), which every operation refuses.
+struct MyHashKey {
+  char kind = kHashKeyInteger;
+  int32_t integer = 0;
+  std::u16string_view text;
+
+  static MyHashKey Integer(int32_t identifier) { return {kHashKeyInteger, identifier, {}}; }
+  static MyHashKey String(std::u16string_view text) { return {kHashKeyString, 0, text}; }
+  bool IsMissing() const { return kind == kHashKeyString ? text.empty() : integer == 0; }
+};
+
+struct MyHashTableRec {
+  int32_t next = -1;  // overflow slot of the chain's next record, -1 at the end
+  int32_t value = 0;
+  char keyKind = kHashKeyInteger;
+  int32_t integerKey = 0;
+  WideString stringKey;
+  void* data = nullptr;
+};
+
+// One growable list of record slots; an empty slot holds no record.
+class OXU_REP_API MyHashTableArea {
+ public:
+  explicit MyHashTableArea(int32_t slots = 0, int32_t reserve = 0);
+
+  int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
+  MyHashTableRec* At(int32_t slot) const { return slots_[slot].get(); }
+  // Puts the record into the slot, replacing what it held.
+  void Put(int32_t slot, std::unique_ptr<MyHashTableRec> record);
+  std::unique_ptr<MyHashTableRec> Take(int32_t slot);
+  // The first empty slot, a new one appended when none is empty.
+  int32_t FirstEmptySlot();
+
+ private:
+  std::vector<std::unique_ptr<MyHashTableRec>> slots_;
+  std::vector<int32_t> emptySlots_;  // min-heap of the empty slots below SlotCount()
+};
+
+// What Locate saw: on a hit the record's slot (-1 for the bucket slot) and the slot of the
+// record before it; on a miss the slot of the chain's last record. Chain length counts the
+// records passed, the bucket's own record as 1.
+struct MyHashLocation {
+  int found = 0;
+  int32_t value = 0;
+  void* data = nullptr;
+  int32_t bucket = -1;
+  int32_t slot = -1;
+  int32_t previousSlot = -1;
+  int32_t chainLength = 0;
+};
+
+// Iteration state owned by the caller: phase 1 walks the buckets, phase 2 the overflow area.
+struct MyHashCursor {
+  int phase = 1;
+  int32_t position = -1;
+  int32_t delivered = 0;
+};
+
+class OXU_REP_API MyHashTable {
+ public:
+  MyHashTable(const WideString& name, int32_t bucketCount, int32_t allowedChainLength, int32_t limit);
+  ~MyHashTable();
+  MyHashTable(const MyHashTable&) = delete;
+  MyHashTable& operator=(const MyHashTable&) = delete;
+
+  // 1 added, 0 refused (missing, negative or duplicate key, failed growth); refusals are shown.
+  int Add(const MyHashKey& key, void* data, int32_t value);
+  int AddInteger(int32_t identifier, int32_t value, void* data);
+  int AddString(std::u16string_view text, int32_t value, void* data);
+
+  MyHashLocation Locate(const MyHashKey& key) const;
+  // 1 found (value and data given where asked for), 0 not found.
+  int FindInteger(int32_t identifier, int32_t* value = nullptr, void** data = nullptr) const;
+  int FindString(std::u16string_view text, int32_t* value = nullptr, void** data = nullptr) const;
+
+  int Remove(const MyHashKey& key);
+  int RemoveInteger(int32_t identifier);
+  int RemoveString(std::u16string_view text);
+
+  // Replaces data and value of an existing entry.
+  int SetEntry(const MyHashKey& key, void* data, int32_t value);
+
+  // 1 with the next entry, 0 when every entry has been delivered. String keys give integer 0
+  // in the integer forms; integer keys give an empty text in the string forms.
+  int First(MyHashCursor& cursor, char* keyKind, int32_t* key, int32_t* value, void** data) const;
+  int Next(MyHashCursor& cursor, char* keyKind, int32_t* key, int32_t* value, void** data) const;
+  int FirstString(MyHashCursor& cursor, char* keyKind, WideString* key, int32_t* value, void** data) const;
+  int NextString(MyHashCursor& cursor, char* keyKind, WideString* key, int32_t* value, void** data) const;
+
+  // For owners whose data are wide strings they allocated with new: deletes each of them.
+  void FreeStringData();
+
+  // The bucket a key falls into with the current bucket count.
+  int32_t HashInteger(int32_t identifier) const;
+  int32_t HashString(std::u16string_view text) const;
+  // The string hash before it is reduced to a bucket.
+  static int32_t StringHashValue(std::u16string_view text);
+
+  const WideString& Name() const { return name_; }
+  int32_t Count() const { return count_; }
+  int32_t BucketCount() const { return buckets_->SlotCount(); }
+  int32_t AllowedChainLength() const { return allowedChainLength_; }
+  int32_t Limit() const { return limit_; }
+
+ private:
+  int Grow();
+  const MyHashTableRec* NextRecord(MyHashCursor& cursor) const;
+  void Insert(const MyHashKey& key, const MyHashLocation& where, void* data, int32_t value);
+  MyHashTableRec* RecordAt(const MyHashLocation& where) const;
+
+  WideString name_;
+  std::unique_ptr<MyHashTableArea> buckets_;
+  std::unique_ptr<MyHashTableArea> overflow_;
+  int32_t count_ = 0;
+  int32_t limit_;
+  int32_t allowedChainLength_;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// A list of 32-bit identifiers (0 is never stored), unsorted or sorted, optionally with a
+// parallel list of 32-bit values: the value at index i belongs to the identifier at index i.
+// A list holds values for all its entries or for none.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/wide_string.h"
+#include "repository/export.h"
+
+// Sort modes.
+constexpr char kIdListUnsorted = 0;         // insertion order, repeats allowed
+constexpr char kIdListSortedUnique = 1;     // ascending, each identifier once
+constexpr char kIdListSortedRepeated = 2;   // ascending, repeats allowed
+
+class OXU_REP_API MyIdList {
+ public:
+  explicit MyIdList(char sortMode = kIdListUnsorted);
+  ~MyIdList();
+
+  // Empties both lists and drops the value list; the sort mode stays.
+  void Clear();
+
+  // Index of the identifier or -1; with repeats, whichever equal entry the bisection meets.
+  int32_t IndexOf(int32_t identifier) const;
+  // 1 with the first and last index of the identifier's entries; -1 when the list is unsorted
+  // or the identifier absent.
+  int FindRange(int32_t identifier, int32_t* first, int32_t* last) const;
+  // Where the identifier goes: an index, -1 for a refused duplicate, -2 for a refused zero.
+  int32_t FindInsertPosition(int32_t identifier) const;
+
+  // 1 added, 0 refused (shown).
+  int Add0(int32_t identifier);
+  int Add1(int32_t identifier, int32_t value);
+  // Among the entries the identifier already has, `position` places the new one before the
+  // position-th of them; a negative or too large position appends it after them.
+  int AddInsert1(int32_t identifier, int32_t value, int32_t position);
+
+  // 1 when something was removed (every entry of the identifier unless unique), else -1.
+  int RemoveId(int32_t identifier);
+  // Removes the last entry of the identifier carrying the value: its position among the
+  // identifier's entries, or -1.
+  int32_t RemoveIdValue(int32_t identifier, int32_t value);
+
+  // The model heap's text at the offset held as value at the index; empty when there is none.
+  WideString ValueText(int32_t index) const;
+
+  char SortMode() const { return sortMode_; }
+  int32_t Count() const { return static_cast<int32_t>(ids_.size()); }
+  bool HasValues() const { return values_.has_value(); }
+  int32_t Id(int32_t index) const { return ids_[index]; }
+  int32_t Value(int32_t index) const { return (*values_)[index]; }
+  void SetValue(int32_t index, int32_t value) { (*values_)[index] = value; }
+  const std::vector<int32_t>& Ids() const { return ids_; }
+  const std::vector<int32_t>* Values() const { return values_ ? &*values_ : nullptr; }
+
+ private:
+  int32_t InsertIndexAmong(int32_t identifier, int32_t position) const;
+  void InsertAt(int32_t index, int32_t identifier, const int32_t* value);
+  void RemoveAt(int32_t index);
+
+  char sortMode_;
+  std::vector<int32_t> ids_;
+  std::optional<std::vector<int32_t>> values_;
+};
+
+// Stores the text in the model heap and adds (identifier, offset) with Add1: 1, or 0 when the
+// heap or the list refused.
+OXU_REP_API int StoreValueInList(MyIdList* list, int32_t identifier, std::u16string_view text);
+// The text of the entry IndexOf finds; empty when the identifier is 0 or absent.
+OXU_REP_API WideString ValueOfIdInList(int32_t identifier, const MyIdList* list);
