@@ -1,0 +1,97 @@
+#pragma once
+// The reader of the repository's XML files. It is not a general XML parser: it splits one wide
+// text into units (start tags, complete elements, end tags, comments) and tolerates what other
+// writers produce (entities, apostrophe quotes, commas between attributes, comments and
+// declarations anywhere). Problems are reported to the user and end the unit stream.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "platform/wide_string.h"
+#include "repository/export.h"
+
+class MyHashTable;
+class MyIdList;
+
+struct OXU_REP_API MyTextUnit {
+  enum Kind : uint8_t {
+    StartTag = 1,         // an element whose content is further elements
+    CompleteElement = 2,  // an empty element, or a start tag, its text and its end tag
+    EndTag = 3,
+    Comment = 4,
+  };
+  static constexpr int MaxAttributes = 6;
+
+  uint8_t kind = 0;
+  WideString name;
+  WideString text;  // the text of a complete element or of a comment
+  std::array<std::pair<WideString, WideString>, MaxAttributes> attributes;
+};
+using MyTextUnitPtr = std::unique_ptr<MyTextUnit>;
+
+class OXU_REP_API MyImportProcess {
+ public:
+  // Mode 1 keeps the identifiers of the file; mode 3 gives every created entity a new one and
+  // records the pairing old -> new.
+  static constexpr uint8_t KeepIdsMode = 1;
+  static constexpr uint8_t NewIdsMode = 3;
+
+  MyImportProcess(std::u16string_view text, uint8_t mode);
+  ~MyImportProcess();
+  MyImportProcess(const MyImportProcess&) = delete;
+  MyImportProcess& operator=(const MyImportProcess&) = delete;
+
+  uint8_t mode() const { return mode_; }
+  int32_t position() const { return position_; }
+  char16_t currentChar() const { return current_; }
+
+  bool ReadChar();
+  bool SkipWhitespace();
+  // The next unit, or none at the end of the text or after a reported error.
+  MyTextUnitPtr ReadUnit();
+
+  int32_t NewIdOf(int32_t oldId) const;
+  bool MapId(int32_t oldId, int32_t newId);
+  // Every new identifier recorded, in the order of recording (mode 3 only).
+  MyIdList* newIdList() const { return newIdList_; }
+
+ private:
+  // How a tag or one of its attributes ended.
+  enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
+
+  MyTextUnitPtr readUnitAfterLess();
+  bool readComment(MyTextUnit& unit);
+  bool skipDeclaration();
+  MyTextUnitPtr finishStartTag(MyTextUnitPtr unit);
+  TagResult ReadTag(MyTextUnit& unit);
+  TagResult ReadAttribute(std::pair<WideString, WideString>& attribute);
+  TagResult skipRestOfTag();
+  TagResult tagEnd() const;
+  bool DecodeXMLText(char16_t stop, WideString& result);
+  bool skipPastGreater();
+  void stepBack();
+  char16_t peek(int32_t ahead) const;
+  void reportUnexpectedCharacter() const;
+  void reportUnexpectedEnd() const;
+  void report(std::u16string_view format) const;
+
+  uint8_t mode_;
+  std::u16string_view text_;
+  int32_t length_;
+  int32_t position_ = 0;
+  char16_t current_ = 0;
+  MyHashTable* newIdTable_ = nullptr;
+  MyIdList* newIdList_ = nullptr;
+};
+
+// The next unit that is not a comment.
+OXU_REP_API MyTextUnitPtr NextXMLUnit(MyImportProcess& process);
+// For a start tag (kind 1): consumes units up to and including the end tag of that element.
+// Answers false when the text ended first (reported).
+OXU_REP_API bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view elementName);
+// The value of the unit's first attribute of that name; empty when none.
+OXU_REP_API WideString AttributeValue(const MyTextUnit& unit, std::u16string_view attributeName);
+// How a unit is shown in messages.
+OXU_REP_API WideString TextUnitAsString(const MyTextUnit& unit);

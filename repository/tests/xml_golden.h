@@ -1,0 +1,24 @@
+#pragma once
+// Golden files of the XML tests: stored as the 8-bit file a project would hold (UTF-8 here),
+// compared byte by byte with what the writers produce.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/wide_string.h"
+
+namespace xmltest {
+
+inline std::filesystem::path goldenPath(const char* name) {
+  return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+}
+
+inline std::string goldenBytes(const char* name) {
+  std::ifstream in(goldenPath(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline WideString goldenText(const char* name) { return platform::fromUtf8(goldenBytes(name)); }
+
+}  // namespace xmltest

@@ -1,0 +1,46 @@
+// What the readers of the file formats use on top of the unit stream.
+#include "repository/xml_reader.h"
+#include "xml/xml_report.h"
+
+MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
+  for (;;) {
+    MyTextUnitPtr unit = process.ReadUnit();
+    if (!unit || unit->kind != MyTextUnit::Comment) return unit;
+  }
+}
+
+bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view elementName) {
+  if (kind != MyTextUnit::StartTag) return true;
+  // A stray end tag lowers the depth like any other, as files of other writers expect.
+  int depth = 0;
+  while (MyTextUnitPtr unit = NextXMLUnit(process)) {
+    if (unit->kind == MyTextUnit::StartTag) {
+      ++depth;
+    } else if (unit->kind == MyTextUnit::EndTag) {
+      if (depth == 0 && unit->name == elementName) return true;
+      --depth;
+    }
+  }
+  repxml::warn(u"SkipInXMLString: Unexpected end of import text when searching for </%s>.", WideString(elementName));
+  return false;
+}
+
+WideString AttributeValue(const MyTextUnit& unit, std::u16string_view attributeName) {
+  for (const auto& [name, value] : unit.attributes) {
+    if (name == attributeName) return value;
+  }
+  return {};
+}
+
+WideString TextUnitAsString(const MyTextUnit& unit) {
+  WideString shown = u"type=";
+  if (unit.kind == MyTextUnit::EndTag) return shown + u"3 </" + unit.name + u">";
+  shown += static_cast<char16_t>(u'0' + unit.kind);
+  shown += u" <" + unit.name;
+  for (const auto& [name, value] : unit.attributes) {
+    if (!name.empty()) shown += u" " + name + u"=\"" + value + u"\"";
+  }
+  shown += u">";
+  if (unit.kind == MyTextUnit::CompleteElement) shown += unit.text + u"</" + unit.name + u">";
+  return shown;
+}
