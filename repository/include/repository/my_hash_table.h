@@ -43,8 +43,9 @@ class OXU_REP_API MyHashTableArea {
 
   int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
   MyHashTableRec* At(int32_t slot) const { return slots_[slot].get(); }
-  // Puts the record into the slot, replacing what it held.
+  // Puts the record (or none) into the slot, destroying what it held.
   void Put(int32_t slot, std::unique_ptr<MyHashTableRec> record);
+  // Takes the record out; the slot becomes empty and free for reuse.
   std::unique_ptr<MyHashTableRec> Take(int32_t slot);
   // The first empty slot, a new one appended when none is empty.
   int32_t FirstEmptySlot();

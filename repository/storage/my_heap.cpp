@@ -1,0 +1,74 @@
+#include "repository/my_heap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "repository/messages.h"
+
+namespace {
+
+constexpr unsigned char kTextRecord = 2;
+constexpr int64_t kRecordOverhead = 3;  // the kind byte and the closing zero code unit
+constexpr size_t kUnitBytes = sizeof(char16_t);
+
+MyHeap* modelHeap = nullptr;
+
+}  // namespace
+
+MyHeap::MyHeap(int32_t capacity)
+    : block_(new unsigned char[static_cast<size_t>(std::max(capacity, 0))]),
+      initialCapacity_(std::max(capacity, 0)),
+      capacity_(initialCapacity_) {}
+
+MyHeap::~MyHeap() = default;
+
+int32_t MyHeap::Store(std::u16string_view text) {
+  const int64_t size = 2 * static_cast<int64_t>(text.size()) + kRecordOverhead;
+  // Offsets are 32-bit: a record that would end beyond them cannot be stored.
+  if (size > std::numeric_limits<int32_t>::max() - used_) {
+    MXXW(u"MyHeap::Extend: Out of Memory.");
+    return -1;
+  }
+  if (capacity_ - used_ < size && !Extend(static_cast<int32_t>(size))) return -1;
+  const int32_t offset = used_;
+  unsigned char* at = block_.get() + offset;
+  *at++ = kTextRecord;
+  std::memcpy(at, text.data(), text.size() * kUnitBytes);
+  at += text.size() * kUnitBytes;
+  std::memset(at, 0, kUnitBytes);
+  used_ += static_cast<int32_t>(size);
+  return offset;
+}
+
+std::optional<WideString> MyHeap::Text(int32_t offset) const {
+  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return std::nullopt;
+  WideString text;
+  for (int64_t at = int64_t{offset} + 1; at + int64_t{kUnitBytes} <= used_; at += kUnitBytes) {
+    char16_t unit;
+    std::memcpy(&unit, block_.get() + at, kUnitBytes);
+    if (unit == 0) break;
+    text.push_back(unit);
+  }
+  return text;
+}
+
+int MyHeap::Extend(int32_t need) {
+  const int64_t wanted = std::max((int64_t{need} + capacity_) * 4 / 3, 2 * int64_t{initialCapacity_});
+  unsigned char* grown = wanted <= std::numeric_limits<int32_t>::max()
+                             ? new (std::nothrow) unsigned char[static_cast<size_t>(wanted)]
+                             : nullptr;
+  if (!grown) {
+    MXXW(u"MyHeap::Extend: Out of Memory.");
+    return 0;
+  }
+  std::memcpy(grown, block_.get(), static_cast<size_t>(used_));
+  block_.reset(grown);
+  capacity_ = static_cast<int32_t>(wanted);
+  return 1;
+}
+
+void SetModelHeap(MyHeap* heap) { modelHeap = heap; }
+
+MyHeap* GetModelHeap() { return modelHeap; }
