@@ -1,0 +1,197 @@
+#include "parse.h"
+
+#include <optional>
+
+namespace toolmm::format {
+namespace {
+
+using Tokens = std::vector<std::string_view>;
+
+Tokens splitWords(std::string_view line) {
+  Tokens tokens;
+  size_t pos = 0;
+  while (true) {
+    pos = line.find_first_not_of(" \t\r", pos);
+    if (pos == std::string_view::npos) return tokens;
+    size_t end = line.find_first_of(" \t\r", pos);
+    tokens.push_back(line.substr(pos, end == std::string_view::npos ? end : end - pos));
+    if (end == std::string_view::npos) return tokens;
+    pos = end;
+  }
+}
+
+bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         c == '_' || c == '#';
+}
+
+// Letters, digits, "_" and "#", in parts joined by "::".
+bool isValidName(std::string_view name) {
+  size_t start = 0;
+  while (true) {
+    size_t sep = name.find("::", start);
+    std::string_view part = name.substr(start, sep == std::string_view::npos ? sep : sep - start);
+    if (part.empty()) return false;
+    for (char c : part)
+      if (!isNameChar(c)) return false;
+    if (sep == std::string_view::npos) return true;
+    start = sep + 2;
+  }
+}
+
+// Splits at every ':' that is not part of a "::".
+Tokens splitAnnotations(std::string_view token) {
+  Tokens parts;
+  size_t start = 0;
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != ':') continue;
+    bool doubled = (i + 1 < token.size() && token[i + 1] == ':') || (i > 0 && token[i - 1] == ':');
+    if (doubled) continue;
+    parts.push_back(token.substr(start, i - start));
+    start = i + 1;
+  }
+  parts.push_back(token.substr(start));
+  return parts;
+}
+
+std::optional<Cardinality> cardinalityOf(std::string_view token) {
+  if (token == "0..1") return Cardinality::ZeroOrOne;
+  if (token == "1") return Cardinality::One;
+  if (token == "*") return Cardinality::Many;
+  if (token == "1..*") return Cardinality::OneOrMore;
+  return std::nullopt;
+}
+
+std::optional<BaseType> baseTypeOf(std::string_view token) {
+  if (token == "String") return BaseType::String;
+  if (token == "Integer") return BaseType::Integer;
+  if (token == "Float") return BaseType::Float;
+  if (token == "Boolean") return BaseType::Boolean;
+  if (token == "DateTime") return BaseType::DateTime;
+  return std::nullopt;
+}
+
+std::optional<LinkKind> linkKindOf(std::string_view token) {
+  if (token == "assoc") return LinkKind::Association;
+  if (token == "comp") return LinkKind::Composition;
+  if (token == "dependent") return LinkKind::DependentAssociation;
+  return std::nullopt;
+}
+
+class LineParser {
+ public:
+  LineParser(ParsedTable& table, int line) : table_(table), line_(line) {}
+
+  void parse(const Tokens& tokens) {
+    std::string_view keyword = tokens[0];
+    if (keyword == "package") return parsePackage(tokens);
+    if (keyword == "class") return parseClass(tokens);
+    if (keyword == "attr") return parseAttributes(tokens);
+    if (keyword == "link") return parseLink(tokens);
+    fail("unknown entry '" + std::string(keyword) + "'");
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& message) const { throw ParseError(line_, message); }
+
+  std::string_view name(std::string_view token) const {
+    if (!isValidName(token)) fail("malformed name '" + std::string(token) + "'");
+    return token;
+  }
+
+  void parsePackage(const Tokens& tokens) {
+    if (tokens.size() != 2) fail("expected: package <Name>");
+    table_.packages.push_back({name(tokens[1])});
+  }
+
+  void parseClass(const Tokens& tokens) {
+    if (tokens.size() == 2) {
+      table_.classes.push_back({name(tokens[1]), {}});
+      return;
+    }
+    if (tokens.size() != 4 || tokens[2] != ":") fail("expected: class <Name> [: <SuperClass>]");
+    table_.classes.push_back({name(tokens[1]), name(tokens[3])});
+  }
+
+  void parseAttributes(const Tokens& tokens) {
+    if (tokens.size() < 3) fail("expected: attr <Class> <attribute>...");
+    std::string_view owner = name(tokens[1]);
+    for (size_t i = 2; i < tokens.size(); ++i) table_.attributes.push_back(attribute(owner, tokens[i]));
+  }
+
+  AttributeEntry attribute(std::string_view owner, std::string_view token) const {
+    Tokens parts = splitAnnotations(token);
+    if (parts.size() > 3) fail("malformed attribute '" + std::string(token) + "'");
+    AttributeEntry entry{owner, name(parts[0]), BaseType::String, Cardinality::ZeroOrOne};
+    if (parts.size() > 1) {
+      auto type = baseTypeOf(parts[1]);
+      if (!type) fail("unknown base type '" + std::string(parts[1]) + "'");
+      entry.baseType = *type;
+    }
+    if (parts.size() > 2) entry.cardinality = cardinality(parts[2]);
+    return entry;
+  }
+
+  Cardinality cardinality(std::string_view token) const {
+    auto c = cardinalityOf(token);
+    if (!c) fail("unknown cardinality '" + std::string(token) + "'");
+    return *c;
+  }
+
+  void parseLink(const Tokens& tokens) {
+    size_t next = 1;
+    LinkEnd first = linkEnd(tokens, next);
+    LinkEnd second = linkEnd(tokens, next);
+    if (next + 1 != tokens.size()) fail("expected: link <end> <end> <kind>");
+    auto kind = linkKindOf(tokens[next]);
+    if (!kind) fail("unknown link kind '" + std::string(tokens[next]) + "'");
+    table_.links.push_back({first, second, *kind});
+  }
+
+  // <Class>.<role> <card> [ordered] [hides], read from tokens[next...]; advances `next`.
+  LinkEnd linkEnd(const Tokens& tokens, size_t& next) const {
+    if (next + 2 > tokens.size()) fail("expected: link <Class>.<role> <card> ... <kind>");
+    std::string_view qualifiedRole = tokens[next];
+    size_t dot = qualifiedRole.rfind('.');
+    if (dot == std::string_view::npos) fail("expected <Class>.<role>, not '" + std::string(qualifiedRole) + "'");
+    LinkEnd end{name(qualifiedRole.substr(0, dot)), name(qualifiedRole.substr(dot + 1)),
+                cardinality(tokens[next + 1]), false, false};
+    next += 2;
+    for (; next < tokens.size(); ++next) {
+      if (tokens[next] == "ordered")
+        end.ordered = true;
+      else if (tokens[next] == "hides")
+        end.hidesInherited = true;
+      else
+        break;
+    }
+    return end;
+  }
+
+  ParsedTable& table_;
+  int line_;
+};
+
+}  // namespace
+
+ParseError::ParseError(int line, const std::string& message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+
+ParsedTable::ParsedTable(std::string text)
+    : text_(std::make_unique<const std::string>(std::move(text))) {}
+
+ParsedTable parseTable(std::string text) {
+  ParsedTable table(std::move(text));
+  std::string_view rest = table.text();
+  for (int line = 1; !rest.empty(); ++line) {
+    size_t end = rest.find('\n');
+    std::string_view content = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    content = content.substr(0, content.find("//"));
+    Tokens tokens = splitWords(content);
+    if (!tokens.empty()) LineParser(table, line).parse(tokens);
+  }
+  return table;
+}
+
+}  // namespace toolmm::format
