@@ -1,0 +1,59 @@
+#pragma once
+// Link types: one direction of an association between two object types; the two directions of
+// an association are each other's inverse.
+#include <cstdint>
+
+#include "repository/my_entity.h"
+
+class MyObjType;
+
+// Role codes of a link-type side.
+enum MyRole : uint8_t {
+  myRole_None = 0,
+  myRole_IndifferentWhole = 1,
+  myRole_Whole = 2,
+  myRole_Caring = 3,
+  myRole_Indifferent = 4,
+  myRole_IndifferentPart = 11,
+  myRole_PartOf = 12,
+};
+
+class OXU_REP_API MyLinkType : public MyNamedEntity {
+ public:
+  MyLinkType();
+  MyLinkType(MyModel* model, int32_t id, WideString name);
+  // Leaves its side-1 type's list and takes the inverse with it, so either direction deletes
+  // the pair once.
+  ~MyLinkType() override;
+
+  bool CanDelete(bool report) override;
+  void SynchronizeInverseLinkType();
+  void DeriveMissingAttributes();
+  // Makes the two link types each other's inverse.
+  static void Pair(MyLinkType* a, MyLinkType* b);
+
+  MyObjType* SideObjectType1 = nullptr;
+  uint8_t Cardinality1 = 0;
+  uint8_t Indifferent1 = 0;
+  MyObjType* SideObjectType2 = nullptr;
+  uint8_t Cardinality2 = 0;
+  uint8_t Indifferent2 = 0;
+  MyLinkType* InverseLinkType = nullptr;
+  uint8_t DoNotExportWithPartner1 = 0;
+  uint8_t Role1 = 0;
+  uint8_t Role2 = 0;
+  uint8_t DoNotExportWithPartner2 = 0;
+  uint8_t Ordered1 = 0;
+  uint8_t Ordered2 = 0;
+  uint8_t DeleteWithPartner1 = 0;
+  uint8_t DeleteWithPartner2 = 0;
+
+ private:
+  void DeriveFromRole();
+  void DeriveRoles();
+  bool HasLinkInstances() const;
+};
+
+// -1 or 1: which direction of a pair stores the links where only one may; the two directions
+// always get opposite answers.
+OXU_REP_API int CompareLinkDirection(const MyLinkType* linkType);

@@ -1,0 +1,140 @@
+#pragma once
+// The in-memory model of the open project: owns every entity, files them by identifier and by
+// name, hands out identifiers, counts changes and holds the heap of property value texts.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/wide_string.h"
+#include "repository/export.h"
+#include "repository/my_entity.h"
+
+class MyHashTable;
+class MyHeap;
+class MyIdList;
+class MyIndex;
+class MyLinkType;
+class MyObjType;
+class MyObject;
+class MyPropType;
+class MoIterator;
+
+class OXU_REP_API MyModel {
+ public:
+  MyModel();
+  explicit MyModel(WideString name);
+  ~MyModel();
+  MyModel(const MyModel&) = delete;
+  MyModel& operator=(const MyModel&) = delete;
+
+  void InitMetaData();
+  void InitData();
+  void UnInitData();
+
+  MyEntity* GetEntityById(int8_t category, int32_t id) const;
+  MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
+  MyObject* GetObjectById(char check, int32_t id) const;
+  int32_t GetSideObjectType2Id(int32_t linkTypeId) const;
+
+  int32_t GetNewIdentifier(int8_t category);
+  void RegisterOldIdentifier(int8_t category, int32_t id);
+  void RegisterEntity(MyEntity* entity, int32_t id);
+  void DeRegisterEntity(int32_t id);
+  // Deregisters the entity only when the table holds this very entity under its id (an entity
+  // refused as a duplicate must not take the registered one with it).
+  void DeRegisterIfRegistered(MyEntity* entity);
+
+  void SortEntitiesByRef();
+  void RemoveData(char keepFolders);
+  void GetScopeFromRegistry();
+  int LoadLinkType(int32_t) { return 1; }
+  int LoadObjectType(int32_t) { return 1; }
+  void EnsureAllTypesLoaded();
+
+  bool IsDestroying() const { return destroying_; }
+  MyIndex& nameIndex() const { return *nameIndex_; }
+  MyHashTable& entityTable() const { return *entityTable_; }
+  MyHeap& heap() const { return *heap_; }
+
+  const std::vector<MyPackage*>& packages() const { return packages_; }
+  const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
+  const std::vector<MyObjType*>& objTypes() const { return objTypes_; }
+  const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
+  const std::vector<MyView*>& views() const { return views_; }
+
+  // Identifier interval of this copy of the project; all 0 when none is set.
+  void SetInterval(int32_t start, int32_t end);
+  int32_t intervalStart() const { return intervalStart_; }
+  int32_t intervalEnd() const { return intervalEnd_; }
+  int32_t intervalPosition() const { return intervalPosition_; }
+
+  // Deleted-object recording: destroyed objects append their ids while it is on.
+  void StartDeletionRecording();
+  void StopDeletionRecording();
+  bool IsRecordingDeletions() const { return recordDeletions_; }
+  const std::vector<int32_t>& deletedObjects() const { return deletedObjects_; }
+  void RecordDeletion(int32_t id);
+
+  // The type whose instance list the data readers prepared last (see PrepareInstanceList).
+  MyObjType* preparedType = nullptr;
+
+  WideString Name;
+  int32_t metamodelCounter = 0;
+  int32_t secondCounter = 10000;
+  int32_t objectCounter = 2000000000;
+  bool dataLoaded = false;
+  WideString metamodelPath;
+  int32_t metamodelChanges = 0;
+  bool metamodelError = false;
+  WideString projectFolder;
+  WideString dataPath;
+  WideString projectName;
+  std::vector<int32_t> scopeObjectTypes;
+  std::vector<int32_t> scopeObjects;
+  int32_t dataChanges = 0;
+  int32_t loadCorrections = 0;
+  WideString fontName;
+  int32_t charSet = 0;
+  WideString logFolder;
+  // The object iterators of the interface; the model only keeps them alive.
+  std::vector<std::shared_ptr<MoIterator>> iterators;
+  int32_t iteratorCounter = 0;
+
+ private:
+  void DestroyAllEntities();
+  void AddToCategoryList(MyEntity* entity);
+  void RemoveFromCategoryList(MyEntity* entity);
+  int32_t NewObjectIdentifier();
+
+  std::vector<MyPackage*> packages_;
+  std::vector<MyPropType*> propTypes_;
+  std::vector<MyObjType*> objTypes_;
+  std::vector<MyLinkType*> linkTypes_;
+  std::vector<MyView*> views_;
+  std::unique_ptr<MyHashTable> entityTable_;
+  std::unique_ptr<MyIndex> nameIndex_;
+  std::unique_ptr<MyHeap> heap_;
+  bool destroying_ = false;
+  int32_t intervalStart_ = 0;
+  int32_t intervalEnd_ = 0;
+  int32_t intervalPosition_ = 0;
+  std::vector<int32_t> deletedObjects_;
+  bool recordDeletions_ = false;
+};
+
+// Import-type resolution. The import process that renumbers identifiers implements this.
+class OXU_REP_API MyImportIdMap {
+ public:
+  virtual ~MyImportIdMap() = default;
+  virtual bool MapsIdentifiers() const = 0;
+  virtual int32_t NewIdOf(int32_t oldId) = 0;
+  virtual bool MapId(int32_t oldId, int32_t newId) = 0;
+};
+
+OXU_REP_API void SplitQualifiedName(const WideString& name, WideString* packagePath, WideString* shortName);
+OXU_REP_API MyNamedEntity* FindOrCreateImportType(MyModel* model, int8_t category, const WideString& idText,
+                                                  const WideString& qualifiedName);
+// mode 0 finds or creates, 1 only finds, 2 always creates.
+OXU_REP_API MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportIdMap* process, int8_t category,
+                                            const WideString& qualifiedName, int32_t sideObjectType1Id,
+                                            const WideString& idText);

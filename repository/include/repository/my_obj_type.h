@@ -1,0 +1,73 @@
+#pragma once
+// Object types: the classes of the metamodel, with their property types, link types, super type,
+// subtypes and instances.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "repository/my_entity.h"
+
+class MyLinkType;
+class MyObject;
+class MyPropType;
+
+class OXU_REP_API MyObjType : public MyNamedEntity {
+ public:
+  MyObjType();
+  MyObjType(MyModel* model, int32_t id, WideString name);
+  // Leaves no entity pointing at the type: subtypes lose their super type, link types that
+  // reach the type are destroyed with their inverses, and the own instances are destroyed.
+  ~MyObjType() override;
+
+  bool CanDelete(bool report) override;
+  bool UsesPropertyType(int32_t id) override;
+  bool UsesObjectType(int32_t id) override;
+  bool UsesLinkType(int32_t id) override;
+
+  const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
+  void AddPropType(MyPropType* propType) { propTypes_.push_back(propType); }
+  void RemovePropType(int32_t id);
+  bool UsesPropertyTypeDirectly(int32_t id) const;
+  const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
+  void AddLinkType(MyLinkType* linkType) { linkTypes_.push_back(linkType); }
+  void RemoveLinkType(int32_t id);
+
+  MyObjType* superType() const { return superType_; }
+  const std::vector<MyObjType*>& extensions() const { return extensions_; }
+  bool ExtendsExtends(const MyObjType* other) const;
+  void SetAsExtensionOf(MyObjType* super);
+  // The type itself, then its super types up the chain (a loop in the chain ends the walk).
+  std::vector<MyObjType*> TypeChain();
+
+  void AddInstance(MyObject* object);
+  void RemoveInstance(MyObject* object);
+  int32_t GetInstanceNum() const { return static_cast<int32_t>(instances_.size()); }
+  MyObject* GetInstanceByIndex(int32_t index) const;
+  int32_t GetTotalInstanceNum() const;
+  MyObject* GetTotalInstanceByIndex(int32_t index) const;
+  // Raises or cuts the room of the instance list; the data readers use it while loading.
+  void SetInstanceRoom(size_t room);
+  size_t InstanceRoom() const { return instances_.capacity(); }
+
+  bool ReallyUsesPropertyType(int32_t id) const;
+  bool ReallyUsesLinkType(int32_t id) const;
+  MyLinkType* GetAggregateLink();
+  MyLinkType* GetAggregateLink2();
+  int EnsureNecessaryPartnerObjectTypesLoaded() { return 1; }
+
+  bool loaded = false;
+  bool AbstractType = false;
+
+ private:
+  static constexpr size_t kInstanceRoom = 1000000;
+  std::vector<MyLinkType*> AggregateCandidates();
+  int32_t TotalInstanceNum(size_t depth) const;
+  MyObject* TotalInstanceAt(int32_t index, size_t depth) const;
+  void DetachFromModel();
+
+  std::vector<MyPropType*> propTypes_;
+  std::vector<MyLinkType*> linkTypes_;
+  MyObjType* superType_ = nullptr;
+  std::vector<MyObjType*> extensions_;
+  std::vector<MyObject*> instances_;
+};

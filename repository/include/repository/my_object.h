@@ -1,0 +1,85 @@
+#pragma once
+// Objects: instances of object types with their property values and links. Every link is kept
+// on both objects, each under its own direction of the link-type pair.
+#include <cstdint>
+#include <vector>
+
+#include "repository/my_entity.h"
+#include "repository/my_id_list.h"
+
+class MyLinkType;
+class MyObjType;
+class MyPropType;
+
+class OXU_REP_API MyObject : public MyEntity {
+ public:
+  MyObject();
+  MyObject(MyModel* model, int32_t id, MyObjType* type, char loadFlag);
+  ~MyObject() override;
+
+  MyObjType* type() const { return type_; }
+  bool read() const { return read_; }
+  void SetRead(bool read) { read_ = read; }
+
+  void Clear();
+  void ClearForMerge();
+  void ExtendTypeTo(MyObjType* newType);
+
+  // Property values.
+  bool HasPropertyValue(int32_t propTypeId) const;
+  WideString PropertyValueN(int32_t propTypeId) const;
+  WideString PropertyValue(int32_t propTypeId) const;
+  WideString PropertyValue(const MyPropType* propType) const;
+  int32_t PropertyValueNum(int32_t propTypeId) const;
+  WideString PropertyValueByIndex(int32_t propTypeId, int32_t index) const;
+  void AddPropertyNX(MyPropType* propType, WideString& value, char unused = 0);
+  void AddProperty(MyPropType* propType, WideString& value);
+  int RemoveProperty(MyPropType* propType);
+  int RemovePropertyNX(MyPropType* propType, char unused = 0);
+  bool ReallyUsesPropertyType(int32_t propTypeId) const;
+  const MyIdList& values() const { return values_; }
+
+  // Links; the link type is always the direction whose side 1 is this object.
+  int32_t LinkValue(int32_t linkTypeId) const;
+  int32_t LinkValueNum(int32_t linkTypeId) const;
+  int32_t LinkValueByIndex(int32_t linkTypeId, int32_t index) const;
+  bool AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const;
+  int AddLink(char report, MyLinkType* linkType, MyObject* partner);
+  int AddLinkX(char report, MyLinkType* linkType, MyObject* partner, int32_t position, char unused = 1);
+  int ExchangeLinks(MyLinkType* linkType, int32_t a, int32_t b);
+  void RemoveLink(MyLinkType* linkType, MyObject* partner);
+  bool ReallyUsesLinkType(int32_t linkTypeId) const;
+  bool IsPartOf(int32_t objectId) const;
+  void SelectLinks(char side, char role, std::vector<MyLinkType*>& linkTypes, std::vector<int32_t>& partners) const;
+  const MyIdList& links() const { return links_; }
+
+  WideString NameCandidate() const { return {}; }
+  WideString FullNameCandidate(int32_t) const { return {}; }
+
+  // Deletion checks; see object_deletion.cpp. Any of the lists may be missing.
+  int CanDeleteSoft1(char report, MyIdList* deletionSet, const std::vector<int32_t>* ignoredLinkTypes,
+                     MyIdList* visited, const WideString& messageFormat, const WideString& extra);
+  int CanRemoveLinkSoft(char report, MyIdList* deletionSet, MyLinkType* linkType, MyObject* partner,
+                        MyIdList* visited, const WideString& messageFormat, const WideString& extra);
+
+ private:
+  friend class MyModel;
+  void SetType(MyObjType* type) { type_ = type; }
+  void CountChange() const;
+  WideString Label() const;
+  WideString HeapText(int32_t offset) const;
+  WideString DisplayForm(int32_t propTypeId, WideString stored) const;
+  std::vector<MyLinkType*> TypeLinkTypes() const;
+  bool InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position);
+  int RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const;
+  void RemoveLinkEntries(bool storingDirectionOnly);
+
+  MyObjType* type_ = nullptr;
+  MyIdList values_{kIdListSortedRepeated};
+  MyIdList links_{kIdListSortedRepeated};
+  bool read_ = false;
+};
+
+// Called by the data readers for each object read: keeps the large room of an instance list only
+// while its type's objects are being read.
+OXU_REP_API void PrepareInstanceList(MyObject* object);

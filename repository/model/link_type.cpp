@@ -1,0 +1,154 @@
+#include "repository/my_link_type.h"
+
+#include "model_text.h"
+#include "repository/message_table.h"
+#include "repository/messages.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/my_prop_type.h"
+
+using model_detail::Decimal;
+
+MyLinkType::MyLinkType() : MyNamedEntity(myCat_LinkType) {}
+
+MyLinkType::MyLinkType(MyModel* model, int32_t id, WideString name)
+    : MyNamedEntity(model, myCat_LinkType, std::move(name)) {
+  RegisterWithModel(id);
+}
+
+MyLinkType::~MyLinkType() {
+  if (model() != nullptr && model()->IsDestroying()) return;
+  MyLinkType* inverse = InverseLinkType;
+  InverseLinkType = nullptr;
+  if (inverse != nullptr) inverse->InverseLinkType = nullptr;
+  if (SideObjectType1 == nullptr) return;
+  SideObjectType1->RemoveLinkType(id());
+  SideObjectType1 = nullptr;
+  if (inverse != nullptr && inverse->SideObjectType1 != nullptr) delete inverse;
+}
+
+void MyLinkType::Pair(MyLinkType* a, MyLinkType* b) {
+  a->InverseLinkType = b;
+  b->InverseLinkType = a;
+}
+
+void MyLinkType::SynchronizeInverseLinkType() {
+  MyLinkType* inverse = InverseLinkType;
+  if (Cardinality1 == 0 || inverse == nullptr) return;
+  inverse->Cardinality1 = Cardinality2;
+  inverse->Indifferent1 = Indifferent2;
+  inverse->Cardinality2 = Cardinality1;
+  inverse->Indifferent2 = Indifferent1;
+  inverse->Role1 = Role2;
+  inverse->Role2 = Role1;
+  inverse->Ordered1 = Ordered2;
+  inverse->Ordered2 = Ordered1;
+  inverse->DoNotExportWithPartner1 = DoNotExportWithPartner2;
+  inverse->DoNotExportWithPartner2 = DoNotExportWithPartner1;
+  inverse->DeleteWithPartner1 = DeleteWithPartner2;
+  inverse->DeleteWithPartner2 = DeleteWithPartner1;
+  inverse->Description = Description;
+  inverse->SetPackage(package());
+  inverse->VisibleName = VisibleName;
+}
+
+void MyLinkType::DeriveMissingAttributes() {
+  if (Cardinality1 == 0) return;
+  if (Role1 != myRole_None) {
+    DeriveFromRole();
+  } else {
+    DeriveRoles();
+  }
+}
+
+namespace {
+
+// "1..N" becomes "1" and "0..N" becomes "0..1": a part or whole side allows one partner.
+void NarrowToSingle(uint8_t& cardinality) {
+  if (cardinality == myCard_OneOrMore) cardinality = myCard_One;
+  else if (cardinality == myCard_Many) cardinality = myCard_ZeroOrOne;
+}
+
+}  // namespace
+
+void MyLinkType::DeriveFromRole() {
+  const uint8_t associationIndifferent2 = Role2 == myRole_Caring ? 0 : 1;
+  switch (Role1) {
+    case myRole_IndifferentWhole: Indifferent1 = 1; Indifferent2 = 0; NarrowToSingle(Cardinality1); break;
+    case myRole_Whole: Indifferent1 = 0; Indifferent2 = 0; NarrowToSingle(Cardinality1); break;
+    case myRole_Caring: Indifferent1 = 0; Indifferent2 = associationIndifferent2; break;
+    case myRole_Indifferent: Indifferent1 = 1; Indifferent2 = associationIndifferent2; break;
+    case myRole_IndifferentPart: Indifferent1 = 0; Indifferent2 = 1; NarrowToSingle(Cardinality2); break;
+    case myRole_PartOf: Indifferent1 = 0; Indifferent2 = 0; NarrowToSingle(Cardinality2); break;
+    default: break;
+  }
+}
+
+void MyLinkType::DeriveRoles() {
+  const bool single1 = IsSingleCardinality(Cardinality1);
+  const bool single2 = IsSingleCardinality(Cardinality2);
+  auto set = [this](uint8_t role1, uint8_t role2) {
+    Role1 = role1;
+    Role2 = role2;
+  };
+  if (Indifferent1 == 0 && Indifferent2 == 1) {
+    if (!single1 && single2) set(myRole_IndifferentPart, myRole_IndifferentWhole);
+    else set(myRole_Caring, myRole_Indifferent);
+  } else if (Indifferent1 == 1 && Indifferent2 == 0) {
+    if (!single2 && single1) set(myRole_IndifferentWhole, myRole_IndifferentPart);
+    else set(myRole_Indifferent, myRole_Caring);
+  } else if (Indifferent1 == 1 && Indifferent2 == 1) {
+    set(myRole_Indifferent, myRole_Indifferent);
+  } else if (Indifferent1 == 0 && Indifferent2 == 0) {
+    if (Cardinality1 != myCard_One && Cardinality2 == myCard_One) set(myRole_PartOf, myRole_Whole);
+    else if (Cardinality1 == myCard_One && Cardinality2 != myCard_One) set(myRole_Whole, myRole_PartOf);
+    else set(myRole_Caring, myRole_Caring);
+  }
+}
+
+int CompareLinkDirection(const MyLinkType* l) {
+  auto isSingle = IsSingleCardinality;
+  auto isMany = [](uint8_t c) { return c == myCard_Many || c == myCard_OneOrMore; };
+  if (isSingle(l->Cardinality2) && isMany(l->Cardinality1)) return -1;
+  if (isSingle(l->Cardinality1) && isMany(l->Cardinality2)) return 1;
+  if (l->Indifferent1 < l->Indifferent2) return -1;
+  if (l->Indifferent2 < l->Indifferent1) return 1;
+  if (l->Cardinality2 == myCard_One && l->Cardinality1 == myCard_ZeroOrOne) return -1;
+  if (l->Cardinality1 == myCard_One && l->Cardinality2 == myCard_ZeroOrOne) return 1;
+  if (l->Cardinality2 == myCard_OneOrMore && l->Cardinality1 == myCard_Many) return -1;
+  if (l->Cardinality1 == myCard_OneOrMore && l->Cardinality2 == myCard_Many) return 1;
+  const int32_t inverseId = l->InverseLinkType != nullptr ? l->InverseLinkType->id() : 0;
+  return l->id() < inverseId ? -1 : 1;
+}
+
+bool MyLinkType::HasLinkInstances() const {
+  if (SideObjectType1 == nullptr || SideObjectType2 == nullptr) return false;
+  const int32_t count1 = SideObjectType1->GetTotalInstanceNum();
+  const int32_t count2 = SideObjectType2->GetTotalInstanceNum();
+  if (count1 == 0 || count2 == 0) return false;
+  const bool fromSide1 = count1 < count2;
+  const MyObjType* side = fromSide1 ? SideObjectType1 : SideObjectType2;
+  const MyLinkType* direction = fromSide1 ? this : InverseLinkType;
+  if (direction == nullptr) return false;
+  const int32_t count = fromSide1 ? count1 : count2;
+  for (int32_t i = 0; i < count; ++i) {
+    if (side->GetTotalInstanceByIndex(i)->ReallyUsesLinkType(direction->id())) return true;
+  }
+  return false;
+}
+
+bool MyLinkType::CanDelete(bool report) {
+  if (!MyNamedEntity::CanDelete(report)) return false;
+  if (HasLinkInstances()) {
+    const int32_t sum = SideObjectType1->GetTotalInstanceNum() + SideObjectType2->GetTotalInstanceNum();
+    if (report) MXXW(MessageText(13042), FullName(), Decimal(sum));
+    return false;
+  }
+  for (MyPropType* propType : model()->propTypes()) {
+    if (!propType->UsesLinkType(id())) continue;
+    if (report) MXXW(MessageText(13099), FullName(), propType->FullName());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,277 @@
+#include "repository/my_model.h"
+
+#include <algorithm>
+
+#include "model_text.h"
+#include "repository/message_log.h"
+#include "repository/message_table.h"
+#include "repository/messages.h"
+#include "repository/folders.h"
+#include "repository/my_hash_table.h"
+#include "repository/my_heap.h"
+#include "repository/my_index.h"
+#include "repository/my_link_type.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/my_prop_type.h"
+
+using model_detail::Decimal;
+
+namespace {
+
+constexpr int32_t kTableBuckets = 1000000;
+constexpr int32_t kTableLimit = 100000000;
+constexpr int32_t kTableChainLength = 5;
+constexpr int32_t kFirstSecondId = 10000;
+constexpr int32_t kFirstObjectId = 2000000000;
+constexpr int8_t kLastMetamodelCategory = 16;
+constexpr int8_t kLastSecondCategory = 39;
+
+template <typename T>
+void EraseEntity(std::vector<T*>& list, MyEntity* entity) {
+  const auto found = std::find(list.begin(), list.end(), static_cast<T*>(entity));
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+MyModel::MyModel() : MyModel(WideString()) {}
+
+MyModel::MyModel(WideString name) : Name(std::move(name)) {
+  InitMetaData();
+  InitData();
+}
+
+MyModel::~MyModel() {
+  DestroyAllEntities();
+  entityTable_.reset();
+  nameIndex_.reset();
+  iterators.clear();
+  UnInitData();
+}
+
+void MyModel::DestroyAllEntities() {
+  destroying_ = true;
+  std::vector<MyEntity*> all;
+  all.reserve(static_cast<size_t>(entityTable_->Count()));
+  MyHashCursor cursor;
+  char kind = 0;
+  int32_t key = 0, value = 0;
+  void* data = nullptr;
+  for (int found = entityTable_->First(cursor, &kind, &key, &value, &data); found;
+       found = entityTable_->Next(cursor, &kind, &key, &value, &data)) {
+    all.push_back(static_cast<MyEntity*>(data));
+  }
+  for (MyEntity* entity : all) delete entity;
+}
+
+void MyModel::InitMetaData() {
+  packages_.reserve(64);
+  propTypes_.reserve(1024);
+  objTypes_.reserve(1024);
+  linkTypes_.reserve(4096);
+  views_.reserve(32);
+  nameIndex_ = std::make_unique<MyIndex>(Name + u".NameTable", kTableBuckets, kTableLimit);
+  entityTable_ = std::make_unique<MyHashTable>(Name + u".EntityTable", kTableBuckets, kTableChainLength, kTableLimit);
+  metamodelCounter = 0;
+  secondCounter = kFirstSecondId;
+  dataLoaded = false;
+  metamodelError = false;
+  scopeObjectTypes.reserve(32);
+  scopeObjects.reserve(128);
+  iteratorCounter = 0;
+}
+
+void MyModel::InitData() {
+  dataChanges = 0;
+  loadCorrections = 0;
+  objectCounter = kFirstObjectId;
+  intervalStart_ = intervalEnd_ = intervalPosition_ = 0;
+  heap_ = std::make_unique<MyHeap>();
+  SetModelHeap(heap_.get());
+  deletedObjects_.clear();
+  recordDeletions_ = false;
+}
+
+void MyModel::UnInitData() {
+  if (GetModelHeap() == heap_.get()) SetModelHeap(nullptr);
+  heap_.reset();
+  deletedObjects_.clear();
+}
+
+MyEntity* MyModel::GetEntityById(int8_t category, int32_t id) const {
+  void* data = nullptr;
+  if (id <= 0 || !entityTable_->FindInteger(id, nullptr, &data)) return nullptr;
+  auto* entity = static_cast<MyEntity*>(data);
+  return category == myCat_None || entity->category() == category ? entity : nullptr;
+}
+
+MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
+  if (category > myCat_MaxNamedEntity) {
+    ShowWarningWithCaption(u"Designer - Internal Error", u"MyModel::GetTypeById: Category > myCat_MaxNamedEntity");
+    return nullptr;
+  }
+  MyEntity* entity = GetEntityById(category, id);
+  if (entity == nullptr || entity->category() > myCat_MaxNamedEntity) return nullptr;
+  return static_cast<MyNamedEntity*>(entity);
+}
+
+MyObject* MyModel::GetObjectById(char, int32_t id) const {
+  return static_cast<MyObject*>(GetEntityById(myCat_Object, id));
+}
+
+int32_t MyModel::GetSideObjectType2Id(int32_t linkTypeId) const {
+  const auto* linkType = static_cast<MyLinkType*>(GetTypeById(myCat_LinkType, linkTypeId));
+  return linkType != nullptr && linkType->SideObjectType2 != nullptr ? linkType->SideObjectType2->id() : 0;
+}
+
+int32_t MyModel::GetNewIdentifier(int8_t category) {
+  if (category <= kLastMetamodelCategory) return ++metamodelCounter;
+  if (category <= kLastSecondCategory) return ++secondCounter;
+  if (intervalStart_ == 0 && intervalEnd_ == 0) return ++objectCounter;
+  return NewObjectIdentifier();
+}
+
+int32_t MyModel::NewObjectIdentifier() {
+  if (intervalPosition_ <= 0 || intervalPosition_ < intervalStart_) intervalPosition_ = intervalStart_ - 1;
+  ++intervalPosition_;
+  auto warn = [](int number, const WideString& argument) {
+    PXXW(MessageText(number), argument);
+    MXXW(MessageText(number), argument);
+  };
+  if (intervalPosition_ > intervalEnd_) {
+    warn(13029, {});
+    return 0;
+  }
+  if (intervalPosition_ > intervalEnd_ - 100) warn(13030, Decimal(intervalEnd_ - intervalPosition_));
+  if (GetObjectById(0, intervalPosition_) == nullptr) return intervalPosition_;
+  warn(13048, Decimal(intervalPosition_));
+  return 0;
+}
+
+void MyModel::RegisterOldIdentifier(int8_t category, int32_t id) {
+  if (category <= kLastMetamodelCategory) {
+    metamodelCounter = std::max(metamodelCounter, id);
+  } else if (category <= kLastSecondCategory) {
+    secondCounter = std::max(secondCounter, id);
+  } else if (intervalStart_ == 0 && intervalEnd_ == 0) {
+    objectCounter = std::max(objectCounter, id);
+  } else if (id >= intervalStart_ && id <= intervalEnd_ && id > intervalPosition_) {
+    intervalPosition_ = id;
+  }
+}
+
+void MyModel::RegisterEntity(MyEntity* entity, int32_t id) {
+  if (id != 0) {
+    RegisterOldIdentifier(entity->category(), id);
+  } else {
+    id = GetNewIdentifier(entity->category());
+    if (id == 0) return;
+  }
+  entity->id_ = id;
+  if (entityTable_->AddInteger(id, 0, entity)) {
+    AddToCategoryList(entity);
+    return;
+  }
+  if (entity->category() == myCat_Object) {
+    const MyObjType* type = static_cast<MyObject*>(entity)->type();
+    MXXW(u"MyModel::RegisterEntity - can't add entity: id=%s/%s", Decimal(id), type ? type->Name() : WideString());
+  } else {
+    MXXW(u"MyModel::RegisterEntity - can't add entity: id=%s", Decimal(id));
+  }
+}
+
+void MyModel::DeRegisterEntity(int32_t id) {
+  MyEntity* entity = GetEntityById(myCat_None, id);
+  if (entity == nullptr) return;
+  entityTable_->RemoveInteger(id);
+  RemoveFromCategoryList(entity);
+}
+
+void MyModel::DeRegisterIfRegistered(MyEntity* entity) {
+  if (entity->id() != 0 && GetEntityById(myCat_None, entity->id()) == entity) DeRegisterEntity(entity->id());
+}
+
+void MyModel::AddToCategoryList(MyEntity* entity) {
+  switch (entity->category()) {
+    case myCat_ObjType: objTypes_.push_back(static_cast<MyObjType*>(entity)); break;
+    case myCat_LinkType: linkTypes_.push_back(static_cast<MyLinkType*>(entity)); break;
+    case myCat_PropType: propTypes_.push_back(static_cast<MyPropType*>(entity)); break;
+    case myCat_Package: packages_.push_back(static_cast<MyPackage*>(entity)); break;
+    case myCat_View: views_.push_back(static_cast<MyView*>(entity)); break;
+    case myCat_Object: {
+      MyObjType* type = static_cast<MyObject*>(entity)->type();
+      if (type != nullptr) type->AddInstance(static_cast<MyObject*>(entity));
+      break;
+    }
+    default: break;
+  }
+}
+
+void MyModel::RemoveFromCategoryList(MyEntity* entity) {
+  const int8_t category = entity->category();
+  if (category >= myCat_ObjType && category <= myCat_View) {
+    nameIndex_->Remove(static_cast<MyNamedEntity*>(entity)->Name(), entity->id());
+  }
+  switch (category) {
+    case myCat_ObjType: EraseEntity(objTypes_, entity); break;
+    case myCat_LinkType: EraseEntity(linkTypes_, entity); break;
+    case myCat_PropType: EraseEntity(propTypes_, entity); break;
+    case myCat_Package: EraseEntity(packages_, entity); break;
+    case myCat_View: EraseEntity(views_, entity); break;
+    case myCat_Object: {
+      MyObjType* type = static_cast<MyObject*>(entity)->type();
+      if (type != nullptr) type->RemoveInstance(static_cast<MyObject*>(entity));
+      break;
+    }
+    default: break;
+  }
+}
+
+void MyModel::SetInterval(int32_t start, int32_t end) {
+  intervalStart_ = start;
+  intervalEnd_ = end;
+  intervalPosition_ = 0;
+}
+
+void MyModel::StartDeletionRecording() {
+  deletedObjects_.clear();
+  recordDeletions_ = true;
+}
+
+void MyModel::StopDeletionRecording() {
+  deletedObjects_.clear();
+  recordDeletions_ = false;
+}
+
+void MyModel::RecordDeletion(int32_t id) {
+  if (recordDeletions_) deletedObjects_.push_back(id);
+}
+
+void MyModel::GetScopeFromRegistry() {
+  scopeObjectTypes.clear();
+  scopeObjects.clear();
+}
+
+void MyModel::EnsureAllTypesLoaded() {
+  if (!dataLoaded) PXXW(u"EnsureAllTypesLoaded called!!!");
+}
+
+void MyModel::RemoveData(char keepFolders) {
+  destroying_ = true;
+  PXXW(u"----------- Start removing all objects...");
+  for (MyObjType* type : objTypes_) {
+    for (int32_t i = type->GetInstanceNum() - 1; i >= 0; --i) {
+      MyObject* object = type->GetInstanceByIndex(i);
+      entityTable_->RemoveInteger(object->id());
+      type->RemoveInstance(object);
+      delete object;
+    }
+  }
+  if (keepFolders == 0 && !projectFolder.empty()) ClearFolder(projectFolder + u"/Layouts");
+  UnInitData();
+  InitData();
+  PXXW(u"----------- All objects removed.");
+  destroying_ = false;
+  ++dataChanges;
+}

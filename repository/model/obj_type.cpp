@@ -1,0 +1,219 @@
+#include "repository/my_obj_type.h"
+
+#include <algorithm>
+
+#include "chain_walk.h"
+#include "model_text.h"
+#include "repository/message_table.h"
+#include "repository/messages.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_object.h"
+#include "repository/my_prop_type.h"
+
+using model_detail::Decimal;
+
+namespace {
+
+MyObjType* SuperOf(const MyObjType* type) { return type->superType(); }
+
+size_t TypeLimit(const MyObjType* type) { return type->model() ? type->model()->objTypes().size() + 1 : 64; }
+
+template <typename T>
+void RemoveFirstWithId(std::vector<T*>& list, int32_t id) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const T* entry) { return entry->id() == id; });
+  if (found != list.end()) list.erase(found);
+}
+
+template <typename T>
+bool HasId(const std::vector<T*>& list, int32_t id) {
+  return std::any_of(list.begin(), list.end(), [&](const T* entry) { return entry->id() == id; });
+}
+
+}  // namespace
+
+MyObjType::MyObjType() : MyNamedEntity(myCat_ObjType) {}
+
+MyObjType::MyObjType(MyModel* model, int32_t id, WideString name) : MyNamedEntity(model, myCat_ObjType, std::move(name)) {
+  instances_.reserve(kInstanceRoom);
+  RegisterWithModel(id);
+}
+
+MyObjType::~MyObjType() {
+  if (model() != nullptr && !model()->IsDestroying()) DetachFromModel();
+}
+
+void MyObjType::DetachFromModel() {
+  SetAsExtensionOf(nullptr);
+  for (MyObjType* subtype : std::vector<MyObjType*>(extensions_)) subtype->SetAsExtensionOf(nullptr);
+  // A link type that reaches a missing type cannot be used; the pair goes with the type.
+  while (!linkTypes_.empty()) delete linkTypes_.back();
+  for (;;) {
+    const auto& all = model()->linkTypes();
+    const auto reaching = std::find_if(all.begin(), all.end(), [this](const MyLinkType* linkType) {
+      return linkType->SideObjectType1 == this || linkType->SideObjectType2 == this;
+    });
+    if (reaching == all.end()) break;
+    delete *reaching;
+  }
+  while (!instances_.empty()) delete instances_.back();
+  if (model()->preparedType == this) model()->preparedType = nullptr;
+}
+
+bool MyObjType::UsesPropertyType(int32_t id) {
+  for (MyObjType* type : TypeChain()) {
+    if (HasId(type->propTypes_, id)) return true;
+  }
+  return false;
+}
+
+bool MyObjType::UsesObjectType(int32_t id) { return superType_ != nullptr && superType_->id() == id; }
+
+bool MyObjType::UsesLinkType(int32_t id) {
+  for (MyObjType* type : TypeChain()) {
+    if (HasId(type->linkTypes_, id)) return true;
+  }
+  return false;
+}
+
+void MyObjType::RemovePropType(int32_t id) { RemoveFirstWithId(propTypes_, id); }
+
+bool MyObjType::UsesPropertyTypeDirectly(int32_t id) const { return HasId(propTypes_, id); }
+
+void MyObjType::RemoveLinkType(int32_t id) { RemoveFirstWithId(linkTypes_, id); }
+
+bool MyObjType::ExtendsExtends(const MyObjType* other) const {
+  return other != nullptr &&
+         model_detail::WalkUp<MyObjType>(this, SuperOf, TypeLimit(this), [&](const MyObjType* super) { return super == other; });
+}
+
+void MyObjType::SetAsExtensionOf(MyObjType* super) {
+  if (superType_ != nullptr) {
+    auto& siblings = superType_->extensions_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  superType_ = super;
+  if (super != nullptr) super->extensions_.push_back(this);
+}
+
+std::vector<MyObjType*> MyObjType::TypeChain() {
+  std::vector<MyObjType*> chain{this};
+  model_detail::WalkUp<MyObjType>(this, SuperOf, TypeLimit(this), [&](const MyObjType* super) {
+    chain.push_back(const_cast<MyObjType*>(super));
+    return false;
+  });
+  return chain;
+}
+
+void MyObjType::AddInstance(MyObject* object) { instances_.push_back(object); }
+
+void MyObjType::RemoveInstance(MyObject* object) {
+  // Removal is mostly of the newest objects (deletion from the end, retyping after reading).
+  const auto found = std::find(instances_.rbegin(), instances_.rend(), object);
+  if (found != instances_.rend()) instances_.erase(std::next(found).base());
+}
+
+MyObject* MyObjType::GetInstanceByIndex(int32_t index) const {
+  if (index < 0 || index >= GetInstanceNum()) return nullptr;
+  return instances_[index];
+}
+
+int32_t MyObjType::GetTotalInstanceNum() const { return TotalInstanceNum(TypeLimit(this)); }
+
+MyObject* MyObjType::GetTotalInstanceByIndex(int32_t index) const { return TotalInstanceAt(index, TypeLimit(this)); }
+
+// `depth` bounds the descent so that a loop of extensions cannot recurse without end.
+int32_t MyObjType::TotalInstanceNum(size_t depth) const {
+  int32_t total = GetInstanceNum();
+  if (depth == 0) return total;
+  for (const MyObjType* subtype : extensions_) total += subtype->TotalInstanceNum(depth - 1);
+  return total;
+}
+
+MyObject* MyObjType::TotalInstanceAt(int32_t index, size_t depth) const {
+  if (index < 0) return nullptr;
+  if (index < GetInstanceNum()) return instances_[index];
+  index -= GetInstanceNum();
+  if (depth == 0) return nullptr;
+  for (const MyObjType* subtype : extensions_) {
+    const int32_t count = subtype->TotalInstanceNum(depth - 1);
+    if (index < count) return subtype->TotalInstanceAt(index, depth - 1);
+    index -= count;
+  }
+  return nullptr;
+}
+
+void MyObjType::SetInstanceRoom(size_t room) {
+  if (room >= instances_.capacity()) {
+    instances_.reserve(room);
+  } else {
+    std::vector<MyObject*> smaller;
+    smaller.reserve(std::max(room, instances_.size()));
+    smaller.assign(instances_.begin(), instances_.end());
+    instances_.swap(smaller);
+  }
+}
+
+bool MyObjType::ReallyUsesPropertyType(int32_t id) const {
+  const int32_t total = GetTotalInstanceNum();
+  for (int32_t i = 0; i < total; ++i) {
+    if (GetTotalInstanceByIndex(i)->ReallyUsesPropertyType(id)) return true;
+  }
+  return false;
+}
+
+bool MyObjType::ReallyUsesLinkType(int32_t id) const {
+  const int32_t total = GetTotalInstanceNum();
+  for (int32_t i = 0; i < total; ++i) {
+    if (GetTotalInstanceByIndex(i)->ReallyUsesLinkType(id)) return true;
+  }
+  return false;
+}
+
+std::vector<MyLinkType*> MyObjType::AggregateCandidates() {
+  std::vector<MyLinkType*> candidates;
+  for (MyObjType* type : TypeChain()) {
+    for (MyLinkType* linkType : type->linkTypes_) {
+      MyObjType* whole = linkType->SideObjectType2;
+      if (linkType->Role1 == myRole_PartOf && whole != this && !ExtendsExtends(whole)) candidates.push_back(linkType);
+    }
+  }
+  return candidates;
+}
+
+MyLinkType* MyObjType::GetAggregateLink() {
+  const auto candidates = AggregateCandidates();
+  return candidates.empty() ? nullptr : candidates.front();
+}
+
+MyLinkType* MyObjType::GetAggregateLink2() {
+  for (MyLinkType* linkType : AggregateCandidates()) {
+    if (linkType->SideObjectType2 == nullptr) continue;
+    if (MyLinkType* outer = linkType->SideObjectType2->GetAggregateLink()) return outer;
+  }
+  return nullptr;
+}
+
+bool MyObjType::CanDelete(bool report) {
+  if (!MyNamedEntity::CanDelete(report)) return false;
+  struct Rule {
+    int message;
+    size_t count;
+  };
+  const Rule rules[] = {
+      {13037, extensions_.size()},
+      {13038, linkTypes_.size()},
+      {13039, instances_.size()},
+  };
+  for (const Rule& rule : rules) {
+    if (rule.count == 0) continue;
+    if (report) MXXW(MessageText(rule.message), FullName(), Decimal(static_cast<int64_t>(rule.count)));
+    return false;
+  }
+  for (MyPropType* propType : model()->propTypes()) {
+    if (!propType->UsesObjectType(id())) continue;
+    if (report) MXXW(MessageText(13098), FullName(), propType->FullName());
+    return false;
+  }
+  return true;
+}

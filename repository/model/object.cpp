@@ -1,0 +1,320 @@
+#include "repository/my_object.h"
+
+#include <algorithm>
+
+#include "model_text.h"
+#include "repository/message_table.h"
+#include "repository/messages.h"
+#include "repository/my_heap.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_prop_type.h"
+#include "repository/value_check.h"
+
+using model_detail::Decimal;
+using model_detail::Quoted;
+
+namespace {
+
+struct Range {
+  int32_t first = 0;
+  int32_t count = 0;
+};
+
+Range RangeOf(const MyIdList& list, int32_t id) {
+  int32_t first = 0, last = -1;
+  if (list.FindRange(id, &first, &last) != 1) return {};
+  return {first, last - first + 1};
+}
+
+bool InRange(const Range& range, int32_t index) { return index >= 0 && index < range.count; }
+
+bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
+  for (int32_t i = range.first; i < range.first + range.count; ++i) {
+    if (list.Value(i) == value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+MyObject::MyObject() : MyEntity(myCat_Object) {}
+
+MyObject::MyObject(MyModel* model, int32_t id, MyObjType* type, char) : MyEntity(model, myCat_Object), type_(type) {
+  model->RegisterEntity(this, id);
+  CountChange();
+}
+
+MyObject::~MyObject() {
+  if (model() == nullptr || model()->IsDestroying()) return;
+  Clear();
+  if (id() != 0) model()->RecordDeletion(id());
+  model()->DeRegisterIfRegistered(this);
+  CountChange();
+}
+
+void MyObject::CountChange() const {
+  if (model() != nullptr) ++model()->dataChanges;
+}
+
+WideString MyObject::Label() const {
+  return (type_ != nullptr ? type_->FullName() : WideString()) + u" " + Quoted(Decimal(id()));
+}
+
+WideString MyObject::HeapText(int32_t offset) const { return model()->heap().Text(offset).value_or(WideString()); }
+
+void MyObject::Clear() {
+  CountChange();
+  values_.Clear();
+  RemoveLinkEntries(false);
+  links_.Clear();
+}
+
+void MyObject::ClearForMerge() {
+  CountChange();
+  RemoveLinkEntries(true);
+  values_.Clear();
+}
+
+// Last entry first. A removal may take a second entry of this list with it (a link of the
+// object to itself), so the index is kept within the shrinking list; entries visited twice are
+// judged the same way again.
+void MyObject::RemoveLinkEntries(bool storingDirectionOnly) {
+  for (int32_t i = links_.Count() - 1; i >= 0; i = std::min(i - 1, links_.Count() - 1)) {
+    const int32_t linkTypeId = links_.Id(i);
+    const int32_t partnerId = links_.Value(i);
+    auto* linkType = static_cast<MyLinkType*>(model()->GetTypeById(myCat_LinkType, linkTypeId));
+    if (storingDirectionOnly && (linkType == nullptr || CompareLinkDirection(linkType) != -1)) continue;
+    MyObject* partner = model()->GetObjectById(0, partnerId);
+    if (linkType != nullptr && partner != nullptr) {
+      RemoveLink(linkType, partner);
+    } else {
+      links_.RemoveIdValue(linkTypeId, partnerId);
+    }
+  }
+}
+
+void MyObject::ExtendTypeTo(MyObjType* newType) {
+  if (newType == type_) return;
+  if (newType == nullptr || !newType->ExtendsExtends(type_)) {
+    PXXW(u"%s \"%s\": can't extend object type to %s.", type_ ? type_->FullName() : WideString(), Decimal(id()),
+         newType ? newType->FullName() : WideString());
+    return;
+  }
+  model()->DeRegisterIfRegistered(this);
+  type_ = newType;
+  model()->RegisterEntity(this, id());
+  CountChange();
+}
+
+bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.IndexOf(propTypeId) >= 0; }
+
+WideString MyObject::PropertyValueN(int32_t propTypeId) const {
+  const int32_t index = values_.IndexOf(propTypeId);
+  return index < 0 ? WideString() : HeapText(values_.Value(index));
+}
+
+WideString MyObject::DisplayForm(int32_t propTypeId, WideString stored) const {
+  if (!stored.empty()) FormatPropertyValue(model(), propTypeId, &stored);
+  return stored;
+}
+
+WideString MyObject::PropertyValue(int32_t propTypeId) const {
+  return DisplayForm(propTypeId, PropertyValueN(propTypeId));
+}
+
+WideString MyObject::PropertyValue(const MyPropType* propType) const {
+  return propType == nullptr ? WideString() : PropertyValue(propType->id());
+}
+
+int32_t MyObject::PropertyValueNum(int32_t propTypeId) const { return RangeOf(values_, propTypeId).count; }
+
+WideString MyObject::PropertyValueByIndex(int32_t propTypeId, int32_t index) const {
+  const Range range = RangeOf(values_, propTypeId);
+  if (!InRange(range, index)) return {};
+  return DisplayForm(propTypeId, HeapText(values_.Value(range.first + index)));
+}
+
+void MyObject::AddPropertyNX(MyPropType* propType, WideString& value, char) {
+  if (value.empty()) {
+    MXXW(u"MyObject::AddPropertyN - object %s: can't add empty value of \"%s\".", Decimal(id()), propType->FullName());
+    return;
+  }
+  CountChange();
+  if (!HasPropertyValue(propType->id())) {
+    const int32_t offset = model()->heap().Store(value);
+    if (offset >= 0) values_.Add1(propType->id(), offset);
+    return;
+  }
+  const WideString property = propType->FullName() + u"=";
+  PXXW(MessageText(13047), (type_ ? type_->FullName() : WideString()) + u" " + NameCandidate(), property + value,
+       property + PropertyValueN(propType->id()));
+}
+
+void MyObject::AddProperty(MyPropType* propType, WideString& value) {
+  if (!value.empty()) NormalizePropertyValue(model(), propType->id(), &value);
+  AddPropertyNX(propType, value);
+}
+
+int MyObject::RemoveProperty(MyPropType* propType) { return RemovePropertyNX(propType); }
+
+int MyObject::RemovePropertyNX(MyPropType* propType, char) {
+  CountChange();
+  return values_.RemoveId(propType->id()) == 1 ? 1 : -1;
+}
+
+bool MyObject::ReallyUsesPropertyType(int32_t propTypeId) const { return HasPropertyValue(propTypeId); }
+
+int32_t MyObject::LinkValue(int32_t linkTypeId) const {
+  const int32_t index = links_.IndexOf(linkTypeId);
+  return index < 0 ? 0 : links_.Value(index);
+}
+
+int32_t MyObject::LinkValueNum(int32_t linkTypeId) const { return RangeOf(links_, linkTypeId).count; }
+
+int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
+  const Range range = RangeOf(links_, linkTypeId);
+  return InRange(range, index) ? links_.Value(range.first + index) : 0;
+}
+
+bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
+  if (partner == nullptr) return true;
+  const Range own = RangeOf(links_, linkType->id());
+  const MyLinkType* inverse = linkType->InverseLinkType;
+  if (inverse != nullptr) {
+    const Range theirs = RangeOf(partner->links_, inverse->id());
+    if (theirs.count < own.count) return HoldsValue(partner->links_, theirs, id());
+  }
+  return HoldsValue(links_, own, partner->id());
+}
+
+int MyObject::AddLink(char report, MyLinkType* linkType, MyObject* partner) {
+  return AddLinkX(report, linkType, partner, -1, 1);
+}
+
+int MyObject::AddLinkX(char report, MyLinkType* linkType, MyObject* partner, int32_t position, char) {
+  if (partner == nullptr) return 1;
+  MyObjType* side2 = linkType->SideObjectType2;
+  if (!model()->dataLoaded && side2 != nullptr && partner->type_ != side2 && side2->ExtendsExtends(partner->type_)) {
+    partner->ExtendTypeTo(side2);
+  }
+  // A link the types do not allow is logged but answered as done; callers rely on that.
+  if (type_ == nullptr || !type_->UsesLinkType(linkType->id())) {
+    PXXW(u"(1) %s: can't have link %s to %s.", Label(), linkType->FullName(), partner->Label());
+    return 1;
+  }
+  if (partner->type_ != side2 && (partner->type_ == nullptr || !partner->type_->ExtendsExtends(side2))) {
+    PXXW(u"(3) %s: can't have link %s to %s.", Label(), linkType->FullName(), partner->Label());
+    return 1;
+  }
+  if (AlreadyConnected(linkType, partner)) {
+    if (report) PXXW(MessageText(13141), NameCandidate(), linkType->FullName(), partner->NameCandidate());
+    return 1;
+  }
+  const MyLinkType* inverse = linkType->InverseLinkType;
+  if (IsSingleCardinality(linkType->Cardinality2) && LinkValueNum(linkType->id()) > 0) {
+    return RefuseLink(report, 13049, linkType, partner);
+  }
+  if (inverse != nullptr && IsSingleCardinality(inverse->Cardinality2) && partner->LinkValueNum(inverse->id()) > 0) {
+    return RefuseLink(report, 13050, linkType, partner);
+  }
+  if (!InsertLinkPair(linkType, partner, position)) return 0;
+  CountChange();
+  return 1;
+}
+
+int MyObject::RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const {
+  if (report) PXXW(MessageText(messageNumber), NameCandidate(), linkType->FullName(), partner->NameCandidate());
+  return 0;
+}
+
+// Both entries or neither: a link stored on one side only would break the pairing of links.
+bool MyObject::InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position) {
+  const MyLinkType* inverse = linkType->InverseLinkType;
+  if (links_.AddInsert1(linkType->id(), partner->id(), linkType->Ordered2 ? position : -1) != 1) {
+    PXXW(u"MyObject::AddLink - error LinkList->Add: %s %s --> %s", linkType->FullName(), Decimal(id()),
+         Decimal(partner->id()));
+    return false;
+  }
+  if (inverse == nullptr ||
+      partner->links_.AddInsert1(inverse->id(), id(), linkType->Ordered1 ? position : -1) != 1) {
+    PXXW(u"MyObject::AddLink - error Inverse LinkList->Add: %s %s --> %s", inverse ? inverse->FullName() : WideString(),
+         Decimal(partner->id()), Decimal(id()));
+    links_.RemoveIdValue(linkType->id(), partner->id());
+    return false;
+  }
+  return true;
+}
+
+int MyObject::ExchangeLinks(MyLinkType* linkType, int32_t a, int32_t b) {
+  const Range range = RangeOf(links_, linkType->id());
+  if (!linkType->Ordered2 || a == b || !InRange(range, a) || !InRange(range, b)) return 0;
+  MyObject* partnerA = model()->GetObjectById(0, links_.Value(range.first + a));
+  MyObject* partnerB = model()->GetObjectById(0, links_.Value(range.first + b));
+  if (links_.Value(range.first + a) == links_.Value(range.first + b)) return 0;
+  RemoveLink(linkType, partnerA);
+  RemoveLink(linkType, partnerB);
+  const int32_t low = std::min(a, b), high = std::max(a, b);
+  MyObject* toLow = a < b ? partnerB : partnerA;
+  MyObject* toHigh = a < b ? partnerA : partnerB;
+  AddLinkX(0, linkType, toLow, low);
+  AddLinkX(0, linkType, toHigh, high);
+  return 1;
+}
+
+void MyObject::RemoveLink(MyLinkType* linkType, MyObject* partner) {
+  CountChange();
+  if (partner == nullptr) return;
+  links_.RemoveIdValue(linkType->id(), partner->id());
+  if (linkType->InverseLinkType != nullptr) partner->links_.RemoveIdValue(linkType->InverseLinkType->id(), id());
+}
+
+bool MyObject::ReallyUsesLinkType(int32_t linkTypeId) const { return links_.IndexOf(linkTypeId) >= 0; }
+
+std::vector<MyLinkType*> MyObject::TypeLinkTypes() const {
+  std::vector<MyLinkType*> all;
+  if (type_ == nullptr) return all;
+  for (MyObjType* type : type_->TypeChain()) all.insert(all.end(), type->linkTypes().begin(), type->linkTypes().end());
+  return all;
+}
+
+bool MyObject::IsPartOf(int32_t objectId) const {
+  const MyObject* whole = model()->GetObjectById(0, objectId);
+  if (whole == nullptr || whole->type_ == nullptr) return false;
+  for (MyLinkType* linkType : TypeLinkTypes()) {
+    const MyObjType* side2 = linkType->SideObjectType2;
+    if (linkType->Role1 != myRole_PartOf) continue;
+    if (side2 != whole->type_ && !whole->type_->ExtendsExtends(side2)) continue;
+    return AlreadyConnected(linkType, whole);
+  }
+  return false;
+}
+
+void MyObject::SelectLinks(char side, char role, std::vector<MyLinkType*>& linkTypes,
+                           std::vector<int32_t>& partners) const {
+  linkTypes.clear();
+  partners.clear();
+  for (MyLinkType* linkType : TypeLinkTypes()) {
+    const uint8_t sideRole = side == 1 ? linkType->Role1 : linkType->Role2;
+    if (sideRole != static_cast<uint8_t>(role)) continue;
+    const Range range = RangeOf(links_, linkType->id());
+    for (int32_t i = range.first; i < range.first + range.count; ++i) {
+      linkTypes.push_back(linkType);
+      partners.push_back(links_.Value(i));
+    }
+  }
+}
+
+void PrepareInstanceList(MyObject* object) {
+  MyModel* model = object->model();
+  MyObjType* type = object->type();
+  if (model == nullptr || type == nullptr || type == model->preparedType) return;
+  constexpr size_t kLoadingRoom = 32000;
+  constexpr size_t kSpareRoom = 128;
+  if (type->InstanceRoom() < kLoadingRoom) type->SetInstanceRoom(kLoadingRoom);
+  if (MyObjType* previous = model->preparedType) {
+    previous->SetInstanceRoom(static_cast<size_t>(previous->GetInstanceNum()) + kSpareRoom);
+  }
+  model->preparedType = type;
+}
