@@ -7,6 +7,7 @@
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_prop_type.h"
+#include "repository/xml_reader.h"
 
 namespace {
 
@@ -74,13 +75,13 @@ MyNamedEntity* FindOrCreateImportType(MyModel* model, int8_t category, const Wid
   return shortName.empty() ? nullptr : CreateType(model, category, id, shortName);
 }
 
-MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportIdMap* process, int8_t category,
+MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportProcess* process, int8_t category,
                                 const WideString& qualifiedName, int32_t sideObjectType1Id, const WideString& idText) {
   if (category > myCat_MaxNamedEntity) {
     MXXW(u"LocateImportType: Category > myCat_MaxNamedEntity");
     return nullptr;
   }
-  if (process == nullptr || !process->MapsIdentifiers()) {
+  if (process == nullptr || process->mode() != MyImportProcess::NewIdsMode) {
     return FindOrCreateImportType(model, category, idText, qualifiedName);
   }
   const int32_t oldId = platform::StrToIntDef(idText, 0);

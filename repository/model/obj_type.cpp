@@ -46,8 +46,18 @@ MyObjType::~MyObjType() {
 void MyObjType::DetachFromModel() {
   SetAsExtensionOf(nullptr);
   for (MyObjType* subtype : std::vector<MyObjType*>(extensions_)) subtype->SetAsExtensionOf(nullptr);
+  // Instances first, while their link types still exist to unlink the partners.
+  while (!instances_.empty()) {
+    MyObject* last = instances_.back();
+    delete last;  // its deregistration takes it off the list
+    if (!instances_.empty() && instances_.back() == last) instances_.pop_back();
+  }
   // A link type that reaches a missing type cannot be used; the pair goes with the type.
-  while (!linkTypes_.empty()) delete linkTypes_.back();
+  while (!linkTypes_.empty()) {
+    MyLinkType* last = linkTypes_.back();
+    linkTypes_.pop_back();
+    delete last;
+  }
   for (;;) {
     const auto& all = model()->linkTypes();
     const auto reaching = std::find_if(all.begin(), all.end(), [this](const MyLinkType* linkType) {
@@ -56,7 +66,6 @@ void MyObjType::DetachFromModel() {
     if (reaching == all.end()) break;
     delete *reaching;
   }
-  while (!instances_.empty()) delete instances_.back();
   if (model()->preparedType == this) model()->preparedType = nullptr;
 }
 

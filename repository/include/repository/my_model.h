@@ -12,6 +12,7 @@
 class MyHashTable;
 class MyHeap;
 class MyIdList;
+class MyImportProcess;
 class MyIndex;
 class MyLinkType;
 class MyObjType;
@@ -122,19 +123,11 @@ class OXU_REP_API MyModel {
   bool recordDeletions_ = false;
 };
 
-// Import-type resolution. The import process that renumbers identifiers implements this.
-class OXU_REP_API MyImportIdMap {
- public:
-  virtual ~MyImportIdMap() = default;
-  virtual bool MapsIdentifiers() const = 0;
-  virtual int32_t NewIdOf(int32_t oldId) = 0;
-  virtual bool MapId(int32_t oldId, int32_t newId) = 0;
-};
-
+// Import-type resolution.
 OXU_REP_API void SplitQualifiedName(const WideString& name, WideString* packagePath, WideString* shortName);
 OXU_REP_API MyNamedEntity* FindOrCreateImportType(MyModel* model, int8_t category, const WideString& idText,
                                                   const WideString& qualifiedName);
 // mode 0 finds or creates, 1 only finds, 2 always creates.
-OXU_REP_API MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportIdMap* process, int8_t category,
+OXU_REP_API MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportProcess* process, int8_t category,
                                             const WideString& qualifiedName, int32_t sideObjectType1Id,
                                             const WideString& idText);
