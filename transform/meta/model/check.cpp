@@ -59,7 +59,7 @@ class Checker {
       report("class " + quoted(c.name) + " extends unknown class " + quoted(c.superClass));
       return;
     }
-    if (!listedBefore.count(c.superClass) || c.superClass == c.name)
+    if (!listedBefore.count(c.superClass))
       report("class " + quoted(c.name) + " is listed before its super class " +
              quoted(c.superClass));
     if (liesOnCycle(c)) report("generalisation cycle through " + quoted(c.name));
@@ -109,6 +109,7 @@ class Checker {
 
   void checkLinks() {
     for (const LinkPair& pair : table_.links) {
+      // Both ends are looked at, so that two unknown owners give two lines.
       bool known = checkEndOwner(pair.first) & checkEndOwner(pair.second);
       if (known) {
         checkRoleOnce(pair.first);
