@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "funcmin/tgraph.h"
+
+namespace funcmin {
+
+// Minimises sum q[k] x[k]^2 + r[k] x[k] + sum w x[a] x[b] subject to difference inequalities
+// x[iSecond] - x[iFirst] >= iBound, by coordinate descent over groups of variables held
+// together by tight inequalities. One object serves one problem size; it may be reused.
+class Funcmin {
+ public:
+  // Sized for n variables, m inequalities and c cross terms.
+  Funcmin(int32_t n, int32_t m, int32_t c);
+
+  // Minimises in place from the start x. With findStart the start is first made feasible
+  // (SolverError "Funcmin: graph not acyclic" when the inequalities form a cycle) and the
+  // result is made exactly feasible again at the end. With a representative map (rep[k] >= 0:
+  // variable k is variable rep[k]) q, r, the cross ends and the inequality arrays are
+  // rewritten in place (inequalities compacted) and x[k] receives x[rep[k]] at the end.
+  // tolV: slack within which an inequality counts as tight; tolM: smallest move that wakes
+  // the neighbours of a group.
+  void minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int32_t* cFirst,
+                int32_t* cSecond, const double* cWeight, double* q, double* r, int32_t m,
+                int32_t* iFirst, int32_t* iSecond, double* iBound, double tolV, double tolM,
+                bool findStart);
+
+ private:
+  TGraph inequalityGraph_;       // over variables; edge k is inequality k
+  TGraph groupInequalityGraph_;  // over groups; edge k is inequality k
+  TGraph groupCrossGraph_;       // over groups; one edge per cross term between groups
+};
+
+}  // namespace funcmin

@@ -1,0 +1,56 @@
+#include "funcmin/funcmin.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "minimiser/group_descent.h"
+#include "minimiser/representatives.h"
+#include "minimiser/start_search.h"
+
+namespace funcmin {
+
+namespace {
+
+// Two arcs per edge, kept within the range of an arc number.
+int32_t arcCapacity(int32_t edges) {
+  const int64_t arcs = 2 * int64_t{std::max(edges, 0)};
+  if (arcs > std::numeric_limits<int32_t>::max()) throw std::bad_alloc();
+  return static_cast<int32_t>(arcs);
+}
+
+}  // namespace
+
+Funcmin::Funcmin(int32_t n, int32_t m, int32_t c)
+    : inequalityGraph_(n, arcCapacity(m)),
+      groupInequalityGraph_(n, arcCapacity(m)),
+      groupCrossGraph_(n, arcCapacity(c)) {}
+
+void Funcmin::minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int32_t* cFirst,
+                       int32_t* cSecond, const double* cWeight, double* q, double* r, int32_t m,
+                       int32_t* iFirst, int32_t* iSecond, double* iBound, double tolV,
+                       double tolM, bool findStart) {
+  if (n <= 0) return;
+  assert(n <= inequalityGraph_.vertexCount);
+  if (rep != nullptr) m = foldRepresented(n, rep, c, cFirst, cSecond, q, r, m, iFirst, iSecond, iBound);
+  inequalityGraph_.clear();
+  for (int32_t k = 0; k < m; ++k) inequalityGraph_.addEdge(iFirst[k], iSecond[k]);
+
+  const MinimisationProblem problem{n, q, r, c, cFirst, cSecond, cWeight, m, iFirst, iSecond,
+                                    iBound, tolV, tolM};
+  std::vector<double> point(x, x + n);
+  if (findStart) searchStart(problem, inequalityGraph_, point);
+  GroupDescent descent(problem, inequalityGraph_, groupInequalityGraph_, groupCrossGraph_, point);
+  descent.activateTightInequalities();
+  for (int64_t relaxations = 1;; ++relaxations) {
+    descent.relax();
+    if (relaxations >= int64_t{n} + 1 || !descent.releaseTest()) break;
+  }
+  if (findStart) searchStart(problem, inequalityGraph_, point);
+  std::copy(point.begin(), point.end(), x);
+  if (rep != nullptr) spreadRepresented(n, rep, x);
+}
+
+}  // namespace funcmin

@@ -1,0 +1,323 @@
+#include "minimiser/group_descent.h"
+
+#include <cmath>
+
+namespace funcmin {
+
+namespace {
+
+constexpr double kEpsilon = 0.001;
+// The move of a group with no quadratic weight when nothing stops it.
+constexpr double kUnboundedMove = 1e20;
+
+// Walks the arcs of v and unlinks every arc for which `remove` (arc) answers true.
+template <typename Remove>
+void unlinkArcs(TGraph& graph, int32_t v, Remove remove) {
+  int32_t previous = -1;
+  for (int32_t a = graph.head[at(v)]; a >= 0;) {
+    const int32_t next = graph.arcs[at(a)].next;
+    if (remove(a)) {
+      (previous < 0 ? graph.head[at(v)] : graph.arcs[at(previous)].next) = next;
+    } else {
+      previous = a;
+    }
+    a = next;
+  }
+}
+
+// Hands every arc of `from` to `into`, newest first, each put at the front of `into`'s
+// list; arcs between the two are dropped. `moved` (arc) is called for every arc handed on.
+template <typename Moved>
+void handArcsOver(TGraph& graph, int32_t from, int32_t into, Moved moved) {
+  for (int32_t a = graph.head[at(from)]; a >= 0;) {
+    TGraph::Arc& arc = graph.arcs[at(a)];
+    const int32_t next = arc.next;
+    if (arc.to != into) {
+      graph.arcs[at(a ^ 1)].to = into;
+      moved(a);
+      arc.next = graph.head[at(into)];
+      graph.head[at(into)] = a;
+    }
+    a = next;
+  }
+  graph.head[at(from)] = -1;
+}
+
+}  // namespace
+
+GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalityGraph,
+                           TGraph& groupInequalityGraph, TGraph& groupCrossGraph,
+                           std::vector<double>& x)
+    : p_(problem),
+      inequalities_(inequalityGraph),
+      groupInequalities_(groupInequalityGraph),
+      groupCross_(groupCrossGraph),
+      x_(x),
+      groupOf_(at(problem.n), -1),
+      queue_(at(problem.n) + 1),
+      groupQuadratic_(at(problem.n)),
+      groupLinear_(at(problem.n)),
+      shift_(at(problem.n)),
+      groupBound_(at(problem.m)),
+      groupWeight_(at(problem.c)),
+      inQueue_(at(problem.n), 0),
+      activeFlags_(at(problem.m), 0),
+      scratch_(at(problem.n)),
+      firstArcTo_(at(problem.n), -1),
+      force_(at(problem.n)),
+      mark_(at(problem.n)),
+      mergeParent_(at(problem.n), -1),
+      mergeOffset_(at(problem.n)),
+      tree_(problem.n, problem.n) {
+  stack_.reserve(at(problem.n));
+}
+
+void GroupDescent::activateTightInequalities() {
+  for (int32_t k = 0; k < p_.m; ++k) {
+    const double reached = x_[at(p_.iSecond[k])] - x_[at(p_.iFirst[k])];
+    activeFlags_[at(k)] = p_.iBound[k] + p_.tolV >= reached ? 1 : 0;
+  }
+}
+
+void GroupDescent::relax() {
+  formGroups();
+  sumGroupTerms();
+  buildGroupCrossGraph();
+  buildGroupInequalityGraph();
+  descend();
+  resolveShifts();
+}
+
+// Groups are the components of the active inequalities. Each flag keeps one bit per arc
+// direction; an active inequality met again from a grouped variable loses the other
+// direction's bit, so a tree edge keeps one bit and an edge closing a cycle loses both.
+void GroupDescent::formGroups() {
+  for (uint8_t& flag : activeFlags_) {
+    if (flag != 0) flag = 3;
+  }
+  std::fill(groupOf_.begin(), groupOf_.end(), -1);
+  groupCount_ = 0;
+  for (int32_t start = 0; start < p_.n; ++start) {
+    if (groupOf_[at(start)] != -1) continue;
+    const int32_t group = groupCount_++;
+    groupOf_[at(start)] = group;
+    stack_.push_back(start);
+    while (!stack_.empty()) {
+      const int32_t v = stack_.back();
+      stack_.pop_back();
+      for (int32_t a = inequalities_.head[at(v)]; a >= 0; a = inequalities_.arcs[at(a)].next) {
+        uint8_t& flag = activeFlags_[at(a >> 1)];
+        if (flag == 0) continue;
+        const int32_t target = inequalities_.arcs[at(a)].to;
+        if (groupOf_[at(target)] == -1) {
+          groupOf_[at(target)] = group;
+          stack_.push_back(target);
+        } else {
+          flag &= static_cast<uint8_t>(1 << (a & 1));
+        }
+      }
+    }
+  }
+}
+
+void GroupDescent::sumGroupTerms() {
+  std::fill_n(groupQuadratic_.begin(), groupCount_, 0.0);
+  std::fill_n(groupLinear_.begin(), groupCount_, 0.0);
+  std::fill_n(shift_.begin(), groupCount_, 0.0);
+  for (int32_t k = 0; k < p_.n; ++k) {
+    const size_t g = at(groupOf_[at(k)]);
+    groupQuadratic_[g] += p_.q[k];
+    groupLinear_[g] += 2 * x_[at(k)] * p_.q[k] + p_.r[k];
+  }
+}
+
+void GroupDescent::buildGroupCrossGraph() {
+  groupCross_.clear();
+  for (int32_t t = 0; t < p_.c; ++t) {
+    const int32_t a = p_.cFirst[t];
+    const int32_t b = p_.cSecond[t];
+    const double w = p_.cWeight[t];
+    const int32_t ga = groupOf_[at(a)];
+    const int32_t gb = groupOf_[at(b)];
+    groupLinear_[at(ga)] += w * x_[at(b)];
+    groupLinear_[at(gb)] += w * x_[at(a)];
+    if (ga == gb) {
+      groupQuadratic_[at(ga)] += w;
+    } else {
+      groupWeight_[at(groupCross_.arcCount / 2)] = w;
+      groupCross_.addEdge(ga, gb);
+    }
+  }
+  for (int32_t g = 0; g < groupCount_; ++g) mergeParallelCrossArcs(g);
+}
+
+// Several cross terms between the same two groups become one arc carrying their summed
+// weight: the first arc to each neighbour (the newest edge, on both sides alike) keeps the
+// sum, the others are unlinked with weight 0 so that the neighbour's own sum agrees.
+void GroupDescent::mergeParallelCrossArcs(int32_t group) {
+  unlinkArcs(groupCross_, group, [&](int32_t a) {
+    const size_t neighbour = at(groupCross_.arcs[at(a)].to);
+    if (firstArcTo_[neighbour] < 0) {
+      firstArcTo_[neighbour] = a;
+      scratch_[neighbour] = crossWeight(a);
+      return false;
+    }
+    scratch_[neighbour] += crossWeight(a);
+    crossWeight(a) = 0.0;
+    return true;
+  });
+  unlinkArcs(groupCross_, group, [&](int32_t a) {
+    const size_t neighbour = at(groupCross_.arcs[at(a)].to);
+    firstArcTo_[neighbour] = -1;
+    const bool vanishes = std::fabs(scratch_[neighbour]) < kEpsilon;
+    crossWeight(a) = vanishes ? 0.0 : scratch_[neighbour];
+    return vanishes;
+  });
+}
+
+// Inequality k between two groups reads shift[second] - shift[first] >= groupBound[k]; one
+// inside a group leaves its two arc slots empty so that edge numbers stay inequality numbers.
+void GroupDescent::buildGroupInequalityGraph() {
+  groupInequalities_.clear();
+  for (int32_t k = 0; k < p_.m; ++k) {
+    const int32_t first = p_.iFirst[k];
+    const int32_t second = p_.iSecond[k];
+    const int32_t g1 = groupOf_[at(first)];
+    const int32_t g2 = groupOf_[at(second)];
+    if (g1 == g2) {
+      groupInequalities_.arcCount += 2;
+      continue;
+    }
+    groupBound_[at(k)] = p_.iBound[k] + x_[at(first)] - x_[at(second)];
+    groupInequalities_.addEdge(g1, g2);
+  }
+}
+
+void GroupDescent::descend() {
+  queueFront_ = queueBack_ = 0;
+  for (int32_t g = 0; g < groupCount_; ++g) enqueue(g);
+  while (queueFront_ != queueBack_) {
+    const int32_t g = queue_[queueFront_];
+    queueFront_ = (queueFront_ + 1) % queue_.size();
+    inQueue_[at(g)] = 0;
+    const int32_t woken = step(g);
+    if (woken < 0) continue;
+    enqueue(woken);
+    for (int32_t a = groupCross_.head[at(woken)]; a >= 0; a = groupCross_.arcs[at(a)].next) {
+      enqueue(groupCross_.arcs[at(a)].to);
+    }
+  }
+}
+
+void GroupDescent::enqueue(int32_t group) {
+  if (inQueue_[at(group)]) return;
+  inQueue_[at(group)] = 1;
+  queue_[queueBack_] = group;
+  queueBack_ = (queueBack_ + 1) % queue_.size();
+}
+
+// Moves the group to its best shift within its inequalities. Answers the group to revisit
+// with its neighbours: the one it merged into, itself when it moved noticeably, or -1.
+int32_t GroupDescent::step(int32_t group) {
+  double pull = 0.0;
+  for (int32_t a = groupCross_.head[at(group)]; a >= 0; a = groupCross_.arcs[at(a)].next) {
+    pull += crossWeight(a) * shift_[at(groupCross_.arcs[at(a)].to)];
+  }
+  const double slope = groupLinear_[at(group)] + pull;
+  double s;
+  if (groupQuadratic_[at(group)] >= kEpsilon) {
+    s = -slope / (2 * groupQuadratic_[at(group)]);
+  } else if (std::fabs(slope) < kEpsilon) {
+    return -1;
+  } else {
+    s = slope >= 0 ? -kUnboundedMove : kUnboundedMove;
+  }
+  int32_t stopArc = -1;
+  for (int32_t a = groupInequalities_.head[at(group)]; a >= 0;
+       a = groupInequalities_.arcs[at(a)].next) {
+    const double other = shift_[at(groupInequalities_.arcs[at(a)].to)];
+    const double bound = groupBound_[at(a >> 1)];
+    if ((a & 1) == 0 ? s > other - bound + p_.tolV : s < other + bound - p_.tolV) {
+      s = (a & 1) == 0 ? other - bound : other + bound;
+      stopArc = a;
+    }
+  }
+  const double old = shift_[at(group)];
+  shift_[at(group)] = s;
+  if (stopArc >= 0) {
+    const int32_t into = groupInequalities_.arcs[at(stopArc)].to;
+    activeFlags_[at(stopArc >> 1)] = 1;
+    merge(group, into);
+    return into;
+  }
+  const bool hasCrossArcs = groupCross_.head[at(group)] >= 0;
+  return hasCrossArcs && std::fabs(old - s) > p_.tolM ? group : -1;
+}
+
+void GroupDescent::merge(int32_t group, int32_t into) {
+  const double offset = shift_[at(group)] - shift_[at(into)];
+  mergeOffset_[at(group)] = offset;
+  mergeParent_[at(group)] = into;
+  groupQuadratic_[at(into)] += groupQuadratic_[at(group)];
+  groupLinear_[at(into)] += 2 * offset * groupQuadratic_[at(group)] + groupLinear_[at(group)];
+  moveCrossArcs(group, into, offset);
+  moveInequalityArcs(group, into, offset);
+}
+
+void GroupDescent::moveCrossArcs(int32_t group, int32_t into, double offset) {
+  unlinkArcs(groupCross_, into, [&](int32_t a) {
+    if (groupCross_.arcs[at(a)].to != group) return false;
+    groupQuadratic_[at(into)] += crossWeight(a);
+    groupLinear_[at(into)] += crossWeight(a) * offset;
+    return true;
+  });
+  handArcsOver(groupCross_, group, into, [&](int32_t a) {
+    groupLinear_[at(groupCross_.arcs[at(a)].to)] += crossWeight(a) * offset;
+  });
+}
+
+void GroupDescent::moveInequalityArcs(int32_t group, int32_t into, double offset) {
+  unlinkArcs(groupInequalities_, into,
+             [&](int32_t a) { return groupInequalities_.arcs[at(a)].to == group; });
+  handArcsOver(groupInequalities_, group, into, [&](int32_t a) {
+    groupBound_[at(a >> 1)] += (a & 1) == 0 ? offset : -offset;
+  });
+}
+
+void GroupDescent::resolveShifts() {
+  for (int32_t k = 0; k < p_.n; ++k) {
+    const int32_t group = groupOf_[at(k)];
+    for (int32_t g = group; mergeParent_[at(g)] >= 0; g = mergeParent_[at(g)]) stack_.push_back(g);
+    while (!stack_.empty()) {
+      const size_t g = at(stack_.back());
+      stack_.pop_back();
+      shift_[g] = shift_[at(mergeParent_[g])] + mergeOffset_[g];
+      mergeParent_[g] = -1;
+    }
+    x_[at(k)] += shift_[at(group)];
+  }
+}
+
+bool GroupDescent::releaseTest() {
+  for (int32_t k = 0; k < p_.n; ++k) force_[at(k)] = -2 * p_.q[k] * x_[at(k)] - p_.r[k];
+  for (int32_t t = 0; t < p_.c; ++t) {
+    force_[at(p_.cFirst[t])] -= p_.cWeight[t] * x_[at(p_.cSecond[t])];
+    force_[at(p_.cSecond[t])] -= p_.cWeight[t] * x_[at(p_.cFirst[t])];
+  }
+  tree_.clear();
+  for (int32_t k = 0; k < p_.m; ++k) {
+    if (activeFlags_[at(k)] != 0) tree_.addEdge(p_.iFirst[k], p_.iSecond[k]);
+  }
+  tree_.setValues(force_.data());
+  tree_.solve(mark_.data());
+  bool released = false;
+  for (int32_t k = 0; k < p_.m; ++k) {
+    if (activeFlags_[at(k)] != 0 && mark_[at(p_.iFirst[k])] != mark_[at(p_.iSecond[k])]) {
+      activeFlags_[at(k)] = 0;
+      released = true;
+    }
+  }
+  return released;
+}
+
+}  // namespace funcmin

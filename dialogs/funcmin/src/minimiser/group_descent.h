@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "funcmin/tgraph.h"
+#include "minimiser/problem.h"
+#include "minimiser/rackok.h"
+
+namespace funcmin {
+
+// The active-set iteration of one minimisation. Variables joined by active inequalities form
+// groups that move as a whole; relax() runs coordinate descent over the groups, merging a
+// group into the one whose inequality stops it, and releaseTest() drops the active
+// inequalities whose Lagrange multiplier has the wrong sign. All work arrays live for one
+// minimisation.
+class GroupDescent {
+ public:
+  GroupDescent(const MinimisationProblem& problem, TGraph& inequalityGraph,
+               TGraph& groupInequalityGraph, TGraph& groupCrossGraph, std::vector<double>& x);
+
+  void activateTightInequalities();
+  void relax();
+  bool releaseTest();
+
+ private:
+  void formGroups();
+  void sumGroupTerms();
+  void buildGroupCrossGraph();
+  void mergeParallelCrossArcs(int32_t group);
+  void buildGroupInequalityGraph();
+  void descend();
+  void enqueue(int32_t group);
+  int32_t step(int32_t group);
+  void merge(int32_t group, int32_t into);
+  void moveCrossArcs(int32_t group, int32_t into, double offset);
+  void moveInequalityArcs(int32_t group, int32_t into, double offset);
+  void resolveShifts();
+  double& crossWeight(int32_t arc) { return groupWeight_[at(arc >> 1)]; }
+
+  const MinimisationProblem& p_;
+  TGraph& inequalities_;
+  TGraph& groupInequalities_;
+  TGraph& groupCross_;
+  std::vector<double>& x_;
+  int32_t groupCount_ = 0;
+
+  std::vector<int32_t> groupOf_;
+  std::vector<int32_t> queue_;
+  size_t queueFront_ = 0;
+  size_t queueBack_ = 0;
+  std::vector<double> groupQuadratic_;
+  std::vector<double> groupLinear_;
+  std::vector<double> shift_;
+  std::vector<double> groupBound_;
+  std::vector<double> groupWeight_;
+  std::vector<uint8_t> inQueue_;
+  std::vector<uint8_t> activeFlags_;
+  std::vector<double> scratch_;
+  std::vector<int32_t> firstArcTo_;
+  std::vector<double> force_;
+  std::vector<uint8_t> mark_;
+  std::vector<int32_t> mergeParent_;
+  std::vector<double> mergeOffset_;
+  std::vector<int32_t> stack_;
+  rackok tree_;
+};
+
+}  // namespace funcmin
