@@ -1,5 +1,7 @@
 #include "emit.h"
 
+#include "vocabulary.h"
+
 #include <sstream>
 
 namespace toolmm::format {
@@ -15,36 +17,6 @@ void emitNamespace(std::ostringstream& out, const char* name, const std::vector<
   out << "}  // namespace toolmm::" << name << "\n";
 }
 
-const char* baseTypeName(BaseType type) {
-  switch (type) {
-    case BaseType::Integer: return "BaseType::Integer";
-    case BaseType::Float: return "BaseType::Float";
-    case BaseType::Boolean: return "BaseType::Boolean";
-    case BaseType::DateTime: return "BaseType::DateTime";
-    case BaseType::String: break;
-  }
-  return "BaseType::String";
-}
-
-const char* cardinalityName(Cardinality c) {
-  switch (c) {
-    case Cardinality::One: return "Cardinality::One";
-    case Cardinality::Many: return "Cardinality::Many";
-    case Cardinality::OneOrMore: return "Cardinality::OneOrMore";
-    case Cardinality::ZeroOrOne: break;
-  }
-  return "Cardinality::ZeroOrOne";
-}
-
-const char* linkKindName(LinkKind kind) {
-  switch (kind) {
-    case LinkKind::Composition: return "LinkKind::Composition";
-    case LinkKind::DependentAssociation: return "LinkKind::DependentAssociation";
-    case LinkKind::Association: break;
-  }
-  return "LinkKind::Association";
-}
-
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 const char* flag(bool value) { return value ? "true" : "false"; }
 
@@ -53,15 +25,18 @@ std::string entry(const ClassEntry& c) {
   return "{" + quoted(c.name) + ", " + quoted(c.superClass) + "}";
 }
 std::string entry(const AttributeEntry& a) {
-  return "{" + quoted(a.owner) + ", " + quoted(a.name) + ", " + baseTypeName(a.baseType) + ", " +
-         cardinalityName(a.cardinality) + "}";
+  return "{" + quoted(a.owner) + ", " + quoted(a.name) + ", " +
+         std::string(enumeratorOf<BaseType>(kBaseTypes, a.baseType)) + ", " +
+         std::string(enumeratorOf<Cardinality>(kCardinalities, a.cardinality)) + "}";
 }
 std::string entry(const LinkEnd& e) {
-  return "{" + quoted(e.owner) + ", " + quoted(e.role) + ", " + cardinalityName(e.cardinality) +
-         ", " + flag(e.ordered) + ", " + flag(e.hidesInherited) + "}";
+  return "{" + quoted(e.owner) + ", " + quoted(e.role) + ", " +
+         std::string(enumeratorOf<Cardinality>(kCardinalities, e.cardinality)) + ", " +
+         flag(e.ordered) + ", " + flag(e.hidesInherited) + "}";
 }
 std::string entry(const LinkPair& l) {
-  return "{" + entry(l.first) + ", " + entry(l.second) + ", " + linkKindName(l.kind) + "}";
+  return "{" + entry(l.first) + ", " + entry(l.second) + ", " +
+         std::string(enumeratorOf<LinkKind>(kLinkKinds, l.kind)) + "}";
 }
 
 // An array of the entries, or nothing for an empty list (C++ has no empty arrays); returns

@@ -1,6 +1,6 @@
 #include "parse.h"
 
-#include <optional>
+#include "vocabulary.h"
 
 namespace toolmm::format {
 namespace {
@@ -54,30 +54,6 @@ Tokens splitAnnotations(std::string_view token) {
   return parts;
 }
 
-std::optional<Cardinality> cardinalityOf(std::string_view token) {
-  if (token == "0..1") return Cardinality::ZeroOrOne;
-  if (token == "1") return Cardinality::One;
-  if (token == "*") return Cardinality::Many;
-  if (token == "1..*") return Cardinality::OneOrMore;
-  return std::nullopt;
-}
-
-std::optional<BaseType> baseTypeOf(std::string_view token) {
-  if (token == "String") return BaseType::String;
-  if (token == "Integer") return BaseType::Integer;
-  if (token == "Float") return BaseType::Float;
-  if (token == "Boolean") return BaseType::Boolean;
-  if (token == "DateTime") return BaseType::DateTime;
-  return std::nullopt;
-}
-
-std::optional<LinkKind> linkKindOf(std::string_view token) {
-  if (token == "assoc") return LinkKind::Association;
-  if (token == "comp") return LinkKind::Composition;
-  if (token == "dependent") return LinkKind::DependentAssociation;
-  return std::nullopt;
-}
-
 class LineParser {
  public:
   LineParser(ParsedTable& table, int line) : table_(table), line_(line) {}
@@ -124,7 +100,7 @@ class LineParser {
     if (parts.size() > 3) fail("malformed attribute '" + std::string(token) + "'");
     AttributeEntry entry{owner, name(parts[0]), BaseType::String, Cardinality::ZeroOrOne};
     if (parts.size() > 1) {
-      auto type = baseTypeOf(parts[1]);
+      auto type = valueOf<BaseType>(kBaseTypes, parts[1]);
       if (!type) fail("unknown base type '" + std::string(parts[1]) + "'");
       entry.baseType = *type;
     }
@@ -133,7 +109,7 @@ class LineParser {
   }
 
   Cardinality cardinality(std::string_view token) const {
-    auto c = cardinalityOf(token);
+    auto c = valueOf<Cardinality>(kCardinalities, token);
     if (!c) fail("unknown cardinality '" + std::string(token) + "'");
     return *c;
   }
@@ -143,7 +119,7 @@ class LineParser {
     LinkEnd first = linkEnd(tokens, next);
     LinkEnd second = linkEnd(tokens, next);
     if (next + 1 != tokens.size()) fail("expected: link <end> <end> <kind>");
-    auto kind = linkKindOf(tokens[next]);
+    auto kind = valueOf<LinkKind>(kLinkKinds, tokens[next]);
     if (!kind) fail("unknown link kind '" + std::string(tokens[next]) + "'");
     table_.links.push_back({first, second, *kind});
   }

@@ -117,35 +117,7 @@ const Binder kEditorHost{
      {"PopUpElemSelectEvent", "popUpElement"},
      {"Collection", "element"}}};
 
-const Binder kProjectTree{
-    "project tree",
-    {{"GraphDiagramType", "caption id"},
-     {"GraphDiagram", "graphDiagramType caption currentDgrPointer collection"},
-     {"Element", "graphDiagram compartment"},
-     {"Node", "parent port"},
-     {"Edge", ""},
-     {"Event", "info"},
-     {"NewBoxEvent", "paletteBox node"},
-     {"NewLineEvent", "paletteLine start end"},
-     {"NewPinEvent", "palettePin node"},
-     {"RClickEvent", "element"}, {"LClickEvent", "element"}, {"L2ClickEvent", "element"},
-     {"DeleteCollectionEvent", ""},
-     {"MoveLineStartPointEvent", "edge target"},
-     {"MoveLineEndPointEvent", "edge target"},
-     {"ChangeParentEvent", "node target"},
-     {"CloseActiveDiagramEvent", ""},
-     {"OKStyleDialogEvent", "element"},
-     {"KeyDownEvent", ""},
-     {"Command", "info graphDiagram next"},
-     {"ActiveDgrCmd", ""}, {"PopUpCmd", "popUpDiagram"}, {"OkCmd", "element"},
-     {"DefaultStyleCmd", ""}, {"PasteCmd", "element"}, {"UpdateDgrCmd", ""},
-     {"CloseDgrCmd", ""}, {"SaveDgrCmd", ""}, {"ActiveElementCmd", "element"},
-     {"StyleDialogCmd", "element"}, {"SaveStylesCmd", ""},
-     {"CurrentDgrPointer", ""},
-     {"PopUpDiagram", "popUpElement"},
-     {"PopUpElement", "caption visibility"},
-     {"PopUpElemSelectEvent", "popUpElement"},
-     {"Collection", "element"}}};
+// The project tree binds a subset of the editor host's names, so the host's list covers it.
 
 const Binder kPropertyDialog{
     "property dialog",
@@ -167,8 +139,8 @@ const Binder kProcedureDescriptions{
      {"Utility::Prm", "next Utility::name Utility::typeName Utility::passedByVal"}}};
 
 INSTANTIATE_TEST_SUITE_P(Engines, BindingTest,
-                         ::testing::Values(kHeadLibrary, kEditorHost, kProjectTree,
-                                           kPropertyDialog, kProcedureDescriptions));
+                         ::testing::Values(kHeadLibrary, kEditorHost, kPropertyDialog,
+                                           kProcedureDescriptions));
 
 TEST(BindingTest, PropertyDialogRolesLeadToTheirClasses) {
   struct Expected {
