@@ -76,6 +76,7 @@ void ResetMessageLog() {
   layer.softwareRoot.clear();
   layer.systemName = WideString(kResetSystemName);
   layer.owner = nullptr;
+  layer.routing = false;
   DropLogWindow(true);
 }
 

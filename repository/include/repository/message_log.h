@@ -20,7 +20,8 @@ constexpr char kLogWarning = 1;  // a routed warning: counted, makes the log win
 // (the software root when empty); any log window held is forgotten.
 OXU_REP_API void SetUpMessageLog(QWidget* ownerWindow, std::u16string_view softwareRoot,
                                  std::u16string_view logFolder, std::u16string_view systemName);
-// Back to the reset state: no folders, system name "Message", no owner; the log window closes.
+// Back to the reset state: no folders, system name "Message", no owner, routing off; the log
+// window closes.
 OXU_REP_API void ResetMessageLog();
 
 OXU_REP_API const WideString& MessageSystemName();

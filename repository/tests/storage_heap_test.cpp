@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "messages_test_support.h"
+#include "repository/my_heap.h"
+#include "repository/my_id_list.h"
+
+namespace {
+
+using repository_test::MessageLayerTest;
+
+TEST(Heap, StoresTextsEndToEndAndReadsThemBack) {
+  MyHeap heap(1000);
+  EXPECT_EQ(heap.Store(u"abc"), 0);
+  EXPECT_EQ(heap.Store(u""), 9);  // 2 * 3 + 3
+  EXPECT_EQ(heap.Store(u"\u0105\u4E2D"), 12);
+  EXPECT_EQ(heap.Used(), 19);
+  EXPECT_EQ(heap.Text(0), WideString(u"abc"));
+  EXPECT_EQ(heap.Text(9), WideString());
+  EXPECT_EQ(heap.Text(12), WideString(u"\u0105\u4E2D"));
+}
+
+TEST(Heap, OffsetsOutsideTheRecordsGiveNoText) {
+  MyHeap heap(100);
+  heap.Store(u"abc");
+  heap.Store(u"\u0202");  // code unit 0x0202: its bytes look like a kind byte
+  for (const int32_t offset : {-1, 1, 2, 14, 100}) EXPECT_FALSE(heap.Text(offset).has_value()) << offset;
+  // Inside the second record the byte 2 happens to start a text.
+  EXPECT_TRUE(heap.Text(10).has_value());
+}
+
+struct ExtendCase {
+  int32_t initial;
+  int32_t used;  // bytes stored before
+  int32_t need;
+  int32_t grown;
+};
+
+TEST(Heap, ExtendGrowsToFourThirdsOfCapacityAndNeedOrTwiceTheInitialSize) {
+  const ExtendCase cases[] = {
+      {100, 90, 20, 200},    // max(120 * 4 / 3, 200)
+      {400, 400, 500, 1200}, // (500 + 400) * 4 / 3
+  };
+  for (const ExtendCase& c : cases) {
+    MyHeap heap(c.initial);
+    // Records of odd sizes: fill with one record and, for an even count, an empty one.
+    const int32_t firstSize = c.used % 2 ? c.used : c.used - 3;
+    heap.Store(WideString((firstSize - 3) / 2, u'x'));
+    if (c.used % 2 == 0) heap.Store(u"");
+    ASSERT_EQ(heap.Used(), c.used);
+    EXPECT_EQ(heap.Extend(c.need), 1);
+    EXPECT_EQ(heap.Capacity(), c.grown);
+    EXPECT_EQ(heap.Used(), c.used);
+  }
+}
+
+TEST(Heap, StoreExtendsWhenTheRecordDoesNotFitAndKeepsEarlierTexts) {
+  MyHeap heap(100);
+  heap.Store(WideString(21, u'a'));  // 45 bytes
+  heap.Store(WideString(21, u'b'));  // 90 bytes used
+  const int32_t offset = heap.Store(WideString(9, u'c'));  // 21 bytes
+  EXPECT_EQ(offset, 90);
+  EXPECT_EQ(heap.Capacity(), 200);  // max(121 * 4 / 3, 200)
+  EXPECT_EQ(heap.Text(0), WideString(21, u'a'));
+  EXPECT_EQ(heap.Text(45), WideString(21, u'b'));
+  EXPECT_EQ(heap.Text(90), WideString(9, u'c'));
+}
+
+class HeapFailureTest : public MessageLayerTest {};
+
+TEST_F(HeapFailureTest, ABlockBeyondThirtyTwoBitOffsetsIsRefusedAndTheHeapStaysAsItWas) {
+  MyHeap heap(100);
+  heap.Store(u"kept");
+  ui().answerMessage(platform::ButtonOk, u"MyHeap::Extend: Out of Memory.");
+  EXPECT_EQ(heap.Extend(2000000000), 0);
+  EXPECT_EQ(heap.Capacity(), 100);
+  EXPECT_EQ(heap.Text(0), WideString(u"kept"));
+}
+
+class ModelHeapTest : public MessageLayerTest {
+ protected:
+  void SetUp() override {
+    MessageLayerTest::SetUp();
+    SetModelHeap(&heap_);
+  }
+  void TearDown() override {
+    SetModelHeap(nullptr);
+    MessageLayerTest::TearDown();
+  }
+
+  MyHeap heap_{16};
+};
+
+TEST_F(ModelHeapTest, ValuesOfAListAreTextsInTheModelHeap) {
+  MyIdList values(kIdListSortedRepeated);
+  EXPECT_EQ(StoreValueInList(&values, 7, u"seven"), 1);
+  EXPECT_EQ(StoreValueInList(&values, 3, u"three"), 1);
+  EXPECT_EQ(StoreValueInList(&values, 7, u"again"), 1);
+  EXPECT_EQ(values.Ids(), (std::vector<int32_t>{3, 7, 7}));
+  EXPECT_EQ(values.ValueText(0), u"three");
+  EXPECT_EQ(ValueOfIdInList(3, &values), u"three");
+  EXPECT_EQ(ValueOfIdInList(5, &values), u"");
+  EXPECT_EQ(ValueOfIdInList(0, &values), u"");
+  EXPECT_EQ(values.ValueText(3), u"");
+  EXPECT_GT(heap_.Capacity(), 16);  // records of 13 bytes outgrew the block
+}
+
+TEST_F(ModelHeapTest, WithoutAModelHeapNothingIsStored) {
+  SetModelHeap(nullptr);
+  MyIdList values(kIdListSortedRepeated);
+  EXPECT_EQ(StoreValueInList(&values, 7, u"seven"), 0);
+  EXPECT_EQ(values.Count(), 0);
+}
+
+}  // namespace
