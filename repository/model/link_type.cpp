@@ -145,10 +145,5 @@ bool MyLinkType::CanDelete(bool report) {
     if (report) MXXW(MessageText(13042), FullName(), Decimal(sum));
     return false;
   }
-  for (MyPropType* propType : model()->propTypes()) {
-    if (!propType->UsesLinkType(id())) continue;
-    if (report) MXXW(MessageText(13099), FullName(), propType->FullName());
-    return false;
-  }
-  return true;
+  return !RefusedForPropTypeUse(report, 13099, &MyNamedEntity::UsesLinkType);
 }

@@ -219,10 +219,5 @@ bool MyObjType::CanDelete(bool report) {
     if (report) MXXW(MessageText(rule.message), FullName(), Decimal(static_cast<int64_t>(rule.count)));
     return false;
   }
-  for (MyPropType* propType : model()->propTypes()) {
-    if (!propType->UsesObjectType(id())) continue;
-    if (report) MXXW(MessageText(13098), FullName(), propType->FullName());
-    return false;
-  }
-  return true;
+  return !RefusedForPropTypeUse(report, 13098, &MyNamedEntity::UsesObjectType);
 }

@@ -36,3 +36,12 @@ bool MyPropType::CanDelete(bool report) {
   }
   return true;
 }
+
+bool MyNamedEntity::RefusedForPropTypeUse(bool report, int32_t message, bool (MyNamedEntity::*uses)(int32_t)) {
+  for (MyPropType* propType : model()->propTypes()) {
+    if (!(propType->*uses)(id())) continue;
+    if (report) MXXW(MessageText(message), FullName(), propType->FullName());
+    return true;
+  }
+  return false;
+}
