@@ -1,0 +1,80 @@
+#include "t7/logger.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/text_mode_file.h"
+#include "platform/path.h"
+#include "t7/plain_message.h"
+#include "t7/strroutine.h"
+
+namespace t7 {
+namespace {
+
+constexpr const char* kTraceFileName = "T7_trace.txt";
+constexpr const char* kIndentationStep = "   ";
+constexpr size_t kStatementNumberWidth = 4;
+
+std::string currentFolder() {
+  std::error_code error;
+  return std::filesystem::current_path(error).string();
+}
+
+std::string rightAligned(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+Logger& Logger::instance() {
+  static Logger logger;
+  return logger;
+}
+
+Logger::Logger()
+    : file_(std::make_unique<TextModeFile>(kTraceFileName, TextModeFile::OpenMode::EmptyThenAppend)) {
+  if (!file_->isOpen()) {
+    showPlainMessage("Can not open file \"" + platform::joinPath(currentFolder(), kTraceFileName) + "\".");
+  }
+}
+
+Logger::~Logger() { file_->flush(); }
+
+void Logger::setLine(int32_t statementNumber) {
+  writeIndentation();
+  const int64_t shown = static_cast<int64_t>(statementNumber) + 1;
+  writeAndFlush(rightAligned(std::to_string(shown), kStatementNumberWidth) + " : ");
+}
+
+void Logger::trace(const std::string& text) { writeAndFlush(text + "\n"); }
+
+void Logger::traceReturn(const std::string& text) {
+  writeIndentation();
+  file_->write(text);
+}
+
+void Logger::beginValues() {
+  writeIndentation();
+  file_->flush();
+}
+
+void Logger::endValues() { writeAndFlush("\n"); }
+
+void Logger::traceText(const std::string& text) { writeAndFlush(text); }
+
+void Logger::traceQuoted(const std::string& text) { writeAndFlush("\"" + escapeString(text) + "\""); }
+
+void Logger::traceInt(int32_t value) { writeAndFlush(std::to_string(value)); }
+
+void Logger::traceBool(bool value) { writeAndFlush(value ? "true" : "false"); }
+
+void Logger::writeIndentation() {
+  for (int32_t level = 0; level < depth_; ++level) file_->write(kIndentationStep);
+}
+
+void Logger::writeAndFlush(const std::string& text) {
+  file_->write(text);
+  file_->flush();
+}
+
+}  // namespace t7
