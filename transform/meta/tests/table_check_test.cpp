@@ -145,6 +145,10 @@ TEST_F(TableQueryTest, PropertyTypesAreSharedByNameInOrderOfFirstUse) {
   EXPECT_EQ(types[2].name, "name2");
 }
 
+static_assert(packageOf("Utility::Operation") == "Utility");
+static_assert(shortName("Utility::Operation") == "Operation");
+static_assert(packageOf("D#Form").empty() && shortName("D#Form") == "D#Form");
+
 TEST(RoleCodesTest, MatchTheRepositoryCodesOfEachKind) {
   EXPECT_EQ(roleCodes(LinkKind::Association).first, 4);
   EXPECT_EQ(roleCodes(LinkKind::Association).second, 4);
