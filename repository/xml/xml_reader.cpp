@@ -1,7 +1,7 @@
 // Splitting the text into units: tags, attributes, complete elements and comments.
 #include "repository/xml_reader.h"
 
-#include "xml/xml_report.h"
+#include "repository/messages.h"
 
 namespace {
 
@@ -224,5 +224,5 @@ void MyImportProcess::reportUnexpectedEnd() const { report(u"Unexpected end of i
 
 void MyImportProcess::report(std::u16string_view format) const {
   const int32_t from = position_ <= kExcerptBefore ? 0 : position_ - kExcerptBefore;
-  repxml::warn(format, WideString(text_.substr(from, kExcerptLength)));
+  MXXW(format, WideString(text_.substr(from, kExcerptLength)));
 }

@@ -1,6 +1,6 @@
 // What the readers of the file formats use on top of the unit stream.
 #include "repository/xml_reader.h"
-#include "xml/xml_report.h"
+#include "repository/messages.h"
 
 MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
   for (;;) {
@@ -21,7 +21,7 @@ bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view
       --depth;
     }
   }
-  repxml::warn(u"SkipInXMLString: Unexpected end of import text when searching for </%s>.", WideString(elementName));
+  MXXW(u"SkipInXMLString: Unexpected end of import text when searching for </%s>.", WideString(elementName));
   return false;
 }
 

@@ -52,10 +52,12 @@ class OXU_REP_API MyImportProcess {
   // The next unit, or none at the end of the text or after a reported error.
   MyTextUnitPtr ReadUnit();
 
+  // 0 for 0; the identifier itself in mode 1; in mode 3 the one recorded for it, else 0.
   int32_t NewIdOf(int32_t oldId) const;
+  // Records old -> new in mode 3; false when either is 0 or the old one is negative or known.
   bool MapId(int32_t oldId, int32_t newId);
   // Every new identifier recorded, in the order of recording (mode 3 only).
-  MyIdList* newIdList() const { return newIdList_; }
+  const MyIdList* newIdList() const { return newIdList_.get(); }
 
  private:
   // How a tag or one of its attributes ended.
@@ -82,8 +84,8 @@ class OXU_REP_API MyImportProcess {
   int32_t length_;
   int32_t position_ = 0;
   char16_t current_ = 0;
-  MyHashTable* newIdTable_ = nullptr;
-  MyIdList* newIdList_ = nullptr;
+  std::unique_ptr<MyHashTable> newIdTable_;
+  std::unique_ptr<MyIdList> newIdList_;
 };
 
 // The next unit that is not a comment.

@@ -1,0 +1,45 @@
+#pragma once
+// Puts the metamodel back as it was before a file was read into it, when the file is refused:
+// the entities the read created go, and the link types that existed get their fields back
+// (a package merge updates existing link types and their inverses).
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/wide_string.h"
+
+class MyLinkType;
+class MyModel;
+class MyObjType;
+class MyPackage;
+
+namespace repxml {
+
+class MetamodelRollback {
+ public:
+  explicit MetamodelRollback(MyModel& model);
+  void restore();
+
+ private:
+  struct LinkTypeState {
+    MyLinkType* linkType;
+    MyObjType* side1;
+    MyObjType* side2;
+    MyLinkType* inverse;
+    uint8_t bytes[12];
+    WideString description;
+    WideString visibleName;
+    MyPackage* package;
+  };
+
+  bool existed(int32_t id) const { return existing_.count(id) != 0; }
+  static LinkTypeState capture(MyLinkType& linkType);
+  void restoreLinkType(const LinkTypeState& state);
+  void deleteCreatedEntities();
+
+  MyModel& model_;
+  std::unordered_set<int32_t> existing_;
+  std::vector<LinkTypeState> linkTypes_;
+};
+
+}  // namespace repxml
