@@ -5,8 +5,10 @@
 
 namespace t7 {
 
-void showPlainMessage(const std::string& text) {
-  platform::showMessage(u"", platform::ansiToWide(text), platform::MessageIcon::None, platform::ButtonOk);
+void showPlainMessage(const std::string& text) { showPlainMessage(platform::ansiToWide(text)); }
+
+void showPlainMessage(std::u16string_view text) {
+  platform::showMessage(u"", text, platform::MessageIcon::None, platform::ButtonOk);
 }
 
 }  // namespace t7

@@ -8,11 +8,12 @@ using t7::escapeString;
 using t7::splitQualifiedName;
 using t7::trimString;
 
+struct TextCase {
+  std::string input, expected;
+};
+
 TEST(Strroutine, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
-  struct Case {
-    std::string input, expected;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"  abc  ", "abc"},
       {"   ", ""},
       {"", ""},
@@ -21,7 +22,7 @@ TEST(Strroutine, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
       {"\x21inner\x21", "\x21inner\x21"},  // code 33 is kept
       {"\xe9t\xe9", "\xe9t\xe9"},          // bytes above 127 are text
   };
-  for (const Case& c : cases) {
+  for (const TextCase& c : cases) {
     std::string s = c.input;
     trimString(s);
     EXPECT_EQ(s, c.expected) << "input: " << c.input;
@@ -29,10 +30,7 @@ TEST(Strroutine, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
 }
 
 TEST(Strroutine, EscapeWritesBackslashFormsAndKeepsOtherBytes) {
-  struct Case {
-    std::string input, expected;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"\tx", "\\tx"},
       {"'", "\\'"},
       {"\"", "\\\""},
@@ -43,7 +41,7 @@ TEST(Strroutine, EscapeWritesBackslashFormsAndKeepsOtherBytes) {
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(escapeString(c.input), c.expected) << "input: " << c.input;
+  for (const TextCase& c : cases) EXPECT_EQ(escapeString(c.input), c.expected) << "input: " << c.input;
 }
 
 TEST(Strroutine, SplitQualifiedNameTrimsPiecesAndKeepsTheLastApart) {

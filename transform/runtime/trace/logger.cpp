@@ -5,6 +5,7 @@
 
 #include "files/text_mode_file.h"
 #include "platform/path.h"
+#include "platform/wide_string.h"
 #include "t7/plain_message.h"
 #include "t7/strroutine.h"
 
@@ -34,7 +35,8 @@ Logger& Logger::instance() {
 Logger::Logger()
     : file_(std::make_unique<TextModeFile>(kTraceFileName, TextModeFile::OpenMode::EmptyThenAppend)) {
   if (!file_->isOpen()) {
-    showPlainMessage("Can not open file \"" + platform::joinPath(currentFolder(), kTraceFileName) + "\".");
+    const std::string path = platform::joinPath(currentFolder(), kTraceFileName);
+    showPlainMessage(u"Can not open file \"" + platform::fromUtf8(path) + u"\".");
   }
 }
 
