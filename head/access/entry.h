@@ -1,32 +1,30 @@
 #pragma once
 // What every exported entry of the head library shares: no exception may leave it, and wide
 // text arguments may be null.
-#include <exception>
 #include <string_view>
 
 namespace head::detail {
 
-// Tells the user and the error stream which entry failed and why.
-void reportEntryFailure(const char* entry, const char* reason) noexcept;
+// Tells the user and the error stream which entry failed and why; called inside a handler.
+void reportCurrentException(const char* entry) noexcept;
 
 template <typename Result, typename Body>
 Result guardedEntry(const char* entry, Result failure, Body body) noexcept {
   try {
     return body();
-  } catch (const std::exception& error) {
-    reportEntryFailure(entry, error.what());
   } catch (...) {
-    reportEntryFailure(entry, "unknown exception");
+    reportCurrentException(entry);
+    return failure;
   }
-  return failure;
 }
 
 template <typename Body>
 void guardedEntry(const char* entry, Body body) noexcept {
-  guardedEntry(entry, 0, [&] {
+  try {
     body();
-    return 0;
-  });
+  } catch (...) {
+    reportCurrentException(entry);
+  }
 }
 
 // A wide text argument up to its terminator; null is the empty text.

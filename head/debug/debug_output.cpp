@@ -1,6 +1,6 @@
 #include "head/debug_output.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 
@@ -36,13 +36,19 @@ void logDrawingAt(int32_t y, std::string_view text) {
   logDrawing(std::to_string(kLeft) + "," + std::to_string(y), text);
 }
 
+enum class Notation { Decimal, Hexadecimal };
+
 // Blanks after the number cover the digits of a longer number drawn there before.
-void logNumber(const char* entry, const char* pattern, int32_t value, int32_t y) noexcept {
+void logNumber(const char* entry, int32_t value, Notation notation, int32_t y) noexcept {
   head::detail::guardedEntry(entry, [&] {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, pattern, value);
-    std::string text(digits);
-    if (text.size() < kNumberWidth) text.resize(kNumberWidth, ' ');
+    char digits[kNumberWidth];
+    // Hexadecimal shows the 32 bits as they are, so -1 is "ffffffff".
+    const std::to_chars_result converted =
+        notation == Notation::Decimal
+            ? std::to_chars(digits, digits + kNumberWidth, value)
+            : std::to_chars(digits, digits + kNumberWidth, static_cast<uint32_t>(value), 16);
+    std::string text(digits, converted.ptr);
+    text.resize(kNumberWidth, ' ');
     logDrawingAt(y, text);
   });
 }
@@ -55,10 +61,10 @@ void logText(const char* entry, std::string_view text) noexcept {
 
 extern "C" {
 
-void DebugOutput(int32_t value) noexcept { logNumber(__func__, "%" PRId32, value, kNumberTop); }
-void DebugOutputY(int32_t value, int32_t y) noexcept { logNumber(__func__, "%" PRId32, value, y); }
-void DebugOutputX(int32_t value) noexcept { logNumber(__func__, "%" PRIx32, value, kNumberTop); }
-void DebugOutputXY(int32_t value, int32_t y) noexcept { logNumber(__func__, "%" PRIx32, value, y); }
+void DebugOutput(int32_t value) noexcept { logNumber(__func__, value, Notation::Decimal, kNumberTop); }
+void DebugOutputY(int32_t value, int32_t y) noexcept { logNumber(__func__, value, Notation::Decimal, y); }
+void DebugOutputX(int32_t value) noexcept { logNumber(__func__, value, Notation::Hexadecimal, kNumberTop); }
+void DebugOutputXY(int32_t value, int32_t y) noexcept { logNumber(__func__, value, Notation::Hexadecimal, y); }
 
 void DebugOutputC(const char* text) noexcept { logText(__func__, text ? text : ""); }
 void DebugOutputA(const std::string& text) noexcept { logText(__func__, text); }
