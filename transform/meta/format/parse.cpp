@@ -25,13 +25,14 @@ bool isNameChar(char c) {
          c == '_' || c == '#';
 }
 
-// Letters, digits, "_" and "#", in parts joined by "::".
+// Letters, digits, "_" and "#", in parts joined by "::", not starting with a digit: the
+// generated constants are C++ identifiers made of these parts.
 bool isValidName(std::string_view name) {
   size_t start = 0;
   while (true) {
     size_t sep = name.find("::", start);
     std::string_view part = name.substr(start, sep == std::string_view::npos ? sep : sep - start);
-    if (part.empty()) return false;
+    if (part.empty() || (part[0] >= '0' && part[0] <= '9')) return false;
     for (char c : part)
       if (!isNameChar(c)) return false;
     if (sep == std::string_view::npos) return true;

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"class A-B", "malformed name 'A-B'"},
         BadLine{"class Utility:::A", "malformed name"},
         BadLine{"class ::A", "malformed name"},
+        BadLine{"class 2D#Form", "malformed name '2D#Form'"},
         BadLine{"attr A", "expected: attr"},
         BadLine{"attr A x:Text", "unknown base type 'Text'"},
         BadLine{"attr A x:Integer:some", "unknown cardinality 'some'"},
