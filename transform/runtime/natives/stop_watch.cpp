@@ -32,15 +32,14 @@ std::string StopWatch::elapsedText() const {
   return platform::wideToAnsi(platform::FormatDateTime(u" hh:mm s z", timeOfDayOf(elapsed_)));
 }
 
-double clockTimeOfDay() {
-  const platform::DateTime now = platform::Now();
-  const int64_t milliseconds = ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.millisecond;
+double timeOfDayFraction(const platform::DateTime& time) {
+  const int64_t milliseconds = ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.millisecond;
   return static_cast<double>(milliseconds) / kMillisecondsPerDay;
 }
 
 void setTimeOfDaySource(TimeOfDaySource source) { gSource = source; }
 
-double timeOfDay() { return gSource ? gSource() : clockTimeOfDay(); }
+double timeOfDay() { return gSource ? gSource() : timeOfDayFraction(platform::Now()); }
 
 StopWatch& libraryStopWatch() {
   static StopWatch watch;

@@ -61,10 +61,11 @@ TEST_F(TimerNatives, ReadTheTimeOfDaySource) {
   EXPECT_EQ(T7_Func_elapsedTimeString(), " 01:00 0 0");
 }
 
-TEST(TimeOfDay, ClockGivesAFractionOfADay) {
-  const double now = t7::clockTimeOfDay();
-  EXPECT_GE(now, 0.0);
-  EXPECT_LT(now, 1.0);
+TEST(TimeOfDay, IsTheFractionOfTheDayWithoutTheDate) {
+  EXPECT_DOUBLE_EQ(t7::timeOfDayFraction({2026, 12, 14, 0, 0, 0, 0}), 0.0);
+  EXPECT_DOUBLE_EQ(t7::timeOfDayFraction({2026, 12, 14, 12, 0, 0, 0}), 0.5);
+  EXPECT_DOUBLE_EQ(t7::timeOfDayFraction({1999, 1, 1, 18, 0, 0, 0}), 0.75);
+  EXPECT_DOUBLE_EQ(t7::timeOfDayFraction({2026, 1, 1, 23, 59, 59, 999}), timeOfDay(23, 59, 59, 999));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // of day only, both 0 until used.
 #include <string>
 
+#include "platform/vcl.h"
+
 namespace t7 {
 
 class StopWatch {
@@ -18,11 +20,13 @@ class StopWatch {
   double elapsed_ = 0;
 };
 
-// The current time of day as a fraction of a day (0 at midnight).
+// The time of day as a fraction of a day (0 at midnight); the date is ignored.
+double timeOfDayFraction(const platform::DateTime& time);
+
 using TimeOfDaySource = double (*)();
-double clockTimeOfDay();
-// The source the timer natives read; null restores the clock.
+// Replaces the clock the timer natives read (tests); null restores it.
 void setTimeOfDaySource(TimeOfDaySource source);
+// The time of day from that source, else from the clock.
 double timeOfDay();
 
 // The library's own stop-watch.
