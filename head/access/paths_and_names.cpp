@@ -11,8 +11,7 @@ using TextMember = const std::string& (MainWindowAccess::*)();
 // The member's current value; the empty text while no window was handed over.
 const std::string& windowText(TextMember member) {
   static const std::string none;
-  MainWindowAccess* window = head::detail::mainWindow();
-  return window ? (window->*member)() : none;
+  return head::detail::readMainWindow<const std::string&>(member, none);
 }
 
 std::string ansiEntry(const char* entry, TextMember member) noexcept {
@@ -49,16 +48,13 @@ const char* VL_Mavo_GetProjectNameC() noexcept {
 
 BSTR VL_Mavo_GetProjectFontNameW() noexcept {
   return head::detail::guardedEntry<BSTR>(__func__, nullptr, [] {
-    MainWindowAccess* window = head::detail::mainWindow();
-    return platform::allocBstr(window ? window->projectFontName() : WideString());
+    return platform::allocBstr(head::detail::readMainWindow(&MainWindowAccess::projectFontName, WideString()));
   });
 }
 
 int32_t VL_Mavo_GetProjectFontCharset() noexcept {
-  return head::detail::guardedEntry<int32_t>(__func__, 0, [] {
-    MainWindowAccess* window = head::detail::mainWindow();
-    return window ? window->projectFontCharset() : 0;
-  });
+  return head::detail::guardedEntry<int32_t>(
+      __func__, 0, [] { return head::detail::readMainWindow<int32_t>(&MainWindowAccess::projectFontCharset, 0); });
 }
 
 }  // extern "C"

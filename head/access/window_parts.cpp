@@ -14,10 +14,8 @@ using head::MainWindowAccess;
 // Reads one part of the main window; null while no window was handed over.
 template <typename Part>
 Part* windowPart(const char* entry, Part* (MainWindowAccess::*part)()) noexcept {
-  return head::detail::guardedEntry<Part*>(entry, nullptr, [&]() -> Part* {
-    MainWindowAccess* window = head::detail::mainWindow();
-    return window ? (window->*part)() : nullptr;
-  });
+  return head::detail::guardedEntry<Part*>(entry, nullptr,
+                                           [&] { return head::detail::readMainWindow<Part*>(part, nullptr); });
 }
 
 }  // namespace

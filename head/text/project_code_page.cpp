@@ -15,8 +15,7 @@ namespace {
 // The code page the project text is in. The character sets outside the table, 1 (the plain
 // conversion) among them, and a missing main window take the system's default code page.
 int projectCodePage() {
-  MainWindowAccess* window = mainWindow();
-  const int32_t codePage = CharsetToCodePage(window ? window->projectFontCharset() : 0);
+  const int32_t codePage = CharsetToCodePage(readMainWindow<int32_t>(&MainWindowAccess::projectFontCharset, 0));
   return codePage != 0 ? codePage : platform::systemCodePage();
 }
 

@@ -22,6 +22,8 @@ VL_MAVOLIB_API QWidget* VL_Mavo_GetTreeView() noexcept;
 // Shows the text in status bar panel 0 or 1 as the system code page holds it.
 VL_MAVOLIB_API void VL_Mavo_SetMainStatusBar(int32_t panel, const char16_t* text) noexcept;
 
+// Folders come in the platform's path form (UTF-8) and as wide text; the project name as
+// 8-bit text in the system code page and as wide text.
 VL_MAVOLIB_API std::string VL_Mavo_GetToolPath() noexcept;
 VL_MAVOLIB_API std::string VL_Mavo_GetRuntimePath() noexcept;
 VL_MAVOLIB_API BSTR VL_Mavo_GetRuntimePathW() noexcept;
