@@ -170,34 +170,38 @@ int MyHashTable::Grow() {
   return 1;
 }
 
-int MyHashTable::FindInteger(int32_t identifier, int32_t* value, void** data) const {
-  const MyHashLocation where = Locate(MyHashKey::Integer(identifier));
+int MyHashTable::Find(const MyHashKey& key, int32_t* value, void** data) const {
+  const MyHashLocation where = Locate(key);
   if (where.found) {
     if (value) *value = where.value;
     if (data) *data = where.data;
   }
   return where.found;
+}
+
+int MyHashTable::FindInteger(int32_t identifier, int32_t* value, void** data) const {
+  return Find(MyHashKey::Integer(identifier), value, data);
 }
 
 int MyHashTable::FindString(std::u16string_view text, int32_t* value, void** data) const {
-  const MyHashLocation where = Locate(MyHashKey::String(text));
-  if (where.found) {
-    if (value) *value = where.value;
-    if (data) *data = where.data;
+  return Find(MyHashKey::String(text), value, data);
+}
+
+MyHashLocation MyHashTable::LocateExisting(const MyHashKey& key, std::u16string_view missingWarning,
+                                           std::u16string_view absentWarning) const {
+  if (key.IsMissing()) {
+    MXXW(missingWarning, name_);
+    return {};
   }
-  return where.found;
+  const MyHashLocation where = Locate(key);
+  if (!where.found) MXXW(absentWarning, name_, KeyText(key));
+  return where;
 }
 
 int MyHashTable::Remove(const MyHashKey& key) {
-  if (key.IsMissing()) {
-    MXXW(u"Hash table %s - cannot delete NULL", name_);
-    return 0;
-  }
-  const MyHashLocation where = Locate(key);
-  if (!where.found) {
-    MXXW(u"Hash table %s - delete: identifier not found: %s", name_, KeyText(key));
-    return 0;
-  }
+  const MyHashLocation where =
+      LocateExisting(key, u"Hash table %s - cannot delete NULL", u"Hash table %s - delete: identifier not found: %s");
+  if (!where.found) return 0;
   MyHashTableArea& area = where.slot < 0 ? *buckets_ : *overflow_;
   const int32_t slot = where.slot < 0 ? where.bucket : where.slot;
   const int32_t successor = area.At(slot)->next;
@@ -221,15 +225,9 @@ int MyHashTable::RemoveInteger(int32_t identifier) { return Remove(MyHashKey::In
 int MyHashTable::RemoveString(std::u16string_view text) { return Remove(MyHashKey::String(text)); }
 
 int MyHashTable::SetEntry(const MyHashKey& key, void* data, int32_t value) {
-  if (key.IsMissing()) {
-    MXXW(u"Hash table %s - cannot process NULL as identifier.", name_);
-    return 0;
-  }
-  const MyHashLocation where = Locate(key);
-  if (!where.found) {
-    MXXW(u"Hash table %s - identifier not found: %s", name_, KeyText(key));
-    return 0;
-  }
+  const MyHashLocation where = LocateExisting(key, u"Hash table %s - cannot process NULL as identifier.",
+                                              u"Hash table %s - identifier not found: %s");
+  if (!where.found) return 0;
   MyHashTableRec* record = RecordAt(where);
   record->data = data;
   record->value = value;

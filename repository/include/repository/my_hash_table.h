@@ -123,6 +123,10 @@ class OXU_REP_API MyHashTable {
 
  private:
   int Grow();
+  int Find(const MyHashKey& key, int32_t* value, void** data) const;
+  // Locate for operations that need an existing entry; a missing or absent key is shown.
+  MyHashLocation LocateExisting(const MyHashKey& key, std::u16string_view missingWarning,
+                                std::u16string_view absentWarning) const;
   const MyHashTableRec* NextRecord(MyHashCursor& cursor) const;
   void Insert(const MyHashKey& key, const MyHashLocation& where, void* data, int32_t value);
   MyHashTableRec* RecordAt(const MyHashLocation& where) const;
