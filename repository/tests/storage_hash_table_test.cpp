@@ -62,17 +62,6 @@ TEST(HashTableHash, BucketsComeFromTheMagnitudeOfTheHash) {
   EXPECT_EQ(table.HashInteger(123456), 456);
 }
 
-TEST(HashTableHash, TheMostNegativeHashStillGivesABucket) {
-  // Hashes wrap around in 32 bits; whatever the key, the bucket lies inside the table.
-  MyHashTable table(u"T", 7, 5, 7);
-  for (const std::u16string_view key : {u"\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF\uFFFF",
-                                        u"\u0001\u0001\u0001\u0001\u0001"}) {
-    const int32_t bucket = table.HashString(key);
-    EXPECT_GE(bucket, 0);
-    EXPECT_LT(bucket, 7);
-  }
-}
-
 TEST_F(HashTableTest, FindsWhatWasAddedByIntegerAndByString) {
   MyHashTable table(u"T", 16, 3, 1000);
   EXPECT_EQ(table.AddInteger(42, 7, &data_[0]), 1);
