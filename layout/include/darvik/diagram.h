@@ -1,0 +1,205 @@
+#pragma once
+// The layout diagram: it owns every object of one editor diagram, holds the distances and the
+// layout mode, and offers the editing operations the editor control calls.
+#include <cstdint>
+#include <vector>
+
+#include "darvik/collection.h"
+#include "darvik/export.h"
+#include "darvik/objects.h"
+#include "darvik/values.h"
+
+class traserect;  // the routing structure of the orthogonal router
+
+// Tables the compaction fills while it runs; a node's column pair starts at
+// columnCount + 2 * index, a support's single entry is at supportOffset + index.
+struct GCompactionWorkspace {
+  int32_t vertical = 0;
+  int32_t columnCount = 0;
+  std::vector<int32_t> coordinates;
+  int32_t supportOffset = 0;
+};
+
+class DARVIK_API GDiagram {
+ public:
+  static constexpr int32_t kNoQuery = 1071963335;
+
+  GDiagram();
+  GDiagram(const GDiagram&) = delete;
+  GDiagram& operator=(const GDiagram&) = delete;
+  virtual ~GDiagram();
+  virtual GNode* newNode();
+  virtual GPath* newPath();
+  virtual GLabel* newLabel();
+  virtual GNodeLabel* newNodeLabel();
+  virtual GSupport* newSupport(orientations o, direction in, direction out);
+  // Reads the value of one global attribute of the text format; false on a syntax error.
+  virtual bool LoadAtr(GTextReader& reader, const std::string& name);
+
+  // Registration and look-up.
+  void AddNode(GNode* node);
+  void AddSupport(GSupport* support);
+  void AddPath(GPath* path);
+  GNode* GetNodeXY(int32_t x, int32_t y) const;
+  int32_t GetDelta() const { return delta; }
+  int32_t GetLabelNodeDelta() const { return labelNodeDelta; }
+  void SetDelta(int32_t value);
+  void SetLabelNodeDelta(int32_t value);
+  void SetIncrementalPacking() { incrementalPacking = 1; }
+  void ResetIncrementalPacking() { incrementalPacking = 0; }
+  void SetLayoutStyle_noUpdate(layoutMode m) { mode = m; }
+  layoutMode GetLayoutMode() const { return mode; }
+  bool IsManual() const { return mode == layoutMode::manual; }
+  GRectangle BoundingRect(bool withPathsAndLabels);
+  void MoveRel(int32_t dx, int32_t dy);
+
+  // Identifiers of the text format.
+  char* GetNextID(char* buffer);
+  void AddId(const char* text);
+  GVisualDiagramObject* GetObjectFromID(const char* text) const;
+  GVisualDiagramObject* GetObjectFromType(const char* typeName);
+  GVisualDiagramObject* GetObjectA(const char* typeName, const char* id);
+
+  // Editing: nodes.
+  GNode* AddNodeXY_D(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  GNode* AddNestedNodeXY_D(int32_t x1, int32_t y1, int32_t x2, int32_t y2, GNode* father);
+  GNode* AddNodeInsideLabel_D(int32_t w, int32_t h, float px, float py, GNode* father);
+  void MoveNode_D(GNode* node, int32_t cx, int32_t cy);
+  void LargeMoveNode_D(GNode* node, int32_t cx, int32_t cy);
+  void SmallMoveNode_D(GNode* node, int32_t cx, int32_t cy);
+  void MoveNodeFather_D(GNode* node, int32_t cx, int32_t cy, GNode* father);
+  void ResizeNode_D(GNode* node, GRectangle r);
+  void SetMinSize_D(GNode* node, int32_t w, int32_t h);
+  void SetNodeMargins(GNode* node, int32_t top, int32_t bottom, int32_t left, int32_t right);
+  void SetNodeSwimlane(GNode* node, bool swimlane);
+  void SetNodeLane_D(GNode* node, int32_t lane) {}
+  void SetNodeInOutDir_D(GBaseNode* object, direction in, direction out);
+  void DelNode(GNode* node);
+
+  // Editing: supports.
+  GSupport* AddSupportXY_D(int32_t x, int32_t y, orientations o, direction in, direction out);
+  void MoveSupport_D(GSupport* support, int32_t x, int32_t y);
+  void MoveCommonSupport_D(GSupport* support, int32_t x, int32_t y);
+  void SetSupportFather_D(GSupport* support, GNode* father);
+  void ChangeSupportOrientation(GSupport* support, orientations o);
+  void SupportFather(GSupport* support);
+  void DelSupport(GSupport* support);
+
+  // Editing: paths.
+  GPath* addPath_D(GVisualDiagramObject* start, GVisualDiagramObject* end);
+  void ChangePathEnds_D(GPath* path, GBaseNode* start, GBaseNode* end);
+  void SetPathType(GPath* path, pathtype t);
+  void SetPathPoint_D(GPath* path, GPoint* pointArray, int32_t n);
+  void ReroutePath_D(GPath* path);
+  void DelPath(GPath* path);
+
+  // Editing: labels.
+  GLabel* AddPathLabel_D(GPath* path, int32_t width, int32_t height, label_adj a);
+  GNodeLabel* AddNodeOutsideLabel_D(GNode* node, int32_t width, int32_t height, nodelabel_adj a);
+  GNodeLabel* AddConnectorLabel_D(GConnector* c, int32_t width, int32_t height, connectorlabel_adj a);
+  void SetLabelRect_D(GBaseLabel* label, GRectangle r);
+  void DelLabel(GBaseLabel* label);
+
+  // Editing: connectors.
+  GConnector* addConnector_D(GNode* node);
+  void setConnectorAlignment_D(GConnector* c, ConnectorAlignment a);
+  void setConnectorOffsets_D(GConnector* c, float px, float py);
+  void setConnectorPosition_D(GConnector* c, int32_t x, int32_t y);
+  void setConnectorSize_D(GConnector* c, int32_t w, int32_t h);
+  void setPathBeginConnector_D(GPath* path, GConnector* c);
+  void setPathEndConnector_D(GPath* path, GConnector* c);
+  void delConnector_D(GConnector* c);
+
+  // Editing and finishing: the whole diagram.
+  void Finish();
+  void SetLayoutStyle(layoutMode m);
+  void PositionNew(GBaseNode** objects, int32_t n);
+  void ReroutePaths();
+  void CompressDiagram(int32_t kind, float factor);
+  void MakeDiagramCorrect();
+  void MakeNodesCorrect();
+  bool Oneconnl(int32_t variant);
+  GPoint MoveOutPoint(GPoint p, GBaseNode* moving);
+  void make2connect();
+  void ConnectPathEnds();
+  void StraightenPaths();
+  bool isFreeSegment(GPath* path, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+  // The editing operations followed by Finish.
+  GNode* AddNodeXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  GSupport* AddSupportXY(int32_t x, int32_t y, orientations o, direction in, direction out);
+  void MoveNode(GNode* node, int32_t cx, int32_t cy);
+  void MoveSupport(GSupport* support, int32_t x, int32_t y);
+  void ResizeNode(GNode* node, GRectangle r);
+  void SetPathPoint(GPath* path, GPoint* pointArray, int32_t n);
+  GPath* addPath(GVisualDiagramObject* start, GVisualDiagramObject* end);
+
+  // Path finishing after an edit, and the drawing of non-rectilinear paths of one object.
+  void FinishPath_i();
+  void NodeReroute(GBaseNode* object);
+  void AdjustAssociatedSupports();
+
+  // Supplied by automatic layout and compaction.
+  void Normalize_i();
+  void Compress(int32_t kind, float factor);
+  void AdjustSupport(int32_t supportIndex);
+
+  // Supplied by the orthogonal router and the path-label placement.
+  traserect* InitRouteStruct();
+  bool RoutePath(traserect* structure, int32_t pathIndex);
+  void OptimizePaths();
+  void DoneRouteStruct(traserect* structure);
+  void Reroute();
+  void AdjustPathLabels();
+
+  // The text format.
+  int Save();
+  bool LoadFromFile(const char* fileName);
+  bool Load(char* text, int32_t length);
+  bool Load1(char* text, int32_t length, bool firstPass);
+  void PostLoad();
+
+  // Object collections: `all` owns, the typed lists only list.
+  TmyCollection* clusters;
+  TmyCollection* nodes;
+  TmyCollection* pathList;
+  TmyCollection* labelList;
+  TmyCollection* supports;
+  TmyCollection* all;
+  GRectangle boundingRect;
+  int32_t delta = 10;
+  int32_t labelNodeDelta = 2;
+  int32_t smallMoveDist = 100;
+  int32_t minPathBend = 3;
+  int32_t nicePathCount = 4;
+  layoutMode mode = layoutMode::automatic;  // the diagram's `layoutMode`
+  uint8_t incrementalPacking = 0;
+  int32_t lastId = 0;
+  GCompactionWorkspace workspace;
+  int32_t keepPlacement = 0;
+  int32_t compactionSwitch = 1;
+  int32_t currentLayoutStyle = 3;
+  int32_t lastQueryX = kNoQuery;
+  int32_t lastQueryY = kNoQuery;
+  int32_t lastAnswerX = 0;
+  int32_t lastAnswerY = 0;
+
+ private:
+  void PlaceNewNode(GNode* node, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void RegisterLabel(GBaseLabel* label, GVisualDiagramObject* owner, int32_t width, int32_t height);
+  void ForgetObject(GVisualDiagramObject* object);
+  void ChangeFather(GBaseNode* object, GNode* father);
+  void MoveNodeBy(GNode* node, int32_t cx, int32_t cy, bool large);
+  void FinishOnePath(GPath* path, traserect* structure, int32_t pathIndex);
+  bool EveryPathHasEnds() const;
+};
+
+// Exported functions around the diagram.
+DARVIK_API GDiagram* CreDiagram(int delta, int smallMoveDist);
+DARVIK_API GDiagram* CreDiagram(int delta, int smallMoveDist, int labelNodeDelta);
+DARVIK_API void DelDiagram(GDiagram* diagram);
+DARVIK_API void FreeMemory(float* points);
+// Where the line through (x1, y1) and (x2, y2) crosses a closed outline of straight pieces and
+// quarter-ellipse arcs; false (and the first point) when it misses.
+DARVIK_API bool CalcNewEndpoint(int n, int* xs, int* ys, int* arcs, int x1, int y1, int x2, int y2,
+                                int* outX, int* outY);

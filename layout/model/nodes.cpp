@@ -1,0 +1,210 @@
+// Nodes and supports: the boxes and fork points of a layout diagram.
+#include <algorithm>
+
+#include "darvik/diagram.h"
+#include "model/rects.h"
+
+void GBaseNode::MoveRel(int32_t dx, int32_t dy) {
+  rect.x += dx;
+  rect.y += dy;
+}
+
+void GBaseNode::Del1Path(GPath* path) {
+  auto found = std::find(paths.begin(), paths.end(), path);
+  if (found != paths.end()) paths.erase(found);
+}
+
+void GBaseNode::DeletePaths() {
+  while (!paths.empty()) diagram->DelPath(paths.front());
+}
+
+void GBaseNode::SetPathInvalid() {
+  const bool manual = diagram->IsManual();
+  for (GPath* path : paths) {
+    const bool atSupport = path->startNode->kind == ObjectKind::support ||
+                           path->endNode->kind == ObjectKind::support;
+    if (manual || !atSupport) {
+      path->invalid = 1;
+    } else {
+      path->DelPoint();
+    }
+  }
+}
+
+void GBaseNode::DelPathPoints() {
+  for (GPath* path : paths) path->DelPoint();
+}
+
+namespace {
+
+// Keeps [start, start + length) inside the father's span [fatherStart, fatherStart + fatherLength).
+int32_t keptInside(int32_t start, int32_t length, int32_t fatherStart, int32_t fatherLength) {
+  if (fatherLength == 0) return start;
+  if (fatherStart < start) {
+    if (start + length >= fatherStart + fatherLength) return fatherStart + fatherLength - length - 1;
+    return start;
+  }
+  return fatherStart + 1;
+}
+
+}  // namespace
+
+void GBaseNode::AdjustNested() {
+  if (father == nullptr) return;
+  const GRectangle& f = father->rect;
+  rect.x = keptInside(rect.x, rect.l, f.x, f.l);
+  rect.y = keptInside(rect.y, rect.h, f.y, f.h);
+}
+
+int32_t GBaseNode::L() const { return diagram->workspace.vertical ? rect.h : rect.l; }
+
+bool GBaseNode::HasAncestor(const GBaseNode* ancestor) const {
+  for (const GNode* up = father; up != nullptr; up = up->father) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+GNode::GNode(GDiagram* owner) : GBaseNode(owner, ObjectKind::node) {
+  minRect.l = owner->delta;
+  minRect.h = owner->delta;
+}
+
+GNode::~GNode() {
+  for (GConnector* connector : connectors) delete connector;
+}
+
+void GNode::DelPathPoints() {
+  GBaseNode::DelPathPoints();
+  for (GBaseNode* son : sons) son->DelPathPoints();
+}
+
+void GNode::SetPathInvalid() {
+  GBaseNode::SetPathInvalid();
+  for (GBaseNode* son : sons) son->SetPathInvalid();
+}
+
+void GNode::DeleteSon(GBaseNode* son) {
+  auto found = std::find(sons.begin(), sons.end(), son);
+  if (found != sons.end()) sons.erase(found);
+}
+
+GNode* GNode::IsUnder(int32_t x, int32_t y) {
+  if (!rect.ContainsHalfOpen(x, y)) return nullptr;
+  for (GBaseNode* son : sons) {
+    if (son->kind != ObjectKind::node) continue;
+    if (GNode* inner = static_cast<GNode*>(son)->IsUnder(x, y)) return inner;
+  }
+  return this;
+}
+
+int32_t GNode::GetMinL() const { return std::max({minRect.l, leftMargin + rightMargin, nRect.l}); }
+
+int32_t GNode::GetMinH() const { return std::max({minRect.h, topMargin + bottomMargin, nRect.h}); }
+
+int32_t GNode::M() const {
+  return std::max(diagram->workspace.vertical ? GetMinH() : GetMinL(), diagram->delta);
+}
+
+int32_t GNode::MH() const {
+  return std::max(diagram->workspace.vertical ? GetMinL() : GetMinH(), diagram->delta);
+}
+
+int32_t GNode::ActualLength() const {
+  const GCompactionWorkspace& w = diagram->workspace;
+  auto entry = [&w](int32_t at) { return w.coordinates.at(static_cast<size_t>(at)); };
+  const int32_t pair = w.columnCount + 2 * index;
+  const int32_t span = entry(pair + 1) - entry(pair);
+  if (sons.empty()) return span;
+  int32_t lowest = 0;
+  int32_t highest = 0;
+  bool first = true;
+  for (const GBaseNode* son : sons) {
+    int32_t low;
+    int32_t high;
+    if (son->kind == ObjectKind::node) {
+      const auto* node = static_cast<const GNode*>(son);
+      const int32_t sonPair = w.columnCount + 2 * node->index;
+      low = entry(sonPair);
+      high = entry(sonPair + 1);
+      if (high - low < node->M()) {
+        low -= (node->M() - (high - low)) / 2;
+        high = low + node->M();
+      }
+    } else {
+      low = high = entry(w.supportOffset + son->index);
+    }
+    lowest = first ? low : std::min(lowest, low);
+    highest = first ? high : std::max(highest, high);
+    first = false;
+  }
+  const int32_t margins = w.vertical ? topMargin + bottomMargin : leftMargin + rightMargin;
+  return std::max(margins + highest - lowest, span);
+}
+
+void GNode::MoveRecursive(int32_t dx, int32_t dy) {
+  const bool manual = diagram->IsManual();
+  for (GBaseNode* son : sons) {
+    if (manual) {
+      son->rect.x += dx;
+      son->rect.y += dy;
+    } else {
+      son->rect = {son->rect.x + dx + son->rect.l / 2, son->rect.y + dy + son->rect.h / 2, 0, 0};
+    }
+    son->matrixV = son->matrixH = -1;
+    if (son->kind == ObjectKind::node) static_cast<GNode*>(son)->MoveRecursive(dx, dy);
+  }
+  for (GNodeLabel* label : labels) label->MoveRel(dx, dy);
+}
+
+void GNode::MoveNestedPaths(int32_t dx, int32_t dy, GNode* root) {
+  MovePathsOfSubtree(dx, dy, root, true);
+}
+
+void GNode::MoveAdjPaths(int32_t dx, int32_t dy, GNode* root) {
+  MovePathsOfSubtree(dx, dy, root, false);
+}
+
+void GNode::MovePathsOfSubtree(int32_t dx, int32_t dy, GNode* root, bool withInnerPaths) {
+  for (size_t place = 0; place < paths.size(); ++place) {
+    GPath* path = paths[place];
+    const bool startsHere = path->startNode == this;
+    GBaseNode* other = startsHere ? path->endNode : path->startNode;
+    if (other == this) {
+      // A loop stands twice; it moves at its second place only.
+      if (std::find(paths.begin(), paths.begin() + static_cast<long>(place), path) !=
+          paths.begin() + static_cast<long>(place)) {
+        path->MoveRel(dx, dy);
+      }
+      continue;
+    }
+    if (other == root || other->HasAncestor(root)) {
+      // The walk visits node ends in the subtree too: the start node moves such a path.
+      const bool visitedElsewhere = other->kind == ObjectKind::node;
+      if (withInnerPaths && (!visitedElsewhere || startsHere)) path->MoveRel(dx, dy);
+      continue;
+    }
+    if (path->shape != pathtype::rectilinear && path->points.size() > 1) {
+      GPoint& end = startsHere ? path->points.front() : path->points.back();
+      end.x += dx;
+      end.y += dy;
+    }
+  }
+  for (GBaseNode* son : sons) {
+    if (son->kind == ObjectKind::node) {
+      static_cast<GNode*>(son)->MovePathsOfSubtree(dx, dy, root, withInnerPaths);
+    }
+  }
+}
+
+GRectangle GNode::getBoundsWithConnectors() const {
+  GRectangle bounds = rect;
+  for (const GConnector* connector : connectors) bounds = unite(bounds, connector->BoundingRect());
+  return bounds;
+}
+
+void GNode::DeleteLabels() {
+  while (labels.Count() > 0) diagram->DelLabel(labels.Get(0));
+}
+
+GSupport::GSupport(GDiagram* owner, orientations o) : GBaseNode(owner, ObjectKind::support), orientation(o) {}
