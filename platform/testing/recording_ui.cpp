@@ -61,32 +61,17 @@ std::optional<WideString> RecordingUi::chooseOpenFile(const FileDialogRequest& r
 std::optional<WideString> RecordingUi::chooseSaveFile(const FileDialogRequest& r) { return choosePath(PathKind::Save, r); }
 std::optional<WideString> RecordingUi::chooseFolder(const FileDialogRequest& r) { return choosePath(PathKind::Folder, r); }
 
-bool RecordingUi::chooseFont(FontChoice& font) {
-  const auto answer = take<std::optional<FontChoice>>("font dialog", u"");
+template <typename T>
+bool RecordingUi::fill(const char* what, T& target) {
+  const auto answer = take<std::optional<T>>(what, u"");
   if (!answer || !*answer) return false;
-  font = **answer;
+  target = **answer;
   return true;
 }
 
-bool RecordingUi::chooseColor(uint32_t& color) {
-  const auto answer = take<std::optional<uint32_t>>("colour dialog", u"");
-  if (!answer || !*answer) return false;
-  color = **answer;
-  return true;
-}
-
-bool RecordingUi::choosePrint(PrintChoice& print) {
-  const auto answer = take<std::optional<PrintChoice>>("print dialog", u"");
-  if (!answer || !*answer) return false;
-  print = **answer;
-  return true;
-}
-
-bool RecordingUi::choosePageSetup(PageSetupChoice& page) {
-  const auto answer = take<std::optional<PageSetupChoice>>("page setup dialog", u"");
-  if (!answer || !*answer) return false;
-  page = **answer;
-  return true;
-}
+bool RecordingUi::chooseFont(FontChoice& font) { return fill("font dialog", font); }
+bool RecordingUi::chooseColor(uint32_t& color) { return fill("colour dialog", color); }
+bool RecordingUi::choosePrint(PrintChoice& print) { return fill("print dialog", print); }
+bool RecordingUi::choosePageSetup(PageSetupChoice& page) { return fill("page setup dialog", page); }
 
 }  // namespace platform::testing

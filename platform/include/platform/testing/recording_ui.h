@@ -57,6 +57,9 @@ class RecordingUi final : public UiServices {
   template <typename T>
   std::optional<T> take(const char* what, const WideString& detail);
   std::optional<WideString> choosePath(PathKind kind, const FileDialogRequest& request);
+  // A dialog that edits a value: the scripted value, or false when the user cancelled.
+  template <typename T>
+  bool fill(const char* what, T& target);
 
   std::deque<Answer> answers_;
   std::vector<MessageRequest> messages_;
