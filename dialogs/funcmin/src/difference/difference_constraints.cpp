@@ -60,10 +60,11 @@ const double* DifferenceConstraints::firstSolve() {
       for (OutEdgePosition it = order.split[at(u)]; !(it == outEdges_[at(u)].end()); ++it) {
         relax(u, *it);
       }
-      // A settled vertex that becomes active again, because a value it bounds was raised,
-      // must scan its edges into later components as well.
-      order.split[at(u)] = outEdges_[at(u)].end();
     }
+  }
+  if (!settleViolatedEdges()) {
+    reset();
+    return nullptr;
   }
   commit();
   return potential_.get();
@@ -76,7 +77,7 @@ const double* DifferenceConstraints::laterSolve() {
   const std::vector<int32_t> savedParent = parent_;
   const std::vector<adj*> savedParentEdge = parentEdge_;
   const std::vector<int32_t> savedDepth = depth_;
-  if (valuesUsable() && scanActive(listEnds())) {
+  if (valuesUsable() && scanActive(listEnds()) && settleViolatedEdges()) {
     commit();
     return potential_.get();
   }
@@ -121,6 +122,27 @@ bool DifferenceConstraints::scanActive(const std::vector<OutEdgePosition>& limit
     }
   }
   return true;
+}
+
+// The scans can leave edges violated: a fixed cycle activates only the best source into its
+// raised subtree, which may close another cycle instead of relaxing the edge; a settled
+// component is not scanned past its split again; a vertex unlinked from a raised subtree
+// drops back to 0 without a scan of its own edges. Such edges are found here and scanned
+// until none is left.
+bool DifferenceConstraints::settleViolatedEdges() {
+  const double* x = potential_.get();
+  for (;;) {
+    for (int32_t u = 0; u < vertexCount_; ++u) {
+      for (OutEdgePosition it = outEdges_[at(u)].begin(); !(it == outEdges_[at(u)].end()); ++it) {
+        if (x[it->to] - epsilon >= x[u] + it->weight) {
+          activeVertices_.insert(u);
+          break;
+        }
+      }
+    }
+    if (activeVertices_.empty()) return true;
+    if (!scanActive(listEnds())) return false;
+  }
 }
 
 void DifferenceConstraints::relax(int32_t u, adj& e) {

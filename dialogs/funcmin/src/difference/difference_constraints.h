@@ -42,6 +42,7 @@ class DifferenceConstraints {
   const double* laterSolve();
   bool valuesUsable();
   bool scanActive(const std::vector<OutEdgePosition>& limit);
+  bool settleViolatedEdges();
   void relax(int32_t u, adj& e);
   void setParent(int32_t u, int32_t v, adj& e);
   bool isAncestor(int32_t v, int32_t r) const;

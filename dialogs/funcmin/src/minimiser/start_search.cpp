@@ -39,8 +39,11 @@ bool sweep(const TGraph& graph, int32_t n, int parity, Follow follow) {
 void searchStart(const MinimisationProblem& problem, const TGraph& graph, std::vector<double>& x) {
   // Odd arcs lead from the second variable to the first; the first sweep counts, per
   // variable, the inequalities in which it is the first.
+  // A positive bound pulls by half, making room for the second sweep; a negative bound pulls
+  // by all of it, so that an inequality that already holds never moves a variable.
   const bool acyclic = sweep(graph, problem.n, 1, [&](int32_t a, int32_t v, int32_t w) {
-    x[at(w)] = std::min(x[at(w)], x[at(v)] - problem.iBound[at(a >> 1)] / 2);
+    const double bound = problem.iBound[at(a >> 1)];
+    x[at(w)] = std::min(x[at(w)], x[at(v)] - std::min(bound, bound / 2));
   });
   if (!acyclic) throw SolverError("Funcmin: graph not acyclic");
   sweep(graph, problem.n, 0, [&](int32_t a, int32_t v, int32_t w) {
