@@ -41,7 +41,9 @@ MyNamedEntity::MyNamedEntity(MyModel* model, WideString name) : MyEntity(model),
 MyNamedEntity::MyNamedEntity(MyModel* model, int8_t category, WideString name)
     : MyEntity(model, category), name_(std::move(name)) {}
 
-MyNamedEntity::~MyNamedEntity() {
+MyNamedEntity::~MyNamedEntity() { LeaveModel(); }
+
+void MyNamedEntity::LeaveModel() {
   if (model() != nullptr && !model()->IsDestroying()) model()->DeRegisterIfRegistered(this);
 }
 
@@ -130,6 +132,7 @@ MyPackage::~MyPackage() {
   detach(model()->objTypes());
   detach(model()->linkTypes());
   detach(model()->views());
+  LeaveModel();
 }
 
 bool MyPackage::CanDelete(bool report) {
@@ -164,6 +167,7 @@ MyView::~MyView() {
     auto& views = package->views;
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
   }
+  LeaveModel();
 }
 
 bool MyView::CanDelete(bool report) {

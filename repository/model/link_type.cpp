@@ -22,10 +22,12 @@ MyLinkType::~MyLinkType() {
   MyLinkType* inverse = InverseLinkType;
   InverseLinkType = nullptr;
   if (inverse != nullptr) inverse->InverseLinkType = nullptr;
-  if (SideObjectType1 == nullptr) return;
-  SideObjectType1->RemoveLinkType(id());
-  SideObjectType1 = nullptr;
-  if (inverse != nullptr && inverse->SideObjectType1 != nullptr) delete inverse;
+  if (SideObjectType1 != nullptr) {
+    SideObjectType1->RemoveLinkType(id());
+    SideObjectType1 = nullptr;
+    if (inverse != nullptr && inverse->SideObjectType1 != nullptr) delete inverse;
+  }
+  LeaveModel();
 }
 
 void MyLinkType::Pair(MyLinkType* a, MyLinkType* b) {

@@ -40,7 +40,9 @@ MyObjType::MyObjType(MyModel* model, int32_t id, WideString name) : MyNamedEntit
 }
 
 MyObjType::~MyObjType() {
-  if (model() != nullptr && !model()->IsDestroying()) DetachFromModel();
+  if (model() == nullptr || model()->IsDestroying()) return;
+  DetachFromModel();
+  LeaveModel();
 }
 
 void MyObjType::DetachFromModel() {

@@ -20,6 +20,7 @@ MyPropType::~MyPropType() {
   for (MyObjType* objType : model()->objTypes()) {
     while (objType->UsesPropertyTypeDirectly(id())) objType->RemovePropType(id());
   }
+  LeaveModel();
 }
 
 void MyPropType::AddItem(const WideString& name, int32_t value) {

@@ -78,6 +78,9 @@ class OXU_REP_API MyNamedEntity : public MyEntity {
   // Registers under `id` (0: a new identifier) and files the name in the name index.
   void RegisterWithModel(int32_t id);
   bool IsRegistered() const;
+  // Deregisters the entity unless the whole model is going; the most derived destructor calls
+  // it while the entity is still whole, so the model can take it off its category's list.
+  void LeaveModel();
   // Asks the model's property types in list order whether they use this entity; the first
   // that does refuses the deletion with the message (this entity's and its full name).
   bool RefusedForPropTypeUse(bool report, int32_t message, bool (MyNamedEntity::*uses)(int32_t));
