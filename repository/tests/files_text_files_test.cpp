@@ -124,9 +124,10 @@ TEST_F(TextFileTest, AFailedWriteIsShownAndReportedToTheCaller) {
 
 TEST_F(TextFileTest, LargeFilesReadAcrossChunks) {
   // Both forms larger than their read chunks, with the seams at odd places of the text.
-  WideString wide;
-  for (int i = 0; i < 700001; ++i) wide.push_back(static_cast<char16_t>(0x4E00 + i % 5000));
+  WideString wide(u"\u4E2D");  // one character outside the code page makes the file UTF-16
+  for (int i = 0; i < 700001; ++i) wide.push_back(static_cast<char16_t>(u'a' + i % 26));
   ASSERT_TRUE(WriteTextFile(wide, u"wide.xml"));
+  ASSERT_EQ(HasUnicodeMark("wide.xml"), 1);
   EXPECT_EQ(ReadTextFile(u"wide.xml"), wide);
   std::string narrow;
   for (int i = 0; i < 1300001; ++i) narrow.push_back(static_cast<char>('a' + i % 26));
