@@ -101,6 +101,18 @@ TEST_F(ObjectLinks, TypeMismatchesAreLoggedButAnsweredAsDone) {
   EXPECT_NE(LogText().find("(1) B \"2000000003\": can't have link L to BSub \"2000000005\"."), std::string::npos);
   EXPECT_EQ(a1->links().Count() + b1->links().Count(), 0);
   EXPECT_EQ(a1->AddLink(1, l, nullptr), 1) << "a missing partner";
+  EXPECT_TRUE(a1->AlreadyConnected(l, nullptr));
+}
+
+TEST_F(ObjectLinks, ALinkTypeWithoutInverseStoresNothingOnEitherSide) {
+  auto* single = new MyLinkType(model.get(), 0, u"Single");
+  single->SideObjectType1 = a;
+  single->SideObjectType2 = b;
+  a->AddLinkType(single);
+  EXPECT_EQ(a1->AddLink(1, single, b1), 0);
+  EXPECT_NE(LogText().find("MyObject::AddLink - error Inverse LinkList->Add:  2000000003 --> 2000000001"),
+            std::string::npos);
+  EXPECT_EQ(a1->links().Count() + b1->links().Count(), 0);
 }
 
 TEST_F(ObjectLinks, WhileLoadingAPartnerIsRetypedToTheSubtypeTheLinkNeeds) {
