@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "model_fixture.h"
+#include "repository/data_xml.h"
+#include "repository/metamodel_xml.h"
+#include "repository/xml_reader.h"
+#include "xml_golden.h"
+
+namespace {
+
+std::string withFixedTime(const WideString& text) {
+  static const std::regex time("Time=\"\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2} U\"");
+  return std::regex_replace(platform::toUtf8(text), time, "Time=\"2026.12.14 08:00:00 U\"",
+                            std::regex_constants::format_first_only);
+}
+
+// Teams with ordered members, a single leader and persons with a single and a many-valued
+// property. Property type 3 belongs to no type.
+constexpr std::u16string_view kMetamodel =
+    u"<RUV_Metamodel>"
+    u"<PropertyType Id=\"3\" Name=\"Legacy\"><Cardinality>1</Cardinality></PropertyType>"
+    u"<PropertyType Id=\"4\" Name=\"Name\"><Cardinality>1</Cardinality></PropertyType>"
+    u"<PropertyType Id=\"5\" Name=\"Nick\"><Cardinality>2</Cardinality></PropertyType>"
+    u"<ObjectType Id=\"1\" Name=\"Team\"><PropertyType Id=\"4\" Name=\"Name\"/></ObjectType>"
+    u"<ObjectType Id=\"2\" Name=\"Person\"><PropertyType Id=\"4\" Name=\"Name\"/>"
+    u"<PropertyType Id=\"5\" Name=\"Nick\"/></ObjectType>"
+    u"<LinkType Id=\"6\" Name=\"members\"><InverseLinkType Id=\"7\" Name=\"teams\"/>"
+    u"<SideObjectType1 Id=\"1\" Name=\"Team\"/><Cardinality1>2</Cardinality1>"
+    u"<SideObjectType2 Id=\"2\" Name=\"Person\"/><Cardinality2>2</Cardinality2><Ordered2>1</Ordered2></LinkType>"
+    u"<LinkType Id=\"7\" Name=\"teams\"><InverseLinkType Id=\"6\" Name=\"members\"/>"
+    u"<SideObjectType1 Id=\"2\" Name=\"Person\"/><Cardinality1>2</Cardinality1>"
+    u"<SideObjectType2 Id=\"1\" Name=\"Team\"/><Cardinality2>2</Cardinality2><Ordered1>1</Ordered1></LinkType>"
+    u"<LinkType Id=\"8\" Name=\"leader\"><InverseLinkType Id=\"9\" Name=\"leads\"/>"
+    u"<SideObjectType1 Id=\"1\" Name=\"Team\"/><Cardinality1>2</Cardinality1>"
+    u"<SideObjectType2 Id=\"2\" Name=\"Person\"/><Cardinality2>1</Cardinality2></LinkType>"
+    u"<LinkType Id=\"9\" Name=\"leads\"><InverseLinkType Id=\"8\" Name=\"leader\"/>"
+    u"<SideObjectType1 Id=\"2\" Name=\"Person\"/><Cardinality1>1</Cardinality1>"
+    u"<SideObjectType2 Id=\"1\" Name=\"Team\"/><Cardinality2>2</Cardinality2></LinkType>"
+    u"</RUV_Metamodel>";
+
+constexpr int32_t kTeam = 1, kPerson = 2, kName = 4, kNick = 5, kMembers = 6, kTeams = 7, kLeader = 8;
+constexpr int32_t kRed = 2000000001, kAnn = 2000000002, kBob = 2000000003;
+
+class DataXml : public model_test::ModelFixture {
+ protected:
+  DataXml() { FreshModel(); }
+
+  void FreshModel() {
+    model = std::make_unique<MyModel>(u"RUV");
+    EXPECT_TRUE(GetMetamodelFromXMLString(*model, kMetamodel));
+    model->dataLoaded = true;
+  }
+
+  MyObjType* Type(int32_t id) const { return static_cast<MyObjType*>(model->GetTypeById(myCat_ObjType, id)); }
+  MyPropType* Prop(int32_t id) const { return static_cast<MyPropType*>(model->GetTypeById(myCat_PropType, id)); }
+  MyLinkType* Link(int32_t id) const { return static_cast<MyLinkType*>(model->GetTypeById(myCat_LinkType, id)); }
+  MyObject* Obj(int32_t id) const { return model->GetObjectById(0, id); }
+
+  void AddValue(MyObject* object, int32_t propType, WideString value) { object->AddPropertyNX(Prop(propType), value); }
+
+  void BuildSample() {
+    MyObject* red = Object(Type(kTeam));
+    MyObject* ann = Object(Type(kPerson));
+    MyObject* bob = Object(Type(kPerson));
+    AddValue(red, kName, u"Red");
+    AddValue(ann, kName, u"Ann");
+    AddValue(ann, kNick, u"A");
+    AddValue(bob, kName, u"  Bob  ");
+    AddValue(bob, kNick, u"<b&b>");
+    red->AddLinkX(1, Link(kMembers), ann, -1);
+    red->AddLinkX(1, Link(kMembers), bob, 0);  // Bob first: the order is the user's
+    red->AddLinkX(1, Link(kLeader), ann, -1);
+  }
+
+  WideString Compact(int mode = kProjectDataMode) {
+    WideString text;
+    EXPECT_TRUE(PutDataAsXMLString1(*model, mode, text));
+    return text;
+  }
+
+  size_t ObjectCount() const {
+    size_t count = 0;
+    for (const MyObjType* type : model->objTypes()) count += type->GetInstanceNum();
+    return count;
+  }
+
+  std::vector<int32_t> Partners(int32_t object, int32_t linkType) const {
+    std::vector<int32_t> partners;
+    for (int32_t i = 0; i < Obj(object)->LinkValueNum(linkType); ++i)
+      partners.push_back(Obj(object)->LinkValueByIndex(linkType, i));
+    return partners;
+  }
+
+  void ExpectSampleContent() {
+    ASSERT_EQ(ObjectCount(), 3u);
+    EXPECT_EQ(Obj(kRed)->PropertyValueN(kName), u"Red");
+    EXPECT_EQ(Obj(kBob)->PropertyValueN(kName), u"  Bob  ");
+    EXPECT_EQ(Obj(kAnn)->PropertyValueN(kNick), u"A");
+    EXPECT_EQ(Obj(kBob)->PropertyValueN(kNick), u"<b&b>");
+    EXPECT_EQ(Partners(kRed, kMembers), (std::vector<int32_t>{kBob, kAnn}));
+    EXPECT_EQ(Partners(kAnn, kTeams), (std::vector<int32_t>{kRed}));
+    EXPECT_EQ(Partners(kRed, kLeader), (std::vector<int32_t>{kAnn}));
+    EXPECT_TRUE(Obj(kAnn)->read());
+  }
+};
+
+TEST_F(DataXml, CompactFormsMatchTheGoldenFiles) {
+  BuildSample();
+  EXPECT_EQ(withFixedTime(Compact()), xmltest::goldenBytes("xml_data_compact.xml"));
+  EXPECT_EQ(withFixedTime(Compact(kDataExchangeMode)), xmltest::goldenBytes("xml_data_exchange.xml"));
+}
+
+TEST_F(DataXml, ReadableFormMatchesTheGoldenFile) {
+  BuildSample();
+  WideString text;
+  ASSERT_TRUE(PutDataAsXMLString(*model, 1, text));
+  EXPECT_EQ(withFixedTime(text), xmltest::goldenBytes("xml_data_readable.xml"));
+}
+
+TEST_F(DataXml, RootsOfTheModes) {
+  struct Case {
+    int mode;
+    const char* root;
+  };
+  for (const Case& c : {Case{0, "RUV_Data_Exchange"}, Case{1, "RUV_Return_Data"},
+                        Case{2, "RUV_Data_For_Working_Offline"}, Case{4, "RUV_Project_Data"},
+                        Case{9, "RUV_Project_Data"}}) {
+    const std::string text = withFixedTime(Compact(c.mode));
+    EXPECT_EQ(text, std::string("<?xml version=\"1.0\"?>\r\n <") + c.root +
+                        " Time=\"2026.12.14 08:00:00 U\"></" + c.root + ">");
+  }
+  WideString text;
+  ASSERT_TRUE(PutDataAsXMLString(*model, 2, text));
+  EXPECT_NE(text.find(u"<RUV_Project_Data "), WideString::npos);
+}
+
+TEST_F(DataXml, CompactFileReadsBack) {
+  BuildSample();
+  const WideString written = Compact();
+  FreshModel();
+  ASSERT_TRUE(GetDataFromXMLString1(*model, written));
+  ExpectSampleContent();
+  EXPECT_TRUE(Type(kPerson)->loaded);
+  // Partners named before their own elements join their type's list first, so the objects of a
+  // type may come back in another order; their content does not change.
+  const WideString again = Compact();
+  FreshModel();
+  ASSERT_TRUE(GetDataFromXMLString1(*model, again));
+  ExpectSampleContent();
+}
+
+TEST_F(DataXml, ReadableFileReadsBackThroughTheDataFileReader) {
+  BuildSample();
+  WideString written;
+  ASSERT_TRUE(PutDataAsXMLString(*model, 1, written));
+  FreshModel();
+  ASSERT_TRUE(GetDataFromXMLString1(*model, written));
+  ExpectSampleContent();
+}
+
+// An object holds one value per property type whatever the cardinality; a file that carries a
+// second one keeps the first and says so in the log.
+TEST_F(DataXml, SecondValueOfAManyValuedPropertyIsLogged) {
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000002\" T=\"2\">"
+                                            u"<P T=\"5\">one</P><P T=\"5\">two</P></O></RUV_Project_Data>"));
+  EXPECT_EQ(Obj(kAnn)->PropertyValueNum(kNick), 1);
+  EXPECT_EQ(Obj(kAnn)->PropertyValueN(kNick), u"one");
+  EXPECT_NE(LogText().find("can't add a new value \"Nick=two\""), std::string::npos);
+}
+
+TEST_F(DataXml, LongValuesSurviveTheRoundTrip) {
+  MyObject* ann = Object(Type(kPerson));
+  const WideString longName(70000, u'n');
+  AddValue(ann, kName, longName);
+  const WideString written = Compact();
+  FreshModel();
+  ASSERT_TRUE(GetDataFromXMLString1(*model, written));
+  EXPECT_EQ(Obj(ann->id())->PropertyValueN(kName), longName);
+}
+
+TEST_F(DataXml, EmptyRootLoadsNothing) {
+  EXPECT_TRUE(GetDataFromXMLString1(*model, u"<?xml version=\"1.0\"?>\r\n <RUV_Project_Data Time=\"t\" />"));
+  EXPECT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Repository/>"));
+  EXPECT_EQ(ObjectCount(), 0u);
+}
+
+TEST_F(DataXml, WrongRootsAndEmptyTextsAreRefused) {
+  ExpectBox(u"Outdated or inappropriate data file.");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, u"<RUV_Return_Data></RUV_Return_Data>"));
+  ExpectBox(u"Outdated or inappropriate data file.");
+  EXPECT_FALSE(GetDataFromXMLString(*model, u"<RUV_Project_Data/>"));
+  ExpectBox(u"(Load Project Data) Warning! Project may be damaged. Unexpected end of import text.");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, u""));
+}
+
+TEST_F(DataXml, ObjectsOfUnknownTypesAreRemovedWithALogLine) {
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000005\" T=\"99\"><P T=\"4\">x</P></O>"
+                                            u"<O O=\"2000000006\" T=\"2\"/></RUV_Project_Data>"));
+  EXPECT_EQ(ObjectCount(), 1u);
+  EXPECT_NE(LogText().find("Object 2000000005 of unknown type (id 99) removed."), std::string::npos);
+}
+
+TEST_F(DataXml, ValuesATypeCannotHaveAreDropped) {
+  const int32_t corrections = model->loadCorrections;
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000005\" T=\"1\">"
+                                            u"<P T=\"5\">nick</P><P T=\"3\">legacy</P><P T=\"77\">lost</P>"
+                                            u"<L T=\"7\">2000000009</L><L T=\"55\">2000000009</L></O>"
+                                            u"</RUV_Project_Data>"));
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Team \"2000000005\": can't possess property Nick. Value \"nick\" removed."), std::string::npos);
+  EXPECT_NE(log.find("Team \"2000000005\": unknown property (type id 77) \"lost\" removed."), std::string::npos);
+  EXPECT_NE(log.find("Team \"2000000005\": can't have link teams. Value \"2000000009\" removed."), std::string::npos);
+  EXPECT_NE(log.find("Team \"2000000005\": unknown link (type id 55) to object 2000000009 removed."),
+            std::string::npos);
+  EXPECT_EQ(log.find("legacy"), std::string::npos);
+  EXPECT_EQ(model->loadCorrections, corrections + 1);
+  EXPECT_EQ(ObjectCount(), 1u);
+}
+
+// The refused link and the unknown element make two.
+TEST_F(DataXml, RefusedLinksCountTheirObjectsAsIncorrect) {
+  ExpectBox(u"Warning! About 2 incorrect objects detected. Project data do not correspond to metamodel. See LOG file "
+            u"for details.");
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000001\" T=\"1\">"
+                                            u"<L T=\"8\">2000000002</L><L T=\"8\">2000000003</L></O>"
+                                            u"<O O=\"2000000002\" T=\"2\"/><O O=\"2000000003\" T=\"2\"/>"
+                                            u"<Stray/></RUV_Project_Data>"));
+  EXPECT_EQ(Partners(kRed, kLeader), (std::vector<int32_t>{kAnn}));
+  EXPECT_NE(LogText().find("Unknown data entity skipped: |type=2 <Stray></Stray>|"), std::string::npos);
+}
+
+TEST_F(DataXml, LinkWrittenFromOneSideIsRestoredOnBoth) {
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000002\" T=\"2\"></O>"
+                                            u"<O O=\"2000000001\" T=\"1\"><L T=\"6\">2000000002</L></O>"
+                                            u"</RUV_Project_Data>"));
+  EXPECT_EQ(Partners(kAnn, kTeams), (std::vector<int32_t>{kRed}));
+  EXPECT_EQ(Partners(kRed, kMembers), (std::vector<int32_t>{kAnn}));
+}
+
+TEST_F(DataXml, PartnersAheadOfTheirElementsAreCreatedAndCompleted) {
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000001\" T=\"1\"><L T=\"6\">2000000002</L>"
+                                            u"</O><O O=\"2000000002\" T=\"2\"><P T=\"4\">Ann</P></O>"
+                                            u"</RUV_Project_Data>"));
+  EXPECT_EQ(Obj(kAnn)->PropertyValueN(kName), u"Ann");
+  EXPECT_EQ(Obj(kAnn)->type(), Type(kPerson));
+}
+
+TEST_F(DataXml, CopyOfAnotherProjectAsksFirst) {
+  model->projectName = u"Mine";
+  const std::u16string_view file =
+      u"<RUV_Project_Data><O O=\"2000000001\" T=\"1\"/><Project>Theirs</Project><O O=\"2000000002\" T=\"2\"/>"
+      u"</RUV_Project_Data>";
+  platform::testing::testUi().answerMessage(platform::ButtonNo,
+                                            u"A copy of project \"Theirs\" will be loaded. Continue?");
+  ExpectBox(u"Outdated or inappropriate data file.");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, file));
+  EXPECT_EQ(ObjectCount(), 0u);
+
+  platform::testing::testUi().answerMessage(platform::ButtonYes, u"Theirs");
+  EXPECT_TRUE(GetDataFromXMLString1(*model, file));
+  EXPECT_EQ(ObjectCount(), 2u);
+}
+
+TEST_F(DataXml, IntervalAndDeletedObjects) {
+  ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><Interval A=\"5000\" B=\"5200\"/>"
+                                            u"<D O=\"5007\" X=\"1\"/><ProjectType>x</ProjectType></RUV_Project_Data>"));
+  EXPECT_EQ(model->intervalStart(), 5000);
+  EXPECT_EQ(model->intervalEnd(), 5200);
+  EXPECT_EQ(model->GetNewIdentifier(myCat_Object), 5008);
+}
+
+// A file that breaks off must not leave half its objects behind for a later save to write.
+TEST_F(DataXml, RefusedFileLeavesTheObjectsAsTheyWere) {
+  BuildSample();
+  MyObject* carl = Object(Type(kPerson));
+  const WideString before = Compact();
+  const int32_t changes = model->dataChanges;
+  // A value and a link for objects that exist, a new partner, then the text breaks off.
+  const std::u16string_view damaged =
+      u"<RUV_Project_Data><O O=\"2000000004\" T=\"2\"><P T=\"4\">Carl</P></O>"
+      u"<O O=\"2000000001\" T=\"1\"><L T=\"6\">2000000004</L><L T=\"6\">2000000077</L></O>"
+      u"<O O=\"2000000002\" T=\"2\"><P T=\"4\">Ann";
+  ExpectBox(u"Unexpected character in import text");
+  ExpectBox(u"(LoadObject) Warning! Project may be damaged. Unexpected end of import text.");
+  ExpectBox(u"(Load Project Data) Warning! Project may be damaged. Import data may not correspond to metamodel:");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, damaged));
+  EXPECT_EQ(withFixedTime(Compact()), withFixedTime(before));
+  EXPECT_FALSE(carl->read());
+  EXPECT_EQ(Obj(2000000077), nullptr);
+  EXPECT_EQ(model->dataChanges, changes);
+  EXPECT_EQ(model->GetNewIdentifier(myCat_Object), 2000000005);
+}
+
+TEST_F(DataXml, RefusedReadableFileLeavesNothingBehind) {
+  ExpectBox(u"(LoadObject) Warning! Project may be damaged. Import data may not correspond to metamodel:\r\n "
+            u"type=1 <Property TypeId=\"99\">");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, u"<RUV_Repository><Object Id=\"2000000001\" TypeId=\"1\"></Object>"
+                                             u"<Object Id=\"2000000002\" TypeId=\"2\"><Property TypeId=\"99\">"
+                                             u"<Value>x</Value></Property></Object></RUV_Repository>"));
+  EXPECT_EQ(ObjectCount(), 0u);
+
+  ExpectBox(u"Duplicate object: 2000000001/Team.");
+  ExpectBox(u"(OpenProject) Warning! Project may be damaged.");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, u"<RUV_Repository><Object Id=\"2000000001\" TypeId=\"1\"/>"
+                                             u"<Object Id=\"2000000001\" TypeId=\"1\"/></RUV_Repository>"));
+  EXPECT_EQ(ObjectCount(), 0u);
+}
+
+TEST_F(DataXml, RenumberingImportRecordsPartners) {
+  MyImportProcess process(u"", MyImportProcess::NewIdsMode);
+  MyObject* first = ImportPartnerObject(*model, process, 77, Type(kPerson));
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->id(), 77);
+  EXPECT_EQ(process.NewIdOf(77), first->id());
+  EXPECT_EQ(ImportPartnerObject(*model, process, 77, Type(kPerson)), first);
+  EXPECT_EQ(ImportPartnerObject(*model, process, 0, Type(kPerson)), nullptr);
+  ASSERT_TRUE(process.newIdList());
+  EXPECT_EQ(process.newIdList()->Ids(), std::vector<int32_t>{first->id()});
+}
+
+}  // namespace

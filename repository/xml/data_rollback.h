@@ -1,0 +1,47 @@
+#pragma once
+// Keeps what a data read changes so that a refused file can be taken back out of the model:
+// objects the read created are deleted, values and links it added to objects that were there
+// before are removed, and the counters and the identifier interval get their old values.
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/wide_string.h"
+
+class MyLinkType;
+class MyModel;
+class MyObject;
+class MyPropType;
+
+namespace repxml {
+
+class DataRollback {
+ public:
+  explicit DataRollback(MyModel& model);
+
+  // The changes a reader makes to objects go through these, so that they can be taken back.
+  void AddValue(MyObject& object, MyPropType* propType, WideString& value);
+  int AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner);
+  void MarkRead(MyObject& object);
+
+  void Restore();
+
+ private:
+  struct AddedLink {
+    int32_t object;
+    int32_t linkType;
+    int32_t partner;
+  };
+
+  bool existed(const MyObject* object) const;
+
+  MyModel& model_;
+  std::unordered_set<int32_t> existing_;  // empty when the model had no objects
+  std::vector<std::pair<int32_t, int32_t>> addedValues_;
+  std::vector<AddedLink> addedLinks_;
+  std::vector<int32_t> markedRead_;
+  int32_t objectCounter_, dataChanges_, loadCorrections_;
+  int32_t intervalStart_, intervalEnd_, intervalPosition_;
+};
+
+}  // namespace repxml
