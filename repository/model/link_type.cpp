@@ -1,5 +1,7 @@
 #include "repository/my_link_type.h"
 
+#include <utility>
+
 #include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
@@ -35,21 +37,29 @@ void MyLinkType::Pair(MyLinkType* a, MyLinkType* b) {
   b->InverseLinkType = a;
 }
 
+namespace {
+
+using SideByte = uint8_t MyLinkType::*;
+
+// The attributes that come in a side-1 and a side-2 form; the inverse sees them crosswise.
+constexpr std::pair<SideByte, SideByte> kSidePairs[] = {
+    {&MyLinkType::Cardinality1, &MyLinkType::Cardinality2},
+    {&MyLinkType::Indifferent1, &MyLinkType::Indifferent2},
+    {&MyLinkType::Role1, &MyLinkType::Role2},
+    {&MyLinkType::Ordered1, &MyLinkType::Ordered2},
+    {&MyLinkType::DoNotExportWithPartner1, &MyLinkType::DoNotExportWithPartner2},
+    {&MyLinkType::DeleteWithPartner1, &MyLinkType::DeleteWithPartner2},
+};
+
+}  // namespace
+
 void MyLinkType::SynchronizeInverseLinkType() {
   MyLinkType* inverse = InverseLinkType;
   if (Cardinality1 == 0 || inverse == nullptr) return;
-  inverse->Cardinality1 = Cardinality2;
-  inverse->Indifferent1 = Indifferent2;
-  inverse->Cardinality2 = Cardinality1;
-  inverse->Indifferent2 = Indifferent1;
-  inverse->Role1 = Role2;
-  inverse->Role2 = Role1;
-  inverse->Ordered1 = Ordered2;
-  inverse->Ordered2 = Ordered1;
-  inverse->DoNotExportWithPartner1 = DoNotExportWithPartner2;
-  inverse->DoNotExportWithPartner2 = DoNotExportWithPartner1;
-  inverse->DeleteWithPartner1 = DeleteWithPartner2;
-  inverse->DeleteWithPartner2 = DeleteWithPartner1;
+  for (const auto& [side1, side2] : kSidePairs) {
+    inverse->*side1 = this->*side2;
+    inverse->*side2 = this->*side1;
+  }
   inverse->Description = Description;
   inverse->SetPackage(package());
   inverse->VisibleName = VisibleName;
