@@ -133,6 +133,17 @@ TEST(DifferenceConstraints, RaisedCycleStaysBelowItsEarlierBound) {
   EXPECT_EQ(x, (std::vector<double>{0, -5, -5}));
 }
 
+// The fixed cycle 0 -> 1 -> 0 raises x0, whose best source is then its own loop; the other
+// edge 1 -> 0 must still be checked, and it shows the system to be infeasible.
+TEST(DifferenceConstraints, FixedCycleDoesNotHideAnotherViolatedEdge) {
+  DifferenceConstraints dc(2);
+  dc.addConstraint(0, 1, 2, 6);    // x0 - x1 >= 2
+  dc.addConstraint(1, 0, -1, -1);  // x1 - x0 >= -1: contradicts
+  dc.addConstraint(1, 0, -3, 1);
+  dc.addConstraint(0, 0, -1, 2);
+  EXPECT_EQ(dc.solve(), nullptr);
+}
+
 TEST(DifferenceConstraints, LaterSolveAddsConstraintsIncrementally) {
   DifferenceConstraints dc(3);
   dc.addConstraint(1, 0, 10, 10);

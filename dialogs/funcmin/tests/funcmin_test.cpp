@@ -94,6 +94,15 @@ TEST(Funcmin, StartSearchMakesTheResultExactlyFeasible) {
   EXPECT_NEAR(p.x[2], 11, 0.2);
 }
 
+TEST(Funcmin, FinalStartSearchKeepsATightNegativeBound) {
+  // x0 pulled to 0 and x1 to -10, with x1 at most 3 below x0: the optimum is (-3.5, -6.5).
+  SmallProblem p = problemOf({1, 1}, {0, 20}, {0, 0});
+  p.addInequality(0, 1, -3);
+  p.minimise(0.1, true);
+  EXPECT_NEAR(p.x[0], -3.5, 1e-9);
+  EXPECT_NEAR(p.x[1], -6.5, 1e-9);
+}
+
 TEST(Funcmin, CyclicInequalitiesFailTheStartSearch) {
   for (bool selfLoop : {false, true}) {
     SmallProblem p = problemOf({1, 1, 1}, {0, 0, 0}, {0, 0, 0});

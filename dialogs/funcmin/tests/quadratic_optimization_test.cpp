@@ -102,6 +102,28 @@ TEST(SolveQuadratic, UnreachablePreferredBoundIsLoweredToTheStart) {
   EXPECT_TRUE(input.startGiven);
 }
 
+TEST(SolveQuadratic, ConflictingPreferredGapsAreLevelledFromTheMostRoom) {
+  struct Case {
+    double secondHard;
+    double firstGap;
+    double secondGap;
+  };
+  // Two gaps that would like 10 each inside a span of at most 12: with rooms 10 and 10 both
+  // give 4; with rooms 10 and 4 the first gives 6 alone, then both give 1 more.
+  for (const Case& c : {Case{0, 6, 6}, Case{6, 3, 9}}) {
+    QuadraticOptimizationInput input(3);
+    input.addInequality(0, 1, 10, 0);
+    input.addInequality(1, 2, 10, c.secondHard);
+    input.addHardInequality(2, 0, -12);
+    input.quadratic = {1, 1, 1};
+    funcmin::solveQuadratic(input);
+    EXPECT_NEAR(input.startPoint[1] - input.startPoint[0], c.firstGap, 1e-9) << c.secondHard;
+    EXPECT_NEAR(input.startPoint[2] - input.startPoint[1], c.secondGap, 1e-9) << c.secondHard;
+    EXPECT_NEAR(input.inequalities[0].coefficient, c.firstGap, 1e-9) << c.secondHard;
+    EXPECT_NEAR(input.inequalities[1].coefficient, c.secondGap, 1e-9) << c.secondHard;
+  }
+}
+
 TEST(SolveQuadratic, EqualitiesFixTheDifferencesExactly) {
   QuadraticOptimizationInput input(3);
   input.addEquality(0, 1, 5);
