@@ -38,7 +38,9 @@ bool GTextReader::Expect(char c) {
   return true;
 }
 
-bool GTextReader::Integer(int32_t& value) {
+// Reads the leading number of the next token; an explicit plus sign is allowed.
+template <typename Value>
+bool GTextReader::ReadNumber(Value& value) {
   std::string token;
   if (!Word(token)) return false;
   const char* first = token.data();
@@ -48,6 +50,8 @@ bool GTextReader::Integer(int32_t& value) {
   return error == std::errc() && end != first;
 }
 
+bool GTextReader::Integer(int32_t& value) { return ReadNumber(value); }
+
 bool GTextReader::Byte(uint8_t& value) {
   int32_t wide = 0;
   if (!Integer(wide)) return false;
@@ -55,15 +59,7 @@ bool GTextReader::Byte(uint8_t& value) {
   return true;
 }
 
-bool GTextReader::Float(float& value) {
-  std::string token;
-  if (!Word(token)) return false;
-  const char* first = token.data();
-  const char* last = token.data() + token.size();
-  if (first != last && *first == '+') ++first;
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc() && end != first && std::isfinite(value);
-}
+bool GTextReader::Float(float& value) { return ReadNumber(value) && std::isfinite(value); }
 
 bool GTextReader::Rectangle(GRectangle& r) {
   if (!Expect('{')) return false;

@@ -35,6 +35,8 @@ class GTextReader {
   bool PointList(std::vector<GPoint>& points);
 
  private:
+  template <typename Value>
+  bool ReadNumber(Value& value);
   bool Coordinate(const char* name, int32_t& value);
 
   const char* text_;

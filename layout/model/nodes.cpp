@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "darvik/diagram.h"
+#include "model/lists.h"
 #include "model/rects.h"
 
 void GBaseNode::MoveRel(int32_t dx, int32_t dy) {
@@ -9,10 +10,7 @@ void GBaseNode::MoveRel(int32_t dx, int32_t dy) {
   rect.y += dy;
 }
 
-void GBaseNode::Del1Path(GPath* path) {
-  auto found = std::find(paths.begin(), paths.end(), path);
-  if (found != paths.end()) paths.erase(found);
-}
+void GBaseNode::Del1Path(GPath* path) { eraseFirst(paths, path); }
 
 void GBaseNode::DeletePaths() {
   while (!paths.empty()) diagram->DelPath(paths.front());
@@ -84,10 +82,7 @@ void GNode::SetPathInvalid() {
   for (GBaseNode* son : sons) son->SetPathInvalid();
 }
 
-void GNode::DeleteSon(GBaseNode* son) {
-  auto found = std::find(sons.begin(), sons.end(), son);
-  if (found != sons.end()) sons.erase(found);
-}
+void GNode::DeleteSon(GBaseNode* son) { eraseFirst(sons, son); }
 
 GNode* GNode::IsUnder(int32_t x, int32_t y) {
   if (!rect.ContainsHalfOpen(x, y)) return nullptr;

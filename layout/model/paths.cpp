@@ -3,6 +3,7 @@
 
 #include "darvik/diagram.h"
 #include "darvik/error.h"
+#include "model/lists.h"
 
 GRectangle GPath::BoundingRect() const {
   int32_t left = 100000;
@@ -43,10 +44,7 @@ bool GPath::isAssociated() const {
   return associated(startNode) || associated(endNode);
 }
 
-void GPath::Delete1Label(GLabel* label) {
-  auto found = std::find(labels.begin(), labels.end(), label);
-  if (found != labels.end()) labels.erase(found);
-}
+void GPath::Delete1Label(GLabel* label) { eraseFirst(labels, label); }
 
 void GPath::DeleteLabels() {
   while (!labels.empty()) diagram->DelLabel(labels.front());

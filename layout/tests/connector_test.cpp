@@ -84,12 +84,7 @@ TEST(Connector, CentreOffTheBorderIsReported) {
   c->proportionalY = 0.2f;
   int32_t x = 0;
   int32_t y = 0;
-  try {
-    c->getCenter(x, y);
-    FAIL() << "expected an exception";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "not on bounds");
-  }
+  expectLayoutError([&] { c->getCenter(x, y); }, "not on bounds");
 }
 
 struct EndpointCase {

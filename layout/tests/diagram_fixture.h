@@ -20,3 +20,37 @@ inline DiagramPtr makeDiagram(layoutMode mode, int delta = 10, int smallMove = 1
 inline std::vector<GPoint> pointsOf(GPath* path) {
   return std::vector<GPoint>(path->GetPoint(), path->GetPoint() + path->GetPointCount());
 }
+
+inline std::vector<GPath*> addPaths(GDiagram& d, GBaseNode* from, GBaseNode* to, int count, pathtype type) {
+  std::vector<GPath*> paths;
+  for (int i = 0; i < count; ++i) {
+    paths.push_back(d.addPath_D(from, to));
+    d.SetPathType(paths.back(), type);
+  }
+  return paths;
+}
+
+// Runs the action and checks that it reports the given message.
+template <typename Action>
+void expectLayoutError(Action action, const char* message) {
+  try {
+    action();
+    ADD_FAILURE() << "expected the exception \"" << message << "\"";
+  } catch (const GLayoutError& e) {
+    EXPECT_STREQ(e.what(), message);
+  }
+}
+
+// Two 40 x 40 nodes on one line, the second at x = secondX, and a path from the first to it.
+struct TwoNodes {
+  explicit TwoNodes(layoutMode mode, int32_t secondX = 100)
+      : d(makeDiagram(mode)),
+        a(d->AddNodeXY_D(0, 0, 40, 40)),
+        b(d->AddNodeXY_D(secondX, 0, secondX + 40, 40)),
+        path(d->addPath_D(a, b)) {}
+
+  DiagramPtr d;
+  GNode* a;
+  GNode* b;
+  GPath* path;
+};

@@ -68,10 +68,8 @@ TEST(MoveOutPoint, AFatherNeverPushesItsSon) {
 class MoveDistance : public testing::TestWithParam<layoutMode> {};
 
 TEST_P(MoveDistance, AMoveOfExactlySmallMoveDistIsSmall) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
-  GNode* b = d->AddNodeXY_D(200, 0, 240, 40);
-  GPath* path = d->addPath_D(a, b);
+  TwoNodes two(layoutMode::manual, 200);
+  auto& [d, a, b, path] = two;
   d->Finish();
   ASSERT_EQ(path->GetPointCount(), 2);
   d->SetLayoutStyle_noUpdate(GetParam());
@@ -301,10 +299,8 @@ TEST(PathEditing, SetPointCleansRectilinearRoutes) {
 }
 
 TEST(LabelEditing, LabelsJoinAndLeaveTheirOwners) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
-  GNode* b = d->AddNodeXY_D(100, 0, 140, 40);
-  GPath* path = d->addPath_D(a, b);
+  TwoNodes two(layoutMode::manual);
+  auto& [d, a, b, path] = two;
   GLabel* pathLabel = d->AddPathLabel_D(path, 20, 8, label_adj::start);
   EXPECT_EQ(pathLabel->x, 30000);
   EXPECT_EQ(pathLabel->GetSegInd(), -1);
@@ -325,20 +321,13 @@ TEST(LabelEditing, LabelsJoinAndLeaveTheirOwners) {
 TEST(LabelEditing, APathLabelWithoutAPathCannotBeDeleted) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
   auto* orphan = static_cast<GLabel*>(d->GetObjectFromType("label"));
-  try {
-    d->DelLabel(orphan);
-    FAIL() << "expected an exception";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "not path label");
-  }
+  expectLayoutError([&] { d->DelLabel(orphan); }, "not path label");
   EXPECT_EQ(d->labelList->Count(), 1);
 }
 
 TEST(ConnectorEditing, ConnectorsOfPathEnds) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
-  GNode* b = d->AddNodeXY_D(100, 0, 140, 40);
-  GPath* path = d->addPath_D(a, b);
+  TwoNodes two(layoutMode::manual);
+  auto& [d, a, b, path] = two;
   path->invalid = 0;
   GConnector* onA = d->addConnector_D(a);
   GConnector* onB = d->addConnector_D(b);
@@ -428,10 +417,8 @@ TEST(Placement, OneconnlGivesUpWithoutADrawingEngine) {
 }
 
 TEST(ManualMode, FinishNormalisesARectilinearPathBetweenNodes) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
-  GNode* b = d->AddNodeXY_D(100, 0, 140, 40);
-  GPath* path = d->addPath_D(a, b);
+  TwoNodes two(layoutMode::manual);
+  auto& [d, a, b, path] = two;
   d->Finish();
   EXPECT_EQ(pointsOf(path), (std::vector<GPoint>{{40, 20}, {100, 20}}));
   EXPECT_FALSE(path->invalid);
@@ -444,10 +431,8 @@ TEST(ManualMode, FinishNormalisesARectilinearPathBetweenNodes) {
 }
 
 TEST(ManualMode, FinishDrawsPolylinesAndLoops) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
-  GNode* b = d->AddNodeXY_D(100, 0, 140, 40);
-  GPath* line = d->addPath_D(a, b);
+  TwoNodes two(layoutMode::manual);
+  auto& [d, a, b, line] = two;
   d->SetPathType(line, pathtype::polyline);
   GPath* loop = d->addPath_D(a, a);
   d->Finish();
@@ -467,11 +452,7 @@ TEST_P(Fanning, SeveralLinesBetweenTwoNodesAreSpreadApart) {
   const int32_t h = GetParam().height;
   GNode* a = d->AddNodeXY_D(0, 0, 40, h);
   GNode* b = d->AddNodeXY_D(100, 0, 140, h);
-  std::vector<GPath*> lines;
-  for (int i = 0; i < 3; ++i) {
-    lines.push_back(d->addPath_D(a, b));
-    d->SetPathType(lines.back(), pathtype::linesegment);
-  }
+  const std::vector<GPath*> lines = addPaths(*d, a, b, 3, pathtype::linesegment);
   d->NodeReroute(a);
   std::set<int32_t> heights;
   for (GPath* line : lines) {
@@ -492,11 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Fanning,
 TEST(Fanning, LoopsOfOneNodeGetGrowingSizes) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
   GNode* a = d->AddNodeXY_D(0, 0, 50, 50);
-  std::vector<GPath*> loops;
-  for (int i = 0; i < 2; ++i) {
-    loops.push_back(d->addPath_D(a, a));
-    d->SetPathType(loops.back(), pathtype::polyline);
-  }
+  const std::vector<GPath*> loops = addPaths(*d, a, a, 2, pathtype::polyline);
   d->NodeReroute(a);
   std::set<int32_t> sizes;
   for (GPath* loop : loops) sizes.insert(-loop->points[1].x);
