@@ -114,7 +114,18 @@ std::string wideToAnsi(std::u16string_view text) { return wideToCodePage(text, g
 WideString ansiToWide(std::string_view text) { return codePageToWide(text, gSystemCodePage); }
 
 bool codePageHolds(std::u16string_view text, int codePage) {
-  return codePageToWide(wideToCodePage(text, codePage), codePage) == text;
+  // Stops at the first character the code page cannot take, so a long foreign text costs one pass.
+  iconv_t cd = converter(codePage, true);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+  size_t inLeft = text.size() * sizeof(char16_t);
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) && errno != E2BIG) return false;
+  }
+  return true;
 }
 
 }  // namespace platform
