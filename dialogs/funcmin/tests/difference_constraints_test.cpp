@@ -185,26 +185,29 @@ TEST(DifferenceConstraints, NonFiniteOrHugeSeparationsAreInfeasible) {
   EXPECT_EQ(targets(later.outEdges(0)), std::vector<int32_t>{});
 }
 
-TEST(StrongComponents, ComponentsInTopologicalOrderWithInsideEdgesFirst) {
-  std::vector<OutEdgeList> lists(3);
-  for (auto [p, q] : {std::pair{0, 1}, {1, 0}, {1, 2}}) lists[static_cast<size_t>(p)].push_back({q, 0, 0, 0});
-  funcmin::ComponentOrder order = funcmin::findComponents(lists);
-  EXPECT_EQ(order.components, (std::vector<std::vector<int32_t>>{{1, 0}, {2}}));
-  EXPECT_EQ(targets(lists[1]), (std::vector<int32_t>{0, 2}));
-  OutEdgePosition split1 = order.split[1];
-  EXPECT_EQ(split1->to, 2);
-  EXPECT_TRUE(order.split[0] == lists[0].end());
-  EXPECT_TRUE(order.split[2] == lists[2].end());
-}
-
-TEST(StrongComponents, InsideEdgeMovesBeforeAnEdgeToAnotherComponent) {
-  std::vector<OutEdgeList> lists(3);
-  for (auto [p, q] : {std::pair{0, 2}, {0, 1}, {1, 0}}) lists[static_cast<size_t>(p)].push_back({q, 0, 0, 0});
-  funcmin::ComponentOrder order = funcmin::findComponents(lists);
-  EXPECT_EQ(order.components, (std::vector<std::vector<int32_t>>{{1, 0}, {2}}));
-  EXPECT_EQ(targets(lists[0]), (std::vector<int32_t>{1, 2}));
-  OutEdgePosition split0 = order.split[0];
-  EXPECT_EQ(split0->to, 2);
+TEST(StrongComponents, TopologicalOrderWithInsideEdgesFirst) {
+  struct Case {
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    std::vector<std::vector<int32_t>> components;
+    std::vector<std::vector<int32_t>> listsAfter;
+    std::vector<int32_t> splitTargets;  // -1: the end of the list
+  };
+  const Case cases[] = {
+      {{{0, 1}, {1, 0}, {1, 2}}, {{1, 0}, {2}}, {{1}, {0, 2}, {}}, {-1, 2, -1}},
+      // The edge to another component comes first in the list of 0 and moves behind.
+      {{{0, 2}, {0, 1}, {1, 0}}, {{1, 0}, {2}}, {{1, 2}, {0}, {}}, {2, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<OutEdgeList> lists(3);
+    for (auto [p, q] : c.edges) lists[static_cast<size_t>(p)].push_back({q, 0, 0, 0});
+    const funcmin::ComponentOrder order = funcmin::findComponents(lists);
+    EXPECT_EQ(order.components, c.components);
+    for (size_t v = 0; v < lists.size(); ++v) {
+      EXPECT_EQ(targets(lists[v]), c.listsAfter[v]) << v;
+      OutEdgePosition split = order.split[v];
+      EXPECT_EQ(split == lists[v].end() ? -1 : split->to, c.splitTargets[v]) << v;
+    }
+  }
 }
 
 std::vector<double> levelled(std::vector<double> rooms, double deficit, bool expectedFeasible = true) {
