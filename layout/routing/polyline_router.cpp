@@ -14,7 +14,7 @@ size_t at(int64_t index) { return static_cast<size_t>(index); }
 
 void removeSelfCrossings(PointList& p) {
   for (size_t i = 0; i + 1 < p.size(); ++i) {
-    for (size_t k = p.size() - 2; k >= i + 2 && k < p.size(); --k) {
+    for (size_t k = p.size() - 2; k >= i + 2; --k) {
       const auto meeting = SegmentIntersection(p[i], p[i + 1], p[k + 1], p[k]);
       if (!meeting) continue;
       p[i + 1] = *meeting;

@@ -10,11 +10,7 @@ int PlanarDrawing(int32_t delta, int32_t n, int32_t m, int32_t* x, int32_t* y, i
 // Spring embedder; Layout overwrites x and y and never fails.
 class TSpringLay {
  public:
-  TSpringLay(int32_t objectCount, int32_t edgeCount) : objectCount_(objectCount), edgeCount_(edgeCount) {}
+  TSpringLay(int32_t objectCount, int32_t edgeCount);
   void Layout(int32_t delta, int32_t* x, int32_t* y, int32_t* w, int32_t* h, int32_t* from, int32_t* to,
               int32_t* weight, bool flag);
-
- private:
-  int32_t objectCount_;
-  int32_t edgeCount_;
 };

@@ -31,4 +31,6 @@ int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32
   return 0;
 }
 
+TSpringLay::TSpringLay(int32_t, int32_t) {}
+
 void TSpringLay::Layout(int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, bool) {}

@@ -119,6 +119,30 @@ TEST(PathGeometry, NormalisingAroundAnObstacleOutsideManualMode) {
   EXPECT_EQ(route[2].y, wall->rect.Bottom() + 1);  // both walks are as long: round the lower side
 }
 
+class CollapsedLoop : public testing::TestWithParam<pathtype> {};
+
+// A loop whose points fell together inside its node is drawn anew at the node's top-left
+// corner: size 1 for a rectilinear loop, delta for the others.
+TEST_P(CollapsedLoop, BecomesTheFivePointLoop) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  d->SetLayoutStyle_noUpdate(layoutMode::manual);
+  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
+  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  GPath* loop = d->addPath_D(a, a);
+  d->SetPathType(loop, GetParam());
+  loop->points = {{20, 20}, {20, 20}};
+  loop->NormalizePoint();
+  const int32_t s = GetParam() == pathtype::rectilinear ? 1 : 10;
+  EXPECT_EQ(pointsOf(loop), (std::vector<GPoint>{{0, s}, {-s, s}, {-s, -s}, {s, -s}, {s, 0}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CollapsedLoop, testing::Values(pathtype::rectilinear, pathtype::polyline));
+
+TEST(PathGeometry, APathWithoutPointsHasAnInsideOutBox) {
+  TwoNodes two(layoutMode::manual);
+  EXPECT_EQ(two.path->BoundingRect(), (GRectangle{100000, 100000, -200000, -200000}));
+}
+
 TEST(PathGeometry, ConnectPathEndsPutsSupportsOnTheirLines) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
   GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
