@@ -1,5 +1,5 @@
 // Resolution of the types that import files name by identifier and qualified name.
-#include "platform/vcl.h"
+#include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
 #include "repository/my_index.h"
@@ -68,7 +68,7 @@ void SplitQualifiedName(const WideString& name, WideString* packagePath, WideStr
 MyNamedEntity* FindOrCreateImportType(MyModel* model, int8_t category, const WideString& idText,
                                       const WideString& qualifiedName) {
   if (category < myCat_ObjType || category > myCat_View) return nullptr;
-  const int32_t id = platform::StrToIntDef(idText, 0);
+  const int32_t id = model_detail::DecimalOrZero(idText);
   if (MyNamedEntity* existing = model->GetTypeById(category, id)) return existing;
   WideString packagePath, shortName;
   SplitQualifiedName(qualifiedName, &packagePath, &shortName);
@@ -84,7 +84,7 @@ MyNamedEntity* LocateImportType(MyModel* model, char mode, MyImportProcess* proc
   if (process == nullptr || process->mode() != MyImportProcess::NewIdsMode) {
     return FindOrCreateImportType(model, category, idText, qualifiedName);
   }
-  const int32_t oldId = platform::StrToIntDef(idText, 0);
+  const int32_t oldId = model_detail::DecimalOrZero(idText);
   if (qualifiedName.empty() || oldId == 0) {
     MXXW(MessageText(13064));
     return nullptr;

@@ -24,6 +24,9 @@ TEST_F(ImportTypes, WithoutIdentifierMappingTheIdDecides) {
   EXPECT_EQ(created->Name(), u"Size");
   EXPECT_EQ(created->package(), nullptr);
   EXPECT_EQ(FindOrCreateImportType(model.get(), myCat_Object, u"1", u"X"), nullptr);
+  MyNamedEntity* hexNamed = FindOrCreateImportType(model.get(), myCat_View, u"$2", u"V");
+  EXPECT_NE(hexNamed, nullptr);
+  EXPECT_GT(hexNamed->id(), 900) << "not a decimal number: a new identifier";
 }
 
 TEST_F(ImportTypes, WithIdentifierMappingTheQualifiedNameDecides) {
