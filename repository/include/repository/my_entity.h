@@ -82,7 +82,7 @@ class OXU_REP_API MyNamedEntity : public MyEntity {
   // it while the entity is still whole, so the model can take it off its category's list.
   void LeaveModel();
   // Asks the model's property types in list order whether they use this entity; the first
-  // that does refuses the deletion with the message (this entity's and its full name).
+  // that does refuses the deletion with the message, filled with both full names.
   bool RefusedForPropTypeUse(bool report, int32_t message, bool (MyNamedEntity::*uses)(int32_t));
 
  private:
