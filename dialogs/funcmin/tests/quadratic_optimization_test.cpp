@@ -216,6 +216,7 @@ TEST(SolveQuadratic, BadInputGetsTheSolverMessages) {
       {"huge bound", [](Input& in) { in.addHardInequality(0, 1, 1e300); }, "no solution"},
       {"nan equality", [](Input& in) { in.addEquality(0, 1, kNan); }, "no solution"},
       {"nan objective", [](Input& in) { in.addLinear(1, kNan); }, "no solution"},
+      {"nan cross term", [](Input& in) { in.addCrossTerm(0, 1, kNan); }, "no solution"},
       {"infinite objective",
        [](Input& in) {
          in.quadratic[0] = kInf;

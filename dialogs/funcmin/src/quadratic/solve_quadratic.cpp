@@ -13,6 +13,19 @@ namespace funcmin {
 
 namespace {
 
+bool allFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Non-finite coefficients, or an objective that is not convex, leave no usable positions.
+void checkObjectiveFinite(const QuadraticOptimizationInput& input) {
+  const bool crossFinite = std::all_of(input.crossTerms.begin(), input.crossTerms.end(),
+                                       [](const CombinedTerm& t) { return std::isfinite(t.coefficient); });
+  if (!crossFinite || !allFinite(input.quadratic) || !allFinite(input.linear)) {
+    throw SolverError("no solution");
+  }
+}
+
 void findFeasibleStart(QuadraticOptimizationInput& input) {
   DifferenceConstraints constraints(input.variableCount);
   for (const CombinedTerm& t : input.inequalities) {
@@ -143,16 +156,13 @@ std::vector<double> minimiseWithEqualities(const QuadraticOptimizationInput& inp
 }  // namespace
 
 std::vector<double> solveQuadratic(QuadraticOptimizationInput& input) {
+  checkObjectiveFinite(input);
   findFeasibleStart(input);
   lowerPreferredBounds(input);
   checkStartFeasible(input);
   input.startGiven = true;
   std::vector<double> result = minimiseWithEqualities(input);
-  // Non-finite objective coefficients, or an objective that is not convex, leave no usable
-  // positions.
-  if (!std::all_of(result.begin(), result.end(), [](double v) { return std::isfinite(v); })) {
-    throw SolverError("no solution");
-  }
+  if (!allFinite(result)) throw SolverError("no solution");
   return result;
 }
 
