@@ -1,0 +1,75 @@
+#include "interface/entry_support.h"
+
+#include "interface/entry_guard.h"
+#include "interface/session.h"
+#include "platform/vcl.h"
+#include "repository/messages.h"
+#include "repository/my_entity.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/my_prop_type.h"
+#include "repository/oxu_rep.h"
+
+void OxuIdList::Destroy() { delete this; }
+
+OxuIdList::~OxuIdList() = default;
+
+namespace repif {
+
+namespace {
+
+template <typename T>
+T* TypeOf(int8_t category, int32_t id) {
+  MyModel* model = ConnectedModel();
+  return model != nullptr ? static_cast<T*>(model->GetTypeById(category, id)) : nullptr;
+}
+
+}  // namespace
+
+void ReportEntryFailure(const char* entry, const char* reason) noexcept {
+  try {
+    const WideString where = platform::fromUtf8(entry);
+    const WideString why = platform::fromUtf8(reason);
+    PXXW(u"Designer - Internal Error: %s - %s", where, why);
+    MXXW(u"Designer - Internal Error: %s - %s", where, why);
+  } catch (...) {
+    // Nothing is left to report with.
+  }
+}
+
+MyObjType* ObjTypeOf(int32_t id) { return TypeOf<MyObjType>(myCat_ObjType, id); }
+MyLinkType* LinkTypeOf(int32_t id) { return TypeOf<MyLinkType>(myCat_LinkType, id); }
+MyPropType* PropTypeOf(int32_t id) { return TypeOf<MyPropType>(myCat_PropType, id); }
+MyPackage* PackageOf(int32_t id) { return TypeOf<MyPackage>(myCat_Package, id); }
+
+MyNamedEntity* AnyTypeOf(int32_t id) {
+  MyModel* model = ConnectedModel();
+  if (model == nullptr) return nullptr;
+  MyEntity* entity = model->GetEntityById(myCat_None, id);
+  if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
+    return nullptr;
+  }
+  return static_cast<MyNamedEntity*>(entity);
+}
+
+MyObject* ObjectOf(int32_t id) {
+  MyModel* model = ConnectedModel();
+  return model != nullptr ? model->GetObjectById(0, id) : nullptr;
+}
+
+WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
+
+BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
+  if (variable == nullptr) return nullptr;
+  SysFreeString(*variable);
+  *variable = platform::allocBstr(text);
+  return variable;
+}
+
+OxuIdList* NewIdList(std::vector<int32_t> items) { return new OxuIdList(std::move(items)); }
+
+WideString Decimal(int64_t number) { return platform::IntToStr(number); }
+
+}  // namespace repif

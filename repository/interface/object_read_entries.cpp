@@ -1,0 +1,140 @@
+// Reading objects, their values and links, and finding objects by a property value or by
+// following links.
+#include "interface/entry_guard.h"
+#include "interface/entry_support.h"
+#include "interface/session.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/oxu_rep.h"
+
+namespace repif {
+
+namespace {
+
+// The objects of the type and its subtypes, in instance order, whose value equals the text.
+std::vector<int32_t> ObjectsWithValue(int32_t objectTypeId, int32_t propertyTypeId, const WideString& value,
+                                      bool firstOnly) {
+  std::vector<int32_t> ids;
+  const MyObjType* type = ObjTypeOf(objectTypeId);
+  if (type == nullptr) return ids;
+  const int32_t total = type->GetTotalInstanceNum();
+  for (int32_t i = 0; i < total; ++i) {
+    const MyObject* object = type->GetTotalInstanceByIndex(i);
+    if (object == nullptr || object->PropertyValue(propertyTypeId) != value) continue;
+    ids.push_back(object->id());
+    if (firstOnly) break;
+  }
+  return ids;
+}
+
+// Starting from the one object, each link type replaces the objects by all their partners.
+std::vector<int32_t> PartnersAlong(int32_t objectId, const OxuIdList* linkTypeIds) {
+  if (ObjectOf(objectId) == nullptr) return {};
+  std::vector<int32_t> current{objectId};
+  if (linkTypeIds == nullptr) return current;
+  for (const int32_t linkTypeId : linkTypeIds->items()) {
+    std::vector<int32_t> next;
+    for (const int32_t id : current) {
+      const MyObject* object = ObjectOf(id);
+      if (object == nullptr) continue;
+      const int32_t count = object->LinkValueNum(linkTypeId);
+      for (int32_t i = 0; i < count; ++i) next.push_back(object->LinkValueByIndex(linkTypeId, i));
+    }
+    current.swap(next);
+  }
+  return current;
+}
+
+}  // namespace
+
+}  // namespace repif
+
+using namespace repif;
+
+extern "C" {
+
+int32_t ObjectExists(int32_t objectId) {
+  return Guarded("ObjectExists", 0, [&] { return ObjectOf(objectId) != nullptr ? 1 : 0; });
+}
+
+int32_t GetObjectTypeId(int32_t objectId) {
+  return Guarded("GetObjectTypeId", 0, [&] {
+    const MyObject* object = ObjectOf(objectId);
+    return object != nullptr && object->type() != nullptr ? object->type()->id() : 0;
+  });
+}
+
+BSTR* GetPropertyValue(BSTR* result, int32_t objectId, int32_t propertyTypeId) {
+  return Guarded("GetPropertyValue", result, [&] {
+    const MyObject* object = ObjectOf(objectId);
+    return AssignResult(result, object != nullptr ? object->PropertyValue(propertyTypeId) : WideString());
+  });
+}
+
+int32_t GetLinkedObjectId(int32_t objectId, int32_t linkTypeId) {
+  return Guarded("GetLinkedObjectId", 0, [&] {
+    const MyObject* object = ObjectOf(objectId);
+    return object != nullptr ? object->LinkValue(linkTypeId) : 0;
+  });
+}
+
+int32_t GetLinkedObjectNum(int32_t objectId, int32_t linkTypeId) {
+  return Guarded("GetLinkedObjectNum", 0, [&] {
+    const MyObject* object = ObjectOf(objectId);
+    return object != nullptr ? object->LinkValueNum(linkTypeId) : 0;
+  });
+}
+
+int32_t GetLinkedObjectIdByIndex(int32_t objectId, int32_t linkTypeId, int32_t index) {
+  return Guarded("GetLinkedObjectIdByIndex", 0, [&] {
+    const MyObject* object = ObjectOf(objectId);
+    return object != nullptr ? object->LinkValueByIndex(linkTypeId, index) : 0;
+  });
+}
+
+int32_t GetObjectNum(int32_t objectTypeId) {
+  return Guarded("GetObjectNum", 0, [&] {
+    const MyObjType* type = ObjTypeOf(objectTypeId);
+    return type != nullptr ? type->GetTotalInstanceNum() : 0;
+  });
+}
+
+int32_t GetObjectIdByIndex(int32_t objectTypeId, int32_t index) {
+  return Guarded("GetObjectIdByIndex", 0, [&] {
+    const MyObjType* type = ObjTypeOf(objectTypeId);
+    const MyObject* object = type != nullptr ? type->GetTotalInstanceByIndex(index) : nullptr;
+    return object != nullptr ? object->id() : 0;
+  });
+}
+
+int32_t AlreadyConnected(int32_t linkTypeId, int32_t objectId1, int32_t objectId2) {
+  return Guarded("AlreadyConnected", 0, [&] {
+    const MyLinkType* linkType = LinkTypeOf(linkTypeId);
+    const MyObject* object1 = ObjectOf(objectId1);
+    const MyObject* object2 = ObjectOf(objectId2);
+    if (linkType == nullptr || object1 == nullptr || object2 == nullptr) return 0;
+    return object1->AlreadyConnected(linkType, object2) ? 1 : 0;
+  });
+}
+
+int32_t GetObjectIdByPropertyValue(int32_t objectTypeId, int32_t propertyTypeId, const char16_t* value) {
+  return Guarded("GetObjectIdByPropertyValue", 0, [&] {
+    const std::vector<int32_t> found = ObjectsWithValue(objectTypeId, propertyTypeId, TextOf(value), true);
+    return found.empty() ? 0 : found.front();
+  });
+}
+
+OxuIdList* GetObjectIdListByPropertyValue(int32_t objectTypeId, int32_t propertyTypeId, const char16_t* value) {
+  return Guarded<OxuIdList*>("GetObjectIdListByPropertyValue", nullptr, [&] {
+    return NewIdList(ObjectsWithValue(objectTypeId, propertyTypeId, TextOf(value), false));
+  });
+}
+
+OxuIdList* GetPartnerObjectList(int32_t objectId, const OxuIdList* linkTypeIds) {
+  return Guarded<OxuIdList*>("GetPartnerObjectList", nullptr, [&] {
+    return NewIdList(PartnersAlong(objectId, linkTypeIds));
+  });
+}
+}

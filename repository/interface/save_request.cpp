@@ -1,0 +1,109 @@
+// Saving the connected project: the question, the metamodel file with its ".old" copy and the
+// data file. A file that could not be written keeps its change counter, so the changes still
+// count as unsaved.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "interface/session.h"
+#include "platform/path.h"
+#include "platform/ui_services.h"
+#include "platform/vcl.h"
+#include "repository/data_xml.h"
+#include "repository/message_table.h"
+#include "repository/messages.h"
+#include "repository/metamodel_xml.h"
+#include "repository/my_model.h"
+#include "repository/text_files.h"
+
+namespace repif {
+
+namespace {
+
+constexpr int32_t kAskMode = 7;
+constexpr int32_t kAskModeToo = 10;
+constexpr int32_t kDiscardMode = 12;
+constexpr uint8_t kWholeMetamodel = 1;
+constexpr std::u16string_view kDataNotSaved =
+    u"Warning! Project data not saved. The data file \"%s\" could not be read when the project was opened.";
+
+class SaveInProgress {
+ public:
+  explicit SaveInProgress(bool& flag) : flag_(flag) { flag_ = true; }
+  ~SaveInProgress() { flag_ = false; }
+  SaveInProgress(const SaveInProgress&) = delete;
+  SaveInProgress& operator=(const SaveInProgress&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The previous metamodel file becomes "metamodel.xml.old", replacing an older copy.
+void KeepOldCopy(const WideString& path) {
+  const std::string file = platform::toUtf8(path);
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return;
+  if (!platform::writeFileAtomically(file + ".old", bytes)) PXXW(u"Unable to copy \"%s\" to \"%s.old\".", path, path);
+}
+
+bool WriteMetamodel(MyModel& model) {
+  if (model.metamodelChanges <= 0) return true;
+  if (model.metamodelError) {
+    MXXW(MessageText(13076));
+    return false;
+  }
+  platform::WaitCursor wait;
+  KeepOldCopy(model.metamodelPath);
+  model.SortEntitiesByRef();
+  WideString text;
+  if (!PutTypesAsXMLString(model, kWholeMetamodel, 0, text) || !WriteTextFile(text, model.metamodelPath)) return false;
+  PXXW(u"----------- Metamodel data saved in \"%s\"", model.metamodelPath);
+  model.metamodelChanges = 0;
+  return true;
+}
+
+bool WriteData(const Session& session, MyModel& model) {
+  if (model.dataChanges <= 0) return true;
+  if (session.dataFileUnusable) {
+    MXXW(kDataNotSaved, model.dataPath);
+    return false;
+  }
+  platform::WaitCursor wait;
+  model.SortEntitiesByRef();
+  WideString text;
+  if (!PutDataAsXMLString1(model, kProjectDataMode, text) || !WriteTextFile(text, model.dataPath)) return false;
+  PXXW(u"----------- Project data saved in \"%s\"", model.dataPath);
+  model.dataChanges = 0;
+  return true;
+}
+
+// False when the user declined; the changes then stay counted.
+bool AgreedToSave(int32_t mode) {
+  if (mode != kAskMode && mode != kAskModeToo) return true;
+  return QXXW(MessageText(13100)) == 1;
+}
+
+}  // namespace
+
+int32_t RequestSave(int32_t mode) {
+  Session& session = CurrentSession();
+  MyModel* model = session.model.get();
+  if (model == nullptr || session.saveInProgress) return 1;
+  platform::WaitCursor wait;
+  SaveInProgress guard(session.saveInProgress);
+  PXXW(u"DataModificationNum=%s", platform::IntToStr(model->dataChanges));
+  if (model->metamodelChanges <= 0 && model->dataChanges <= 0) return 1;
+  if (mode == kDiscardMode) {
+    model->metamodelChanges = 0;
+    model->dataChanges = 0;
+    return 1;
+  }
+  if (!AgreedToSave(mode)) return 1;
+  if (!WriteMetamodel(*model)) return 0;
+  return WriteData(session, *model) ? 1 : 0;
+}
+
+}  // namespace repif

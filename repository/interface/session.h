@@ -1,0 +1,42 @@
+#pragma once
+// The one project connection of the loaded library: the model while a project is open and the
+// folders the connection works with.
+#include <memory>
+#include <string_view>
+
+#include "platform/wide_string.h"
+#include "repository/export.h"
+
+class MyModel;
+
+namespace repif {
+
+struct Session {
+  std::unique_ptr<MyModel> model;
+  WideString softwareRoot;
+  WideString projectFolder;
+  // Starts empty on every connect; the log lines and the "already open" warning quote it.
+  WideString projectName;
+  WideString logFolder;
+  bool saveInProgress = false;
+  // The data file was there but could not be used; writing the data would replace the user's
+  // file with the fragment that was kept.
+  bool dataFileUnusable = false;
+};
+
+Session& CurrentSession();
+// The connected model, or none.
+MyModel* ConnectedModel();
+
+int32_t Connect(std::u16string_view projectFolder);
+int32_t RequestSave(int32_t mode);
+int32_t Disconnect();
+
+// The folder of the library's own file, or the folder set for tests.
+WideString LibraryFolder();
+
+}  // namespace repif
+
+// Tests put the software root (and so the log folder) into their own folder; an empty text
+// returns to the library's folder.
+OXU_REP_API void SetSoftwareRootForTesting(std::u16string_view folder);

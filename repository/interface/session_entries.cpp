@@ -1,0 +1,28 @@
+// The exported entries of the project session.
+#include "interface/entry_guard.h"
+#include "interface/entry_support.h"
+#include "interface/session.h"
+#include "repository/oxu_rep.h"
+
+using repif::Guarded;
+
+extern "C" {
+
+int32_t ConnectRepository4(const char16_t* projectFolder) {
+  return Guarded("ConnectRepository4", 0, [&] { return repif::Connect(repif::TextOf(projectFolder)); });
+}
+
+int32_t SaveRequest(int32_t mode) {
+  return Guarded("SaveRequest", 0, [&] { return repif::RequestSave(mode); });
+}
+
+int32_t DisconnectRepository4() {
+  return Guarded("DisconnectRepository4", 1, [] { return repif::Disconnect(); });
+}
+
+BSTR* GetMainSoftwareRoot(BSTR* result) {
+  return Guarded("GetMainSoftwareRoot", result, [&] { return repif::AssignResult(result, repif::LibraryFolder()); });
+}
+
+MyModel* GetModel() { return repif::ConnectedModel(); }
+}
