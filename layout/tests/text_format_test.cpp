@@ -194,8 +194,21 @@ TEST(TextFormat, MissingFileAndEmptyText) {
   EXPECT_TRUE(load(*d, " ;\n"));
 }
 
-// Cut and scrambled copies of a real dump must be read or refused, never crash or leave
-// inconsistent objects behind.
+// A text is either refused, leaving nothing behind, or gives a diagram that can be worked on.
+void expectReadOrRefused(const std::string& text) {
+  DiagramPtr d(CreDiagram(10, 100));
+  if (!load(*d, text)) {
+    EXPECT_EQ(d->all->Count(), 0) << text;
+    return;
+  }
+  d->SetLayoutStyle_noUpdate(layoutMode::manual);
+  d->Finish();
+  d->BoundingRect(true);
+  while (d->nodes->Count() > 0) d->DelNode(static_cast<GNode*>(d->nodes->Get(0)));
+  while (d->supports->Count() > 0) d->DelSupport(static_cast<GSupport*>(d->supports->Get(0)));
+  EXPECT_EQ(d->pathList->Count(), 0) << text;
+}
+
 TEST(TextFormat, DamagedDumpsAreReadOrRefused) {
   DiagramPtr original = sampleDiagram();
   ASSERT_EQ(original->Save(), 0);
@@ -208,19 +221,70 @@ TEST(TextFormat, DamagedDumpsAreReadOrRefused) {
     for (int i = 0; i < changes && !damaged.empty(); ++i) {
       damaged[random() % damaged.size()] = alphabet[random() % alphabet.size()];
     }
-    DiagramPtr d(CreDiagram(10, 100));
-    if (!load(*d, damaged)) {
-      EXPECT_EQ(d->all->Count(), 0) << damaged;
-      continue;
-    }
-    // What was read can be worked on.
-    d->SetLayoutStyle_noUpdate(layoutMode::manual);
-    d->Finish();
-    d->BoundingRect(true);
-    while (d->nodes->Count() > 0) d->DelNode(static_cast<GNode*>(d->nodes->Get(0)));
-    while (d->supports->Count() > 0) d->DelSupport(static_cast<GSupport*>(d->supports->Get(0)));
-    EXPECT_EQ(d->pathList->Count(), 0);
+    expectReadOrRefused(damaged);
   }
+}
+
+// Well-formed statements with hostile contents: references to missing objects or objects of
+// the wrong kind, self-nesting, loops on supports, connector positions out of range.
+std::string randomStatements(std::mt19937& random) {
+  auto pick = [&random](const std::vector<std::string>& choices) { return choices[random() % choices.size()]; };
+  struct Kind {
+    std::string id;
+    std::string type;
+    std::vector<std::string> attributes;
+  };
+  const std::vector<Kind> kinds{
+      {"1", "node", {"x", "l", "minrect", "inclusion", "connector"}},
+      {"2", "node", {"y", "h", "inclusion", "connector"}},
+      {"4", "support", {"x", "y", "orientation", "inpathdir"}},
+      {"5", "path", {"construction", "label", "beginconnector", "endconnector", "shape"}},
+      {"6", "path", {"construction", "beginconnector", "shape", "startnode"}},
+      {"7", "label", {"x", "l", "adjustment"}},
+      {"c", "cluster", {"inclusion", "arrangement", "label"}}};
+  const std::vector<std::string> references{"1", "2", "4", "5", "7", "c", "9"};
+  const std::vector<std::string> values{"0", "-7", "2", "30", "100000"};
+  std::string text = "delta=" + pick(values) + ";\n";
+  const int statements = static_cast<int>(random() % 10);
+  for (int i = 0; i < statements; ++i) {
+    const Kind& kind = kinds[random() % kinds.size()];
+    text += kind.id + ": " + kind.type + " {";
+    if (kind.type == "path") text += " startnode=" + pick(references) + " endnode=" + pick(references);
+    const int count = static_cast<int>(random() % 4);
+    for (int a = 0; a < count; ++a) {
+      const std::string name = pick(kind.attributes);
+      text += " " + name + "=";
+      if (name == "inclusion") {
+        text += "(" + pick(references) + " id=" + pick(references) + ")";
+      } else if (name == "startnode") {
+        text += pick(references);
+      } else if (name == "construction") {
+        text += "({x=" + pick(values) + " y=" + pick(values) + "} {" + pick(values) + " " + pick(values) + "})";
+      } else if (name == "connector") {
+        text += "{width=6 height=6 proportionalx=" + pick({"0", "-1", "0.5", "7"}) + " proportionaly=1 alignment=" +
+                pick({"1", "2", "3", "9"}) + "}";
+      } else if (name == "label") {
+        text += "{x=" + pick(values) + " l=" + pick(values) + "}";
+      } else if (name == "arrangement") {
+        text += "{ordered vertical}";
+      } else if (name == "shape") {
+        text += pick({"polyline", "spline", "linesegment", "rectilinear"});
+      } else if (name == "orientation") {
+        text += pick({"vertical", "any", "horizontal"});
+      } else if (name == "minrect") {
+        text += "{x=1 y=2 l=" + pick(values) + " h=" + pick(values) + "}";
+      } else {
+        text += pick(values);
+      }
+    }
+    text += " }\n";
+  }
+  return text;
+}
+
+TEST(TextFormat, HostileStatementsAreReadOrRefused) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 1500; ++round) expectReadOrRefused(randomStatements(random));
 }
 
 }  // namespace
