@@ -96,9 +96,10 @@ char* GDiagram::GetNextID(char* buffer) {
 }
 
 void GDiagram::AddId(const char* text) {
+  // Read as the text format reads integers: leading digits with an optional sign.
   char* end = nullptr;
   const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0') return;
+  if (end == text) return;
   if (value > lastId && value <= INT32_MAX) lastId = static_cast<int32_t>(value);
 }
 

@@ -83,10 +83,12 @@ TEST(Diagram, IdentifiersCountUpFromTheLargestSeen) {
   d->AddId("20");
   d->AddId("17");
   d->AddId("abc");
-  d->AddId("25x");
+  d->AddId("c25");
   EXPECT_EQ(d->lastId, 20);
   EXPECT_STREQ(d->GetNextID(buffer), "21");
   EXPECT_EQ(d->lastId, 21);
+  d->AddId("25x");
+  EXPECT_EQ(d->lastId, 25);
 }
 
 TEST(Diagram, ObjectsByTypeWordAndIdentifier) {
