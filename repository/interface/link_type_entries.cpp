@@ -1,0 +1,114 @@
+// Metamodel editing: link types, made, renamed and deleted as a pair with their inverse.
+#include "interface/entry_guard.h"
+#include "interface/entry_support.h"
+#include "interface/metamodel_editing.h"
+#include "interface/session.h"
+#include "repository/my_link_type.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/oxu_rep.h"
+
+namespace repif {
+
+namespace {
+
+struct LinkSide {
+  int32_t type = 0;
+  uint8_t cardinality = 0;
+  uint8_t role = 0;
+  uint8_t ordered = 0;
+};
+
+int32_t NewLinkTypePair(const char16_t* name, const char16_t* description, const char16_t* inverseName,
+                        const LinkSide& side1, const LinkSide& side2) {
+  MyModel* model = ConnectedModel();
+  MyObjType* type1 = ObjTypeOf(side1.type);
+  MyObjType* type2 = ObjTypeOf(side2.type);
+  if (model == nullptr || type1 == nullptr || type2 == nullptr) return 0;
+  auto* linkType = new MyLinkType(model, 0, TextOf(name));
+  auto* inverse = new MyLinkType(model, 0, TextOf(inverseName));
+  MyLinkType::Pair(linkType, inverse);
+  linkType->Description = TextOf(description);
+  linkType->SideObjectType1 = type1;
+  type1->AddLinkType(linkType);
+  linkType->Cardinality1 = side1.cardinality;
+  linkType->Role1 = side1.role;
+  linkType->Ordered1 = side1.ordered;
+  linkType->SideObjectType2 = type2;
+  linkType->Cardinality2 = side2.cardinality;
+  linkType->Role2 = side2.role;
+  linkType->Ordered2 = side2.ordered;
+  inverse->SideObjectType1 = type2;
+  type2->AddLinkType(inverse);
+  inverse->SideObjectType2 = type1;
+  linkType->DeriveMissingAttributes();
+  linkType->SynchronizeInverseLinkType();
+  return Counted(*model, linkType->id());
+}
+
+// Objects keep no link of a link type that is gone; unlinking removes the partner's inverse
+// entry as well.
+void RemoveLinksOf(MyModel& model, MyLinkType& linkType) {
+  for (const MyObjType* type : model.objTypes()) {
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
+      MyObject* object = type->GetInstanceByIndex(i);
+      for (int32_t k = object->LinkValueNum(linkType.id()) - 1; k >= 0; --k) {
+        object->RemoveLink(&linkType, ObjectOf(object->LinkValueByIndex(linkType.id(), k)));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace repif
+
+using namespace repif;
+
+extern "C" {
+
+int32_t CreateLinkType(const char16_t* name, const char16_t* description, const char16_t* inverseName,
+                       int32_t sideType1, uint8_t cardinality1, uint8_t role1, uint8_t ordered1, int32_t sideType2,
+                       uint8_t cardinality2, uint8_t role2, uint8_t ordered2) {
+  return Guarded("CreateLinkType", 0, [&] {
+    return NewLinkTypePair(name, description, inverseName, {sideType1, cardinality1, role1, ordered1},
+                           {sideType2, cardinality2, role2, ordered2});
+  });
+}
+
+int32_t CreateLinkType1(const char16_t* name, const char16_t* description, const char16_t* inverseName,
+                        int32_t sideType1, uint8_t cardinality1, uint8_t role1, int32_t sideType2,
+                        uint8_t cardinality2, uint8_t role2, const char16_t*, const char16_t*, const char16_t*) {
+  return Guarded("CreateLinkType1", 0, [&] {
+    return NewLinkTypePair(name, description, inverseName, {sideType1, cardinality1, role1, 0},
+                           {sideType2, cardinality2, role2, 0});
+  });
+}
+
+int32_t UpdateLinkType2(int32_t linkTypeId, const char16_t* name, const char16_t* inverseName) {
+  return Guarded("UpdateLinkType2", 0, [&] {
+    return WithEntity(LinkTypeOf(linkTypeId), 0, [&](MyLinkType& linkType) {
+      linkType.Rename(TextOf(name));
+      if (linkType.InverseLinkType != nullptr) linkType.InverseLinkType->Rename(TextOf(inverseName));
+      linkType.DeriveMissingAttributes();
+      linkType.SynchronizeInverseLinkType();
+      return Counted(*linkType.model(), 1);
+    });
+  });
+}
+
+int32_t CanDeleteLinkType(int32_t id, uint8_t report) {
+  return Guarded("CanDeleteLinkType", 0, [&] { return CanDeleteEntity(LinkTypeOf(id), report); });
+}
+
+int32_t DeleteLinkType(int32_t id) {
+  return Guarded("DeleteLinkType", 0, [&] {
+    return WithEntity(LinkTypeOf(id), 0, [](MyLinkType& linkType) {
+      MyModel& model = *linkType.model();
+      RemoveLinksOf(model, linkType);
+      delete &linkType;
+      return Counted(model, 1);
+    });
+  });
+}
+}
