@@ -155,6 +155,8 @@ TEST(Funcmin, NoVariablesIsNothingToDo) {
                      nullptr, nullptr, nullptr, 0.1, 0.1, true);
 }
 
+// Such input leaves no meaningful values (they may run off to 1e20 and beyond or become
+// NaN); what matters is that the minimisation ends.
 TEST(Funcmin, NonFiniteAndNonConvexInputsEndWithoutHanging) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -173,6 +175,18 @@ TEST(Funcmin, NonFiniteAndNonConvexInputsEndWithoutHanging) {
     p.minimise(0.1, true);
     EXPECT_EQ(p.x.size(), 3u);
   }
+}
+
+TEST(Funcmin, OptimumOutOfReachEndsAfterTheStepLimit) {
+  // A huge spring (x0 - x1)^2 against a huge pull on x1: each step moves the pair by half a
+  // unit towards an optimum some 1e300 away.
+  SmallProblem p = problemOf({1 + 1e300, 1 + 1e300}, {0, -1e300}, {0, 0});
+  p.addSquaredDifference(0, 1, 0);
+  p.cWeight[0] = -2e300;
+  p.addInequality(0, 1, -5);
+  p.minimise(0.1, true);
+  EXPECT_TRUE(std::isfinite(p.x[0]) && std::isfinite(p.x[1]));
+  EXPECT_GE(p.x[1] - p.x[0], -5);
 }
 
 }  // namespace

@@ -229,6 +229,7 @@ TEST(SolveQuadratic, BadInputGetsTheSolverMessages) {
          in.addLinear(1, -1e300);
        },
        "no solution"},
+      {"huge linear pull", [](Input& in) { in.addLinear(2, 2e12); }, "no solution"},
       {"negative tolerance",
        [](Input& in) {
          in.addHardInequality(0, 1, 2);

@@ -14,13 +14,15 @@ class Funcmin {
   // Sized for n variables, m inequalities and c cross terms.
   Funcmin(int32_t n, int32_t m, int32_t c);
 
-  // Minimises in place from the start x. With findStart the start is first made feasible
-  // (SolverError "Funcmin: graph not acyclic" when the inequalities form a cycle) and the
-  // result is made exactly feasible again at the end. With a representative map (rep[k] >= 0:
-  // variable k is variable rep[k]) q, r, the cross ends and the inequality arrays are
-  // rewritten in place (inequalities compacted) and x[k] receives x[rep[k]] at the end.
-  // tolV: slack within which an inequality counts as tight; tolM: smallest move that wakes
-  // the neighbours of a group.
+  // Minimises in place from the start x (n at most the count the object was sized for).
+  // With findStart the start is first made feasible (SolverError "Funcmin: graph not acyclic"
+  // when the inequalities form a cycle) and the result is made exactly feasible again at the
+  // end. With a representative map (rep[k] >= 0: variable k is variable rep[k]) q, r, the
+  // cross ends and the inequality arrays are rewritten in place (inequalities compacted) and
+  // x[k] receives x[rep[k]] at the end. tolV: slack within which an inequality counts as
+  // tight; tolM: smallest move that wakes the neighbours of a group. A problem whose optimum
+  // is out of reach, so that the groups never stop moving, ends after a generous number of
+  // steps with the point reached.
   void minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int32_t* cFirst,
                 int32_t* cSecond, const double* cWeight, double* q, double* r, int32_t m,
                 int32_t* iFirst, int32_t* iSecond, double* iBound, double tolV, double tolM,

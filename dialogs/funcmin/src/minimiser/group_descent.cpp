@@ -1,5 +1,6 @@
 #include "minimiser/group_descent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace funcmin {
@@ -9,6 +10,10 @@ namespace {
 constexpr double kEpsilon = 0.001;
 // The move of a group with no quadratic weight when nothing stops it.
 constexpr double kUnboundedMove = 1e20;
+// Steps of the coordinate descent allowed per variable, inequality and cross term over a
+// whole minimisation. Layout problems take a few, badly conditioned spring chains a few
+// hundred; only a problem whose optimum lies out of reach comes near the limit.
+constexpr int64_t kStepsPerTerm = 10000;
 
 // Walks the arcs of v and unlinks every arc for which `remove` (arc) answers true.
 template <typename Remove>
@@ -53,6 +58,7 @@ GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalit
       groupInequalities_(groupInequalityGraph),
       groupCross_(groupCrossGraph),
       x_(x),
+      stepsLeft_(kStepsPerTerm * (int64_t{problem.n} + problem.m + problem.c + 1)),
       groupOf_(at(problem.n), -1),
       queue_(at(problem.n) + 1),
       groupQuadratic_(at(problem.n)),
@@ -195,8 +201,9 @@ void GroupDescent::buildGroupInequalityGraph() {
 
 void GroupDescent::descend() {
   queueFront_ = queueBack_ = 0;
+  std::fill(inQueue_.begin(), inQueue_.end(), 0);
   for (int32_t g = 0; g < groupCount_; ++g) enqueue(g);
-  while (queueFront_ != queueBack_) {
+  while (queueFront_ != queueBack_ && stepsLeft_-- > 0) {
     const int32_t g = queue_[queueFront_];
     queueFront_ = (queueFront_ + 1) % queue_.size();
     inQueue_[at(g)] = 0;

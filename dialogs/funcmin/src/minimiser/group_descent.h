@@ -22,6 +22,9 @@ class GroupDescent {
   void activateTightInequalities();
   void relax();
   bool releaseTest();
+  // Whether the descent ran out of steps: a problem so badly scaled that the groups keep
+  // moving by more than the tolerance without end. The point reached is kept.
+  bool exhausted() const { return stepsLeft_ <= 0; }
 
  private:
   void formGroups();
@@ -44,6 +47,7 @@ class GroupDescent {
   TGraph& groupCross_;
   std::vector<double>& x_;
   int32_t groupCount_ = 0;
+  int64_t stepsLeft_;
 
   std::vector<int32_t> groupOf_;
   std::vector<int32_t> queue_;

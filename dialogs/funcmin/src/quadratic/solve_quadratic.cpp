@@ -13,17 +13,23 @@ namespace funcmin {
 
 namespace {
 
+// Far beyond the weights and sizes of any layout; larger coefficients put the optimum out of
+// reach of the minimiser's steps.
+constexpr double kLargestCoefficient = 1e12;
+
+bool usable(double value) { return std::fabs(value) <= kLargestCoefficient; }
+
 bool allFinite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// Non-finite coefficients, or an objective that is not convex, leave no usable positions.
-void checkObjectiveFinite(const QuadraticOptimizationInput& input) {
-  const bool crossFinite = std::all_of(input.crossTerms.begin(), input.crossTerms.end(),
-                                       [](const CombinedTerm& t) { return std::isfinite(t.coefficient); });
-  if (!crossFinite || !allFinite(input.quadratic) || !allFinite(input.linear)) {
-    throw SolverError("no solution");
-  }
+// Non-finite or huge coefficients leave no usable positions.
+void checkObjectiveUsable(const QuadraticOptimizationInput& input) {
+  const bool usableCross = std::all_of(input.crossTerms.begin(), input.crossTerms.end(),
+                                       [](const CombinedTerm& t) { return usable(t.coefficient); });
+  const bool usableTerms = std::all_of(input.quadratic.begin(), input.quadratic.end(), usable) &&
+                           std::all_of(input.linear.begin(), input.linear.end(), usable);
+  if (!usableCross || !usableTerms) throw SolverError("no solution");
 }
 
 void findFeasibleStart(QuadraticOptimizationInput& input) {
@@ -156,12 +162,13 @@ std::vector<double> minimiseWithEqualities(const QuadraticOptimizationInput& inp
 }  // namespace
 
 std::vector<double> solveQuadratic(QuadraticOptimizationInput& input) {
-  checkObjectiveFinite(input);
+  checkObjectiveUsable(input);
   findFeasibleStart(input);
   lowerPreferredBounds(input);
   checkStartFeasible(input);
   input.startGiven = true;
   std::vector<double> result = minimiseWithEqualities(input);
+  // An objective that is not convex can still run off to infinity.
   if (!allFinite(result)) throw SolverError("no solution");
   return result;
 }
