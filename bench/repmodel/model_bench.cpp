@@ -1,11 +1,17 @@
 // One million objects with two values and two links each: time per creation and lookup, and
 // the memory the objects take with their values and links.
+//
+// Memory is the peak resident size while the model is built and filled, less the resident size
+// before the model existed, divided by the object count: the model's own tables (identifier
+// buckets, name index, instance list, value heap) are charged to the objects, and transient
+// peaks (a table or list reallocating) are seen. The peak is reset through /proc/self/clear_refs;
+// where that is refused, the resident size after filling is used instead.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/vcl.h"
@@ -19,20 +25,26 @@ namespace {
 
 constexpr int32_t kObjects = 1000000;
 
-size_t ResidentBytes() {
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
+// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in bytes.
+size_t StatusBytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, std::strlen(field), field) == 0) return std::stoul(line.substr(std::strlen(field))) * 1024;
   }
-  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return 0;
 }
 
-double PeakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+size_t ResidentBytes() { return StatusBytes("VmRSS:"); }
+
+// Starts a new peak at the present resident size; false when the kernel refuses.
+bool ResetPeakResident() {
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << "5";
+  clearRefs.flush();
+  return static_cast<bool>(clearRefs);
 }
+
+double Megabytes(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 MyLinkType* Association(MyModel* model, const char16_t* name, MyObjType* type) {
   auto* forward = new MyLinkType(model, 0, name);
@@ -49,6 +61,8 @@ MyLinkType* Association(MyModel* model, const char16_t* name, MyObjType* type) {
 
 // A model of one object type with two property types and two associations, then filled: each
 // new object gets a name and a number and links to the two objects made before it.
+// The objects are reached through the type's instance list, so the benchmark keeps no list of
+// its own that would count as the model's memory.
 struct Population {
   std::unique_ptr<MyModel> model = std::make_unique<MyModel>(u"RUV");
   MyObjType* type = new MyObjType(model.get(), 0, u"Node");
@@ -56,25 +70,26 @@ struct Population {
   MyPropType* number = new MyPropType(model.get(), 0, u"Number");
   MyLinkType* previous = Association(model.get(), u"Previous", type);
   MyLinkType* second = Association(model.get(), u"Second", type);
-  std::vector<MyObject*> objects;
 
   Population() {
     type->AddPropType(name);
     type->AddPropType(number);
     model->dataLoaded = true;
-    objects.reserve(kObjects);
   }
 
   void Fill() {
+    MyObject* last = nullptr;
+    MyObject* beforeLast = nullptr;
     for (int32_t i = 0; i < kObjects; ++i) {
       auto* object = new MyObject(model.get(), 0, type, 0);
       WideString nameValue = u"Node " + platform::IntToStr(i);
       WideString numberValue = platform::IntToStr(i * 7);
       object->AddPropertyNX(name, nameValue);
       object->AddPropertyNX(number, numberValue);
-      if (i >= 1) object->AddLink(0, previous, objects[i - 1]);
-      if (i >= 2) object->AddLink(0, second, objects[i - 2]);
-      objects.push_back(object);
+      if (last) object->AddLink(0, previous, last);
+      if (beforeLast) object->AddLink(0, second, beforeLast);
+      beforeLast = last;
+      last = object;
     }
   }
 };
@@ -91,31 +106,34 @@ Population& Filled() {
 void BM_CreateObjectsWithValuesAndLinks(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto population = std::make_unique<Population>();
+    const bool peakReset = ResetPeakResident();
     const size_t before = ResidentBytes();
+    auto population = std::make_unique<Population>();
     state.ResumeTiming();
     population->Fill();
     state.PauseTiming();
-    state.counters["bytes_per_object"] =
-        static_cast<double>(ResidentBytes() - before) / static_cast<double>(kObjects);
+    const size_t reached = peakReset ? StatusBytes("VmHWM:") : ResidentBytes();
+    state.counters["bytes_per_object"] = static_cast<double>(reached - before) / static_cast<double>(kObjects);
+    state.counters["peak_MB"] = Megabytes(reached);
+    state.counters["peak_measured"] = peakReset ? 1 : 0;
     population.reset();
     state.ResumeTiming();
   }
   state.counters["ns_per_object"] =
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
-  state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_CreateObjectsWithValuesAndLinks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Identifiers in a fixed scattered order, so that lookups do not walk the table in sequence.
 std::vector<int32_t> ScatteredIds(const Population& population) {
+  const auto count = static_cast<uint32_t>(population.type->GetInstanceNum());
   std::vector<int32_t> ids;
-  ids.reserve(population.objects.size());
+  ids.reserve(count);
   uint32_t seed = 12345;
-  for (size_t i = 0; i < population.objects.size(); ++i) {
+  for (uint32_t i = 0; i < count; ++i) {
     seed = seed * 1664525u + 1013904223u;
-    ids.push_back(population.objects[seed % population.objects.size()]->id());
+    ids.push_back(population.type->GetInstanceByIndex(static_cast<int32_t>(seed % count))->id());
   }
   return ids;
 }
@@ -128,7 +146,6 @@ void BM_LookUpObjectById(benchmark::State& state) {
     benchmark::DoNotOptimize(population.model->GetObjectById(0, ids[next]));
     next = next + 1 == ids.size() ? 0 : next + 1;
   }
-  state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_LookUpObjectById);
 
