@@ -42,11 +42,12 @@ class SaveInProgress {
 void KeepOldCopy(const WideString& path) {
   const std::string file = platform::toUtf8(path);
   std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return;
+  if (!std::filesystem::is_regular_file(file, ignored)) return;
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return;
-  if (!platform::writeFileAtomically(file + ".old", bytes)) PXXW(u"Unable to copy \"%s\" to \"%s.old\".", path, path);
+  if (in.bad() || !platform::writeFileAtomically(file + ".old", bytes)) {
+    PXXW(u"Unable to copy \"%s\" to \"%s.old\".", path, path);
+  }
 }
 
 bool WriteMetamodel(MyModel& model) {
