@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "funcmin/solver_error.h"
 #include "qp_reference.h"
@@ -147,6 +148,11 @@ TEST(Funcmin, RepresentativesShareTheirVariable) {
   EXPECT_GE(x[2] - x[0], 10);
   // The optimum of 2 x0^2 - 6 x0 + (x0 + 10)^2 is at x0 = -7/3.
   EXPECT_NEAR(x[0], -7.0 / 3, 0.1);
+}
+
+TEST(Funcmin, ArcCountsBeyondTheIntegerRangeAreRefused) {
+  EXPECT_THROW(Funcmin(1, 1 << 30, 0), std::bad_alloc);
+  EXPECT_THROW(Funcmin(1, 0, 1 << 30), std::bad_alloc);
 }
 
 TEST(Funcmin, NoVariablesIsNothingToDo) {

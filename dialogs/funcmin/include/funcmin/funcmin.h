@@ -8,7 +8,7 @@ namespace funcmin {
 
 // Minimises sum q[k] x[k]^2 + r[k] x[k] + sum w x[a] x[b] subject to difference inequalities
 // x[iSecond] - x[iFirst] >= iBound, by coordinate descent over groups of variables held
-// together by tight inequalities. One object serves one problem size; it may be reused.
+// together by tight inequalities. One object serves one problem size.
 class Funcmin {
  public:
   // Sized for n variables, m inequalities and c cross terms.
