@@ -1,0 +1,101 @@
+// Starting, opening, creating and closing projects and tools: the engines are told in a fixed
+// order, then the main transformation hears of the project through an event object.
+#include "access/entry.h"
+#include "chain/command_chain.h"
+#include "chain/command_classes.h"
+#include "chain/repository_values.h"
+#include "head/command_chain.h"
+#include "head/lifecycle.h"
+#include "head/libraries.h"
+#include "head/window_access.h"
+#include "host/trovi.h"
+#include "htmlexport/pexo.h"
+#include "loading/transformation_libraries.h"
+#include "platform/bstr.h"
+#include "tree/vl_tree.h"
+
+namespace head::detail {
+namespace {
+
+void prepareCommandChain() {
+  ResolveCommandTypeIds();
+  ResetCommandChain();
+}
+
+// Creates the event, named after the project, and lets the main transformation handle it.
+void announceProject(int32_t eventClassId) {
+  const platform::BstrHolder projectName(VL_Mavo_GetProjectNameW());
+  setPropertyText(CreateEventObject(eventClassId), commandClasses().eventInfo, projectName.text());
+  VL_Mavo_CallTransformationMain();
+}
+
+}  // namespace
+}  // namespace head::detail
+
+extern "C" {
+
+void VL_Mavo_BiblInit(head::MainWindowAccess* mainForm, QApplication* application, QScreen* screen) noexcept {
+  head::detail::guardedEntry(__func__, [&] {
+    head::setMainWindow(mainForm, application, screen);
+    head::detail::clearAtExitRequest();
+    VL_Trovi_Init();
+    VL_Tree_Init();
+    VL_Pexo_Init();
+  });
+}
+
+bool VL_Mavo_OpenProject() noexcept {
+  using namespace head::detail;
+  guardedEntry(__func__, [] {
+    prepareCommandChain();
+    VL_Trovi_OpenProject();
+    VL_Tree_OpenProject();
+    VL_Pexo_OpenProject();
+    announceProject(commandClasses().openProjectEvent);
+  });
+  return true;
+}
+
+bool VL_Mavo_CreateProject() noexcept {
+  using namespace head::detail;
+  guardedEntry(__func__, [] {
+    prepareCommandChain();
+    VL_Trovi_CreateProject();
+    VL_Tree_CreateProject();
+    announceProject(commandClasses().createProjectEvent);
+  });
+  return true;
+}
+
+bool VL_Mavo_CreateTool() noexcept {
+  using namespace head::detail;
+  guardedEntry(__func__, [] {
+    // The tool's metamodel and default definition must exist before the classes are resolved.
+    CallMetaLibMain();
+    CallConstLibMain();
+    prepareCommandChain();
+    VL_Trovi_CreateProject();
+    VL_Tree_CreateProject();
+    VL_Pexo_CreateProject();
+    announceProject(commandClasses().createProjectEvent);
+  });
+  return true;
+}
+
+bool VL_Mavo_CloseProject() noexcept {
+  return head::detail::guardedEntry(__func__, false, [] {
+    VL_Mavo_CallFormara("FinalizeFormara");
+    return VL_Trovi_CloseProject();
+  });
+}
+
+bool VL_Mavo_BiblExit() noexcept {
+  head::detail::guardedEntry(__func__, [] {
+    head::detail::callAtExitRequest();
+    VL_Tree_Close();
+    VL_Trovi_Close();
+  });
+  return true;
+}
+
+}  // extern "C"
