@@ -30,6 +30,16 @@ bool isCompactRoot(const MyTextUnit& unit) {
   return false;
 }
 
+// Whether objects of a type may hold a property or link type. Consecutive elements mostly ask
+// the same question, and the metamodel does not change while data is read.
+template <typename T>
+struct TypeUse {
+  int32_t id = 0;
+  const MyObjType* objectType = nullptr;
+  T* type = nullptr;
+  bool allowed = false;
+};
+
 class CompactDataReader {
  public:
   explicit CompactDataReader(repxml::DataReading& reading) : r_(reading) {}
@@ -123,13 +133,25 @@ class CompactDataReader {
     }
   }
 
+  template <typename T>
+  const TypeUse<T>& use(TypeUse<T>& cached, int8_t category, int32_t id, MyObjType* objectType) {
+    if (cached.id != id || cached.objectType != objectType) {
+      auto* type = static_cast<T*>(r_.model.GetTypeById(category, id));
+      const bool allowed = type && (category == myCat_PropType ? objectType->UsesPropertyType(id)
+                                                                : objectType->UsesLinkType(id));
+      cached = {id, objectType, type, allowed};
+    }
+    return cached;
+  }
+
   void readValue(MyObject& object, MyTextUnit& unit) {
     const int32_t propTypeId = NumberIn(unit.attributes[0].second);
-    auto* propType = static_cast<MyPropType*>(r_.model.GetTypeById(myCat_PropType, propTypeId));
+    const TypeUse<MyPropType>& found = use(valueUse_, myCat_PropType, propTypeId, object.type());
+    MyPropType* propType = found.type;
     if (!propType) {
       PXXW(u"%s: unknown property (type id %s) \"%s\" removed.", ObjectLabel(object), unit.attributes[0].second,
            unit.text);
-    } else if (!object.type()->UsesPropertyType(propTypeId)) {
+    } else if (!found.allowed) {
       if (propTypeId == kRetiredPropertyType)
         ++r_.model.loadCorrections;
       else
@@ -143,13 +165,14 @@ class CompactDataReader {
   // False when the link was refused.
   bool readLink(MyObject& object, const MyTextUnit& unit) {
     const int32_t linkTypeId = NumberIn(unit.attributes[0].second);
-    auto* linkType = static_cast<MyLinkType*>(r_.model.GetTypeById(myCat_LinkType, linkTypeId));
+    const TypeUse<MyLinkType>& found = use(linkUse_, myCat_LinkType, linkTypeId, object.type());
+    MyLinkType* linkType = found.type;
     if (!linkType) {
       PXXW(u"%s: unknown link (type id %s) to object %s removed.", ObjectLabel(object), unit.attributes[0].second,
            unit.text);
       return true;
     }
-    if (!object.type()->UsesLinkType(linkTypeId)) {
+    if (!found.allowed) {
       PXXW(u"%s: can't have link %s. Value \"%s\" removed.", ObjectLabel(object), linkType->FullName(), unit.text);
       return true;
     }
@@ -159,6 +182,8 @@ class CompactDataReader {
 
   repxml::DataReading& r_;
   int32_t incorrectObjects_ = 0;
+  TypeUse<MyPropType> valueUse_;
+  TypeUse<MyLinkType> linkUse_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/vcl.h"
 #include "repository/data_xml.h"
+#include "repository/my_heap.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
@@ -37,20 +38,50 @@ bool compactWritesLink(const MyLinkType& linkType) {
 
 bool readableWritesLink(const MyLinkType& linkType) { return CompareLinkDirection(&linkType) < 0; }
 
+// Values are read from the object's own model, whichever model the value functions serve.
 template <typename WriteValue, typename WriteLink>
 void forEachValueAndLink(const MyObject& object, bool (*writesLink)(const MyLinkType&), WriteValue writeValue,
                          WriteLink writeLink) {
+  const MyModel& model = *object.model();
   const MyIdList& values = object.values();
-  for (int32_t i = 0; i < values.Count(); ++i) {
-    const WideString value = values.ValueText(i);
+  for (int32_t i = 0; values.HasValues() && i < values.Count(); ++i) {
+    const WideString value = model.heap().Text(values.Value(i)).value_or(WideString());
     if (!value.empty()) writeValue(values.Id(i), value);
   }
+  // The entries of one link type stand together, so its decision is taken once.
   const MyIdList& links = object.links();
-  const MyModel& model = *object.model();
+  int32_t decidedType = 0;
+  bool written = false;
   for (int32_t i = 0; i < links.Count(); ++i) {
-    const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, links.Id(i)));
-    if (linkType && writesLink(*linkType)) writeLink(links.Id(i), links.Value(i));
+    if (links.Id(i) != decidedType) {
+      decidedType = links.Id(i);
+      const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, decidedType));
+      written = linkType && writesLink(*linkType);
+    }
+    if (written) writeLink(decidedType, links.Value(i));
   }
+}
+
+// Room for the whole text at once: a project of millions of objects would otherwise grow the
+// text step by step, copying it each time. The estimate errs on the large side.
+struct TextSizes {
+  size_t perObject;
+  size_t perEntry;  // a value or a link
+};
+constexpr TextSizes kCompactSizes{64, 40};
+constexpr TextSizes kReadableSizes{96, 128};
+
+void reserveFor(const MyModel& model, WideString& target, const TextSizes& sizes) {
+  size_t entries = 0, elements = 0;
+  for (const MyObjType* type : model.objTypes()) {
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
+      const MyObject& object = *type->GetInstanceByIndex(i);
+      ++elements;
+      entries += static_cast<size_t>(object.values().Count() + object.links().Count());
+    }
+  }
+  const size_t valueChars = static_cast<size_t>(model.heap().Used()) / sizeof(char16_t);
+  target.reserve(target.size() + valueChars + elements * sizes.perObject + entries * sizes.perEntry);
 }
 
 void writeObjects(MyModel& model, MyExportProcess& process, const std::function<void(const MyObject&)>& write) {
@@ -125,6 +156,7 @@ void PutAsXMLString(const MyObject& object, MyExportProcess& process) {
 }
 
 bool PutDataAsXMLString1X(MyModel& model, int mode, WideString& target, const WideString&) {
+  reserveFor(model, target, kCompactSizes);
   MyExportProcess process(target, MyExportProcess::ProjectFileMode);
   WideString root;
   PutStartDataXMLString(model, mode, process, root);
@@ -140,6 +172,7 @@ bool PutDataAsXMLString1(MyModel& model, int mode, WideString& target) {
 bool PutDataAsXMLString(MyModel& model, int mode, WideString& target) {
   constexpr int kCompactRequest = 2;
   if (mode == kCompactRequest) return PutDataAsXMLString1X(model, kProjectDataMode, target, {});
+  reserveFor(model, target, kReadableSizes);
   MyExportProcess process(target, MyExportProcess::ProjectFileMode);
   constexpr std::u16string_view root = u"RUV_Repository";
   process.WriteDefaultDeclaration();

@@ -1,25 +1,11 @@
 #include "repository/my_string_buffer.h"
 
-#include <algorithm>
-
 MyStringBuffer::MyStringBuffer(int32_t capacity, WideString* target)
     : target_(target), capacity_(std::max<int32_t>(capacity, 1)), store_(capacity_ + 1, u'\0') {}
 
-void MyStringBuffer::Append(const char16_t* text, int32_t length) {
-  if (length <= 0) return;
-  if (length > capacity_) {
-    Flush();
-    target_->append(text, length);
-    return;
-  }
-  if (count_ + length > capacity_) Flush();
-  std::copy(text, text + length, store_.begin() + count_);
-  count_ += length;
-}
-
-void MyStringBuffer::AppendChar(char16_t character) {
-  if (count_ >= capacity_) Flush();
-  store_[count_++] = character;
+void MyStringBuffer::AppendLong(const char16_t* text, int32_t length) {
+  Flush();
+  target_->append(text, length);
 }
 
 void MyStringBuffer::Flush() {

@@ -1,6 +1,9 @@
 // Splitting the text into units: tags, attributes, complete elements and comments.
 #include "repository/xml_reader.h"
 
+#include <array>
+#include <vector>
+
 #include "repository/messages.h"
 
 namespace {
@@ -10,29 +13,45 @@ constexpr int32_t kExcerptLength = 128;
 
 bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-bool isNameChar(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
-         c == u':' || c == u'_';
-}
+// Names are ASCII letters, digits, full stops, colons and underscores.
+constexpr std::array<bool, 128> kNameChars = [] {
+  std::array<bool, 128> table{};
+  for (char16_t c = u'a'; c <= u'z'; ++c) table[c] = true;
+  for (char16_t c = u'A'; c <= u'Z'; ++c) table[c] = true;
+  for (char16_t c = u'0'; c <= u'9'; ++c) table[c] = true;
+  table[u'.'] = table[u':'] = table[u'_'] = true;
+  return table;
+}();
+
+bool isNameChar(char16_t c) { return c < kNameChars.size() && kNameChars[c]; }
 
 bool endsTag(char16_t c) { return c == u'/' || c == u'>'; }
 
+constexpr size_t kStoredUnits = 16;
+std::vector<std::unique_ptr<MyTextUnit>> unitStore;
+
 }  // namespace
 
-bool MyImportProcess::ReadChar() {
-  if (position_ >= length_) {
-    current_ = 0;
-    return false;
+void MyTextUnitRelease::operator()(MyTextUnit* unit) const {
+  if (unitStore.size() >= kStoredUnits) {
+    delete unit;
+    return;
   }
-  current_ = text_[position_++];
-  return true;
+  unit->kind = 0;
+  unit->name.clear();
+  unit->text.clear();
+  for (auto& [name, value] : unit->attributes) {
+    name.clear();
+    value.clear();
+  }
+  unitStore.emplace_back(unit);
 }
 
-bool MyImportProcess::SkipWhitespace() {
-  do {
-    if (!ReadChar()) return false;
-  } while (isWhitespace(current_));
-  return true;
+MyTextUnitPtr NewTextUnit() {
+  if (unitStore.empty()) return MyTextUnitPtr(new MyTextUnit);
+  MyTextUnitPtr unit(unitStore.back().release());
+  unitStore.pop_back();
+  return unit;
 }
 
 void MyImportProcess::stepBack() {
@@ -58,7 +77,7 @@ MyTextUnitPtr MyImportProcess::ReadUnit() {
     }
     if (current_ == u'!' && peek(0) == u'-' && peek(1) == u'-') {
       position_ += 2;
-      auto unit = std::make_unique<MyTextUnit>();
+      MyTextUnitPtr unit = NewTextUnit();
       if (!readComment(*unit)) return nullptr;
       return unit;
     }
@@ -99,7 +118,7 @@ bool MyImportProcess::skipPastGreater() {
 }
 
 MyTextUnitPtr MyImportProcess::readUnitAfterLess() {
-  auto unit = std::make_unique<MyTextUnit>();
+  MyTextUnitPtr unit = NewTextUnit();
   if (current_ == u'/') {
     const TagResult result = ReadTag(*unit);
     if (result == TagResult::Greater) {
@@ -165,7 +184,15 @@ MyTextUnitPtr MyImportProcess::finishStartTag(MyTextUnitPtr unit) {
   return unit;
 }
 
+// Takes the name characters that follow as one run; the character after them is left unread.
+void MyImportProcess::readNameRun(WideString& name) {
+  const int32_t start = position_;
+  while (position_ < length_ && isNameChar(text_[position_])) ++position_;
+  name.append(text_.substr(start, position_ - start));
+}
+
 MyImportProcess::TagResult MyImportProcess::ReadTag(MyTextUnit& unit) {
+  readNameRun(unit.name);
   for (;;) {
     if (!ReadChar()) return TagResult::EndOfText;
     if (isNameChar(current_)) {
@@ -200,21 +227,24 @@ MyImportProcess::TagResult MyImportProcess::skipRestOfTag() {
 MyImportProcess::TagResult MyImportProcess::ReadAttribute(std::pair<WideString, WideString>& attribute) {
   if (!SkipWhitespace()) return TagResult::EndOfText;
   if (current_ == u',' && !SkipWhitespace()) return TagResult::EndOfText;
-  WideString name;
+  WideString& name = attribute.first;
   for (;;) {
-    if (endsTag(current_)) return tagEnd();
+    if (endsTag(current_)) {
+      name.clear();
+      return tagEnd();
+    }
     if (current_ == u' ' || current_ == u'=') break;
-    if (isNameChar(current_)) name.push_back(current_);
+    if (isNameChar(current_)) {
+      name.push_back(current_);
+      readNameRun(name);
+    }
     if (!ReadChar()) return TagResult::EndOfText;
   }
   if (current_ == u' ' && !SkipWhitespace()) return TagResult::EndOfText;
   if (current_ != u'=') return TagResult::BadCharacter;
   if (!SkipWhitespace()) return TagResult::EndOfText;
   if (current_ != u'"' && current_ != u'\'') return TagResult::BadCharacter;
-  WideString value;
-  if (!DecodeXMLText(current_, value)) return TagResult::EndOfText;
-  attribute.first = std::move(name);
-  attribute.second = std::move(value);
+  if (!DecodeXMLText(current_, attribute.second)) return TagResult::EndOfText;
   return TagResult::AttributeRead;
 }
 

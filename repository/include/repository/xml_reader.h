@@ -29,7 +29,15 @@ struct OXU_REP_API MyTextUnit {
   WideString text;  // the text of a complete element or of a comment
   std::array<std::pair<WideString, WideString>, MaxAttributes> attributes;
 };
-using MyTextUnitPtr = std::unique_ptr<MyTextUnit>;
+
+// Units are handed out by the million while a data file is read; a freed unit goes back to a
+// small store and serves again with its strings' room.
+struct OXU_REP_API MyTextUnitRelease {
+  void operator()(MyTextUnit* unit) const;
+};
+using MyTextUnitPtr = std::unique_ptr<MyTextUnit, MyTextUnitRelease>;
+// An empty unit, taken from the store when it has one.
+OXU_REP_API MyTextUnitPtr NewTextUnit();
 
 class OXU_REP_API MyImportProcess {
  public:
@@ -47,8 +55,22 @@ class OXU_REP_API MyImportProcess {
   int32_t position() const { return position_; }
   char16_t currentChar() const { return current_; }
 
-  bool ReadChar();
-  bool SkipWhitespace();
+  // Makes the next character the current one; at the end the current character becomes 0.
+  bool ReadChar() {
+    if (position_ >= length_) {
+      current_ = 0;
+      return false;
+    }
+    current_ = text_[position_++];
+    return true;
+  }
+  // Reads up to the first character that is not a tab, line feed, carriage return or space.
+  bool SkipWhitespace() {
+    do {
+      if (!ReadChar()) return false;
+    } while (current_ == u' ' || current_ == u'\t' || current_ == u'\n' || current_ == u'\r');
+    return true;
+  }
   // The next unit, or none at the end of the text or after a reported error.
   MyTextUnitPtr ReadUnit();
 
@@ -75,6 +97,7 @@ class OXU_REP_API MyImportProcess {
   bool skipPastGreater();
   void stepBack();
   char16_t peek(int32_t ahead) const;
+  void readNameRun(WideString& name);
   void reportUnexpectedCharacter() const;
   void reportUnexpectedEnd() const;
   void report(std::u16string_view format) const;

@@ -1,0 +1,204 @@
+// Writes a generated project of 1,000,000 objects (10,000 teams of 99 members; every object has
+// two values, every member one ordered link) in the compact and the readable form, reads each
+// back into a fresh model, and times pugixml's bare parse of the same text for comparison.
+// Counters: "MB" is the text's size in millions of characters, "x_pugixml" the repository's time
+// divided by pugixml's best parse time of the same text (goals: reading within 3, writing
+// within 2).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <malloc.h>
+#include <memory>
+#include <pugixml.hpp>
+
+#include "platform/ui_services.h"
+#include "platform/wide_string.h"
+#include "repository/data_xml.h"
+#include "repository/message_log.h"
+#include "repository/metamodel_xml.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/my_prop_type.h"
+
+namespace {
+
+constexpr int kTeams = 10000;
+constexpr int kMembersPerTeam = 99;
+
+constexpr std::u16string_view kMetamodel =
+    u"<RUV_Metamodel>"
+    u"<PropertyType Id=\"3\" Name=\"Name\"><Cardinality>1</Cardinality></PropertyType>"
+    u"<PropertyType Id=\"4\" Name=\"Note\"><Cardinality>1</Cardinality></PropertyType>"
+    u"<ObjectType Id=\"1\" Name=\"Team\"><PropertyType Id=\"3\" Name=\"Name\"/><PropertyType Id=\"4\" Name=\"Note\"/>"
+    u"</ObjectType>"
+    u"<ObjectType Id=\"2\" Name=\"Person\"><PropertyType Id=\"3\" Name=\"Name\"/>"
+    u"<PropertyType Id=\"4\" Name=\"Note\"/></ObjectType>"
+    u"<LinkType Id=\"5\" Name=\"members\"><InverseLinkType Id=\"6\" Name=\"team\"/>"
+    u"<SideObjectType1 Id=\"1\" Name=\"Team\"/><Cardinality1>1</Cardinality1>"
+    u"<SideObjectType2 Id=\"2\" Name=\"Person\"/><Cardinality2>2</Cardinality2><Ordered2>1</Ordered2></LinkType>"
+    u"<LinkType Id=\"6\" Name=\"team\"><InverseLinkType Id=\"5\" Name=\"members\"/>"
+    u"<SideObjectType1 Id=\"2\" Name=\"Person\"/><SideObjectType2 Id=\"1\" Name=\"Team\"/></LinkType>"
+    u"</RUV_Metamodel>";
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Boxes are answered silently; the log goes nowhere.
+class SilentUi final : public platform::UiServices {
+ public:
+  platform::MessageButton messageBox(const platform::MessageRequest& r) override { return platform::defaultButtonOf(r); }
+  std::optional<WideString> chooseOpenFile(const platform::FileDialogRequest&) override { return {}; }
+  std::optional<WideString> chooseSaveFile(const platform::FileDialogRequest&) override { return {}; }
+  std::optional<WideString> chooseFolder(const platform::FileDialogRequest&) override { return {}; }
+  bool chooseFont(platform::FontChoice&) override { return false; }
+  bool chooseColor(uint32_t&) override { return false; }
+  bool choosePrint(platform::PrintChoice&) override { return false; }
+  bool choosePageSetup(platform::PageSetupChoice&) override { return false; }
+  void setWaitCursor(bool) override {}
+};
+
+// Freed memory stays with the process for every contender alike, so that no timing depends on
+// whether the one before it gave its pages back to the system.
+void keepFreedMemory() {
+  static const bool kept = [] {
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
+    return true;
+  }();
+  (void)kept;
+}
+
+std::unique_ptr<MyModel> emptyProject() {
+  keepFreedMemory();
+  static SilentUi ui;
+  platform::setUiServices(&ui);
+  SetUpMessageLog(nullptr, u"/nonexistent-veltra-bench", u"/nonexistent-veltra-bench", u"OXU_REP");
+  auto model = std::make_unique<MyModel>(u"RUV");
+  GetMetamodelFromXMLString(*model, kMetamodel);
+  model->dataLoaded = true;
+  return model;
+}
+
+std::unique_ptr<MyModel> generatedProject() {
+  auto model = emptyProject();
+  auto* teamType = static_cast<MyObjType*>(model->GetTypeById(myCat_ObjType, 1));
+  auto* personType = static_cast<MyObjType*>(model->GetTypeById(myCat_ObjType, 2));
+  auto* name = static_cast<MyPropType*>(model->GetTypeById(myCat_PropType, 3));
+  auto* note = static_cast<MyPropType*>(model->GetTypeById(myCat_PropType, 4));
+  auto* members = static_cast<MyLinkType*>(model->GetTypeById(myCat_LinkType, 5));
+  auto addValues = [&](MyObject* object, int number) {
+    WideString text = u"Object " + platform::fromUtf8(std::to_string(number));
+    object->AddPropertyNX(name, text);
+    // Every tenth note needs a CDATA section.
+    WideString remark = number % 10 == 0 ? u"size < 10 & \"small\"" : u"an ordinary remark of some length";
+    object->AddPropertyNX(note, remark);
+  };
+  int number = 0;
+  for (int t = 0; t < kTeams; ++t) {
+    auto* team = new MyObject(model.get(), 0, teamType, 0);
+    addValues(team, ++number);
+    for (int m = 0; m < kMembersPerTeam; ++m) {
+      auto* person = new MyObject(model.get(), 0, personType, 0);
+      addValues(person, ++number);
+      team->AddLinkX(0, members, person, -1);
+    }
+  }
+  return model;
+}
+
+MyModel& sourceProject() {
+  static std::unique_ptr<MyModel> model = generatedProject();
+  return *model;
+}
+
+WideString written(bool compact) {
+  WideString text;
+  if (compact)
+    PutDataAsXMLString1(sourceProject(), kProjectDataMode, text);
+  else
+    PutDataAsXMLString(sourceProject(), 1, text);
+  return text;
+}
+
+const WideString& fileText(bool compact) {
+  static const WideString compactText = written(true);
+  static const WideString readableText = written(false);
+  return compact ? compactText : readableText;
+}
+
+// pugixml gets the bytes a project folder holds: the text as 8-bit characters.
+double pugixmlParseSeconds(const WideString& text) {
+  const std::string bytes = platform::toUtf8(text);
+  pugi::xml_document document;
+  return secondsOf([&] { benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size())); });
+}
+
+// The best of three parses, taken once per form.
+double pugixmlBaseline(bool compact) {
+  auto best = [](const WideString& text) {
+    double seconds = pugixmlParseSeconds(text);
+    for (int i = 0; i < 2; ++i) seconds = std::min(seconds, pugixmlParseSeconds(text));
+    return seconds;
+  };
+  static const double compactSeconds = best(fileText(true));
+  static const double readableSeconds = best(fileText(false));
+  return compact ? compactSeconds : readableSeconds;
+}
+
+void report(benchmark::State& state, bool compact, const WideString& text, double seconds) {
+  state.SetIterationTime(seconds);
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["x_pugixml"] = seconds / pugixmlBaseline(compact);
+}
+
+void BM_Write(benchmark::State& state, bool compact) {
+  MyModel& model = sourceProject();
+  pugixmlBaseline(compact);
+  for (auto _ : state) {
+    WideString text;
+    const double seconds = secondsOf([&] {
+      if (compact)
+        PutDataAsXMLString1(model, kProjectDataMode, text);
+      else
+        PutDataAsXMLString(model, 1, text);
+    });
+    report(state, compact, text, seconds);
+  }
+}
+
+void BM_Read(benchmark::State& state, bool compact) {
+  const WideString& text = fileText(compact);
+  pugixmlBaseline(compact);
+  for (auto _ : state) {
+    std::unique_ptr<MyModel> model = emptyProject();
+    bool read = false;
+    const double seconds = secondsOf([&] { read = GetDataFromXMLString1(*model, text); });
+    if (!read) state.SkipWithError("the data file was refused");
+    report(state, compact, text, seconds);
+  }
+}
+
+void BM_PugixmlParse(benchmark::State& state, bool compact) {
+  const WideString& text = fileText(compact);
+  for (auto _ : state) state.SetIterationTime(pugixmlParseSeconds(text));
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+BENCHMARK_CAPTURE(BM_Write, compact, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, compact, true)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParse, compact, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, readable, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, readable, false)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParse, readable, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
