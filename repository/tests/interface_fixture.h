@@ -16,7 +16,9 @@
 #include "platform/vcl.h"
 #include "repository/message_log.h"
 #include "repository/my_model.h"
+#include "repository/my_link_type.h"
 #include "repository/my_obj_type.h"
+#include "repository/my_object.h"
 #include "repository/oxu_rep.h"
 
 namespace interface_test {
@@ -38,6 +40,8 @@ inline void WriteBytes(const fs::path& file, const std::string& bytes) {
 }
 
 inline WideString PathText(const fs::path& path) { return platform::fromUtf8(path.string()); }
+
+inline WideString Decimal(int64_t number) { return platform::IntToStr(number); }
 
 inline const char* kEmptyMetamodel =
     "<?xml version=\"1.0\"?>\r\n<RUV_Metamodel Time=\"2026.12.14 08:00:00 U\">\r\n</RUV_Metamodel>\r\n";

@@ -1,0 +1,222 @@
+#include "interface_fixture.h"
+
+namespace {
+
+using interface_test::Items;
+using interface_test::Text;
+
+class Objects : public interface_test::ConnectedFixture {
+ protected:
+  WideString Value(int32_t object, int32_t propertyType) {
+    return Text([&](BSTR* r) { GetPropertyValue(r, object, propertyType); });
+  }
+};
+
+TEST_F(Objects, NewObjectsTakeTheDefaultValuesOfTheirTypeAndSuperTypes) {
+  const int32_t object = CreateObject(box);
+  ASSERT_NE(object, 0);
+  EXPECT_EQ(ObjectExists(object), 1);
+  EXPECT_EQ(GetObjectTypeId(object), box);
+  EXPECT_EQ(Value(object, size), u"1");
+  EXPECT_EQ(Value(object, name), u"");
+  EXPECT_EQ(CreateObject(next), 0);
+  EXPECT_EQ(CreateObject(0), 0);
+  // An abstract type is not refused.
+  EXPECT_NE(CreateObject(node), 0);
+}
+
+TEST_F(Objects, ObjectsOfATypeIncludeItsSubtypesObjects) {
+  const int32_t inCircle = CreateObject(circle);
+  const int32_t inBox = CreateObject(box);
+  EXPECT_EQ(GetObjectNum(node), 2);
+  EXPECT_EQ(GetObjectIdByIndex(node, 0), inBox);
+  EXPECT_EQ(GetObjectIdByIndex(node, 1), inCircle);
+  EXPECT_EQ(GetObjectIdByIndex(node, 2), 0);
+  EXPECT_EQ(GetObjectNum(123456), 0);
+}
+
+TEST_F(Objects, ValuesAreNormalisedAndAnUnchangedValueCountsNoChange) {
+  const int32_t object = CreateObject(box);
+  EXPECT_EQ(AddProperty(object, kind, u"square"), 1);
+  EXPECT_EQ(GetModel()->GetObjectById(0, object)->PropertyValueN(kind), u"4");
+  EXPECT_EQ(Value(object, kind), u"square");
+  const int32_t before = DataChanges();
+  EXPECT_EQ(AddProperty(object, kind, u"square"), 1);
+  EXPECT_EQ(DataChanges(), before);
+  EXPECT_EQ(AddProperty(object, kind, u"round"), 1);
+  EXPECT_EQ(Value(object, kind), u"round");
+  EXPECT_GT(DataChanges(), before);
+}
+
+TEST_F(Objects, EmptyValueRemovesAndRemovingNothingCountsNoChange) {
+  const int32_t object = CreateObject(box);
+  AddProperty(object, name, u"A");
+  EXPECT_EQ(AddProperty(object, name, u""), 1);
+  EXPECT_EQ(Value(object, name), u"");
+  const int32_t before = DataChanges();
+  EXPECT_EQ(AddProperty(object, name, u""), 1);
+  EXPECT_EQ(DataChanges(), before);
+  EXPECT_EQ(AddProperty(123456, name, u"A"), 0);
+  EXPECT_EQ(BoxCount(), 0u);
+}
+
+TEST_F(Objects, UnresolvedValueCallsAreShown) {
+  const int32_t object = CreateObject(box);
+  ExpectBox(u"DeletePropertyQ: ObjectId=" + interface_test::Decimal(object) + u" PropertyTypeId=77");
+  EXPECT_EQ(AddProperty(object, 77, u""), 0);
+  ExpectBox(u"AddPropertyQ: ObjectId=" + interface_test::Decimal(object) + u" PropertyTypeId=77 Value=|x|");
+  EXPECT_EQ(AddProperty(object, 77, u"x"), 0);
+  ExpectBox(u"DeletePropertyQ: ObjectId=5 PropertyTypeId=" + interface_test::Decimal(name));
+  EXPECT_EQ(DeleteProperty(5, name), 0);
+  EXPECT_EQ(ui().messages().back().caption, u"OXU_REP");
+}
+
+TEST_F(Objects, SingleValuedLinkSideKeepsOnePartner) {
+  const int32_t whole = CreateObject(box);
+  const int32_t other = CreateObject(box);
+  const int32_t piece = CreateObject(part);
+  const int32_t partOf = GetInverseLinkTypeId(has);
+  // A part belongs to one box: linking it again keeps one link, to another box moves it.
+  EXPECT_EQ(CreateLink(partOf, piece, whole), 1);
+  EXPECT_EQ(CreateLink(partOf, piece, whole), 1);
+  EXPECT_EQ(GetLinkedObjectNum(piece, partOf), 1);
+  EXPECT_EQ(CreateLink(partOf, piece, other), 1);
+  EXPECT_EQ(GetLinkedObjectId(piece, partOf), other);
+  EXPECT_EQ(GetLinkedObjectNum(whole, has), 0);
+  EXPECT_EQ(AlreadyConnected(has, other, piece), 1);
+  EXPECT_EQ(AlreadyConnected(has, whole, piece), 0);
+}
+
+TEST_F(Objects, LinkingToNoPartnerRemovesAllLinksOfTheType) {
+  const int32_t from = CreateObject(box);
+  const int32_t to1 = CreateObject(circle);
+  const int32_t to2 = CreateObject(circle);
+  CreateLink(next, from, to1);
+  CreateLink(next, from, to2);
+  EXPECT_EQ(CreateLink(next, from, 0), 1);
+  EXPECT_EQ(GetLinkedObjectNum(from, next), 0);
+  EXPECT_EQ(GetLinkedObjectNum(to1, GetInverseLinkTypeId(next)), 0);
+  EXPECT_EQ(CreateLink(next, from, 0), 1);
+  ExpectBox(u"DeleteLinkA: LinkTypeId=" + interface_test::Decimal(next) + u" ObjectId1=9");
+  EXPECT_EQ(DeleteLink(next, 9, 0), 0);
+}
+
+TEST_F(Objects, OrderedLinksAtPositionsAndExchanged) {
+  const int32_t whole = CreateObject(box);
+  const int32_t a = CreateObject(part), b = CreateObject(part), c = CreateObject(part);
+  CreateLink(has, whole, a);
+  CreateLink(has, whole, b);
+  EXPECT_EQ(CreateLink1(has, whole, c, 0), 1);
+  auto order = [&] {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < GetLinkedObjectNum(whole, has); ++i) ids.push_back(GetLinkedObjectIdByIndex(whole, has, i));
+    return ids;
+  };
+  EXPECT_EQ(order(), (std::vector<int32_t>{c, a, b}));
+  EXPECT_EQ(ExchangeLinks(whole, has, 0, 2), 1);
+  EXPECT_EQ(order(), (std::vector<int32_t>{b, a, c}));
+  EXPECT_EQ(ExchangeLinks(whole, 123456, 0, 2), 0);
+}
+
+TEST_F(Objects, UnresolvedLinkCallsAreShown) {
+  const int32_t from = CreateObject(box);
+  ExpectBox(u"CreateLinkQ: LinkTypeId=" + interface_test::Decimal(next) + u" ObjectId1=" +
+            interface_test::Decimal(from) + u" ObjectId2=42");
+  EXPECT_EQ(CreateLink(next, from, 42), 0);
+  ExpectBox(u"DeleteLinkQ: LinkTypeId=77");
+  EXPECT_EQ(DeleteLink(77, from, from), 0);
+  ExpectBox(u"DeleteLinkB: LinkTypeId=77");
+  EXPECT_EQ(DeleteLinkB(77, from), 0);
+}
+
+TEST_F(Objects, DeleteLinkRemovesOneLinkAndDeleteLinkBDestroysThePartners) {
+  const int32_t from = CreateObject(box);
+  const int32_t to1 = CreateObject(circle);
+  const int32_t to2 = CreateObject(circle);
+  CreateLink(next, from, to1);
+  CreateLink(next, from, to2);
+  EXPECT_EQ(DeleteLink(next, from, to1), 1);
+  EXPECT_EQ(GetLinkedObjectId(from, next), to2);
+  EXPECT_EQ(DeleteLinkB(next, from), 1);
+  EXPECT_EQ(ObjectExists(to2), 0);
+  EXPECT_EQ(ObjectExists(to1), 1);
+  EXPECT_EQ(ObjectExists(from), 1);
+}
+
+// A box's parts hang on a link with the part role on side 2: they go with the box, and a
+// part reached twice goes once.
+TEST_F(Objects, HardDeletionTakesThePartsWithIt) {
+  const int32_t whole = CreateObject(box);
+  const int32_t piece1 = CreateObject(part);
+  const int32_t piece2 = CreateObject(part);
+  const int32_t neighbour = CreateObject(circle);
+  CreateLink(has, whole, piece1);
+  CreateLink(has, whole, piece2);
+  CreateLink(next, whole, neighbour);
+  const int32_t sharedWhole = CreateObject(box);
+  const int32_t shared = CreateLinkType(u"holds", u"", u"heldBy", box, 2, 2, 0, part, 2, 12, 0);
+  CreateLink(shared, whole, piece1);
+  CreateLink(shared, sharedWhole, piece2);
+  StartObjectDeletionRegistration();
+  EXPECT_EQ(DeleteObjectHard(whole), 1);
+  for (const int32_t gone : {whole, piece1, piece2}) EXPECT_EQ(ObjectExists(gone), 0) << gone;
+  EXPECT_EQ(ObjectExists(neighbour), 1);
+  EXPECT_EQ(ObjectExists(sharedWhole), 1);
+  EXPECT_EQ(GetLinkedObjectNum(neighbour, GetInverseLinkTypeId(next)), 0);
+  EXPECT_EQ(GetLinkedObjectNum(sharedWhole, shared), 0);
+  const OxuIdList* deleted = GetDeletedObjectIDList();
+  EXPECT_EQ(deleted->items(), (std::vector<int32_t>{whole, piece1, piece2}));
+  StopObjectDeletionRegistration();
+  EXPECT_EQ(GetDeletedObjectIDList()->Count(), 0);
+  EXPECT_EQ(DeleteObjectHard(whole), 0);
+}
+
+TEST_F(Objects, PartnerListsFollowLinkTypesInTurn) {
+  const int32_t from = CreateObject(box);
+  const int32_t to1 = CreateObject(circle);
+  const int32_t to2 = CreateObject(circle);
+  const int32_t back = CreateObject(box);
+  CreateLink(next, from, to1);
+  CreateLink(next, from, to2);
+  CreateLink(next, back, to1);
+  CreateLink(next, back, to2);
+  OxuIdList* path = new OxuIdList({next, GetInverseLinkTypeId(next)});
+  EXPECT_EQ(Items(GetPartnerObjectList(from, path)), (std::vector<int32_t>{from, back, from, back}));
+  path->Destroy();
+  EXPECT_EQ(Items(GetPartnerObjectList(from, nullptr)), std::vector<int32_t>{from});
+  EXPECT_EQ(Items(GetPartnerObjectList(123456, nullptr)), std::vector<int32_t>{});
+}
+
+TEST_F(Objects, SearchByPropertyValueInInstanceOrder) {
+  const int32_t first = CreateObject(circle);
+  const int32_t second = CreateObject(box);
+  const int32_t third = CreateObject(box);
+  AddProperty(first, name, u"x");
+  AddProperty(third, name, u"x");
+  AddProperty(second, name, u"X");
+  EXPECT_EQ(GetObjectIdByPropertyValue(node, name, u"x"), third);
+  EXPECT_EQ(Items(GetObjectIdListByPropertyValue(node, name, u"x")), (std::vector<int32_t>{third, first}));
+  EXPECT_EQ(GetObjectIdByPropertyValue(123456, name, u"x"), 0);
+}
+
+TEST_F(Objects, ValidityFindsTheObjectsProblems) {
+  const int32_t mandatory = CreatePropertyType1(u"Code", u"", 0, 3, u"");
+  AddPropertyType(circle, mandatory);
+  const int32_t good = CreateObject(box);
+  EXPECT_EQ(ObjectIsValid(good), 1);
+  const int32_t missing = CreateObject(circle);
+  ExpectBox(interface_test::Decimal(missing) + u": Mandatory property \"Code\" is missing.");
+  EXPECT_EQ(ObjectIsValid(missing), 0);
+  const int32_t abstract = CreateObject(node);
+  EXPECT_EQ(ObjectIsValid(abstract), 0);
+  EXPECT_NE(Log().find(platform::toUtf8(interface_test::Decimal(abstract)) + " is instance of an abstract type Node."),
+            std::string::npos);
+  const int32_t stranger = CreateObject(part);
+  AddProperty(stranger, size, u"3");
+  EXPECT_EQ(ObjectIsValid(stranger), 0);
+  EXPECT_NE(Log().find(platform::toUtf8(interface_test::Decimal(stranger)) + " can't possess property \"Size\"."),
+            std::string::npos);
+  EXPECT_EQ(ObjectIsValid(0), 0);
+}
+
+}  // namespace

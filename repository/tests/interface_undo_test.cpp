@@ -1,0 +1,53 @@
+#include "interface_fixture.h"
+
+namespace {
+
+using interface_test::Items;
+
+class UndoInterface : public interface_test::ConnectedFixture {};
+
+TEST_F(UndoInterface, NothingToUndoOrRedoAndStepListsAreNeverNull) {
+  CreateCheckPoint();
+  const int32_t object = CreateObject(box);
+  DiagramChanged(object, 3);
+  EXPECT_EQ(CanUndo(object), 0);
+  EXPECT_EQ(CanRedo(object), 0);
+  for (OxuIdList* steps : {Undo(object), Redo(object), ClearOldHistory(object, 3)}) {
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(Items(steps), std::vector<int32_t>{});
+  }
+  EXPECT_EQ(ObjectExists(object), 1);
+}
+
+TEST_F(UndoInterface, ADiagramHasChangedOnlyWithinTheCurrentCheckPoint) {
+  CreateCheckPoint();
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 0);
+  DiagramChanged(7, 1);
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 1);
+  EXPECT_EQ(DiagramAlreadyChanged(8) & 0xFF, 0);
+  CreateCheckPoint();
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 0);
+}
+
+TEST_F(UndoInterface, ChangesWhileUndoIsDisabledAreNotRecorded) {
+  CreateCheckPoint();
+  DisableUndo();
+  DiagramChanged(7, 1);
+  EnableUndo();
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 0);
+  DiagramChanged(7, 2);
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 1);
+}
+
+TEST_F(UndoInterface, TheHistoryStartsEmptyWithEveryConnection) {
+  CreateCheckPoint();
+  DiagramChanged(7, 1);
+  DisableUndo();
+  ASSERT_EQ(SaveRequest(12), 1);
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 0);
+  DiagramChanged(7, 1);
+  EXPECT_EQ(DiagramAlreadyChanged(7) & 0xFF, 1);
+}
+
+}  // namespace
