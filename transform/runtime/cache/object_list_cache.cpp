@@ -1,0 +1,56 @@
+#include "t7/object_list_cache.h"
+
+#include "repository/oxu_rep.h"
+#include "t7/repository_user.h"
+#include "t7/var.h"
+
+namespace t7 {
+
+const T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::getObjects(int32_t classID) { return currentList(classID); }
+
+T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::currentList(int32_t classID) {
+  if (!RepositoryUser::isClass(classID)) return nullptr;
+  const int32_t session = T7_Var_2::currentSession();
+  auto [position, inserted] = entries_.try_emplace(classID);
+  Entry& entry = position->second;
+  if (inserted || entry.sessionStamp < session) {
+    entry.objects.clear();
+    fillObjects(classID, entry.objects);
+    entry.sessionStamp = session;
+  }
+  return &entry.objects;
+}
+
+int32_t T7_ObjectIDListS::getObjCount(int32_t classID) {
+  const ObjectIDList* objects = getObjects(classID);
+  return objects == nullptr ? -1 : static_cast<int32_t>(objects->size());
+}
+
+int32_t T7_ObjectIDListS::getObjID(int32_t classID, uint32_t index) {
+  const ObjectIDList* objects = getObjects(classID);
+  if (objects == nullptr) return -1;
+  // A position of an older session may lie past a list reloaded shorter: no object there.
+  return index < objects->size() ? (*objects)[index] : 0;
+}
+
+int32_t T7_ObjectIDListS::createObject(int32_t classID) {
+  // Brought up to date first, so that the new object is listed once, last.
+  ObjectIDList* objects = currentList(classID);
+  if (objects == nullptr) return 0;
+  const int32_t objID = ::CreateObject(classID);
+  if (objID != 0) objects->push_back(objID);
+  return objID;
+}
+
+// The repository lists a type's own instances before those of its subtypes, so the first
+// instance of another class ends the class's own.
+void T7_ObjectIDListS::fillObjects(int32_t classID, ObjectIDList& objects) {
+  const int32_t count = RepositoryUser::getObjectCount(classID);
+  for (int32_t index = 0; index < count; ++index) {
+    const int32_t objID = RepositoryUser::getObjectIDByIndex(classID, index);
+    if (RepositoryUser::getObjectTypeID(objID) != classID) return;
+    objects.push_back(objID);
+  }
+}
+
+}  // namespace t7

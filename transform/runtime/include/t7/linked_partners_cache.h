@@ -1,0 +1,58 @@
+#pragma once
+// Per (link type, object), the object's partners over that link type, loaded once per session.
+// Within a session a list is only appended to: a partner that should no longer be visited is
+// marked skipped, never removed, so the positions cursors hold stay meaningful. A list stays
+// at its place for the library's life, so cursors may keep a pointer to it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace t7 {
+
+class LinkedPartnersIDListS {
+ public:
+  class MyLinkedPartnersList {
+   public:
+    // Marks every earlier element holding the id skipped, then appends it.
+    void addPartner(int32_t partnerID);
+    // The lowest index holding the id that is not skipped; -1 when there is none.
+    int32_t findPartner(int32_t partnerID) const;
+    void clear();
+    void fill(int32_t linkTypeID, int32_t objID);
+
+    int32_t size() const { return static_cast<int32_t>(ids.size()); }
+    int32_t idAt(int32_t index) const { return ids[static_cast<size_t>(index)]; }
+    bool isSkipped(int32_t index) const { return skipId[static_cast<size_t>(index)]; }
+
+   private:
+    std::vector<int32_t> ids;
+    std::vector<bool> skipId;
+  };
+
+  static LinkedPartnersIDListS& instance();
+
+  // The pair's list, loaded or reloaded when needed; none when the object does not exist, the
+  // id names no type or the link type does not belong to the object's class.
+  MyLinkedPartnersList* getPartners(int32_t linkTypeID, int32_t objID);
+  // The pair has a list loaded in the current session; never loads anything.
+  bool isCached(int32_t linkTypeID, int32_t objID) const;
+  // Creates the link in the repository and appends it to the lists of both ends that are
+  // loaded in this session. A refused link is shown as "Can not create link." and answers false.
+  bool createLink(int32_t linkTypeID, int32_t fromID, int32_t toID);
+  // Records a link in the lists of both ends without creating it in the repository.
+  void addLinkToCash(int32_t linkTypeID, int32_t fromID, int32_t toID);
+
+ private:
+  struct Entry {
+    std::unique_ptr<MyLinkedPartnersList> partners;
+    int32_t sessionStamp = 0;
+  };
+  using PartnersByObject = std::map<int32_t, Entry>;
+
+  MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
+
+  std::map<int32_t, std::unique_ptr<PartnersByObject>> byLinkType_;
+};
+
+}  // namespace t7

@@ -1,0 +1,39 @@
+#pragma once
+// Per class, the identifiers of the objects whose class is exactly that class, loaded once per
+// session and appended to when the runtime creates an object. Cursor variables address an
+// object by (class, index in this list), so a list stays at its place for the library's life
+// and only grows within a session; objects deleted meanwhile stay listed.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace t7 {
+
+class T7_ObjectIDListS {
+ public:
+  using ObjectIDList = std::vector<int32_t>;
+
+  static T7_ObjectIDListS& instance();
+
+  // The class's list, brought up to date; none when the id names no type.
+  const ObjectIDList* getObjects(int32_t classID);
+  // -1 when the id names no type.
+  int32_t getObjCount(int32_t classID);
+  // -1 when the id names no type; 0 for an index past the list.
+  int32_t getObjID(int32_t classID, uint32_t index);
+  // The new object, listed last; 0 when the repository refused (the list is then unchanged).
+  int32_t createObject(int32_t classID);
+
+ private:
+  struct Entry {
+    ObjectIDList objects;
+    int32_t sessionStamp = 0;
+  };
+
+  ObjectIDList* currentList(int32_t classID);
+  static void fillObjects(int32_t classID, ObjectIDList& objects);
+
+  std::map<int32_t, Entry> entries_;
+};
+
+}  // namespace t7

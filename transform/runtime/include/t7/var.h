@@ -1,0 +1,198 @@
+#pragma once
+// The pointer variable of compiled transformation procedures: a cursor over the repository's
+// objects that belongs to one declared class. It holds identifiers only and walks either the
+// objects of a class and its subclasses or the partners of one object along one link type,
+// reading the runtime's caches. A variable positioned in an older session reads as null.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "t7/linked_partners_cache.h"
+#include "t7/runtime_errors.h"
+
+namespace t7 {
+
+inline constexpr int32_t badObjID = 0;
+inline constexpr int32_t badInd = -1;
+
+class T7_Var_2 {
+ public:
+  enum VarKind : int32_t { UnInitializedKind = 0, DirectReferenceToRootKind = 1, ReferenceByRelationKind = 2 };
+
+  class T7_Var_2_State {
+   public:
+    explicit T7_Var_2_State(std::string declaredClass) : className(std::move(declaredClass)) {}
+    virtual ~T7_Var_2_State() = default;
+
+    virtual int32_t getCurrObjID() const;
+    virtual bool setFirstToRoot(const std::string& requestedClass);
+    virtual bool setFirstByRelation(const T7_Var_2& variable, const std::string& role);
+    virtual bool setFirstByRelationToObj(int32_t objID, const std::string& role);
+    virtual void reset() {}
+    virtual bool isNull() const { return true; }
+    virtual bool next() { return false; }
+    virtual void assign(const T7_Var_2&) {}
+    virtual void setToNewObj(int32_t objID, int32_t classID);
+    virtual bool isPositionValid() const { return true; }
+    virtual int32_t getObjIDAtPosition() const { return badObjID; }
+
+   protected:
+    T7_Var_2_State(const T7_Var_2_State&) = default;
+    T7_Var_2_State& operator=(const T7_Var_2_State&) = delete;
+
+    std::string className;
+  };
+
+  class UnInitialized : public T7_Var_2_State {
+   public:
+    using T7_Var_2_State::T7_Var_2_State;
+    UnInitialized(const UnInitialized&) = default;
+  };
+
+  // Walks the objects of a class and its subclasses, class list after class list.
+  class DirectReferenceToRoot : public T7_Var_2_State {
+   public:
+    DirectReferenceToRoot(std::string declaredClass, bool untyped)
+        : T7_Var_2_State(std::move(declaredClass)), isUntyped(untyped) {}
+    DirectReferenceToRoot(const DirectReferenceToRoot&) = default;
+
+    int32_t getCurrObjID() const override { return getObjIDAtPosition(); }
+    bool setFirstToRoot(const std::string& requestedClass) override;
+    void reset() override;
+    bool isNull() const override;
+    bool next() override;
+    void assign(const T7_Var_2& rhs) override;
+    void setToNewObj(int32_t objID, int32_t classID) override;
+    bool isPositionValid() const override;
+    int32_t getObjIDAtPosition() const override;
+    void copyPosition(const T7_Var_2& rhs);
+
+    int32_t currentObjectIndex() const { return currObjInd; }
+
+   private:
+    // Every class for an untyped variable, else the declared class's subtree.
+    std::vector<int32_t> walkedClasses() const;
+    int32_t indexOfClass(int32_t classID) const;
+    void positionAt(int32_t classIndex, int32_t objectIndex);
+    bool positionAsClassWalk(const T7_Var_2& rhs);
+    bool positionOnObject(int32_t objID);
+
+    std::optional<std::vector<int32_t>> subClassesIDs;
+    int32_t subClassPos = badInd;
+    int32_t currObjInd = badInd;
+    bool atEnd = false;
+    bool isUntyped = false;
+  };
+
+  // Walks the partners of one object along one link type, in the partners cache's list.
+  class ReferenceByRelation : public T7_Var_2_State {
+   public:
+    using T7_Var_2_State::T7_Var_2_State;
+    ReferenceByRelation(const ReferenceByRelation&) = default;
+
+    int32_t getCurrObjID() const override { return getObjIDAtPosition(); }
+    bool setFirstByRelation(const T7_Var_2& variable, const std::string& role) override;
+    bool setFirstByRelationToObj(int32_t objID, const std::string& role) override;
+    void reset() override;
+    bool isNull() const override;
+    bool next() override;
+    void assign(const T7_Var_2& rhs) override;
+    bool isPositionValid() const override;
+    int32_t getObjIDAtPosition() const override;
+
+   private:
+    // The element is not skipped and its link still exists.
+    bool isLinkedAt(int32_t index) const;
+
+    int32_t currPos = badInd;
+    LinkedPartnersIDListS::MyLinkedPartnersList* currPartnersList = nullptr;
+    int32_t sourceObjID = badObjID;
+    int32_t linkTypeID = badObjID;
+    bool atEnd = false;
+  };
+
+  // A variable of a declared class; an unknown class is reported, the variable made all the same.
+  explicit T7_Var_2(const std::string& declaredClass);
+  // An untyped variable.
+  T7_Var_2();
+  T7_Var_2(const T7_Var_2& other);
+  // Pointer assignment of the language is assign(); a plain copy would re-aim the state.
+  T7_Var_2& operator=(const T7_Var_2&) = delete;
+  ~T7_Var_2() = default;
+
+  // The state of the variable as a whole.
+  void setCurrentState(int32_t newKind);
+  int32_t getVarKind() const;
+  bool isNull() const;
+  int32_t getCurrentObjID() const;
+  int32_t getCurrObjInd() const { return direct.currentObjectIndex(); }
+  bool isPositionValid() const { return currentState->isPositionValid(); }
+  void setNull();
+  std::string objIDString() const;
+  const std::string& declaredClass() const { return className; }
+
+  // Sessions: a variable positioned before the counter last grew reads as null.
+  static void beginSession() { ++sessionCounter; }
+  static void endSession() {}
+  static int32_t currentSession() { return sessionCounter; }
+
+  // Positioning.
+  bool setFirstToRoot(const std::string& requestedClass);
+  bool setFirstByRelation(const T7_Var_2& other, const std::string& role);
+  bool next();
+  void assign(const T7_Var_2& other);
+
+  // Tests.
+  bool isEqual(const T7_Var_2& other) const;
+  bool notEqual(const T7_Var_2& other) const { return !isEqual(other); }
+  bool isTypeOf(const std::string& testedClass) const;
+  bool isLinked(const T7_Var_2& other, const std::string& role) const;
+  bool notLinked(const T7_Var_2& other, const std::string& role) const { return !isLinked(other, role); }
+
+  // Objects and links.
+  void addObj(const std::string& requestedClass);
+  bool deleteObj();
+  void addLink(const T7_Var_2& other, const std::string& role);
+  void deleteLink(const T7_Var_2& other, const std::string& role);
+
+  // Attributes of the current object.
+  bool setAttrBool(const std::string& attrName, bool value);
+  bool setAttrInt(const std::string& attrName, int32_t value);
+  bool setAttrReal(const std::string& attrName, double value);
+  bool setAttrString(const std::string& attrName, const std::string& value);
+  bool setAttr(const std::string& attrName, const std::string& value);
+  bool setAttrById(int32_t attrID, const std::string& value);
+  std::string getAttrById(int32_t attrID) const;
+  std::string getAttrStringById(int32_t attrID) const { return getAttrById(attrID); }
+  bool getAttrBoolById(int32_t attrID) const;
+  int32_t getAttrIntById(int32_t attrID) const;
+  std::string getAttrString(const std::string& attrName) const { return getAttrStringById(getAttrID(attrName)); }
+  bool getAttrBool(const std::string& attrName) const { return getAttrBoolById(getAttrID(attrName)); }
+  int32_t getAttrInt(const std::string& attrName) const { return getAttrIntById(getAttrID(attrName)); }
+  int32_t getAttrID(const std::string& attrName) const;
+  std::string getAttrByObjType(const std::string& attrName) const;
+
+ private:
+  bool isStale() const { return sessionStamp < sessionCounter; }
+  void stamp() { sessionStamp = sessionCounter; }
+  T7_Var_2_State* stateOfKind(int32_t kind);
+  // The link type of the role on the class of the current object; 0 after reporting an
+  // unknown role.
+  int32_t linkTypeOfRole(const std::string& role) const;
+  // The attribute of that name on the class of the current object, reported when unknown.
+  int32_t reportedAttrOfObjectClass(const std::string& attrName) const;
+  void requireObject() const;
+
+  static int32_t sessionCounter;
+
+  DirectReferenceToRoot direct;
+  ReferenceByRelation relation;
+  UnInitialized uninitialized;
+  T7_Var_2_State* currentState;
+  std::string className;
+  int32_t sessionStamp = 0;
+  bool isUntyped;
+};
+
+}  // namespace t7

@@ -1,0 +1,25 @@
+#pragma once
+// Small adapters between the runtime's 8-bit texts and vectors and the repository interface's
+// wide strings and id lists.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/wide_string.h"
+
+class OxuIdList;
+
+namespace t7::repository_calls {
+
+WideString wide(const std::string& text);
+std::string ansi(std::u16string_view text);
+
+// The type's full name as 8-bit text, "" when the id names no type.
+std::string typeName(int32_t typeID);
+
+// Takes the list over: its items, then it is destroyed. None gives an empty vector.
+std::vector<int32_t> takeIds(OxuIdList* list);
+
+bool contains(const std::vector<int32_t>& ids, int32_t id);
+
+}  // namespace t7::repository_calls

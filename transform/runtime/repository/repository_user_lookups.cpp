@@ -1,0 +1,156 @@
+// Lookups and metamodel questions: no side effects.
+#include "platform/bstr.h"
+#include "repository/oxu_rep.h"
+#include "repository/repository_calls.h"
+#include "t7/repository_user.h"
+
+namespace t7::RepositoryUser {
+
+using repository_calls::ansi;
+using repository_calls::wide;
+
+namespace {
+
+constexpr uint8_t kRepositoryString = 0;
+constexpr uint8_t kRepositoryInteger = 1;
+constexpr uint8_t kRepositoryFloat = 2;
+constexpr uint8_t kRepositoryBoolean = 3;
+constexpr uint8_t kRepositoryEnumeration = 7;
+constexpr uint8_t kCompositionWholeRole = 2;
+
+}  // namespace
+
+int32_t getClassID(const std::string& className) { return GetObjectTypeIdByName(wide(className).c_str()); }
+
+bool existsClass(const std::string& className) { return getClassID(className) != 0; }
+
+int32_t getAttrTypeID(int32_t classID, const std::string& attrName) {
+  return GetPropertyTypeIdByName(classID, wide(attrName).c_str());
+}
+
+bool hasAttr(const std::string& className, const std::string& attrName) {
+  const int32_t classID = getClassID(className);
+  return classID != 0 && getAttrTypeID(classID, attrName) != 0;
+}
+
+bool hasAttrOfType(const std::string& className, const std::string& attrName, const std::string& typeName) {
+  const int32_t classID = getClassID(className);
+  if (classID == 0) return false;
+  const int32_t attrID = getAttrTypeID(classID, attrName);
+  if (attrID == 0) return false;
+  const int32_t code = getBaseTypeCode(attrID);
+  if (code != EnumCode) return baseTypesMatch(code, baseTypeCodeOf(typeName));
+  return typeName == getTypeName(attrID);
+}
+
+int32_t getLinkTypeID(int32_t classID, const std::string& role) {
+  return GetLinkTypeIdByName(classID, wide(role).c_str());
+}
+
+int32_t getInverseLinkTypeID(int32_t linkTypeID) { return GetInverseLinkTypeId(linkTypeID); }
+
+int32_t getLinkTargetClassID(int32_t linkTypeID) {
+  int32_t sideType1 = 0;
+  int32_t sideType2 = 0;
+  uint8_t cardinality1 = 0;
+  uint8_t cardinality2 = 0;
+  int32_t inverseID = 0;
+  if (GetLinkTypeAttributes1(linkTypeID, &sideType1, &cardinality1, &sideType2, &cardinality2, &inverseID) == 0) {
+    return 0;
+  }
+  return sideType2;
+}
+
+bool isComposition(const std::string& className, const std::string& role) {
+  const int32_t classID = getClassID(className);
+  if (classID == 0) return false;
+  const int32_t linkTypeID = getLinkTypeID(classID, role);
+  if (linkTypeID == 0) return false;
+  int32_t sideType1 = 0;
+  int32_t sideType2 = 0;
+  uint8_t cardinality1 = 0;
+  uint8_t cardinality2 = 0;
+  uint8_t role1 = 0;
+  uint8_t role2 = 0;
+  int32_t inverseID = 0;
+  if (GetLinkTypeAttributes2(linkTypeID, &sideType1, &cardinality1, &role1, &sideType2, &cardinality2, &role2,
+                             &inverseID) == 0) {
+    return false;
+  }
+  return role1 == kCompositionWholeRole;
+}
+
+int32_t getBaseTypeCode(int32_t attrID) {
+  switch (GetPropertyBaseType(attrID)) {
+    case kRepositoryString: return StringCode;
+    case kRepositoryInteger: return IntegerCode;
+    case kRepositoryFloat: return RealCode;
+    case kRepositoryBoolean: return BooleanCode;
+    case kRepositoryEnumeration: return EnumCode;
+    default: return OtherCode;
+  }
+}
+
+std::string getBaseTypeName(int32_t attrID) {
+  switch (getBaseTypeCode(attrID)) {
+    case StringCode: return "String";
+    case IntegerCode: return "Integer";
+    case RealCode: return "Real";
+    case BooleanCode: return "Boolean";
+    case EnumCode: return "Enum";
+    default: return "";
+  }
+}
+
+int32_t baseTypeCodeOf(const std::string& typeName) {
+  if (typeName == "Integer") return kRepositoryInteger;
+  if (typeName == "Real") return kRepositoryFloat;
+  if (typeName == "Boolean") return kRepositoryBoolean;
+  if (typeName == "String") return kRepositoryString;
+  return kRepositoryEnumeration;
+}
+
+bool isElementaryBaseType(int32_t code) { return code >= StringCode && code <= BooleanCode; }
+
+bool baseTypesMatch(int32_t code, int32_t otherCode) { return code == otherCode && isElementaryBaseType(code); }
+
+bool isCardinalityCode(int32_t code) { return code >= 1 && code <= 4; }
+
+std::string getTypeName(int32_t typeID) { return repository_calls::typeName(typeID); }
+
+bool isClass(int32_t typeID) { return !getTypeName(typeID).empty(); }
+
+bool isAssoc(int32_t typeID) { return !getTypeName(typeID).empty(); }
+
+bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID) {
+  if (!isAssoc(linkTypeID) || !isClass(classID)) return false;
+  return repository_calls::contains(repository_calls::takeIds(GetLinkTypeIdList(classID)), linkTypeID);
+}
+
+int32_t getObjectTypeID(int32_t objID) { return GetObjectTypeId(objID); }
+
+bool objectExists(int32_t objID) { return ObjectExists(objID) != 0; }
+
+bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID) {
+  return AlreadyConnected(linkTypeID, objID, otherObjID) != 0;
+}
+
+int32_t getObjectCount(int32_t classID) { return GetObjectNum(classID); }
+
+int32_t getObjectIDByIndex(int32_t classID, int32_t index) { return GetObjectIdByIndex(classID, index); }
+
+int32_t getLinkedObjectCount(int32_t objID, int32_t linkTypeID) { return GetLinkedObjectNum(objID, linkTypeID); }
+
+int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t index) {
+  return GetLinkedObjectIdByIndex(objID, linkTypeID, index);
+}
+
+std::string getAttrValue(int32_t objID, int32_t attrID) {
+  platform::BstrHolder value;
+  GetPropertyValue(value.out(), objID, attrID);
+  return ansi(value.text());
+}
+
+int32_t getPackageID(const std::string& qualifiedName) { return GetPackageIdByName(wide(qualifiedName).c_str()); }
+
+}  // namespace t7::RepositoryUser

@@ -1,0 +1,67 @@
+// Statements that move a variable or test where it stands: first, next, setPointer and the
+// pointer, type and link tests.
+#include "t7/links.h"
+#include "t7/plain_message.h"
+#include "t7/repository_user.h"
+#include "t7/var.h"
+
+namespace t7 {
+
+bool T7_Var_2::setFirstToRoot(const std::string& requestedClass) {
+  stamp();
+  setCurrentState(DirectReferenceToRootKind);
+  return currentState->setFirstToRoot(requestedClass);
+}
+
+bool T7_Var_2::setFirstByRelation(const T7_Var_2& other, const std::string& role) {
+  const bool otherIsNull = other.isNull();
+  stamp();
+  setCurrentState(ReferenceByRelationKind);
+  if (otherIsNull) {
+    setNull();
+    return false;
+  }
+  return currentState->setFirstByRelationToObj(other.getCurrentObjID(), role);
+}
+
+bool T7_Var_2::next() {
+  if (isStale()) setCurrentState(UnInitializedKind);
+  return currentState->next();
+}
+
+void T7_Var_2::assign(const T7_Var_2& other) {
+  stamp();
+  if (getVarKind() == UnInitializedKind) setFirstToRoot(className);
+  currentState->assign(other);
+}
+
+bool T7_Var_2::isEqual(const T7_Var_2& other) const {
+  const bool thisIsNull = isNull();
+  const bool otherIsNull = other.isNull();
+  if (thisIsNull || otherIsNull) return thisIsNull && otherIsNull;
+  return getCurrentObjID() == other.getCurrentObjID();
+}
+
+bool T7_Var_2::isTypeOf(const std::string& testedClass) const {
+  if (isNull()) {
+    showPlainMessage(std::string("Null in isTypeOf.") + kExitLine);
+    T7_raiseVarException();
+  }
+  const int32_t classID = RepositoryUser::getClassID(testedClass);
+  return classID != 0 && RepositoryUser::getObjectTypeID(getCurrentObjID()) == classID;
+}
+
+bool T7_Var_2::isLinked(const T7_Var_2& other, const std::string& role) const {
+  if (isNull() || other.isNull()) return false;
+  const int32_t linkTypeID = linkTypeOfRole(role);
+  return linkTypeID != 0 && Links::instance().areConnected(linkTypeID, getCurrentObjID(), other.getCurrentObjID());
+}
+
+int32_t T7_Var_2::linkTypeOfRole(const std::string& role) const {
+  const int32_t classID = RepositoryUser::getObjectTypeID(getCurrentObjID());
+  const int32_t linkTypeID = RepositoryUser::getLinkTypeID(classID, role);
+  if (linkTypeID == 0) T7_reportNoAssoc(RepositoryUser::getTypeName(classID), role);
+  return linkTypeID;
+}
+
+}  // namespace t7

@@ -1,0 +1,86 @@
+#include "runtime_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "t7/logger.h"
+#include "t7/var.h"
+
+// The repository's hook for tests: its log goes into the test's folder, not the runtime folder.
+OXU_REP_API void SetSoftwareRootForTesting(std::u16string_view folder);
+
+namespace {
+
+constexpr uint8_t kText = 0;
+constexpr uint8_t kInteger = 1;
+constexpr uint8_t kFloat = 2;
+constexpr uint8_t kBoolean = 3;
+constexpr uint8_t kSingle = 1;
+constexpr uint8_t kMany = 2;
+constexpr uint8_t kAssociation = 4;
+constexpr uint8_t kWhole = 2;
+constexpr uint8_t kPart = 12;
+
+int32_t attribute(const char16_t* name, uint8_t baseType, int32_t classID) {
+  const int32_t id = CreatePropertyType(name, u"", baseType, kSingle, u"", u"");
+  AddPropertyType(classID, id);
+  return id;
+}
+
+}  // namespace
+
+void RuntimeFixture::SetUp() {
+  const std::filesystem::path root = std::filesystem::current_path();
+  SetSoftwareRootForTesting(platform::fromUtf8(root.string()));
+  std::filesystem::create_directories(root / "Project");
+  std::ofstream(root / "Project" / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
+  ASSERT_EQ(ConnectRepository4(platform::fromUtf8((root / "Project").string()).c_str()), 1);
+
+  classC = CreateObjectType(0, u"C", u"");
+  classB = CreateObjectType(classC, u"B", u"");
+  classA = CreateObjectType(classB, u"A", u"");
+  classD = CreateObjectType(classC, u"D", u"");
+  attrName = attribute(u"name", kText, classC);
+  attrCount = attribute(u"count", kInteger, classC);
+  attrFlag = attribute(u"flag", kBoolean, classC);
+  attrRatio = attribute(u"ratio", kFloat, classC);
+  partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
+  partnerOf = GetInverseLinkTypeId(partner);
+  part = CreateLinkType(u"part", u"", u"whole", classC, kMany, kWhole, 0, classC, kSingle, kPart, 0);
+  ASSERT_NE(partner, 0);
+  ASSERT_NE(part, 0);
+  t7::T7_Var_2::beginSession();
+}
+
+void RuntimeFixture::TearDown() {
+  SaveRequest(12);
+  DisconnectRepository4();
+  SetSoftwareRootForTesting(u"");
+}
+
+int32_t RuntimeFixture::newObject(int32_t classID) {
+  const int32_t id = CreateObject(classID);
+  EXPECT_NE(id, 0);
+  return id;
+}
+
+void RuntimeFixture::link(int32_t linkTypeID, int32_t fromID, int32_t toID) {
+  EXPECT_EQ(CreateLink(linkTypeID, fromID, toID), 1);
+}
+
+std::vector<std::u16string> RuntimeFixture::boxTexts() const {
+  std::vector<std::u16string> texts;
+  for (const auto& message : ui().messages()) texts.push_back(message.text);
+  return texts;
+}
+
+std::string RuntimeFixture::traceText() {
+  t7::Logger::instance();
+  std::ifstream file("T7_trace.txt", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}

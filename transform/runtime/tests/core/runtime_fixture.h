@@ -1,0 +1,42 @@
+#pragma once
+// A project connected through the repository's C interface in the test's own folder, with the
+// metamodel the runtime tests walk:
+//   class C with direct subclasses B (which has subclass A) and D, in that order;
+//   attributes name (text), count (integer), flag (boolean), ratio (float) on C;
+//   association C.partner (many) / C.partnerOf (many); composition C.part / C.whole.
+// Each test starts a fresh runtime session, so nothing cached by an earlier test is current.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/testing/recording_ui.h"
+
+class RuntimeFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Objects created directly in the repository, not through the runtime.
+  int32_t newObject(int32_t classID);
+  void link(int32_t linkTypeID, int32_t fromID, int32_t toID);
+  // The texts of the boxes shown so far, in order.
+  std::vector<std::u16string> boxTexts() const;
+  // The statement trace as written so far.
+  static std::string traceText();
+
+  static platform::testing::RecordingUi& ui() { return platform::testing::testUi(); }
+
+  int32_t classC = 0;
+  int32_t classB = 0;
+  int32_t classA = 0;
+  int32_t classD = 0;
+  int32_t attrName = 0;
+  int32_t attrCount = 0;
+  int32_t attrFlag = 0;
+  int32_t attrRatio = 0;
+  int32_t partner = 0;
+  int32_t partnerOf = 0;
+  int32_t part = 0;
+};

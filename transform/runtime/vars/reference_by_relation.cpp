@@ -1,0 +1,96 @@
+// The relation walk: the partners of one object along one link type, in the list the
+// partners cache holds for them. Skipped elements and partners whose link is gone are passed
+// over; the list may grow while the walk goes on.
+#include "t7/links.h"
+#include "t7/repository_user.h"
+#include "t7/var.h"
+
+namespace t7 {
+
+using ReferenceByRelation = T7_Var_2::ReferenceByRelation;
+
+bool ReferenceByRelation::setFirstByRelation(const T7_Var_2& variable, const std::string& role) {
+  if (variable.isNull()) {
+    reset();
+    return false;
+  }
+  return setFirstByRelationToObj(variable.getCurrentObjID(), role);
+}
+
+bool ReferenceByRelation::setFirstByRelationToObj(int32_t objID, const std::string& role) {
+  sourceObjID = objID;
+  const int32_t classID = RepositoryUser::getObjectTypeID(objID);
+  linkTypeID = RepositoryUser::getLinkTypeID(classID, role);
+  if (linkTypeID <= 0) {
+    T7_reportNoAssoc(RepositoryUser::getTypeName(classID), role);
+    reset();
+    return false;
+  }
+  currPartnersList = LinkedPartnersIDListS::instance().getPartners(linkTypeID, objID);
+  currPos = badInd;
+  atEnd = false;
+  return next();
+}
+
+void ReferenceByRelation::reset() {
+  currPos = badInd;
+  currPartnersList = nullptr;
+  sourceObjID = badObjID;
+  linkTypeID = badObjID;
+  atEnd = false;
+}
+
+bool ReferenceByRelation::next() {
+  if (currPartnersList != nullptr && RepositoryUser::objectExists(sourceObjID)) {
+    for (int32_t index = currPos + 1; index < currPartnersList->size(); ++index) {
+      if (isLinkedAt(index)) {
+        currPos = index;
+        atEnd = false;
+        return true;
+      }
+    }
+  }
+  atEnd = true;
+  return false;
+}
+
+bool ReferenceByRelation::isNull() const {
+  if (atEnd || currPartnersList == nullptr || currPos == badInd || currPos >= currPartnersList->size()) return true;
+  if (!RepositoryUser::objectExists(sourceObjID)) return true;
+  return !(isLinkedAt(currPos) && RepositoryUser::objectExists(currPartnersList->idAt(currPos)));
+}
+
+bool ReferenceByRelation::isPositionValid() const {
+  return !atEnd && currPos != badInd && sourceObjID != badObjID && linkTypeID != badObjID;
+}
+
+int32_t ReferenceByRelation::getObjIDAtPosition() const {
+  if (currPartnersList == nullptr || currPos < 0 || currPos >= currPartnersList->size()) return badObjID;
+  return currPartnersList->idAt(currPos);
+}
+
+void ReferenceByRelation::assign(const T7_Var_2& rhs) {
+  if (rhs.isNull()) {
+    reset();
+    return;
+  }
+  const int32_t objID = rhs.getCurrentObjID();
+  if (currPartnersList != nullptr) {
+    for (int32_t index = 0; index < currPartnersList->size(); ++index) {
+      if (currPartnersList->idAt(index) == objID && isLinkedAt(index)) {
+        currPos = index;
+        atEnd = false;
+        return;
+      }
+    }
+  }
+  T7_reportError(std::string(kAssignmentFailedMessage));
+  reset();
+}
+
+bool ReferenceByRelation::isLinkedAt(int32_t index) const {
+  return !currPartnersList->isSkipped(index) &&
+         Links::instance().areConnected(linkTypeID, sourceObjID, currPartnersList->idAt(index));
+}
+
+}  // namespace t7
