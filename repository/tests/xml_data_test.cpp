@@ -5,7 +5,10 @@
 #include "model_fixture.h"
 #include "repository/data_xml.h"
 #include "repository/metamodel_xml.h"
+#include "repository/my_heap.h"
+#include "repository/my_id_list.h"
 #include "repository/xml_reader.h"
+#include "repository/xml_writer.h"
 #include "xml_golden.h"
 
 namespace {
@@ -306,6 +309,106 @@ TEST_F(DataXml, RefusedReadableFileLeavesNothingBehind) {
   EXPECT_FALSE(GetDataFromXMLString1(*model, u"<RUV_Repository><Object Id=\"2000000001\" TypeId=\"1\"/>"
                                              u"<Object Id=\"2000000001\" TypeId=\"1\"/></RUV_Repository>"));
   EXPECT_EQ(ObjectCount(), 0u);
+}
+
+TEST_F(DataXml, ObjectOfTheReadableModeInACompactRun) {
+  BuildSample();
+  WideString text;
+  {
+    MyExportProcess process(text, MyExportProcess::ExportFileMode);
+    PutAsXMLString1(*Obj(kBob), kReadableObjectMode, process);
+  }
+  EXPECT_EQ(text, u"\r\n <Object Id=\"2000000003\" TypeId=\"2\" TypeName=\"Person\">"
+                  u"\r\n <Property TypeId=\"4\" TypeName=\"Name\">\r\n\t <Value>  Bob  </Value></Property>"
+                  u"\r\n <Property TypeId=\"5\" TypeName=\"Nick\">\r\n\t <Value><![CDATA[<b&b>]]></Value></Property>"
+                  u"</Object>");
+}
+
+// Values and links collected from an element of another project: partners named by their
+// old identifiers get new objects, recorded so that later elements find them.
+TEST_F(DataXml, ObjectsAreFilledFromCollectedValuesAndLinks) {
+  MyImportProcess process(u"", MyImportProcess::NewIdsMode);
+  MyObject* team = Object(Type(kTeam));
+  MyIdList values(kIdListUnsorted);
+  MyIdList links(kIdListUnsorted);
+  ASSERT_EQ(StoreValueInList(&values, kName, u"Imported"), 1);
+  ASSERT_EQ(links.Add1(kMembers, 77), 1);
+  ASSERT_EQ(links.Add1(kMembers, 78), 1);
+  EXPECT_EQ(AddFromXMLString(*team, process, values, links), 1);
+  EXPECT_EQ(team->PropertyValueN(kName), u"Imported");
+  EXPECT_TRUE(team->read());
+  const std::vector<int32_t> members = Partners(team->id(), kMembers);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(process.NewIdOf(77), members[0]);
+  EXPECT_EQ(process.NewIdOf(78), members[1]);
+  EXPECT_EQ(Obj(members[0])->type(), Type(kPerson));
+}
+
+TEST_F(DataXml, MergeNormalisesTheValues) {
+  ASSERT_TRUE(GetMetamodelFromXMLString(*model, u"<RUV_Metamodel><PropertyType Id=\"20\" Name=\"Active\">"
+                                                u"<BaseType>3</BaseType><Cardinality>1</Cardinality></PropertyType>"
+                                                u"<ObjectType Id=\"2\" Name=\"Person\">"
+                                                u"<PropertyType Id=\"20\" Name=\"Active\"/></ObjectType></RUV_Metamodel>"));
+  MyImportProcess process(u"", MyImportProcess::KeepIdsMode);
+  MyIdList values(kIdListSortedRepeated);
+  MyIdList links(kIdListSortedRepeated);
+  ASSERT_EQ(StoreValueInList(&values, 20, u"true"), 1);
+  MyObject* merged = Object(Type(kPerson));
+  MyObject* added = Object(Type(kPerson));
+  EXPECT_EQ(MergeFromXMLString(*merged, process, values, links), 1);
+  EXPECT_EQ(AddFromXMLString(*added, process, values, links), 1);
+  EXPECT_EQ(added->PropertyValueN(20), u"true");
+  EXPECT_EQ(merged->PropertyValueN(20), u"1");
+}
+
+// The partner rule of imports into projects that share objects by identifier: class
+// definitions and diagram types are kept, other objects get new identifiers.
+TEST_F(DataXml, SharedPartnersOfClassDomainAndDiagramTypesAreKept) {
+  ASSERT_TRUE(GetMetamodelFromXMLString(
+      *model,
+      u"<RUV_Metamodel><Package Id=\"30\" Name=\"ClassDomain\"/>"
+      u"<ObjectType Id=\"31\" Name=\"Class\"><Package Id=\"30\" Name=\"ClassDomain\"/></ObjectType>"
+      u"<ObjectType Id=\"32\" Name=\"diagram type\"/>"
+      u"<LinkType Id=\"40\" Name=\"uses\"><InverseLinkType Id=\"41\" Name=\"usedBy\"/>"
+      u"<SideObjectType1 Id=\"1\" Name=\"Team\"/><Cardinality1>2</Cardinality1>"
+      u"<SideObjectType2 Id=\"31\" Name=\"Class\"/><Cardinality2>2</Cardinality2></LinkType>"
+      u"<LinkType Id=\"41\" Name=\"usedBy\"><InverseLinkType Id=\"40\" Name=\"uses\"/>"
+      u"<SideObjectType1 Id=\"31\" Name=\"Class\"/><SideObjectType2 Id=\"1\" Name=\"Team\"/></LinkType>"
+      u"<LinkType Id=\"42\" Name=\"shows\"><InverseLinkType Id=\"43\" Name=\"shownIn\"/>"
+      u"<SideObjectType1 Id=\"1\" Name=\"Team\"/><Cardinality1>2</Cardinality1>"
+      u"<SideObjectType2 Id=\"32\" Name=\"diagram type\"/><Cardinality2>2</Cardinality2></LinkType>"
+      u"<LinkType Id=\"43\" Name=\"shownIn\"><InverseLinkType Id=\"42\" Name=\"shows\"/>"
+      u"<SideObjectType1 Id=\"32\" Name=\"diagram type\"/><SideObjectType2 Id=\"1\" Name=\"Team\"/></LinkType>"
+      u"</RUV_Metamodel>"));
+  for (auto [type, id] : {std::pair{31, 5001}, std::pair{32, 5002}, std::pair{kPerson, 5003}})
+    Object(Type(type), id)->SetRead(true);
+
+  struct Case {
+    int32_t linkType, oldId;
+    bool kept;
+    int32_t recorded;  // what the import then maps the old identifier to; -1: the new object
+    const char* logLine;
+  };
+  for (const Case& c : {
+           Case{40, 5001, true, 5001,
+                "Warning! (3) Package ClassDomain: Duplicate-by-id object skipped in import:\r\n Class (id=5001)."},
+           Case{42, 5002, true, 0,
+                "Warning! (3) Type diagram type: Duplicate-by-id object skipped in import:\r\n diagram type (id=5002)."},
+           Case{kMembers, 5003, false, -1,
+                "Warning! (2) Duplicate-by-id object generated new id in import:\r\n Person (id=5003)."},
+       }) {
+    MyImportProcess process(u"", MyImportProcess::NewIdsMode);
+    MyObject* team = Object(Type(kTeam));
+    MyIdList values(kIdListSortedRepeated);
+    MyIdList links(kIdListSortedRepeated);
+    links.Add1(c.linkType, c.oldId);
+    EXPECT_EQ(AddFromXMLStringKAVU(*team, process, values, links), 1);
+    const std::vector<int32_t> partners = Partners(team->id(), c.linkType);
+    ASSERT_EQ(partners.size(), 1u) << c.oldId;
+    EXPECT_EQ(partners[0] == c.oldId, c.kept) << c.oldId;
+    EXPECT_EQ(process.NewIdOf(c.oldId), c.recorded < 0 ? partners[0] : c.recorded) << c.oldId;
+    EXPECT_NE(LogText().find(c.logLine), std::string::npos) << c.logLine;
+  }
 }
 
 TEST_F(DataXml, RenumberingImportRecordsPartners) {

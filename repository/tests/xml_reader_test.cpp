@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/testing/recording_ui.h"
+#include "repository/my_id_list.h"
 #include "repository/xml_reader.h"
 
 namespace {
@@ -165,6 +166,24 @@ TEST(XmlReader, IdentifiersStayInKeepMode) {
   EXPECT_EQ(reader.NewIdOf(17), 17);
   EXPECT_TRUE(reader.MapId(17, 99));
   EXPECT_EQ(reader.NewIdOf(17), 17);
+}
+
+TEST(XmlReader, RenumberingRecordsEachOldIdentifierOnce) {
+  MyImportProcess reader(u"", MyImportProcess::NewIdsMode);
+  EXPECT_EQ(reader.NewIdOf(0), 0);
+  EXPECT_EQ(reader.NewIdOf(17), 0);
+  EXPECT_TRUE(reader.MapId(17, 501));
+  EXPECT_TRUE(reader.MapId(18, 502));
+  EXPECT_EQ(reader.NewIdOf(17), 501);
+  EXPECT_FALSE(reader.MapId(0, 503));
+  EXPECT_FALSE(reader.MapId(19, 0));
+  testUi().answerMessage(ButtonOk, u"Hash table ImportProcess.NewIdTable - duplicate identifier: 17");
+  EXPECT_FALSE(reader.MapId(17, 504));
+  testUi().answerMessage(ButtonOk, u"Hash table ImportProcess.NewIdTable - cannot add -5 as identifier.");
+  EXPECT_FALSE(reader.MapId(-5, 505));
+  EXPECT_EQ(reader.NewIdOf(17), 501);
+  ASSERT_TRUE(reader.newIdList());
+  EXPECT_EQ(reader.newIdList()->Ids(), (std::vector<int32_t>{501, 502}));
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ namespace {
 
 // An object the model could not register (its identifier is taken, or none was left) is not
 // handed out.
+// A registered object has just joined the end of its type's instance list.
 MyObject* newObject(MyModel& model, int32_t id, MyObjType* type) {
   auto* object = new MyObject(&model, id, type, 1);
-  if (object->id() != 0 && model.GetObjectById(0, object->id()) == object) return object;
+  const int32_t count = type->GetInstanceNum();
+  if (object->id() != 0 && count > 0 && type->GetInstanceByIndex(count - 1) == object) return object;
   delete object;
   return nullptr;
 }
