@@ -59,6 +59,15 @@ MyObject* ObjectOf(int32_t id) {
   return model != nullptr ? model->GetObjectById(0, id) : nullptr;
 }
 
+std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
+  std::vector<int32_t> partners;
+  const MyObject* object = ObjectOf(objectId);
+  if (object == nullptr) return partners;
+  const int32_t count = object->LinkValueNum(linkTypeId);
+  for (int32_t i = 0; i < count; ++i) partners.push_back(object->LinkValueByIndex(linkTypeId, i));
+  return partners;
+}
+
 WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
 
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {

@@ -27,6 +27,10 @@ MyObject* ObjectOf(int32_t id);
 // A named entity of any category.
 MyNamedEntity* AnyTypeOf(int32_t id);
 
+// The partners of the object over the link type, in the run's order; none for an unknown
+// object.
+std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId);
+
 // A null argument is the empty text.
 WideString TextOf(const char16_t* text);
 // Frees what the variable holds, stores a new string with the text and answers the variable.

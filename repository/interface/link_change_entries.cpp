@@ -40,8 +40,9 @@ int32_t ForEachPartnerUnlinked(std::u16string_view entry, int32_t linkTypeId, in
     MXXW(WideString(entry) + u": LinkTypeId=%s ObjectId1=%s", Decimal(linkTypeId), Decimal(objectId));
     return 0;
   }
-  for (int32_t i = object->LinkValueNum(linkTypeId) - 1; i >= 0; --i) {
-    MyObject* partner = ObjectOf(object->LinkValueByIndex(linkTypeId, i));
+  const std::vector<int32_t> partners = PartnersOf(objectId, linkTypeId);
+  for (auto partnerId = partners.rbegin(); partnerId != partners.rend(); ++partnerId) {
+    MyObject* partner = ObjectOf(*partnerId);
     if (partner == nullptr) continue;
     object->RemoveLink(linkType, partner);
     after(partner);

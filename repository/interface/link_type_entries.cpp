@@ -52,8 +52,9 @@ void RemoveLinksOf(MyModel& model, MyLinkType& linkType) {
   for (const MyObjType* type : model.objTypes()) {
     for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
       MyObject* object = type->GetInstanceByIndex(i);
-      for (int32_t k = object->LinkValueNum(linkType.id()) - 1; k >= 0; --k) {
-        object->RemoveLink(&linkType, ObjectOf(object->LinkValueByIndex(linkType.id(), k)));
+      const std::vector<int32_t> partners = PartnersOf(object->id(), linkType.id());
+      for (auto partner = partners.rbegin(); partner != partners.rend(); ++partner) {
+        object->RemoveLink(&linkType, ObjectOf(*partner));
       }
     }
   }
@@ -103,12 +104,7 @@ int32_t CanDeleteLinkType(int32_t id, uint8_t report) {
 
 int32_t DeleteLinkType(int32_t id) {
   return Guarded("DeleteLinkType", 0, [&] {
-    return WithEntity(LinkTypeOf(id), 0, [](MyLinkType& linkType) {
-      MyModel& model = *linkType.model();
-      RemoveLinksOf(model, linkType);
-      delete &linkType;
-      return Counted(model, 1);
-    });
+    return DeleteEntity(LinkTypeOf(id), RemoveLinksOf);
   });
 }
 }

@@ -68,25 +68,17 @@ int32_t Estimate(const Group& group, const MyObjType& wanted) {
 }
 
 // Depth first along the path from the object until one branch reaches the partner.
-bool Reaches(const MyObject& object, const Group& group, size_t step) {
-  const int32_t linkTypeId = group.path[step];
-  const int32_t count = object.LinkValueNum(linkTypeId);
+bool Reaches(int32_t objectId, const Group& group, size_t step) {
   const bool last = step + 1 == group.path.size();
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t partnerId = object.LinkValueByIndex(linkTypeId, i);
-    if (last) {
-      if (group.partner == 0 || partnerId == group.partner) return true;
-      continue;
-    }
-    const MyObject* partner = ObjectOf(partnerId);
-    if (partner != nullptr && Reaches(*partner, group, step + 1)) return true;
+  for (const int32_t partner : PartnersOf(objectId, group.path[step])) {
+    if (last ? group.partner == 0 || partner == group.partner : Reaches(partner, group, step + 1)) return true;
   }
   return false;
 }
 
-bool MeetsAll(const MyObject& object, const std::vector<Group>& groups, size_t from) {
+bool MeetsAll(int32_t objectId, const std::vector<Group>& groups, size_t from) {
   for (size_t i = from; i < groups.size(); ++i) {
-    if (!Reaches(object, groups[i], 0)) return false;
+    if (!Reaches(objectId, groups[i], 0)) return false;
   }
   return true;
 }
@@ -98,10 +90,8 @@ std::set<int32_t> WalkBack(const Group& group) {
     const int32_t inverse = InverseOf(*step);
     std::set<int32_t> next;
     for (const int32_t id : reached) {
-      const MyObject* object = ObjectOf(id);
-      if (object == nullptr) continue;
-      const int32_t count = object->LinkValueNum(inverse);
-      for (int32_t i = 0; i < count; ++i) next.insert(object->LinkValueByIndex(inverse, i));
+      const std::vector<int32_t> partners = PartnersOf(id, inverse);
+      next.insert(partners.begin(), partners.end());
     }
     reached.swap(next);
   }
@@ -133,12 +123,12 @@ std::vector<int32_t> Search(const MyObjType& wanted, std::vector<Group> groups) 
   if (groups.front().partner != 0) {
     for (const int32_t id : WalkBack(groups.front())) {
       const MyObject* object = ObjectOf(id);
-      if (object != nullptr && IsOfType(*object, wanted) && MeetsAll(*object, groups, 1)) result.push_back(id);
+      if (object != nullptr && IsOfType(*object, wanted) && MeetsAll(id, groups, 1)) result.push_back(id);
     }
     return result;
   }
   for (const int32_t id : AllObjects(&wanted)) {
-    if (MeetsAll(*ObjectOf(id), groups, 0)) result.push_back(id);
+    if (MeetsAll(id, groups, 0)) result.push_back(id);
   }
   return result;
 }

@@ -24,6 +24,17 @@ auto WithEntity(Entity* entity, decltype(std::declval<Body>()(*entity)) refused,
   return body(*entity);
 }
 
+// Destroys the entity once `forget` has taken from the objects what they hold of it.
+template <typename Entity, typename Forget>
+int32_t DeleteEntity(Entity* entity, Forget forget) {
+  return WithEntity(entity, 0, [&](Entity& found) {
+    MyModel& model = *found.model();
+    forget(model, found);
+    delete &found;
+    return Counted(model, 1);
+  });
+}
+
 template <typename Entity>
 int32_t CanDeleteEntity(Entity* entity, uint8_t report) {
   return WithEntity(entity, 0, [&](Entity& found) { return found.CanDelete(report != 0) ? 1 : 0; });

@@ -37,10 +37,8 @@ std::vector<int32_t> PartnersAlong(int32_t objectId, const OxuIdList* linkTypeId
   for (const int32_t linkTypeId : linkTypeIds->items()) {
     std::vector<int32_t> next;
     for (const int32_t id : current) {
-      const MyObject* object = ObjectOf(id);
-      if (object == nullptr) continue;
-      const int32_t count = object->LinkValueNum(linkTypeId);
-      for (int32_t i = 0; i < count; ++i) next.push_back(object->LinkValueByIndex(linkTypeId, i));
+      const std::vector<int32_t> partners = PartnersOf(id, linkTypeId);
+      next.insert(next.end(), partners.begin(), partners.end());
     }
     current.swap(next);
   }

@@ -28,14 +28,11 @@ void UpdatePackageText(MyPackage& package, const char16_t* name, const char16_t*
   package.readOnly = readOnly != 0;
 }
 
+// Only what the entity's own check allows, which explains a refusal.
 template <typename Entity>
 int32_t DeleteChecked(Entity* entity) {
-  return WithEntity(entity, 0, [](Entity& found) {
-    if (!found.CanDelete(true)) return 0;
-    MyModel& model = *found.model();
-    delete &found;
-    return Counted(model, 1);
-  });
+  if (entity == nullptr || !entity->CanDelete(true)) return 0;
+  return DeleteEntity(entity, [](MyModel&, Entity&) {});
 }
 
 bool WouldLoop(const MyObjType& type, const MyObjType* super) {
@@ -287,12 +284,7 @@ int32_t CanDetachPropertyType(int32_t objectTypeId, int32_t propertyTypeId, uint
 
 int32_t DeletePropertyType(int32_t id) {
   return Guarded("DeletePropertyType", 0, [&] {
-    return WithEntity(PropTypeOf(id), 0, [](MyPropType& type) {
-      MyModel& model = *type.model();
-      RemoveValuesOf(model, type);
-      delete &type;
-      return Counted(model, 1);
-    });
+    return DeleteEntity(PropTypeOf(id), RemoveValuesOf);
   });
 }
 

@@ -10,6 +10,17 @@ class Objects : public interface_test::ConnectedFixture {
   WideString Value(int32_t object, int32_t propertyType) {
     return Text([&](BSTR* r) { GetPropertyValue(r, object, propertyType); });
   }
+
+  struct Fan {
+    int32_t from, to1, to2;
+  };
+  // A box linked over next to two circles, in that order.
+  Fan BoxWithTwoCircles() {
+    const Fan fan{CreateObject(box), CreateObject(circle), CreateObject(circle)};
+    CreateLink(next, fan.from, fan.to1);
+    CreateLink(next, fan.from, fan.to2);
+    return fan;
+  }
 };
 
 TEST_F(Objects, NewObjectsTakeTheDefaultValuesOfTheirTypeAndSuperTypes) {
@@ -88,11 +99,7 @@ TEST_F(Objects, SingleValuedLinkSideKeepsOnePartner) {
 }
 
 TEST_F(Objects, LinkingToNoPartnerRemovesAllLinksOfTheType) {
-  const int32_t from = CreateObject(box);
-  const int32_t to1 = CreateObject(circle);
-  const int32_t to2 = CreateObject(circle);
-  CreateLink(next, from, to1);
-  CreateLink(next, from, to2);
+  const auto [from, to1, to2] = BoxWithTwoCircles();
   EXPECT_EQ(CreateLink(next, from, 0), 1);
   EXPECT_EQ(GetLinkedObjectNum(from, next), 0);
   EXPECT_EQ(GetLinkedObjectNum(to1, GetInverseLinkTypeId(next)), 0);
@@ -130,11 +137,7 @@ TEST_F(Objects, UnresolvedLinkCallsAreShown) {
 }
 
 TEST_F(Objects, DeleteLinkRemovesOneLinkAndDeleteLinkBDestroysThePartners) {
-  const int32_t from = CreateObject(box);
-  const int32_t to1 = CreateObject(circle);
-  const int32_t to2 = CreateObject(circle);
-  CreateLink(next, from, to1);
-  CreateLink(next, from, to2);
+  const auto [from, to1, to2] = BoxWithTwoCircles();
   EXPECT_EQ(DeleteLink(next, from, to1), 1);
   EXPECT_EQ(GetLinkedObjectId(from, next), to2);
   EXPECT_EQ(DeleteLinkB(next, from), 1);
@@ -172,12 +175,8 @@ TEST_F(Objects, HardDeletionTakesThePartsWithIt) {
 }
 
 TEST_F(Objects, PartnerListsFollowLinkTypesInTurn) {
-  const int32_t from = CreateObject(box);
-  const int32_t to1 = CreateObject(circle);
-  const int32_t to2 = CreateObject(circle);
+  const auto [from, to1, to2] = BoxWithTwoCircles();
   const int32_t back = CreateObject(box);
-  CreateLink(next, from, to1);
-  CreateLink(next, from, to2);
   CreateLink(next, back, to1);
   CreateLink(next, back, to2);
   OxuIdList* path = new OxuIdList({next, GetInverseLinkTypeId(next)});
