@@ -32,12 +32,12 @@ int32_t attribute(const char16_t* name, uint8_t baseType, int32_t classID) {
 
 }  // namespace
 
-void RuntimeFixture::SetUp() {
+RuntimeFixture::RuntimeFixture() {
   const std::filesystem::path root = std::filesystem::current_path();
   SetSoftwareRootForTesting(platform::fromUtf8(root.string()));
   std::filesystem::create_directories(root / "Project");
   std::ofstream(root / "Project" / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
-  ASSERT_EQ(ConnectRepository4(platform::fromUtf8((root / "Project").string()).c_str()), 1);
+  EXPECT_EQ(ConnectRepository4(platform::fromUtf8((root / "Project").string()).c_str()), 1);
 
   classC = CreateObjectType(0, u"C", u"");
   classB = CreateObjectType(classC, u"B", u"");
@@ -50,12 +50,12 @@ void RuntimeFixture::SetUp() {
   partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
   partnerOf = GetInverseLinkTypeId(partner);
   part = CreateLinkType(u"part", u"", u"whole", classC, kMany, kWhole, 0, classC, kSingle, kPart, 0);
-  ASSERT_NE(partner, 0);
-  ASSERT_NE(part, 0);
+  EXPECT_NE(partner, 0);
+  EXPECT_NE(part, 0);
   t7::T7_Var_2::beginSession();
 }
 
-void RuntimeFixture::TearDown() {
+RuntimeFixture::~RuntimeFixture() {
   SaveRequest(12);
   DisconnectRepository4();
   SetSoftwareRootForTesting(u"");
@@ -77,10 +77,19 @@ std::vector<std::u16string> RuntimeFixture::boxTexts() const {
   return texts;
 }
 
+// The logger keeps the file it opened in the folder of the test that first traced, which may
+// be gone by now; its open descriptor still reads it.
 std::string RuntimeFixture::traceText() {
   t7::Logger::instance();
-  std::ifstream file("T7_trace.txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code failed;
+    const std::string target = std::filesystem::read_symlink(entry.path(), failed).string();
+    if (failed || target.find("T7_trace.txt") == std::string::npos) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  ADD_FAILURE() << "no open statement trace";
+  return {};
 }

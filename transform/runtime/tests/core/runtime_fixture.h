@@ -15,16 +15,18 @@
 
 class RuntimeFixture : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  // Connected before the members of a derived fixture are made, so that they may be variables.
+  RuntimeFixture();
+  ~RuntimeFixture() override;
 
   // Objects created directly in the repository, not through the runtime.
   int32_t newObject(int32_t classID);
   void link(int32_t linkTypeID, int32_t fromID, int32_t toID);
   // The texts of the boxes shown so far, in order.
   std::vector<std::u16string> boxTexts() const;
-  // The statement trace as written so far.
+  // The statement trace as written so far; what was written since a mark taken from its size.
   static std::string traceText();
+  static std::string traceSince(size_t mark) { return traceText().substr(mark); }
 
   static platform::testing::RecordingUi& ui() { return platform::testing::testUi(); }
 
