@@ -1,6 +1,8 @@
 #include "repository/my_id_list.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/vcl.h"
 #include "repository/messages.h"
@@ -8,33 +10,136 @@
 
 namespace {
 
-constexpr size_t kInitialCapacity = 8;
+// The first block a list takes once its entries no longer fit inside it.
+constexpr int32_t kFirstBlockCapacity = 8;
 
 }  // namespace
 
-MyIdList::MyIdList(char sortMode) : sortMode_(sortMode) { ids_.reserve(kInitialCapacity); }
+// The vectors Ids and Values hand out, kept in step with the list once made.
+struct MyIdList::Mirror {
+  std::vector<int32_t> ids;
+  std::optional<std::vector<int32_t>> values;
+};
 
-MyIdList::~MyIdList() = default;
+MyIdList::MyIdList(char sortMode) : local_{}, sortMode_(sortMode) {}
+
+MyIdList::MyIdList(const MyIdList& other) : local_{}, sortMode_(other.sortMode_) { CopyFrom(other); }
+
+MyIdList::MyIdList(MyIdList&& other) noexcept : local_{}, sortMode_(other.sortMode_) { TakeFrom(other); }
+
+MyIdList& MyIdList::operator=(const MyIdList& other) {
+  if (this != &other) {
+    Clear();
+    sortMode_ = other.sortMode_;
+    CopyFrom(other);
+  }
+  return *this;
+}
+
+MyIdList& MyIdList::operator=(MyIdList&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    sortMode_ = other.sortMode_;
+    TakeFrom(other);
+  }
+  return *this;
+}
+
+MyIdList::~MyIdList() { ReleaseBlock(); }
+
+void MyIdList::ReleaseBlock() {
+  if (onBlock_) delete[] block_;
+  onBlock_ = false;
+}
+
+// Expects an empty list in local storage.
+void MyIdList::CopyFrom(const MyIdList& other) {
+  if (other.count_ > Capacity() || other.hasValues_) Relocate(std::max(other.count_, 1), other.hasValues_);
+  std::copy_n(other.IdData(), other.count_, IdData());
+  if (other.hasValues_) std::copy_n(other.ValueData(), other.count_, ValueData());
+  count_ = other.count_;
+  if (mirror_) FillMirror();
+}
+
+// Expects an empty list in local storage; the other list is left empty.
+void MyIdList::TakeFrom(MyIdList& other) {
+  std::copy_n(other.local_, kLocalUnits, local_);  // the block pointer, when there is one
+  count_ = other.count_;
+  hasValues_ = other.hasValues_;
+  onBlock_ = other.onBlock_;
+  other.onBlock_ = false;
+  other.Clear();
+  if (mirror_) FillMirror();
+}
 
 void MyIdList::Clear() {
-  ids_ = {};
-  ids_.reserve(kInitialCapacity);
-  values_.reset();
+  ReleaseBlock();
+  count_ = 0;
+  hasValues_ = false;
+  if (mirror_) {
+    mirror_->ids.clear();
+    mirror_->values.reset();
+  }
+}
+
+void MyIdList::Relocate(int32_t capacity, bool withValues) {
+  const int32_t localCapacity = LocalCapacity(withValues);
+  const bool toBlock = onBlock_ || capacity > localCapacity;
+  int32_t* block = nullptr;
+  int32_t staged[kLocalUnits] = {};
+  if (toBlock) {
+    block = new int32_t[1 + static_cast<size_t>(capacity) * (withValues ? 2 : 1)];
+    block[0] = capacity;
+  } else {
+    capacity = localCapacity;
+  }
+  int32_t* ids = toBlock ? block + 1 : staged;
+  std::copy_n(IdData(), count_, ids);
+  if (withValues) {
+    int32_t* values = ids + capacity;
+    if (hasValues_) {
+      std::copy_n(ValueData(), count_, values);
+    } else {
+      std::fill_n(values, count_, 0);
+    }
+  }
+  ReleaseBlock();
+  if (toBlock) {
+    block_ = block;
+  } else {
+    std::copy_n(staged, kLocalUnits, local_);
+  }
+  onBlock_ = toBlock;
+  hasValues_ = withValues;
+}
+
+void MyIdList::MakeRoom(bool withValues) {
+  withValues = withValues || hasValues_;
+  const int64_t need = int64_t{count_} + 1;
+  if (withValues == hasValues_ && need <= Capacity()) return;
+  int64_t capacity = need;  // stays inside the list when it fits there
+  if (onBlock_) {
+    capacity = need <= Capacity() ? Capacity() : 2 * int64_t{Capacity()};
+  } else if (need > LocalCapacity(withValues)) {
+    capacity = std::max<int64_t>(need, kFirstBlockCapacity);
+  }
+  Relocate(static_cast<int32_t>(std::min<int64_t>(capacity, std::numeric_limits<int32_t>::max())), withValues);
 }
 
 int32_t MyIdList::IndexOf(int32_t identifier) const {
+  const int32_t* ids = IdData();
   if (sortMode_ == kIdListUnsorted) {
-    const auto found = std::find(ids_.begin(), ids_.end(), identifier);
-    return found == ids_.end() ? -1 : static_cast<int32_t>(found - ids_.begin());
+    const int32_t* found = std::find(ids, ids + count_, identifier);
+    return found == ids + count_ ? -1 : static_cast<int32_t>(found - ids);
   }
-  if (ids_.empty() || identifier < ids_.front() || identifier > ids_.back()) return -1;
-  const int32_t lastIndex = Count() - 1;
-  if (identifier == ids_.front()) return 0;
-  if (identifier == ids_.back()) return lastIndex;
+  if (count_ == 0 || identifier < ids[0] || identifier > ids[count_ - 1]) return -1;
+  const int32_t lastIndex = count_ - 1;
+  if (identifier == ids[0]) return 0;
+  if (identifier == ids[lastIndex]) return lastIndex;
   for (int32_t lo = 0, hi = lastIndex; hi != lo + 1;) {
     const int32_t mid = (lo + hi) / 2;
-    if (ids_[mid] == identifier) return mid;
-    (identifier < ids_[mid] ? hi : lo) = mid;
+    if (ids[mid] == identifier) return mid;
+    (identifier < ids[mid] ? hi : lo) = mid;
   }
   return -1;
 }
@@ -43,29 +148,30 @@ int MyIdList::FindRange(int32_t identifier, int32_t* first, int32_t* last) const
   if (sortMode_ == kIdListUnsorted) return -1;
   const int32_t found = IndexOf(identifier);
   if (found < 0) return -1;
+  const int32_t* ids = IdData();
   int32_t from = found, to = found;
   if (sortMode_ == kIdListSortedRepeated) {
-    const int32_t lastIndex = Count() - 1;
-    if (found < lastIndex && ids_[found + 1] == identifier) {
-      if (ids_[lastIndex] == identifier) {
+    const int32_t lastIndex = count_ - 1;
+    if (found < lastIndex && ids[found + 1] == identifier) {
+      if (ids[lastIndex] == identifier) {
         to = lastIndex;
       } else {
-        int32_t lo = found, hi = lastIndex;  // ids_[lo] equal, ids_[hi] greater
+        int32_t lo = found, hi = lastIndex;  // ids[lo] equal, ids[hi] greater
         while (hi != lo + 1) {
           const int32_t mid = (lo + hi) / 2;
-          (ids_[mid] == identifier ? lo : hi) = mid;
+          (ids[mid] == identifier ? lo : hi) = mid;
         }
         to = lo;
       }
     }
-    if (found > 0 && ids_[found - 1] == identifier) {
-      if (ids_[0] == identifier) {
+    if (found > 0 && ids[found - 1] == identifier) {
+      if (ids[0] == identifier) {
         from = 0;
       } else {
-        int32_t lo = 0, hi = found;  // ids_[lo] smaller, ids_[hi] equal
+        int32_t lo = 0, hi = found;  // ids[lo] smaller, ids[hi] equal
         while (hi != lo + 1) {
           const int32_t mid = (lo + hi) / 2;
-          (ids_[mid] == identifier ? hi : lo) = mid;
+          (ids[mid] == identifier ? hi : lo) = mid;
         }
         from = hi;
       }
@@ -81,17 +187,18 @@ int32_t MyIdList::FindInsertPosition(int32_t identifier) const {
     MXXW(u"MyIdList::Add0 - cannot add zero identifier.");
     return -2;
   }
-  if (sortMode_ == kIdListUnsorted || ids_.empty()) return Count();
+  if (sortMode_ == kIdListUnsorted || count_ == 0) return count_;
+  const int32_t* ids = IdData();
   const bool repeats = sortMode_ == kIdListSortedRepeated;
-  const int32_t lastIndex = Count() - 1;
+  const int32_t lastIndex = count_ - 1;
   int32_t position = -1;
-  if (identifier < ids_.front()) {
+  if (identifier < ids[0]) {
     position = 0;
-  } else if (identifier == ids_.front()) {
+  } else if (identifier == ids[0]) {
     position = repeats ? 0 : -1;
-  } else if (identifier > ids_.back()) {
-    position = Count();
-  } else if (identifier == ids_.back()) {
+  } else if (identifier > ids[lastIndex]) {
+    position = count_;
+  } else if (identifier == ids[lastIndex]) {
     position = repeats ? lastIndex : -1;
   } else {
     for (int32_t lo = 0, hi = lastIndex;;) {
@@ -100,11 +207,11 @@ int32_t MyIdList::FindInsertPosition(int32_t identifier) const {
         break;
       }
       const int32_t mid = (lo + hi) / 2;
-      if (ids_[mid] == identifier) {
+      if (ids[mid] == identifier) {
         position = repeats ? mid : -1;
         break;
       }
-      (identifier < ids_[mid] ? hi : lo) = mid;
+      (identifier < ids[mid] ? hi : lo) = mid;
     }
   }
   if (position < 0) {
@@ -115,26 +222,73 @@ int32_t MyIdList::FindInsertPosition(int32_t identifier) const {
 }
 
 void MyIdList::InsertAt(int32_t index, int32_t identifier, const int32_t* value) {
-  ids_.insert(ids_.begin() + index, identifier);
-  if (value) {
-    if (!values_) {
-      // A list that had no values yet gets 0 for the entries it holds, so both stay parallel.
-      values_.emplace(ids_.size() - 1, 0);
-      values_->reserve(std::max(kInitialCapacity, ids_.size()));
-    }
-    values_->insert(values_->begin() + index, *value);
+  MakeRoom(value != nullptr);
+  int32_t* ids = IdData();
+  std::copy_backward(ids + index, ids + count_, ids + count_ + 1);
+  ids[index] = identifier;
+  if (hasValues_) {
+    int32_t* values = ValueData();
+    std::copy_backward(values + index, values + count_, values + count_ + 1);
+    values[index] = value ? *value : 0;
   }
+  ++count_;
+  if (!mirror_) return;
+  mirror_->ids.insert(mirror_->ids.begin() + index, identifier);
+  if (!hasValues_) return;
+  // A list that had no values yet gets 0 for the entries it holds, so both stay parallel.
+  if (!mirror_->values) mirror_->values.emplace(static_cast<size_t>(count_ - 1), 0);
+  mirror_->values->insert(mirror_->values->begin() + index, ValueData()[index]);
 }
 
 void MyIdList::RemoveAt(int32_t index) {
-  ids_.erase(ids_.begin() + index);
-  if (values_) values_->erase(values_->begin() + index);
+  int32_t* ids = IdData();
+  std::copy(ids + index + 1, ids + count_, ids + index);
+  if (hasValues_) {
+    int32_t* values = ValueData();
+    std::copy(values + index + 1, values + count_, values + index);
+  }
+  --count_;
+  if (!mirror_) return;
+  mirror_->ids.erase(mirror_->ids.begin() + index);
+  if (mirror_->values) mirror_->values->erase(mirror_->values->begin() + index);
+}
+
+void MyIdList::SetValue(int32_t index, int32_t value) {
+  ValueData()[index] = value;
+  if (mirror_) (*mirror_->values)[index] = value;
+}
+
+const std::vector<int32_t>& MyIdList::Ids() const {
+  MakeMirror();
+  return mirror_->ids;
+}
+
+const std::vector<int32_t>* MyIdList::Values() const {
+  MakeMirror();
+  return mirror_->values ? &*mirror_->values : nullptr;
+}
+
+void MyIdList::MakeMirror() const {
+  if (mirror_) return;
+  mirror_ = std::make_unique<Mirror>();
+  FillMirror();
+}
+
+// Refills the mirror's vectors in place, so that references handed out before stay valid.
+void MyIdList::FillMirror() const {
+  mirror_->ids.assign(IdData(), IdData() + count_);
+  if (!hasValues_) {
+    mirror_->values.reset();
+    return;
+  }
+  if (!mirror_->values) mirror_->values.emplace();
+  mirror_->values->assign(ValueData(), ValueData() + count_);
 }
 
 int MyIdList::Add0(int32_t identifier) {
   const int32_t position = FindInsertPosition(identifier);
   if (position < 0) return 0;
-  if (values_) {
+  if (hasValues_) {
     MXXW(u"MyIdList::Add0 - cannot add mixed value types.");
     return 0;
   }
@@ -179,9 +333,10 @@ int MyIdList::RemoveId(int32_t identifier) {
 
 int32_t MyIdList::RemoveIdValue(int32_t identifier, int32_t value) {
   int32_t first = 0, last = 0;
-  if (!values_ || FindRange(identifier, &first, &last) < 0) return -1;
+  if (!hasValues_ || FindRange(identifier, &first, &last) < 0) return -1;
+  const int32_t* values = ValueData();
   for (int32_t index = last; index >= first; --index) {
-    if ((*values_)[index] == value) {
+    if (values[index] == value) {
       RemoveAt(index);
       return index - first;
     }
@@ -191,8 +346,8 @@ int32_t MyIdList::RemoveIdValue(int32_t identifier, int32_t value) {
 
 WideString MyIdList::ValueText(int32_t index) const {
   const MyHeap* heap = GetModelHeap();
-  if (!heap || !values_ || index < 0 || index >= Count()) return {};
-  return heap->Text((*values_)[index]).value_or(WideString());
+  if (!heap || !hasValues_ || index < 0 || index >= count_) return {};
+  return heap->Text(ValueData()[index]).value_or(WideString());
 }
 
 int StoreValueInList(MyIdList* list, int32_t identifier, std::u16string_view text) {

@@ -226,3 +226,108 @@ TEST(IdListAddInsert, RemoveIdValueRemovesTheLastMatchAndTellsItsPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Adds identifiers 1..count, each with ten times itself as value when `withValues`.
+MyIdList CountingList(char mode, int32_t count, bool withValues) {
+  MyIdList list(mode);
+  for (int32_t id = 1; id <= count; ++id) withValues ? list.Add1(id, id * 10) : list.Add0(id);
+  return list;
+}
+
+std::vector<int32_t> Counting(int32_t count, int32_t factor) {
+  std::vector<int32_t> numbers;
+  for (int32_t id = 1; id <= count; ++id) numbers.push_back(id * factor);
+  return numbers;
+}
+
+}  // namespace
+
+// Short lists keep their entries inside the list, longer ones in a block of their own; every
+// length on both sides of that change must read, search and shrink the same way.
+TEST(IdListRoom, EveryLengthKeepsItsEntriesAndValues) {
+  for (const bool withValues : {false, true}) {
+    for (int32_t count = 0; count <= 20; ++count) {
+      SCOPED_TRACE(testing::Message() << "count " << count << (withValues ? " with values" : ""));
+      MyIdList list = CountingList(kIdListSortedUnique, count, withValues);
+      ASSERT_EQ(list.Count(), count);
+      EXPECT_EQ(list.Ids(), Counting(count, 1));
+      EXPECT_EQ(list.HasValues(), withValues && count > 0);
+      if (withValues && count > 0) {
+        EXPECT_EQ(*list.Values(), Counting(count, 10));
+      }
+      for (int32_t id = 1; id <= count; ++id) EXPECT_EQ(list.IndexOf(id), id - 1);
+      for (int32_t id = 1; id <= count; id += 2) EXPECT_EQ(list.RemoveId(id), 1);
+      for (int32_t i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.Id(i), 2 * (i + 1));
+        if (withValues) {
+          EXPECT_EQ(list.Value(i), 20 * (i + 1));
+        }
+      }
+    }
+  }
+}
+
+TEST(IdListRoom, ValuesAddedToAListOfIdentifiersStartAtZeroForTheOldEntries) {
+  for (const int32_t count : {3, 6, 12}) {
+    MyIdList list = CountingList(kIdListSortedRepeated, count, false);
+    EXPECT_EQ(list.Add1(100, 7), 1);
+    std::vector<int32_t> values(static_cast<size_t>(count), 0);
+    values.push_back(7);
+    ASSERT_TRUE(list.HasValues());
+    EXPECT_EQ(*list.Values(), values) << "count " << count;
+    EXPECT_EQ(list.Id(count), 100);
+  }
+}
+
+TEST(IdListRoom, CopiesAndMovesTakeTheEntriesAlong) {
+  for (const int32_t count : {2, 4, 9}) {
+    SCOPED_TRACE(testing::Message() << "count " << count);
+    const MyIdList original = CountingList(kIdListSortedRepeated, count, true);
+    MyIdList copy(original);
+    copy.Add1(50, 500);
+    EXPECT_EQ(original.Count(), count);
+    EXPECT_EQ(copy.Count(), count + 1);
+    MyIdList assigned(kIdListUnsorted);
+    assigned.Add0(99);
+    assigned = original;
+    EXPECT_EQ(assigned.SortMode(), kIdListSortedRepeated);
+    EXPECT_EQ(*assigned.Values(), Counting(count, 10));
+    MyIdList moved(std::move(copy));
+    EXPECT_EQ(moved.Count(), count + 1);
+    EXPECT_EQ(moved.Value(count), 500);
+    EXPECT_EQ(copy.Count(), 0);  // a moved-from list is left empty
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.Ids().back(), 50);
+  }
+}
+
+TEST(IdListRoom, HandedOutVectorsFollowLaterChanges) {
+  MyIdList list(kIdListSortedRepeated);
+  list.Add1(4, 40);
+  const std::vector<int32_t>& ids = list.Ids();
+  const std::vector<int32_t>* values = list.Values();
+  for (int32_t id : {9, 1, 6, 6, 3, 8}) list.Add1(id, id * 10);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 4, 6, 6, 8, 9}));
+  list.SetValue(0, 11);
+  list.RemoveIdValue(6, 60);
+  list.RemoveId(9);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 4, 6, 8}));
+  EXPECT_EQ(*values, (std::vector<int32_t>{11, 30, 40, 60, 80}));
+  list.Clear();
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(list.Values(), nullptr);
+  list.Add0(5);
+  EXPECT_EQ(ids, std::vector<int32_t>{5});
+}
+
+TEST(IdListRoom, ClearEmptiesALongListForReuse) {
+  MyIdList list = CountingList(kIdListUnsorted, 30, true);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_FALSE(list.HasValues());
+  EXPECT_EQ(list.IndexOf(3), -1);
+  for (int32_t id : {7, 7, 2}) list.Add0(id);
+  EXPECT_EQ(list.Ids(), (std::vector<int32_t>{7, 7, 2}));
+}

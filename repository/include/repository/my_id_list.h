@@ -2,8 +2,11 @@
 // A list of 32-bit identifiers (0 is never stored), unsorted or sorted, optionally with a
 // parallel list of 32-bit values: the value at index i belongs to the identifier at index i.
 // A list holds values for all its entries or for none.
+//
+// Every object carries two lists, so a list is small: a few entries live inside the list itself
+// and only longer lists take a block of their own, identifiers first and values after them.
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,10 @@ constexpr char kIdListSortedRepeated = 2;   // ascending, repeats allowed
 class OXU_REP_API MyIdList {
  public:
   explicit MyIdList(char sortMode = kIdListUnsorted);
+  MyIdList(const MyIdList& other);
+  MyIdList(MyIdList&& other) noexcept;
+  MyIdList& operator=(const MyIdList& other);
+  MyIdList& operator=(MyIdList&& other) noexcept;
   ~MyIdList();
 
   // Empties both lists and drops the value list; the sort mode stays.
@@ -48,22 +55,53 @@ class OXU_REP_API MyIdList {
   WideString ValueText(int32_t index) const;
 
   char SortMode() const { return sortMode_; }
-  int32_t Count() const { return static_cast<int32_t>(ids_.size()); }
-  bool HasValues() const { return values_.has_value(); }
-  int32_t Id(int32_t index) const { return ids_[index]; }
-  int32_t Value(int32_t index) const { return (*values_)[index]; }
-  void SetValue(int32_t index, int32_t value) { (*values_)[index] = value; }
-  const std::vector<int32_t>& Ids() const { return ids_; }
-  const std::vector<int32_t>* Values() const { return values_ ? &*values_ : nullptr; }
+  int32_t Count() const { return count_; }
+  bool HasValues() const { return hasValues_; }
+  int32_t Id(int32_t index) const { return IdData()[index]; }
+  int32_t Value(int32_t index) const { return ValueData()[index]; }
+  void SetValue(int32_t index, int32_t value);
+  // The identifiers and the values (none when the list has no values) as vectors. They are
+  // made on the first request and follow every later change of the list, so few lists ever
+  // carry them.
+  const std::vector<int32_t>& Ids() const;
+  const std::vector<int32_t>* Values() const;
 
  private:
+  struct Mirror;
+  // Units of 32 bits held inside the list: identifiers only, or half identifiers, half values.
+  static constexpr int32_t kLocalUnits = 8;
+
   int32_t InsertIndexAmong(int32_t identifier, int32_t position) const;
   void InsertAt(int32_t index, int32_t identifier, const int32_t* value);
   void RemoveAt(int32_t index);
 
+  static constexpr int32_t LocalCapacity(bool withValues) { return withValues ? kLocalUnits / 2 : kLocalUnits; }
+  int32_t Capacity() const { return onBlock_ ? block_[0] : LocalCapacity(hasValues_); }
+  const int32_t* IdData() const { return onBlock_ ? block_ + 1 : local_; }
+  int32_t* IdData() { return onBlock_ ? block_ + 1 : local_; }
+  const int32_t* ValueData() const { return IdData() + Capacity(); }
+  int32_t* ValueData() { return IdData() + Capacity(); }
+  // Makes room for one more entry, with values when the list has them or `withValues` asks.
+  void MakeRoom(bool withValues);
+  // Moves the entries to storage for `capacity` entries; values the list lacks become 0.
+  void Relocate(int32_t capacity, bool withValues);
+  void MakeMirror() const;
+  void FillMirror() const;
+  void CopyFrom(const MyIdList& other);
+  void TakeFrom(MyIdList& other);
+  void ReleaseBlock();
+
+  // A block starts with its capacity, then room for capacity identifiers and, when the list has
+  // values, as many values.
+  union {
+    int32_t local_[kLocalUnits];
+    int32_t* block_;
+  };
+  int32_t count_ = 0;
   char sortMode_;
-  std::vector<int32_t> ids_;
-  std::optional<std::vector<int32_t>> values_;
+  bool hasValues_ = false;
+  bool onBlock_ = false;
+  mutable std::unique_ptr<Mirror> mirror_;
 };
 
 // Stores the text in the model heap and adds (identifier, offset) with Add1: 1, or 0 when the
