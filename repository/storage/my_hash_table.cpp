@@ -10,7 +10,7 @@ namespace {
 
 bool Matches(const MyHashTableRec& record, const MyHashKey& key) {
   if (record.keyKind != key.kind) return false;
-  return key.kind == kHashKeyInteger ? record.integerKey == key.integer : record.stringKey == key.text;
+  return key.kind == kHashKeyInteger ? record.integerKey == key.integer : *record.stringKey == key.text;
 }
 
 WideString KeyText(const MyHashKey& key) {
@@ -19,7 +19,7 @@ WideString KeyText(const MyHashKey& key) {
 
 MyHashKey KeyOf(const MyHashTableRec& record) {
   return record.keyKind == kHashKeyInteger ? MyHashKey::Integer(record.integerKey)
-                                           : MyHashKey::String(record.stringKey);
+                                           : MyHashKey::String(*record.stringKey);
 }
 
 }  // namespace
@@ -84,17 +84,21 @@ MyHashTableRec* MyHashTable::RecordAt(const MyHashLocation& where) const {
 }
 
 void MyHashTable::Insert(const MyHashKey& key, const MyHashLocation& where, void* data, int32_t value) {
-  auto record = std::make_unique<MyHashTableRec>();
-  record->keyKind = key.kind;
-  record->integerKey = key.kind == kHashKeyInteger ? key.integer : 0;
-  if (key.kind == kHashKeyString) record->stringKey = WideString(key.text);
-  record->data = data;
-  record->value = value;
-  if (where.chainLength == 0) {
-    buckets_->Put(where.bucket, std::move(record));
+  const int32_t slot = where.chainLength == 0 ? where.bucket : overflow_->FirstEmptySlot();
+  MyHashTableRec record{};
+  record.next = -1;
+  record.value = value;
+  record.data = data;
+  record.keyKind = key.kind;
+  if (key.kind == kHashKeyInteger) {
+    record.integerKey = key.integer;
   } else {
-    const int32_t slot = overflow_->FirstEmptySlot();
-    overflow_->Put(slot, std::move(record));
+    record.stringKey = new WideString(key.text);
+  }
+  if (where.chainLength == 0) {
+    buckets_->Put(slot, record);
+  } else {
+    overflow_->Put(slot, record);
     RecordAt(where)->next = slot;
   }
   ++count_;
@@ -209,9 +213,9 @@ int MyHashTable::Remove(const MyHashKey& key) {
     // The successor takes the removed record's slot, so the predecessor's link stays valid.
     area.Put(slot, overflow_->Take(successor));
   } else if (where.slot < 0) {
-    buckets_->Put(where.bucket, nullptr);
+    buckets_->Put(where.bucket, MyHashTableRec{});
   } else {
-    overflow_->Take(where.slot);
+    overflow_->Erase(where.slot);
     MyHashLocation previous = where;
     previous.slot = where.previousSlot;
     RecordAt(previous)->next = -1;
@@ -259,7 +263,7 @@ int Deliver(const MyHashTableRec* record, char* keyKind, Key* key, int32_t* valu
   if (keyKind) *keyKind = record->keyKind;
   if (key) {
     if constexpr (std::is_same_v<Key, int32_t>) *key = record->integerKey;
-    else *key = record->stringKey;
+    else *key = record->stringKey ? *record->stringKey : WideString();
   }
   if (value) *value = record->value;
   if (data) *data = record->data;

@@ -1,21 +1,47 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <new>
 
 #include "repository/my_hash_table.h"
 
-MyHashTableArea::MyHashTableArea(int32_t slots, int32_t reserve) : slots_(static_cast<size_t>(slots)) {
-  slots_.reserve(static_cast<size_t>(std::max(slots, reserve)));
+namespace {
+
+// Zeroed slots from calloc: large blocks come straight from the system as untouched zero pages.
+MyHashTableRec* ZeroedSlots(int32_t count) {
+  if (count <= 0) return nullptr;
+  auto* slots = static_cast<MyHashTableRec*>(std::calloc(static_cast<size_t>(count), sizeof(MyHashTableRec)));
+  if (!slots) throw std::bad_alloc();
+  return slots;
 }
 
-void MyHashTableArea::Put(int32_t slot, std::unique_ptr<MyHashTableRec> record) {
-  slots_[slot] = std::move(record);
+}  // namespace
+
+MyHashTableArea::MyHashTableArea(int32_t slots, int32_t reserve)
+    : slots_(ZeroedSlots(std::max({slots, reserve, 0}))),
+      slotCount_(std::max(slots, 0)),
+      capacity_(std::max({slots, reserve, 0})) {}
+
+MyHashTableArea::~MyHashTableArea() {
+  for (int32_t slot = 0; slot < slotCount_; ++slot) delete slots_[slot].stringKey;
+  std::free(slots_);
 }
 
-std::unique_ptr<MyHashTableRec> MyHashTableArea::Take(int32_t slot) {
+void MyHashTableArea::Put(int32_t slot, const MyHashTableRec& record) {
+  delete slots_[slot].stringKey;
+  slots_[slot] = record;
+}
+
+MyHashTableRec MyHashTableArea::Take(int32_t slot) {
+  const MyHashTableRec record = slots_[slot];
+  slots_[slot] = MyHashTableRec{};
   emptySlots_.push_back(slot);
   std::push_heap(emptySlots_.begin(), emptySlots_.end(), std::greater<>());
-  return std::move(slots_[slot]);
+  return record;
 }
+
+void MyHashTableArea::Erase(int32_t slot) { delete Take(slot).stringKey; }
 
 int32_t MyHashTableArea::FirstEmptySlot() {
   // Slots filled again by Put since they were emptied are dropped here, lazily.
@@ -23,8 +49,21 @@ int32_t MyHashTableArea::FirstEmptySlot() {
     std::pop_heap(emptySlots_.begin(), emptySlots_.end(), std::greater<>());
     const int32_t slot = emptySlots_.back();
     emptySlots_.pop_back();
-    if (!slots_[slot]) return slot;
+    if (!At(slot)) return slot;
   }
-  slots_.emplace_back();
-  return SlotCount() - 1;
+  Append();
+  return slotCount_ - 1;
+}
+
+void MyHashTableArea::Append() {
+  if (slotCount_ == capacity_) {
+    const auto grown = static_cast<int32_t>(
+        std::min<int64_t>(std::max<int64_t>(16, 2 * int64_t{capacity_}), std::numeric_limits<int32_t>::max()));
+    if (grown == capacity_) throw std::bad_alloc();
+    auto* slots = static_cast<MyHashTableRec*>(std::realloc(slots_, static_cast<size_t>(grown) * sizeof(MyHashTableRec)));
+    if (!slots) throw std::bad_alloc();
+    slots_ = slots;
+    capacity_ = grown;
+  }
+  slots_[slotCount_++] = MyHashTableRec{};
 }

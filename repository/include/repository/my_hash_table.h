@@ -27,31 +27,46 @@ struct MyHashKey {
   bool IsMissing() const { return kind == kHashKeyString ? text.empty() : integer == 0; }
 };
 
+// One entry, held in place in its area's slot; a slot of all zero bytes is empty. Integer keys
+// take no string: a string key is a copy the area holding the record owns.
 struct MyHashTableRec {
-  int32_t next = -1;  // overflow slot of the chain's next record, -1 at the end
-  int32_t value = 0;
-  char keyKind = kHashKeyInteger;
-  int32_t integerKey = 0;
-  WideString stringKey;
-  void* data = nullptr;
+  void* data;
+  const WideString* stringKey;
+  int32_t next;  // overflow slot of the chain's next record, -1 at the end
+  int32_t value;
+  int32_t integerKey;
+  char keyKind;  // 0 in an empty slot
 };
 
-// One growable list of record slots; an empty slot holds no record.
+// One growable list of record slots. The slots are zeroed memory taken from the system as it
+// is first touched, so room reserved for millions of slots costs nothing until it is used.
 class OXU_REP_API MyHashTableArea {
  public:
   explicit MyHashTableArea(int32_t slots = 0, int32_t reserve = 0);
+  ~MyHashTableArea();
+  MyHashTableArea(const MyHashTableArea&) = delete;
+  MyHashTableArea& operator=(const MyHashTableArea&) = delete;
 
-  int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
-  MyHashTableRec* At(int32_t slot) const { return slots_[slot].get(); }
-  // Puts the record (or none) into the slot, destroying what it held.
-  void Put(int32_t slot, std::unique_ptr<MyHashTableRec> record);
-  // Takes the record out; the slot becomes empty and free for reuse.
-  std::unique_ptr<MyHashTableRec> Take(int32_t slot);
+  int32_t SlotCount() const { return slotCount_; }
+  // The record in the slot, none when the slot is empty.
+  MyHashTableRec* At(int32_t slot) const { return slots_[slot].keyKind ? &slots_[slot] : nullptr; }
+  // Puts the record (an empty one empties the slot) into the slot, destroying what it held; the
+  // area takes over the record's string key.
+  void Put(int32_t slot, const MyHashTableRec& record);
+  // Takes the record out, its string key passing to the caller; the slot becomes empty and free
+  // for reuse.
+  MyHashTableRec Take(int32_t slot);
+  // Destroys the record; the slot becomes empty and free for reuse.
+  void Erase(int32_t slot);
   // The first empty slot, a new one appended when none is empty.
   int32_t FirstEmptySlot();
 
  private:
-  std::vector<std::unique_ptr<MyHashTableRec>> slots_;
+  void Append();
+
+  MyHashTableRec* slots_ = nullptr;
+  int32_t slotCount_ = 0;
+  int32_t capacity_ = 0;
   std::vector<int32_t> emptySlots_;  // min-heap of the empty slots below SlotCount()
 };
 
