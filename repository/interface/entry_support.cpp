@@ -1,7 +1,7 @@
 #include "interface/entry_support.h"
 
 #include "interface/entry_guard.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "platform/vcl.h"
 #include "repository/messages.h"
 #include "repository/my_entity.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "platform/bstr.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/vcl.h"

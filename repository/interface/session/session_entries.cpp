@@ -1,7 +1,7 @@
 // The exported entries of the project session.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "repository/oxu_rep.h"
 
 using repif::Guarded;

@@ -3,8 +3,8 @@
 
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/metamodel_editing.h"
-#include "interface/session.h"
+#include "interface/metamodel/metamodel_editing.h"
+#include "interface/session/session.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
 #include "repository/my_link_type.h"

@@ -1,7 +1,7 @@
 // Finding packages and types by name, and the names and packages of types.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "interface/type_lists.h"
 #include "repository/my_index.h"
 #include "repository/my_model.h"

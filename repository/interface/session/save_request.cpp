@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "platform/path.h"
 #include "platform/ui_services.h"
 #include "platform/vcl.h"

@@ -4,8 +4,8 @@
 
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/metamodel_editing.h"
-#include "interface/session.h"
+#include "interface/metamodel/metamodel_editing.h"
+#include "interface/session/session.h"
 #include "repository/file_dialogs.h"
 #include "repository/message_log.h"
 #include "repository/message_table.h"

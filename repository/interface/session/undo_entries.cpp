@@ -3,7 +3,7 @@
 
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/undo_history.h"
+#include "interface/session/undo_history.h"
 #include "repository/messages.h"
 #include "repository/oxu_rep.h"
 

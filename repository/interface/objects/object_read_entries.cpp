@@ -2,7 +2,7 @@
 // following links.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"

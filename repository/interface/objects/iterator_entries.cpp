@@ -5,8 +5,8 @@
 
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/mo_iterator.h"
-#include "interface/session.h"
+#include "interface/objects/mo_iterator.h"
+#include "interface/session/session.h"
 #include "repository/my_model.h"
 #include "repository/my_object.h"
 #include "repository/oxu_rep.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "interface/session.h"
-#include "interface/undo_history.h"
+#include "interface/session/session.h"
+#include "interface/session/undo_history.h"
 #include "platform/path.h"
 #include "platform/ui_services.h"
 #include "repository/data_xml.h"

@@ -1,8 +1,8 @@
 // Metamodel editing: link types, made, renamed and deleted as a pair with their inverse.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/metamodel_editing.h"
-#include "interface/session.h"
+#include "interface/metamodel/metamodel_editing.h"
+#include "interface/session/session.h"
 #include "repository/my_link_type.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"

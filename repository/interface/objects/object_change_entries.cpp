@@ -4,7 +4,7 @@
 
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "interface/type_lists.h"
 #include "repository/messages.h"
 #include "repository/my_link_type.h"

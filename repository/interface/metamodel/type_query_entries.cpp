@@ -1,7 +1,7 @@
 // What object types, property types and link types are.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
-#include "interface/session.h"
+#include "interface/session/session.h"
 #include "interface/type_lists.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"

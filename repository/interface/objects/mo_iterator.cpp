@@ -1,4 +1,4 @@
-#include "interface/mo_iterator.h"
+#include "interface/objects/mo_iterator.h"
 
 #include "interface/entry_support.h"
 #include "repository/my_obj_type.h"
