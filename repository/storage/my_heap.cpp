@@ -44,13 +44,14 @@ int32_t MyHeap::Store(std::u16string_view text) {
 
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
   if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return std::nullopt;
-  WideString text;
-  for (int64_t at = int64_t{offset} + 1; at + int64_t{kUnitBytes} <= used_; at += kUnitBytes) {
-    char16_t unit;
-    std::memcpy(&unit, block_.get() + at, kUnitBytes);
-    if (unit == 0) break;
-    text.push_back(unit);
-  }
+  // Code units sit at odd offsets, so they are read bytewise; the text ends at its zero unit or
+  // with the last whole unit of the used bytes.
+  const unsigned char* units = block_.get() + offset + 1;
+  const size_t available = static_cast<size_t>(used_ - offset - 1) / kUnitBytes;
+  size_t length = 0;
+  while (length < available && (units[length * kUnitBytes] | units[length * kUnitBytes + 1]) != 0) ++length;
+  WideString text(length, u'\0');
+  std::memcpy(text.data(), units, length * kUnitBytes);
   return text;
 }
 
