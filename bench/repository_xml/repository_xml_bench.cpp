@@ -14,7 +14,6 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "platform/ui_services.h"
 #include "platform/wide_string.h"
 #include "repository/data_xml.h"
 #include "repository/message_log.h"
@@ -53,20 +52,6 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Boxes are answered silently; the log goes nowhere.
-class SilentUi final : public platform::UiServices {
- public:
-  platform::MessageButton messageBox(const platform::MessageRequest& r) override { return platform::defaultButtonOf(r); }
-  std::optional<WideString> chooseOpenFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseSaveFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseFolder(const platform::FileDialogRequest&) override { return {}; }
-  bool chooseFont(platform::FontChoice&) override { return false; }
-  bool chooseColor(uint32_t&) override { return false; }
-  bool choosePrint(platform::PrintChoice&) override { return false; }
-  bool choosePageSetup(platform::PageSetupChoice&) override { return false; }
-  void setWaitCursor(bool) override {}
-};
-
 // Freed memory stays with the process for every contender alike, so that no timing depends on
 // whether the one before it gave its pages back to the system.
 void keepFreedMemory() {
@@ -80,8 +65,7 @@ void keepFreedMemory() {
 
 std::unique_ptr<MyModel> emptyProject() {
   keepFreedMemory();
-  static SilentUi ui;
-  platform::setUiServices(&ui);
+  // A clean read writes no log line; should one come, it goes to a folder that does not exist.
   SetUpMessageLog(nullptr, u"/nonexistent-veltra-bench", u"/nonexistent-veltra-bench", u"OXU_REP");
   auto model = std::make_unique<MyModel>(u"RUV");
   GetMetamodelFromXMLString(*model, kMetamodel);

@@ -175,10 +175,10 @@ TEST_F(MetamodelXml, DefaultsOfLeftOutElements) {
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->id(), 4);
   EXPECT_EQ(plain->baseType, myBase_Text);
-  EXPECT_EQ(plain->cardinality, 0);
+  EXPECT_EQ(plain->cardinality, myCard_ZeroOrOne);
   EXPECT_EQ(withFixedTime(Write()).find("<BaseType>"), std::string::npos);
 
-  // "Cardinality" present but not a number reads as 1, like the link-type cardinalities.
+  // "Cardinality" present but not a number reads as 1 too.
   ASSERT_TRUE(GetMetamodelFromXMLString(*model, u"<RUV_Metamodel><PropertyType Id=\"5\" Name=\"P\">"
                                                 u"<Cardinality>x</Cardinality></PropertyType></RUV_Metamodel>"));
   EXPECT_EQ(Named(model->propTypes(), u"P")->cardinality, 1);

@@ -91,8 +91,13 @@ Child readEnumItem(MyPropType& propType, const MyTextUnit& unit) {
   return Child::Taken;
 }
 
+// Cardinalities are always written; one that no element gave reads as "0..1".
+void defaultCardinality(uint8_t& cardinality) {
+  if (cardinality == 0) cardinality = myCard_ZeroOrOne;
+}
+
 bool readPropType(MetamodelReading& reading, MyPropType& propType) {
-  return readChildren(reading, propType, {u"PropType", true}, [&](const MyTextUnit& unit) {
+  const bool read = readChildren(reading, propType, {u"PropType", true}, [&](const MyTextUnit& unit) {
     if (unit.name == u"BaseType") {
       propType.baseType = byteOf(unit, 0);
     } else if (unit.name == u"Cardinality") {
@@ -104,6 +109,8 @@ bool readPropType(MetamodelReading& reading, MyPropType& propType) {
     }
     return Child::Taken;
   });
+  defaultCardinality(propType.cardinality);
+  return read;
 }
 
 // A super type that is the type itself or one of its subtypes would close a loop that every
@@ -197,6 +204,8 @@ bool readLinkType(MetamodelReading& reading, MyLinkType& linkType) {
     return Child::Taken;
   });
   if (read) {
+    defaultCardinality(linkType.Cardinality1);
+    defaultCardinality(linkType.Cardinality2);
     linkType.DeriveMissingAttributes();
     linkType.SynchronizeInverseLinkType();
   }
