@@ -320,3 +320,34 @@ TEST_F(HashTableTest, GrowthKeepsEveryEntryAndItsData) {
 }
 
 }  // namespace
+
+namespace {
+
+// String keys are copies the table owns; they travel with their records when a removal moves
+// a successor into the freed slot.
+TEST(HashTableStringChain, KeysStayFindableThroughRemovalsAndSlotReuse) {
+  MyHashTable table(u"T", 10, 10, 10);
+  const std::vector<WideString> keys = Synonyms(5);
+  for (size_t i = 0; i < keys.size(); ++i) ASSERT_EQ(table.AddString(keys[i], static_cast<int32_t>(i), nullptr), 1);
+  ASSERT_EQ(table.RemoveString(keys[0]), 1);  // the bucket's record: the second moves into the bucket
+  ASSERT_EQ(table.RemoveString(keys[2]), 1);  // a middle record: its successor moves up
+  for (const size_t i : {size_t{1}, size_t{3}, size_t{4}}) {
+    int32_t value = -1;
+    EXPECT_EQ(table.FindString(keys[i], &value), 1) << i;
+    EXPECT_EQ(value, static_cast<int32_t>(i));
+  }
+  EXPECT_EQ(table.FindString(keys[0]), 0);
+  EXPECT_EQ(table.FindString(keys[2]), 0);
+  ASSERT_EQ(table.AddString(keys[2], 22, nullptr), 1);
+  std::vector<WideString> seen;
+  MyHashCursor cursor;
+  WideString key;
+  for (int more = table.FirstString(cursor, nullptr, &key, nullptr, nullptr); more;
+       more = table.NextString(cursor, nullptr, &key, nullptr, nullptr)) {
+    seen.push_back(key);
+  }
+  // The bucket holds the second key; the re-added key took the lowest free overflow slot.
+  EXPECT_EQ(seen, (std::vector<WideString>{keys[1], keys[2], keys[3], keys[4]}));
+}
+
+}  // namespace
