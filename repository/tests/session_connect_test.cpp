@@ -53,6 +53,7 @@ TEST_F(SessionConnect, MissingMetamodelEndsAbnormallyAndLeavesNothingConnected) 
   ExpectBox(u"Error: project corrupted.");
   EXPECT_EQ(Connect(), 0);
   EXPECT_EQ(GetModel(), nullptr);
+  EXPECT_EQ(ui().waitCursorDepth(), 0);
   const std::string log = Log();
   EXPECT_NE(log.find("Opening project \"" + project_.string() + "\"..."), std::string::npos);
   EXPECT_NE(log.find("ABNORMAL TERMINATION"), std::string::npos);

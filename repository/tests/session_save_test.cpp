@@ -44,6 +44,7 @@ TEST_P(SaveModes, AskWriteOrDiscardByMode) {
   EXPECT_EQ(MetamodelWritten(), c.written);
   EXPECT_EQ(MetamodelChanges() > 0, c.countersKept);
   EXPECT_EQ(DataChanges() > 0, c.countersKept);
+  EXPECT_EQ(ui().waitCursorDepth(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SaveModes,
