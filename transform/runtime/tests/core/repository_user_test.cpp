@@ -1,0 +1,113 @@
+// The repository wrappers' own rules: base-type codes, the class tree, direct members and
+// metamodel changes that answer what exists.
+#include "repository/oxu_rep.h"
+#include "runtime_fixture.h"
+#include "t7/repository_user.h"
+
+namespace RU = t7::RepositoryUser;
+
+namespace {
+
+using RepositoryUserTest = RuntimeFixture;
+
+TEST_F(RepositoryUserTest, BaseTypeCodesAndNames) {
+  const struct {
+    const char16_t* name;
+    uint8_t repositoryType;
+    int32_t code;
+    const char* typeName;
+  } cases[] = {
+      {u"t", 0, 0, "String"}, {u"i", 1, 1, "Integer"}, {u"f", 2, 2, "Real"},
+      {u"b", 3, 3, "Boolean"}, {u"e", 7, 4, "Enum"},    {u"d", 5, 5, ""},
+  };
+  for (const auto& test : cases) {
+    const int32_t id = CreatePropertyType(test.name, u"", test.repositoryType, 1, u"", u"");
+    EXPECT_EQ(RU::getBaseTypeCode(id), test.code) << test.typeName;
+    EXPECT_EQ(RU::getBaseTypeName(id), test.typeName);
+  }
+  EXPECT_EQ(RU::baseTypeCodeOf("Integer"), 1);
+  EXPECT_EQ(RU::baseTypeCodeOf("Real"), 2);
+  EXPECT_EQ(RU::baseTypeCodeOf("Boolean"), 3);
+  EXPECT_EQ(RU::baseTypeCodeOf("String"), 0);
+  EXPECT_EQ(RU::baseTypeCodeOf("Enum"), 7);
+  EXPECT_EQ(RU::baseTypeCodeOf("Colour"), 7);
+  EXPECT_TRUE(RU::baseTypesMatch(3, 3));
+  EXPECT_FALSE(RU::baseTypesMatch(4, 4));
+}
+
+TEST_F(RepositoryUserTest, AttributeOfType) {
+  const int32_t kind = CreatePropertyType(u"kind", u"", 7, 1, u"", u"");
+  AddPropertyType(classC, kind);
+  EXPECT_TRUE(RU::hasAttrOfType("A", "count", "Integer")) << "inherited";
+  EXPECT_FALSE(RU::hasAttrOfType("C", "count", "Real"));
+  EXPECT_TRUE(RU::hasAttrOfType("C", "kind", "kind"));
+  EXPECT_FALSE(RU::hasAttrOfType("C", "kind", "Enum"));
+  EXPECT_FALSE(RU::hasAttrOfType("Nowhere", "count", "Integer"));
+  EXPECT_TRUE(RU::hasAttr("B", "name"));
+  EXPECT_FALSE(RU::hasAttr("B", "missing"));
+}
+
+TEST_F(RepositoryUserTest, ClassTree) {
+  EXPECT_EQ(RU::getSubClassIDs("C"), (std::vector<int32_t>{classA, classB, classD, classC}));
+  EXPECT_TRUE(RU::isInSubClassTree(classC, classC));
+  EXPECT_TRUE(RU::isInSubClassTree(classC, classA));
+  EXPECT_FALSE(RU::isInSubClassTree(classB, classD));
+  EXPECT_FALSE(RU::isSubClassOf("C", "C"));
+  EXPECT_TRUE(RU::isSubClassOf("C", "A"));
+  EXPECT_FALSE(RU::isSubClassOf("A", "C"));
+  EXPECT_EQ(RU::getDirectSubClassIDs("C"), (std::vector<int32_t>{classB, classD}));
+  EXPECT_EQ(RU::getAllClassIDs(), RU::getClassIDList());
+  EXPECT_EQ(RU::getAllClassIDs().size(), 4u);
+}
+
+TEST_F(RepositoryUserTest, DirectMembersLeaveOutTheInherited) {
+  const int32_t own = CreatePropertyType(u"own", u"", 0, 1, u"", u"");
+  AddPropertyType(classB, own);
+  EXPECT_EQ(RU::getDirectAttrTypeIDs("C"), RU::getAttrTypeIDs("C")) << "no superclass";
+  EXPECT_EQ(RU::getDirectAttrTypeIDs("B"), std::vector<int32_t>{own});
+  EXPECT_TRUE(RU::getDirectAttrTypeIDs("A").empty());
+  EXPECT_EQ(RU::getDirectLinkTypeIDs("C"), RU::getLinkTypeIDs("C"));
+  EXPECT_TRUE(RU::getDirectLinkTypeIDs("D").empty());
+}
+
+TEST_F(RepositoryUserTest, LinkTypeQuestions) {
+  EXPECT_EQ(RU::getLinkTypeID(classA, "partner"), partner) << "inherited role";
+  EXPECT_EQ(RU::getInverseLinkTypeID(partner), partnerOf);
+  EXPECT_EQ(RU::getLinkTargetClassID(partner), classC);
+  EXPECT_TRUE(RU::isComposition("C", "part"));
+  EXPECT_FALSE(RU::isComposition("C", "whole"));
+  EXPECT_FALSE(RU::isComposition("C", "partner"));
+  EXPECT_FALSE(RU::isComposition("Nowhere", "part"));
+  EXPECT_TRUE(RU::isLinkTypeOfClass(partner, classD));
+}
+
+TEST_F(RepositoryUserTest, CreatingWhatExistsAnswersTheExisting) {
+  const int32_t classes = static_cast<int32_t>(RU::getAllClassIDs().size());
+  EXPECT_EQ(RU::createClass("B"), classB);
+  EXPECT_EQ(static_cast<int32_t>(RU::getAllClassIDs().size()), classes);
+  const int32_t global = RU::createGlobalAttr("size", 1);
+  ASSERT_NE(global, 0);
+  EXPECT_EQ(RU::createGlobalAttr("size", 3), global) << "whatever its type";
+  const int32_t made = RU::createClass("E");
+  EXPECT_EQ(RU::getClassID("E"), made);
+}
+
+TEST_F(RepositoryUserTest, GeneralizationAndLinkTypesMadeThroughTheWrappers) {
+  const int32_t e = RU::createClass("E");
+  EXPECT_TRUE(RU::addGeneralization(classD, e));
+  EXPECT_TRUE(RU::isSubClassOf("D", "E"));
+  EXPECT_EQ(RU::getTypeName(e), "E");
+  EXPECT_TRUE(RU::deleteGeneralization(e));
+  EXPECT_FALSE(RU::isSubClassOf("D", "E"));
+  RU::LinkTypeEnds ends{"holds", "heldBy", e, 2, classC, 1, false, false};
+  const int32_t holds = RU::createComposLinkTypes(ends);
+  ASSERT_NE(holds, 0);
+  EXPECT_TRUE(RU::isComposition("E", "holds"));
+  ends.role = "sees";
+  ends.inverseRole = "seenBy";
+  EXPECT_FALSE(RU::isComposition("E", "sees"));
+  EXPECT_NE(RU::createAssocLinkTypes(ends), 0);
+  EXPECT_FALSE(RU::isComposition("E", "sees"));
+}
+
+}  // namespace
