@@ -17,16 +17,19 @@
 namespace head::detail {
 namespace {
 
-void prepareCommandChain() {
-  ResolveCommandTypeIds();
-  ResetCommandChain();
-}
-
-// Creates the event, named after the project, and lets the main transformation handle it.
-void announceProject(int32_t eventClassId) {
-  const platform::BstrHolder projectName(VL_Mavo_GetProjectNameW());
-  setPropertyText(CreateEventObject(eventClassId), commandClasses().eventInfo, projectName.text());
-  VL_Mavo_CallTransformationMain();
+// Every project export: the classes are resolved and the chain reset, the engines are told in
+// their order, then the event named after the project goes to the main transformation.
+template <typename TellEngines>
+bool startProject(const char* entry, TellEngines tellEngines, int32_t CommandClassIds::*eventClass) {
+  guardedEntry(entry, [&] {
+    ResolveCommandTypeIds();
+    ResetCommandChain();
+    tellEngines();
+    const platform::BstrHolder projectName(VL_Mavo_GetProjectNameW());
+    setPropertyText(CreateEventObject(commandClasses().*eventClass), commandClasses().eventInfo, projectName.text());
+    VL_Mavo_CallTransformationMain();
+  });
+  return true;
 }
 
 }  // namespace
@@ -46,40 +49,43 @@ void VL_Mavo_BiblInit(head::MainWindowAccess* mainForm, QApplication* applicatio
 
 bool VL_Mavo_OpenProject() noexcept {
   using namespace head::detail;
-  guardedEntry(__func__, [] {
-    prepareCommandChain();
-    VL_Trovi_OpenProject();
-    VL_Tree_OpenProject();
-    VL_Pexo_OpenProject();
-    announceProject(commandClasses().openProjectEvent);
-  });
-  return true;
+  return startProject(
+      __func__,
+      [] {
+        VL_Trovi_OpenProject();
+        VL_Tree_OpenProject();
+        VL_Pexo_OpenProject();
+      },
+      &CommandClassIds::openProjectEvent);
 }
 
+// The print library is not told of a project made from a tool folder.
 bool VL_Mavo_CreateProject() noexcept {
   using namespace head::detail;
-  guardedEntry(__func__, [] {
-    prepareCommandChain();
-    VL_Trovi_CreateProject();
-    VL_Tree_CreateProject();
-    announceProject(commandClasses().createProjectEvent);
-  });
-  return true;
+  return startProject(
+      __func__,
+      [] {
+        VL_Trovi_CreateProject();
+        VL_Tree_CreateProject();
+      },
+      &CommandClassIds::createProjectEvent);
 }
 
 bool VL_Mavo_CreateTool() noexcept {
   using namespace head::detail;
+  // The tool's metamodel and default definition must exist before the classes are resolved.
   guardedEntry(__func__, [] {
-    // The tool's metamodel and default definition must exist before the classes are resolved.
     CallMetaLibMain();
     CallConstLibMain();
-    prepareCommandChain();
-    VL_Trovi_CreateProject();
-    VL_Tree_CreateProject();
-    VL_Pexo_CreateProject();
-    announceProject(commandClasses().createProjectEvent);
   });
-  return true;
+  return startProject(
+      __func__,
+      [] {
+        VL_Trovi_CreateProject();
+        VL_Tree_CreateProject();
+        VL_Pexo_CreateProject();
+      },
+      &CommandClassIds::createProjectEvent);
 }
 
 bool VL_Mavo_CloseProject() noexcept {

@@ -57,6 +57,10 @@ int32_t callEngine(std::string_view fileName, const char* entryName) {
 
 std::string cutName(const char* name) { return std::string(name ? name : "").substr(0, kAtExitNameLength); }
 
+void requestAtExit(const char* libraryName, const char* entryName) {
+  gAtExit = {true, cutName(libraryName), cutName(entryName)};
+}
+
 }  // namespace
 
 int32_t CallMetaLibMain() { return callLibMain("meta.dll"); }
@@ -90,9 +94,7 @@ int32_t VL_Mavo_ShowPropertyDialog() noexcept {
 }
 
 void VL_Mavo_CallAtExit(const char* libraryName, const char* entryName) noexcept {
-  head::detail::guardedEntry(__func__, [&] {
-    head::detail::gAtExit = {true, head::detail::cutName(libraryName), head::detail::cutName(entryName)};
-  });
+  head::detail::guardedEntry(__func__, [&] { head::detail::requestAtExit(libraryName, entryName); });
 }
 
 }  // extern "C"
