@@ -23,7 +23,13 @@ std::string shortClassName(int32_t classId) {
   return platform::toUtf8(name.text());
 }
 
-void recordWithNumber(const char* entry, int32_t number) { recordCall(std::string(entry) + " " + std::to_string(number)); }
+template <typename Answer>
+Answer recorded(const std::string& call, Answer answer) {
+  recordCall(call);
+  return answer;
+}
+
+std::string withNumber(const char* entry, int32_t number) { return std::string(entry) + " " + std::to_string(number); }
 
 // The editor host creates the event itself before it answers 2 or calls the transformation.
 void createTransformationEvent(std::u16string_view info) {
@@ -46,20 +52,19 @@ extern "C" {
 
 void VL_Trovi_Init() noexcept { recordCall(__func__); }
 void VL_Trovi_Close() noexcept { recordCall(__func__); }
-bool VL_Trovi_OpenProject() noexcept { return recordCall(__func__), true; }
-bool VL_Trovi_CreateProject() noexcept { return recordCall(__func__), true; }
-bool VL_Trovi_CloseProject() noexcept { return recordCall(__func__), true; }
-bool VL_Trovi_OpenProjectDiagram() noexcept { return recordCall(__func__), false; }
-bool VL_Trovi_OpenMetaModel() noexcept { return recordCall(__func__), true; }
-bool VL_Trovi_OpenProfile() noexcept { return recordCall(__func__), false; }
+bool VL_Trovi_OpenProject() noexcept { return recorded(__func__, true); }
+bool VL_Trovi_CreateProject() noexcept { return recorded(__func__, true); }
+bool VL_Trovi_CloseProject() noexcept { return recorded(__func__, true); }
+bool VL_Trovi_OpenProjectDiagram() noexcept { return recorded(__func__, false); }
+bool VL_Trovi_OpenMetaModel() noexcept { return recorded(__func__, true); }
+bool VL_Trovi_OpenProfile() noexcept { return recorded(__func__, false); }
 
 QWidget* VL_Trovi_OpenEditor(int32_t, int32_t diagramId, int32_t) noexcept {
-  recordWithNumber(__func__, diagramId);
-  return nullptr;
+  return recorded(withNumber(__func__, diagramId), static_cast<QWidget*>(nullptr));
 }
 
 int32_t VL_Trovi_CloseEditor(int32_t, int32_t diagramId) noexcept {
-  recordWithNumber(__func__, diagramId);
+  recordCall(withNumber(__func__, diagramId));
   if (!gScript.closingEventInfo.empty()) {
     createTransformationEvent(gScript.closingEventInfo);
     VL_Mavo_CallTransformationMain();
@@ -67,9 +72,9 @@ int32_t VL_Trovi_CloseEditor(int32_t, int32_t diagramId) noexcept {
   return 1;
 }
 
-int32_t VL_Trovi_CloseAllEditors(int32_t) noexcept { return recordCall(__func__), 1; }
-int32_t VL_Trovi_SaveAllEditors(int32_t) noexcept { return recordCall(__func__), 1; }
-int32_t VL_Trovi_AfterConfiguration(int32_t diagramId) noexcept { return recordWithNumber(__func__, diagramId), 1; }
+int32_t VL_Trovi_CloseAllEditors(int32_t) noexcept { return recorded(__func__, 1); }
+int32_t VL_Trovi_SaveAllEditors(int32_t) noexcept { return recorded(__func__, 1); }
+int32_t VL_Trovi_AfterConfiguration(int32_t diagramId) noexcept { return recorded(withNumber(__func__, diagramId), 1); }
 
 int32_t VL_Trovi_Continue(int32_t commandId) noexcept {
   const std::string className = shortClassName(GetObjectTypeId(commandId));
@@ -82,15 +87,17 @@ int32_t VL_Trovi_Continue(int32_t commandId) noexcept {
 
 void VL_Tree_Init() noexcept { recordCall(__func__); }
 void VL_Tree_Close() noexcept { recordCall(__func__); }
-bool VL_Tree_OpenProject() noexcept { return recordCall(__func__), true; }
-bool VL_Tree_CreateProject() noexcept { return recordCall(__func__), true; }
-int32_t VL_Tree_CloseProject() noexcept { return recordCall(__func__), 1; }
-int32_t VL_Tree_Continue(int32_t classId) noexcept { return recordCall(std::string(__func__) + " " + shortClassName(classId)), 0; }
+bool VL_Tree_OpenProject() noexcept { return recorded(__func__, true); }
+bool VL_Tree_CreateProject() noexcept { return recorded(__func__, true); }
+int32_t VL_Tree_CloseProject() noexcept { return recorded(__func__, 1); }
+int32_t VL_Tree_Continue(int32_t classId) noexcept {
+  return recorded(std::string(__func__) + " " + shortClassName(classId), 0);
+}
 
 void VL_Pexo_Init() noexcept { recordCall(__func__); }
-bool VL_Pexo_OpenProject() noexcept { return recordCall(__func__), true; }
-bool VL_Pexo_CreateProject() noexcept { return recordCall(__func__), true; }
-int32_t VL_Pexo_PrintDiagram(int32_t diagramId) noexcept { return recordWithNumber(__func__, diagramId), 17; }
-int32_t VL_Pexo_ExportProjectToHTML() noexcept { return recordCall(__func__), 1; }
+bool VL_Pexo_OpenProject() noexcept { return recorded(__func__, true); }
+bool VL_Pexo_CreateProject() noexcept { return recorded(__func__, true); }
+int32_t VL_Pexo_PrintDiagram(int32_t diagramId) noexcept { return recorded(withNumber(__func__, diagramId), 17); }
+int32_t VL_Pexo_ExportProjectToHTML() noexcept { return recorded(__func__, 1); }
 
 }  // extern "C"
