@@ -42,10 +42,10 @@ void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::getPartners(int32_t linkTypeID, int32_t objID) {
-  if (!RepositoryUser::objectExists(objID) || !RepositoryUser::isAssoc(linkTypeID) ||
-      !RepositoryUser::isLinkTypeOfClass(linkTypeID, RepositoryUser::getObjectTypeID(objID))) {
-    return nullptr;
-  }
+  // Only an existing object has a class, and a link type of a class names a type, so neither
+  // is asked separately.
+  const int32_t classID = RepositoryUser::getObjectTypeID(objID);
+  if (classID == 0 || !RepositoryUser::isLinkTypeOfClass(linkTypeID, classID)) return nullptr;
   std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
   if (!byObject) byObject = std::make_unique<PartnersByObject>();
   const int32_t session = T7_Var_2::currentSession();

@@ -8,14 +8,45 @@
 
 namespace t7::repository_calls {
 
-WideString wide(const std::string& text) { return platform::ansiToWide(text); }
+namespace {
 
-std::string ansi(std::u16string_view text) { return platform::wideToAnsi(text); }
+// Names and values are mostly plain ASCII, which every system code page maps to itself; the
+// code-page converter is needed for the rest only.
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+}  // namespace
+
+WideString wide(const std::string& text) {
+  return isAscii(text) ? WideString(text.begin(), text.end()) : platform::ansiToWide(text);
+}
+
+std::string ansi(std::u16string_view text) {
+  return isAscii(text) ? std::string(text.begin(), text.end()) : platform::wideToAnsi(text);
+}
 
 std::string typeName(int32_t typeID) {
   platform::BstrHolder name;
   GetTypeName(name.out(), typeID);
   return ansi(name.text());
+}
+
+bool namesType(int32_t typeID) {
+  platform::BstrHolder name;
+  GetTypeName(name.out(), typeID);
+  return SysStringLen(name.get()) > 0;
+}
+
+bool holds(OxuIdList* list, int32_t id) {
+  if (list == nullptr) return false;
+  const bool found = contains(list->items(), id);
+  list->Destroy();
+  return found;
 }
 
 std::vector<int32_t> takeIds(OxuIdList* list) {

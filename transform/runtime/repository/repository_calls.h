@@ -16,10 +16,14 @@ std::string ansi(std::u16string_view text);
 
 // The type's full name as 8-bit text, "" when the id names no type.
 std::string typeName(int32_t typeID);
+// The id names a type: its full name is not empty.
+bool namesType(int32_t typeID);
 
 // Takes the list over: its items, then it is destroyed. None gives an empty vector.
 std::vector<int32_t> takeIds(OxuIdList* list);
 
 bool contains(const std::vector<int32_t>& ids, int32_t id);
+// Whether the list holds the id; the list is destroyed.
+bool holds(OxuIdList* list, int32_t id);
 
 }  // namespace t7::repository_calls

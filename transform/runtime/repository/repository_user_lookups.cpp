@@ -118,13 +118,13 @@ bool isCardinalityCode(int32_t code) { return code >= 1 && code <= 4; }
 
 std::string getTypeName(int32_t typeID) { return repository_calls::typeName(typeID); }
 
-bool isClass(int32_t typeID) { return !getTypeName(typeID).empty(); }
+bool isClass(int32_t typeID) { return repository_calls::namesType(typeID); }
 
-bool isAssoc(int32_t typeID) { return !getTypeName(typeID).empty(); }
+bool isAssoc(int32_t typeID) { return repository_calls::namesType(typeID); }
 
+// Only a known class has a list of link types, and it holds known link types only.
 bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID) {
-  if (!isAssoc(linkTypeID) || !isClass(classID)) return false;
-  return repository_calls::contains(repository_calls::takeIds(GetLinkTypeIdList(classID)), linkTypeID);
+  return repository_calls::holds(GetLinkTypeIdList(classID), linkTypeID);
 }
 
 int32_t getObjectTypeID(int32_t objID) { return GetObjectTypeId(objID); }

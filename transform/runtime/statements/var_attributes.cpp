@@ -32,18 +32,18 @@ bool T7_Var_2::setAttr(const std::string& attrName, const std::string& value) {
 }
 
 bool T7_Var_2::setAttrById(int32_t attrID, const std::string& value) {
-  requireObject();
+  const int32_t objID = requiredObjectID();
   if (attrID == 0) {
     T7_reportError(std::string(kBadAttributeOnWrite));
     return false;
   }
-  return RepositoryUser::setAttrValue(getCurrentObjID(), attrID, value);
+  return RepositoryUser::setAttrValue(objID, attrID, value);
 }
 
 std::string T7_Var_2::getAttrById(int32_t attrID) const {
-  requireObject();
+  const int32_t objID = requiredObjectID();
   if (attrID == 0) T7_reportError(std::string(kBadAttribute));
-  return RepositoryUser::getAttrValue(getCurrentObjID(), attrID);
+  return RepositoryUser::getAttrValue(objID, attrID);
 }
 
 bool T7_Var_2::getAttrBoolById(int32_t attrID) const {
@@ -73,8 +73,9 @@ int32_t T7_Var_2::reportedAttrOfObjectClass(const std::string& attrName) const {
 }
 
 // Reading or writing through a null variable ends the transformation call.
-void T7_Var_2::requireObject() const {
-  if (!isNull()) return;
+int32_t T7_Var_2::requiredObjectID() const {
+  const int32_t objID = getCurrentObjID();
+  if (objID != badObjID) return objID;
   T7_reportError(std::string(kUnexistingObjectMessage) + kExitLine);
   T7_raiseVarException();
 }

@@ -25,28 +25,27 @@ void T7_Var_2::addObj(const std::string& requestedClass) {
 }
 
 bool T7_Var_2::deleteObj() {
-  if (isNull()) return false;
-  return RepositoryUser::deleteObject(getCurrentObjID());
+  const int32_t objID = getCurrentObjID();
+  return objID != badObjID && RepositoryUser::deleteObject(objID);
 }
 
 void T7_Var_2::addLink(const T7_Var_2& other, const std::string& role) {
-  if (isNull() || other.isNull()) {
-    showPlainMessage(std::string("Null in AddLink."));
-    return;
-  }
-  if (const int32_t linkTypeID = linkTypeOfRole(role)) {
-    RepositoryUser::createLink(linkTypeID, getCurrentObjID(), other.getCurrentObjID());
-  }
+  changeLink(other, role, "Null in AddLink.", &RepositoryUser::createLink);
 }
 
 void T7_Var_2::deleteLink(const T7_Var_2& other, const std::string& role) {
-  if (isNull() || other.isNull()) {
-    showPlainMessage(std::string("Null in Delete Link. No deletion occured."));
+  changeLink(other, role, "Null in Delete Link. No deletion occured.", &RepositoryUser::deleteLink);
+}
+
+void T7_Var_2::changeLink(const T7_Var_2& other, const std::string& role, const char* nullMessage,
+                          bool (*change)(int32_t, int32_t, int32_t)) const {
+  const int32_t objID = getCurrentObjID();
+  const int32_t otherID = other.getCurrentObjID();
+  if (objID == badObjID || otherID == badObjID) {
+    showPlainMessage(std::string(nullMessage));
     return;
   }
-  if (const int32_t linkTypeID = linkTypeOfRole(role)) {
-    RepositoryUser::deleteLink(linkTypeID, getCurrentObjID(), other.getCurrentObjID());
-  }
+  if (const int32_t linkTypeID = linkTypeOfRole(objID, role)) change(linkTypeID, objID, otherID);
 }
 
 }  // namespace t7

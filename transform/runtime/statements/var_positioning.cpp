@@ -14,14 +14,14 @@ bool T7_Var_2::setFirstToRoot(const std::string& requestedClass) {
 }
 
 bool T7_Var_2::setFirstByRelation(const T7_Var_2& other, const std::string& role) {
-  const bool otherIsNull = other.isNull();
+  const int32_t sourceID = other.getCurrentObjID();
   stamp();
   setCurrentState(ReferenceByRelationKind);
-  if (otherIsNull) {
+  if (sourceID == badObjID) {
     setNull();
     return false;
   }
-  return currentState->setFirstByRelationToObj(other.getCurrentObjID(), role);
+  return currentState->setFirstByRelationToObj(sourceID, role);
 }
 
 bool T7_Var_2::next() {
@@ -35,30 +35,29 @@ void T7_Var_2::assign(const T7_Var_2& other) {
   currentState->assign(other);
 }
 
-bool T7_Var_2::isEqual(const T7_Var_2& other) const {
-  const bool thisIsNull = isNull();
-  const bool otherIsNull = other.isNull();
-  if (thisIsNull || otherIsNull) return thisIsNull && otherIsNull;
-  return getCurrentObjID() == other.getCurrentObjID();
-}
+// A null variable has no object (0), so two nulls are equal and a null equals no object.
+bool T7_Var_2::isEqual(const T7_Var_2& other) const { return getCurrentObjID() == other.getCurrentObjID(); }
 
 bool T7_Var_2::isTypeOf(const std::string& testedClass) const {
-  if (isNull()) {
+  const int32_t objID = getCurrentObjID();
+  if (objID == badObjID) {
     showPlainMessage(std::string("Null in isTypeOf.") + kExitLine);
     T7_raiseVarException();
   }
   const int32_t classID = RepositoryUser::getClassID(testedClass);
-  return classID != 0 && RepositoryUser::getObjectTypeID(getCurrentObjID()) == classID;
+  return classID != 0 && RepositoryUser::getObjectTypeID(objID) == classID;
 }
 
 bool T7_Var_2::isLinked(const T7_Var_2& other, const std::string& role) const {
-  if (isNull() || other.isNull()) return false;
-  const int32_t linkTypeID = linkTypeOfRole(role);
-  return linkTypeID != 0 && Links::instance().areConnected(linkTypeID, getCurrentObjID(), other.getCurrentObjID());
+  const int32_t objID = getCurrentObjID();
+  const int32_t otherID = other.getCurrentObjID();
+  if (objID == badObjID || otherID == badObjID) return false;
+  const int32_t linkTypeID = linkTypeOfRole(objID, role);
+  return linkTypeID != 0 && Links::instance().areConnected(linkTypeID, objID, otherID);
 }
 
-int32_t T7_Var_2::linkTypeOfRole(const std::string& role) const {
-  const int32_t classID = RepositoryUser::getObjectTypeID(getCurrentObjID());
+int32_t T7_Var_2::linkTypeOfRole(int32_t objID, const std::string& role) {
+  const int32_t classID = RepositoryUser::getObjectTypeID(objID);
   const int32_t linkTypeID = RepositoryUser::getLinkTypeID(classID, role);
   if (linkTypeID == 0) T7_reportNoAssoc(RepositoryUser::getTypeName(classID), role);
   return linkTypeID;

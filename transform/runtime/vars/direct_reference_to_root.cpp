@@ -54,10 +54,13 @@ bool DirectReferenceToRoot::next() {
   return false;
 }
 
-bool DirectReferenceToRoot::isNull() const {
-  if (atEnd || !subClassesIDs || subClassPos == badInd || currObjInd == badInd) return true;
-  if (static_cast<size_t>(subClassPos) >= subClassesIDs->size()) return true;
-  return !RepositoryUser::objectExists(getObjIDAtPosition());
+bool DirectReferenceToRoot::isNull() const { return existingObjID() == badObjID; }
+
+int32_t DirectReferenceToRoot::existingObjID() const {
+  if (atEnd) return badObjID;
+  // None when the position lies outside the walk, -1 when its class is gone.
+  const int32_t objID = getObjIDAtPosition();
+  return objID > 0 && RepositoryUser::objectExists(objID) ? objID : badObjID;
 }
 
 bool DirectReferenceToRoot::isPositionValid() const { return !atEnd && subClassPos != badInd && currObjInd != badInd; }

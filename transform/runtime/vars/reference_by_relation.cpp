@@ -10,11 +10,12 @@ namespace t7 {
 using ReferenceByRelation = T7_Var_2::ReferenceByRelation;
 
 bool ReferenceByRelation::setFirstByRelation(const T7_Var_2& variable, const std::string& role) {
-  if (variable.isNull()) {
+  const int32_t objID = variable.getCurrentObjID();
+  if (objID == badObjID) {
     reset();
     return false;
   }
-  return setFirstByRelationToObj(variable.getCurrentObjID(), role);
+  return setFirstByRelationToObj(objID, role);
 }
 
 bool ReferenceByRelation::setFirstByRelationToObj(int32_t objID, const std::string& role) {
@@ -40,8 +41,9 @@ void ReferenceByRelation::reset() {
   atEnd = false;
 }
 
+// A source that no longer exists fails every link test, so the walk ends for it too.
 bool ReferenceByRelation::next() {
-  if (currPartnersList != nullptr && RepositoryUser::objectExists(sourceObjID)) {
+  if (currPartnersList != nullptr) {
     for (int32_t index = currPos + 1; index < currPartnersList->size(); ++index) {
       if (isLinkedAt(index)) {
         currPos = index;
@@ -54,10 +56,15 @@ bool ReferenceByRelation::next() {
   return false;
 }
 
-bool ReferenceByRelation::isNull() const {
-  if (atEnd || currPartnersList == nullptr || currPos == badInd || currPos >= currPartnersList->size()) return true;
-  if (!RepositoryUser::objectExists(sourceObjID)) return true;
-  return !(isLinkedAt(currPos) && RepositoryUser::objectExists(currPartnersList->idAt(currPos)));
+bool ReferenceByRelation::isNull() const { return existingObjID() == badObjID; }
+
+// The link test answers false when either end no longer exists, so it stands for their
+// existence tests as well.
+int32_t ReferenceByRelation::existingObjID() const {
+  if (atEnd || currPartnersList == nullptr || currPos == badInd || currPos >= currPartnersList->size()) {
+    return badObjID;
+  }
+  return isLinkedAt(currPos) ? currPartnersList->idAt(currPos) : badObjID;
 }
 
 bool ReferenceByRelation::isPositionValid() const {
@@ -70,11 +77,11 @@ int32_t ReferenceByRelation::getObjIDAtPosition() const {
 }
 
 void ReferenceByRelation::assign(const T7_Var_2& rhs) {
-  if (rhs.isNull()) {
+  const int32_t objID = rhs.getCurrentObjID();
+  if (objID == badObjID) {
     reset();
     return;
   }
-  const int32_t objID = rhs.getCurrentObjID();
   if (currPartnersList != nullptr) {
     for (int32_t index = 0; index < currPartnersList->size(); ++index) {
       if (currPartnersList->idAt(index) == objID && isLinkedAt(index)) {

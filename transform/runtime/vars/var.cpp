@@ -55,7 +55,7 @@ int32_t T7_Var_2::getVarKind() const {
 
 bool T7_Var_2::isNull() const { return isStale() || currentState->isNull(); }
 
-int32_t T7_Var_2::getCurrentObjID() const { return isNull() ? badObjID : currentState->getCurrObjID(); }
+int32_t T7_Var_2::getCurrentObjID() const { return isStale() ? badObjID : currentState->existingObjID(); }
 
 void T7_Var_2::setNull() {
   if (isStale()) {
@@ -66,6 +66,9 @@ void T7_Var_2::setNull() {
   stamp();
 }
 
-std::string T7_Var_2::objIDString() const { return isNull() ? " null " : std::to_string(getCurrentObjID()); }
+std::string T7_Var_2::objIDString() const {
+  const int32_t objID = getCurrentObjID();
+  return objID == badObjID ? " null " : std::to_string(objID);
+}
 
 }  // namespace t7

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace t7 {
@@ -48,7 +49,7 @@ class LinkedPartnersIDListS {
     std::unique_ptr<MyLinkedPartnersList> partners;
     int32_t sessionStamp = 0;
   };
-  using PartnersByObject = std::map<int32_t, Entry>;
+  using PartnersByObject = std::unordered_map<int32_t, Entry>;
 
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
 

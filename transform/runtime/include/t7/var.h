@@ -36,6 +36,8 @@ class T7_Var_2 {
     virtual void setToNewObj(int32_t objID, int32_t classID);
     virtual bool isPositionValid() const { return true; }
     virtual int32_t getObjIDAtPosition() const { return badObjID; }
+    // The object the state reads as, none when it reads as null; one pass of the null test.
+    virtual int32_t existingObjID() const { return badObjID; }
 
    protected:
     T7_Var_2_State(const T7_Var_2_State&) = default;
@@ -66,6 +68,7 @@ class T7_Var_2 {
     void setToNewObj(int32_t objID, int32_t classID) override;
     bool isPositionValid() const override;
     int32_t getObjIDAtPosition() const override;
+    int32_t existingObjID() const override;
     void copyPosition(const T7_Var_2& rhs);
 
     int32_t currentObjectIndex() const { return currObjInd; }
@@ -100,6 +103,7 @@ class T7_Var_2 {
     void assign(const T7_Var_2& rhs) override;
     bool isPositionValid() const override;
     int32_t getObjIDAtPosition() const override;
+    int32_t existingObjID() const override;
 
    private:
     // The element is not skipped and its link still exists.
@@ -177,12 +181,15 @@ class T7_Var_2 {
   bool isStale() const { return sessionStamp < sessionCounter; }
   void stamp() { sessionStamp = sessionCounter; }
   T7_Var_2_State* stateOfKind(int32_t kind);
-  // The link type of the role on the class of the current object; 0 after reporting an
-  // unknown role.
-  int32_t linkTypeOfRole(const std::string& role) const;
+  // The link type of the role on the class of the object; 0 after reporting an unknown role.
+  static int32_t linkTypeOfRole(int32_t objID, const std::string& role);
+  // Both variables must have an object; then the role's link between them is changed.
+  void changeLink(const T7_Var_2& other, const std::string& role, const char* nullMessage,
+                  bool (*change)(int32_t, int32_t, int32_t)) const;
   // The attribute of that name on the class of the current object, reported when unknown.
   int32_t reportedAttrOfObjectClass(const std::string& attrName) const;
-  void requireObject() const;
+  // The current object; none ends the transformation call after reporting it.
+  int32_t requiredObjectID() const;
 
   static int32_t sessionCounter;
 

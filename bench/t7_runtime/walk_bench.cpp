@@ -1,0 +1,111 @@
+// One million Node objects, each linked to the next one by "next" and holding an integer
+// "value". Both walks visit every Node, step to its partner and read the partner's value:
+// once as a compiled transformation does it, through cursor variables that begin a new
+// session per call, and once directly on the repository's C interface.
+// Report: the ratio of the two times is the runtime's overhead.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/bstr.h"
+#include "platform/vcl.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "t7/var.h"
+
+namespace {
+
+constexpr int32_t kObjects = 1000000;
+
+struct Project {
+  int32_t node = 0;
+  int32_t next = 0;
+  int32_t value = 0;
+};
+
+// Connects a project in a fresh temporary folder and fills it once for all benchmarks.
+const Project& project() {
+  static const Project made = [] {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "t7_runtime_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
+    ConnectRepository4(platform::fromUtf8(folder.string()).c_str());
+    Project p;
+    p.node = CreateObjectType(0, u"Node", u"");
+    p.value = CreatePropertyType(u"value", u"", 1, 1, u"", u"");
+    AddPropertyType(p.node, p.value);
+    p.next = CreateLinkType(u"next", u"", u"previous", p.node, 1, 4, 0, p.node, 1, 4, 0);
+    int32_t previous = 0;
+    for (int32_t index = 0; index < kObjects; ++index) {
+      const int32_t id = CreateObject(p.node);
+      AddProperty(id, p.value, platform::IntToStr(index % 1000).c_str());
+      if (previous != 0) CreateLink(p.next, previous, id);
+      previous = id;
+    }
+    return p;
+  }();
+  return made;
+}
+
+int64_t directWalk(const Project& p) {
+  int64_t sum = 0;
+  const int32_t count = GetObjectNum(p.node);
+  platform::BstrHolder text;
+  for (int32_t index = 0; index < count; ++index) {
+    const int32_t id = GetObjectIdByIndex(p.node, index);
+    if (GetLinkedObjectNum(id, p.next) == 0) continue;
+    const int32_t partnerID = GetLinkedObjectIdByIndex(id, p.next, 0);
+    GetPropertyValue(text.out(), partnerID, p.value);
+    sum += platform::StrToIntDef(text.text(), 0);
+  }
+  return sum;
+}
+
+// What the compiler makes of:
+//   first n:Node else done
+//   loop: first p:Node from n by next else skip
+//         setVar sum = sum + p.value
+//   skip: next n else done; goto loop
+int64_t runtimeWalk() {
+  t7::T7_Var_2::beginSession();
+  int64_t sum = 0;
+  t7::T7_Var_2 n("Node");
+  t7::T7_Var_2 p("Node");
+  for (bool found = n.setFirstToRoot("Node"); found; found = n.next()) {
+    if (p.setFirstByRelation(n, "next")) sum += p.getAttrInt("value");
+  }
+  t7::T7_Var_2::endSession();
+  return sum;
+}
+
+void BM_DirectWalk(benchmark::State& state) {
+  const Project& p = project();
+  for (auto _ : state) benchmark::DoNotOptimize(directWalk(p));
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_RuntimeWalk(benchmark::State& state) {
+  project();
+  for (auto _ : state) benchmark::DoNotOptimize(runtimeWalk());
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+BENCHMARK(BM_DirectWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuntimeWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Connecting opens the repository's log window.
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
