@@ -198,6 +198,24 @@ TEST_F(ChainTest, DialogCommandLeftBehindAnotherCommandIsReported) {
   expectBox(u"D#Command chain error", u"D#FormCmd");
 }
 
+// A transformation that queues a command already marked "EOC" stops the nested walk in front
+// of the command being carried out.
+TEST_F(ChainTest, TransformationCommandLeftBehindAnotherCommandIsReported) {
+  testUi().answerMessage(platform::ButtonOk);
+  queueCommand(u"ExecTransfCmd", u"PopUpCmd=EOC");
+  VL_Mavo_Continue();
+  expectBox(u"ExecTransfCmd chain error", u"ExecTransfCmd");
+}
+
+TEST_F(ChainTest, EditorCommandLeftBehindAnotherCommandIsReported) {
+  editorHostScript().continueAnswers[u"OkCmd"] = 2;
+  testUi().answerMessage(platform::ButtonOk);
+  queueCommand(u"OkCmd", u"PopUpCmd=EOC");
+  VL_Mavo_Continue();
+  expectBox(u"TroviCmd chain error", u"OkCmd");
+  EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_Continue OkCmd", "tool main T7_LibMain", "VL_Tree_Continue OkCmd"}));
+}
+
 TEST_F(ChainTest, PropertyCommandTheDialogLeavesInPlaceEndsTheWalk) {
   testUi().answerMessage(platform::ButtonOk);
   const int32_t kept = queueCommand(u"PropertyDgrCmd", u"keep");
