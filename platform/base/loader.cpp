@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -53,6 +54,14 @@ void* loadModule(std::string_view fileName) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle) registry().emplace(lastName(path), handle);
   return handle;
+}
+
+std::string moduleFileOf(const void* address) {
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+  std::error_code failed;
+  const auto file = std::filesystem::absolute(info.dli_fname, failed);
+  return failed ? std::string() : file.string();
 }
 
 void* moduleEntry(void* module, const char* entryName) {

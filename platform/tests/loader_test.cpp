@@ -8,6 +8,13 @@ using namespace platform;
 
 const std::string kModules = TEST_MODULE_DIR;
 
+TEST(Loader, FileOfTheModuleHoldingAnAddress) {
+  void* a = loadModule(kModules + "/counter_a.so");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(moduleFileOf(moduleEntry(a, "T7_Bump")), kModules + "/counter_a.so");
+  EXPECT_EQ(moduleFileOf(nullptr), "");
+}
+
 TEST(Loader, MapsOriginalNames) {
   EXPECT_EQ(moduleFileName("main.dll"), "main.so");
   EXPECT_EQ(moduleFileName("\\main.dll"), "/main.so");

@@ -20,6 +20,9 @@ VL_PLATFORM_API void* loadModule(std::string_view fileName);
 VL_PLATFORM_API void* loadedModule(std::string_view bareName);
 VL_PLATFORM_API void* moduleEntry(void* module, const char* entryName);
 
+// The absolute file of the loaded library (or program) that holds the address; empty if none.
+VL_PLATFORM_API std::string moduleFileOf(const void* address);
+
 template <typename Function>
 Function moduleFunction(void* module, const char* entryName) {
   return reinterpret_cast<Function>(moduleEntry(module, entryName));

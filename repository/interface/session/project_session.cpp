@@ -1,11 +1,11 @@
 // Connecting and disconnecting the project folder.
-#include <dlfcn.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "interface/session/session.h"
 #include "interface/session/undo_history.h"
+#include "platform/loader.h"
 #include "platform/path.h"
 #include "platform/ui_services.h"
 #include "repository/data_xml.h"
@@ -127,12 +127,8 @@ MyModel* ConnectedModel() { return CurrentSession().model.get(); }
 
 WideString LibraryFolder() {
   if (RootForTesting()) return *RootForTesting();
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) == 0 || info.dli_fname == nullptr) return {};
-  std::error_code failed;
-  const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, failed);
-  if (failed) return {};
-  return platform::fromUtf8(platform::folderPart(file.string()));
+  const std::string file = platform::moduleFileOf(reinterpret_cast<const void*>(&LibraryFolder));
+  return file.empty() ? WideString() : platform::fromUtf8(platform::folderPart(file));
 }
 
 int32_t Connect(std::u16string_view projectFolder) {
