@@ -11,6 +11,16 @@ class OxuIdList;
 
 namespace t7::repository_calls {
 
+// The repository's codes of base types and link-type role kinds.
+inline constexpr uint8_t kStringBaseType = 0;
+inline constexpr uint8_t kIntegerBaseType = 1;
+inline constexpr uint8_t kFloatBaseType = 2;
+inline constexpr uint8_t kBooleanBaseType = 3;
+inline constexpr uint8_t kEnumerationBaseType = 7;
+inline constexpr uint8_t kAssociationRole = 4;
+inline constexpr uint8_t kWholeRole = 2;
+inline constexpr uint8_t kPartRole = 12;
+
 WideString wide(const std::string& text);
 std::string ansi(std::u16string_view text);
 

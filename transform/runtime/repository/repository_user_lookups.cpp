@@ -6,19 +6,7 @@
 
 namespace t7::RepositoryUser {
 
-using repository_calls::ansi;
-using repository_calls::wide;
-
-namespace {
-
-constexpr uint8_t kRepositoryString = 0;
-constexpr uint8_t kRepositoryInteger = 1;
-constexpr uint8_t kRepositoryFloat = 2;
-constexpr uint8_t kRepositoryBoolean = 3;
-constexpr uint8_t kRepositoryEnumeration = 7;
-constexpr uint8_t kCompositionWholeRole = 2;
-
-}  // namespace
+using namespace repository_calls;
 
 int32_t getClassID(const std::string& className) { return GetObjectTypeIdByName(wide(className).c_str()); }
 
@@ -77,16 +65,16 @@ bool isComposition(const std::string& className, const std::string& role) {
                              &inverseID) == 0) {
     return false;
   }
-  return role1 == kCompositionWholeRole;
+  return role1 == kWholeRole;
 }
 
 int32_t getBaseTypeCode(int32_t attrID) {
   switch (GetPropertyBaseType(attrID)) {
-    case kRepositoryString: return StringCode;
-    case kRepositoryInteger: return IntegerCode;
-    case kRepositoryFloat: return RealCode;
-    case kRepositoryBoolean: return BooleanCode;
-    case kRepositoryEnumeration: return EnumCode;
+    case kStringBaseType: return StringCode;
+    case kIntegerBaseType: return IntegerCode;
+    case kFloatBaseType: return RealCode;
+    case kBooleanBaseType: return BooleanCode;
+    case kEnumerationBaseType: return EnumCode;
     default: return OtherCode;
   }
 }
@@ -103,11 +91,11 @@ std::string getBaseTypeName(int32_t attrID) {
 }
 
 int32_t baseTypeCodeOf(const std::string& typeName) {
-  if (typeName == "Integer") return kRepositoryInteger;
-  if (typeName == "Real") return kRepositoryFloat;
-  if (typeName == "Boolean") return kRepositoryBoolean;
-  if (typeName == "String") return kRepositoryString;
-  return kRepositoryEnumeration;
+  if (typeName == "Integer") return kIntegerBaseType;
+  if (typeName == "Real") return kFloatBaseType;
+  if (typeName == "Boolean") return kBooleanBaseType;
+  if (typeName == "String") return kStringBaseType;
+  return kEnumerationBaseType;
 }
 
 bool isElementaryBaseType(int32_t code) { return code >= StringCode && code <= BooleanCode; }
@@ -116,15 +104,15 @@ bool baseTypesMatch(int32_t code, int32_t otherCode) { return code == otherCode 
 
 bool isCardinalityCode(int32_t code) { return code >= 1 && code <= 4; }
 
-std::string getTypeName(int32_t typeID) { return repository_calls::typeName(typeID); }
+std::string getTypeName(int32_t typeID) { return typeName(typeID); }
 
-bool isClass(int32_t typeID) { return repository_calls::namesType(typeID); }
+bool isClass(int32_t typeID) { return namesType(typeID); }
 
-bool isAssoc(int32_t typeID) { return repository_calls::namesType(typeID); }
+bool isAssoc(int32_t typeID) { return namesType(typeID); }
 
 // Only a known class has a list of link types, and it holds known link types only.
 bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID) {
-  return repository_calls::holds(GetLinkTypeIdList(classID), linkTypeID);
+  return holds(GetLinkTypeIdList(classID), linkTypeID);
 }
 
 int32_t getObjectTypeID(int32_t objID) { return GetObjectTypeId(objID); }

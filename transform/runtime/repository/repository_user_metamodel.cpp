@@ -8,13 +8,10 @@
 
 namespace t7::RepositoryUser {
 
-using repository_calls::wide;
+using namespace repository_calls;
 
 namespace {
 
-constexpr uint8_t kAssociationRole = 4;
-constexpr uint8_t kWholeRole = 2;
-constexpr uint8_t kPartRole = 12;
 constexpr uint8_t kSingleCardinality = 1;
 
 std::string simpleClassName(int32_t classID) {
@@ -36,7 +33,7 @@ int32_t createLinkTypes(const LinkTypeEnds& ends, uint8_t roleA, uint8_t roleB) 
 }
 
 bool isAttributeBaseType(int32_t baseType) {
-  return isElementaryBaseType(baseType) || baseType == baseTypeCodeOf("Enum");
+  return isElementaryBaseType(baseType) || baseType == kEnumerationBaseType;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class RelationWalk : public RuntimeFixture {
       link(partner, source, partnerID);
     }
     ASSERT_TRUE(from.setFirstToRoot("D"));
+    ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   }
 
   static std::vector<int32_t> rest(T7_Var_2& cursor, bool positioned) {
@@ -29,19 +30,18 @@ class RelationWalk : public RuntimeFixture {
   int32_t source = 0;
   int32_t partners[3] = {};
   T7_Var_2 from{"C"};
+  // On the first partner of source.
+  T7_Var_2 cursor{"C"};
 };
 
 TEST_F(RelationWalk, VisitsThePartnersInLinkOrder) {
-  T7_Var_2 cursor("C");
-  const bool found = cursor.setFirstByRelation(from, "partner");
   EXPECT_EQ(cursor.getVarKind(), T7_Var_2::ReferenceByRelationKind);
-  EXPECT_EQ(rest(cursor, found), (std::vector<int32_t>{partners[0], partners[1], partners[2]}));
+  EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{partners[0], partners[1], partners[2]}));
   EXPECT_TRUE(cursor.isNull()) << "at end";
 }
 
 TEST_F(RelationWalk, FromANullVariableAnswersFalseWithoutMessage) {
   T7_Var_2 nothing("C");
-  T7_Var_2 cursor("C");
   EXPECT_FALSE(cursor.setFirstByRelation(nothing, "partner"));
   EXPECT_TRUE(cursor.isNull());
   EXPECT_EQ(cursor.getVarKind(), T7_Var_2::ReferenceByRelationKind);
@@ -49,7 +49,6 @@ TEST_F(RelationWalk, FromANullVariableAnswersFalseWithoutMessage) {
 }
 
 TEST_F(RelationWalk, UnknownRoleIsReportedAndResetsTheWalk) {
-  T7_Var_2 cursor("C");
   const size_t mark = traceText().size();
   ui().answerMessage(platform::ButtonOk);
   EXPECT_FALSE(cursor.setFirstByRelation(from, "nope"));
@@ -60,16 +59,12 @@ TEST_F(RelationWalk, UnknownRoleIsReportedAndResetsTheWalk) {
 }
 
 TEST_F(RelationWalk, DeletedLinksAndPartnersArePassedOver) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   ASSERT_EQ(DeleteLink(partner, source, partners[1]), 1);
   ASSERT_EQ(DeleteObjectHard(partners[2]), 1);
   EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{partners[0]}));
 }
 
 TEST_F(RelationWalk, CurrentPartnerWhoseLinkIsDeletedReadsNull) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   from.deleteLink(cursor, "partner");
   EXPECT_TRUE(cursor.isNull());
   ASSERT_TRUE(cursor.next());
@@ -77,8 +72,6 @@ TEST_F(RelationWalk, CurrentPartnerWhoseLinkIsDeletedReadsNull) {
 }
 
 TEST_F(RelationWalk, LinkAddedDuringTheWalkIsReachedAtTheEnd) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   T7_Var_2 added("C");
   added.addObj("C");
   from.addLink(added, "partner");
@@ -87,8 +80,6 @@ TEST_F(RelationWalk, LinkAddedDuringTheWalkIsReachedAtTheEnd) {
 }
 
 TEST_F(RelationWalk, AssigningAPartnerMovesAlongTheRelation) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   T7_Var_2 classWalk("C");
   ASSERT_TRUE(classWalk.setFirstToRoot("C"));
   while (classWalk.getCurrentObjID() != partners[1]) ASSERT_TRUE(classWalk.next());
@@ -100,8 +91,6 @@ TEST_F(RelationWalk, AssigningAPartnerMovesAlongTheRelation) {
 }
 
 TEST_F(RelationWalk, AssigningANonPartnerFailsAndLeavesTheCursorNull) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   T7_Var_2 stranger("C");
   stranger.addObj("C");
   const size_t mark = traceText().size();
@@ -112,8 +101,6 @@ TEST_F(RelationWalk, AssigningANonPartnerFailsAndLeavesTheCursorNull) {
 }
 
 TEST_F(RelationWalk, AssigningNullOrUninitialisedResetsWithoutMessage) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   T7_Var_2 nothing("C");
   cursor.assign(nothing);
   EXPECT_TRUE(cursor.isNull());
@@ -122,8 +109,6 @@ TEST_F(RelationWalk, AssigningNullOrUninitialisedResetsWithoutMessage) {
 }
 
 TEST_F(RelationWalk, RelationWalkAssignedToAClassWalkAfterSetNull) {
-  T7_Var_2 cursor("C");
-  ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   ASSERT_TRUE(cursor.next());
   T7_Var_2 target("C");
   ASSERT_TRUE(target.setFirstToRoot("C"));
