@@ -105,6 +105,18 @@ TEST_F(ClassWalk, ObjectCreatedThroughTheRuntimeDuringTheWalkIsReached) {
   EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{first, created}));
 }
 
+TEST_F(ClassWalk, WalkAtEndKeepsItsPositionAndReachesObjectsCreatedLater) {
+  newObject(classC);
+  T7_Var_2 cursor("C");
+  ASSERT_TRUE(cursor.setFirstToRoot("C"));
+  ASSERT_FALSE(cursor.next());
+  EXPECT_TRUE(cursor.isNull());
+  T7_Var_2 creator("C");
+  creator.addObj("C");
+  ASSERT_TRUE(cursor.next());
+  EXPECT_EQ(cursor.getCurrentObjID(), creator.getCurrentObjID());
+}
+
 TEST_F(ClassWalk, NewObjectOfASubclassContinuesTheDeclaredClassWalk) {
   const int32_t d = newObject(classD);
   const int32_t c = newObject(classC);

@@ -4,11 +4,66 @@
 #include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
+#include "t7/logger.h"
 #include "t7/var.h"
 
 using t7::T7_Var_2;
 
 namespace {
+
+// A procedure as the compiler writes it:
+//   procedure markAll
+//     first it:C else done
+//   loop:
+//     setAttr it.flag=true
+//     next it else done
+//     goto loop
+//   done:
+//   end
+void markAll() {
+  t7::Logger& log = t7::Logger::instance();
+  log.increaseDepth();
+  log.setLine(0);
+  log.trace("procedure markAll");
+  log.endValues();
+  T7_Var_2 it("C");
+  log.setLine(1);
+  log.trace("first it:C else done");
+  if (!it.setFirstToRoot("C")) goto done;
+loop:
+  log.setLine(2);
+  log.trace("setAttr it.flag=true");
+  it.setAttrBool("flag", true);
+  log.beginValues();
+  log.traceText("    it.flag   =  ");
+  log.traceQuoted(it.getAttrByObjType("flag"));
+  log.endValues();
+  log.setLine(3);
+  log.trace("next it else done");
+  if (!it.next()) goto done;
+  goto loop;
+done:
+  log.setLine(5);
+  log.trace("end");
+  log.traceReturn("Return from  markAll ");
+  log.decreaseDepth();
+}
+
+TEST_F(RuntimeFixture, GeneratedStyleProcedureWalksWritesAndTraces) {
+  const int32_t first = newObject(classD);
+  const int32_t second = newObject(classC);
+  const size_t mark = traceText().size();
+  ASSERT_TRUE(t7_testing::runLikeLibMain(markAll));
+  t7::Logger::instance().endValues();  // the caller's next line would complete the return note
+  for (int32_t id : {first, second}) {
+    platform::BstrHolder value;
+    GetPropertyValue(value.out(), id, attrFlag);
+    EXPECT_EQ(value.text(), u"true") << id;
+  }
+  const std::string step = "      3 : setAttr it.flag=true\r\n       it.flag   =  \"true\"\r\n      4 : next it else done\r\n";
+  EXPECT_EQ(traceSince(mark), "      1 : procedure markAll\r\n\r\n      2 : first it:C else done\r\n" + step + step +
+                                  "      6 : end\r\n   Return from  markAll \r\n");
+}
 
 using LibMainHarness = RuntimeFixture;
 

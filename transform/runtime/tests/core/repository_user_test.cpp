@@ -3,6 +3,7 @@
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/repository_user.h"
+#include "t7/runtime_errors.h"
 
 namespace RU = t7::RepositoryUser;
 
@@ -108,6 +109,14 @@ TEST_F(RepositoryUserTest, GeneralizationAndLinkTypesMadeThroughTheWrappers) {
   EXPECT_FALSE(RU::isComposition("E", "sees"));
   EXPECT_NE(RU::createAssocLinkTypes(ends), 0);
   EXPECT_FALSE(RU::isComposition("E", "sees"));
+}
+
+TEST_F(RepositoryUserTest, RefusedClassIsShownAndEndsTheCall) {
+  SaveRequest(12);
+  DisconnectRepository4();
+  ui().answerMessage(platform::ButtonOk);
+  EXPECT_THROW(RU::createClass("E"), t7::T7_InternalError);
+  EXPECT_EQ(boxTexts(), std::vector<std::u16string>{u"Class \"E\" was not created."});
 }
 
 }  // namespace

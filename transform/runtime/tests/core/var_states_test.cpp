@@ -66,6 +66,9 @@ TEST_F(VarStates, NewSessionMakesEveryVariableStale) {
     EXPECT_EQ(cursor->getVarKind(), T7_Var_2::UnInitializedKind);
     EXPECT_TRUE(cursor->isNull()) << "still stale";
   }
+  EXPECT_FALSE(relationWalk.setFirstByRelation(classWalk, "partner")) << "from a stale variable";
+  EXPECT_EQ(relationWalk.getVarKind(), T7_Var_2::ReferenceByRelationKind);
+  EXPECT_TRUE(ui().messages().empty());
   EXPECT_TRUE(classWalk.setFirstToRoot("C")) << "positioning stamps it again";
   EXPECT_EQ(classWalk.getCurrentObjID(), first);
 }
