@@ -66,11 +66,14 @@ int32_t DirectReferenceToRoot::existingObjID() const {
 bool DirectReferenceToRoot::isPositionValid() const { return !atEnd && subClassPos != badInd && currObjInd != badInd; }
 
 int32_t DirectReferenceToRoot::getObjIDAtPosition() const {
-  if (!subClassesIDs || subClassPos < 0 || static_cast<size_t>(subClassPos) >= subClassesIDs->size() ||
-      currObjInd < 0) {
-    return badObjID;
-  }
-  return objectLists().getObjID((*subClassesIDs)[static_cast<size_t>(subClassPos)], static_cast<uint32_t>(currObjInd));
+  const int32_t classID = classAtPosition();
+  if (classID == 0 || currObjInd < 0) return badObjID;
+  return objectLists().getObjID(classID, static_cast<uint32_t>(currObjInd));
+}
+
+int32_t DirectReferenceToRoot::classAtPosition() const {
+  if (!subClassesIDs || subClassPos < 0 || static_cast<size_t>(subClassPos) >= subClassesIDs->size()) return 0;
+  return (*subClassesIDs)[static_cast<size_t>(subClassPos)];
 }
 
 void DirectReferenceToRoot::setToNewObj(int32_t objID, int32_t classID) {
@@ -96,11 +99,8 @@ void DirectReferenceToRoot::assign(const T7_Var_2& rhs) {
     if (!isNull()) reset();
     return;
   }
+  // An uninitialised variable always reads as null, so rhs walks a class or a relation here.
   if (!subClassesIDs) subClassesIDs = walkedClasses();
-  if (rhs.getVarKind() == UnInitializedKind) {
-    reset();
-    return;
-  }
   const int32_t objID = rhs.getCurrentObjID();
   const bool found = rhs.getVarKind() == DirectReferenceToRootKind ? positionAsClassWalk(rhs) : positionOnObject(objID);
   if (!found) {
@@ -112,16 +112,16 @@ void DirectReferenceToRoot::assign(const T7_Var_2& rhs) {
 }
 
 void DirectReferenceToRoot::copyPosition(const T7_Var_2& rhs) {
-  const int32_t classIndex = rhs.getVarKind() == DirectReferenceToRootKind && rhs.isPositionValid() && subClassesIDs
-                                 ? indexOfClass((*rhs.direct.subClassesIDs)[static_cast<size_t>(rhs.direct.subClassPos)])
-                                 : badInd;
+  const DirectReferenceToRoot& other = rhs.direct;
+  const bool copyable = rhs.getVarKind() == DirectReferenceToRootKind && other.isPositionValid();
+  const int32_t classIndex = copyable ? indexOfClass(other.classAtPosition()) : badInd;
   if (classIndex == badInd) {
     reset();
     return;
   }
   subClassPos = classIndex;
-  currObjInd = rhs.direct.currObjInd;
-  atEnd = rhs.direct.atEnd;
+  currObjInd = other.currObjInd;
+  atEnd = other.atEnd;
 }
 
 std::vector<int32_t> DirectReferenceToRoot::walkedClasses() const {

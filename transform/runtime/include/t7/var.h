@@ -77,6 +77,8 @@ class T7_Var_2 {
     // Every class for an untyped variable, else the declared class's subtree.
     std::vector<int32_t> walkedClasses() const;
     int32_t indexOfClass(int32_t classID) const;
+    // The class of subClassesIDs at subClassPos; none when the position lies outside.
+    int32_t classAtPosition() const;
     void positionAt(int32_t classIndex, int32_t objectIndex);
     bool positionAsClassWalk(const T7_Var_2& rhs);
     bool positionOnObject(int32_t objID);
