@@ -13,12 +13,6 @@ namespace {
 
 class ClassWalk : public RuntimeFixture {
  protected:
-  // The objects the cursor visits from where it stands, itself included when positioned.
-  static std::vector<int32_t> rest(T7_Var_2& cursor, bool positioned) {
-    std::vector<int32_t> visited;
-    for (bool found = positioned; found; found = cursor.next()) visited.push_back(cursor.getCurrentObjID());
-    return visited;
-  }
   static std::vector<int32_t> walk(const std::string& className) {
     T7_Var_2 cursor(className);
     return rest(cursor, cursor.setFirstToRoot(className));

@@ -21,12 +21,6 @@ class RelationWalk : public RuntimeFixture {
     ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
   }
 
-  static std::vector<int32_t> rest(T7_Var_2& cursor, bool positioned) {
-    std::vector<int32_t> visited;
-    for (bool found = positioned; found; found = cursor.next()) visited.push_back(cursor.getCurrentObjID());
-    return visited;
-  }
-
   int32_t source = 0;
   int32_t partners[3] = {};
   T7_Var_2 from{"C"};

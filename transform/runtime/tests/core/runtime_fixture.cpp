@@ -61,6 +61,12 @@ RuntimeFixture::~RuntimeFixture() {
   SetSoftwareRootForTesting(u"");
 }
 
+std::vector<int32_t> RuntimeFixture::rest(t7::T7_Var_2& cursor, bool positioned) {
+  std::vector<int32_t> visited;
+  for (bool found = positioned; found; found = cursor.next()) visited.push_back(cursor.getCurrentObjID());
+  return visited;
+}
+
 int32_t RuntimeFixture::newObject(int32_t classID) {
   const int32_t id = CreateObject(classID);
   EXPECT_NE(id, 0);

@@ -13,12 +13,18 @@
 
 #include "platform/testing/recording_ui.h"
 
+namespace t7 {
+class T7_Var_2;
+}
+
 class RuntimeFixture : public ::testing::Test {
  protected:
   // Connected before the members of a derived fixture are made, so that they may be variables.
   RuntimeFixture();
   ~RuntimeFixture() override;
 
+  // The objects the cursor visits from where it stands, itself included when positioned.
+  static std::vector<int32_t> rest(t7::T7_Var_2& cursor, bool positioned);
   // Objects created directly in the repository, not through the runtime.
   int32_t newObject(int32_t classID);
   void link(int32_t linkTypeID, int32_t fromID, int32_t toID);
