@@ -174,13 +174,15 @@ TEST_F(DataXml, SecondValueOfAManyValuedPropertyIsLogged) {
 }
 
 TEST_F(DataXml, LongValuesSurviveTheRoundTrip) {
-  MyObject* ann = Object(Type(kPerson));
   const WideString longName(70000, u'n');
-  AddValue(ann, kName, longName);
+  MyObject* person = Object(Type(kPerson));
+  const int32_t id = person->id();
+  AddValue(person, kName, longName);
   const WideString written = Compact();
   FreshModel();
   ASSERT_TRUE(GetDataFromXMLString1(*model, written));
-  EXPECT_EQ(Obj(ann->id())->PropertyValueN(kName), longName);
+  ASSERT_TRUE(Obj(id));
+  EXPECT_EQ(Obj(id)->PropertyValueN(kName), longName);
 }
 
 TEST_F(DataXml, EmptyRootLoadsNothing) {
