@@ -1,0 +1,186 @@
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testing/recording_ui.h"
+#include "shell_fixture.h"
+#include "tagtree/project_file.h"
+#include "tagtree/settings.h"
+#include "tagtree_test_support.h"
+
+namespace shell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::testUi;
+
+using MainFormTest = ShellTest;
+
+TEST_F(MainFormTest, StartsWithoutProjectAndItsParts) {
+  fs::create_directories(toolsFolder);
+  TVL_MainForm& main = startForm();
+  EXPECT_EQ(main.windowTitle(), "Tolvo");
+  EXPECT_EQ(main.runtimePath(), runtime);
+  EXPECT_EQ(main.parentPath(), root + "/A");
+  EXPECT_EQ(main.toolsPath(), toolsFolder);
+  EXPECT_FALSE(main.projectOpen());
+  const auto* tree = main.leftPanel()->findChild<QTreeWidget*>("ProjectTree");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "No project open");
+  EXPECT_NE(main.statusBarPanel(0), nullptr);
+  EXPECT_NE(main.statusBarPanel(1), nullptr);
+  EXPECT_EQ(main.statusBarPanel(2), nullptr);
+  EXPECT_EQ(main.projectFontName(), u"Arial");
+  EXPECT_EQ(main.projectFontCharset(), 186);
+  for (const char* item : {"Metamodel", "Profile...", "Project Diagram"}) {
+    EXPECT_FALSE(menuItem("Show", item)->isEnabled()) << item;
+  }
+  EXPECT_FALSE(menuItem("Projects", "Reopen project")->isEnabled());
+  EXPECT_TRUE(menuItem("Projects", "New project...")->isEnabled());
+  EXPECT_TRUE(menuItem("Projects", "Open project...")->isEnabled());
+}
+
+TEST_F(MainFormTest, WithoutToolsFolderNewProjectIsDisabled) {
+  TVL_MainForm& main = startForm();
+  EXPECT_EQ(main.toolsPath(), "");
+  EXPECT_FALSE(menuItem("Projects", "New project...")->isEnabled());
+  const QList<QAction*> buttons = main.findChild<QToolBar*>("MainToolBar")->actions();
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_EQ(buttons[0]->toolTip(), "Create project");
+  EXPECT_FALSE(buttons[0]->isEnabled());
+  EXPECT_EQ(buttons[1]->toolTip(), "Open project");
+  EXPECT_TRUE(buttons[1]->isEnabled());
+  EXPECT_FALSE(buttons[0]->icon().isNull());
+}
+
+TEST_F(MainFormTest, SaveAndCloseWithoutProjectDoNothing) {
+  startForm();
+  menuItem("Projects", "Save project")->trigger();
+  menuItem("Projects", "Close project")->trigger();
+  EXPECT_TRUE(testUi().messages().empty());
+  EXPECT_FALSE(form->projectOpen());
+}
+
+TEST_F(MainFormTest, ClosingTheWindowClosesTheProjectBeforeWritingTheSettings) {
+  const std::string project = makeProjectFrom(makeTool("UML"), "Demo");
+  tagtree::Settings settings;
+  settings.setLastProject(project);
+  settings.addRecentProject(project);
+  ASSERT_TRUE(settings.save(runtime));
+
+  startForm();
+  ASSERT_TRUE(form->projectOpen());
+  EXPECT_EQ(form->repositoryPath(), project);
+  EXPECT_EQ(form->projectName(), "Demo");
+  EXPECT_EQ(form->toolPath(), runtime) << "a project without project file uses the program's folder";
+  form->resize(700, 500);
+  expectSaveQuestion();
+  closeForm();
+
+  EXPECT_EQ(testUi().messages().size(), 1u);
+  EXPECT_TRUE(fs::exists(project + "/project.tvo"));
+  EXPECT_TRUE(fs::exists(runtime + "/myconfig.tvo.old"));
+  const tagtree::Settings saved = tagtree::Settings::load(runtime);
+  EXPECT_EQ(saved.lastProject(), project);
+  ASSERT_TRUE(saved.placement().has_value());
+  EXPECT_EQ(saved.placement()->right - saved.placement()->left, 700);
+  EXPECT_EQ(saved.placement()->bottom - saved.placement()->top, 500);
+  EXPECT_TRUE(saved.treeWidth().has_value());
+}
+
+TEST_F(MainFormTest, SettingsPlaceTheWindowAndTheTree) {
+  tagtree::Settings settings;
+  settings.setPlacement({44, 0, 1, -1, -1, -1, -1, 100, 120, 740, 600});
+  settings.setTreeWidth(180);
+  ASSERT_TRUE(settings.save(runtime));
+  startForm();
+  EXPECT_EQ(form->normalGeometry().size(), QSize(640, 480));
+  EXPECT_EQ(form->findChild<QSplitter*>("LeftSplitter")->sizes().value(0), 180);
+}
+
+TEST_F(MainFormTest, RecentProjectsMenuKeepsTenNewestFirst) {
+  const std::string tool = makeTool("UML");
+  std::vector<std::string> projects;
+  for (int number = 1; number <= 11; ++number) projects.push_back(makeProjectFrom(tool, "P" + std::to_string(number)));
+  startForm();
+  for (const std::string& project : projects) {
+    onNextDialog([&](QDialog& dialog) {
+      setText(dialog, "ProjectDirectory", project);
+      click(dialog, "OK");
+    });
+    if (form->projectOpen()) expectSaveQuestion();
+    menuItem("Projects", "Open project...")->trigger();
+    expectDialogShown();
+    ASSERT_EQ(form->repositoryPath(), project);
+  }
+  std::vector<std::string> expected(projects.rbegin(), projects.rbegin() + 10);
+  EXPECT_EQ(recentMenuItems(), expected);
+
+  // Reopening one in the list moves it to the top and removes none.
+  QAction* fifth = menuItem("Projects", "Reopen project")->menu()->actions().at(4);
+  expectSaveQuestion();
+  fifth->trigger();
+  EXPECT_EQ(form->repositoryPath(), projects[6]);
+  expected.erase(expected.begin() + 4);
+  expected.insert(expected.begin(), projects[6]);
+  EXPECT_EQ(recentMenuItems(), expected);
+  expectSaveQuestion();
+}
+
+TEST_F(MainFormTest, ReopenOfAVanishedProjectRemovesItsItem) {
+  const std::string tool = makeTool("UML");
+  const std::string kept = makeProjectFrom(tool, "Kept");
+  const std::string gone = root + "/Gone";
+  tagtree::Settings settings;
+  settings.addRecentProject(kept);
+  settings.addRecentProject(gone);
+  ASSERT_TRUE(settings.save(runtime));
+  startForm();
+  ASSERT_EQ(recentMenuItems(), (std::vector<std::string>{gone, kept}));
+  // The repository tells why it cannot connect.
+  testUi().answerMessage(platform::ButtonOk);
+  testUi().answerMessage(platform::ButtonOk, u"project corrupted");
+  menuItem("Projects", "Reopen project")->menu()->actions().at(0)->trigger();
+  EXPECT_FALSE(form->projectOpen());
+  EXPECT_EQ(recentMenuItems(), std::vector<std::string>{kept});
+}
+
+TEST_F(MainFormTest, ProjectFolderWithTrailingSlashHasEmptyName) {
+  const std::string project = makeProjectFrom(makeTool("UML"), "Demo");
+  tagtree::Settings settings;
+  settings.setLastProject(project + "/");
+  ASSERT_TRUE(settings.save(runtime));
+  startForm();
+  ASSERT_TRUE(form->projectOpen());
+  EXPECT_EQ(form->projectName(), "");
+  expectSaveQuestion();
+}
+
+TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {
+  startForm();
+  auto* content = new QWidget;
+  auto* ownMenu = new QMenuBar(content);
+  ownMenu->addMenu("Diagram");
+  QMdiSubWindow* window = form->mdiArea()->addSubWindow(content);
+  window->show();
+  form->mdiArea()->setActiveSubWindow(window);
+  QStringList captions;
+  for (QAction* top : form->menuBar()->actions()) captions << top->text();
+  EXPECT_EQ(captions, (QStringList{"Projects", "Show", "Diagram", "Window", "Help"}));
+
+  delete window;
+  captions.clear();
+  for (QAction* top : form->menuBar()->actions()) captions << top->text();
+  EXPECT_EQ(captions, (QStringList{"Projects", "Show", "Window", "Help"}));
+}
+
+}  // namespace
+}  // namespace shell::testing
