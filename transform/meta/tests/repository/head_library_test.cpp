@@ -46,6 +46,7 @@ class HeadLibraryTest : public EmptyToolTest {
  protected:
   void SetUp() override {
     EmptyToolTest::SetUp();
+    std::filesystem::create_directories(libraries);
     head::setMainWindow(&window_, nullptr, nullptr);
   }
   void TearDown() override {
@@ -57,7 +58,6 @@ class HeadLibraryTest : public EmptyToolTest {
   std::filesystem::path libraries = std::filesystem::current_path() / "Libraries";
 
  private:
-  bool made_ = std::filesystem::create_directories(libraries);
   HeadlessWindow window_{libraries};
 };
 
