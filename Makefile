@@ -27,8 +27,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/bin/vl_mavo ]; then exec $(BUILD)/bin/vl_mavo; \
-	else echo "The main program vl_mavo is not built yet: nothing to start."; fi
+	@exec $(BUILD)/bin/vl_mavo
 
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

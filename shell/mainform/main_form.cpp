@@ -138,7 +138,6 @@ void TVL_MainForm::createToolBar() {
   MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   MainToolBar->setIconSize(QSize(16, 16));
   MainToolBar->setMovable(false);
-  MainToolBar->setFixedWidth(48);
   MainToolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
   static_cast<QHBoxLayout*>(ToolControlBar->layout())->insertWidget(0, MainToolBar);
   CreateProjectButton = MainToolBar->addAction(shell::createProjectImage(), QString());
