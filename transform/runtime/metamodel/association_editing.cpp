@@ -35,8 +35,8 @@ PlacedRole placedRole(const std::string& role) {
 }
 
 void T7_reportAssocNotCreated(const RequestedPair& pair) {
-  showPlainMessage("Association " + quoted(pair.role) + "/" + quoted(pair.inverseRole) + " between classes " +
-                   quoted(pair.classA) + " " + quoted(pair.classB) + " was not created.");
+  showPlainMessage("Association " + inQuotes(pair.role) + "/" + inQuotes(pair.inverseRole) + " between classes " +
+                   inQuotes(pair.classA) + " " + inQuotes(pair.classB) + " was not created.");
 }
 
 void reportEmptyRoles(const RequestedPair& pair) {

@@ -16,14 +16,14 @@ bool matchesCode(int32_t attrID, int32_t baseTypeCode) {
   return RepositoryUser::baseTypesMatch(RepositoryUser::getBaseTypeCode(attrID), baseTypeCode);
 }
 
-void showNotCreated(const std::string& name) { showPlainMessage("Attribute " + quoted(name) + " was not created."); }
+void showNotCreated(const std::string& name) { showPlainMessage("Attribute " + inQuotes(name) + " was not created."); }
 
 // The class and the global attribute of a membership change, each reported when unknown.
 bool findMembership(const std::string& attrName, const std::string& className, int32_t& attrID, int32_t& classID) {
   classID = reportedClassID(className);
   if (classID == 0) return false;
   attrID = globalAttrID(attrName);
-  if (attrID == 0) showPlainMessage("Attribute " + quoted(attrName) + " does not exist.");
+  if (attrID == 0) showPlainMessage("Attribute " + inQuotes(attrName) + " does not exist.");
   return attrID != 0;
 }
 
@@ -32,7 +32,7 @@ bool findMembership(const std::string& attrName, const std::string& className, i
 void checkExistingAttr(int32_t attrID, const std::string& className, const std::string& attrName,
                        int32_t baseTypeCode) {
   if (matchesCode(attrID, baseTypeCode)) return;
-  showPlainMessage(kIncompatibleTypes + ("Class " + quoted(className) + " already has attribute \"" + attrName) +
+  showPlainMessage(kIncompatibleTypes + ("Class " + inQuotes(className) + " already has attribute \"" + attrName) +
                    ".\n Attribute type redefinition requested.");
 }
 
@@ -41,8 +41,8 @@ void checkExistingAttr(int32_t attrID, const std::string& className, const std::
 void MM_addAttr(const std::string& className, const std::string& attrName, int32_t baseTypeCode) {
   const int32_t classID = RepositoryUser::getClassID(className);
   if (classID == 0) {
-    showPlainMessage("Class " + quoted(className) + " does not exist." + "\n Can not connect attribute " +
-                     quoted(attrName) + ".");
+    showPlainMessage("Class " + inQuotes(className) + " does not exist." + "\n Can not connect attribute " +
+                     inQuotes(attrName) + ".");
     return;
   }
   if (const int32_t ownAttrID = RepositoryUser::getAttrTypeID(classID, attrName)) {
@@ -53,7 +53,7 @@ void MM_addAttr(const std::string& className, const std::string& attrName, int32
     if (matchesCode(globalID, baseTypeCode)) {
       MM_attachAttr(attrName, className);
     } else {
-      showPlainMessage(kIncompatibleTypes + ("Global attribute " + quoted(attrName)) + " type redefinition requested.");
+      showPlainMessage(kIncompatibleTypes + ("Global attribute " + inQuotes(attrName)) + " type redefinition requested.");
     }
     return;
   }
@@ -72,7 +72,7 @@ void MM_createGlobalAttr(const std::string& name, int32_t baseTypeCode) {
     return;
   }
   if (globalAttrID(name) != 0) {
-    showPlainMessage("Attribute " + quoted(name) + " already exists.");
+    showPlainMessage("Attribute " + inQuotes(name) + " already exists.");
     return;
   }
   std::string simpleName;
@@ -99,7 +99,7 @@ void MM_attachAttr(const std::string& attrName, const std::string& className) {
   int32_t classID = 0;
   if (!findMembership(attrName, className, attrID, classID)) return;
   if (RepositoryUser::attachAttr(attrID, classID)) return;
-  showPlainMessage("Attribute " + quoted(attrName) + " was not added to class " + quoted(className) + ".");
+  showPlainMessage("Attribute " + inQuotes(attrName) + " was not added to class " + inQuotes(className) + ".");
 }
 
 void MM_detachAttr(const std::string& attrName, const std::string& className) {
@@ -107,7 +107,7 @@ void MM_detachAttr(const std::string& attrName, const std::string& className) {
   int32_t classID = 0;
   if (!findMembership(attrName, className, attrID, classID)) return;
   if (RepositoryUser::detachAttr(attrID, classID)) return;
-  showPlainMessage("Attribute " + quoted(attrName) + " was not removed from class " + quoted(className) + ".");
+  showPlainMessage("Attribute " + inQuotes(attrName) + " was not removed from class " + inQuotes(className) + ".");
 }
 
 }  // namespace t7

@@ -27,7 +27,7 @@ void MM_addClass(const std::string& name) {
     return;
   }
   if (RepositoryUser::existsClass(name)) {
-    showPlainMessage("Class " + quoted(name) + " already exists.");
+    showPlainMessage("Class " + inQuotes(name) + " already exists.");
     return;
   }
   std::string simpleName;
@@ -50,7 +50,7 @@ void MM_addRel(const std::string& superClassName, const std::string& subClassNam
   int32_t subClassID = 0;
   if (!findGeneralizationEnds(superClassName, subClassName, superClassID, subClassID)) return;
   if (RepositoryUser::addGeneralization(superClassID, subClassID)) return;
-  showPlainMessage("Generalization between classes " + quoted(superClassName) + " " + quoted(subClassName) +
+  showPlainMessage("Generalization between classes " + inQuotes(superClassName) + " " + inQuotes(subClassName) +
                    " was not created.");
 }
 
@@ -60,7 +60,7 @@ void MM_deleteRel(const std::string& superClassName, const std::string& subClass
   if (!findGeneralizationEnds(superClassName, subClassName, superClassID, subClassID)) return;
   if (RepositoryUser::deleteGeneralization(subClassID)) return;
   // The second name has no opening quote in this text.
-  showPlainMessage("Generalization between classes " + quoted(superClassName) + " " + subClassName +
+  showPlainMessage("Generalization between classes " + inQuotes(superClassName) + " " + subClassName +
                    "\" was not deleted.");
 }
 

@@ -5,7 +5,7 @@
 
 namespace t7 {
 
-inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+inline std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 // The class of that name; none after "Class ... does not exist." was reported (box and trace).
 int32_t reportedClassID(const std::string& className);

@@ -26,12 +26,12 @@ int32_t packageInside(const std::string& part, const std::string& qualifiedName,
   if (const int32_t existing = RepositoryUser::getPackageID(qualifiedName)) return existing;
   const int32_t packageID = RepositoryUser::createPackage(part);
   if (packageID == 0) {
-    showPlainMessage("Can not create package " + quoted(part) + ".");
+    showPlainMessage("Can not create package " + inQuotes(part) + ".");
     return 0;
   }
   if (enclosingID != 0 && !RepositoryUser::setPackage(packageID, enclosingID)) {
-    showPlainMessage("Can not place package " + quoted(part) + " to package" +
-                     quoted(RepositoryUser::getTypeName(enclosingID)) + ".");
+    showPlainMessage("Can not place package " + inQuotes(part) + " to package" +
+                     inQuotes(RepositoryUser::getTypeName(enclosingID)) + ".");
     return 0;
   }
   return packageID;
@@ -60,8 +60,8 @@ void MM_placeInPackage(int32_t elementID, char kind, int32_t packageID) {
   T7_assert(elementID != 0, "elementID != 0");
   const char* word = kindWord(kind);
   if (packageID == 0 || RepositoryUser::setPackage(elementID, packageID)) return;
-  showPlainMessage(std::string("Can not place ") + word + quoted(RepositoryUser::getTypeName(elementID)) +
-                   " to package" + quoted(RepositoryUser::getTypeName(packageID)) + ".");
+  showPlainMessage(std::string("Can not place ") + word + inQuotes(RepositoryUser::getTypeName(elementID)) +
+                   " to package" + inQuotes(RepositoryUser::getTypeName(packageID)) + ".");
 }
 
 }  // namespace t7

@@ -13,7 +13,7 @@ using t7::T7_Var_2;
 // The head library's entry called between the end of this session and the start of the next.
 template <typename Result>
 Result callOutsideSession(const char* entryName, Result missing) {
-  const auto entry = headEntry<Result (*)()>(entryName);
+  const auto entry = headEntry<Result (*)() noexcept>(entryName);
   T7_Var_2::endSession();
   const Result result = entry ? entry() : missing;
   T7_Var_2::beginSession();
@@ -29,7 +29,7 @@ bool T7_Func_VL_Mavo_ShowMessage() { return callOutsideSession("VL_Mavo_ShowMess
 int32_t T7_Func_VL_Mavo_ShowPropertyDialog() { return callOutsideSession<int32_t>("VL_Mavo_ShowPropertyDialog", 0); }
 
 void T7_Func_VL_Mavo_EnqueueCmd() {
-  if (const auto enqueue = headEntry<void (*)()>("VL_Mavo_EnqueueCmd")) enqueue();
+  if (const auto enqueue = headEntry<void (*)() noexcept>("VL_Mavo_EnqueueCmd")) enqueue();
 }
 
 std::string T7_Func_VL_Mavo_GetProjectNameC() {

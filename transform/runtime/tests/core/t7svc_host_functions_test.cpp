@@ -15,16 +15,16 @@ namespace {
 std::vector<std::string> gCalls;
 const char* gProjectName = nullptr;
 
-bool showMessage() {
+bool showMessage() noexcept {
   gCalls.emplace_back("VL_Mavo_ShowMessage");
   return true;
 }
-int32_t showPropertyDialog() {
+int32_t showPropertyDialog() noexcept {
   gCalls.emplace_back("VL_Mavo_ShowPropertyDialog");
   return 1;
 }
-void enqueueCmd() { gCalls.emplace_back("VL_Mavo_EnqueueCmd"); }
-const char* projectName() {
+void enqueueCmd() noexcept { gCalls.emplace_back("VL_Mavo_EnqueueCmd"); }
+const char* projectName() noexcept {
   gCalls.emplace_back("VL_Mavo_GetProjectNameC");
   return gProjectName;
 }
