@@ -1,52 +1,82 @@
 // Finding packages and types by name, and the names and packages of types.
+#include <string_view>
+
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
 #include "interface/session/session.h"
-#include "interface/type_lists.h"
 #include "repository/my_index.h"
+#include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
+#include "repository/my_prop_type.h"
 #include "repository/oxu_rep.h"
 
 namespace repif {
 
 namespace {
 
+// A name split at its last "::": the package path before it and the short name after it; a
+// name without one is all short name. Views into the caller's text, so lookups copy nothing.
+struct QualifiedName {
+  std::u16string_view whole;
+  std::u16string_view packagePath;
+  std::u16string_view shortName;
+};
+
+QualifiedName Split(const char16_t* text) {
+  QualifiedName name;
+  name.whole = text != nullptr ? std::u16string_view(text) : std::u16string_view();
+  name.shortName = name.whole;
+  for (size_t i = name.whole.size(); i-- > 1;) {
+    if (name.whole[i] == u':' && name.whole[i - 1] == u':') {
+      name.packagePath = name.whole.substr(0, i - 1);
+      name.shortName = name.whole.substr(i + 1);
+      break;
+    }
+  }
+  return name;
+}
+
+// An unqualified name matches the short name and a qualified one the full name.
+bool Fits(const MyNamedEntity& entity, const QualifiedName& name) {
+  return name.packagePath.empty() ? entity.Name() == name.shortName : entity.FullName() == name.whole;
+}
+
 // Among the entities bearing the short name, the first of the category whose full name is the
 // whole name: a type inside a package is found only by its qualified name.
-int32_t FindGlobally(int8_t category, const WideString& name) {
+int32_t FindGlobally(int8_t category, const QualifiedName& name) {
   MyModel* model = ConnectedModel();
   if (model == nullptr) return 0;
-  WideString packagePath, shortName;
-  SplitQualifiedName(name, &packagePath, &shortName);
   MyIndexCursor cursor;
-  const int32_t count = model->nameIndex().Lookup(cursor, shortName);
+  const int32_t count = model->nameIndex().Lookup(cursor, name.shortName);
   for (int32_t i = 0; i < count; ++i) {
     const MyNamedEntity* entity = model->GetTypeById(category, model->nameIndex().IdAt(cursor, i));
-    if (entity != nullptr && entity->FullName() == name) return entity->id();
+    if (entity != nullptr && entity->FullName() == name.whole) return entity->id();
   }
   return 0;
 }
 
-// Among the candidates (own types first), an unqualified name matches the short name and a
-// qualified one the full name; so an own type hides an inherited one of the same name.
-int32_t FindAmong(const std::vector<int32_t>& candidates, const WideString& name) {
-  WideString packagePath, shortName;
-  SplitQualifiedName(name, &packagePath, &shortName);
-  for (const int32_t id : candidates) {
-    const MyNamedEntity* entity = AnyTypeOf(id);
-    if (entity == nullptr) continue;
-    if (packagePath.empty() ? entity->Name() == shortName : entity->FullName() == name) return id;
+// Among the members of the type and then of each super type, nearest first, the first that
+// fits the name; so an own member hides an inherited one of the same name. The member lists
+// are read in place: a lookup builds no list of candidates.
+template <typename Members>
+int32_t FindInTypeChain(MyObjType& type, const QualifiedName& name, Members members) {
+  for (const MyObjType* level : type.TypeChain()) {
+    for (const MyNamedEntity* member : members(*level)) {
+      const MyNamedEntity* entity = AnyTypeOf(member->id());
+      if (entity != nullptr && Fits(*entity, name)) return member->id();
+    }
   }
   return 0;
 }
 
-template <typename Candidates>
-int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* name, Candidates candidates) {
-  if (objectTypeId == 0) return FindGlobally(category, TextOf(name));
+template <typename Members>
+int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* text, Members members) {
+  const QualifiedName name = Split(text);
+  if (objectTypeId == 0) return FindGlobally(category, name);
   MyObjType* type = ObjTypeOf(objectTypeId);
-  return type != nullptr ? FindAmong(candidates(*type), TextOf(name)) : 0;
+  return type != nullptr ? FindInTypeChain(*type, name, members) : 0;
 }
 
 // A type of any category, or else the type of an object.
@@ -65,23 +95,24 @@ using namespace repif;
 extern "C" {
 
 int32_t GetPackageIdByName(const char16_t* name) {
-  return Guarded("GetPackageIdByName", 0, [&] { return FindGlobally(myCat_Package, TextOf(name)); });
+  return Guarded("GetPackageIdByName", 0, [&] { return FindGlobally(myCat_Package, Split(name)); });
 }
 
 int32_t GetObjectTypeIdByName(const char16_t* name) {
-  return Guarded("GetObjectTypeIdByName", 0, [&] { return FindGlobally(myCat_ObjType, TextOf(name)); });
+  return Guarded("GetObjectTypeIdByName", 0, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
 }
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
     return FindInObjectType(myCat_LinkType, objectTypeId, name,
-                            [](MyObjType& type) { return LinkTypeIds(*type.model(), &type); });
+                            [](const MyObjType& level) -> const auto& { return level.linkTypes(); });
   });
 }
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return FindInObjectType(myCat_PropType, objectTypeId, name, [](MyObjType& type) { return PropertyTypeIds(type); });
+    return FindInObjectType(myCat_PropType, objectTypeId, name,
+                            [](const MyObjType& level) -> const auto& { return level.propTypes(); });
   });
 }
 

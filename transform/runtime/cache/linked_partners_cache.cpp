@@ -46,6 +46,10 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartners(int32_t linkTypeID, int
   // is asked separately.
   const int32_t classID = RepositoryUser::getObjectTypeID(objID);
   if (classID == 0 || !RepositoryUser::isLinkTypeOfClass(linkTypeID, classID)) return nullptr;
+  return getPartnersOfClassLink(linkTypeID, objID);
+}
+
+MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t linkTypeID, int32_t objID) {
   std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
   if (!byObject) byObject = std::make_unique<PartnersByObject>();
   const int32_t session = T7_Var_2::currentSession();

@@ -2,6 +2,7 @@
 // booleans "true"/"false", integers in decimal, reals in the general float form.
 #include "platform/codepage.h"
 #include "platform/vcl.h"
+#include "repository/repository_calls.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
 
@@ -52,7 +53,7 @@ bool T7_Var_2::getAttrBoolById(int32_t attrID) const {
 }
 
 int32_t T7_Var_2::getAttrIntById(int32_t attrID) const {
-  return platform::StrToIntDef(platform::ansiToWide(getAttrById(attrID)), 0);
+  return platform::StrToIntDef(repository_calls::wide(getAttrById(attrID)), 0);
 }
 
 int32_t T7_Var_2::getAttrID(const std::string& attrName) const {

@@ -27,7 +27,7 @@ bool ReferenceByRelation::setFirstByRelationToObj(int32_t objID, const std::stri
     reset();
     return false;
   }
-  currPartnersList = LinkedPartnersIDListS::instance().getPartners(linkTypeID, objID);
+  currPartnersList = partnersOf(classID, objID);
   currPos = badInd;
   atEnd = false;
   return next();
@@ -93,6 +93,13 @@ void ReferenceByRelation::assign(const T7_Var_2& rhs) {
   }
   T7_reportError(std::string(kAssignmentFailedMessage));
   reset();
+}
+
+// A role found on an existing object's own class needs no second check by the cache; an id
+// that names no object was looked up among the global link types and gets the full check.
+LinkedPartnersIDListS::MyLinkedPartnersList* ReferenceByRelation::partnersOf(int32_t classID, int32_t objID) const {
+  LinkedPartnersIDListS& cache = LinkedPartnersIDListS::instance();
+  return classID != 0 ? cache.getPartnersOfClassLink(linkTypeID, objID) : cache.getPartners(linkTypeID, objID);
 }
 
 bool ReferenceByRelation::isLinkedAt(int32_t index) const {

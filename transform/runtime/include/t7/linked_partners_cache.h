@@ -36,6 +36,10 @@ class LinkedPartnersIDListS {
   // The pair's list, loaded or reloaded when needed; none when the object does not exist, the
   // id names no type or the link type does not belong to the object's class.
   MyLinkedPartnersList* getPartners(int32_t linkTypeID, int32_t objID);
+  // The same for a link type that the caller has just resolved by role on the existing
+  // object's own class: the object exists and the link type is one of its class's, so
+  // neither is asked of the repository again.
+  MyLinkedPartnersList* getPartnersOfClassLink(int32_t linkTypeID, int32_t objID);
   // The pair has a list loaded in the current session; never loads anything.
   bool isCached(int32_t linkTypeID, int32_t objID) const;
   // Creates the link in the repository and appends it to the lists of both ends that are

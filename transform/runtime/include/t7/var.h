@@ -110,6 +110,8 @@ class T7_Var_2 {
    private:
     // The element is not skipped and its link still exists.
     bool isLinkedAt(int32_t index) const;
+    // The list of the object's partners along linkTypeID, resolved on the object's class.
+    LinkedPartnersIDListS::MyLinkedPartnersList* partnersOf(int32_t classID, int32_t objID) const;
 
     int32_t currPos = badInd;
     LinkedPartnersIDListS::MyLinkedPartnersList* currPartnersList = nullptr;
