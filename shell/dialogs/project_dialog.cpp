@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kPanelMargin = 8;
 constexpr int kLabelLeft = 16;
-constexpr int kEditLeft = 120;
+constexpr int kEditLeft = 128;
 constexpr int kEditWidth = 248;
 constexpr int kRowHeight = 24;
-constexpr int kBrowseLeft = 376;
+constexpr int kBrowseLeft = 384;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 8;

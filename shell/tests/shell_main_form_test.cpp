@@ -1,4 +1,6 @@
+#include <QDesktopServices>
 #include <QLabel>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +25,19 @@ namespace fs = std::filesystem;
 using platform::testing::testUi;
 
 using MainFormTest = ShellTest;
+
+// Takes the place of the desktop's viewer for file addresses.
+class ViewerStandIn : public QObject {
+  Q_OBJECT
+
+ public:
+  ViewerStandIn() { QDesktopServices::setUrlHandler("file", this, "open"); }
+  ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler("file"); }
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 TEST_F(MainFormTest, StartsWithoutProjectAndItsParts) {
   fs::create_directories(toolsFolder);
@@ -164,6 +179,14 @@ TEST_F(MainFormTest, ProjectFolderWithTrailingSlashHasEmptyName) {
   expectSaveQuestion();
 }
 
+TEST_F(MainFormTest, HelpOpensTheShippedDocumentWithTheDesktopsViewer) {
+  ViewerStandIn viewer;
+  startForm();
+  menuItem("Help", "Help")->trigger();
+  ASSERT_EQ(viewer.opened.size(), 1);
+  EXPECT_EQ(viewer.opened[0].toLocalFile().toStdString(), runtime + "/Help/vl_mavo.html");
+}
+
 TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {
   startForm();
   auto* content = new QWidget;
@@ -184,3 +207,5 @@ TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {
 
 }  // namespace
 }  // namespace shell::testing
+
+#include "shell_main_form_test.moc"
