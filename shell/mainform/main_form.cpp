@@ -20,7 +20,6 @@
 #include "mainform/mdi_menus.h"
 #include "mainform/program_folders.h"
 #include "platform/path.h"
-#include "platform/qt_ui.h"
 #include "platform/ui_services.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // commands that open, create and reopen projects.
 #include <QAction>
 #include <QDialog>
-#include <QLabel>
 #include <QMenu>
 
 #include "dialogs/new_project_dialog.h"

@@ -2,6 +2,7 @@
 // open project, and what the frame takes from them.
 #include <QLabel>
 #include <QSplitter>
+#include <algorithm>
 #include <filesystem>
 
 #include "mainform/main_form.h"
