@@ -40,10 +40,7 @@ std::string T7_Func_executePointerProcedureReturningString(const std::string& li
 void T7_Func_executeVoidFunction(const std::string& libraryFile, const std::string& entryName) {
   const auto procedure = procedureNamed<t7::T7VoidFunction>(libraryFile, entryName, t7::SystemErrorReport::Shown);
   if (procedure == nullptr) return;
-  t7::callBehindBarrier(entryName, false, [&] {
-    procedure();
-    return true;
-  });
+  t7::callBehindBarrier(entryName, procedure);
 }
 
 }  // extern "C"

@@ -25,4 +25,13 @@ Result callBehindBarrier(const std::string& entryName, Result failure, Call call
   }
 }
 
+template <typename Call>
+void callBehindBarrier(const std::string& entryName, Call call) {
+  try {
+    call();
+  } catch (...) {
+    reportStoppedProcedure(entryName, std::current_exception());
+  }
+}
+
 }  // namespace t7

@@ -53,7 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CallBarrierPassing, AnswersWhatTheCallAnswers) {
   EXPECT_TRUE(t7::callBehindBarrier("T7_Func_p", false, [] { return true; }));
+  bool called = false;
+  t7::callBehindBarrier("T7_Func_p", [&] { called = true; });
+  EXPECT_TRUE(called);
   EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST(CallBarrierPassing, ProcedureWithoutResultIsStoppedToo) {
+  ui().answerMessage(platform::ButtonOk, kStopped);
+  t7::callBehindBarrier("T7_Func_p", [] { t7::T7_raiseVarException(); });
+  EXPECT_EQ(ui().messages().size(), 1u);
 }
 
 }  // namespace
