@@ -91,7 +91,7 @@ Child readEnumItem(MyPropType& propType, const MyTextUnit& unit) {
   return Child::Taken;
 }
 
-// Cardinalities are always written; one that no element gave reads as "0..1".
+// A property type's cardinality is always written; one that no element gave reads as "0..1".
 void defaultCardinality(uint8_t& cardinality) {
   if (cardinality == 0) cardinality = myCard_ZeroOrOne;
 }
@@ -204,8 +204,6 @@ bool readLinkType(MetamodelReading& reading, MyLinkType& linkType) {
     return Child::Taken;
   });
   if (read) {
-    defaultCardinality(linkType.Cardinality1);
-    defaultCardinality(linkType.Cardinality2);
     linkType.DeriveMissingAttributes();
     linkType.SynchronizeInverseLinkType();
   }
