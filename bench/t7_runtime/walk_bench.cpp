@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/bstr.h"
 #include "platform/vcl.h"
@@ -66,6 +67,46 @@ int64_t directWalk(const Project& p) {
   return sum;
 }
 
+bool namesType(int32_t typeID) {
+  platform::BstrHolder name;
+  GetTypeName(name.out(), typeID);
+  return SysStringLen(name.get()) > 0;
+}
+
+// The repository calls that the runtime's walk cannot leave out, made directly and kept in
+// plain vectors: the class's list read once (count, then each object and its class), and per
+// step the list's class check and the existence test of the walk, the same two again when the
+// cursor is read, the role looked up on the object's class, the partners read, the link test,
+// the attribute looked up on the declared class, the link test of the read and the value.
+int64_t requiredCallsWalk() {
+  int64_t sum = 0;
+  const int32_t node = GetObjectTypeIdByName(u"Node");
+  std::vector<int32_t> objects;
+  if (!namesType(node)) return 0;
+  const int32_t count = GetObjectNum(node);
+  for (int32_t index = 0; index < count; ++index) {
+    const int32_t id = GetObjectIdByIndex(node, index);
+    if (GetObjectTypeId(id) != node) break;
+    objects.push_back(id);
+  }
+  std::vector<int32_t> partners;
+  platform::BstrHolder text;
+  for (const int32_t id : objects) {
+    if (!namesType(node) || ObjectExists(id) == 0) continue;
+    if (!namesType(node) || ObjectExists(id) == 0) continue;
+    const int32_t next = GetLinkTypeIdByName(GetObjectTypeId(id), u"next");
+    partners.clear();
+    const int32_t partnerCount = GetLinkedObjectNum(id, next);
+    for (int32_t index = 0; index < partnerCount; ++index) partners.push_back(GetLinkedObjectIdByIndex(id, next, index));
+    if (partners.empty() || AlreadyConnected(next, id, partners[0]) == 0) continue;
+    const int32_t value = GetPropertyTypeIdByName(GetObjectTypeIdByName(u"Node"), u"value");
+    if (AlreadyConnected(next, id, partners[0]) == 0) continue;
+    GetPropertyValue(text.out(), partners[0], value);
+    sum += platform::StrToIntDef(text.text(), 0);
+  }
+  return sum;
+}
+
 // What the compiler makes of:
 //   first n:Node else done
 //   loop: first p:Node from n by next else skip
@@ -89,6 +130,12 @@ void BM_DirectWalk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
+void BM_RequiredCallsWalk(benchmark::State& state) {
+  project();
+  for (auto _ : state) benchmark::DoNotOptimize(requiredCallsWalk());
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
 void BM_RuntimeWalk(benchmark::State& state) {
   project();
   for (auto _ : state) benchmark::DoNotOptimize(runtimeWalk());
@@ -96,6 +143,7 @@ void BM_RuntimeWalk(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DirectWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequiredCallsWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuntimeWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
