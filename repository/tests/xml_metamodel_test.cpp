@@ -184,6 +184,24 @@ TEST_F(MetamodelXml, DefaultsOfLeftOutElements) {
   EXPECT_EQ(Named(model->propTypes(), u"P")->cardinality, 1);
 }
 
+// A direction whose element gives no cardinalities leaves its partner's as they were read.
+TEST_F(MetamodelXml, SecondDirectionWithoutCardinalitiesKeepsTheFirstAsRead) {
+  ASSERT_TRUE(GetMetamodelFromXMLString(
+      *model, u"<RUV_Metamodel><ObjectType Id=\"1\" Name=\"A\"/><ObjectType Id=\"2\" Name=\"B\"/>"
+              u"<LinkType Id=\"3\" Name=\"ab\"><InverseLinkType Id=\"4\" Name=\"ba\"/>"
+              u"<SideObjectType1 Id=\"1\" Name=\"A\"/><Cardinality1>1</Cardinality1>"
+              u"<SideObjectType2 Id=\"2\" Name=\"B\"/><Cardinality2>2</Cardinality2><Ordered2>1</Ordered2></LinkType>"
+              u"<LinkType Id=\"4\" Name=\"ba\"><InverseLinkType Id=\"3\" Name=\"ab\"/>"
+              u"<SideObjectType1 Id=\"2\" Name=\"B\"/><SideObjectType2 Id=\"1\" Name=\"A\"/></LinkType>"
+              u"</RUV_Metamodel>"));
+  const auto* ab = static_cast<MyLinkType*>(model->GetTypeById(myCat_LinkType, 3));
+  ASSERT_TRUE(ab && ab->InverseLinkType);
+  EXPECT_EQ(ab->Cardinality1, myCard_ZeroOrOne);
+  EXPECT_EQ(ab->Cardinality2, myCard_Many);
+  EXPECT_EQ(ab->Ordered2, 1);
+  EXPECT_EQ(ab->InverseLinkType->InverseLinkType, ab);
+}
+
 TEST_F(MetamodelXml, EnumItemsFillGapsWithEmptyItems) {
   ASSERT_TRUE(GetMetamodelFromXMLString(
       *model, u"<RUV_Metamodel><PropertyType Id=\"1\" Name=\"E\"><BaseType>7</BaseType>"
