@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chain_walk.h"
 #include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
@@ -10,14 +9,14 @@
 #include "repository/my_model.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
+#include "type_chain.h"
 
 using model_detail::Decimal;
 
+using model_detail::SuperOf;
+using model_detail::TypeLimit;
+
 namespace {
-
-MyObjType* SuperOf(const MyObjType* type) { return type->superType(); }
-
-size_t TypeLimit(const MyObjType* type) { return type->model() ? type->model()->objTypes().size() + 1 : 64; }
 
 template <typename T>
 void RemoveFirstWithId(std::vector<T*>& list, int32_t id) {
@@ -108,9 +107,9 @@ void MyObjType::SetAsExtensionOf(MyObjType* super) {
 }
 
 std::vector<MyObjType*> MyObjType::TypeChain() {
-  std::vector<MyObjType*> chain{this};
-  model_detail::WalkUp<MyObjType>(this, SuperOf, TypeLimit(this), [&](const MyObjType* super) {
-    chain.push_back(const_cast<MyObjType*>(super));
+  std::vector<MyObjType*> chain;
+  model_detail::VisitTypeChain(*this, [&](const MyObjType& level) {
+    chain.push_back(const_cast<MyObjType*>(&level));
     return false;
   });
   return chain;

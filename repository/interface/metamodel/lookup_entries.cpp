@@ -4,6 +4,7 @@
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
 #include "interface/session/session.h"
+#include "model/type_chain.h"
 #include "repository/my_index.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
@@ -58,24 +59,29 @@ int32_t FindGlobally(int8_t category, const QualifiedName& name) {
 }
 
 // Among the members of the type and then of each super type, nearest first, the first that
-// fits the name; so an own member hides an inherited one of the same name. The member lists
-// are read in place: a lookup builds no list of candidates.
+// fits the name; so an own member hides an inherited one of the same name. The chain and the
+// member lists are read in place: a lookup builds no list of candidates.
 template <typename Members>
-int32_t FindInTypeChain(MyObjType& type, const QualifiedName& name, Members members) {
-  for (const MyObjType* level : type.TypeChain()) {
-    for (const MyNamedEntity* member : members(*level)) {
+int32_t FindInTypeChain(const MyObjType& type, const QualifiedName& name, Members members) {
+  int32_t found = 0;
+  model_detail::VisitTypeChain(type, [&](const MyObjType& level) {
+    for (const MyNamedEntity* member : members(level)) {
       const MyNamedEntity* entity = AnyTypeOf(member->id());
-      if (entity != nullptr && Fits(*entity, name)) return member->id();
+      if (entity != nullptr && Fits(*entity, name)) {
+        found = member->id();
+        return true;
+      }
     }
-  }
-  return 0;
+    return false;
+  });
+  return found;
 }
 
 template <typename Members>
 int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* text, Members members) {
   const QualifiedName name = Split(text);
   if (objectTypeId == 0) return FindGlobally(category, name);
-  MyObjType* type = ObjTypeOf(objectTypeId);
+  const MyObjType* type = ObjTypeOf(objectTypeId);
   return type != nullptr ? FindInTypeChain(*type, name, members) : 0;
 }
 
@@ -119,7 +125,9 @@ int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
 BSTR* GetTypeName(BSTR* result, int32_t id) {
   return Guarded("GetTypeName", result, [&] {
     const MyNamedEntity* type = TypeOrObjectType(id);
-    return AssignResult(result, type != nullptr ? type->FullName() : WideString());
+    if (type == nullptr) return AssignResult(result, {});
+    // Outside any package the full name is the name itself, which is read in place.
+    return type->package() == nullptr ? AssignResult(result, type->Name()) : AssignResult(result, type->FullName());
   });
 }
 

@@ -55,14 +55,11 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
   const int32_t session = T7_Var_2::currentSession();
   auto [position, inserted] = byObject->try_emplace(objID);
   Entry& entry = position->second;
-  if (inserted) {
-    entry.partners = std::make_unique<MyLinkedPartnersList>();
-  } else if (entry.sessionStamp == session) {
-    return entry.partners.get();
+  if (inserted || entry.sessionStamp != session) {
+    entry.sessionStamp = session;
+    entry.partners.fill(linkTypeID, objID);
   }
-  entry.sessionStamp = session;
-  entry.partners->fill(linkTypeID, objID);
-  return entry.partners.get();
+  return &entry.partners;
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {
@@ -70,7 +67,7 @@ MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeI
   if (byObject == byLinkType_.end()) return nullptr;
   const auto entry = byObject->second->find(objID);
   if (entry == byObject->second->end() || entry->second.sessionStamp != T7_Var_2::currentSession()) return nullptr;
-  return entry->second.partners.get();
+  return &entry->second.partners;
 }
 
 bool LinkedPartnersIDListS::isCached(int32_t linkTypeID, int32_t objID) const {

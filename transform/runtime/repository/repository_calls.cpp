@@ -12,10 +12,6 @@ namespace {
 
 // Names and values are mostly plain ASCII, which every system code page maps to itself; the
 // code-page converter is needed for the rest only.
-bool isAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool isAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
@@ -23,7 +19,17 @@ bool isAscii(std::u16string_view text) {
 }  // namespace
 
 WideString wide(const std::string& text) {
-  return isAscii(text) ? WideString(text.begin(), text.end()) : platform::ansiToWide(text);
+  WideString converted(text.size(), u'\0');
+  for (size_t index = 0; index < text.size(); ++index) {
+    const auto c = static_cast<unsigned char>(text[index]);
+    if (c >= 0x80) return platform::ansiToWide(text);
+    converted[index] = c;
+  }
+  return converted;
+}
+
+std::string ansi(const platform::BstrHolder& text) {
+  return ansi(std::u16string_view(text.get(), SysStringLen(text.get())));
 }
 
 std::string ansi(std::u16string_view text) {
@@ -33,7 +39,7 @@ std::string ansi(std::u16string_view text) {
 std::string typeName(int32_t typeID) {
   platform::BstrHolder name;
   GetTypeName(name.out(), typeID);
-  return ansi(name.text());
+  return ansi(name);
 }
 
 bool namesType(int32_t typeID) {

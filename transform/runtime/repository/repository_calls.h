@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bstr.h"
 #include "platform/wide_string.h"
 
 class OxuIdList;
@@ -23,6 +24,8 @@ inline constexpr uint8_t kPartRole = 12;
 
 WideString wide(const std::string& text);
 std::string ansi(std::u16string_view text);
+// The held text, read in place.
+std::string ansi(const platform::BstrHolder& text);
 
 // The type's full name as 8-bit text, "" when the id names no type.
 std::string typeName(int32_t typeID);

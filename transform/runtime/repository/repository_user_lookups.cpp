@@ -136,7 +136,7 @@ int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t inde
 std::string getAttrValue(int32_t objID, int32_t attrID) {
   platform::BstrHolder value;
   GetPropertyValue(value.out(), objID, attrID);
-  return ansi(value.text());
+  return ansi(value);
 }
 
 int32_t getPackageID(const std::string& qualifiedName) { return GetPackageIdByName(wide(qualifiedName).c_str()); }

@@ -49,8 +49,9 @@ class LinkedPartnersIDListS {
   void addLinkToCash(int32_t linkTypeID, int32_t fromID, int32_t toID);
 
  private:
+  // Held in the map's node, which keeps its place while the map grows.
   struct Entry {
-    std::unique_ptr<MyLinkedPartnersList> partners;
+    MyLinkedPartnersList partners;
     int32_t sessionStamp = 0;
   };
   using PartnersByObject = std::unordered_map<int32_t, Entry>;
