@@ -39,9 +39,22 @@ QualifiedName Split(const char16_t* text) {
   return name;
 }
 
+// Hands the entity's full name to use. Outside any package the full name is the name itself,
+// read in place; only a packaged entity's full name is built.
+template <typename Use>
+auto WithFullName(const MyNamedEntity& entity, Use use) {
+  if (entity.package() == nullptr) return use(std::u16string_view(entity.Name()));
+  const WideString fullName = entity.FullName();
+  return use(std::u16string_view(fullName));
+}
+
+bool HasFullName(const MyNamedEntity& entity, std::u16string_view fullName) {
+  return WithFullName(entity, [&](std::u16string_view own) { return own == fullName; });
+}
+
 // An unqualified name matches the short name and a qualified one the full name.
 bool Fits(const MyNamedEntity& entity, const QualifiedName& name) {
-  return name.packagePath.empty() ? entity.Name() == name.shortName : entity.FullName() == name.whole;
+  return name.packagePath.empty() ? entity.Name() == name.shortName : HasFullName(entity, name.whole);
 }
 
 // Among the entities bearing the short name, the first of the category whose full name is the
@@ -53,7 +66,7 @@ int32_t FindGlobally(int8_t category, const QualifiedName& name) {
   const int32_t count = model->nameIndex().Lookup(cursor, name.shortName);
   for (int32_t i = 0; i < count; ++i) {
     const MyNamedEntity* entity = model->GetTypeById(category, model->nameIndex().IdAt(cursor, i));
-    if (entity != nullptr && entity->FullName() == name.whole) return entity->id();
+    if (entity != nullptr && HasFullName(*entity, name.whole)) return entity->id();
   }
   return 0;
 }
@@ -126,8 +139,7 @@ BSTR* GetTypeName(BSTR* result, int32_t id) {
   return Guarded("GetTypeName", result, [&] {
     const MyNamedEntity* type = TypeOrObjectType(id);
     if (type == nullptr) return AssignResult(result, {});
-    // Outside any package the full name is the name itself, which is read in place.
-    return type->package() == nullptr ? AssignResult(result, type->Name()) : AssignResult(result, type->FullName());
+    return WithFullName(*type, [&](std::u16string_view fullName) { return AssignResult(result, fullName); });
   });
 }
 
