@@ -17,6 +17,17 @@ std::map<std::string, void*>& registry() {
   return loaded;
 }
 
+std::string& lastError() {
+  static std::string text;
+  return text;
+}
+
+// Right after dlopen or dlsym failed.
+void keepSystemError() {
+  const char* text = dlerror();
+  lastError() = text == nullptr ? "" : text;
+}
+
 bool endsWithNoCase(std::string_view text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
   for (size_t i = 0; i < tail.size(); ++i) {
@@ -44,6 +55,7 @@ void* loadedModule(std::string_view bareName) {
 }
 
 void* loadModule(std::string_view fileName) {
+  lastError().clear();
   const std::string name = moduleFileName(fileName);
   if (name.empty()) return nullptr;
   const bool bare = name.find('/') == std::string::npos;
@@ -52,6 +64,7 @@ void* loadModule(std::string_view fileName) {
   }
   const std::string path = bare ? joinPath(runtimeFolder(), name) : name;
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) keepSystemError();
   if (handle) registry().emplace(lastName(path), handle);
   return handle;
 }
@@ -65,8 +78,13 @@ std::string moduleFileOf(const void* address) {
 }
 
 void* moduleEntry(void* module, const char* entryName) {
+  lastError().clear();
   if (!module || !entryName) return nullptr;
-  return dlsym(module, entryName);
+  void* entry = dlsym(module, entryName);
+  if (!entry) keepSystemError();
+  return entry;
 }
+
+std::string lastLoaderError() { return lastError(); }
 
 }  // namespace platform

@@ -32,6 +32,26 @@ TEST(Loader, MissingLibraryOrEntryGivesNull) {
   EXPECT_EQ(moduleEntry(nullptr, "T7_Bump"), nullptr);
 }
 
+// Each call forgets the previous failure, so a text is never reported for the wrong call.
+TEST(Loader, LastErrorTellsWhyTheLastCallGaveNull) {
+  EXPECT_EQ(loadModule(kModules + "/absent.so"), nullptr);
+  EXPECT_NE(lastLoaderError().find("absent.so"), std::string::npos) << lastLoaderError();
+  void* a = loadModule(kModules + "/counter_a.so");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(lastLoaderError(), "");
+  EXPECT_EQ(moduleEntry(a, "T7_NoSuchEntry"), nullptr);
+  EXPECT_NE(lastLoaderError().find("T7_NoSuchEntry"), std::string::npos) << lastLoaderError();
+  EXPECT_EQ(loadModule("counter_a.dll"), a);
+  EXPECT_EQ(lastLoaderError(), "") << "answered by the loaded library";
+  EXPECT_EQ(moduleEntry(a, "T7_NoSuchEntry"), nullptr);
+  EXPECT_NE(moduleEntry(a, "T7_Bump"), nullptr);
+  EXPECT_EQ(lastLoaderError(), "");
+  EXPECT_EQ(loadModule("never_built_anywhere.dll"), nullptr);
+  EXPECT_NE(lastLoaderError().find("never_built_anywhere.so"), std::string::npos) << lastLoaderError();
+  EXPECT_EQ(loadModule(""), nullptr);
+  EXPECT_EQ(lastLoaderError(), "") << "refused without asking the system";
+}
+
 TEST(Loader, BareNameAnswersTheLoadedLibrary) {
   void* a = loadModule(kModules + "/counter_a.so");
   ASSERT_NE(a, nullptr);

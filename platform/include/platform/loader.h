@@ -19,6 +19,9 @@ VL_PLATFORM_API void* loadModule(std::string_view fileName);
 // The library of that bare name already loaded, or null.
 VL_PLATFORM_API void* loadedModule(std::string_view bareName);
 VL_PLATFORM_API void* moduleEntry(void* module, const char* entryName);
+// The system's text of why the last loadModule or moduleEntry gave null; empty after one that
+// answered, or that refused its arguments before asking the system.
+VL_PLATFORM_API std::string lastLoaderError();
 
 // The absolute file of the loaded library (or program) that holds the address; empty if none.
 VL_PLATFORM_API std::string moduleFileOf(const void* address);
