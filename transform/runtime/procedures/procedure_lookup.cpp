@@ -1,7 +1,5 @@
 #include "procedures/procedure_lookup.h"
 
-#include <dlfcn.h>
-
 #include <string_view>
 
 #include "platform/loader.h"
@@ -23,16 +21,26 @@ bool isPlainFileName(const std::string& libraryFile) {
 // Tool data can name only transformation procedures, never another exported function.
 bool isProcedureName(const std::string& entryName) { return entryName.starts_with(kProcedurePrefix); }
 
-// The loader's own text of its last failure, as the system formats it; none after a name
-// that was refused before anything was loaded.
-void showSystemError() {
-  const char* text = dlerror();
-  if (text == nullptr || *text == '\0') return;
-  platform::showMessage(u"Error", platform::fromUtf8(text), platform::MessageIcon::Information, platform::ButtonOk);
+// What the loader found, or its own text of why it found nothing; a name refused before the
+// loader was asked finds nothing and has no such text.
+struct LoaderAnswer {
+  void* found = nullptr;
+  std::string failure;
+};
+
+template <typename Ask>
+LoaderAnswer askLoader(bool allowed, Ask ask) {
+  if (!allowed) return {};
+  void* found = ask();
+  return {found, found == nullptr ? platform::lastLoaderError() : std::string()};
 }
 
-void reportMissing(SystemErrorReport systemError, const std::string& message) {
-  if (systemError == SystemErrorReport::Shown) showSystemError();
+// The loader's own text of the failure, when it has one, comes first if asked for.
+void reportMissing(SystemErrorReport systemError, const std::string& loaderText, const std::string& message) {
+  if (systemError == SystemErrorReport::Shown && !loaderText.empty()) {
+    platform::showMessage(u"Error", platform::fromUtf8(loaderText), platform::MessageIcon::Information,
+                          platform::ButtonOk);
+  }
   showPlainMessage(message);
 }
 
@@ -56,17 +64,18 @@ std::string exceptionText(std::exception_ptr error) {
 }  // namespace
 
 void* findProcedure(const std::string& libraryFile, const std::string& entryName, SystemErrorReport systemError) {
-  dlerror();
-  void* library = isPlainFileName(libraryFile) ? platform::loadModule(libraryFile) : nullptr;
-  if (library == nullptr) {
-    reportMissing(systemError, "Probably, Dll not found \"\n" + libraryFile + "\".");
+  const LoaderAnswer library =
+      askLoader(isPlainFileName(libraryFile), [&] { return platform::loadModule(libraryFile); });
+  if (library.found == nullptr) {
+    reportMissing(systemError, library.failure, "Probably, Dll not found \"\n" + libraryFile + "\".");
     return nullptr;
   }
-  void* entry = isProcedureName(entryName) ? platform::moduleEntry(library, entryName.c_str()) : nullptr;
-  if (entry == nullptr) {
-    reportMissing(systemError, "Probably, Function not found \n\"" + entryName + "\".");
+  const LoaderAnswer entry =
+      askLoader(isProcedureName(entryName), [&] { return platform::moduleEntry(library.found, entryName.c_str()); });
+  if (entry.found == nullptr) {
+    reportMissing(systemError, entry.failure, "Probably, Function not found \n\"" + entryName + "\".");
   }
-  return entry;
+  return entry.found;
 }
 
 void reportStoppedProcedure(const std::string& entryName, std::exception_ptr error) {
