@@ -107,7 +107,9 @@ TEST_F(ByNameCall, EveryShapeReachesMainFromAnotherCopy) {
 
 TEST_F(ByNameCall, SecondCopyOfTheRuntimeKeepsItsOwnState) {
   const auto setTimeOfDay = [](double timeOfDay) {
-    for (void* library : {mainLibrary(), probeLibrary()}) entryOf<SetTimeOfDay>(library, "T7Probe_setTimeOfDay")(timeOfDay);
+    for (void* library : {mainLibrary(), probeLibrary()}) {
+      entryOf<SetTimeOfDay>(library, "T7Probe_setTimeOfDay")(timeOfDay);
+    }
   };
   const auto probeCallVoid = entryOf<CallVoid>(probeLibrary(), "T7_Func_executeVoidFunction");
   setTimeOfDay(0.5);
