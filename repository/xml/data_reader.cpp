@@ -1,4 +1,6 @@
 // Reading the project's data file in the compact form (O, P, L); the readable form is handed on.
+#include <array>
+
 #include "platform/vcl.h"
 #include "repository/data_xml.h"
 #include "repository/message_table.h"
@@ -30,8 +32,9 @@ bool isCompactRoot(const MyTextUnit& unit) {
   return false;
 }
 
-// Whether objects of a type may hold a property or link type. Consecutive elements mostly ask
-// the same question, and the metamodel does not change while data is read.
+// Whether objects of a type may hold a property or link type. The elements of one object ask
+// about a few types over and over, and the metamodel does not change while data is read, so the
+// answers are kept, one per type identifier's slot.
 template <typename T>
 struct TypeUse {
   int32_t id = 0;
@@ -39,6 +42,8 @@ struct TypeUse {
   T* type = nullptr;
   bool allowed = false;
 };
+template <typename T>
+using TypeUses = std::array<TypeUse<T>, 16>;
 
 class CompactDataReader {
  public:
@@ -87,7 +92,7 @@ class CompactDataReader {
 
   bool readObject(const MyTextUnit& unit) {
     const int32_t id = NumberIn(unit.attributes[0].second);
-    auto* type = static_cast<MyObjType*>(r_.model.GetTypeById(myCat_ObjType, NumberIn(unit.attributes[1].second)));
+    MyObjType* type = objectType(NumberIn(unit.attributes[1].second));
     if (!type) {
       PXXW(u"Object %s of unknown type (id %s) removed.", unit.attributes[0].second, unit.attributes[1].second);
       SkipInXMLString(r_.process, unit.kind, unit.name);
@@ -133,8 +138,18 @@ class CompactDataReader {
     }
   }
 
+  // Objects of one type stand together in the file.
+  MyObjType* objectType(int32_t id) {
+    if (id != objectTypeId_ || !objectType_) {
+      objectTypeId_ = id;
+      objectType_ = static_cast<MyObjType*>(r_.model.GetTypeById(myCat_ObjType, id));
+    }
+    return objectType_;
+  }
+
   template <typename T>
-  const TypeUse<T>& use(TypeUse<T>& cached, int8_t category, int32_t id, MyObjType* objectType) {
+  const TypeUse<T>& use(TypeUses<T>& uses, int8_t category, int32_t id, MyObjType* objectType) {
+    TypeUse<T>& cached = uses[static_cast<uint32_t>(id) % uses.size()];
     if (cached.id != id || cached.objectType != objectType) {
       auto* type = static_cast<T*>(r_.model.GetTypeById(category, id));
       const bool allowed = type && (category == myCat_PropType ? objectType->UsesPropertyType(id)
@@ -146,7 +161,7 @@ class CompactDataReader {
 
   void readValue(MyObject& object, MyTextUnit& unit) {
     const int32_t propTypeId = NumberIn(unit.attributes[0].second);
-    const TypeUse<MyPropType>& found = use(valueUse_, myCat_PropType, propTypeId, object.type());
+    const TypeUse<MyPropType>& found = use(valueUses_, myCat_PropType, propTypeId, object.type());
     MyPropType* propType = found.type;
     if (!propType) {
       PXXW(u"%s: unknown property (type id %s) \"%s\" removed.", ObjectLabel(object), unit.attributes[0].second,
@@ -165,7 +180,7 @@ class CompactDataReader {
   // False when the link was refused.
   bool readLink(MyObject& object, const MyTextUnit& unit) {
     const int32_t linkTypeId = NumberIn(unit.attributes[0].second);
-    const TypeUse<MyLinkType>& found = use(linkUse_, myCat_LinkType, linkTypeId, object.type());
+    const TypeUse<MyLinkType>& found = use(linkUses_, myCat_LinkType, linkTypeId, object.type());
     MyLinkType* linkType = found.type;
     if (!linkType) {
       PXXW(u"%s: unknown link (type id %s) to object %s removed.", ObjectLabel(object), unit.attributes[0].second,
@@ -182,8 +197,10 @@ class CompactDataReader {
 
   repxml::DataReading& r_;
   int32_t incorrectObjects_ = 0;
-  TypeUse<MyPropType> valueUse_;
-  TypeUse<MyLinkType> linkUse_;
+  int32_t objectTypeId_ = 0;
+  MyObjType* objectType_ = nullptr;
+  TypeUses<MyPropType> valueUses_;
+  TypeUses<MyLinkType> linkUses_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "xml/data_reading.h"
 
+#include <cstdint>
+
 #include "platform/vcl.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
@@ -23,6 +25,17 @@ WideString ObjectLabel(const MyObject& object) {
   return (object.type() ? object.type()->FullName() : WideString()) + u" \"" + platform::IntToStr(object.id()) + u"\"";
 }
 
-int32_t NumberIn(std::u16string_view text) { return platform::StrToIntDef(text, 0); }
+// Identifiers are plain decimal digits by the million; anything else takes the general
+// conversion, which knows signs, blanks and hexadecimal.
+int32_t NumberIn(std::u16string_view text) {
+  constexpr size_t kMostDigits = 10;
+  if (text.empty() || text.size() > kMostDigits) return platform::StrToIntDef(text, 0);
+  int64_t value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return platform::StrToIntDef(text, 0);
+    value = value * 10 + (c - u'0');
+  }
+  return value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
 
 }  // namespace repxml
