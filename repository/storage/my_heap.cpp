@@ -43,16 +43,23 @@ int32_t MyHeap::Store(std::u16string_view text) {
 }
 
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return std::nullopt;
+  WideString text;
+  if (!TextInto(offset, text)) return std::nullopt;
+  return text;
+}
+
+bool MyHeap::TextInto(int32_t offset, WideString& text) const {
+  text.clear();
+  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return false;
   // Code units sit at odd offsets, so they are read bytewise; the text ends at its zero unit or
   // with the last whole unit of the used bytes.
   const unsigned char* units = block_.get() + offset + 1;
   const size_t available = static_cast<size_t>(used_ - offset - 1) / kUnitBytes;
   size_t length = 0;
   while (length < available && (units[length * kUnitBytes] | units[length * kUnitBytes + 1]) != 0) ++length;
-  WideString text(length, u'\0');
+  text.resize(length);
   std::memcpy(text.data(), units, length * kUnitBytes);
-  return text;
+  return true;
 }
 
 int MyHeap::Extend(int32_t need) {

@@ -28,6 +28,20 @@ TEST(Heap, OffsetsOutsideTheRecordsGiveNoText) {
   EXPECT_TRUE(heap.Text(10).has_value());
 }
 
+// A reused string must take each text whole, never keep a longer text's tail.
+TEST(Heap, TextIntoReplacesWhatTheStringHeld) {
+  MyHeap heap(100);
+  const int32_t longer = heap.Store(u"a longer text");
+  const int32_t shorter = heap.Store(u"ab");
+  WideString text = u"left over";
+  EXPECT_TRUE(heap.TextInto(longer, text));
+  EXPECT_EQ(text, u"a longer text");
+  EXPECT_TRUE(heap.TextInto(shorter, text));
+  EXPECT_EQ(text, u"ab");
+  EXPECT_FALSE(heap.TextInto(shorter + 1, text));
+  EXPECT_EQ(text, u"");
+}
+
 struct ExtendCase {
   int32_t initial;
   int32_t used;  // bytes stored before

@@ -106,6 +106,22 @@ TEST(XmlWriter, LayoutMatchesTheGoldenFileByteForByte) {
   EXPECT_EQ(platform::toUtf8(writeLayoutDocument()), xmltest::goldenBytes("xml_writer_layout.xml"));
 }
 
+// Numbers given as numbers are written as their decimal text would be.
+TEST(XmlWriter, NumberAttributesMatchTheirTextForm) {
+  auto written = [](bool asNumbers) {
+    WideString text;
+    MyExportProcess writer(text, MyExportProcess::ProjectFileMode);
+    if (asNumbers)
+      writer.StartElementNumNumText(u"O", u"O", -2147483647 - 1, u"T", 2000000001, u"N", u"a&\"b");
+    else
+      writer.StartElementText3(u"O", u"O", u"-2147483648", u"T", u"2000000001", u"N", u"a&\"b");
+    writer.buffer().Flush();
+    return text;
+  };
+  EXPECT_EQ(written(true), written(false));
+  EXPECT_EQ(written(true), u"\r\n <O O=\"-2147483648\" T=\"2000000001\" N=\"a&amp;&quot;b\">");
+}
+
 TEST(XmlWriter, DeclarationForms) {
   struct Case {
     std::u16string_view version, encoding, expected;

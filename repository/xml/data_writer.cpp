@@ -1,7 +1,8 @@
 // Writing the objects of a project in the compact and the readable form.
 #include <functional>
+#include <map>
+#include <utility>
 
-#include "platform/vcl.h"
 #include "repository/data_xml.h"
 #include "repository/my_heap.h"
 #include "repository/my_link_type.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-using platform::IntToStr;
-
 std::u16string_view rootOfMode(int mode) {
   switch (mode) {
     case kDataExchangeMode: return u"RUV_Data_Exchange";
@@ -25,10 +24,44 @@ std::u16string_view rootOfMode(int mode) {
   }
 }
 
-WideString fullNameOf(const MyModel& model, int8_t category, int32_t id) {
-  const MyNamedEntity* entity = model.GetTypeById(category, id);
-  return entity ? entity->FullName() : WideString();
-}
+// What writing many objects of one model shares: the full names of the types met so far (the
+// metamodel does not change while a file is written) and room for one value's text.
+class ObjectWriting {
+ public:
+  explicit ObjectWriting(const MyModel& model) : model_(model) {}
+
+  const MyModel& model() const { return model_; }
+
+  const WideString& FullNameOf(int8_t category, int32_t id) {
+    auto [at, added] = names_.try_emplace(std::make_pair(category, id));
+    if (added) {
+      const MyNamedEntity* entity = model_.GetTypeById(category, id);
+      if (entity) at->second = entity->FullName();
+    }
+    return at->second;
+  }
+
+  // Objects of one type stand together, so the last type's name is kept.
+  const WideString& FullNameOf(const MyObjType* type) {
+    if (type != objectType_) {
+      objectType_ = type;
+      objectTypeName_ = type ? type->FullName() : WideString();
+    }
+    return objectTypeName_;
+  }
+
+  const WideString& ValueText(int32_t offset) {
+    model_.heap().TextInto(offset, value_);
+    return value_;
+  }
+
+ private:
+  const MyModel& model_;
+  std::map<std::pair<int8_t, int32_t>, WideString> names_;
+  const MyObjType* objectType_ = nullptr;
+  WideString objectTypeName_;
+  WideString value_;
+};
 
 // Each link is held by both partners but written once, from the side chosen for its pair.
 bool compactWritesLink(const MyLinkType& linkType) {
@@ -40,12 +73,12 @@ bool readableWritesLink(const MyLinkType& linkType) { return CompareLinkDirectio
 
 // Values are read from the object's own model, whichever model the value functions serve.
 template <typename WriteValue, typename WriteLink>
-void forEachValueAndLink(const MyObject& object, bool (*writesLink)(const MyLinkType&), WriteValue writeValue,
-                         WriteLink writeLink) {
-  const MyModel& model = *object.model();
+void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, bool (*writesLink)(const MyLinkType&),
+                         WriteValue writeValue, WriteLink writeLink) {
+  const MyModel& model = writing.model();
   const MyIdList& values = object.values();
   for (int32_t i = 0; values.HasValues() && i < values.Count(); ++i) {
-    const WideString value = model.heap().Text(values.Value(i)).value_or(WideString());
+    const WideString& value = writing.ValueText(values.Value(i));
     if (!value.empty()) writeValue(values.Id(i), value);
   }
   // The entries of one link type stand together, so its decision is taken once.
@@ -84,9 +117,10 @@ void reserveFor(const MyModel& model, WideString& target, const TextSizes& sizes
   target.reserve(target.size() + valueChars + elements * sizes.perObject + entries * sizes.perEntry);
 }
 
-void writeObjects(MyModel& model, MyExportProcess& process, const std::function<void(const MyObject&)>& write) {
+void writeObjects(MyModel& model, const std::function<void(const MyObject&, ObjectWriting&)>& write) {
+  ObjectWriting writing(model);
   for (const MyObjType* type : model.objTypes()) {
-    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) write(*type->GetInstanceByIndex(i));
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) write(*type->GetInstanceByIndex(i), writing);
   }
 }
 
@@ -98,28 +132,26 @@ void PutStartDataXMLString(MyModel& model, int mode, MyExportProcess& process, W
   process.StartElementText(rootName, u"Time", GetUTCTimeStamp());
 }
 
-void PutAsXMLString1(const MyObject& object, int mode, MyExportProcess& process) {
-  if (mode == kReadableObjectMode) {
-    PutAsXMLString(object, process);
-    return;
-  }
-  const MyModel& model = *object.model();
+namespace {
+
+// Objects are written from the object's own model, whichever model the value functions serve.
+void writeCompactObject(const MyObject& object, int mode, MyExportProcess& process, ObjectWriting& writing) {
   const bool named = mode == kDataExchangeMode;
-  const int32_t typeId = object.type() ? object.type()->id() : 0;
+  const MyObjType* type = object.type();
+  const int32_t typeId = type ? type->id() : 0;
   if (named) {
-    process.StartElementText3(u"O", u"O", IntToStr(object.id()), u"T", IntToStr(typeId), u"N",
-                              object.type() ? object.type()->FullName() : WideString());
+    process.StartElementNumNumText(u"O", u"O", object.id(), u"T", typeId, u"N", writing.FullNameOf(type));
   } else {
     process.StartElementNumNum(u"O", u"O", object.id(), u"T", typeId);
   }
   auto head = [&](std::u16string_view element, int8_t category, int32_t typeOfElement) {
     if (named)
-      process.StartElementNumText(element, u"T", typeOfElement, u"N", fullNameOf(model, category, typeOfElement));
+      process.StartElementNumText(element, u"T", typeOfElement, u"N", writing.FullNameOf(category, typeOfElement));
     else
       process.StartElementNum(element, u"T", typeOfElement);
   };
   forEachValueAndLink(
-      object, compactWritesLink,
+      object, writing, compactWritesLink,
       [&](int32_t propTypeId, const WideString& value) {
         head(u"P", myCat_PropType, propTypeId);
         process.WriteText(value);
@@ -133,26 +165,42 @@ void PutAsXMLString1(const MyObject& object, int mode, MyExportProcess& process)
   process.EndElement(u"O");
 }
 
-void PutAsXMLString(const MyObject& object, MyExportProcess& process) {
-  const MyModel& model = *object.model();
-  process.StartElementText3(u"Object", u"Id", IntToStr(object.id()), u"TypeId",
-                            IntToStr(object.type() ? object.type()->id() : 0), u"TypeName",
-                            object.type() ? object.type()->FullName() : WideString());
+void writeReadableObject(const MyObject& object, MyExportProcess& process, ObjectWriting& writing) {
+  const MyObjType* type = object.type();
+  const int32_t typeId = type ? type->id() : 0;
+  process.StartElementNumNumText(u"Object", u"Id", object.id(), u"TypeId", typeId, u"TypeName",
+                                 writing.FullNameOf(type));
   forEachValueAndLink(
-      object, readableWritesLink,
+      object, writing, readableWritesLink,
       [&](int32_t propTypeId, const WideString& value) {
         process.StartElementNumText(u"Property", u"TypeId", propTypeId, u"TypeName",
-                                    fullNameOf(model, myCat_PropType, propTypeId));
+                                    writing.FullNameOf(myCat_PropType, propTypeId));
         process.TextElement(u"Value", value);
         process.EndElement(u"Property");
       },
       [&](int32_t linkTypeId, int32_t partnerId) {
         process.StartElementNumText(u"Link", u"TypeId", linkTypeId, u"TypeName",
-                                    fullNameOf(model, myCat_LinkType, linkTypeId));
+                                    writing.FullNameOf(myCat_LinkType, linkTypeId));
         process.NumberElement(u"Partner", partnerId);
         process.EndElement(u"Link");
       });
   process.EndElement(u"Object");
+}
+
+}  // namespace
+
+void PutAsXMLString1(const MyObject& object, int mode, MyExportProcess& process) {
+  if (mode == kReadableObjectMode) {
+    PutAsXMLString(object, process);
+    return;
+  }
+  ObjectWriting writing(*object.model());
+  writeCompactObject(object, mode, process, writing);
+}
+
+void PutAsXMLString(const MyObject& object, MyExportProcess& process) {
+  ObjectWriting writing(*object.model());
+  writeReadableObject(object, process, writing);
 }
 
 bool PutDataAsXMLString1X(MyModel& model, int mode, WideString& target, const WideString&) {
@@ -160,7 +208,12 @@ bool PutDataAsXMLString1X(MyModel& model, int mode, WideString& target, const Wi
   MyExportProcess process(target, MyExportProcess::ProjectFileMode);
   WideString root;
   PutStartDataXMLString(model, mode, process, root);
-  writeObjects(model, process, [&](const MyObject& object) { PutAsXMLString1(object, mode, process); });
+  writeObjects(model, [&](const MyObject& object, ObjectWriting& writing) {
+    if (mode == kReadableObjectMode)
+      writeReadableObject(object, process, writing);
+    else
+      writeCompactObject(object, mode, process, writing);
+  });
   process.EndElement(root);
   return true;
 }
@@ -177,7 +230,9 @@ bool PutDataAsXMLString(MyModel& model, int mode, WideString& target) {
   constexpr std::u16string_view root = u"RUV_Repository";
   process.WriteDefaultDeclaration();
   process.StartElementText(root, u"Time", GetUTCTimeStamp());
-  writeObjects(model, process, [&](const MyObject& object) { PutAsXMLString(object, process); });
+  writeObjects(model, [&](const MyObject& object, ObjectWriting& writing) {
+    writeReadableObject(object, process, writing);
+  });
   process.EndElement(root);
   return true;
 }

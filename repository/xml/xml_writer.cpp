@@ -63,6 +63,14 @@ void MyExportProcess::StartElementNumText(std::u16string_view element, std::u16s
   writeTag(element, {Attribute(attribute1, number), Attribute(attribute2, text)}, TagEnd::Open);
 }
 
+void MyExportProcess::StartElementNumNumText(std::u16string_view element, std::u16string_view attribute1,
+                                             int32_t number1, std::u16string_view attribute2, int32_t number2,
+                                             std::u16string_view attribute3, std::u16string_view text) {
+  appendLineStart();
+  writeTag(element, {Attribute(attribute1, number1), Attribute(attribute2, number2), Attribute(attribute3, text)},
+           TagEnd::Open);
+}
+
 void MyExportProcess::StartElementText3(std::u16string_view element, std::u16string_view attribute1,
                                         std::u16string_view text1, std::u16string_view attribute2,
                                         std::u16string_view text2, std::u16string_view attribute3,

@@ -25,6 +25,9 @@ class OXU_REP_API MyHeap {
   // The text of the record at the offset; nothing when the offset is outside the used bytes
   // or the byte there is not the kind byte of a text record.
   std::optional<WideString> Text(int32_t offset) const;
+  // The same text into a string the caller keeps, so that reading many values reuses its room:
+  // false (and the string emptied) where Text has nothing.
+  bool TextInto(int32_t offset, WideString& text) const;
   // Makes room for `need` more bytes: 1, or 0 (shown) when no larger block can be had.
   int Extend(int32_t need);
 

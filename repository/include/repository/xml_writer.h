@@ -36,6 +36,9 @@ class OXU_REP_API MyExportProcess {
                           std::u16string_view attribute2, int32_t number2);
   void StartElementNumText(std::u16string_view element, std::u16string_view attribute1, int32_t number,
                            std::u16string_view attribute2, std::u16string_view text);
+  void StartElementNumNumText(std::u16string_view element, std::u16string_view attribute1, int32_t number1,
+                              std::u16string_view attribute2, int32_t number2, std::u16string_view attribute3,
+                              std::u16string_view text);
   void StartElementText3(std::u16string_view element, std::u16string_view attribute1, std::u16string_view text1,
                          std::u16string_view attribute2, std::u16string_view text2, std::u16string_view attribute3,
                          std::u16string_view text3);
