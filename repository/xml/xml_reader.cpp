@@ -224,10 +224,28 @@ MyImportProcess::TagResult MyImportProcess::skipRestOfTag() {
   return TagResult::EndOfText;
 }
 
+// The usual form, name="value" or name='value' with nothing between: the name is taken as one
+// run and the opening quote becomes the current character. Anything else is left unread.
+bool MyImportProcess::readPlainAttributeName(WideString& name) {
+  if (!isNameChar(current_)) return false;
+  const int32_t start = position_ - 1;
+  int32_t end = position_;
+  while (end < length_ && isNameChar(text_[end])) ++end;
+  if (end + 1 >= length_ || text_[end] != u'=' || (text_[end + 1] != u'"' && text_[end + 1] != u'\'')) return false;
+  name.append(text_.substr(start, end - start));
+  position_ = end + 2;
+  current_ = text_[end + 1];
+  return true;
+}
+
 MyImportProcess::TagResult MyImportProcess::ReadAttribute(std::pair<WideString, WideString>& attribute) {
   if (!SkipWhitespace()) return TagResult::EndOfText;
   if (current_ == u',' && !SkipWhitespace()) return TagResult::EndOfText;
   WideString& name = attribute.first;
+  if (readPlainAttributeName(name)) {
+    if (!DecodeXMLText(current_, attribute.second)) return TagResult::EndOfText;
+    return TagResult::AttributeRead;
+  }
   for (;;) {
     if (endsTag(current_)) {
       name.clear();

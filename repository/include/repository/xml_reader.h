@@ -82,25 +82,28 @@ class OXU_REP_API MyImportProcess {
   const MyIdList* newIdList() const { return newIdList_.get(); }
 
  private:
+  // The helpers below are the library's own: hidden, calls to them stay direct and can be inlined.
+
   // How a tag or one of its attributes ended.
   enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
 
-  MyTextUnitPtr readUnitAfterLess();
-  bool readComment(MyTextUnit& unit);
-  bool skipDeclaration();
-  MyTextUnitPtr finishStartTag(MyTextUnitPtr unit);
-  TagResult ReadTag(MyTextUnit& unit);
-  TagResult ReadAttribute(std::pair<WideString, WideString>& attribute);
-  TagResult skipRestOfTag();
-  TagResult tagEnd() const;
-  bool DecodeXMLText(char16_t stop, WideString& result);
-  bool skipPastGreater();
-  void stepBack();
-  char16_t peek(int32_t ahead) const;
-  void readNameRun(WideString& name);
-  void reportUnexpectedCharacter() const;
-  void reportUnexpectedEnd() const;
-  void report(std::u16string_view format) const;
+  [[gnu::visibility("hidden")]] MyTextUnitPtr readUnitAfterLess();
+  [[gnu::visibility("hidden")]] bool readComment(MyTextUnit& unit);
+  [[gnu::visibility("hidden")]] bool skipDeclaration();
+  [[gnu::visibility("hidden")]] MyTextUnitPtr finishStartTag(MyTextUnitPtr unit);
+  [[gnu::visibility("hidden")]] TagResult ReadTag(MyTextUnit& unit);
+  [[gnu::visibility("hidden")]] TagResult ReadAttribute(std::pair<WideString, WideString>& attribute);
+  [[gnu::visibility("hidden")]] bool readPlainAttributeName(WideString& name);
+  [[gnu::visibility("hidden")]] TagResult skipRestOfTag();
+  [[gnu::visibility("hidden")]] TagResult tagEnd() const;
+  [[gnu::visibility("hidden")]] bool DecodeXMLText(char16_t stop, WideString& result);
+  [[gnu::visibility("hidden")]] bool skipPastGreater();
+  [[gnu::visibility("hidden")]] void stepBack();
+  [[gnu::visibility("hidden")]] char16_t peek(int32_t ahead) const;
+  [[gnu::visibility("hidden")]] void readNameRun(WideString& name);
+  [[gnu::visibility("hidden")]] void reportUnexpectedCharacter() const;
+  [[gnu::visibility("hidden")]] void reportUnexpectedEnd() const;
+  [[gnu::visibility("hidden")]] void report(std::u16string_view format) const;
 
   uint8_t mode_;
   std::u16string_view text_;
