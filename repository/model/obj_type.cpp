@@ -70,20 +70,15 @@ void MyObjType::DetachFromModel() {
   if (model()->preparedType == this) model()->preparedType = nullptr;
 }
 
+// Asked for every value and link read, so the chain is walked in place.
 bool MyObjType::UsesPropertyType(int32_t id) {
-  for (MyObjType* type : TypeChain()) {
-    if (HasId(type->propTypes_, id)) return true;
-  }
-  return false;
+  return model_detail::VisitTypeChain(*this, [&](const MyObjType& level) { return HasId(level.propTypes_, id); });
 }
 
 bool MyObjType::UsesObjectType(int32_t id) { return superType_ != nullptr && superType_->id() == id; }
 
 bool MyObjType::UsesLinkType(int32_t id) {
-  for (MyObjType* type : TypeChain()) {
-    if (HasId(type->linkTypes_, id)) return true;
-  }
-  return false;
+  return model_detail::VisitTypeChain(*this, [&](const MyObjType& level) { return HasId(level.linkTypes_, id); });
 }
 
 void MyObjType::RemovePropType(int32_t id) { RemoveFirstWithId(propTypes_, id); }
