@@ -42,7 +42,7 @@ bool isOfTypeOrSubtype(const MyObject& object, const MyObjType* type) {
 
 bool createdByThisImport(const MyImportProcess& process, int32_t id) {
   const MyIdList* created = process.newIdList();
-  return created && std::find(created->Ids().begin(), created->Ids().end(), id) != created->Ids().end();
+  return created && created->IndexOf(id) >= 0;
 }
 
 // A partner the file names by an identifier this model already uses for a read object of the

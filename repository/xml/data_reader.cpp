@@ -92,7 +92,7 @@ class CompactDataReader {
 
   bool readObject(const MyTextUnit& unit) {
     const int32_t id = NumberIn(unit.attributes[0].second);
-    MyObjType* type = objectType(NumberIn(unit.attributes[1].second));
+    auto* type = static_cast<MyObjType*>(types_.Get(myCat_ObjType, NumberIn(unit.attributes[1].second)));
     if (!type) {
       PXXW(u"Object %s of unknown type (id %s) removed.", unit.attributes[0].second, unit.attributes[1].second);
       SkipInXMLString(r_.process, unit.kind, unit.name);
@@ -138,20 +138,11 @@ class CompactDataReader {
     }
   }
 
-  // Objects of one type stand together in the file.
-  MyObjType* objectType(int32_t id) {
-    if (id != objectTypeId_ || !objectType_) {
-      objectTypeId_ = id;
-      objectType_ = static_cast<MyObjType*>(r_.model.GetTypeById(myCat_ObjType, id));
-    }
-    return objectType_;
-  }
-
   template <typename T>
   const TypeUse<T>& use(TypeUses<T>& uses, int8_t category, int32_t id, MyObjType* objectType) {
     TypeUse<T>& cached = uses[static_cast<uint32_t>(id) % uses.size()];
     if (cached.id != id || cached.objectType != objectType) {
-      auto* type = static_cast<T*>(r_.model.GetTypeById(category, id));
+      auto* type = static_cast<T*>(types_.Get(category, id));
       const bool allowed = type && (category == myCat_PropType ? objectType->UsesPropertyType(id)
                                                                 : objectType->UsesLinkType(id));
       cached = {id, objectType, type, allowed};
@@ -197,8 +188,7 @@ class CompactDataReader {
 
   repxml::DataReading& r_;
   int32_t incorrectObjects_ = 0;
-  int32_t objectTypeId_ = 0;
-  MyObjType* objectType_ = nullptr;
+  repxml::TypeLookup types_{r_.model};
   TypeUses<MyPropType> valueUses_;
   TypeUses<MyLinkType> linkUses_;
 };

@@ -5,11 +5,18 @@
 #include "platform/vcl.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
+#include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/xml_reader.h"
 
 namespace repxml {
+
+MyNamedEntity* TypeLookup::Get(int8_t category, int32_t id) {
+  Answer& answer = answers_[static_cast<uint32_t>(id) % answers_.size()];
+  if (answer.category != category || answer.id != id) answer = {category, id, model_.GetTypeById(category, id)};
+  return answer.type;
+}
 
 bool ReportDamage(std::u16string_view where, const MyTextUnit& unit) {
   MXXW(MessageText(13134), where, TextUnitAsString(unit));

@@ -1,5 +1,6 @@
 #pragma once
 // What the readers of data files share while they read one text.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 
 class MyImportProcess;
 class MyModel;
+class MyNamedEntity;
 class MyObjType;
 class MyObject;
 struct MyTextUnit;
@@ -18,6 +20,24 @@ struct DataReading {
   MyModel& model;
   MyImportProcess& process;
   DataRollback& changes;
+};
+
+// Types by category and identifier, as the model answers them. The metamodel does not change
+// while data is read and a file names the same few types over and over, so answers are kept,
+// one per slot of the identifier.
+class TypeLookup {
+ public:
+  explicit TypeLookup(const MyModel& model) : model_(model) {}
+  MyNamedEntity* Get(int8_t category, int32_t id);
+
+ private:
+  struct Answer {
+    int8_t category = 0;  // 0 for a slot not used yet
+    int32_t id = 0;
+    MyNamedEntity* type = nullptr;
+  };
+  const MyModel& model_;
+  std::array<Answer, 16> answers_;
 };
 
 // Message 13134 ("(%s) Warning! Project may be damaged. Import data may not correspond to

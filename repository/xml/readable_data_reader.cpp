@@ -47,7 +47,7 @@ class ReadableDataReader {
 
  private:
   bool readObject(const MyTextUnit& unit) {
-    auto* type = static_cast<MyObjType*>(r_.model.GetTypeById(myCat_ObjType, NumberIn(unit.attributes[1].second)));
+    auto* type = static_cast<MyObjType*>(types_.Get(myCat_ObjType, NumberIn(unit.attributes[1].second)));
     if (!type) return repxml::ReportDamage(kWhere, unit);
     const int32_t id = NumberIn(unit.attributes[0].second);
     MyObject* object = r_.model.GetObjectById(0, id);
@@ -98,7 +98,7 @@ class ReadableDataReader {
   }
 
   bool readProperty(MyObject& object, const MyTextUnit& unit) {
-    auto* propType = static_cast<MyPropType*>(r_.model.GetTypeById(myCat_PropType, NumberIn(unit.attributes[0].second)));
+    auto* propType = static_cast<MyPropType*>(types_.Get(myCat_PropType, NumberIn(unit.attributes[0].second)));
     if (!propType) return repxml::ReportDamage(kObjectWhere, unit);
     return readEach(u"Value", [&](MyTextUnit& value) {
       if (!value.text.empty()) r_.changes.AddValue(object, propType, value.text);
@@ -106,7 +106,7 @@ class ReadableDataReader {
   }
 
   bool readLink(MyObject& object, const MyTextUnit& unit) {
-    auto* linkType = static_cast<MyLinkType*>(r_.model.GetTypeById(myCat_LinkType, NumberIn(unit.attributes[0].second)));
+    auto* linkType = static_cast<MyLinkType*>(types_.Get(myCat_LinkType, NumberIn(unit.attributes[0].second)));
     if (!linkType) return repxml::ReportDamage(kObjectWhere, unit);
     return readEach(u"Partner", [&](const MyTextUnit& partner) {
       MyObject* other = ImportPartnerObject(r_.model, r_.process, NumberIn(partner.text), linkType->SideObjectType2);
@@ -115,6 +115,7 @@ class ReadableDataReader {
   }
 
   repxml::DataReading& r_;
+  repxml::TypeLookup types_{r_.model};
 };
 
 }  // namespace
