@@ -187,8 +187,10 @@ MyTextUnitPtr MyImportProcess::finishStartTag(MyTextUnitPtr unit) {
 // Takes the name characters that follow as one run; the character after them is left unread.
 void MyImportProcess::readNameRun(WideString& name) {
   const int32_t start = position_;
-  while (position_ < length_ && isNameChar(text_[position_])) ++position_;
-  name.append(text_.substr(start, position_ - start));
+  int32_t end = start;  // kept apart from position_, which the compiler could not keep in a register
+  while (end < length_ && isNameChar(text_[end])) ++end;
+  name.append(text_.substr(start, end - start));
+  position_ = end;
 }
 
 MyImportProcess::TagResult MyImportProcess::ReadTag(MyTextUnit& unit) {
