@@ -207,6 +207,25 @@ TEST_F(DataXml, ObjectsOfUnknownTypesAreRemovedWithALogLine) {
   EXPECT_NE(LogText().find("Object 2000000005 of unknown type (id 99) removed."), std::string::npos);
 }
 
+// Plain decimal identifiers take a short way; every other form must still read as the general
+// conversion reads it, and a number beyond 32 bits as none.
+TEST_F(DataXml, IdentifiersInEveryNumberFormRead) {
+  struct Case {
+    std::u16string_view objectId, typeId;
+    bool kept;
+  };
+  for (const Case& c : {Case{u"2000000002", u"2", true}, Case{u" 2000000002", u"$2", true},
+                        Case{u"+2000000002", u"0x2", true}, Case{u"2000000002", u"2147483650", false}}) {
+    FreshModel();
+    const WideString text = u"<RUV_Project_Data><O O=\"" + WideString(c.objectId) + u"\" T=\"" + WideString(c.typeId) +
+                            u"\"><P T=\"4\">Ann</P></O></RUV_Project_Data>";
+    ASSERT_TRUE(GetDataFromXMLString1(*model, text)) << platform::toUtf8(text);
+    ASSERT_EQ(Obj(kAnn) != nullptr, c.kept) << platform::toUtf8(text);
+    if (c.kept) EXPECT_EQ(Obj(kAnn)->PropertyValueN(kName), u"Ann");
+  }
+  EXPECT_NE(LogText().find("of unknown type (id 2147483650) removed."), std::string::npos);
+}
+
 TEST_F(DataXml, ValuesATypeCannotHaveAreDropped) {
   const int32_t corrections = model->loadCorrections;
   ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000005\" T=\"1\">"
