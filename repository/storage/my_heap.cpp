@@ -49,14 +49,20 @@ std::optional<WideString> MyHeap::Text(int32_t offset) const {
 }
 
 bool MyHeap::TextInto(int32_t offset, WideString& text) const {
-  text.clear();
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return false;
-  // Code units sit at odd offsets, so they are read bytewise; the text ends at its zero unit or
-  // with the last whole unit of the used bytes.
+  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) {
+    text.clear();
+    return false;
+  }
+  // Code units sit at odd offsets, so each is copied out before it is looked at; the text ends
+  // at its zero unit or with the last whole unit of the used bytes.
   const unsigned char* units = block_.get() + offset + 1;
   const size_t available = static_cast<size_t>(used_ - offset - 1) / kUnitBytes;
   size_t length = 0;
-  while (length < available && (units[length * kUnitBytes] | units[length * kUnitBytes + 1]) != 0) ++length;
+  for (char16_t unit = 0; length < available; ++length) {
+    std::memcpy(&unit, units + length * kUnitBytes, kUnitBytes);
+    if (unit == 0) break;
+  }
+  // Resized from what the string held, so that a reused string is not cleared to zeros first.
   text.resize(length);
   std::memcpy(text.data(), units, length * kUnitBytes);
   return true;

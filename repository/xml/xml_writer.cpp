@@ -186,10 +186,10 @@ void MyExportProcess::appendAttributeValue(std::u16string_view value) {
 }
 
 void MyExportProcess::appendNumber(int32_t number) {
-  std::array<char16_t, 12> digits{};
+  std::array<char16_t, 12> digits;
   size_t first = digits.size();
-  // Work in 64 bits so that the smallest 32-bit number has a magnitude too.
-  int64_t magnitude = number < 0 ? -static_cast<int64_t>(number) : number;
+  // Unsigned, so that the smallest 32-bit number has a magnitude too.
+  uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
   do {
     digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
     magnitude /= 10;
