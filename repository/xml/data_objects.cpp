@@ -1,7 +1,5 @@
 // The objects that identifiers of a data file stand for, and filling objects from collected
 // values and links.
-#include <algorithm>
-
 #include "platform/vcl.h"
 #include "repository/data_xml.h"
 #include "repository/messages.h"
