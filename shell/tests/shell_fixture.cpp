@@ -12,10 +12,9 @@
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
 #include "support/tool_metamodel.h"
 
-// The repository's entry for tests that puts its log folder elsewhere.
-void SetSoftwareRootForTesting(std::u16string_view folder);
 
 namespace shell::testing {
 namespace {

@@ -6,10 +6,8 @@
 
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
 
-// The repository's entry for tests that puts its log folder elsewhere; exported by the
-// repository library without a public header.
-void SetSoftwareRootForTesting(std::u16string_view folder);
 
 namespace head::testing {
 

@@ -6,6 +6,7 @@
 
 #include "platform/wide_string.h"
 #include "repository/export.h"
+#include "repository/testing_hooks.h"
 
 class MyModel;
 
@@ -37,6 +38,3 @@ WideString LibraryFolder();
 
 }  // namespace repif
 
-// Tests put the software root (and so the log folder) into their own folder; an empty text
-// returns to the library's folder.
-OXU_REP_API void SetSoftwareRootForTesting(std::u16string_view folder);

@@ -6,11 +6,10 @@
 
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
 #include "t7/logger.h"
 #include "t7/var.h"
 
-// The repository's hook for tests: its log goes into the test's folder, not the runtime folder.
-OXU_REP_API void SetSoftwareRootForTesting(std::u16string_view folder);
 
 namespace {
 

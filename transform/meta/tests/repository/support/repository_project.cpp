@@ -7,13 +7,11 @@
 #include "platform/bstr.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/query.h"
 #include "tool_metamodel/tool_metamodel.h"
 
-// The repository's entry for tests that puts its log folder elsewhere; exported by the
-// repository library without a public header.
-void SetSoftwareRootForTesting(std::u16string_view folder);
 
 namespace toolmm::testing {
 namespace {
