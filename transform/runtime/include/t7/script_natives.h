@@ -1,0 +1,27 @@
+#pragma once
+// Transformation scripts: T7 source text that rebuilds a selection of the repository (classes,
+// generalizations, attributes, associations, compositions, objects, values, links). addData
+// writes the statements; import_metamodel_and_data executes such a file without compiling it.
+// parse splits a text into the groups of a regular expression.
+#include <string>
+
+#include "t7/export.h"
+
+extern "C" {
+
+// selectionAndBody holds the selection ("", "*", "*0", "*1", or items "Class(0,2)" /
+// "Class(1,*)" / "Class()") and gets the statements; the pointer declarations are appended to
+// declarations. A list element that is no number throws platform::EConvertError and nothing
+// is written.
+T7_EXPORT void T7_Func_addData(std::string& selectionAndBody, std::string& declarations, bool forImport);
+
+// Reads the script file (relative names from the current folder) and executes its statements.
+// A missing file is reported in a box; an object identifier that is no number ends the import
+// with platform::EConvertError naming the line.
+T7_EXPORT void T7_Func_import_metamodel_and_data(const std::string& fileName);
+
+// The groups of the whole-text match of pattern, joined by separator. A bad pattern or a failed
+// match is reported in a box; the matcher's own limits (a pathological pattern) throw.
+T7_EXPORT std::string T7_Func_parse(const std::string& pattern, const std::string& text, const std::string& separator);
+
+}  // extern "C"
