@@ -25,13 +25,8 @@ void refuse(std::string_view fileName) {
 
 }  // namespace
 
-bool isPlainFileName(std::string_view fileName) {
-  return !fileName.empty() && fileName != "." && fileName != ".." &&
-         fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 void* loadFromToolOrRuntimeFolder(std::string_view fileName) {
-  if (!isPlainFileName(fileName)) {
+  if (!platform::isPlainFileName(fileName)) {
     refuse(fileName);
     return nullptr;
   }

@@ -5,12 +5,9 @@
 
 namespace head::detail {
 
-// A file name without any folder part. Names from project data or callers are loaded only in
-// this form, so that they can never reach outside the two folders.
-bool isPlainFileName(std::string_view fileName);
-
 // The library from the tool folder, else from the runtime folder; null when neither has it.
-// A name that is not a plain file name is refused with a message.
+// Names from project data or callers are loaded only as a plain file name (no folder part), so
+// that they can never reach outside the two folders; any other name is refused with a message.
 void* loadFromToolOrRuntimeFolder(std::string_view fileName);
 void* loadFromRuntimeFolder(std::string_view fileName);
 

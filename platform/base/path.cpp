@@ -35,6 +35,18 @@ std::string folderPart(std::string_view path) {
 
 bool isAbsolutePath(std::string_view path) { return !path.empty() && path[0] == '/'; }
 
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string normalFolderPath(std::string_view path) {
+  if (path.empty()) return {};
+  std::string normal = std::filesystem::path(path).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
 std::string programPath() {
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);

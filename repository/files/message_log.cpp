@@ -1,12 +1,15 @@
 #include "repository/message_log.h"
 
 #include <QPointer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "files/form_log.h"
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "platform/path.h"
+#include "platform/ui_services.h"
 #include "repository/time_stamps.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct MessageLayer {
   QPointer<QWidget> owner;
   QPointer<TFormLog> window;
   bool routing = false;
+  bool toldNotWritten = false;
 };
 
 MessageLayer& Layer() {
@@ -42,6 +46,17 @@ WideString EffectiveLogFolder() {
   const MessageLayer& layer = Layer();
   if (!layer.logFolder.empty()) return layer.logFolder;
   return layer.softwareRoot.empty() ? HostFolder() : layer.softwareRoot;
+}
+
+// Once per log folder set up, so a folder that cannot be written does not stop every message
+// with a box.
+void TellLogNotWritten(std::u16string_view folder, int errorNumber) {
+  if (Layer().toldNotWritten) return;
+  Layer().toldNotWritten = true;
+  platform::showMessage(u"Message log",
+                        u"The message log cannot be written in the folder \"" + WideString(folder) + u"\": " +
+                            platform::fromUtf8(std::strerror(errorNumber)) + u". Messages are not kept in a file.",
+                        platform::MessageIcon::Warning);
 }
 
 // Leaves a window the layer no longer holds on the screen when it shows something.
@@ -67,6 +82,7 @@ void SetUpMessageLog(QWidget* ownerWindow, std::u16string_view softwareRoot, std
   layer.owner = ownerWindow ? ownerWindow : HostMainWindow();
   layer.softwareRoot = softwareRoot.empty() ? HostFolder() : WideString(softwareRoot);
   layer.logFolder = logFolder.empty() ? layer.softwareRoot : WideString(logFolder);
+  layer.toldNotWritten = false;
   DropLogWindow(false);
 }
 
@@ -99,8 +115,12 @@ void AppendToMessageLog(char kind, std::u16string_view text) {
   const WideString fileName = MessageLogFileName(EffectiveLogFolder(), Clock()(), kShortDateFormat);
   // Appending keeps the file shareable with other writers of the same folder.
   std::FILE* file = std::fopen(platform::toUtf8(fileName).c_str(), "ab");
-  if (!file) return;
-  const std::string bytes = platform::wideToAnsi(text);
+  if (!file) {
+    TellLogNotWritten(EffectiveLogFolder(), errno);
+    return;
+  }
+  // UTF-8 throughout: the day's file is shared by several processes and must keep one form.
+  const std::string bytes = platform::toUtf8(text);
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   if (TFormLog* window = Layer().window) window->AddEntry(text, kind != kLogLine);

@@ -1,5 +1,6 @@
 #include "repository/messages.h"
 
+#include "files/message_format.h"
 #include "platform/format.h"
 #include "platform/vcl.h"
 #include "repository/message_log.h"
@@ -11,6 +12,8 @@ constexpr size_t kArgumentLength = 250;
 constexpr size_t kTextLength = 1023;
 
 std::u16string_view TextOf(const char16_t* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+}  // namespace
 
 WideString FormatMessage(std::u16string_view format, std::u16string_view a1, std::u16string_view a2,
                          std::u16string_view a3) {
@@ -25,8 +28,6 @@ WideString FormatMessage(std::u16string_view format, std::u16string_view a1, std
   if (text.size() > kTextLength) text.resize(kTextLength);
   return text;
 }
-
-}  // namespace
 
 void MXXW(std::u16string_view format, std::u16string_view a1, std::u16string_view a2, std::u16string_view a3) {
   ShowWarningBox(FormatMessage(format, a1, a2, a3), MessageSystemName());

@@ -7,6 +7,7 @@
 #include "files/form_log.h"
 #include "messages_test_support.h"
 #include "platform/bstr.h"
+#include "platform/testing/recording_ui.h"
 #include "repository/file_dialogs.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
@@ -83,9 +84,9 @@ TEST_F(MessagesTest, LogLinesFollowAnEmptyLineWithoutTimeStamp) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-TEST_F(MessagesTest, LogTextIsWrittenInTheSystemCodePage) {
-  PXXW(u"\u0160ilas");
-  EXPECT_EQ(HostLog(), "\r\n\r\n\xD0ilas");
+TEST_F(MessagesTest, LogTextIsWrittenAsUtf8WhateverTheCodePage) {
+  PXXW(u"\u0160ilas \u0416");
+  EXPECT_EQ(HostLog(), "\r\n\r\n\xC5\xA0ilas \xD0\x96");
 }
 
 TEST_F(MessagesTest, TheConnectedLogGoesIntoItsLogFolder) {
@@ -101,11 +102,17 @@ TEST_F(MessagesTest, WithoutALogFolderTheSoftwareRootTakesTheLog) {
   EXPECT_EQ(HostLog(), "\r\n\r\nroot");
 }
 
-TEST_F(MessagesTest, AnUnwritableLogIsSkippedSilently) {
-  SetUpMessageLog(nullptr, u"", repository_test::TextOfPath(folder_ / "missing"), u"OXU_REP");
+TEST_F(MessagesTest, AnUnwritableLogIsToldOnceWithItsFolderAndReason) {
+  const WideString missing = repository_test::TextOfPath(folder_ / "missing");
+  SetUpMessageLog(nullptr, u"", missing, u"OXU_REP");
   OpenLogWindow(true);
+  platform::testing::testUi().answerMessage(platform::ButtonOk, u"No such file or directory");
   PXXW(u"lost");
+  PXXW(u"lost again");
   EXPECT_EQ(CurrentLogWindow()->MemoText(), u"");
+  ASSERT_EQ(platform::testing::testUi().messages().size(), 1u);
+  EXPECT_EQ(platform::testing::testUi().messages()[0].caption, u"Message log");
+  EXPECT_NE(platform::testing::testUi().messages()[0].text.find(missing), std::u16string::npos);
 }
 
 TEST_F(MessagesTest, BannersAndEntriesCarryTheLocalTimeStampAndCaption) {

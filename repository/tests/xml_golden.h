@@ -11,7 +11,7 @@
 namespace xmltest {
 
 inline std::filesystem::path goldenPath(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+  return std::filesystem::path(VELTRA_GOLDEN_DIR) / name;
 }
 
 inline std::string goldenBytes(const char* name) {

@@ -15,6 +15,15 @@ std::optional<std::string> confirmNewProjectFolder(const std::string& directory,
     platform::showMessage(u"Confirm", u"Enter project name, please", MessageIcon::Warning);
     return std::nullopt;
   }
+  // The name becomes a folder inside the chosen directory; anything else would write the
+  // project's files elsewhere.
+  if (!platform::isPlainFileName(projectName)) {
+    platform::showMessage(u"Confirm",
+                          u"The project name \"" + platform::fromUtf8(projectName) +
+                              u"\" cannot be used: it must be a folder name, not \".\" or \"..\", without \"/\" or \"\\\".",
+                          MessageIcon::Warning);
+    return std::nullopt;
+  }
   const std::string folder = platform::joinPath(directory, projectName);
   std::error_code error;
   if (std::filesystem::exists(folder, error)) {

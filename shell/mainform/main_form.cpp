@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "head/lifecycle.h"
 #include "mainform/images.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int kLeftPanelWidth = 49;
+constexpr int kTreeTextMargin = 48;
 constexpr int kStatusPanelWidth = 200;
 constexpr int kControlBarRowSize = 30;
 
@@ -78,14 +80,18 @@ void TVL_MainForm::createLayout() {
   LeftSplitter->addWidget(LeftPanel);
   LeftSplitter->addWidget(MdiArea);
   LeftSplitter->setStretchFactor(1, 1);
-  LeftSplitter->setSizes({kLeftPanelWidth, width() - kLeftPanelWidth});
+  // Wide enough for the tree's first line to be read; the settings may narrow it later.
+  const int leftWidth = std::max(kLeftPanelWidth, fontMetrics().horizontalAdvance(QStringLiteral("No project open")) +
+                                                      kTreeTextMargin);
+  LeftSplitter->setSizes({leftWidth, width() - leftWidth});
   frameLayout->addWidget(LeftSplitter, 1);
   setCentralWidget(frame);
 
   statusBar()->setObjectName(QStringLiteral("MainStatusBar"));
   for (QLabel*& panel : StatusPanels) {
     panel = new QLabel(statusBar());
-    panel->setFixedWidth(kStatusPanelWidth);
+    // Grows with its text (a long tool path), never narrower than the panel was meant to be.
+    panel->setMinimumWidth(kStatusPanelWidth);
     panel->setFrameShape(QFrame::StyledPanel);
     statusBar()->addWidget(panel);
   }

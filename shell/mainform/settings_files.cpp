@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QSplitter>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "mainform/main_form.h"
@@ -23,7 +25,13 @@ void TVL_MainForm::LoadSettings() {
 void TVL_MainForm::SaveSettings() {
   FSettings.setPlacement(shell::placementOf(*this));
   FSettings.setTreeWidth(LeftSplitter->sizes().value(0, LeftPanel->width()));
-  FSettings.save(FRuntimePath);
+  if (!FSettings.save(FRuntimePath)) {
+    const int reason = errno;
+    platform::showMessage(u"Settings",
+                          u"The settings cannot be written in the folder \"" + platform::fromUtf8(FRuntimePath) +
+                              u"\": " + platform::fromUtf8(std::strerror(reason)) + u".",
+                          platform::MessageIcon::Warning);
+  }
 }
 
 void TVL_MainForm::showAsPlaced() {

@@ -14,19 +14,19 @@ bool exists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
-bool isPlainFolderName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
 ToolLinkCheck refused(std::string reason) { return {false, std::move(reason)}; }
 
 ToolLinkCheck checkNamedTool(const tagtree::ToolLink& link, const std::string& toolsFolder) {
   if (toolsFolder.empty()) return refused("there is no tools folder");
-  if (!isPlainFolderName(link.name)) return refused("the tool name is not a folder name");
+  if (!platform::isPlainFileName(link.name)) return refused("the tool name is not a folder name");
+  std::error_code error;
+  if (!std::filesystem::is_directory(platform::joinPath(toolsFolder, link.name), error))
+    return refused("there is no tool \"" + link.name + "\" in the tools folder");
   return {true, {}};
 }
 
 ToolLinkCheck checkExplicitFolder(const std::string& folder) {
+  if (folder.empty()) return refused("the project file gives no tool folder");
   if (!platform::isAbsolutePath(folder)) return refused("the tool folder is not a full path");
   if (!holdsToolFiles(folder)) return refused("the folder holds no tool");
   return {true, {}};

@@ -1,6 +1,8 @@
 #include "mainform/window_placement.h"
 
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -11,6 +13,20 @@ constexpr int32_t kShowMinimized = 2;
 constexpr int32_t kShowMaximized = 3;
 // A minimised or maximised position the window never had.
 constexpr int32_t kNoPosition = -1;
+// How much of the caption bar must stay on the screen for the user to drag the window back.
+constexpr int kVisibleCaptionWidth = 100;
+constexpr int kCaptionHeight = 30;
+
+// A placement saved on another screen (or a larger one) moved so that its caption bar can
+// still be reached on the available area of the window's screen.
+QRect keptReachable(QRect frame, const QRect& available) {
+  if (available.isEmpty()) return frame;
+  const int left = std::clamp(frame.left(), available.left() - frame.width() + kVisibleCaptionWidth,
+                              available.right() - kVisibleCaptionWidth);
+  const int top = std::clamp(frame.top(), available.top(), available.bottom() - kCaptionHeight);
+  frame.moveTo(left, top);
+  return frame;
+}
 
 }  // namespace
 
@@ -29,7 +45,10 @@ tagtree::WindowPlacement placementOf(const QWidget& window) {
 bool applyPlacement(QWidget& window, const tagtree::WindowPlacement& placement) {
   const int32_t width = placement.right - placement.left;
   const int32_t height = placement.bottom - placement.top;
-  if (width > 0 && height > 0) window.setGeometry(placement.left, placement.top, width, height);
+  if (width > 0 && height > 0) {
+    const QRect available = window.screen() ? window.screen()->availableGeometry() : QRect();
+    window.setGeometry(keptReachable(QRect(placement.left, placement.top, width, height), available));
+  }
   return placement.showCommand == kShowMaximized;
 }
 

@@ -5,14 +5,18 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QScreen>
 #include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
 #include "shell_fixture.h"
 #include "tagtree/project_file.h"
 #include "tagtree/settings.h"
@@ -160,10 +164,11 @@ TEST_F(MainFormTest, ReopenOfAVanishedProjectRemovesItsItem) {
   ASSERT_TRUE(settings.save(runtime));
   startForm();
   ASSERT_EQ(recentMenuItems(), (std::vector<std::string>{gone, kept}));
-  // The repository tells why it cannot connect.
-  testUi().answerMessage(platform::ButtonOk);
+  // The repository tells why it cannot connect, naming the file.
+  testUi().answerMessage(platform::ButtonOk, platform::fromUtf8(gone + "/metamodel.xml"));
   testUi().answerMessage(platform::ButtonOk, u"project corrupted");
   menuItem("Projects", "Reopen project")->menu()->actions().at(0)->trigger();
+  EXPECT_NE(testUi().messages().at(0).text.find(u"No such file or directory"), std::u16string::npos);
   EXPECT_FALSE(form->projectOpen());
   EXPECT_EQ(recentMenuItems(), std::vector<std::string>{kept});
 }
@@ -185,6 +190,101 @@ TEST_F(MainFormTest, HelpOpensTheShippedDocumentWithTheDesktopsViewer) {
   menuItem("Help", "Help")->trigger();
   ASSERT_EQ(viewer.opened.size(), 1);
   EXPECT_EQ(viewer.opened[0].toLocalFile().toStdString(), runtime + "/Help/vl_mavo.html");
+}
+
+TEST_F(MainFormTest, APlacementFromAnotherScreenKeepsTheCaptionReachable) {
+  tagtree::Settings settings;
+  settings.setPlacement({44, 0, 1, -1, -1, -1, -1, 3000, 2000, 3640, 2480});
+  ASSERT_TRUE(settings.save(runtime));
+  startForm();
+  const QRect available = form->screen()->availableGeometry();
+  const QRect placed = form->normalGeometry();
+  EXPECT_EQ(placed.size(), QSize(640, 480)) << "the size is kept";
+  EXPECT_TRUE(available.intersects(QRect(placed.left(), placed.top(), placed.width(), 30)))
+      << "caption bar at " << placed.left() << "," << placed.top();
+  EXPECT_GE(placed.top(), available.top());
+}
+
+TEST_F(MainFormTest, TheLeftPanelStartsWideEnoughForItsText) {
+  startForm();
+  const int needed = form->fontMetrics().horizontalAdvance(QStringLiteral("No project open"));
+  EXPECT_GT(form->findChild<QSplitter*>("LeftSplitter")->sizes().value(0), needed);
+}
+
+TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreToldWithTheFolder) {
+  startForm();
+  fs::create_directories(runtime + "/myconfig.tvo");  // the file's place is taken
+  testUi().answerMessage(platform::ButtonOk, platform::fromUtf8(runtime));
+  closeForm();
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages()[0].caption, u"Settings");
+}
+
+TEST_F(MainFormTest, SaveProjectWritesTheRepositoryFiles) {
+  const std::string project = makeProjectFrom(makeTool("UML"), "Demo");
+  tagtree::Settings settings;
+  settings.setLastProject(project);
+  ASSERT_TRUE(settings.save(runtime));
+  startForm();
+  ASSERT_TRUE(form->projectOpen());
+  const int32_t added = CreateObjectType(0, u"AddedWhileOpen", u"");
+  ASSERT_NE(added, 0);
+  menuItem("Projects", "Save project")->trigger();
+  std::ifstream metamodel(project + "/metamodel.xml", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(metamodel)), std::istreambuf_iterator<char>());
+  // 8-bit when the code page holds the text, else UTF-16: the name's letters are there either way.
+  std::string letters;
+  for (char c : bytes) {
+    if (c != 0) letters += c;
+  }
+  EXPECT_NE(letters.find("AddedWhileOpen"), std::string::npos) << "saved while open";
+  closeForm();
+  EXPECT_TRUE(testUi().messages().empty()) << "nothing left to save at close";
+}
+
+TEST_F(MainFormTest, WindowMenuArrangesTheDiagramWindows) {
+  startForm();
+  form->resize(800, 600);
+  QMdiArea* area = form->mdiArea();
+  std::vector<QMdiSubWindow*> windows;
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(area->addSubWindow(new QWidget));
+    windows.back()->setGeometry(10, 10, 100, 80);
+    windows.back()->show();
+  }
+  menuItem("Window", "Cascade")->trigger();
+  EXPECT_LT(windows[0]->x(), windows[1]->x()) << "each a step further";
+  EXPECT_LT(windows[0]->y(), windows[1]->y());
+  menuItem("Window", "Tile Vertical")->trigger();
+  EXPECT_EQ(windows[0]->y(), windows[1]->y()) << "side by side";
+  EXPECT_NE(windows[0]->x(), windows[1]->x());
+  menuItem("Window", "Tile Horizontal")->trigger();
+  EXPECT_EQ(windows[0]->x(), windows[1]->x()) << "one above the other";
+  EXPECT_NE(windows[0]->y(), windows[1]->y());
+  menuItem("Window", "Minimize All")->trigger();
+  for (QMdiSubWindow* window : windows) EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(MainFormTest, ShowMenuFollowsTheOpenProject) {
+  startForm();
+  for (const char* item : {"Metamodel", "Profile...", "Project Diagram"}) {
+    EXPECT_FALSE(menuItem("Show", item)->isEnabled()) << item;
+  }
+  const std::string project = makeProjectFrom(makeTool("UML"), "Demo");
+  onNextDialog([&](QDialog& dialog) {
+    setText(dialog, "ProjectDirectory", project);
+    click(dialog, "OK");
+  });
+  menuItem("Projects", "Open project...")->trigger();
+  expectDialogShown();
+  ASSERT_TRUE(form->projectOpen());
+  for (const char* item : {"Metamodel", "Profile...", "Project Diagram"}) {
+    EXPECT_TRUE(menuItem("Show", item)->isEnabled()) << item;
+    menuItem("Show", item)->trigger();
+  }
+  menuItem("Window", "Close All")->trigger();
+  EXPECT_TRUE(form->projectOpen()) << "the commands leave the project open";
+  expectSaveQuestion();
 }
 
 TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {

@@ -86,6 +86,11 @@ TEST_F(ProjectDialogsTest, NewProjectChoosesAmongSeveralTools) {
   expectSaveQuestion();
 }
 
+std::u16string kNotAFolderName(const char* name) {
+  return u"The project name \"" + platform::fromUtf8(name) +
+         u"\" cannot be used: it must be a folder name, not \".\" or \"..\", without \"/\" or \"\\\".";
+}
+
 TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
   makeTool("BPMN");
   makeTool("UML");
@@ -101,10 +106,14 @@ TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
       {"UML", "", root, u"Confirm", u"Enter project name, please"},
       {"UML", "Demo", root + "/Missing", u"Error", u"Cannot create " + platform::fromUtf8(root + "/Missing/Demo")},
       {"UML", "Existing", root, u"Confirm", u"The specified project exist. Overwrite it?"},
+      {"UML", "..", root, u"Confirm", kNotAFolderName("..")},
+      {"UML", ".", root, u"Confirm", kNotAFolderName(".")},
+      {"UML", "a/b", root, u"Confirm", kNotAFolderName("a/b")},
   };
   for (const Case& c : cases) {
     testUi().clear();
-    testUi().answerMessage(c.caption == u"Error" || c.text.starts_with(u"Select") || c.text.starts_with(u"Enter")
+    testUi().answerMessage(c.caption == u"Error" || c.text.starts_with(u"Select") || c.text.starts_with(u"Enter") ||
+                                   c.text.starts_with(u"The project name")
                                ? platform::ButtonOk
                                : platform::ButtonCancel,
                            c.text);
@@ -264,6 +273,8 @@ TEST_F(ProjectDialogsTest, ProjectFileLeadingOutsideTheToolsIsRefusedAndKept) {
       {{"&", root + "/Elsewhere"}, false, runtime},
       {{"&", tool}, true, tool},
       {{"&", "UML"}, false, runtime},
+      {{"Gone", "ignored"}, false, runtime},
+      {{"&", ""}, false, runtime},
   };
   int number = 0;
   for (const Case& c : cases) {

@@ -14,11 +14,12 @@ std::string here() { return fs::current_path().string(); }
 
 TEST(ToolLinkCheck, NamedToolsMustBePlainFolderNamesUnderTheToolsFolder) {
   const std::string tools = here() + "/Tools";
+  fs::create_directories(tools + "/UML");
   struct Case {
     std::string name, toolsFolder;
     bool accepted;
   };
-  const Case cases[] = {{"UML", tools, true},          {"Not installed", tools, true},
+  const Case cases[] = {{"UML", tools, true},          {"Not installed", tools, false},
                         {"../../etc", tools, false},   {"a/b", tools, false},
                         {"..", tools, false},          {".", tools, false},
                         {"a\\b", tools, false},        {"UML", "", false}};
@@ -27,6 +28,8 @@ TEST(ToolLinkCheck, NamedToolsMustBePlainFolderNamesUnderTheToolsFolder) {
     EXPECT_EQ(check.accepted, c.accepted) << c.name << " in " << c.toolsFolder;
     EXPECT_EQ(check.reason.empty(), c.accepted) << c.name;
   }
+  EXPECT_EQ(checkToolLink({"Not installed", tools + "/Not installed"}, tools).reason,
+            "there is no tool \"Not installed\" in the tools folder");
 }
 
 TEST(ToolLinkCheck, ExplicitFolderMustBeAFullPathHoldingATool) {
@@ -46,6 +49,7 @@ TEST(ToolLinkCheck, ExplicitFolderMustBeAFullPathHoldingATool) {
   for (const Case& c : cases) {
     EXPECT_EQ(checkToolLink({"&", c.path}, here() + "/Tools").accepted, c.accepted) << c.path;
   }
+  EXPECT_EQ(checkToolLink({"&", ""}, here() + "/Tools").reason, "the project file gives no tool folder");
 }
 
 }  // namespace

@@ -183,5 +183,15 @@ TEST(RecentProjects, RemovedProjectIsForgottenAndTheOrderSurvivesSaving) {
   EXPECT_EQ(Settings::load(kFolder).recentProjects(), (std::vector<std::string>{"/p/3", "/p/1"}));
 }
 
+TEST(RecentProjects, OneFolderSpelledTwoWaysIsOneEntry) {
+  Settings settings;
+  settings.addRecentProject("/p/a/");
+  settings.addRecentProject("/p/b");
+  settings.addRecentProject("/p//a");
+  EXPECT_EQ(settings.recentProjects(), (std::vector<std::string>{"/p/a", "/p/b"}));
+  settings.removeRecentProject("/p/a/.");
+  EXPECT_EQ(settings.recentProjects(), std::vector<std::string>{"/p/b"});
+}
+
 }  // namespace
 }  // namespace tagtree

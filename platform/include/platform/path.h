@@ -15,6 +15,12 @@ VL_PLATFORM_API std::string lastName(std::string_view path);
 // The text before the last "/" (empty when there is none; "/" for a name in the root).
 VL_PLATFORM_API std::string folderPart(std::string_view path);
 VL_PLATFORM_API bool isAbsolutePath(std::string_view path);
+// A name that stays inside the folder it is joined to: not empty, not "." or "..", and no "/",
+// "\\" or NUL in it.
+VL_PLATFORM_API bool isPlainFileName(std::string_view name);
+// One spelling per folder, so that the same folder compares equal: "." and ".." parts resolved
+// as text, repeated and trailing "/" dropped ("/" stays "/").
+VL_PLATFORM_API std::string normalFolderPath(std::string_view path);
 
 // The running program's file, and the runtime folder that holds it.
 VL_PLATFORM_API std::string programPath();

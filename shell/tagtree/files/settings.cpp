@@ -124,21 +124,29 @@ std::vector<std::string> Settings::recentProjects() const {
   return folders;
 }
 
+// One folder spelled two ways ("/a/b" and "/a/b/") is one entry.
+TElement* Settings::findRecentProject(const std::string& folder) {
+  const std::string wanted = platform::normalFolderPath(folder);
+  for (TElement* entry : recentList().FindElements(kProject)) {
+    if (platform::normalFolderPath(entry->GetValue()) == wanted) return entry;
+  }
+  return nullptr;
+}
+
 void Settings::addRecentProject(const std::string& folder) {
   TElement& list = recentList();
-  TElement* entry = list.FindElementWithValue(kProject, folder);
+  TElement* entry = findRecentProject(folder);
   if (!entry) {
     for (auto entries = list.FindElements(kProject); entries.size() >= kMaxRecentProjects; entries.pop_back()) {
       list.RemoveChild(*entries.back());
     }
-    entry = &list.CreateChild(TagKind::Element, std::string(kProject), folder);
+    entry = &list.CreateChild(TagKind::Element, std::string(kProject), platform::normalFolderPath(folder));
   }
   list.MoveChild(*entry, 0);
 }
 
 void Settings::removeRecentProject(const std::string& folder) {
-  TElement& list = recentList();
-  if (const TElement* entry = list.FindElementWithValue(kProject, folder)) list.RemoveChild(*entry);
+  if (const TElement* entry = findRecentProject(folder)) recentList().RemoveChild(*entry);
 }
 
 }  // namespace tagtree

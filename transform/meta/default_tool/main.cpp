@@ -19,6 +19,7 @@
 #include "platform/wide_string.h"
 #include "repository/data_xml.h"
 #include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
 #include "repository/text_files.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,8 @@ void writeDataFileIfMissing(const fs::path& work) {
 
 void replayNewTool(const fs::path& runtime, const fs::path& work) {
   startEmptyProject(work);
+  // The repository's log stays with the build's work, out of the runtime folder.
+  SetSoftwareRootForTesting(wide(work));
   if (ConnectRepository4(wide(work).c_str()) != 1) fail("cannot connect " + work.string());
   const fs::path meta = runtime / platform::moduleFileName("meta.dll");
   if (!callLibMain(meta)) fail("missing " + meta.string());

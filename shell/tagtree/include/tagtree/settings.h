@@ -68,6 +68,7 @@ class Settings {
  private:
   explicit Settings(std::unique_ptr<TElement> root);
   TElement& recentList() { return root_->GetOrAddElement("Projects"); }
+  TElement* findRecentProject(const std::string& folder);
 
   std::unique_ptr<TElement> root_;
 };
