@@ -62,7 +62,9 @@ int SingleInputField::preferredWidth(const QFont& font) const {
 QWidget* SingleInputField::control() const { return edit_; }
 
 NonSingleInputField::NonSingleInputField(QWidget* parent) : memo_(defaultSized(new QPlainTextEdit(parent))) {
+  // Long lines wrap, so the memo never scrolls sideways.
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // The raw text keeps every character as it was typed; only its paragraph ends become CR LF.
