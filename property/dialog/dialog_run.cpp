@@ -1,7 +1,6 @@
 #include "dialog/dialog_run.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <memory>
 
 #include "metamodel/accessors.h"
