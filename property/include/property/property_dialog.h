@@ -4,8 +4,9 @@
 
 extern "C" {
 
-// Carries out the first PropertyDgrCmd and deletes it; the head library's walk relies on
-// that deletion.
-VL_PROPERTY_API void ShowPropertyDialog() noexcept;
+// Shows the property diagram of the first PropertyDgrCmd as a modal dialog, stores the values
+// on OK, records the outcome as an event object and deletes the command. False when an error
+// was shown to the user; the command is deleted then too.
+VL_PROPERTY_API bool ShowPropertyDialog() noexcept;
 
 }  // extern "C"
