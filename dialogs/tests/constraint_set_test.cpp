@@ -57,12 +57,14 @@ TEST(ConstraintSet, RelativeElementsAverageWithoutRounding) {
   EXPECT_EQ(cleared.preferredAverage(), 0.0);
 }
 
-TEST(ConstraintSet, TheFirstOrderingOfAVariableStays) {
+TEST(ConstraintSet, EveryDistinctOrderingOfAVariableIsKept) {
   ComponentTreeConstraints set;
   set.addOrdering(5, 9);
-  set.addOrdering(5, 12);
   set.addOrdering(6, 12);
-  EXPECT_EQ(set.orderings, (std::map<int32_t, int32_t>{{5, 9}, {6, 12}}));
+  set.addOrdering(5, 12);
+  set.addOrdering(5, 9);
+  using Orderings = std::vector<std::pair<const int32_t, int32_t>>;
+  EXPECT_EQ(Orderings(set.orderings.begin(), set.orderings.end()), (Orderings{{5, 9}, {5, 12}, {6, 12}}));
 }
 
 TEST(ConstraintSet, GapsAndAttractionsAreReplaced) {

@@ -74,7 +74,9 @@ class ComponentTreeConstraints {
   // The objective grows by w for every pixel of x[v] - x[u].
   void setAttraction(int32_t u, int32_t v, double w);
   void addCentring(int32_t a, int32_t b, int32_t c, int32_t d);
-  // x[v] - x[u] at least 0; the first ordering given for u stays.
+  // x[v] - x[u] at least 0. Every distinct ordering of a variable is kept: a container's
+  // inner box and its children's cells share their first variables, and dropping the later
+  // orderings would let attracted children leave their container.
   void addOrdering(int32_t u, int32_t v);
 
   int32_t variableCount = 0;
@@ -85,7 +87,7 @@ class ComponentTreeConstraints {
   MyMap<int32_t, MyMap<int32_t, int32_t>> exactGaps;
   MyMap<int32_t, MyMap<int32_t, double>> attractions;
   std::vector<Pairs> centrings;
-  std::map<int32_t, int32_t> orderings;
+  std::multimap<int32_t, int32_t> orderings;  // by u, then in order of addition
 };
 
 // Calls visit(u, v, value) for every entry of a two-level table, in ascending key order.
