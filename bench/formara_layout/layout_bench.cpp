@@ -1,5 +1,5 @@
-// Laying out large dialog forms: group boxes stacked in a form, each holding a grid of Rows
-// with a label and an edit field. A form of 200 controls should lay out well under 50 ms.
+// Laying out large dialog forms: bands of group boxes stacked in a form, each group box holding
+// a grid of Rows with a label and an edit field. A form of 200 controls should lay out well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct TreeDeleter {
 using Tree = std::unique_ptr<ComponentTreeNodeClass, TreeDeleter>;
 
 constexpr int64_t kRowsPerGroup = 10;
+constexpr int64_t kGroupsPerBand = 5;
 
 QWidget* fakeControl(intptr_t& next) { return reinterpret_cast<QWidget*>(16 * ++next); }
 
@@ -28,14 +29,17 @@ void addField(ComponentTreeNodeClass* row, intptr_t& next, int32_t width, int32_
   leaf->minimumHeight = leaf->preferredHeight = leaf->maximumHeight = 21;
 }
 
-// Group boxes of ten Rows, each Row a label and an edit field: two leaves per Row.
+// Bands of five group boxes side by side; group boxes of ten Rows, each Row a label and an
+// edit field: two leaves per Row.
 Tree makeForm(int64_t leaves) {
   Tree form(CreateComponentTreeNode(Kind::VerticalBox));
   intptr_t next = 0;
   form->control = fakeControl(next);
   form->horizontalAlignment = form->verticalAlignment = -1;
-  for (int64_t placed = 0; placed < leaves;) {
-    ComponentTreeNodeClass* group = CreateComponentTreeChildNode(form.get(), Kind::VerticalBox);
+  ComponentTreeNodeClass* band = nullptr;
+  for (int64_t placed = 0, groups = 0; placed < leaves; ++groups) {
+    if (groups % kGroupsPerBand == 0) band = CreateComponentTreeChildNode(form.get(), Kind::HorizontalBox);
+    ComponentTreeNodeClass* group = CreateComponentTreeChildNode(band, Kind::VerticalBox);
     group->control = fakeControl(next);
     group->leftBorder = group->rightBorder = group->topBorder = group->bottomBorder = 2;
     group->leftPadding = group->rightPadding = group->topPadding = group->bottomPadding = 6;
@@ -52,7 +56,7 @@ void layOutForm(benchmark::State& state) {
   Tree form = makeForm(state.range(0));
   int64_t reported = 0;
   for (auto _ : state) {
-    if (DoLayout(form.get(), 800, -1, [](ComponentTreeNodeLayout*) {}) != 1) {
+    if (DoLayout(form.get(), -1, -1, [](ComponentTreeNodeLayout*) {}) != 1) {
       state.SkipWithError("the form could not be laid out");
       return;
     }
