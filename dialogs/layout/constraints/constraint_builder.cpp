@@ -18,6 +18,49 @@ struct Origin {
   int32_t x, y;
 };
 
+// The direction in which a box or line places its children, and the kind of grid line among
+// them whose members share grid cells.
+struct Direction {
+  bool horizontal;
+  int32_t gridLineKind;
+  void (CellLayout::*place)(WorkingNode&);
+  void (CellLayout::*nextLine)();
+  void (CellLayout::*skipToEnd)();
+  int32_t Cell::*start;
+  int32_t Cell::*end;
+  int32_t Cell::*crossStart;
+  int32_t Cell::*crossEnd;
+  int32_t ComponentTreeNode::*spacing;
+  int32_t ComponentTreeNode::*alignment;
+  int32_t ComponentTreeNode::*crossAlignment;
+};
+
+constexpr Direction kLeftToRight{true,
+                                 Kind::Column,
+                                 &CellLayout::placeInColumn,
+                                 &CellLayout::nextColumn,
+                                 &CellLayout::skipToColumnEnd,
+                                 &Cell::left,
+                                 &Cell::right,
+                                 &Cell::top,
+                                 &Cell::bottom,
+                                 &ComponentTreeNode::horizontalSpacing,
+                                 &ComponentTreeNode::horizontalAlignment,
+                                 &ComponentTreeNode::verticalAlignment};
+
+constexpr Direction kTopToBottom{false,
+                                 Kind::Row,
+                                 &CellLayout::placeInRow,
+                                 &CellLayout::nextRow,
+                                 &CellLayout::skipToRowEnd,
+                                 &Cell::top,
+                                 &Cell::bottom,
+                                 &Cell::left,
+                                 &Cell::right,
+                                 &ComponentTreeNode::verticalSpacing,
+                                 &ComponentTreeNode::verticalAlignment,
+                                 &ComponentTreeNode::horizontalAlignment};
+
 int32_t sum(int32_t a, int32_t b) { return checkedPixels(int64_t{a} + b); }
 
 bool isFlowKind(int32_t k) {
@@ -49,11 +92,11 @@ class Builder {
     if (isFlowKind(k)) {
       buildFlow(context, k);
     } else if (k == Kind::HorizontalBox || k == Kind::Row) {
-      buildHorizontal(context);
+      buildLine(context, kLeftToRight);
     } else if (k == Kind::TabContainer) {
       forEachChild(node, [&](WorkingNode& child) { buildChild(context, child, inner); });
     } else {
-      buildVertical(context);
+      buildLine(context, kTopToBottom);
     }
   }
 
@@ -200,79 +243,56 @@ class Builder {
     }
   }
 
-  void buildHorizontal(const Context& context) {
+  // Lays the children out one after another along the direction: grid lines first, then each
+  // child's cell apart from the previous one by the spacing and aligned across; last the whole
+  // run aligned along.
+  void buildLine(const Context& context, const Direction& direction) {
     WorkingNode& node = context.node;
     const Cell& inner = context.inner;
-    CellLayout grid;
-    bool afterColumn = true;
-    forEachChild(node, [&](WorkingNode& child) {
-      if (child.kind == Kind::Column) {
-        forEachChild(child, [&](WorkingNode& member) { grid.placeInColumn(member); });
-        grid.nextColumn();
-        afterColumn = true;
-      } else if (afterColumn) {
-        grid.skipToColumnEnd();
-        afterColumn = false;
-      }
-    });
+    const CellLayout grid = placeGridMembers(node, direction);
     const int32_t colBase = c_.allocate(checkedPixels(2 * int64_t{grid.columnCount()}));
     const int32_t rowBase = c_.allocate(checkedPixels(2 * int64_t{grid.rowCount()}));
     forEachChild(node, [&](WorkingNode& child) {
-      if (child.kind != Kind::Column) return;
+      if (child.kind != direction.gridLineKind) return;
       forEachChild(child, [&](WorkingNode& member) { assignGridCell(member, colBase, rowBase); });
-    });
-    int32_t firstLeft = -1, previousRight = -1;
-    forEachChild(node, [&](WorkingNode& child) {
-      const Cell cell = memberCell(child, true);
-      if (firstLeft == -1) {
-        firstLeft = cell.left;
-      } else {
-        c_.setGap(previousRight, cell.left, node.horizontalSpacing);
-      }
-      align(inner.top, cell.top, cell.bottom, inner.bottom, node.verticalAlignment, context.w);
-      previousRight = cell.right;
-      buildChild(context, child, cell);
-    });
-    if (firstLeft != -1) align(inner.left, firstLeft, previousRight, inner.right, node.horizontalAlignment, context.w);
-  }
-
-  void buildVertical(const Context& context) {
-    WorkingNode& node = context.node;
-    const Cell& inner = context.inner;
-    CellLayout grid;
-    bool afterRow = true;
-    forEachChild(node, [&](WorkingNode& child) {
-      if (child.kind == Kind::Row) {
-        forEachChild(child, [&](WorkingNode& member) { grid.placeInRow(member); });
-        grid.nextRow();
-        afterRow = true;
-      } else if (afterRow) {
-        grid.skipToRowEnd();
-        afterRow = false;
-      }
-    });
-    const int32_t colBase = c_.allocate(checkedPixels(2 * int64_t{grid.columnCount()}));
-    const int32_t rowBase = c_.allocate(checkedPixels(2 * int64_t{grid.rowCount()}));
-    forEachChild(node, [&](WorkingNode& child) {
-      if (child.kind != Kind::Row) return;
-      forEachChild(child, [&](WorkingNode& member) { assignGridCell(member, colBase, rowBase); });
-      if (grid.columnCount() == 0) return;
+      if (direction.horizontal || grid.columnCount() == 0) return;
       c_.setAttraction(context.box.left, colBase, context.w);
       c_.setAttraction(colBase + 2 * grid.columnCount() - 1, context.box.right, context.w);
     });
-    int32_t firstTop = -1, previousBottom = -1;
+    int32_t first = -1, previousEnd = -1;
     forEachChild(node, [&](WorkingNode& child) {
-      const Cell cell = memberCell(child, false);
-      if (firstTop == -1) {
-        firstTop = cell.top;
+      const Cell cell = memberCell(child, direction.horizontal);
+      if (first == -1) {
+        first = cell.*direction.start;
       } else {
-        c_.setGap(previousBottom, cell.top, node.verticalSpacing);
+        c_.setGap(previousEnd, cell.*direction.start, node.*direction.spacing);
       }
-      align(inner.left, cell.left, cell.right, inner.right, node.horizontalAlignment, context.w);
-      previousBottom = cell.bottom;
+      align(inner.*direction.crossStart, cell.*direction.crossStart, cell.*direction.crossEnd,
+            inner.*direction.crossEnd, node.*direction.crossAlignment, context.w);
+      previousEnd = cell.*direction.end;
       buildChild(context, child, cell);
     });
-    if (firstTop != -1) align(inner.top, firstTop, previousBottom, inner.bottom, node.verticalAlignment, context.w);
+    if (first != -1) {
+      align(inner.*direction.start, first, previousEnd, inner.*direction.end, node.*direction.alignment, context.w);
+    }
+  }
+
+  // Members of the grid lines among the children take their cells; a line after another kind
+  // of child starts beyond every cell used so far.
+  static CellLayout placeGridMembers(const WorkingNode& node, const Direction& direction) {
+    CellLayout grid;
+    bool afterLine = true;
+    forEachChild(node, [&](WorkingNode& child) {
+      if (child.kind == direction.gridLineKind) {
+        forEachChild(child, [&](WorkingNode& member) { (grid.*direction.place)(member); });
+        (grid.*direction.nextLine)();
+        afterLine = true;
+      } else if (afterLine) {
+        (grid.*direction.skipToEnd)();
+        afterLine = false;
+      }
+    });
+    return grid;
   }
 
   ComponentTreeConstraints& c_;

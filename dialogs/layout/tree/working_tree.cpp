@@ -117,7 +117,8 @@ class Copier {
       work.childMaxWidth = work.maximumWidth;
       work.childMaxHeight = work.maximumHeight;
     } else if (isVerticalKind(work.kind)) {
-      work.childMaxWidth = cappedExtent(work.childMaxWidth, work.maximumWidth, work.leftBorder + int64_t{work.leftPadding},
+      work.childMaxWidth = cappedExtent(work.childMaxWidth, work.maximumWidth,
+                                        work.leftBorder + int64_t{work.leftPadding},
                                         work.rightPadding + int64_t{work.rightBorder});
       if (severalChildren && work.childMaxWidth < 9999) {
         work.maximumWidth = cappedMaximum(work.maximumWidth, work.childMaxWidth);
