@@ -1,7 +1,6 @@
 // DoLayout through its exported entry, with a recording callback.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,6 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
 
 Rect rectOf(const Place& p) { return Rect{p.left, p.top, p.width, p.height}; }
 
-int32_t logLines(const std::string& text) {
-  std::ifstream log("my_debug.txt");
-  int32_t count = 0;
-  for (std::string line; std::getline(log, line);) count += line == text ? 1 : 0;
-  return count;
-}
 
 // A form (vertical box with a control) holding a 100 x 20 and a 50 x 30 leaf of fixed width.
 testing::Tree twoLeafForm(int32_t horizontalAlignment) {
@@ -192,7 +185,7 @@ TEST(DoLayout, AFlowScrollBoxWrapsOnce) {
   EXPECT_EQ(rectOf(places[2]), (Rect{0, 0, 60, 40}));
   EXPECT_EQ(rectOf(places[3]), (Rect{0, 46, 60, 40}));
   EXPECT_EQ(rectOf(places[4]), (Rect{0, 92, 60, 40}));
-  EXPECT_EQ(logLines("recalculate"), 1);
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"recalculate"});
 }
 
 TEST(DoLayout, ControlsAreReportedInPreOrder) {
@@ -230,7 +223,7 @@ TEST(DoLayout, WithoutSolutionNothingIsReported) {
   std::vector<Place> places;
   EXPECT_EQ(layOut(root.get(), -1, -1, places), 0);
   EXPECT_TRUE(places.empty());
-  EXPECT_EQ(logLines("1(a) NULL solution"), 1);
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"1(a) NULL solution"});
   EXPECT_EQ(DoLayout(nullptr, -1, -1, testing::record), 0);
 }
 

@@ -1,7 +1,6 @@
 // Flow arrangement of scroll boxes and the offsets it gives children.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,12 +34,6 @@ class FlowFixture : public ::testing::Test {
 
   bool check(WorkingNode& root) { return checkRecalculation(root, x_); }
 
-  static int32_t logLines(const std::string& text) {
-    std::ifstream log("my_debug.txt");
-    int32_t count = 0;
-    for (std::string line; std::getline(log, line);) count += line == text ? 1 : 0;
-    return count;
-  }
 
   std::vector<std::unique_ptr<WorkingNode>> nodes_;
   std::vector<double> x_;
@@ -64,7 +57,7 @@ TEST_F(FlowFixture, ColumnFlowFillsColumnsTopToBottom) {
   EXPECT_EQ(box.contentWidth, 66);
   EXPECT_EQ(box.contentHeight, 100);
   EXPECT_FALSE(box.wrapped);
-  EXPECT_EQ(logLines("recalculate"), 0);
+  EXPECT_TRUE(testing::debugLog().empty());
 }
 
 TEST_F(FlowFixture, AChildLongerThanTheRoomStartsANewLineAtOnce) {
@@ -87,7 +80,7 @@ TEST_F(FlowFixture, RowFlowThatDoesNotFitAsksOnceForARecalculation) {
   for (int i = 0; i < 3; ++i) children.push_back(&node(Kind::Leaf, 0, 0, 40, 20, &box));
   EXPECT_FALSE(check(box));  // rows at 0 and 26: 46 high in 42 of room
   EXPECT_TRUE(box.wrapped);
-  EXPECT_EQ(logLines("recalculate"), 1);
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"recalculate"});
   EXPECT_EQ(offsetsOf(*children[1]), (Offsets{46, 0}));
   EXPECT_EQ(offsetsOf(*children[2]), (Offsets{0, 26}));
   EXPECT_EQ(box.contentWidth, 2 + 98 + 0);
@@ -98,7 +91,7 @@ TEST_F(FlowFixture, RowFlowThatDoesNotFitAsksOnceForARecalculation) {
   EXPECT_EQ(offsetsOf(*children[1]), (Offsets{0, 26}));
   EXPECT_EQ(offsetsOf(*children[2]), (Offsets{0, 52}));
   EXPECT_EQ(box.contentWidth, 2 + 81);
-  EXPECT_EQ(logLines("recalculate"), 1);
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"recalculate"});
 }
 
 TEST_F(FlowFixture, ContainersMoveChildrenInsideTheirBorders) {

@@ -1,7 +1,9 @@
 #pragma once
 // Building caller trees through the exported entries, and recording what DoLayout reports.
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "formara/component_tree.h"
@@ -52,6 +54,14 @@ inline int32_t layOut(ComponentTreeNodeClass* root, int32_t width, int32_t heigh
   const int32_t result = DoLayout(root, width, height, record);
   places = recorded();
   return result;
+}
+
+// The lines of the debug log in the current folder.
+inline std::vector<std::string> debugLog() {
+  std::ifstream log("my_debug.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace formara::layout::testing

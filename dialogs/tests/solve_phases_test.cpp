@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string>
 
+#include "layout_test_trees.h"
 #include "solve/quadratic_layout.h"
 #include "solve/solve_phases.h"
 #include "tree/pixels.h"
@@ -44,6 +44,22 @@ ComponentTreeConstraints oneBox(int32_t minimum, int32_t preferred, int32_t maxi
 
 double size(const std::vector<double>& x) { return x[1] - x[0]; }
 
+struct RelativeMember {
+  int32_t minimum;
+  double relativeMinimum, relativePreferred;
+};
+
+// Boxes (0, 1) and (2, 3) in one relative group.
+ComponentTreeConstraints relativePair(RelativeMember a, RelativeMember b) {
+  ComponentTreeConstraints set;
+  set.allocate(4);
+  set.addAbsolute(0, 1, a.minimum, -1, 9999, 5600.0, 0.0, 9999.0);
+  set.addAbsolute(2, 3, b.minimum, -1, 9999, 5600.0, 0.0, 9999.0);
+  set.addRelative(-2, 0, 1, a.relativeMinimum, a.relativePreferred, 9999.0);
+  set.addRelative(-2, 2, 3, b.relativeMinimum, b.relativePreferred, 9999.0);
+  return set;
+}
+
 TEST(SolvePhases, ABoxSettlesAtItsPreferredSize) {
   ComponentTreeConstraints set = oneBox(10, 40, 9999);
   auto x = solveLayout(set);
@@ -71,10 +87,7 @@ TEST(SolvePhases, ARequestedSizeBelowTheMinimumIsRaisedToIt) {
 TEST(SolvePhases, TheFirstPhaseFailureIsLogged) {
   ComponentTreeConstraints set = oneBox(20000, -1, 9999);
   EXPECT_FALSE(solveLayout(set));
-  std::ifstream log("my_debug.txt");
-  std::string line;
-  ASSERT_TRUE(std::getline(log, line));
-  EXPECT_EQ(line, "1(a) NULL solution");
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"1(a) NULL solution"});
 }
 
 TEST(SolvePhases, ALimitBeyondPixelsFailsTheSecondPhase) {
@@ -82,19 +95,11 @@ TEST(SolvePhases, ALimitBeyondPixelsFailsTheSecondPhase) {
   set.allocate(2);
   set.addAbsolute(0, 1, 0, 10, 9999, 5600.0, 1e300, 9999.0);
   EXPECT_FALSE(solveLayout(set));
-  std::ifstream log("my_debug.txt");
-  std::string line;
-  ASSERT_TRUE(std::getline(log, line));
-  EXPECT_EQ(line, "2 NULL solution");
+  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"2 NULL solution"});
 }
 
 TEST(SolvePhases, RelativeMembersKeepTheirRatio) {
-  ComponentTreeConstraints set;
-  set.allocate(4);
-  set.addAbsolute(0, 1, 0, -1, 9999, 5600.0, 0.0, 9999.0);
-  set.addAbsolute(2, 3, 0, -1, 9999, 5600.0, 0.0, 9999.0);
-  set.addRelative(-2, 0, 1, 0.0, 1.0, 9999.0);
-  set.addRelative(-2, 2, 3, 0.0, 2.0, 9999.0);
+  ComponentTreeConstraints set = relativePair({0, 0.0, 1.0}, {0, 0.0, 2.0});
   set.setExactGap(1, 2, 0);
   set.setRequestedSize(0, 3, 300);
   auto x = solveLayout(set);
@@ -135,12 +140,7 @@ TEST(QuadraticLayout, SpringsAndBounds) {
 }
 
 TEST(SolveUpdates, RelativeMinimumsScaleByTheLargestUnit) {
-  ComponentTreeConstraints set;
-  set.allocate(4);
-  set.addAbsolute(0, 1, 40, -1, 9999, 5600.0, 0.0, 9999.0);
-  set.addAbsolute(2, 3, 30, -1, 9999, 5600.0, 0.0, 9999.0);
-  set.addRelative(-2, 0, 1, 1.0, 0.0, 9999.0);
-  set.addRelative(-2, 2, 3, 2.0, 0.0, 9999.0);
+  ComponentTreeConstraints set = relativePair({40, 1.0, 0.0}, {30, 2.0, 0.0});
   EXPECT_TRUE(applyRelativeMinimums(set));
   EXPECT_EQ(set.absoluteElements[0][1].minimum, 40);
   EXPECT_EQ(set.absoluteElements[2][3].minimum, 80);

@@ -111,25 +111,23 @@ class Copier {
     }
   }
 
+  // Across its direction a container is no larger than its content can use.
+  static void capAcross(int32_t& childMax, int32_t& maximum, int64_t before, int64_t after, bool severalChildren) {
+    childMax = cappedExtent(childMax, maximum, before, after);
+    if (severalChildren && childMax < 9999) maximum = cappedMaximum(maximum, childMax);
+  }
+
   static void limitByContent(WorkingNode& work) {
     const bool severalChildren = work.children.size() > 1;
     if (work.kind == Kind::Leaf) {
       work.childMaxWidth = work.maximumWidth;
       work.childMaxHeight = work.maximumHeight;
     } else if (isVerticalKind(work.kind)) {
-      work.childMaxWidth = cappedExtent(work.childMaxWidth, work.maximumWidth,
-                                        work.leftBorder + int64_t{work.leftPadding},
-                                        work.rightPadding + int64_t{work.rightBorder});
-      if (severalChildren && work.childMaxWidth < 9999) {
-        work.maximumWidth = cappedMaximum(work.maximumWidth, work.childMaxWidth);
-      }
+      capAcross(work.childMaxWidth, work.maximumWidth, work.leftBorder + int64_t{work.leftPadding},
+                work.rightPadding + int64_t{work.rightBorder}, severalChildren);
     } else if (isHorizontalKind(work.kind)) {
-      work.childMaxHeight = cappedExtent(work.childMaxHeight, work.maximumHeight,
-                                         work.topBorder + int64_t{work.topPadding},
-                                         work.bottomPadding + int64_t{work.bottomBorder});
-      if (severalChildren && work.childMaxHeight < 9999) {
-        work.maximumHeight = cappedMaximum(work.maximumHeight, work.childMaxHeight);
-      }
+      capAcross(work.childMaxHeight, work.maximumHeight, work.topBorder + int64_t{work.topPadding},
+                work.bottomPadding + int64_t{work.bottomBorder}, severalChildren);
     }
   }
 
