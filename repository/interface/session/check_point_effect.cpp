@@ -37,7 +37,7 @@ class Tally {
 
 class Effect {
  public:
-  Effect(const MyModel& model, const std::vector<MyChange>& changes)
+  Effect(const MyModel& model, const std::deque<MyChange>& changes)
       : model_(model),
         changes_(changes),
         eventType_(static_cast<MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Event")))) {}
@@ -121,14 +121,14 @@ class Effect {
   }
 
   const MyModel& model_;
-  const std::vector<MyChange>& changes_;
+  const std::deque<MyChange>& changes_;
   const MyObjType* eventType_;
   std::unordered_map<int32_t, bool> eventObjects_;
 };
 
 }  // namespace
 
-bool LeavesTrace(const MyModel& model, const std::vector<MyChange>& changes) {
+bool LeavesTrace(const MyModel& model, const std::deque<MyChange>& changes) {
   return !changes.empty() && Effect(model, changes).LeavesTrace();
 }
 

@@ -2,7 +2,7 @@
 // Whether the data changes of a check point leave a trace once those of event objects (class
 // Event and its subclasses, with their links) are set aside. Every click creates a check point
 // and an event object that the next event deletes; a click that only selects so leaves none.
-#include <vector>
+#include <deque>
 
 #include "repository/my_change_log.h"
 
@@ -10,6 +10,6 @@ class MyModel;
 
 namespace repif {
 
-bool LeavesTrace(const MyModel& model, const std::vector<MyChange>& changes);
+bool LeavesTrace(const MyModel& model, const std::deque<MyChange>& changes);
 
 }  // namespace repif

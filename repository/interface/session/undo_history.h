@@ -10,6 +10,7 @@
 // action; a click that only selects adds none, nor does a window closed while undoing (-1).
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,8 @@ class UndoHistory final : public MyChangeLog {
   using Reports = std::vector<std::pair<int32_t, int32_t>>;
 
   struct CheckPoint {
-    std::vector<MyChange> changes;
+    // In blocks: a large step grows without copying what it holds.
+    std::deque<MyChange> changes;
     Reports reports;
     bool real = false;
   };
