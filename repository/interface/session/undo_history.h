@@ -8,6 +8,9 @@
 // A check point that leaves no trace (apart from event objects) and reports no editor step is
 // folded into the one before it when the next begins, so each step of the history is one user
 // action; a click that only selects adds none, nor does a window closed while undoing (-1).
+//
+// The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
+// a file and deleting a type end it too; metamodel changes are not undone.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
