@@ -1,5 +1,6 @@
 // One million objects with two values and two links each: time per creation and lookup, and
-// the memory the objects take with their values and links.
+// the memory the objects take with their values and links; creation also with every change
+// recorded for undo.
 //
 // Memory is the peak resident size while the model is built and filled, less the resident size
 // before the model existed, divided by the object count: the model's own tables (identifier
@@ -9,12 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/vcl.h"
+#include "repository/my_change_log.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
@@ -103,12 +106,24 @@ Population& Filled() {
   return *population;
 }
 
-void BM_CreateObjectsWithValuesAndLinks(benchmark::State& state) {
+// Keeps every change as the undo history does while it records.
+class KeptChanges final : public MyChangeLog {
+ public:
+  void Record(const MyChange& change) override { changes_.push_back(change); }
+  void Forget() override { changes_.clear(); }
+
+ private:
+  std::deque<MyChange> changes_;
+};
+
+void CreateObjects(benchmark::State& state, bool recorded) {
   for (auto _ : state) {
     state.PauseTiming();
     const bool peakReset = ResetPeakResident();
     const size_t before = ResidentBytes();
     auto population = std::make_unique<Population>();
+    KeptChanges changes;
+    if (recorded) population->model->SetChangeLog(&changes);
     state.ResumeTiming();
     population->Fill();
     state.PauseTiming();
@@ -123,7 +138,13 @@ void BM_CreateObjectsWithValuesAndLinks(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
 }
+
+void BM_CreateObjectsWithValuesAndLinks(benchmark::State& state) { CreateObjects(state, false); }
 BENCHMARK(BM_CreateObjectsWithValuesAndLinks)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same with every change recorded for undo; memory includes the recorded changes.
+void BM_CreateObjectsWithValuesAndLinksRecorded(benchmark::State& state) { CreateObjects(state, true); }
+BENCHMARK(BM_CreateObjectsWithValuesAndLinksRecorded)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Identifiers in a fixed scattered order, so that lookups do not walk the table in sequence.
 std::vector<int32_t> ScatteredIds(const Population& population) {

@@ -21,6 +21,8 @@ MyLinkType::MyLinkType(MyModel* model, int32_t id, WideString name)
 
 MyLinkType::~MyLinkType() {
   if (model() != nullptr && model()->IsDestroying()) return;
+  // Recorded links of this type could no longer be replayed.
+  if (model() != nullptr) model()->ForgetChanges();
   MyLinkType* inverse = InverseLinkType;
   InverseLinkType = nullptr;
   if (inverse != nullptr) inverse->InverseLinkType = nullptr;

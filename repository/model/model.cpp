@@ -7,6 +7,7 @@
 #include "repository/message_table.h"
 #include "repository/messages.h"
 #include "repository/folders.h"
+#include "repository/my_change_log.h"
 #include "repository/my_hash_table.h"
 #include "repository/my_heap.h"
 #include "repository/my_index.h"
@@ -248,6 +249,10 @@ void MyModel::RecordDeletion(int32_t id) {
   if (recordDeletions_) deletedObjects_.push_back(id);
 }
 
+void MyModel::ForgetChanges() {
+  if (changeLog_ != nullptr) changeLog_->Forget();
+}
+
 void MyModel::GetScopeFromRegistry() {
   scopeObjectTypes.clear();
   scopeObjects.clear();
@@ -258,6 +263,7 @@ void MyModel::EnsureAllTypesLoaded() {
 }
 
 void MyModel::RemoveData(char keepFolders) {
+  ForgetChanges();
   destroying_ = true;
   PXXW(u"----------- Start removing all objects...");
   for (MyObjType* type : objTypes_) {

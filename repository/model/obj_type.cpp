@@ -4,6 +4,7 @@
 
 #include "model_text.h"
 #include "repository/message_table.h"
+#include "repository/my_change_log.h"
 #include "repository/messages.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
@@ -40,6 +41,9 @@ MyObjType::MyObjType(MyModel* model, int32_t id, WideString name) : MyNamedEntit
 
 MyObjType::~MyObjType() {
   if (model() == nullptr || model()->IsDestroying()) return;
+  // Recorded changes of its instances could no longer be replayed; their deletion is not one.
+  model()->ForgetChanges();
+  MyUnrecordedChanges unrecorded(*model());
   DetachFromModel();
   LeaveModel();
 }
@@ -113,9 +117,23 @@ std::vector<MyObjType*> MyObjType::TypeChain() {
 void MyObjType::AddInstance(MyObject* object) { instances_.push_back(object); }
 
 void MyObjType::RemoveInstance(MyObject* object) {
-  // Removal is mostly of the newest objects (deletion from the end, retyping after reading).
+  const int32_t index = InstanceIndexOf(object);
+  if (index >= 0) instances_.erase(instances_.begin() + index);
+}
+
+int32_t MyObjType::InstanceIndexOf(const MyObject* object) const {
+  // Searched from the end: removal is mostly of the newest objects (deletion from the end,
+  // retyping after reading), and undo restores the newest changes first.
   const auto found = std::find(instances_.rbegin(), instances_.rend(), object);
-  if (found != instances_.rend()) instances_.erase(std::next(found).base());
+  return found == instances_.rend() ? -1 : static_cast<int32_t>(std::distance(found, instances_.rend())) - 1;
+}
+
+void MyObjType::PlaceInstance(MyObject* object, int32_t index) {
+  const int32_t current = InstanceIndexOf(object);
+  if (current < 0) return;
+  instances_.erase(instances_.begin() + current);
+  const auto place = std::clamp<int32_t>(index, 0, GetInstanceNum());
+  instances_.insert(instances_.begin() + place, object);
 }
 
 MyObject* MyObjType::GetInstanceByIndex(int32_t index) const {

@@ -4,6 +4,7 @@
 
 #include "model_text.h"
 #include "repository/message_table.h"
+#include "repository/my_change_log.h"
 #include "repository/messages.h"
 #include "repository/my_heap.h"
 #include "repository/my_link_type.h"
@@ -30,6 +31,15 @@ Range RangeOf(const MyIdList& list, int32_t id) {
 
 bool InRange(const Range& range, int32_t index) { return index >= 0 && index < range.count; }
 
+// The place of the entry (identifier, value) among the identifier's entries, or -1.
+int32_t PlaceAmong(const MyIdList& list, int32_t id, int32_t value) {
+  const Range range = RangeOf(list, id);
+  for (int32_t i = 0; i < range.count; ++i) {
+    if (list.Value(range.first + i) == value) return i;
+  }
+  return -1;
+}
+
 bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
   for (int32_t i = range.first; i < range.first + range.count; ++i) {
     if (list.Value(i) == value) return true;
@@ -44,18 +54,47 @@ MyObject::MyObject() : MyEntity(myCat_Object) {}
 MyObject::MyObject(MyModel* model, int32_t id, MyObjType* type, char) : MyEntity(model, myCat_Object), type_(type) {
   model->RegisterEntity(this, id);
   CountChange();
+  MyChangeLog* log = ChangeLog();
+  if (log != nullptr && type_ != nullptr && IsRegistered()) {
+    log->Record({MyChangeKind::ObjectCreated, read_, this->id(), type_->id(), 0, type_->InstanceIndexOf(this), 0});
+  }
 }
 
 MyObject::~MyObject() {
   if (model() == nullptr || model()->IsDestroying()) return;
   Clear();
   if (id() != 0) model()->RecordDeletion(id());
+  MyChangeLog* log = ChangeLog();
+  if (log != nullptr && type_ != nullptr && IsRegistered()) {
+    log->Record({MyChangeKind::ObjectDestroyed, read_, id(), type_->id(), 0, type_->InstanceIndexOf(this), 0});
+  }
   model()->DeRegisterIfRegistered(this);
   CountChange();
 }
 
 void MyObject::CountChange() const {
   if (model() != nullptr) ++model()->dataChanges;
+}
+
+MyChangeLog* MyObject::ChangeLog() const { return model() != nullptr ? model()->changeLog() : nullptr; }
+
+bool MyObject::IsRegistered() const { return id() != 0 && model()->GetObjectById(0, id()) == this; }
+
+void MyObject::SetRead(bool read) {
+  if (read == read_) return;
+  read_ = read;
+  if (MyChangeLog* log = ChangeLog()) log->Record({MyChangeKind::ReadSet, read, id(), 0, 0, 0, 0});
+}
+
+// Last entry first, so that taking the removals back in the opposite order restores the list.
+void MyObject::RecordValueRemovals(int32_t first, int32_t count) const {
+  MyChangeLog* log = ChangeLog();
+  if (log == nullptr) return;
+  for (int32_t i = first + count - 1; i >= first; --i) {
+    const int32_t propTypeId = values_.Id(i);
+    const int32_t position = i - RangeOf(values_, propTypeId).first;
+    log->Record({MyChangeKind::ValueRemoved, false, id(), propTypeId, values_.Value(i), position, 0});
+  }
 }
 
 WideString MyObject::Label() const {
@@ -66,6 +105,7 @@ WideString MyObject::HeapText(int32_t offset) const { return model()->heap().Tex
 
 void MyObject::Clear() {
   CountChange();
+  RecordValueRemovals(0, values_.Count());
   values_.Clear();
   RemoveLinkEntries(false);
   links_.Clear();
@@ -102,10 +142,16 @@ void MyObject::ExtendTypeTo(MyObjType* newType) {
          newType ? newType->FullName() : WideString());
     return;
   }
+  MyObjType* oldType = type_;
+  const int32_t oldPosition = oldType->InstanceIndexOf(this);
   model()->DeRegisterIfRegistered(this);
   type_ = newType;
   model()->RegisterEntity(this, id());
   CountChange();
+  if (MyChangeLog* log = ChangeLog()) {
+    log->Record({MyChangeKind::TypeExtended, false, id(), newType->id(), oldType->id(), newType->InstanceIndexOf(this),
+                 oldPosition});
+  }
 }
 
 bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.IndexOf(propTypeId) >= 0; }
@@ -144,7 +190,11 @@ void MyObject::AddPropertyNX(MyPropType* propType, WideString& value, char) {
   CountChange();
   if (!HasPropertyValue(propType->id())) {
     const int32_t offset = model()->heap().Store(value);
-    if (offset >= 0) values_.Add1(propType->id(), offset);
+    if (offset < 0 || values_.Add1(propType->id(), offset) != 1) return;
+    if (MyChangeLog* log = ChangeLog()) {
+      log->Record({MyChangeKind::ValueAdded, false, id(), propType->id(), offset,
+                   PlaceAmong(values_, propType->id(), offset), 0});
+    }
     return;
   }
   const WideString property = propType->FullName() + u"=";
@@ -161,6 +211,8 @@ int MyObject::RemoveProperty(MyPropType* propType) { return RemovePropertyNX(pro
 
 int MyObject::RemovePropertyNX(MyPropType* propType, char) {
   CountChange();
+  const Range range = RangeOf(values_, propType->id());
+  RecordValueRemovals(range.first, range.count);
   return values_.RemoveId(propType->id()) == 1 ? 1 : -1;
 }
 
@@ -244,6 +296,10 @@ bool MyObject::InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t p
     links_.RemoveIdValue(linkType->id(), partner->id());
     return false;
   }
+  if (MyChangeLog* log = ChangeLog()) {
+    log->Record({MyChangeKind::LinkAdded, false, id(), linkType->id(), partner->id(),
+                 PlaceAmong(links_, linkType->id(), partner->id()), PlaceAmong(partner->links_, inverse->id(), id())});
+  }
   return true;
 }
 
@@ -266,8 +322,13 @@ int MyObject::ExchangeLinks(MyLinkType* linkType, int32_t a, int32_t b) {
 void MyObject::RemoveLink(MyLinkType* linkType, MyObject* partner) {
   CountChange();
   if (partner == nullptr) return;
-  links_.RemoveIdValue(linkType->id(), partner->id());
-  if (linkType->InverseLinkType != nullptr) partner->links_.RemoveIdValue(linkType->InverseLinkType->id(), id());
+  const int32_t own = links_.RemoveIdValue(linkType->id(), partner->id());
+  const MyLinkType* inverse = linkType->InverseLinkType;
+  const int32_t theirs = inverse != nullptr ? partner->links_.RemoveIdValue(inverse->id(), id()) : -1;
+  MyChangeLog* log = ChangeLog();
+  if (log != nullptr && (own >= 0 || theirs >= 0)) {
+    log->Record({MyChangeKind::LinkRemoved, false, id(), linkType->id(), partner->id(), own, theirs});
+  }
 }
 
 bool MyObject::ReallyUsesLinkType(int32_t linkTypeId) const { return links_.IndexOf(linkTypeId) >= 0; }

@@ -17,6 +17,8 @@ MyPropType::MyPropType(MyModel* model, int32_t id, WideString name)
 
 MyPropType::~MyPropType() {
   if (model() == nullptr || model()->IsDestroying()) return;
+  // Recorded values of this type could no longer be replayed.
+  model()->ForgetChanges();
   for (MyObjType* objType : model()->objTypes()) {
     while (objType->UsesPropertyTypeDirectly(id())) objType->RemovePropType(id());
   }

@@ -6,16 +6,25 @@ using interface_test::Items;
 
 class UndoInterface : public interface_test::ConnectedFixture {};
 
-TEST_F(UndoInterface, NothingToUndoOrRedoAndStepListsAreNeverNull) {
-  CreateCheckPoint();
-  const int32_t object = CreateObject(box);
-  DiagramChanged(object, 3);
-  EXPECT_EQ(CanUndo(object), 0);
-  EXPECT_EQ(CanRedo(object), 0);
-  for (OxuIdList* steps : {Undo(object), Redo(object), ClearOldHistory(object, 3)}) {
+TEST_F(UndoInterface, AnEmptyHistoryHasNothingToUndoOrRedoAndStepListsAreNeverNull) {
+  EXPECT_EQ(CanUndo(7), 0);
+  EXPECT_EQ(CanRedo(7), 0);
+  for (OxuIdList* steps : {Undo(7), Redo(7), ClearOldHistory(7, 3)}) {
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(Items(steps), std::vector<int32_t>{});
   }
+}
+
+// A node made by a click and undone is gone; redone, it is back under the same identifier.
+TEST_F(UndoInterface, ANodeCreatedAndUndoneDisappearsAndComesBackUnderItsId) {
+  CreateCheckPoint();
+  const int32_t object = CreateObject(box);
+  DiagramChanged(7, 3);
+  EXPECT_EQ(CanUndo(7), 1);
+  EXPECT_EQ(Items(Undo(7)), std::vector<int32_t>{});
+  EXPECT_EQ(ObjectExists(object), 0);
+  EXPECT_EQ(CanRedo(7), 1);
+  EXPECT_EQ(Items(Redo(7)), (std::vector<int32_t>{7, 3}));
   EXPECT_EQ(ObjectExists(object), 1);
 }
 

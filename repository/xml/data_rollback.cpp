@@ -10,12 +10,14 @@ namespace repxml {
 
 DataRollback::DataRollback(MyModel& model)
     : model_(model),
+      unrecorded_(model),
       objectCounter_(model.objectCounter),
       dataChanges_(model.dataChanges),
       loadCorrections_(model.loadCorrections),
       intervalStart_(model.intervalStart()),
       intervalEnd_(model.intervalEnd()),
       intervalPosition_(model.intervalPosition()) {
+  model.ForgetChanges();
   for (const MyObjType* type : model.objTypes()) {
     for (int32_t i = 0; i < type->GetInstanceNum(); ++i) existing_.insert(type->GetInstanceByIndex(i)->id());
   }

@@ -2,11 +2,13 @@
 // Keeps what a data read changes so that a refused file can be taken back out of the model:
 // objects the read created are deleted, values and links it added to objects that were there
 // before are removed, and the counters and the identifier interval get their old values.
+// What a read changes is no step of the undo history, and the history before it ends.
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/wide_string.h"
+#include "repository/my_change_log.h"
 
 class MyLinkType;
 class MyModel;
@@ -36,6 +38,7 @@ class DataRollback {
   bool existed(const MyObject* object) const;
 
   MyModel& model_;
+  MyUnrecordedChanges unrecorded_;
   std::unordered_set<int32_t> existing_;  // empty when the model had no objects
   std::vector<std::pair<int32_t, int32_t>> addedValues_;
   std::vector<AddedLink> addedLinks_;

@@ -28,7 +28,8 @@ std::vector<int32_t> idsOf(const List& list) {
 
 }  // namespace
 
-MetamodelRollback::MetamodelRollback(MyModel& model) : model_(model) {
+MetamodelRollback::MetamodelRollback(MyModel& model) : model_(model), unrecorded_(model) {
+  model.ForgetChanges();
   for (const auto& ids : {idsOf(model.views()), idsOf(model.packages()), idsOf(model.propTypes()),
                           idsOf(model.objTypes()), idsOf(model.linkTypes())}) {
     existing_.insert(ids.begin(), ids.end());

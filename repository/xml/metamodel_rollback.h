@@ -1,12 +1,14 @@
 #pragma once
 // Puts the metamodel back as it was before a file was read into it, when the file is refused:
 // the entities the read created go, and the link types that existed get their fields back
-// (a package merge updates existing link types and their inverses).
+// (a package merge updates existing link types and their inverses). A read file is no step of
+// the undo history, and the history before it ends.
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/wide_string.h"
+#include "repository/my_change_log.h"
 
 class MyLinkType;
 class MyModel;
@@ -38,6 +40,7 @@ class MetamodelRollback {
   void deleteCreatedEntities();
 
   MyModel& model_;
+  MyUnrecordedChanges unrecorded_;
   std::unordered_set<int32_t> existing_;
   std::vector<LinkTypeState> linkTypes_;
 };

@@ -9,6 +9,7 @@
 #include "repository/export.h"
 #include "repository/my_entity.h"
 
+class MyChangeLog;
 class MyHashTable;
 class MyHeap;
 class MyIdList;
@@ -76,6 +77,13 @@ class OXU_REP_API MyModel {
   const std::vector<int32_t>& deletedObjects() const { return deletedObjects_; }
   void RecordDeletion(int32_t id);
 
+  // The change log hears of every change of objects, values and links made outside an
+  // unrecorded section (MyUnrecordedChanges); none by default.
+  void SetChangeLog(MyChangeLog* log) { changeLog_ = log; }
+  MyChangeLog* changeLog() const { return unrecorded_ == 0 ? changeLog_ : nullptr; }
+  // The change log drops what it holds, even inside an unrecorded section.
+  void ForgetChanges();
+
   // The type whose instance list the data readers prepared last (see PrepareInstanceList).
   MyObjType* preparedType = nullptr;
 
@@ -121,6 +129,9 @@ class OXU_REP_API MyModel {
   int32_t intervalPosition_ = 0;
   std::vector<int32_t> deletedObjects_;
   bool recordDeletions_ = false;
+  friend class MyUnrecordedChanges;
+  MyChangeLog* changeLog_ = nullptr;
+  int32_t unrecorded_ = 0;
 };
 
 // Import-type resolution.

@@ -43,6 +43,10 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   void RemoveInstance(MyObject* object);
   int32_t GetInstanceNum() const { return static_cast<int32_t>(instances_.size()); }
   MyObject* GetInstanceByIndex(int32_t index) const;
+  // The object's index in the own instance list, or -1.
+  int32_t InstanceIndexOf(const MyObject* object) const;
+  // Moves an own instance to the index; an index beyond the list's end puts it last.
+  void PlaceInstance(MyObject* object, int32_t index);
   int32_t GetTotalInstanceNum() const;
   MyObject* GetTotalInstanceByIndex(int32_t index) const;
   // Raises or cuts the room of the instance list; the data readers use it while loading.

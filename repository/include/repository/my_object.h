@@ -7,6 +7,7 @@
 #include "repository/my_entity.h"
 #include "repository/my_id_list.h"
 
+class MyChangeLog;
 class MyLinkType;
 class MyObjType;
 class MyPropType;
@@ -19,7 +20,7 @@ class OXU_REP_API MyObject : public MyEntity {
 
   MyObjType* type() const { return type_; }
   bool read() const { return read_; }
-  void SetRead(bool read) { read_ = read; }
+  void SetRead(bool read);
 
   void Clear();
   void ClearForMerge();
@@ -64,8 +65,12 @@ class OXU_REP_API MyObject : public MyEntity {
 
  private:
   friend class MyModel;
+  friend class MyChangeReplay;
   void SetType(MyObjType* type) { type_ = type; }
   void CountChange() const;
+  MyChangeLog* ChangeLog() const;
+  bool IsRegistered() const;
+  void RecordValueRemovals(int32_t first, int32_t count) const;
   WideString Label() const;
   WideString HeapText(int32_t offset) const;
   WideString DisplayForm(int32_t propTypeId, WideString stored) const;

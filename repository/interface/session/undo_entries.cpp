@@ -1,37 +1,40 @@
-// Save transactions and the undo interface.
-#include <map>
-
+// Save transactions and the undo interface. Before a project is connected the undo entries
+// change nothing and answer empty lists or 0.
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
+#include "interface/session/session.h"
 #include "interface/session/undo_history.h"
 #include "repository/messages.h"
 #include "repository/oxu_rep.h"
 
-namespace repif {
-
-namespace {
-
-struct UndoHistory {
-  bool recording = true;
-  // Diagram id -> the editor step it reported while the current check point was current.
-  std::map<int32_t, int32_t> currentSteps;
-};
-
-UndoHistory& History() {
-  static UndoHistory history;
-  return history;
-}
-
-}  // namespace
-
-void ResetUndoHistory() { History() = UndoHistory{}; }
-
-}  // namespace repif
-
+using repif::ConnectedModel;
 using repif::Guarded;
 using repif::GuardedVoid;
 using repif::History;
 using repif::NewIdList;
+using repif::StepPairs;
+
+namespace {
+
+// Step lists are never none: the host reads them without a test.
+template <typename Body>
+OxuIdList* StepList(const char* entry, Body body) {
+  OxuIdList* list = Guarded<OxuIdList*>(entry, nullptr, [&] {
+    MyModel* model = ConnectedModel();
+    return NewIdList(model != nullptr ? body(*model) : StepPairs());
+  });
+  return list != nullptr ? list : NewIdList();
+}
+
+template <typename Body>
+int32_t Answer(const char* entry, Body body) {
+  return Guarded(entry, 0, [&] {
+    const MyModel* model = ConnectedModel();
+    return model != nullptr && body(*model) ? 1 : 0;
+  });
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -50,40 +53,47 @@ int32_t CommitSaveTransaction() {
 }
 
 void CreateCheckPoint() {
-  GuardedVoid("CreateCheckPoint", [] { History().currentSteps.clear(); });
+  GuardedVoid("CreateCheckPoint", [] {
+    if (const MyModel* model = ConnectedModel()) History().CreateCheckPoint(*model);
+  });
 }
 
 void DiagramChanged(int32_t diagramId, int32_t editorStep) {
   GuardedVoid("DiagramChanged", [&] {
-    if (History().recording) History().currentSteps[diagramId] = editorStep;
+    if (ConnectedModel() != nullptr) History().DiagramChanged(diagramId, editorStep);
   });
 }
 
 int32_t DiagramAlreadyChanged(int32_t diagramId) {
-  return Guarded("DiagramAlreadyChanged", 0, [&] { return History().currentSteps.count(diagramId) != 0 ? 1 : 0; });
+  return Answer("DiagramAlreadyChanged", [&](const MyModel&) { return History().DiagramAlreadyChanged(diagramId); });
 }
 
 OxuIdList* Undo(int32_t) {
-  return Guarded<OxuIdList*>("Undo", nullptr, [] { return NewIdList(); });
+  return StepList("Undo", [](MyModel& model) { return History().Undo(model); });
 }
 
 OxuIdList* Redo(int32_t) {
-  return Guarded<OxuIdList*>("Redo", nullptr, [] { return NewIdList(); });
+  return StepList("Redo", [](MyModel& model) { return History().Redo(model); });
 }
 
-int32_t CanUndo(int32_t) { return 0; }
+int32_t CanUndo(int32_t) {
+  return Answer("CanUndo", [](const MyModel& model) { return History().CanUndo(model); });
+}
 
-int32_t CanRedo(int32_t) { return 0; }
+int32_t CanRedo(int32_t) {
+  return Answer("CanRedo", [](const MyModel& model) { return History().CanRedo(model); });
+}
 
 void DisableUndo() {
-  GuardedVoid("DisableUndo", [] { History().recording = false; });
+  GuardedVoid("DisableUndo", [] { History().SetRecording(false); });
 }
 
 void EnableUndo() {
-  GuardedVoid("EnableUndo", [] { History().recording = true; });
+  GuardedVoid("EnableUndo", [] { History().SetRecording(true); });
 }
 
-OxuIdList* ClearOldHistory(int32_t, int32_t) {
-  return Guarded<OxuIdList*>("ClearOldHistory", nullptr, [] { return NewIdList(); });
+OxuIdList* ClearOldHistory(int32_t diagramId, int32_t editorStep) {
+  return StepList("ClearOldHistory",
+                  [&](MyModel&) { return History().ClearOldHistory(diagramId, editorStep); });
 }
 }

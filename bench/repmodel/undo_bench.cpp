@@ -1,0 +1,85 @@
+// Undo and redo of the check point in which one DeleteObjectHard took a whole with 10,000
+// parts: each part carries a value and is linked to the part made before it, so undo brings
+// back 10,001 objects with their values and 30,000 link entries at their places.
+// Goal: the undo under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/vcl.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+
+namespace {
+
+constexpr int32_t kParts = 10000;
+
+// Connects a project in a fresh temporary folder, fills it and deletes the whole once.
+void PrepareDeletion() {
+  static const bool prepared = [] {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "repmodel_undo_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
+    ConnectRepository4(platform::fromUtf8(folder.string()).c_str());
+    const int32_t whole = CreateObjectType(0, u"Whole", u"");
+    const int32_t part = CreateObjectType(0, u"Part", u"");
+    const int32_t value = CreatePropertyType(u"value", u"", 1, 1, u"", u"");
+    AddPropertyType(part, value);
+    const int32_t has = CreateLinkType(u"has", u"", u"partOf", whole, 1, 2, 0, part, 2, 12, 1);
+    const int32_t next = CreateLinkType(u"next", u"", u"previous", part, 1, 4, 0, part, 1, 4, 0);
+    const int32_t theWhole = CreateObject(whole);
+    int32_t previous = 0;
+    for (int32_t index = 0; index < kParts; ++index) {
+      const int32_t id = CreateObject(part);
+      AddProperty(id, value, platform::IntToStr(index).c_str());
+      CreateLink(has, theWhole, id);
+      if (previous != 0) CreateLink(next, previous, id);
+      previous = id;
+    }
+    CreateCheckPoint();
+    DeleteObjectHard(theWhole);
+    CreateCheckPoint();
+    return true;
+  }();
+  (void)prepared;
+}
+
+void Take(OxuIdList* steps) { steps->Destroy(); }
+
+void BM_UndoDeletionOfLinkedObjects(benchmark::State& state) {
+  PrepareDeletion();
+  for (auto _ : state) {
+    Take(Undo(0));
+    state.PauseTiming();
+    Take(Redo(0));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoDeletionOfLinkedObjects)->Unit(benchmark::kMillisecond);
+
+void BM_RedoDeletionOfLinkedObjects(benchmark::State& state) {
+  PrepareDeletion();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Take(Undo(0));
+    state.ResumeTiming();
+    Take(Redo(0));
+  }
+}
+BENCHMARK(BM_RedoDeletionOfLinkedObjects)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Connecting opens the repository's log window.
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

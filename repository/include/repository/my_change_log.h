@@ -1,0 +1,64 @@
+#pragma once
+// The changes of objects, values and links as the model makes them, each with what it takes to
+// make it again or take it back: the model tells its change log of every one, and replays them
+// on request.
+#include <cstdint>
+
+#include "repository/export.h"
+
+class MyModel;
+
+enum class MyChangeKind : uint8_t {
+  ObjectCreated,
+  ObjectDestroyed,
+  ValueAdded,
+  ValueRemoved,
+  LinkAdded,
+  LinkRemoved,
+  TypeExtended,
+  ReadSet,
+};
+
+struct MyChange {
+  MyChangeKind kind = MyChangeKind::ObjectCreated;
+  // ObjectDestroyed: the object's read flag; ReadSet: the new flag.
+  bool flag = false;
+  int32_t object = 0;
+  // The object type (for TypeExtended the new one), property type or link type.
+  int32_t type = 0;
+  // The link partner, the heap offset of the value text, or the former object type.
+  int32_t other = 0;
+  // The place in the instance list of the type, among the object's values of the property
+  // type, or among the object's links of the link type (-1: the object held no entry).
+  int32_t position = 0;
+  // The place in the former type's instance list, or among the partner's links of the inverse
+  // link type (-1: the partner held no entry).
+  int32_t otherPosition = 0;
+};
+
+class OXU_REP_API MyChangeLog {
+ public:
+  virtual ~MyChangeLog();
+  virtual void Record(const MyChange& change) = 0;
+  // What the log holds can no longer be replayed (the data were read anew, a type went).
+  virtual void Forget() = 0;
+};
+
+// While one lives, the model's changes reach no change log.
+class OXU_REP_API MyUnrecordedChanges {
+ public:
+  explicit MyUnrecordedChanges(MyModel& model);
+  ~MyUnrecordedChanges();
+  MyUnrecordedChanges(const MyUnrecordedChanges&) = delete;
+  MyUnrecordedChanges& operator=(const MyUnrecordedChanges&) = delete;
+
+ private:
+  MyModel& model_;
+};
+
+// Replay without recording: Revert puts the model back as it was before the change, Reapply
+// makes the change again. Both take the model as it is: a missing object or type skips the
+// change, an entry already there is not added twice, and a position beyond its list's end
+// becomes its end.
+OXU_REP_API void RevertChange(MyModel& model, const MyChange& change);
+OXU_REP_API void ReapplyChange(MyModel& model, const MyChange& change);

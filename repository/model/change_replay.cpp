@@ -1,0 +1,124 @@
+// Replaying recorded changes of objects, values and links. The model may have changed since the
+// change was recorded (changes made while recording was off), so every step takes the model as
+// it finds it.
+#include "repository/my_change_log.h"
+#include "repository/my_link_type.h"
+#include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+
+MyChangeLog::~MyChangeLog() = default;
+
+MyUnrecordedChanges::MyUnrecordedChanges(MyModel& model) : model_(model) { ++model_.unrecorded_; }
+
+MyUnrecordedChanges::~MyUnrecordedChanges() { --model_.unrecorded_; }
+
+class MyChangeReplay {
+ public:
+  explicit MyChangeReplay(MyModel& model) : model_(model) {}
+
+  void Apply(const MyChange& change, bool forward) {
+    switch (change.kind) {
+      case MyChangeKind::ObjectCreated: return forward ? Create(change) : Destroy(change);
+      case MyChangeKind::ObjectDestroyed: return forward ? Destroy(change) : Create(change);
+      case MyChangeKind::ValueAdded: return forward ? AddValue(change) : RemoveValue(change);
+      case MyChangeKind::ValueRemoved: return forward ? RemoveValue(change) : AddValue(change);
+      case MyChangeKind::LinkAdded: return forward ? Link(change) : Unlink(change);
+      case MyChangeKind::LinkRemoved: return forward ? Unlink(change) : Link(change);
+      case MyChangeKind::TypeExtended:
+        return forward ? Retype(change.object, change.type, change.position)
+                       : Retype(change.object, change.other, change.otherPosition);
+      case MyChangeKind::ReadSet: return SetRead(change.object, forward ? change.flag : !change.flag);
+    }
+  }
+
+ private:
+  MyObject* Object(int32_t id) const { return model_.GetObjectById(0, id); }
+  MyObjType* ObjType(int32_t id) const { return static_cast<MyObjType*>(model_.GetTypeById(myCat_ObjType, id)); }
+  MyLinkType* LinkType(int32_t id) const {
+    return static_cast<MyLinkType*>(model_.GetTypeById(myCat_LinkType, id));
+  }
+
+  // Back under its identifier, at its old place in its type's list; counters only rise.
+  void Create(const MyChange& change) {
+    MyObjType* type = ObjType(change.type);
+    if (type == nullptr || Object(change.object) != nullptr) return;
+    auto* object = new MyObject(&model_, change.object, type, 0);
+    if (!object->IsRegistered()) {
+      delete object;
+      return;
+    }
+    object->read_ = change.flag;
+    type->PlaceInstance(object, change.position);
+  }
+
+  // Its links go with it on both ends, those made while recording was off too.
+  void Destroy(const MyChange& change) { delete Object(change.object); }
+
+  void AddValue(const MyChange& change) {
+    MyObject* object = Object(change.object);
+    if (object == nullptr) return;
+    MyIdList& values = object->values_;
+    int32_t first = 0, last = -1;
+    if (values.FindRange(change.type, &first, &last) == 1) {
+      for (int32_t i = first; i <= last; ++i) {
+        if (values.Value(i) == change.other) return;
+      }
+    }
+    values.AddInsert1(change.type, change.other, change.position);
+  }
+
+  void RemoveValue(const MyChange& change) {
+    if (MyObject* object = Object(change.object)) object->values_.RemoveIdValue(change.type, change.other);
+  }
+
+  // Both ends or none: a link restored where the partner lacks its entry gets it there too.
+  void Link(const MyChange& change) {
+    MyObject* object = Object(change.object);
+    MyObject* partner = Object(change.other);
+    MyLinkType* linkType = LinkType(change.type);
+    if (object == nullptr || partner == nullptr || linkType == nullptr) return;
+    if (object->AlreadyConnected(linkType, partner)) return;
+    object->links_.AddInsert1(linkType->id(), partner->id(), change.position);
+    if (const MyLinkType* inverse = linkType->InverseLinkType) {
+      partner->links_.AddInsert1(inverse->id(), object->id(), change.otherPosition);
+    }
+  }
+
+  void Unlink(const MyChange& change) {
+    MyObject* object = Object(change.object);
+    MyObject* partner = Object(change.other);
+    MyLinkType* linkType = LinkType(change.type);
+    if (object == nullptr || partner == nullptr || linkType == nullptr) return;
+    object->links_.RemoveIdValue(linkType->id(), partner->id());
+    if (const MyLinkType* inverse = linkType->InverseLinkType) partner->links_.RemoveIdValue(inverse->id(), object->id());
+  }
+
+  void Retype(int32_t objectId, int32_t typeId, int32_t position) {
+    MyObject* object = Object(objectId);
+    MyObjType* type = ObjType(typeId);
+    if (object == nullptr || type == nullptr) return;
+    if (object->type_ != type) {
+      model_.DeRegisterIfRegistered(object);
+      object->type_ = type;
+      model_.RegisterEntity(object, objectId);
+    }
+    type->PlaceInstance(object, position);
+  }
+
+  void SetRead(int32_t objectId, bool read) {
+    if (MyObject* object = Object(objectId)) object->read_ = read;
+  }
+
+  MyModel& model_;
+};
+
+void RevertChange(MyModel& model, const MyChange& change) {
+  MyUnrecordedChanges unrecorded(model);
+  MyChangeReplay(model).Apply(change, false);
+}
+
+void ReapplyChange(MyModel& model, const MyChange& change) {
+  MyUnrecordedChanges unrecorded(model);
+  MyChangeReplay(model).Apply(change, true);
+}

@@ -1,0 +1,181 @@
+// What the editor host learns from the history: which check point Undo and Redo take, the
+// diagrams and editor steps they answer, and how old history is trimmed.
+#include "undo_fixture.h"
+
+namespace {
+
+using interface_test::Items;
+using undo_test::UndoFixture;
+
+constexpr int32_t kDiagramA = 7001;
+constexpr int32_t kDiagramB = 7002;
+constexpr int32_t kClosed = -1;
+
+using Pairs = std::vector<int32_t>;
+
+// Two windows open, then an edit in A, one in B and one touching both, each a check point.
+class UndoSteps : public UndoFixture {
+ protected:
+  void SetUp() override {
+    UndoFixture::SetUp();
+    Step(kDiagramA, 1);
+    Step(kDiagramB, 1);
+    CreateCheckPoint();
+    made = CreateObject(box);
+    DiagramChanged(kDiagramA, 2);
+    CreateCheckPoint();
+    AddProperty(b1, name, u"edited");
+    DiagramChanged(kDiagramB, 2);
+    CreateCheckPoint();
+    AddProperty(b2, name, u"both");
+    DiagramChanged(kDiagramA, 3);
+    DiagramChanged(kDiagramB, 3);
+  }
+
+  static void Step(int32_t diagram, int32_t step) {
+    CreateCheckPoint();
+    DiagramChanged(diagram, step);
+  }
+
+  int32_t made = 0;
+};
+
+TEST_F(UndoSteps, UndoTakesTheLatestCheckPointWhateverDiagramAsksAndAnswersTheStepsBefore) {
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramB, 1}));
+  EXPECT_EQ(Items(Undo(kDiagramB)), (Pairs{kDiagramA, 1}));
+  EXPECT_EQ(ObjectExists(made), 0);
+  EXPECT_EQ(Items(Redo(kDiagramB)), (Pairs{kDiagramA, 2}));
+  EXPECT_EQ(ObjectExists(made), 1);
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramB, 2}));
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+  EXPECT_EQ(CanRedo(kDiagramA), 0);
+  EXPECT_EQ(Items(Redo(kDiagramA)), Pairs{});
+}
+
+// Windows opened with a first step and nothing before them: undoing the opening answers no
+// step; at the start of the history nothing is left to undo.
+TEST_F(UndoSteps, TheFirstStepsOfWindowsAnswerNothingAndTheHistoryEnds) {
+  for (int i = 0; i < 3; ++i) Items(Undo(0));
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(CanUndo(kDiagramA), 0);
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(CanRedo(kDiagramA), 1);
+}
+
+// The host closes windows while it undoes: their check points keep what can be redone.
+TEST_F(UndoSteps, AClosedWindowKeepsTheRedoBranchAndAnswersNoStep) {
+  Items(Undo(0));
+  Step(kDiagramB, kClosed);
+  EXPECT_EQ(CanRedo(kDiagramA), 1);
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+  // The window of B closed after its step 2, so B has no step to go back to.
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 2}));
+  EXPECT_EQ(Items(Undo(kDiagramA)), Pairs{});
+}
+
+TEST_F(UndoSteps, AnEditorStepAfterAnUndoDropsTheRedoBranch) {
+  Items(Undo(0));
+  Step(kDiagramA, 4);
+  EXPECT_EQ(CanRedo(kDiagramA), 0);
+  EXPECT_EQ(Items(Redo(kDiagramA)), Pairs{});
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 2}));
+}
+
+TEST_F(UndoSteps, ADataChangeAfterAnUndoDropsTheRedoBranch) {
+  Items(Undo(0));
+  CreateCheckPoint();
+  AddProperty(b1, name, u"new branch");
+  EXPECT_EQ(CanRedo(0), 0);
+  EXPECT_EQ(CanUndo(0), 1);
+  EXPECT_EQ(Items(Redo(0)), Pairs{});
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(interface_test::Text([&](BSTR* out) { GetPropertyValue(out, b1, name); }), u"edited");
+}
+
+// Every click makes a check point and an event object; a click that only selects (its
+// selection links unrecorded) adds no step, and one undo takes back the last real action.
+TEST_F(UndoSteps, ClicksThatOnlySelectAddNoStep) {
+  const int32_t first = Click();
+  CreateLink(target, first, b1);
+  const int32_t second = Click();
+  DisableUndo();
+  CreateLink(next, b2, c2);
+  EnableUndo();
+  Click();
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(GetObjectNum(click), 0);
+  EXPECT_EQ(ObjectExists(second), 0);
+  EXPECT_EQ(GetLinkedObjectId(b2, next), c2);
+  EXPECT_EQ(interface_test::Text([&](BSTR* out) { GetPropertyValue(out, b2, name); }), u"two");
+  EXPECT_EQ(CanRedo(0), 1);
+  Click();
+  EXPECT_EQ(CanRedo(0), 1);
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+}
+
+TEST_F(UndoSteps, ADiagramHasChangedOnlyThroughAStepOfTheCurrentCheckPoint) {
+  EXPECT_EQ(DiagramAlreadyChanged(kDiagramA) & 0xFF, 1);
+  Step(kDiagramA, kClosed);
+  EXPECT_EQ(DiagramAlreadyChanged(kDiagramA) & 0xFF, 0);
+  Items(Undo(0));
+  EXPECT_EQ(DiagramAlreadyChanged(kDiagramB) & 0xFF, 0);
+}
+
+// The editor of A drops its states before step 2: the check points up to the one where A
+// reached it can no longer be undone, and B keeps its states from its step there.
+TEST_F(UndoSteps, ClearOldHistoryTrimsTheCheckPointsOfTheDroppedSteps) {
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 2)), (Pairs{kDiagramA, 2, kDiagramB, 1}));
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramB, 1}));
+  EXPECT_EQ(CanUndo(0), 0);
+  EXPECT_EQ(ObjectExists(made), 1);
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramB, 2)), Pairs{});
+}
+
+TEST_F(UndoSteps, ClearOldHistoryAnswersTheCallingDiagramFirstAndItsLatestStep) {
+  CreateCheckPoint();
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramB, 3)), (Pairs{kDiagramB, 3, kDiagramA, 3}));
+  EXPECT_EQ(CanUndo(0), 0);
+}
+
+TEST_F(UndoSteps, UnknownDiagramsAndStepsAnswerNothing) {
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 9)), Pairs{});
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, kClosed)), Pairs{});
+  EXPECT_EQ(Items(ClearOldHistory(4711, 1)), Pairs{});
+  EXPECT_EQ(DiagramAlreadyChanged(4711) & 0xFF, 0);
+  EXPECT_EQ(CanUndo(4711), 1);
+  EnableUndo();
+  EnableUndo();
+  EXPECT_EQ(Items(Undo(4711)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+}
+
+TEST_F(UndoSteps, DeletingATypeReadingOrReconnectingEndsTheHistory) {
+  DeleteObjectType(click);
+  EXPECT_EQ(CanUndo(0), 0);
+  CreateCheckPoint();
+  AddProperty(b1, name, u"after");
+  ASSERT_EQ(SaveRequest(12), 1);
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(CanUndo(0), 0);
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+}
+
+TEST_F(UndoSteps, BeforeAProjectIsConnectedEveryEntryAnswersNothing) {
+  ASSERT_EQ(SaveRequest(12), 1);
+  ASSERT_EQ(DisconnectRepository4(), 1);
+  CreateCheckPoint();
+  DiagramChanged(kDiagramA, 1);
+  DisableUndo();
+  EnableUndo();
+  EXPECT_EQ(DiagramAlreadyChanged(kDiagramA), 0);
+  EXPECT_EQ(CanUndo(kDiagramA), 0);
+  EXPECT_EQ(CanRedo(kDiagramA), 0);
+  for (OxuIdList* steps : {Undo(kDiagramA), Redo(kDiagramA), ClearOldHistory(kDiagramA, 1)}) {
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(Items(steps), Pairs{});
+  }
+}
+
+}  // namespace
