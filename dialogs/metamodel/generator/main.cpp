@@ -1,9 +1,11 @@
 // dialog_metamodel_gen <table> <output folder>
 // Turns the dialog classes of the tool-metamodel table into the dialog engine's identifier
-// table (include/metamodel/ids.h, registry_data.cpp). A faulty line or a gap in the dialog
-// metamodel stops the build with a message.
+// table (include/metamodel/ids.h, registry_data.cpp) and its accessor classes
+// (include/metamodel/accessors.h, accessors_first.cpp, accessors_second.cpp). A faulty line or
+// a gap in the dialog metamodel stops the build with a message.
 
 #include "dialog_model.h"
+#include "emit_accessors.h"
 #include "emit_registry.h"
 #include "parse.h"
 
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
     std::filesystem::path out = argv[2];
     writeFile(out / "include/metamodel/ids.h", metamodel::gen::idsHeader(classes));
     writeFile(out / "registry_data.cpp", metamodel::gen::registrySource(classes));
-
+    writeFile(out / "include/metamodel/accessors.h", metamodel::gen::accessorsHeader(classes));
+    writeFile(out / "accessors_first.cpp", metamodel::gen::accessorsSource(classes, metamodel::gen::Half::First));
+    writeFile(out / "accessors_second.cpp", metamodel::gen::accessorsSource(classes, metamodel::gen::Half::Second));
   } catch (const std::exception& e) {
     std::cerr << argv[1] << ": " << e.what() << "\n";
     return 1;
