@@ -7,31 +7,14 @@
 #include "dialog_model.h"
 #include "emit_accessors.h"
 #include "emit_registry.h"
+#include "files.h"
 #include "parse.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& content) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
-}
-
-}  // namespace
+namespace format = toolmm::format;
+namespace gen = metamodel::gen;
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -39,14 +22,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    auto table = toolmm::format::parseTable(readFile(argv[1]));
-    auto classes = metamodel::gen::dialogModel(table);
-    std::filesystem::path out = argv[2];
-    writeFile(out / "include/metamodel/ids.h", metamodel::gen::idsHeader(classes));
-    writeFile(out / "registry_data.cpp", metamodel::gen::registrySource(classes));
-    writeFile(out / "include/metamodel/accessors.h", metamodel::gen::accessorsHeader(classes));
-    writeFile(out / "accessors_first.cpp", metamodel::gen::accessorsSource(classes, metamodel::gen::Half::First));
-    writeFile(out / "accessors_second.cpp", metamodel::gen::accessorsSource(classes, metamodel::gen::Half::Second));
+    auto table = format::parseTable(format::readFile(argv[1]));
+    auto classes = gen::dialogModel(table);
+    const std::filesystem::path out = argv[2];
+    format::writeFile(out / "include/metamodel/ids.h", gen::idsHeader(classes));
+    format::writeFile(out / "registry_data.cpp", gen::registrySource(classes));
+    format::writeFile(out / "include/metamodel/accessors.h", gen::accessorsHeader(classes));
+    format::writeFile(out / "accessors_first.cpp", gen::accessorsSource(classes, gen::Half::First));
+    format::writeFile(out / "accessors_second.cpp", gen::accessorsSource(classes, gen::Half::Second));
   } catch (const std::exception& e) {
     std::cerr << argv[1] << ": " << e.what() << "\n";
     return 1;

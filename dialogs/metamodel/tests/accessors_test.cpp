@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,7 +12,6 @@
 #include "metamodel/ids.h"
 #include "metamodel/orderings.h"
 #include "metamodel/registry.h"
-#include "platform/bstr.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/tool_project.h"
@@ -23,24 +21,9 @@ namespace {
 
 using platform::testing::testUi;
 
-WideString stored(int32_t object, int32_t attribute) {
-  platform::BstrHolder value;
-  GetPropertyValue(value.out(), object, attribute);
-  return value.text();
-}
-
 void store(int32_t object, int32_t attribute, const WideString& text) {
   DeleteProperty(object, attribute);
   AddProperty(object, attribute, text.c_str());
-}
-
-std::string errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
 }
 
 class AccessorsTest : public testing::ToolProjectTest {};
@@ -117,20 +100,20 @@ TEST_F(AccessorsTest, HasTestsTellAStoredValueFromNone) {
 TEST_F(AccessorsTest, SettersWriteTheTextForms) {
   const CheckBox check = CheckBox::create();
   check.setChecked(false);
-  EXPECT_EQ(stored(check.id(), CheckBoxIds.checked), u"false");
+  EXPECT_EQ(testing::storedText(check.id(), CheckBoxIds.checked), u"false");
   check.setChecked(true);
-  EXPECT_EQ(stored(check.id(), CheckBoxIds.checked), u"true");
+  EXPECT_EQ(testing::storedText(check.id(), CheckBoxIds.checked), u"true");
   EXPECT_TRUE(check.getChecked());
 
   const Form form = Form::create();
   form.setLeft(-8);
-  EXPECT_EQ(stored(form.id(), FormIds.left), u"-8");
+  EXPECT_EQ(testing::storedText(form.id(), FormIds.left), u"-8");
 
   const ComboBox box = ComboBox::create();
   box.setPreferredRelativeWidth(0.5f);
-  EXPECT_EQ(stored(box.id(), ComboBoxIds.preferredRelativeWidth), u"0.5");
+  EXPECT_EQ(testing::storedText(box.id(), ComboBoxIds.preferredRelativeWidth), u"0.5");
   box.setPreferredRelativeWidth(0.1f);
-  EXPECT_EQ(stored(box.id(), ComboBoxIds.preferredRelativeWidth), u"0.100000001490116");
+  EXPECT_EQ(testing::storedText(box.id(), ComboBoxIds.preferredRelativeWidth), u"0.100000001490116");
   EXPECT_EQ(box.getPreferredRelativeWidth(), 0.1f);
   box.setText(u"typed");
   EXPECT_EQ(box.getText(), u"typed");
@@ -144,19 +127,19 @@ TEST_F(AccessorsTest, MissingAttributesRaiseBeforeAnyChange) {
   check.setChecked(true);
   const int32_t checked = CheckBoxIds.checked;
   CheckBoxIds.checked = 0;
-  EXPECT_EQ(errorOf([&] { check.setChecked(false); }),
+  EXPECT_EQ(testing::errorOf([&] { check.setChecked(false); }),
             "Couldn't set value for CheckBox attribute `checked'\nbecause such property type doesn't exist.");
-  EXPECT_EQ(errorOf([&] { check.deleteChecked(); }),
+  EXPECT_EQ(testing::errorOf([&] { check.deleteChecked(); }),
             "Couldn't delete value of CheckBox attribute `checked'\nbecause such property type doesn't exist.");
   EXPECT_FALSE(check.getChecked());
-  EXPECT_EQ(stored(check.id(), checked), u"true");
+  EXPECT_EQ(testing::storedText(check.id(), checked), u"true");
 
   EventIds.eventName = 0;
   const Event event = Event::create();
-  EXPECT_EQ(errorOf([&] { event.setEventName(u"Click"); }),
+  EXPECT_EQ(testing::errorOf([&] { event.setEventName(u"Click"); }),
             "Couldn't set value for Event attribute `eventName'\nbecause such property type doesn't exist.");
   TextLineIds.deleted = 0;
-  EXPECT_EQ(errorOf([&] { TextLine().setDeleted(true); }),
+  EXPECT_EQ(testing::errorOf([&] { TextLine().setDeleted(true); }),
             "Couldn't set value for TextLine attribute `deleted'\nbecause such property type doesn't exist.");
 }
 
@@ -166,14 +149,14 @@ TEST_F(AccessorsTest, ARefusedValueRaisesAndLeavesTheFormerOne) {
   const Form gone = Form::create();
   gone.destroy();
   testUi().answerMessage(platform::ButtonOk, u"DeletePropertyQ");
-  EXPECT_EQ(errorOf([&] { gone.setCaption(u"New"); }),
+  EXPECT_EQ(testing::errorOf([&] { gone.setCaption(u"New"); }),
             "Couldn't set value for Form attribute `caption'\nbecause the repository refused it.");
 
   // An identifier of another project's metamodel names no property type here.
   FormIds.caption = 999999;
   testUi().answerMessage(platform::ButtonOk, u"DeletePropertyQ");
   testUi().answerMessage(platform::ButtonOk, u"AddPropertyQ");
-  EXPECT_NE(errorOf([&] { form.setCaption(u"New"); }), "");
+  EXPECT_NE(testing::errorOf([&] { form.setCaption(u"New"); }), "");
   initialize(false);
   EXPECT_EQ(form.getCaption(), u"Kept");
 }
@@ -292,14 +275,14 @@ TEST_F(AccessorsTest, RefusedLinksRaiseWithTheTypeNames) {
   const Item gone = Item::create();
   gone.destroy();
   testUi().answerMessage(platform::ButtonOk, u"CreateLinkQ");
-  const std::string added = errorOf([&] { box.item().add(gone); });
+  const std::string added = testing::errorOf([&] { box.item().add(gone); });
   EXPECT_TRUE(added.starts_with("Couldn't create link ")) << added;
   EXPECT_TRUE(added.find(" from D#ComboBox instance to ") != std::string::npos) << added;
   EXPECT_TRUE(added.ends_with(" instance.")) << added;
 
   box.item().add(Item::create());
-  EXPECT_TRUE(errorOf([&] { box.item().add(Item()); }).starts_with("Couldn't create link "));
-  EXPECT_TRUE(errorOf([&] { box.item().remove(Item()); }).starts_with("Couldn't delete link "));
+  EXPECT_TRUE(testing::errorOf([&] { box.item().add(Item()); }).starts_with("Couldn't create link "));
+  EXPECT_TRUE(testing::errorOf([&] { box.item().remove(Item()); }).starts_with("Couldn't delete link "));
   EXPECT_EQ(box.item().count(), 1);
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,7 +12,6 @@
 
 #include "metamodel/accessors.h"
 #include "metamodel/ids.h"
-#include "platform/bstr.h"
 #include "repository/oxu_rep.h"
 #include "support/tool_project.h"
 
@@ -49,21 +47,6 @@ Sample<WideString> sampleOf(std::type_identity<WideString>) {
   return {u"\u0001\u0001x", u"\u0001x", u"y", u"y"};
 }
 
-WideString stored(int32_t object, int32_t attribute) {
-  platform::BstrHolder value;
-  GetPropertyValue(value.out(), object, attribute);
-  return value.text();
-}
-
-std::string errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
-}
-
 template <typename C, typename T>
 struct AttributeMembers {
   T (C::*get)() const;
@@ -87,15 +70,15 @@ void readAndWrite(const std::string& className, const std::string& attribute, in
   EXPECT_TRUE((object.*members.has)());
 
   (object.*members.set)(sample.written);
-  EXPECT_EQ(stored(object.id(), slot), sample.writtenText);
+  EXPECT_EQ(testing::storedText(object.id(), slot), sample.writtenText);
   EXPECT_EQ((object.*members.get)(), sample.written);
   (object.*members.remove)();
   EXPECT_FALSE((object.*members.has)());
 
   const int32_t resolved = std::exchange(slot, 0);
   const std::string where = className + " attribute `" + attribute + "'\nbecause such property type doesn't exist.";
-  EXPECT_EQ(errorOf([&] { (object.*members.set)(sample.written); }), "Couldn't set value for " + where);
-  EXPECT_EQ(errorOf([&] { (object.*members.remove)(); }), "Couldn't delete value of " + where);
+  EXPECT_EQ(testing::errorOf([&] { (object.*members.set)(sample.written); }), "Couldn't set value for " + where);
+  EXPECT_EQ(testing::errorOf([&] { (object.*members.remove)(); }), "Couldn't delete value of " + where);
   slot = resolved;
 }
 

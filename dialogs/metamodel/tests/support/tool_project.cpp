@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "empty_metamodel.h"
 #include "metamodel/registry.h"
+#include "platform/bstr.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
@@ -30,6 +32,21 @@ void disconnectProject() {
 void buildToolMetamodel() {
   const toolmm::BuildResult result = toolmm::buildInRepository(toolmm::toolMetamodel());
   ASSERT_TRUE(result.refused.empty()) << result.refused.front();
+}
+
+WideString storedText(int32_t object, int32_t attribute) {
+  platform::BstrHolder value;
+  GetPropertyValue(value.out(), object, attribute);
+  return value.text();
+}
+
+std::string errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "";
 }
 
 void ToolProjectTest::SetUp() {
