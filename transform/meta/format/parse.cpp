@@ -2,6 +2,8 @@
 
 #include "vocabulary.h"
 
+#include <utility>
+
 namespace toolmm::format {
 namespace {
 
@@ -65,6 +67,7 @@ class LineParser {
     if (keyword == "class") return parseClass(tokens);
     if (keyword == "attr") return parseAttributes(tokens);
     if (keyword == "link") return parseLink(tokens);
+    if (keyword == "dialog") return parseDialog(tokens);
     fail("unknown entry '" + std::string(keyword) + "'");
   }
 
@@ -128,11 +131,8 @@ class LineParser {
   // <Class>.<role> <card> [ordered] [hides], read from tokens[next...]; advances `next`.
   LinkEnd linkEnd(const Tokens& tokens, size_t& next) const {
     if (next + 2 > tokens.size()) fail("expected: link <Class>.<role> <card> ... <kind>");
-    std::string_view qualifiedRole = tokens[next];
-    size_t dot = qualifiedRole.rfind('.');
-    if (dot == std::string_view::npos) fail("expected <Class>.<role>, not '" + std::string(qualifiedRole) + "'");
-    LinkEnd end{name(qualifiedRole.substr(0, dot)), name(qualifiedRole.substr(dot + 1)),
-                cardinality(tokens[next + 1]), false, false};
+    auto [owner, role] = qualifiedMember(tokens[next], "role");
+    LinkEnd end{owner, role, cardinality(tokens[next + 1]), false, false};
     next += 2;
     for (; next < tokens.size(); ++next) {
       if (tokens[next] == "ordered")
@@ -143,6 +143,38 @@ class LineParser {
         break;
     }
     return end;
+  }
+
+  void parseDialog(const Tokens& tokens) {
+    std::string_view form = tokens.size() > 1 ? tokens[1] : std::string_view{};
+    DialogAnnotations& dialog = table_.dialog;
+    if (form == "platform" && tokens.size() == 4) {
+      dialog.platformClasses.push_back({name(tokens[2]), name(tokens[3])});
+    } else if (form == "value" && tokens.size() > 3) {
+      auto type = valueOf<ValueType>(kValueTypes, tokens[2]);
+      if (!type) fail("unknown value type '" + std::string(tokens[2]) + "'");
+      for (size_t i = 3; i < tokens.size(); ++i) dialog.valueTypes.push_back({name(tokens[i]), *type});
+    } else if (form == "outside" && tokens.size() > 2) {
+      for (size_t i = 2; i < tokens.size(); ++i) {
+        auto [owner, member] = qualifiedMember(tokens[i]);
+        dialog.outside.push_back({owner, member});
+      }
+    } else if (form == "linkset" && tokens.size() == 4) {
+      auto [owner, role] = qualifiedMember(tokens[2]);
+      dialog.linkSets.push_back({owner, role, name(tokens[3])});
+    } else {
+      fail("expected: dialog platform <Class> <Name> | dialog value <type> <attribute>... | "
+           "dialog outside <Class>.<member>... | dialog linkset <Class>.<role> <Class>");
+    }
+  }
+
+  // "<Class>.<member>" split at its last dot.
+  std::pair<std::string_view, std::string_view> qualifiedMember(std::string_view token,
+                                                                const char* what = "member") const {
+    size_t dot = token.rfind('.');
+    if (dot == std::string_view::npos)
+      fail("expected <Class>.<" + std::string(what) + ">, not '" + std::string(token) + "'");
+    return {name(token.substr(0, dot)), name(token.substr(dot + 1))};
   }
 
   ParsedTable& table_;

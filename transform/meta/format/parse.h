@@ -2,6 +2,7 @@
 // Reading the text form of the tool-metamodel table (data/tool_metamodel.table describes the
 // line forms). Only syntax is checked here; what the entries mean is checked by findProblems.
 
+#include "dialog.h"
 #include "tool_metamodel/table.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ class ParsedTable {
   std::vector<ClassEntry> classes;
   std::vector<AttributeEntry> attributes;
   std::vector<LinkPair> links;
+  DialogAnnotations dialog;
 
  private:
   std::unique_ptr<const std::string> text_;

@@ -3,6 +3,7 @@
 // enumerator each stands for: the reader maps words to values, the code writer values to
 // enumerator names.
 
+#include "dialog.h"
 #include "tool_metamodel/table.h"
 
 #include <optional>
@@ -35,6 +36,12 @@ inline constexpr Word<LinkKind> kLinkKinds[] = {
     {"assoc", "LinkKind::Association", LinkKind::Association},
     {"comp", "LinkKind::Composition", LinkKind::Composition},
     {"dependent", "LinkKind::DependentAssociation", LinkKind::DependentAssociation}};
+
+inline constexpr Word<ValueType> kValueTypes[] = {
+    {"int", "ValueType::Int", ValueType::Int},
+    {"float", "ValueType::Float", ValueType::Float},
+    {"bool", "ValueType::Bool", ValueType::Bool},
+    {"text", "ValueType::Text", ValueType::Text}};
 
 template <typename Enum>
 std::optional<Enum> valueOf(std::span<const Word<Enum>> words, std::string_view token) {

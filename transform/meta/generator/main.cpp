@@ -4,29 +4,12 @@
 
 #include "constant_names.h"
 #include "emit.h"
+#include "files.h"
 #include "parse.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-namespace {
-
-std::string readFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string("cannot read ") + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const char* path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + path);
-}
-
-}  // namespace
+namespace format = toolmm::format;
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -34,9 +17,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    auto table = toolmm::format::parseTable(readFile(argv[1]));
-    writeFile(argv[2], toolmm::format::namesHeader(toolmm::format::constantsOf(table.view())));
-    writeFile(argv[3], toolmm::format::tableSource(table.view()));
+    auto table = format::parseTable(format::readFile(argv[1]));
+    format::writeFile(argv[2], format::namesHeader(format::constantsOf(table.view())));
+    format::writeFile(argv[3], format::tableSource(table.view()));
   } catch (const std::exception& e) {
     std::cerr << argv[1] << ": " << e.what() << "\n";
     return 1;

@@ -53,6 +53,30 @@ TEST(TableTextTest, ReadsEveryEntryForm) {
   EXPECT_EQ(table.links[1].kind, LinkKind::DependentAssociation);
 }
 
+TEST(TableTextTest, ReadsTheDialogEngineLines) {
+  auto parsed = parseTable(
+      "dialog platform Command SuperCommand\n"
+      "dialog value int left top\n"
+      "dialog value text caption\n"
+      "dialog outside D#Component.type Command.element\n"
+      "dialog linkset Command.next D#Command\n");
+  const DialogAnnotations& dialog = parsed.dialog;
+  ASSERT_EQ(dialog.platformClasses.size(), 1u);
+  EXPECT_EQ(dialog.platformClasses[0].className, "Command");
+  EXPECT_EQ(dialog.platformClasses[0].generatedName, "SuperCommand");
+  ASSERT_EQ(dialog.valueTypes.size(), 3u);
+  EXPECT_EQ(dialog.valueTypes[1].attribute, "top");
+  EXPECT_EQ(dialog.valueTypes[1].type, ValueType::Int);
+  EXPECT_EQ(dialog.valueTypes[2].type, ValueType::Text);
+  ASSERT_EQ(dialog.outside.size(), 2u);
+  EXPECT_EQ(dialog.outside[1].owner, "Command");
+  EXPECT_EQ(dialog.outside[1].member, "element");
+  ASSERT_EQ(dialog.linkSets.size(), 1u);
+  EXPECT_EQ(dialog.linkSets[0].role, "next");
+  EXPECT_EQ(dialog.linkSets[0].memberClass, "D#Command");
+  EXPECT_TRUE(parsed.view().classes.empty());
+}
+
 TEST(TableTextTest, EntriesKeepTheirOrder) {
   auto parsed = parseTable("class C\nclass A\nclass B\n");
   std::vector<std::string_view> names;
@@ -102,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"link A.r * B.s * assoc extra", "expected: link"},
         BadLine{"link Ar * B.s * assoc", "expected <Class>.<role>"},
         BadLine{"link A.r two B.s * assoc", "unknown cardinality 'two'"},
-        BadLine{"link A. * B.s * assoc", "malformed name ''"}));
+        BadLine{"link A. * B.s * assoc", "malformed name ''"},
+        BadLine{"dialog", "expected: dialog"},
+        BadLine{"dialog platform Command", "expected: dialog"},
+        BadLine{"dialog value int", "expected: dialog"},
+        BadLine{"dialog value long width", "unknown value type 'long'"},
+        BadLine{"dialog outside D#Button", "expected <Class>.<member>"},
+        BadLine{"dialog linkset Command.next", "expected: dialog"}));
 
 TEST(ConstantNamesTest, ReplacesHashAndPackageSeparator) {
   EXPECT_EQ(mangle("D#Form"), "D_Form");
