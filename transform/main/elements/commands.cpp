@@ -1,5 +1,6 @@
 #include "elements/commands.h"
 
+#include "elements/class_and_info.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "t7/host_functions.h"
@@ -184,10 +185,7 @@ void T7_Func_set_last_cmd_to(T7_Var_2 command) {
 }
 
 void T7_Func_display_enquedCmd(T7_Var_2 command) {
-  std::string text = "Ierindota komanda : " + T7_Func_get_instance_type(T7_Var_2(command));
-  const std::string info = command.getAttrString(nm(attr::Command_info));
-  if (!info.empty()) text += "\ninfo = " + info;
-  T7_Func_showMsg(text);
+  showClassAndInfo("Ierindota komanda : ", command, nm(attr::Command_info));
 }
 
 }  // extern "C"

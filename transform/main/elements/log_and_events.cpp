@@ -1,9 +1,8 @@
 #include "elements/log_and_events.h"
 
-#include "elements/model_accessors.h"
+#include "elements/class_and_info.h"
 #include "entry/flags.h"
 #include "entry/tool_names.h"
-#include "t7/message_natives.h"
 #include "t7/natives.h"
 
 using namespace t7main;
@@ -21,10 +20,7 @@ void T7_Func_delete_event() {
 }
 
 void T7_Func_display_event(T7_Var_2 event) {
-  std::string text = "Zedovira : events " + T7_Func_get_instance_type(T7_Var_2(event));
-  const std::string info = event.getAttrString(nm(attr::Event_info));
-  if (!info.empty()) text += "\ninfo = " + info;
-  T7_Func_showMsg(text);
+  showClassAndInfo("Zedovira : events ", event, nm(attr::Event_info));
 }
 
 }  // extern "C"

@@ -18,13 +18,10 @@ using OnText = void (*)(std::string);
 using OnTextAndCursor = void (*)(std::string, T7_Var_2);
 using OnCursorAndText = void (*)(T7_Var_2, std::string);
 
-class CommandBuilders : public main_testing::MainProjectTest {
+class CommandBuilders : public main_testing::OpenedProjectTest {
  protected:
-  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
-
   void SetUp() override {
-    MainProjectTest::SetUp();
-    openProject("Demo");
+    OpenedProjectTest::SetUp();
     diagram = main_test_kit::objectsOf("GraphDiagram").front();
     otherDiagram = createObject("GraphDiagram");
   }

@@ -5,23 +5,14 @@
 
 using main_test_kit::createObject;
 using main_test_kit::link;
-using main_test_kit::objectsOf;
 using main_test_kit::partnersOf;
 using main_test_kit::setAttr;
 using t7::T7_Var_2;
 
 namespace {
 
-class DialogUtilities : public main_testing::MainProjectTest {
+class DialogUtilities : public main_testing::OpenedProjectTest {
  protected:
-  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
-
-  void SetUp() override {
-    MainProjectTest::SetUp();
-    openProject("Demo");
-    for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
-  }
-
   static int32_t childOf(int32_t container, const char* className, const std::string& id = {}) {
     const int32_t child = createObject(className);
     if (!id.empty()) setAttr(child, "id", id);

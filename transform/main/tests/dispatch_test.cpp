@@ -17,19 +17,11 @@ using main_test_kit::setAttr;
 
 namespace {
 
-class Dispatch : public main_testing::MainProjectTest {
+class Dispatch : public main_testing::OpenedProjectTest {
  protected:
-  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
-
   void SetUp() override {
-    MainProjectTest::SetUp();
-    openProject("Demo");
-    removeEvents();
+    OpenedProjectTest::SetUp();
     clearRecordedCalls();
-  }
-
-  static void removeEvents() {
-    for (int32_t event : main_test_kit::objectsOf("Event")) DeleteObjectHard(event);
   }
 
   static int32_t createEvent(const std::string& className, const std::string& info) {

@@ -1,7 +1,6 @@
 // The transformation log and the event utilities.
 #include <fstream>
 
-#include "repository/oxu_rep.h"
 #include "support/main_project.h"
 
 using main_test_kit::createObject;
@@ -10,16 +9,8 @@ using t7::T7_Var_2;
 
 namespace {
 
-class LogAndEvents : public main_testing::MainProjectTest {
+class LogAndEvents : public main_testing::OpenedProjectTest {
  protected:
-  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
-
-  void SetUp() override {
-    MainProjectTest::SetUp();
-    openProject("Demo");
-    for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
-  }
-
   static std::vector<std::string> logLines() {
     std::vector<std::string> lines;
     std::ifstream file("t7_log");

@@ -82,4 +82,14 @@ void MainProjectTest::syncSessions() {
   while (T7_Var_2::currentSession() < mainSession()) T7_Var_2::beginSession();
 }
 
+void OpenedProjectTest::SetUp() {
+  MainProjectTest::SetUp();
+  openProject("Demo");
+  removeEvents();
+}
+
+void OpenedProjectTest::removeEvents() {
+  for (int32_t event : main_test_kit::objectsOf("Event")) DeleteObjectHard(event);
+}
+
 }  // namespace main_testing

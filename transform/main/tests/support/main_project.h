@@ -48,4 +48,13 @@ class MainProjectTest : public head::testing::MainWindowTest {
   static void syncSessions();
 };
 
+// A tool with the project diagram "Demo", its project opened, and no event object left.
+class OpenedProjectTest : public MainProjectTest {
+ protected:
+  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
+  void SetUp() override;
+
+  static void removeEvents();
+};
+
 }  // namespace main_testing
