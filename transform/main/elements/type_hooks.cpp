@@ -3,8 +3,8 @@
 #include "elements/model_accessors.h"
 #include "elements/supertype_guard.h"
 #include "entry/tool_names.h"
+#include "seams/pending.h"
 #include "t7/call_by_name.h"
-#include "t7/cursor_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -31,12 +31,6 @@ std::string compartmentHook(const T7_Var_2& compartment, const std::string& attr
   compartType.assign(T7_Func_get_compartment_compartType(T7_Var_2(compartment)));
   if (compartType.isNull()) return {};
   return compartType.getAttrByObjType(attrName);
-}
-
-// Elements hold their compartments by one role, compartments their sub-compartments by another.
-std::string childCompartmentRole(const T7_Var_2& instance) {
-  return T7_Func_is_instance_of_descendant(instance, nm(cls::Element)) ? nm(role::Element_compartment)
-                                                                         : nm(role::Compartment_subCompartment);
 }
 
 }  // namespace
@@ -88,7 +82,10 @@ void T7_Func_form_button_press(T7_Var_2 button) {
 void T7_Func_for_each_subcompartment_with_type_do_proc(T7_Var_2 instance, T7_Var_2 compartType,
                                                        std::string procName) {
   T7_Var_2 child(nm(cls::Compartment));
-  if (!child.setFirstByRelation(instance, childCompartmentRole(instance))) return;
+  std::string childType;
+  std::string childRole;
+  T7_Func_set_tree_traversal_values(T7_Var_2(instance), childType, childRole);
+  if (!child.setFirstByRelation(instance, childRole)) return;
 loop:
   if (T7_Func_get_compartment_compartType(T7_Var_2(child)).isEqual(compartType)) {
     T7_Func_executePointerProcedure(kMainLibrary, entryOf(procName), child);

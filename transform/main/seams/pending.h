@@ -1,6 +1,10 @@
 #pragma once
-// Handlers that the dispatcher calls and later work supplies; until then each changes nothing.
+// Procedures that later work supplies: the handlers that the dispatcher calls, which change
+// nothing until then, and the traversal values of compartment trees, given untraced.
+#include <string>
+
 #include "t7/export.h"
+#include "t7/var.h"
 
 extern "C" {
 
@@ -17,5 +21,8 @@ T7_EXPORT void T7_Func_ToolSelect();
 T7_EXPORT void T7_Func_L2Click();
 T7_EXPORT void T7_Func_OKStyleDialogEvent();
 T7_EXPORT void T7_Func_close_BoxProperties();
+// The class and the role of the children in an element's or a type's compartment tree.
+T7_EXPORT void T7_Func_set_tree_traversal_values(t7::T7_Var_2 instance, std::string& childType,
+                                                 std::string& childRole);
 
 }  // extern "C"
