@@ -24,13 +24,6 @@ TracedCall::TracedCall(Kind kind, std::string name, int32_t headerLine) : name_(
 
 void TracedCall::parameter(const std::string& name, const t7::T7_Var_2& value) { valueLine(name, value.objIDString()); }
 
-void TracedCall::parameter(const std::string& name, const std::string& value) {
-  logger().beginValues();
-  logger().traceText("    " + name + " = ");
-  logger().traceQuoted(value);
-  logger().endValues();
-}
-
 void TracedCall::statement(int32_t line, const std::string& text) {
   logger().setLine(line - 1);
   logger().trace(text);

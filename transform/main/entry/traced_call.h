@@ -19,7 +19,6 @@ class TracedCall {
   TracedCall(Kind kind, std::string name, int32_t headerLine);
 
   void parameter(const std::string& name, const t7::T7_Var_2& value);
-  void parameter(const std::string& name, const std::string& value);
   void statement(int32_t line, const std::string& text);
   void value(const std::string& variable, const t7::T7_Var_2& cursor);
   // The statement that ends the call, the return note, and one level up again.

@@ -29,30 +29,25 @@ class TypeHierarchy : public main_testing::MainProjectTest {
   void SetUp() override {
     MainProjectTest::SetUp();
     openProject("Demo");
-    tool.elemTypes = typesById();
+    types = main_test_kit::objectsById("ElemType");
     diagram = main_test_kit::objectsOf("GraphDiagram").front();
-  }
-
-  static std::map<std::string, int32_t> typesById() {
-    std::map<std::string, int32_t> types;
-    for (int32_t type : main_test_kit::objectsOf("ElemType")) types[main_test_kit::attrOf(type, "id")] = type;
-    return types;
   }
 
   int32_t elementOf(const std::string& type, const char* className = "Node") {
     const int32_t element = createObject(className);
-    link("Element", "elemType", element, tool.elemTypes.at(type));
+    link("Element", "elemType", element, types.at(type));
     link("Element", "graphDiagram", element, diagram);
     return element;
   }
 
-  T7_Var_2 type(const std::string& id) { return cursorOn("ElemType", id.empty() ? 0 : tool.elemTypes.at(id)); }
+  T7_Var_2 type(const std::string& id) { return cursorOn("ElemType", id.empty() ? 0 : types.at(id)); }
 
   int32_t countInDiagram(const std::string& id) {
     return procedure<Count>("get_number_of_elementType_elements_in_graphDiagram_with_supertypes")(
         type(id), cursorOn("GraphDiagram", diagram));
   }
 
+  std::map<std::string, int32_t> types;
   int32_t diagram = 0;
 };
 
@@ -105,17 +100,17 @@ TEST_F(TypeHierarchy, EdgesCountedThroughTheirTypesSupertypes) {
 TEST_F(TypeHierarchy, GetElemTypeWritesItsTrace) {
   const int32_t element = elementOf("Left");
   const T7_Var_2 found = procedure<T7_Var_2 (*)(T7_Var_2)>("get_elemType")(cursorOn("Element", element));
-  EXPECT_EQ(found.getCurrentObjID(), tool.elemTypes.at("Left"));
+  EXPECT_EQ(found.getCurrentObjID(), types.at("Left"));
   const std::string expected = "      4 : function get_elemType\r\n       element = " + std::to_string(element) +
                                "\r\n      7 : first elemType:ElemType from element by elemType else End\r\n"
-                               "       elemType = " + std::to_string(tool.elemTypes.at("Left")) +
+                               "       elemType = " + std::to_string(types.at("Left")) +
                                "\r\n      9 : label End\r\n     10 : return elemType\r\n";
   EXPECT_NE(traceText().find(expected), std::string::npos) << traceText();
 }
 
 TEST_F(TypeHierarchy, LookupsById) {
   using ById = T7_Var_2 (*)(std::string);
-  EXPECT_EQ(procedure<ById>("get_ElemType_by_id")("Right").getCurrentObjID(), tool.elemTypes.at("Right"));
+  EXPECT_EQ(procedure<ById>("get_ElemType_by_id")("Right").getCurrentObjID(), types.at("Right"));
   ui().answerMessage(platform::ButtonOk, u"getElemTypeByName Error.");
   EXPECT_TRUE(procedure<ById>("get_ElemType_by_id")("right").isNull()) << "ids are compared case-sensitively";
   EXPECT_TRUE(procedure<ById>("get_graphDiagramType_by_id")("nothing").isNull());

@@ -23,24 +23,17 @@ class ToolFolder : public main_testing::MainProjectTest {
     table.popUps = {{"Class", "Delete", "delete"}};
     return table;
   }
-
-  static int32_t withId(const std::string& className, const std::string& id) {
-    for (int32_t object : objectsOf(className)) {
-      if (attrOf(object, "id") == id) return object;
-    }
-    return 0;
-  }
 };
 
 TEST_F(ToolFolder, HoldsEveryRowOfTheTable) {
-  const int32_t classes = withId("GraphDiagramType", "classes");
-  const int32_t type = withId("ElemType", "Class");
-  const int32_t association = withId("ElemType", "Association");
-  ASSERT_NE(classes, 0);
+  const std::map<std::string, int32_t> types = main_test_kit::objectsById("ElemType");
+  const int32_t classes = main_test_kit::objectsById("GraphDiagramType").at("classes");
+  const int32_t type = types.at("Class");
+  const int32_t association = types.at("Association");
   EXPECT_EQ(main_test_kit::classNameOf(association), "EdgeType");
   EXPECT_EQ(attrOf(partnersOf(classes, "graphDiagram").front(), "caption"), "Classes");
   EXPECT_EQ(partnersOf(type, "graphDiagramType"), std::vector<int32_t>{classes});
-  EXPECT_EQ(partnersOf(type, "supertype"), std::vector<int32_t>{withId("ElemType", "Named")});
+  EXPECT_EQ(partnersOf(type, "supertype"), std::vector<int32_t>{types.at("Named")});
   EXPECT_EQ(attrOf(type, "caption"), "Class");
 
   const std::vector<int32_t> pairs = partnersOf(association, "pair");

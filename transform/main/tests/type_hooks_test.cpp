@@ -43,10 +43,8 @@ class TypeHooks : public main_testing::MainProjectTest {
   void SetUp() override {
     MainProjectTest::SetUp();
     openProject("Demo");
-    for (int32_t type : main_test_kit::objectsOf("ElemType")) types[main_test_kit::attrOf(type, "id")] = type;
-    for (int32_t type : main_test_kit::objectsOf("CompartType")) {
-      compartTypes[main_test_kit::attrOf(type, "id")] = type;
-    }
+    types = main_test_kit::objectsById("ElemType");
+    compartTypes = main_test_kit::objectsById("CompartType");
     clearRecordedCalls();
   }
 

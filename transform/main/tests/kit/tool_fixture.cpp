@@ -124,10 +124,6 @@ int32_t roleId(const std::string& className, const std::string& role) {
   return required(GetLinkTypeIdByName(classId(className), wide(role).c_str()), "the role " + className + "." + role);
 }
 
-int32_t attrId(const std::string& className, const std::string& attribute) {
-  return GetPropertyTypeIdByName(classId(className), wide(attribute).c_str());
-}
-
 int32_t createObject(const std::string& className) {
   return required(CreateObject(required(classId(className), "the class " + className)), "an object of " + className);
 }
@@ -167,6 +163,12 @@ std::vector<int32_t> objectsOf(const std::string& className) {
   for (int32_t index = 0, count = GetObjectNum(type); index < count; ++index) {
     objects.push_back(GetObjectIdByIndex(type, index));
   }
+  return objects;
+}
+
+std::map<std::string, int32_t> objectsById(const std::string& className) {
+  std::map<std::string, int32_t> objects;
+  for (int32_t object : objectsOf(className)) objects[attrOf(object, "id")] = object;
   return objects;
 }
 

@@ -41,8 +41,6 @@ class MainProjectTest : public head::testing::MainWindowTest {
   static std::vector<std::string> boxTexts();
   static std::string traceText();
 
-  main_test_kit::ToolObjects tool;
-
  private:
   static void* loadedMain();
   static void syncSessions();

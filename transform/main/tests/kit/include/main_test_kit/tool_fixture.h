@@ -90,7 +90,6 @@ void copyToolIntoProject(const std::filesystem::path& toolFolder, const std::fil
 // Shorthands over the connected repository.
 int32_t classId(const std::string& className);
 int32_t roleId(const std::string& className, const std::string& role);
-int32_t attrId(const std::string& className, const std::string& attribute);
 int32_t createObject(const std::string& className);
 void link(const std::string& className, const std::string& role, int32_t from, int32_t to);
 void setAttr(int32_t object, const std::string& attribute, const std::string& value);
@@ -99,6 +98,8 @@ std::string attrOf(int32_t object, const std::string& attribute);
 std::vector<int32_t> partnersOf(int32_t object, const std::string& role);
 int32_t objectCount(const std::string& className);
 std::vector<int32_t> objectsOf(const std::string& className);
+// The objects of the class (and its subclasses) by their id attribute.
+std::map<std::string, int32_t> objectsById(const std::string& className);
 std::string classNameOf(int32_t object);
 
 }  // namespace main_test_kit
