@@ -1,0 +1,22 @@
+#pragma once
+// Small operations on the dialog trees that transformations build of D# objects.
+#include <cstdint>
+#include <string>
+
+#include "t7/export.h"
+#include "t7/var.h"
+
+extern "C" {
+
+// At most one handler per event name: an existing one gets the new procedure name.
+T7_EXPORT void T7_Func_add_d_eventHandler(t7::T7_Var_2 component, std::string eventName, std::string procedureName);
+// The n-th direct child (counted from 1) with that id; a message and null when there is none.
+T7_EXPORT t7::T7_Var_2 T7_Func_get_exact_component_from_container_by_id(t7::T7_Var_2 container, std::string id,
+                                                                        int32_t n);
+T7_EXPORT t7::T7_Var_2 T7_Func_get_component_from_container_by_id(t7::T7_Var_2 container, std::string id);
+T7_EXPORT void T7_Func_delete_container_components(t7::T7_Var_2 container);
+// Closes the form of the current dialog event's source (the first form without an event) and
+// deletes the event.
+T7_EXPORT void T7_Func_close_active_form();
+
+}  // extern "C"

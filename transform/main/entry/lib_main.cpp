@@ -1,0 +1,97 @@
+// The library's entry: one run of the transformations inside a save transaction. Whatever a
+// transformation throws ends the run, never the caller: the work done until then is committed.
+#include <exception>
+#include <string>
+
+#include "entry/dispatch.h"
+#include "entry/flags.h"
+#include "repository/oxu_rep.h"
+#include "t7/mm_elem_iter.h"
+#include "t7/plain_message.h"
+#include "t7/runtime_errors.h"
+#include "t7/var.h"
+
+extern "C" {
+
+bool elemVar__needToCallIt_ = false;
+bool elemVar__is_logging_on_ = false;
+
+}  // extern "C"
+
+namespace {
+
+using t7::T7_Var_2;
+
+bool beginSaveTransaction() {
+  T7_Var_2::beginSession();
+  if (StartSaveTransaction1(0, 0, u"") != 0) return true;
+  t7::showPlainMessage(std::string("transaction was NOT started \n"));
+  return false;
+}
+
+void commitSaveTransaction() {
+  T7_Var_2::endSession();
+  if (CommitSaveTransaction() == 0) t7::showPlainMessage(std::string("transaction was NOT Ended \n"));
+}
+
+// Procedure descriptions are usable only when their classes, roles and attributes all exist;
+// then their cursors are made once, which reports nothing, since the classes exist.
+void checkOperationMetamodel() {
+  const bool complete = t7::MM_existsClass("Utility::Operation") && t7::MM_existsClass("Utility::Prm") &&
+                        t7::MM_existsAssoc("Utility::Operation", "firstPrm", "Utility::Prm") &&
+                        t7::MM_existsAssoc("Utility::Prm", "next", "Utility::Prm") &&
+                        t7::MM_existsAttr("Utility::Operation", "Utility::name", "String") &&
+                        t7::MM_existsAttr("Utility::Operation", "Utility::isFunct", "Boolean") &&
+                        t7::MM_existsAttr("Utility::Operation", "Utility::retTypeName", "String") &&
+                        t7::MM_existsAttr("Utility::Operation", "Utility::ownerClassName", "String") &&
+                        t7::MM_existsAttr("Utility::Prm", "Utility::name", "String") &&
+                        t7::MM_existsAttr("Utility::Prm", "Utility::typeName", "String") &&
+                        t7::MM_existsAttr("Utility::Prm", "Utility::passedByVal", "Boolean");
+  if (!complete) return;
+  T7_Var_2 operation("Utility::Operation");
+  T7_Var_2 firstPrm("Utility::Prm");
+  T7_Var_2 prm("Utility::Prm");
+}
+
+// The runtime has shown a null use itself (its exception then carries no text); every other
+// exception is shown here and written to the trace as a "!!!" line.
+void reportEscaped(std::exception_ptr escaped) {
+  try {
+    std::rethrow_exception(escaped);
+  } catch (const t7::T7_Var_2_Exception& thrown) {
+    if (!thrown.message().empty()) t7::T7_reportError(thrown.message());
+  } catch (const t7::T7_Var_2_Exception* thrown) {
+    const std::string text = thrown->message();
+    delete thrown;
+    t7::T7_reportError(text);
+  } catch (const std::exception& thrown) {
+    t7::T7_reportError(std::string(thrown.what()));
+  } catch (...) {
+    t7::T7_reportError(std::string("Unknown exception in the transformation."));
+  }
+}
+
+void runMain() {
+  try {
+    T7_Func_Main();
+  } catch (...) {
+    try {
+      reportEscaped(std::current_exception());
+    } catch (...) {
+      // A report that fails must not cost the commit.
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" void T7_LibMain() {
+  try {
+    if (!beginSaveTransaction()) return;
+    checkOperationMetamodel();
+    runMain();
+    commitSaveTransaction();
+  } catch (...) {
+    // Nothing may leave the entry, not even a failing report.
+  }
+}

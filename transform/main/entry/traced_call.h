@@ -1,0 +1,31 @@
+#pragma once
+// The frame that a traced procedure writes to the statement trace: its header, one value line
+// per parameter, its statement lines, the value lines of what a statement positioned or
+// assigned, and the return note. Line numbers are those of the procedure's source text.
+#include <cstdint>
+#include <string>
+
+namespace t7 {
+class T7_Var_2;
+}
+
+namespace t7main {
+
+class TracedCall {
+ public:
+  enum class Kind { Procedure, Function };
+
+  // Enters the procedure: one level deeper, then its header line.
+  TracedCall(Kind kind, std::string name, int32_t headerLine);
+
+  void parameter(const std::string& name, const t7::T7_Var_2& value);
+  void statement(int32_t line, const std::string& text);
+  void value(const std::string& variable, const t7::T7_Var_2& cursor);
+  // The statement that ends the call, the return note, and one level up again.
+  void exit(int32_t line, const std::string& text);
+
+ private:
+  std::string name_;
+};
+
+}  // namespace t7main

@@ -1,0 +1,42 @@
+// Procedures that tests name in tool data; each records its call and the object its cursor
+// stands on ("record_hook 2000000012"). The session probe lets a test share cursors with this
+// library's copy of the runtime.
+#include <cstdint>
+#include <string>
+
+#include "support/call_log.h"
+#include "t7/export.h"
+#include "t7/var.h"
+
+using head::testing::recordCall;
+using t7::T7_Var_2;
+
+namespace {
+
+void recordWithObject(const char* procedure, const T7_Var_2& v) {
+  recordCall(std::string(procedure) + " " + std::to_string(v.getCurrentObjID()));
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_EXPORT int32_t T7Test_currentSession() { return T7_Var_2::currentSession(); }
+
+T7_EXPORT void T7_Func_record_hook(T7_Var_2& v) { recordWithObject("record_hook", v); }
+
+T7_EXPORT void T7_Func_other_hook(T7_Var_2& v) { recordWithObject("other_hook", v); }
+
+T7_EXPORT std::string T7_Func_record_text_hook(T7_Var_2& v) {
+  recordWithObject("record_text_hook", v);
+  return "text of the hook";
+}
+
+T7_EXPORT bool T7_Func_record_bool_hook(T7_Var_2& v) {
+  recordWithObject("record_bool_hook", v);
+  return true;
+}
+
+T7_EXPORT void T7_Func_record_procedure() { recordCall("record_procedure"); }
+
+}  // extern "C"

@@ -1,0 +1,56 @@
+// The test build of the main library records the calls of the handlers that later work
+// supplies, so that the dispatch can be seen. Two of them fail on request: a NewBoxEvent whose
+// info is "throw" makes a Project object and then throws; an L2ClickEvent whose info is "null"
+// reads an attribute through a null cursor.
+#include <stdexcept>
+
+#include "entry/tool_names.h"
+#include "seams/pending.h"
+#include "support/call_log.h"
+#include "t7/var.h"
+
+using namespace t7main;
+using head::testing::recordCall;
+using t7::T7_Var_2;
+
+namespace {
+
+std::string infoOfFirst(const toolmm::Name& eventClass) {
+  T7_Var_2 event(nm(eventClass));
+  if (!event.setFirstToRoot(nm(eventClass))) return {};
+  return event.getAttrString(nm(attr::Event_info));
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_display_console() { recordCall("display_console"); }
+
+void T7_Func_NewBox() {
+  recordCall("NewBox");
+  if (infoOfFirst(cls::NewBoxEvent) != "throw") return;
+  T7_Var_2 project(nm(cls::Project));
+  project.addObj(nm(cls::Project));
+  throw std::runtime_error("NewBox failed");
+}
+
+void T7_Func_L2Click() {
+  recordCall("L2Click");
+  if (infoOfFirst(cls::L2ClickEvent) != "null") return;
+  T7_Var_2 nothing(nm(cls::Element));
+  nothing.getAttrString(nm(attr::Element_style));
+}
+
+void T7_Func_NewLine() { recordCall("NewLine"); }
+void T7_Func_ChangeParent() { recordCall("ChangeParent"); }
+void T7_Func_MoveLineStartPoint() { recordCall("MoveLineStartPoint"); }
+void T7_Func_MoveLineEndPoint() { recordCall("MoveLineEndPoint"); }
+void T7_Func_DeleteCollection() { recordCall("DeleteCollection"); }
+void T7_Func_RClick() { recordCall("RClick"); }
+void T7_Func_PopUpElemSelect() { recordCall("PopUpElemSelect"); }
+void T7_Func_ToolSelect() { recordCall("ToolSelect"); }
+void T7_Func_OKStyleDialogEvent() { recordCall("OKStyleDialogEvent"); }
+void T7_Func_close_BoxProperties() { recordCall("close_BoxProperties"); }
+
+}  // extern "C"

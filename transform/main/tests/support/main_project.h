@@ -1,0 +1,58 @@
+#pragma once
+// A project made from a tool folder written from a table, opened or created through the head
+// library, which loads the test build of main. Procedures of that main can also be called
+// directly with cursors of this program, whose runtime session is kept equal to main's.
+#include <cstdint>
+#include <string>
+
+#include "fake_main_window.h"
+#include "main_test_kit/tool_fixture.h"
+#include "platform/loader.h"
+#include "platform/testing/recording_ui.h"
+#include "t7/var.h"
+
+namespace main_testing {
+
+class MainProjectTest : public head::testing::MainWindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The tool definition the project is made from; the tool metamodel alone by default.
+  virtual main_test_kit::ToolTable toolTable() const { return {}; }
+
+  void createProject(const std::string& name);
+  void openProject(const std::string& name);
+  // Runs one call of the main library with the events created so far, and walks the chain.
+  void callMain();
+
+  // A procedure of the loaded main. As in a call by name, main starts a new session, so that
+  // what the test changed in the repository is seen; this program's session follows it.
+  template <typename Function>
+  Function procedure(const std::string& name) {
+    syncSessions();
+    return platform::moduleFunction<Function>(loadedMain(), ("T7_Func_" + name).c_str());
+  }
+  // A cursor of the class on the object (null for 0).
+  static t7::T7_Var_2 cursorOn(const std::string& className, int32_t object);
+
+  static platform::testing::RecordingUi& ui() { return platform::testing::testUi(); }
+  // The texts of the boxes shown so far, as UTF-8.
+  static std::vector<std::string> boxTexts();
+  static std::string traceText();
+
+ private:
+  static void* loadedMain();
+  static void syncSessions();
+};
+
+// A tool with the project diagram "Demo", its project opened, and no event object left.
+class OpenedProjectTest : public MainProjectTest {
+ protected:
+  main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
+  void SetUp() override;
+
+  static void removeEvents();
+};
+
+}  // namespace main_testing
