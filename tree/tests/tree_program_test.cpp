@@ -14,49 +14,19 @@
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
+#include "support/project_objects.h"
+#include "support/tree_lines.h"
 #include "tagtree/settings.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
 
+namespace vltree::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::testUi;
 
 constexpr int32_t kSaveMode = 11;
-
-int32_t classId(const char16_t* name) { return GetObjectTypeIdByName(name); }
-
-void setCaption(int32_t object, const char16_t* caption) {
-  AddProperty(object, GetPropertyTypeIdByName(GetObjectTypeId(object), u"caption"), caption);
-}
-
-int32_t addDiagramType(const char16_t* caption) {
-  const int32_t type = CreateObject(classId(u"GraphDiagramType"));
-  setCaption(type, caption);
-  return type;
-}
-
-void addDiagram(int32_t type, const char16_t* caption) {
-  const int32_t diagram = CreateObject(classId(u"GraphDiagram"));
-  setCaption(diagram, caption);
-  CreateLink(GetLinkTypeIdByName(classId(u"GraphDiagram"), u"graphDiagramType"), diagram, type);
-}
-
-std::vector<std::string> nodeLines(const QTreeWidget& tree) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* root = tree.topLevelItem(i);
-    lines.push_back(root->text(0).toStdString());
-    for (int t = 0; t < root->childCount(); ++t) {
-      lines.push_back("  " + root->child(t)->text(0).toStdString());
-      for (int d = 0; d < root->child(t)->childCount(); ++d) {
-        lines.push_back("    " + root->child(t)->child(d)->text(0).toStdString());
-      }
-    }
-  }
-  return lines;
-}
 
 // The program lives in <test folder>/A/B; the settings name the project as the last one.
 class TreeProgramTest : public ::testing::Test {
@@ -124,3 +94,4 @@ TEST_F(TreeProgramTest, ShowsTheOpenProjectOnTheLeftPanelUntilItCloses) {
 }
 
 }  // namespace
+}  // namespace vltree::testing

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fake_main_window.h"
+#include "support/project_objects.h"
+#include "support/tree_lines.h"
 
 namespace vltree::testing {
 
@@ -22,18 +24,9 @@ class TreeProjectTest : public head::testing::MainWindowTest {
   void openProject();
   QTreeWidget& tree();
 
-  int32_t addDiagramType(std::u16string_view caption);
-  // A type of 0 leaves the diagram without a diagram type.
-  int32_t addDiagram(int32_t diagramType, std::u16string_view caption);
-
-  // Each node as "<two blanks per level><text>", in the order shown.
-  std::vector<std::string> nodeLines();
-  // The diagram identifier of every node, in the same order.
-  std::vector<int32_t> nodeDiagrams();
+  std::vector<std::string> nodeLines() { return testing::nodeLines(tree()); }
+  std::vector<int32_t> nodeDiagrams() { return testing::nodeDiagrams(tree()); }
   QTreeWidgetItem* nodeWithText(const QString& text);
 };
-
-// The repository identifier of a class of the connected project.
-int32_t classId(std::u16string_view name);
 
 }  // namespace vltree::testing
