@@ -22,15 +22,6 @@ namespace {
 constexpr int kDiagramTypes = 100;
 constexpr int kDiagramsPerType = 50;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "project_tree_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void fillProject() {
   for (int t = 0; t < kDiagramTypes; ++t) {
     const int32_t type = vltree::testing::addDiagramType(u"Diagram type " + platform::fromUtf8(std::to_string(t)));
@@ -50,13 +41,12 @@ void enterWorkFolder() {
 }
 
 void BM_RebuildAfterOkCmd(benchmark::State& state) {
-  QApplication& app = application();
   enterWorkFolder();
   head::testing::FakeMainWindow window;
   new QVBoxLayout(&window.firstLeftPanel);
   window.firstLeftPanel.resize(250, 700);
   window.firstLeftPanel.show();
-  head::setMainWindow(&window, &app, QGuiApplication::primaryScreen());
+  head::setMainWindow(&window, qApp, QGuiApplication::primaryScreen());
   if (!head::testing::connectEmptyProject()) {
     state.SkipWithError("the project could not be connected");
     return;
@@ -80,3 +70,13 @@ void BM_RebuildAfterOkCmd(benchmark::State& state) {
 BENCHMARK(BM_RebuildAfterOkCmd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The widgets need an application object that lives on the stack of main.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
