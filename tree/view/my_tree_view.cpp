@@ -110,8 +110,6 @@ void TMyTreeView::PrintDiagramClick() {
   if (PopupDiagramId != 0) VL_Mavo_PrintDiagram(PopupDiagramId);
 }
 
-void TMyTreeView::ExportHTMLClick() {
-  if (projectShown_) VL_Mavo_ExportProjectToHTML();
-}
+void TMyTreeView::ExportHTMLClick() { VL_Mavo_ExportProjectToHTML(); }
 
 }  // namespace vltree
