@@ -14,6 +14,8 @@
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
 #include "support/tool_metamodel.h"
+#include "tool_metamodel/builder.h"
+#include "tool_metamodel/tool_metamodel.h"
 
 
 namespace shell::testing {
@@ -58,6 +60,8 @@ std::string ShellTest::makeTool(const std::string& name) {
   std::ofstream(folder + "/metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
   EXPECT_EQ(ConnectRepository4(platform::fromUtf8(folder).c_str()), 1);
   head::testing::buildToolMetamodel();
+  // The rest of the tool metamodel holds the names the project tree binds.
+  toolmm::buildInRepository(toolmm::toolMetamodel());
   CreateObject(head::testing::classId(u"Diagram"));
   SaveRequest(kSaveMode);
   DisconnectRepository4();

@@ -88,14 +88,19 @@ INSTANTIATE_TEST_SUITE_P(OpenAndCreate, ProjectStartTest,
                          [](const ::testing::TestParamInfo<StartProject>& info) { return info.param.name; });
 
 // The same binding over the empty metamodel shows its boxes: the test above would see them.
+// The project tree, told of the project next, then reports the names it lacks.
 TEST_F(HeadLibraryTest, BindingOverAnEmptyMetamodelShowsBoxes) {
-  for (int box = 0; box < 24; ++box) testUi().answerMessage(platform::ButtonOk);
+  constexpr size_t kHeadBoxes = 24;
+  constexpr size_t kTreeBoxes = 54;
+  for (size_t box = 0; box < kHeadBoxes + kTreeBoxes; ++box) testUi().answerMessage(platform::ButtonOk);
 
   VL_Mavo_OpenProject();
 
-  ASSERT_EQ(testUi().messages().size(), 24u);
+  ASSERT_EQ(testUi().messages().size(), kHeadBoxes + kTreeBoxes);
   EXPECT_EQ(testUi().messages().front().caption, u"MM Object type error");
   EXPECT_EQ(testUi().messages().front().text, u"Event");
+  EXPECT_EQ(testUi().messages()[kHeadBoxes].caption, u"Object type error");
+  EXPECT_EQ(testUi().messages()[kHeadBoxes].text, u"GraphDiagramType");
 }
 
 // "New tool" with the meta library in the tool folder and no const library.
