@@ -185,7 +185,7 @@ TEST_F(LineTest, EndsSelectedAndCopied) {
   EXPECT_TRUE(line.EndsCopied());
   other.SetEnd(&line);  // two lines ending on each other
   line.Selected = 1;
-  EXPECT_FALSE(other.EndsCopied() && false);
+  EXPECT_FALSE(line.EndsCopied()) << "a loop of lines is not followed for ever";
 }
 
 TEST_F(LineTest, EndsOnBoxesAreClippedToTheirOutlines) {
