@@ -1,3 +1,6 @@
+#include <QFont>
+#include <QString>
+#include <cstdlib>
 #include <string>
 
 #include "platform/muldiv.h"
@@ -81,4 +84,21 @@ LogFont GEFont::CreateVerticalFont(int32_t height) const {
   font.escapement = font.orientation = 900;
   font.charSet = FontMachineryCharSet();
   return font;
+}
+
+QFont GEFont::CreateQFont() const {
+  QFont font;
+  ApplyTo(font);
+  return font;
+}
+
+void GEFont::ApplyTo(QFont& font) const {
+  // The colour is the painter's pen; the character set only chooses a code page.
+  font.setFamily(QString::fromStdU16String(name_));
+  if (Height != 0) font.setPixelSize(std::abs(Height));
+  font.setBold(Style & kFontBold);
+  font.setItalic(Style & kFontItalic);
+  font.setUnderline(Style & kFontUnderline);
+  font.setStrikeOut(Style & kFontStrikeOut);
+  font.setFixedPitch(Pitch == 1);
 }

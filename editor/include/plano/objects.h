@@ -10,6 +10,7 @@ class TSingleMemStream;
 class GEGraphicalObject;
 class GEDiagram;
 class ObjectTable;
+class QFont;
 
 // One byte in every object; also the class keywords of the text format.
 enum GEClassCode : uint8_t {
@@ -113,6 +114,9 @@ class PLANO_API GEFont : public GEObject {
   bool Matches(int32_t height, int32_t style, uint8_t charSet, uint32_t color, const WideString& faceName) const;
   // Face name, a blank, the size in points and "-Bold", "-Italic", "-Underline", "-StrikeOut".
   WideString GetDescription() const;
+  // The drawing font: face, colour aside, pixel height and style.
+  QFont CreateQFont() const;
+  void ApplyTo(QFont& font) const;
   // `defaultCharSet` stands for a character set of 0.
   LogFont GetLogFont(uint8_t defaultCharSet) const;
   // A font turned to run upwards, of the given height.
