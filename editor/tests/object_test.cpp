@@ -219,3 +219,76 @@ TEST_F(ObjectTest, CompartmentsAreFoundByIndexAndRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CopyTest : plano_test::DiagramFixture, ::testing::Test {
+  std::unique_ptr<GEBox> NewBox() {
+    auto box = std::make_unique<GEBox>();
+    box->SetOwner(&diagram);
+    box->RegisterInSession();
+    return box;
+  }
+};
+
+TEST_F(CopyTest, AssigningCopiesValuesButNotIdentityOrLinks) {
+  auto source = NewBox();
+  source->SetName(u"A");
+  source->SetPosition(40, 50);
+  source->ExtId1 = 9;
+  source->SetAlignment(2);
+  source->GetShape().SetShapeCode(6);
+  source->CreateCompartment(nullptr)->SetText(u"title");
+  GEPin* pin = source->AddPin(nullptr);
+  pin->SetProportional(1, 0.5f);
+  auto target = NewBox();
+  source->AssignTo(*target);
+  EXPECT_EQ(target->GetName(), u"A");
+  EXPECT_EQ(target->X, 40);
+  EXPECT_EQ(target->ExtId1, 0);
+  EXPECT_NE(target->GetId(), source->GetId());
+  EXPECT_EQ(target->GetAlignment(), 2);
+  EXPECT_EQ(target->GetShape().GetShapeCode(), 6);
+  ASSERT_EQ(target->GetCompartmentCount(), 1);
+  EXPECT_EQ(target->GetCompartment(0)->GetText(), u"title");
+  ASSERT_EQ(target->GetPinCount(), 1);
+  EXPECT_FLOAT_EQ(target->GetPin(0)->RX, 1);
+  EXPECT_NE(target->GetPin(0)->GetId(), 0) << "the copied pin is registered";
+  EXPECT_EQ(source->GetCopyTarget(), target.get());
+}
+
+TEST_F(CopyTest, ANewForkTakesItsTemplatesOrientationAndAnOldOneKeepsItsOwn) {
+  GEFork templ, fresh, old;
+  templ.SetType(kForkVertical);
+  old.Flags = 0;
+  templ.CopyStyleTo(fresh, true);
+  templ.CopyStyleTo(old, true);
+  EXPECT_EQ(fresh.GetType(), kForkVertical);
+  EXPECT_EQ(old.GetType(), kForkHorizontal);
+}
+
+TEST_F(CopyTest, ALineTemplateSetsTypeDirectionAndWeight) {
+  GELine templ, target;
+  templ.SetLineType(16);
+  templ.SetWeight(5);
+  templ.GetEndShape().SetShapeCode(7);
+  target.Flags = 0;
+  templ.CopyStyleTo(target, false);
+  EXPECT_EQ(target.GetLineType(), 16);
+  EXPECT_EQ(target.GetWeight(), 5);
+  EXPECT_EQ(target.GetEndShape().GetShapeCode(), 7);
+  EXPECT_EQ(target.Flags, kChangedLayoutAttributes | kChangedAppearance);
+}
+
+TEST_F(CopyTest, AThreeDimensionalShadowWidensTheBounds) {
+  auto box = NewBox();
+  box->SetSize(100, 50);
+  GERect rect{0, 0, 0, 0};
+  box->AddToBounds(rect);
+  EXPECT_EQ(rect, (GERect{0, 0, 100, 50}));
+  box->GetShape().SetShapeStyle(kStyle3D | kStyleShadow);
+  box->AddToBounds(rect);
+  EXPECT_EQ(rect, (GERect{0, 0, 104, 50}));
+}
+
+}  // namespace
