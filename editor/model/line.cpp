@@ -74,7 +74,8 @@ void GELine::MoveBy(int32_t dx, int32_t dy) {
 }
 
 void GELine::AddToBounds(GERect& rect) {
-  BoundsPoints().AddToBounds(rect);
+  // A spline's bounds run over its points until its curve can be evaluated here.
+  points_.AddToBounds(rect);
   for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
     if (GetCompartment(i)->Width != 0) GetCompartment(i)->AddToBounds(rect);
   }

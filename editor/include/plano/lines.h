@@ -77,9 +77,6 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   int32_t EndPinIndex = 0;
 
  private:
-  // The points over which bounds and repaints run.
-  const PointCollection& BoundsPoints() const { return points_; }
-
   PointCollection points_;
   int32_t lineType_ = kLineRectilinear;
   std::unique_ptr<GEShape> startShape_;
