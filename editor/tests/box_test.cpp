@@ -12,13 +12,6 @@ using plano_test::DiagramFixture;
 using plano_test::RecordingSink;
 
 struct BoxTest : DiagramFixture, ::testing::Test {
-  std::unique_ptr<GEBox> NewBox(GEObject* father = nullptr) {
-    auto box = std::make_unique<GEBox>();
-    box->SetOwner(&diagram);
-    box->RegisterInSession();
-    if (father) box->ChangeFather(father);
-    return box;
-  }
   GECompartment& Text(GEGraphicalSymbol& symbol, const WideString& text) {
     GECompartment* c = symbol.CreateCompartment(nullptr);
     c->SetText(text);

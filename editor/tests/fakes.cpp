@@ -55,3 +55,16 @@ DiagramFixture::DiagramFixture() {
 }
 
 }  // namespace plano_test
+
+namespace plano_test {
+
+std::unique_ptr<GEBox> DiagramFixture::NewBox(GEObject* father) {
+  auto box = std::make_unique<GEBox>();
+  box->SetOwner(&diagram);
+  box->RegisterInSession();
+  if (father) box->ChangeFather(father);
+  box->Flags = 0;
+  return box;
+}
+
+}  // namespace plano_test

@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the window and the text drawing, and a diagram to put symbols in.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/services.h"
 #include "plano/session.h"
@@ -29,6 +31,8 @@ class RecordingSink final : public RepaintSink {
 // A session with the fake layout and one diagram.
 struct DiagramFixture {
   DiagramFixture();
+  // A box in the diagram (or in `father`), registered, its change flags cleared.
+  std::unique_ptr<GEBox> NewBox(GEObject* father = nullptr);
   GESession session;
   FakeLayout layout;
   GEDiagram diagram{session};

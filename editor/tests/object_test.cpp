@@ -13,16 +13,7 @@ namespace {
 using platform::testing::testUi;
 using plano_test::DiagramFixture;
 
-struct ObjectTest : DiagramFixture, ::testing::Test {
-  // A registered box lying in the diagram, its change flags cleared.
-  std::unique_ptr<GEBox> NewBox() {
-    auto box = std::make_unique<GEBox>();
-    box->SetOwner(&diagram);
-    box->RegisterInSession();
-    box->Flags = 0;
-    return box;
-  }
-};
+struct ObjectTest : DiagramFixture, ::testing::Test {};
 
 TEST_F(ObjectTest, SettersSetTheirChangeFlags) {
   struct Case {
@@ -222,14 +213,7 @@ TEST_F(ObjectTest, CompartmentsAreFoundByIndexAndRemoved) {
 
 namespace {
 
-struct CopyTest : plano_test::DiagramFixture, ::testing::Test {
-  std::unique_ptr<GEBox> NewBox() {
-    auto box = std::make_unique<GEBox>();
-    box->SetOwner(&diagram);
-    box->RegisterInSession();
-    return box;
-  }
-};
+struct CopyTest : plano_test::DiagramFixture, ::testing::Test {};
 
 TEST_F(CopyTest, AssigningCopiesValuesButNotIdentityOrLinks) {
   auto source = NewBox();
