@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "darvik/diagram.h"
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
 #include "plano/lines.h"
@@ -193,6 +194,17 @@ TEST_F(ObjectTest, AStoredIdentifierIsKeptWhenFree) {
   EXPECT_EQ(a.GetId(), 40);
   EXPECT_EQ(b.GetId(), 41);
   EXPECT_EQ(c.GetId(), 42);
+}
+
+TEST_F(ObjectTest, ARemovedOutsideLabelLeavesTheLayoutDiagram) {
+  auto box = NewBox();
+  GDiagram& layout = *diagram.LayoutDiagram();
+  GNode* node = layout.AddNodeXY(0, 0, 150, 25);
+  GECompartment* label = box->CreateCompartment(nullptr);
+  label->LayoutObject = layout.AddNodeOutsideLabel_D(node, 40, 14, nodelabel_adj::bottom);
+  ASSERT_EQ(layout.labelList->Count(), 1);
+  EXPECT_EQ(box->RemoveCompartment(0), 1);
+  EXPECT_EQ(layout.labelList->Count(), 0);
 }
 
 TEST_F(ObjectTest, CompartmentsAreFoundByIndexAndRemoved) {
