@@ -92,6 +92,9 @@ void GEAbstractBox::AddToBounds(GERect& rect) {
 // What one pass over the inside compartments found.
 struct GEAbstractBox::Arrangement {
   BoxMargins m;
+  int32_t maxNeed = 0;      // the widest text
+  int32_t lastWidened = -1;  // the last compartment that needed more than the room it had
+  int32_t bottom = 0;       // below the last inside compartment
   int32_t needWidth = 0;
   int32_t needHeight = 0;
   bool textChanged = false;
@@ -100,12 +103,9 @@ struct GEAbstractBox::Arrangement {
   bool grewHeight = false;
 };
 
-void GEAbstractBox::LayOutInside(TextLayout& layout, Arrangement& a) {
-  const BoxMargins& m = a.m;
-  int32_t avail = Width - m.left - m.right;
-  int32_t maxNeed = 0;
-  int32_t lastWidened = -1;
-  int32_t y = m.top;
+void GEAbstractBox::StackCompartments(TextLayout& layout, Arrangement& a) {
+  int32_t avail = Width - a.m.left - a.m.right;
+  a.bottom = a.m.top;
   for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
     GECompartment& c = *GetCompartment(i);
     if (c.Flags != 0) SetFlag(kChangedAppearance);
@@ -117,37 +117,47 @@ void GEAbstractBox::LayOutInside(TextLayout& layout, Arrangement& a) {
       continue;
     }
     const int32_t need = layout.LayOut(c, avail);
-    c.X = m.left;
-    c.Y = y;
+    c.X = a.m.left;
+    c.Y = a.bottom;
     c.Width = std::max(avail, need);
-    if (need > avail) lastWidened = i;
-    y += c.Height;
-    maxNeed = std::max(maxNeed, need);
+    if (need > avail) a.lastWidened = i;
+    a.bottom += c.Height;
+    a.maxNeed = std::max(a.maxNeed, need);
     avail = std::max(avail, need);
   }
-  a.needWidth = m.left + maxNeed + m.right;
+}
+
+// The compartments laid out before the widest one wrapped in less room: they are laid out
+// again in the full width and stacked anew.
+void GEAbstractBox::RestackInWidestRoom(TextLayout& layout, Arrangement& a) {
+  a.bottom = a.m.top;
+  for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
+    GECompartment& c = *GetCompartment(i);
+    if (!LiesInside(c)) continue;
+    if (i < a.lastWidened) layout.LayOut(c, a.maxNeed);
+    c.Y = a.bottom;
+    c.Width = a.maxNeed;
+    a.bottom += c.Height;
+  }
+}
+
+void GEAbstractBox::LayOutInside(TextLayout& layout, Arrangement& a) {
+  StackCompartments(layout, a);
+  a.needWidth = a.m.left + a.maxNeed + a.m.right;
   if (Width < a.needWidth) {
     Width = a.needWidth;
     SetFlag(kChangedSize);
     a.grewWidth = true;
-    y = m.top;
-    for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
-      GECompartment& c = *GetCompartment(i);
-      if (!LiesInside(c)) continue;
-      if (i < lastWidened) layout.LayOut(c, maxNeed);
-      c.Y = y;
-      c.Width = maxNeed;
-      y += c.Height;
-    }
+    RestackInWidestRoom(layout, a);
   } else if (a.needWidth < Width && a.textChanged) {
     a.needWidth = std::max(a.needWidth, DW);
     if (a.needWidth < Width) {
       for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
-        if (LiesInside(*GetCompartment(i))) GetCompartment(i)->Width = a.needWidth - m.left - m.right;
+        if (LiesInside(*GetCompartment(i))) GetCompartment(i)->Width = a.needWidth - a.m.left - a.m.right;
       }
     }
   }
-  a.needHeight = y + m.bottom;
+  a.needHeight = a.bottom + a.m.bottom;
   if (Height < a.needHeight) {
     Height = a.needHeight;
     SetFlag(kChangedSize);

@@ -67,6 +67,18 @@ TEST_F(BoxTest, ArrangementGrowsAtOnceAndShrinksBackToTheDesignedWidth) {
   EXPECT_EQ(name.Width, 150 - 4 - 2);
 }
 
+TEST_F(BoxTest, CompartmentsAboveTheWidestAreLaidOutAgainInItsRoom) {
+  auto box = NewBox();
+  Text(*box, u"short");
+  Text(*box, WideString(40, u'w'));
+  Text(*box, u"after");
+  box->ArrangeCompartments(diagram);
+  const std::vector<int32_t> expected = {144, 144, 280, 280};
+  EXPECT_EQ(layout.given, expected);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(box->GetCompartment(i)->Width, 280) << i;
+  EXPECT_EQ(box->GetCompartment(2)->Y, 2 + 14 + 14);
+}
+
 TEST_F(BoxTest, ArrangementGrowsTheHeightForEveryInsideCompartment) {
   auto box = NewBox();
   Text(*box, u"a\nb");

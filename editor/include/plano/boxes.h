@@ -37,8 +37,10 @@ class PLANO_API GEAbstractBox : public GEGraphicalSymbol {
 
  private:
   struct Arrangement;
-  // Lays the compartments out and grows the symbol; answers what a shrink would need.
+  // Lays the compartments out and grows the symbol; finds what a shrink would need.
   void LayOutInside(TextLayout& layout, Arrangement& a);
+  void StackCompartments(TextLayout& layout, Arrangement& a);
+  void RestackInWidestRoom(TextLayout& layout, Arrangement& a);
 };
 
 class PLANO_API GEBox : public GEAbstractBox {
