@@ -1,0 +1,111 @@
+#pragma once
+// Rectangular symbols: boxes, the pins on their border and free comments.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plano/graphical.h"
+
+class GEPin;
+
+class PLANO_API GEAbstractBox : public GEGraphicalSymbol {
+ public:
+  ~GEAbstractBox() override;
+
+  void AddToBounds(GERect& rect) override;
+  void ArrangeCompartments(GEDiagram& diagram) override;
+  bool CompartmentsArranged(GEDiagram& diagram) override;
+
+  void SetSize(int32_t width, int32_t height);
+  void SetPosition(int32_t x, int32_t y);
+  void SetFather(GEObject* father);
+  void LeaveFather();
+  void ChangeFather(GEObject* father);
+  int32_t LeftMargin() const;
+  int32_t RightMargin() const;
+  int32_t TopMargin() const;
+  int32_t BottomMargin() const;
+  int32_t CompartmentsBottom() const;
+  void WidenCompartments(int32_t delta);
+
+  int32_t FatherSaveIndex = 0;
+
+ protected:
+  GEAbstractBox(uint8_t classCode, int32_t width, int32_t height);
+  // Whether the symbol keeps its size when its texts become short.
+  virtual bool NeverShrinks() const { return false; }
+
+ private:
+  struct Arrangement;
+  // Lays the compartments out and grows the symbol; finds what a shrink would need.
+  void LayOutInside(TextLayout& layout, Arrangement& a);
+  void StackCompartments(TextLayout& layout, Arrangement& a);
+  void RestackInWidestRoom(TextLayout& layout, Arrangement& a);
+};
+
+class PLANO_API GEBox : public GEAbstractBox {
+ public:
+  GEBox();
+  ~GEBox() override;
+
+  bool IsBox() const override { return true; }
+  void SaveToStream(TSingleMemStream& stream, int32_t& counter) override;
+  bool LoadFromStream(TSingleMemStream& stream) override;
+  void AssignTo(GEObject& target) override;
+  void CopyStyleTo(GEGraphicalObject& target, bool withCompartments) override;
+  void AddToBounds(GERect& rect) override;
+  void Invalidate(RepaintSink& window) override;
+
+  GEPin* AddPin(GEGraphicalObject* templ);
+  int32_t GetPinCount() const { return int32_t(pins_.size()); }
+  GEPin* GetPin(int32_t index) const;
+  void SetAlignment(int32_t value);
+  int32_t GetAlignment() const { return alignment_; }
+  // Where the other symbol's centre lies around this box, as a box compartment adjustment.
+  int32_t RegionOf(const GEGraphicalObject& symbol) const;
+  const std::vector<GEBox*>& ContainedBoxes() const { return contained_; }
+
+ protected:
+  bool NeverShrinks() const override { return !contained_.empty(); }
+
+ private:
+  friend class GEAbstractBox;
+  GEPin* NewPin();
+
+  std::vector<std::unique_ptr<GEPin>> pins_;
+  std::vector<GEBox*> contained_;
+  int32_t alignment_ = 0;
+};
+
+enum GEConnectorAlignment : int32_t { kConnectorCenter = 1, kConnectorInside = 2, kConnectorOutside = 3 };
+
+class PLANO_API GEPin : public GEAbstractBox {
+ public:
+  GEPin();
+
+  bool IsPin() const override { return true; }
+  void SaveToStream(TSingleMemStream& stream, int32_t& counter) override;
+  bool LoadFromStream(TSingleMemStream& stream) override;
+  void AssignTo(GEObject& target) override;
+  void CopyStyleTo(GEGraphicalObject& target, bool withCompartments) override;
+
+  void SetProportional(float rx, float ry);
+  void SetAlignment(int32_t value);
+  int32_t GetAlignment() const { return alignment_; }
+  // 1 left, 2 top, 4 right, 8 bottom.
+  int32_t GetSide() const;
+  int32_t LabelSideTowards(const GEGraphicalObject& symbol) const;
+
+  float RX = 0;
+  float RY = 0;
+  int32_t PinIndex = 0;
+
+ private:
+  int32_t alignment_ = kConnectorCenter;
+};
+
+class PLANO_API GEFreeComment : public GEAbstractBox {
+ public:
+  GEFreeComment();
+  bool IsFreeComment() const override { return true; }
+};

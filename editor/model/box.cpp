@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "plano/boxes.h"
+#include "plano/mem_stream.h"
+
+namespace {
+
+// The smallest pin record: empty texts, no picture, no compartments.
+constexpr int64_t kShortestPinRecord = 76;
+
+}  // namespace
+
+GEBox::GEBox() : GEAbstractBox(kClassBox, 150, 25) {}
+
+GEBox::~GEBox() {
+  // The contained boxes belong to the diagram; they must not reach back into this one.
+  for (GEBox* child : contained_) child->SetOwner(nullptr);
+}
+
+GEPin* GEBox::NewPin() {
+  pins_.push_back(std::make_unique<GEPin>());
+  pins_.back()->SetOwner(this);
+  return pins_.back().get();
+}
+
+GEPin* GEBox::AddPin(GEGraphicalObject* templ) {
+  GEPin* pin = NewPin();
+  pin->RegisterInSession();
+  if (templ) {
+    pin->CopyFrom(templ, true);
+    pin->SetSize(templ->Width, templ->Height);
+  }
+  return pin;
+}
+
+GEPin* GEBox::GetPin(int32_t index) const {
+  return index >= 0 && index < GetPinCount() ? pins_[index].get() : nullptr;
+}
+
+void GEBox::SetAlignment(int32_t value) {
+  if (value == alignment_) return;
+  alignment_ = value;
+  SetFlag(kChangedLayoutAttributes);
+}
+
+int32_t GEBox::RegionOf(const GEGraphicalObject& symbol) const {
+  const int32_t x = symbol.X + symbol.Width / 2;
+  const int32_t y = symbol.Y + symbol.Height / 2;
+  const int32_t left = X, top = Y, right = X + Width, bottom = Y + Height;
+  if (x < left) return y < top ? 16 : (y < bottom ? 1 : 64);
+  if (x > right) return y < top ? 32 : (y < bottom ? 4 : 128);
+  if (y < top) return 2;
+  return y > bottom ? 8 : 0;
+}
+
+void GEBox::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
+  GEGraphicalSymbol::SaveToStream(stream, counter);
+  GEObject* owner = GetOwner();
+  FatherSaveIndex = owner && owner->IsBox() ? static_cast<GEBox*>(owner)->SaveIndex : 0;
+  stream.WriteInt32(FatherSaveIndex);
+  stream.WriteByte(uint8_t(alignment_));
+  stream.WriteInt32(GetPinCount());
+  for (int32_t i = 0; i < GetPinCount(); ++i) {
+    pins_[i]->PinIndex = i + 1;
+    pins_[i]->SaveToStream(stream, counter);
+  }
+  // Contained boxes follow their father, depth first.
+  for (GEBox* child : contained_) child->SaveToStream(stream, counter);
+}
+
+bool GEBox::LoadFromStream(TSingleMemStream& stream) {
+  int32_t pinCount = 0;
+  if (!GEGraphicalSymbol::LoadFromStream(stream) || !stream.ReadInt32(FatherSaveIndex) ||
+      !stream.ReadLowByte(alignment_) || !stream.ReadInt32(pinCount)) {
+    return false;
+  }
+  if (pinCount < 0 || pinCount * kShortestPinRecord > stream.Remaining()) {
+    stream.MarkBadData();
+    return false;
+  }
+  pins_.clear();
+  pins_.reserve(pinCount);
+  for (int32_t i = 0; i < pinCount; ++i) {
+    if (!NewPin()->LoadFromStream(stream)) return false;
+  }
+  return true;
+}
+
+void GEBox::AssignTo(GEObject& target) {
+  GEGraphicalSymbol::AssignTo(target);
+  auto& box = static_cast<GEBox&>(target);
+  box.alignment_ = alignment_;
+  for (auto& pin : pins_) pin->AssignTo(*box.AddPin(nullptr));
+}
+
+void GEBox::CopyStyleTo(GEGraphicalObject& target, bool withCompartments) {
+  GEGraphicalSymbol::CopyStyleTo(target, withCompartments);
+  static_cast<GEBox&>(target).alignment_ = alignment_;
+}
+
+void GEBox::AddToBounds(GERect& rect) {
+  GEAbstractBox::AddToBounds(rect);
+  for (auto& pin : pins_) pin->AddToBounds(rect);
+}
+
+void GEBox::Invalidate(RepaintSink& window) {
+  GEGraphicalSymbol::Invalidate(window);
+  for (auto& pin : pins_) pin->Invalidate(window);
+}
+
+GEFreeComment::GEFreeComment() : GEAbstractBox(kClassFreeComment, 150, 40) {}

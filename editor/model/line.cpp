@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <utility>
+
+#include "darvik/objects.h"
+#include "model/store_differing.h"
+#include "model/symbol_drawing.h"
+#include "plano/box_outline.h"
+#include "plano/boxes.h"
+#include "plano/diagram.h"
+#include "plano/lines.h"
+#include "plano/mem_stream.h"
+#include "plano/session.h"
+
+GELine::GELine()
+    : GEGraphicalSymbol(kClassLine),
+      startShape_(std::make_unique<GEShape>(this, 1)),
+      endShape_(std::make_unique<GEShape>(this, 2)),
+      middleShape_(std::make_unique<GEShape>(this, 1)) {}
+
+GELine::~GELine() = default;
+
+GPath* GELine::GetPath() const { return static_cast<GPath*>(LayoutObject); }
+
+void GELine::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
+  GEGraphicalSymbol::SaveToStream(stream, counter);
+  StartSaveIndex = StartBox ? StartBox->SaveIndex : 0;
+  StartPinIndex = SPin ? SPin->PinIndex : 0;
+  EndSaveIndex = EndBox ? EndBox->SaveIndex : 0;
+  EndPinIndex = EPin ? EPin->PinIndex : 0;
+  for (const int32_t value : {StartSaveIndex, StartPinIndex, EndSaveIndex, EndPinIndex}) stream.WriteInt32(value);
+  points_.SaveToStream(stream);
+  stream.WriteInt32(lineType_);
+  startShape_->WriteToStream(stream);
+  endShape_->WriteToStream(stream);
+  middleShape_->WriteToStream(stream);
+}
+
+bool GELine::LoadFromStream(TSingleMemStream& stream) {
+  if (!GEGraphicalSymbol::LoadFromStream(stream)) return false;
+  for (int32_t* field : {&StartSaveIndex, &StartPinIndex, &EndSaveIndex, &EndPinIndex}) {
+    if (!stream.ReadInt32(*field)) return false;
+  }
+  return points_.LoadFromStream(stream) && stream.ReadInt32(lineType_) && startShape_->ReadFromStream(stream) &&
+         endShape_->ReadFromStream(stream) && middleShape_->ReadFromStream(stream);
+}
+
+void GELine::AssignTo(GEObject& target) {
+  GEGraphicalSymbol::AssignTo(target);
+  auto& line = static_cast<GELine&>(target);
+  points_.CopyTo(line.points_);
+  line.lineType_ = lineType_;
+  startShape_->CopyTo(*line.startShape_);
+  endShape_->CopyTo(*line.endShape_);
+  middleShape_->CopyTo(*line.middleShape_);
+}
+
+void GELine::CopyStyleTo(GEGraphicalObject& target, bool withCompartments) {
+  GEGraphicalSymbol::CopyStyleTo(target, withCompartments);
+  auto& line = static_cast<GELine&>(target);
+  line.SetLineType(lineType_);
+  line.SetDirection(direction_);
+  line.SetWeight(weight_);
+  startShape_->CopyStyleTo(*line.startShape_);
+  endShape_->CopyStyleTo(*line.endShape_);
+  middleShape_->CopyStyleTo(*line.middleShape_);
+}
+
+void GELine::MoveBy(int32_t dx, int32_t dy) {
+  X = Y = 0;
+  if (dx == 0 && dy == 0) return;
+  points_.MoveBy(dx, dy);
+  SetFlag(kChangedPosition);
+  for (int32_t i = 0; i < GetCompartmentCount(); ++i) GetCompartment(i)->MoveBy(dx, dy);
+}
+
+void GELine::AddToBounds(GERect& rect) {
+  // A spline's bounds run over its points until its curve can be evaluated here.
+  points_.AddToBounds(rect);
+  for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
+    if (GetCompartment(i)->Width != 0) GetCompartment(i)->AddToBounds(rect);
+  }
+}
+
+void GELine::GetBounds(GERect& rect) {
+  if (points_.Count() < 2) return;
+  const GPoint first = points_.At(0);
+  rect = {first.x, first.y, first.x, first.y};
+  AddToBounds(rect);
+  GERect area;
+  if (LineEndArea(*this, true, area)) rect = UnionOf(rect, area);
+  if (LineEndArea(*this, false, area)) rect = UnionOf(rect, area);
+}
+
+void GELine::ArrangeCompartments(GEDiagram& diagram) {
+  TextLayout* layout = diagram.Session().GetTextLayout();
+  if (!layout) return;
+  for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
+    GECompartment& c = *GetCompartment(i);
+    if (!(c.Flags & kChangedContents)) continue;
+    const int32_t width = c.Width >= 100 ? c.Width : (c.Width == 0 ? 200 : 100);
+    layout->LayOutLineLabel(c, width);
+    SetFlag(kChangedAppearance);
+  }
+}
+
+bool GELine::CompartmentsArranged(GEDiagram& diagram) {
+  bool result = !(Flags & kChangedLayoutAttributes);
+  TextLayout* layout = diagram.Session().GetTextLayout();
+  if (!layout) return result;
+  for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
+    GECompartment& c = *GetCompartment(i);
+    const int32_t given = c.Width;
+    const int32_t width = layout->LayOutLineLabel(c, given);
+    result = result && width == given && !(c.Flags & kChangedAdjustment);
+  }
+  return result;
+}
+
+void GELine::Invalidate(RepaintSink& window) {
+  if (points_.Count() < 2) return;
+  GERect area;
+  if (LineEndArea(*this, true, area)) window.RepaintRect(area, 0, true);
+  const int32_t pen = GetShape().GetLineWidth();
+  for (int32_t i = 1; i < points_.Count(); ++i) {
+    const GPoint a = points_.At(i - 1), b = points_.At(i);
+    window.RepaintSegment(a.x, a.y, b.x, b.y, pen);
+  }
+  if (LineEndArea(*this, false, area)) window.RepaintRect(area, 0, true);
+  InvalidateLabels(window);
+}
+
+namespace {
+
+// The end of a line on a pin lies on the pin; on a box, on the box.
+void SetEnd(GEGraphicalSymbol* symbol, GEGraphicalSymbol*& box, GEPin*& pin) {
+  if (symbol && symbol->IsPin()) {
+    pin = static_cast<GEPin*>(symbol);
+    box = dynamic_cast<GEGraphicalSymbol*>(pin->GetOwner());
+  } else {
+    pin = nullptr;
+    box = symbol;
+  }
+}
+
+}  // namespace
+
+void GELine::SetStart(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, StartBox, SPin); }
+void GELine::SetEnd(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, EndBox, EPin); }
+
+void GELine::SetLineType(int32_t type) {
+  if (StoreDiffering(lineType_, type)) SetFlag(kChangedLayoutAttributes);
+}
+
+void GELine::SetDirection(int32_t direction) {
+  if (StoreDiffering(direction_, direction)) SetFlag(kChangedLayoutAttributes);
+}
+
+void GELine::SetWeight(int32_t weight) {
+  if (StoreDiffering(weight_, weight)) SetFlag(kChangedLayoutAttributes);
+}
+
+void GELine::SetPoints(int32_t count, const int32_t* xy) { points_.SetPoints(xy, count); }
+
+void GELine::Reverse() {
+  points_.Reverse();
+  std::swap(startShape_, endShape_);
+  std::swap(StartBox, EndBox);
+  std::swap(SPin, EPin);
+  std::swap(StartPoint, EndPoint);
+  std::swap(StartSupport, EndSupport);
+  SetFlag(kChangedAdjustment);
+}
+
+bool GELine::IsInside(int32_t l, int32_t t, int32_t r, int32_t b) const { return points_.AllInside(l, t, r, b); }
+bool GELine::Crosses(int32_t l, int32_t t, int32_t r, int32_t b) const { return points_.IntersectsRect(l, t, r, b); }
+
+namespace {
+
+// Lines may end on lines that end on them in turn; a chain this long is taken as a loop.
+constexpr int kLongestEndChain = 64;
+
+bool EndSelected(const GEGraphicalSymbol* end, int depth);
+bool EndCopied(const GEGraphicalSymbol* end, int depth);
+
+bool EndsSelectedFrom(const GELine& line, int depth) {
+  return depth < kLongestEndChain && EndSelected(line.StartBox, depth) && EndSelected(line.EndBox, depth);
+}
+
+bool EndsCopiedFrom(const GELine& line, int depth) {
+  return depth < kLongestEndChain && EndCopied(line.StartBox, depth) && EndCopied(line.EndBox, depth);
+}
+
+bool EndSelected(const GEGraphicalSymbol* end, int depth) {
+  if (!end || end->Selected) return true;
+  return end->IsLine() && EndsSelectedFrom(static_cast<const GELine&>(*end), depth + 1);
+}
+
+bool EndCopied(const GEGraphicalSymbol* end, int depth) {
+  if (!end) return true;
+  if (!end->Selected) return false;
+  return !end->IsLine() || EndsCopiedFrom(static_cast<const GELine&>(*end), depth + 1);
+}
+
+}  // namespace
+
+bool GELine::EndsSelected() const { return EndsSelectedFrom(*this, 0); }
+bool GELine::EndsCopied() const { return EndsCopiedFrom(*this, 0); }
+
+void GELine::ClipEndsToShapes() {
+  const int32_t n = points_.Count();
+  if (n < 2) return;
+  StartPoint = points_.At(0);
+  EndPoint = points_.At(n - 1);
+  if (StartBox && StartBox->IsBox()) {
+    const auto& symbol = static_cast<const GEAbstractBox&>(SPin ? *SPin : *StartBox);
+    const GPoint p = OutlinePoint(symbol, points_.At(0), points_.At(1));
+    points_.SetPoint(0, p.x, p.y);
+  }
+  if (EndBox && EndBox->IsBox()) {
+    const auto& symbol = static_cast<const GEAbstractBox&>(EPin ? *EPin : *EndBox);
+    const GPoint p = OutlinePoint(symbol, points_.At(n - 1), points_.At(n - 2));
+    points_.SetPoint(n - 1, p.x, p.y);
+  }
+}

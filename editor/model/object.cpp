@@ -1,0 +1,34 @@
+#include "plano/diagram.h"
+#include "plano/mem_stream.h"
+#include "plano/objects.h"
+#include "plano/session.h"
+
+GEObject::~GEObject() {
+  if (table_) table_->Forget(*this);
+}
+
+GEDiagram* GEObject::FindDiagram() const {
+  for (const GEObject* o = this; o; o = o->owner_) {
+    if (o->classCode_ == kClassDiagram) return static_cast<GEDiagram*>(const_cast<GEObject*>(o));
+  }
+  return nullptr;
+}
+
+void GEObject::RegisterInSession() {
+  if (GEDiagram* diagram = FindDiagram()) diagram->Session().RegisterObject(*this);
+}
+
+void GEObject::SaveToStream(TSingleMemStream& stream, int32_t&) {
+  stream.WriteInt32(identifier_);
+  stream.WriteWideString(name_);
+  stream.WriteWideString(shortName_);
+}
+
+bool GEObject::LoadFromStream(TSingleMemStream& stream) {
+  return stream.ReadInt32(identifier_) && stream.ReadWideString(name_) && stream.ReadWideString(shortName_);
+}
+
+void GEObject::AssignTo(GEObject& target) {
+  target.name_ = name_;
+  target.shortName_ = shortName_;
+}
