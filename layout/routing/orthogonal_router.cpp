@@ -76,6 +76,9 @@ void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const 
       structure->MarkSides(ObjectNumber(a), mark, kMaskAll);
     }
   }
+  bool anySwimlane = false;
+  for (int32_t i = 0; i < nodes->Count() && !anySwimlane; ++i) anySwimlane = item<GNode>(nodes, i)->swimlane != 0;
+  if (!anySwimlane) return;
   std::deque<const GBaseNode*> queue;
   if (common != nullptr) {
     queue.insert(queue.end(), common->sons.begin(), common->sons.end());
