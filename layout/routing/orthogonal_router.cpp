@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "darvik/diagram.h"
+#include "model/lists.h"
 #include "darvik/error.h"
 #include "geometry/segments.h"
 #include "routing/route_search.h"
 #include "routing/routing_rollback.h"
 
 namespace {
-
-template <typename T>
-T* item(TmyCollection* list, int32_t i) {
-  return static_cast<T*>(list->Get(i));
-}
 
 // Where a connector's centre lies on its object: a side code and a position along it.
 struct SidePosition {
@@ -77,14 +73,14 @@ void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const 
     }
   }
   bool anySwimlane = false;
-  for (int32_t i = 0; i < nodes->Count() && !anySwimlane; ++i) anySwimlane = item<GNode>(nodes, i)->swimlane != 0;
+  for (int32_t i = 0; i < nodes->Count() && !anySwimlane; ++i) anySwimlane = itemAt<GNode>(nodes, i)->swimlane != 0;
   if (!anySwimlane) return;
   std::deque<const GBaseNode*> queue;
   if (common != nullptr) {
     queue.insert(queue.end(), common->sons.begin(), common->sons.end());
   } else {
     for (int32_t i = 0; i < nodes->Count(); ++i) {
-      if (item<GNode>(nodes, i)->father == nullptr) queue.push_back(item<GNode>(nodes, i));
+      if (itemAt<GNode>(nodes, i)->father == nullptr) queue.push_back(itemAt<GNode>(nodes, i));
     }
   }
   while (!queue.empty()) {
@@ -98,7 +94,7 @@ void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const 
 }
 
 bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
-  GPath* path = item<GPath>(pathList, pathIndex);
+  GPath* path = itemAt<GPath>(pathList, pathIndex);
   GBaseNode* begin = path->startNode;
   GBaseNode* end = path->endNode;
   path->DelPoint();
@@ -145,16 +141,16 @@ void GDiagram::Reroute() {
   traserect* structure = nullptr;
   try {
     for (int32_t i = 0; i < pathList->Count(); ++i) {
-      GPath* path = item<GPath>(pathList, i);
+      GPath* path = itemAt<GPath>(pathList, i);
       for (GLabel* label : path->labels) label->x = label->y = 30000;
       path->DelPoint();
     }
     structure = InitRouteStruct();
     for (int32_t i = 0; i < pathList->Count(); ++i) {
-      if (item<GPath>(pathList, i)->shape == pathtype::rectilinear) RoutePath(structure, i);
+      if (itemAt<GPath>(pathList, i)->shape == pathtype::rectilinear) RoutePath(structure, i);
     }
-    for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(item<GBaseNode>(nodes, i));
-    for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(item<GBaseNode>(supports, i));
+    for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
+    for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
     DoneRouteStruct(std::exchange(structure, nullptr));
   } catch (...) {
@@ -185,7 +181,7 @@ EndSegment endSegmentAt(GPath* path, const GBaseNode* node) {
 
 void GDiagram::OptimizePaths() {
   for (int32_t i = 0; i < nodes->Count(); ++i) {
-    GNode* node = item<GNode>(nodes, i);
+    GNode* node = itemAt<GNode>(nodes, i);
     auto routed = [this](const GPath* path) {
       return path->shape == pathtype::rectilinear && path->diagram == this && path->points.size() >= 2;
     };

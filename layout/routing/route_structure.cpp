@@ -4,16 +4,12 @@
 #include <limits>
 
 #include "darvik/diagram.h"
+#include "model/lists.h"
 #include "darvik/error.h"
 #include "model/rects.h"
 #include "routing/route_search.h"
 
 namespace {
-
-template <typename T>
-T* item(TmyCollection* list, int32_t i) {
-  return static_cast<T*>(list->Get(i));
-}
 
 // Every doubled value, and the routing box around them, must stay inside 32 bits.
 constexpr int64_t kLimit = std::numeric_limits<int32_t>::max() / 8;
@@ -36,13 +32,13 @@ int32_t half(int32_t v) { return v >> 1; }
 void GDiagram::InitRouteStructSpec_s() {
   checkRange(delta);
   for (int32_t i = 0; i < nodes->Count(); ++i) {
-    const GNode* n = item<GNode>(nodes, i);
+    const GNode* n = itemAt<GNode>(nodes, i);
     for (const GRectangle& r : {n->rect, n->minRect, n->nRect}) checkRect(r);
     for (int32_t m : {n->topMargin, n->bottomMargin, n->leftMargin, n->rightMargin}) checkRange(m);
   }
-  for (int32_t i = 0; i < supports->Count(); ++i) checkRect(item<GSupport>(supports, i)->rect);
+  for (int32_t i = 0; i < supports->Count(); ++i) checkRect(itemAt<GSupport>(supports, i)->rect);
   for (int32_t i = 0; i < pathList->Count(); ++i) {
-    for (const GPoint& p : item<GPath>(pathList, i)->points) {
+    for (const GPoint& p : itemAt<GPath>(pathList, i)->points) {
       checkRange(p.x);
       checkRange(p.y);
     }
@@ -50,7 +46,7 @@ void GDiagram::InitRouteStructSpec_s() {
 
   delta *= 2;
   for (int32_t i = 0; i < nodes->Count(); ++i) {
-    GNode* n = item<GNode>(nodes, i);
+    GNode* n = itemAt<GNode>(nodes, i);
     n->rect = {n->rect.x * 2, n->rect.y * 2, n->rect.l * 2, n->rect.h * 2};
     n->minRect.l *= 2;
     n->minRect.h *= 2;
@@ -62,11 +58,11 @@ void GDiagram::InitRouteStructSpec_s() {
     n->rightMargin *= 2;
   }
   for (int32_t i = 0; i < supports->Count(); ++i) {
-    GSupport* s = item<GSupport>(supports, i);
+    GSupport* s = itemAt<GSupport>(supports, i);
     s->rect = {s->rect.x * 2, s->rect.y * 2, 2, 2};
   }
   for (int32_t i = 0; i < pathList->Count(); ++i) {
-    for (GPoint& p : item<GPath>(pathList, i)->points) p = {p.x * 2, p.y * 2};
+    for (GPoint& p : itemAt<GPath>(pathList, i)->points) p = {p.x * 2, p.y * 2};
   }
 }
 
@@ -78,7 +74,7 @@ traserect* GDiagram::InitRouteStruct() {
   try {
     for (int32_t i = 0; i < objectCount; ++i) {
       const bool node = i < nodes->Count();
-      const GRectangle& r = node ? item<GBaseNode>(nodes, i)->rect : item<GBaseNode>(supports, i - nodes->Count())->rect;
+      const GRectangle& r = node ? itemAt<GBaseNode>(nodes, i)->rect : itemAt<GBaseNode>(supports, i - nodes->Count())->rect;
       structure->InsertRect(r.Left(), r.Top(), r.Right(), r.Bottom(), i);
     }
     structure->MergeAll();
@@ -94,14 +90,14 @@ traserect* GDiagram::InitRouteStruct() {
 void GDiagram::DoneRouteStruct(traserect* structure) {
   delete structure;
   for (int32_t i = 0; i < supports->Count(); ++i) {
-    GSupport* s = item<GSupport>(supports, i);
+    GSupport* s = itemAt<GSupport>(supports, i);
     s->rect.l = 0;
     s->rect.h = 0;
   }
   Normalize_internal(false, true);
   delta = half(delta);
   for (int32_t i = 0; i < nodes->Count(); ++i) {
-    GNode* n = item<GNode>(nodes, i);
+    GNode* n = itemAt<GNode>(nodes, i);
     const GRectangle r = n->rect;
     n->rect = {half(r.x), half(r.y), half(r.x + r.l) - half(r.x), half(r.y + r.h) - half(r.y)};
     n->minRect.l = half(n->minRect.l);
@@ -114,12 +110,12 @@ void GDiagram::DoneRouteStruct(traserect* structure) {
     n->rightMargin = half(n->rightMargin);
   }
   for (int32_t i = 0; i < supports->Count(); ++i) {
-    GSupport* s = item<GSupport>(supports, i);
+    GSupport* s = itemAt<GSupport>(supports, i);
     s->rect.x = half(s->rect.x);
     s->rect.y = half(s->rect.y);
   }
   for (int32_t i = 0; i < pathList->Count(); ++i) {
-    for (GPoint& p : item<GPath>(pathList, i)->points) p = {half(p.x), half(p.y)};
+    for (GPoint& p : itemAt<GPath>(pathList, i)->points) p = {half(p.x), half(p.y)};
   }
   BoundingRect(true);
 }

@@ -15,6 +15,8 @@ struct Routing {
   Routing() : d(makeDiagram(layoutMode::manual)) {}
   GNode* Node(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return d->AddNodeXY_D(x1, y1, x2, y2); }
   GPath* Path(GBaseNode* from, GBaseNode* to) { return d->addPath_D(from, to); }
+  // A path from a 40 x 40 node at the origin to one at (x, y).
+  GPath* FromOriginTo(int32_t x, int32_t y) { return Path(Node(0, 0, 40, 40), Node(x, y, x + 40, y + 40)); }
   // Routes one path in doubled units and returns its points there.
   std::vector<GPoint> RouteOne(GPath* path) {
     d->SetLayoutStyle_noUpdate(layoutMode::automatic);
@@ -29,9 +31,7 @@ struct Routing {
 
 TEST(Router, StraightBetweenTwoNodesInDoubledUnits) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(100, 0, 140, 40);
-  GPath* path = r.Path(a, b);
+  GPath* path = r.FromOriginTo(100, 0);
   const std::vector<GPoint> p = r.RouteOne(path);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p.front().x, 80);
@@ -44,10 +44,8 @@ TEST(Router, StraightBetweenTwoNodesInDoubledUnits) {
 
 TEST(Router, GoesAroundAThirdNode) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(200, 0, 240, 40);
   r.Node(80, -60, 160, 100);
-  GPath* path = r.Path(a, b);
+  GPath* path = r.FromOriginTo(200, 0);
   r.RouteOne(path);
   EXPECT_GE(path->GetPointCount(), 4);
   expectSoundRoute(*r.d, path);
@@ -55,10 +53,8 @@ TEST(Router, GoesAroundAThirdNode) {
 
 TEST(Router, ConnectorPositionIsTheRoutesEnd) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(100, 100, 140, 140);
-  GPath* path = r.Path(a, b);
-  GConnector* c = r.d->addConnector_D(b);
+  GPath* path = r.FromOriginTo(100, 100);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->endNode));
   r.d->setConnectorOffsets_D(c, 0.5f, -1.0f);  // on the top side, three quarters along
   r.d->setPathEndConnector_D(path, c);
   const std::vector<GPoint> p = r.RouteOne(path);
@@ -70,10 +66,8 @@ TEST(Router, ConnectorPositionIsTheRoutesEnd) {
 
 TEST(Router, TopRightCornerConnectorIsTakenOnTheTopSide) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(100, 100, 140, 140);
-  GPath* path = r.Path(a, b);
-  GConnector* c = r.d->addConnector_D(a);
+  GPath* path = r.FromOriginTo(100, 100);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->startNode));
   r.d->setConnectorOffsets_D(c, 1.0f, -1.0f);
   r.d->setPathBeginConnector_D(path, c);
   const std::vector<GPoint> p = r.RouteOne(path);
@@ -130,10 +124,8 @@ TEST(Router, AncestorsAndSwimlanesAreCrossed) {
 
 TEST(Router, NoRouteIsReported) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(100, 0, 140, 40);
-  GPath* path = r.Path(a, b);
-  a->outPathDir = 0;  // no side to arrive at
+  GPath* path = r.FromOriginTo(100, 0);
+  path->startNode->outPathDir = 0;  // no side to arrive at
   r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   std::unique_ptr<traserect> s(r.d->InitRouteStruct());
   expectLayoutError([&] { r.d->RoutePath(s.get(), path->index); }, "nevar notraset");
@@ -142,11 +134,9 @@ TEST(Router, NoRouteIsReported) {
 
 TEST(Router, SameRoutesTwiceAndAfterManySearches) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(200, 150, 240, 190);
   r.Node(80, -60, 160, 100);
-  GPath* path = r.Path(a, b);
-  GPath* other = r.Path(b, a);
+  GPath* path = r.FromOriginTo(200, 150);
+  GPath* other = r.Path(path->endNode, path->startNode);
   r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   std::unique_ptr<traserect> s(r.d->InitRouteStruct());
   r.d->RoutePath(s.get(), path->index);
@@ -193,17 +183,15 @@ TEST(Router, CrossingEndSegmentsAreMerged) {
 
 TEST(Router, RerouteLeavesTheDiagramInSingleUnits) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(200, 150, 240, 190);
   r.Node(80, -60, 160, 100);
-  GPath* path = r.Path(a, b);
+  GPath* path = r.FromOriginTo(200, 150);
   GLabel* label = r.d->AddPathLabel_D(path, 10, 10, label_adj::any);
   label->x = label->y = 5;
   r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   r.d->Reroute();
   EXPECT_EQ(r.d->GetDelta(), 10);
-  EXPECT_EQ(a->rect, (GRectangle{0, 0, 40, 40}));
-  EXPECT_EQ(b->rect, (GRectangle{200, 150, 40, 40}));
+  EXPECT_EQ(path->startNode->rect, (GRectangle{0, 0, 40, 40}));
+  EXPECT_EQ(path->endNode->rect, (GRectangle{200, 150, 40, 40}));
   EXPECT_EQ(label->x, 30000);
   expectSoundRoute(*r.d, path);
   EXPECT_EQ(r.d->keepPlacement, 0);
@@ -221,13 +209,11 @@ TEST(Router, EmptyDiagramReroutesToNothing) {
 
 TEST(Router, CoordinatesThatCannotBeDoubledAreRefused) {
   Routing r;
-  GNode* a = r.Node(0, 0, 40, 40);
-  GNode* b = r.Node(100, 0, 140, 40);
-  r.Path(a, b);
-  b->rect.x = 1 << 29;
+  GPath* path = r.FromOriginTo(100, 0);
+  path->endNode->rect.x = 1 << 29;
   r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   expectLayoutError([&] { r.d->Reroute(); }, "coordinates out of range");
-  EXPECT_EQ(a->rect, (GRectangle{0, 0, 40, 40}));
+  EXPECT_EQ(path->startNode->rect, (GRectangle{0, 0, 40, 40}));
   EXPECT_EQ(r.d->GetDelta(), 10);
 }
 
