@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "darvik/darvik.h"
 #include "diagram_fixture.h"
@@ -131,6 +132,36 @@ TEST(Router, NoRouteIsReported) {
   expectLayoutError([&] { r.d->RoutePath(s.get(), path->index); }, "nevar notraset");
   r.d->DoneRouteStruct(s.release());
 }
+
+// Connector places that no wall of their object holds.
+struct BadConnector {
+  const char* name;
+  float offsetX;  // both set past the normalisation: (1, 3) is on the right edge's line, below
+  float offsetY;
+  bool coveredTop;  // a later node lies on the top edge, so its walls belong to that node
+  const char* message;
+};
+
+class BadConnectors : public testing::TestWithParam<BadConnector> {};
+
+TEST_P(BadConnectors, AreReported) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 100);
+  if (GetParam().coveredTop) r.Node(0, -40, 40, 0);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->startNode));
+  c->proportionalX = GetParam().offsetX;
+  c->proportionalY = GetParam().offsetY;
+  r.d->setPathBeginConnector_D(path, c);
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  expectLayoutError([&] { r.d->RoutePath(s.get(), path->index); }, GetParam().message);
+  r.d->DoneRouteStruct(s.release());
+}
+
+INSTANTIATE_TEST_SUITE_P(Router, BadConnectors,
+                         testing::Values(BadConnector{"OffTheNode", 1.0f, 3.0f, false, "nav uz malas"},
+                                         BadConnector{"OnAnotherNodesWall", 0.0f, -1.0f, true, "nav pareiza mala"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Router, SameRoutesTwiceAndAfterManySearches) {
   Routing r;
