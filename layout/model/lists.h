@@ -1,8 +1,18 @@
 #pragma once
-// Removing from the object arrays of nodes and paths: the first occurrence goes, the order stays.
+// Helpers over the object arrays and collections of a diagram.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "darvik/collection.h"
+
+// An object of a collection in its own type.
+template <typename T>
+T* itemAt(TmyCollection* list, int32_t i) {
+  return static_cast<T*>(list->Get(i));
+}
+
+// Removing from the object arrays of nodes and paths: the first occurrence goes, the order stays.
 template <typename T>
 void eraseFirst(std::vector<T>& items, const T& item) {
   auto found = std::find(items.begin(), items.end(), item);

@@ -15,11 +15,6 @@ struct PendingPath {
   GBaseNode* other;
 };
 
-// Nodes first, then supports, each in collection order.
-int32_t objectNumber(const GBaseNode* object, int32_t nodeCount) {
-  return object->kind == ObjectKind::node ? object->index : nodeCount + object->index;
-}
-
 // The width of a rectangle across the direction (dx, dy).
 int32_t widthAcross(const GRectangle& r, int32_t dx, int32_t dy) {
   if (dx == 0 && dy == 0) return std::min(r.l, r.h);
@@ -81,7 +76,7 @@ void GDiagram::NodeReroute(GBaseNode* object) {
   std::vector<int32_t> keys(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     order[static_cast<size_t>(i)] = i;
-    keys[static_cast<size_t>(i)] = objectNumber(pending[static_cast<size_t>(i)].other, nodes->Count());
+    keys[static_cast<size_t>(i)] = ObjectNumber(pending[static_cast<size_t>(i)].other);
   }
   SortIndexByKey(count, order.data(), keys.data());
 

@@ -1,5 +1,9 @@
 // Finishing the paths after a batch of edits.
+#include <utility>
+
 #include "darvik/diagram.h"
+#include "routing/route_search.h"
+#include "routing/routing_rollback.h"
 
 void GDiagram::FinishOnePath(GPath* path, traserect* structure, int32_t pathIndex) {
   switch (path->shape) {
@@ -32,8 +36,10 @@ void GDiagram::FinishOnePath(GPath* path, traserect* structure, int32_t pathInde
 
 void GDiagram::FinishPath_i() {
   const bool manual = IsManual();
-  traserect* structure = manual ? nullptr : InitRouteStruct();
+  const RoutingRollback rollback(*this);
+  traserect* structure = nullptr;
   try {
+    if (!manual) structure = InitRouteStruct();
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(static_cast<GBaseNode*>(nodes->Get(i)));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(static_cast<GBaseNode*>(supports->Get(i)));
     for (int32_t i = 0; i < pathList->Count(); ++i) FinishOnePath(static_cast<GPath*>(pathList->Get(i)), structure, i);
@@ -41,14 +47,15 @@ void GDiagram::FinishPath_i() {
       for (int32_t i = 0; i < supports->Count(); ++i) AdjustSupport(i);
     } else {
       OptimizePaths();
+      DoneRouteStruct(std::exchange(structure, nullptr));
     }
+    AdjustPathLabels();
   } catch (...) {
-    // The diagram must not stay in the doubled units of an unfinished routing.
-    if (!manual) DoneRouteStruct(structure);
+    // A failed finish leaves the diagram as it found it, in single units and unnormalised.
+    delete structure;
+    rollback.Restore();
     throw;
   }
-  if (!manual) DoneRouteStruct(structure);
-  AdjustPathLabels();
 }
 
 void GDiagram::AdjustAssociatedSupports() {

@@ -25,6 +25,9 @@ void GDiagram::Normalize_i() {
 
 void GDiagram::Compress(int32_t, float) {}
 
+// The router's normalisation after routing: nothing moves until compaction exists.
+void GDiagram::Normalize_internal(bool, bool) {}
+
 void GDiagram::AdjustSupport(int32_t) {}
 
 int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) {

@@ -143,13 +143,16 @@ class DARVIK_API GDiagram {
   void Normalize_i();
   void Compress(int32_t kind, float factor);
   void AdjustSupport(int32_t supportIndex);
+  void Normalize_internal(bool withLabels, bool adjustSupports);
 
-  // Supplied by the orthogonal router and the path-label placement.
+  // The orthogonal router; while a routing structure exists every length is doubled.
+  void InitRouteStructSpec_s();
   traserect* InitRouteStruct();
   bool RoutePath(traserect* structure, int32_t pathIndex);
   void OptimizePaths();
   void DoneRouteStruct(traserect* structure);
   void Reroute();
+  // Supplied by the path-label placement.
   void AdjustPathLabels();
 
   // The text format.
@@ -192,6 +195,11 @@ class DARVIK_API GDiagram {
   void MoveNodeBy(GNode* node, int32_t cx, int32_t cy, bool large);
   void FinishOnePath(GPath* path, traserect* structure, int32_t pathIndex);
   bool EveryPathHasEnds() const;
+  // Nodes first, then supports, each by position in its collection.
+  int32_t ObjectNumber(const GBaseNode* object) const;
+  // Opens (or closes again) the walls a route between the two objects may cross: their
+  // ancestors below the lowest common father, and the swimlanes under it.
+  void MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark);
 };
 
 // Exported functions around the diagram.

@@ -171,6 +171,10 @@ class DARVIK_API GPath : public GVisualDiagramObject {
   void Test() const;
   GRectangle StartRect() const;
   GRectangle EndRect() const;
+  // Samples the interpolating cubic spline through start, the inner points and end: steps + 1
+  // samples per parameter interval into two new arrays the caller frees with FreeMemory.
+  // Returns the number of samples.
+  int GetSplinePoint(GPoint* start, GPoint* end, float** xs, float** ys, int steps);
 
   GBaseNode* startNode = nullptr;
   GBaseNode* endNode = nullptr;

@@ -1,0 +1,204 @@
+// Routing rectilinear paths around the node rectangles with a search over the routing grid,
+// and the diagram-wide re-routing.
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "darvik/diagram.h"
+#include "model/lists.h"
+#include "darvik/error.h"
+#include "geometry/segments.h"
+#include "routing/route_search.h"
+#include "routing/routing_rollback.h"
+
+namespace {
+
+// Where a connector's centre lies on its object: a side code and a position along it.
+struct SidePosition {
+  int32_t side;
+  int32_t position;
+};
+
+SidePosition connectorPlace(const GConnector* c, const GRectangle& r) {
+  int32_t x = 0;
+  int32_t y = 0;
+  c->getCenter(x, y);
+  const bool withinX = r.Left() <= x && x <= r.Right();
+  const bool withinY = r.Top() <= y && y <= r.Bottom();
+  if (withinX && (y == r.Top() || y == r.Bottom())) {
+    return {y == r.Top() ? kTop : kBottom, x == r.Right() ? x - 1 : x};
+  }
+  if (withinY && (x == r.Left() || x == r.Right())) return {x == r.Left() ? kLeft : kRight, y};
+  throw GLayoutError("nav uz malas");
+}
+
+GNode* lowestCommonFather(const GBaseNode* a, const GBaseNode* b) {
+  for (GNode* f = a->father; f != nullptr; f = f->father) {
+    if (b->HasAncestor(f)) return f;
+  }
+  return nullptr;
+}
+
+uint8_t fixedSupportMask(const GBaseNode* support, const GBaseNode* other, uint8_t withOther) {
+  if (static_cast<const GSupport*>(support)->orientation == orientations::vertical) return kMaskTop | kMaskBottom;
+  const bool alongOther = support->PathCount() <= 2 && other->rect.Left() <= support->rect.x &&
+                          support->rect.x <= other->rect.Right();
+  return alongOther ? withOther : kMaskLeft | kMaskRight;
+}
+
+bool hasFixedOrientation(const GBaseNode* object) {
+  return object->kind == ObjectKind::support &&
+         static_cast<const GSupport*>(object)->orientation != orientations::any;
+}
+
+int32_t bendPenalty(const GRectangle& a, const GRectangle& b) {
+  const int64_t d = std::llabs(int64_t{a.x} - b.x) + std::llabs(int64_t{a.y} - b.y);
+  if (d < 800) return 200;
+  return static_cast<int32_t>(std::min<int64_t>(d / 4, 10000));
+}
+
+}  // namespace
+
+int32_t GDiagram::ObjectNumber(const GBaseNode* object) const {
+  return object->kind == ObjectKind::node ? object->index : nodes->Count() + object->index;
+}
+
+void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark) {
+  const GNode* common = lowestCommonFather(begin, end);
+  for (const GBaseNode* from : {begin, end}) {
+    for (GNode* a = from->father; a != nullptr && a != common; a = a->father) {
+      structure->MarkSides(ObjectNumber(a), mark, kMaskAll);
+    }
+  }
+  bool anySwimlane = false;
+  for (int32_t i = 0; i < nodes->Count() && !anySwimlane; ++i) anySwimlane = itemAt<GNode>(nodes, i)->swimlane != 0;
+  if (!anySwimlane) return;
+  std::deque<const GBaseNode*> queue;
+  if (common != nullptr) {
+    queue.insert(queue.end(), common->sons.begin(), common->sons.end());
+  } else {
+    for (int32_t i = 0; i < nodes->Count(); ++i) {
+      if (itemAt<GNode>(nodes, i)->father == nullptr) queue.push_back(itemAt<GNode>(nodes, i));
+    }
+  }
+  while (!queue.empty()) {
+    const GBaseNode* visited = queue.front();
+    queue.pop_front();
+    if (visited->kind != ObjectKind::node) continue;
+    const auto* node = static_cast<const GNode*>(visited);
+    if (node->swimlane != 0) structure->MarkSides(ObjectNumber(node), mark, kMaskAll);
+    queue.insert(queue.end(), node->sons.begin(), node->sons.end());
+  }
+}
+
+bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
+  GPath* path = itemAt<GPath>(pathList, pathIndex);
+  GBaseNode* begin = path->startNode;
+  GBaseNode* end = path->endNode;
+  path->DelPoint();
+  if (begin == end && path->beginConnector == path->endConnector) {
+    path->RouteLoop(IsManual() ? delta : 1);
+    return true;
+  }
+  const int32_t beginIndex = ObjectNumber(begin);
+  const int32_t endIndex = ObjectNumber(end);
+  MarkPassable(structure, begin, end, kOpenWall);
+
+  uint8_t endMask = end->inPathDir;
+  uint8_t beginMask = begin->outPathDir;
+  if (hasFixedOrientation(end)) {
+    endMask = fixedSupportMask(end, begin, kMaskLeft | kMaskRight | kMaskTop);
+    beginMask = kMaskBottom;
+  }
+  if (hasFixedOrientation(begin)) beginMask = fixedSupportMask(begin, end, kMaskLeft | kMaskRight | kMaskBottom);
+  structure->SetBendPenalty(bendPenalty(begin->rect, end->rect));
+
+  if (path->beginConnector != nullptr) {
+    const SidePosition at = connectorPlace(path->beginConnector, begin->rect);
+    structure->SetGoalPoint(beginIndex, at.side, at.position, begin->rect);
+  } else {
+    structure->SetGoalSides(begin->rect, beginIndex, beginMask);
+  }
+  if (path->endConnector != nullptr) {
+    const SidePosition at = connectorPlace(path->endConnector, end->rect);
+    structure->StartFromPoint(endIndex, at.side, at.position);
+  } else {
+    structure->StartFromSides(endIndex, endMask);
+  }
+  std::vector<GPoint> route = structure->FindRoute();
+  structure->EndSearch();
+  MarkPassable(structure, begin, end, kWall);
+  if (route.empty()) throw GLayoutError("nevar notraset");
+  path->points = std::move(route);
+  return true;
+}
+
+void GDiagram::Reroute() {
+  ++keepPlacement;
+  const RoutingRollback rollback(*this);
+  traserect* structure = nullptr;
+  try {
+    for (int32_t i = 0; i < pathList->Count(); ++i) {
+      GPath* path = itemAt<GPath>(pathList, i);
+      for (GLabel* label : path->labels) label->x = label->y = 30000;
+      path->DelPoint();
+    }
+    structure = InitRouteStruct();
+    for (int32_t i = 0; i < pathList->Count(); ++i) {
+      if (itemAt<GPath>(pathList, i)->shape == pathtype::rectilinear) RoutePath(structure, i);
+    }
+    for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
+    for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
+    OptimizePaths();
+    DoneRouteStruct(std::exchange(structure, nullptr));
+  } catch (...) {
+    delete structure;
+    rollback.Restore();
+    --keepPlacement;
+    throw;
+  }
+  --keepPlacement;
+}
+
+namespace {
+
+struct EndSegment {
+  GPoint* near;  // the point on the node
+  GPoint* far;
+  GPoint* next;  // the far end of the following segment
+};
+
+EndSegment endSegmentAt(GPath* path, const GBaseNode* node) {
+  std::vector<GPoint>& p = path->points;
+  const size_t n = p.size();
+  if (path->startNode == node) return {&p[0], &p[1], n > 2 ? &p[2] : nullptr};
+  return {&p[n - 1], &p[n - 2], n > 2 ? &p[n - 3] : nullptr};
+}
+
+}  // namespace
+
+void GDiagram::OptimizePaths() {
+  for (int32_t i = 0; i < nodes->Count(); ++i) {
+    GNode* node = itemAt<GNode>(nodes, i);
+    auto routed = [this](const GPath* path) {
+      return path->shape == pathtype::rectilinear && path->diagram == this && path->points.size() >= 2;
+    };
+    for (GPath* p : node->paths) {
+      if (!routed(p) || p->points.size() <= 2) continue;
+      for (GPath* q : node->paths) {
+        if (q == p || !routed(q)) continue;
+        const EndSegment mine = endSegmentAt(p, node);
+        const EndSegment other = endSegmentAt(q, node);
+        const auto corner = StrictCrossingCorner(*mine.far, *mine.next, *other.near, *other.far);
+        if (!corner) continue;
+        if (mine.near->x == mine.far->x) {
+          mine.near->x = mine.far->x = corner->x;
+        } else {
+          mine.near->y = mine.far->y = corner->y;
+        }
+      }
+    }
+  }
+}

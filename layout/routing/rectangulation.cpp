@@ -1,0 +1,382 @@
+#include "routing/rectangulation.h"
+
+#include <algorithm>
+
+#include "darvik/error.h"
+
+namespace {
+
+constexpr uint32_t kGeneratorStart = 0xd64e6c14u;
+
+}  // namespace
+
+rectangulation::rectangulation(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t capacity, int32_t blockSize)
+    : generator_(kGeneratorStart) {
+  const int32_t block = blockSize > 0 ? blockSize : capacity / 4 + 2;
+  tiles_.reserve(static_cast<size_t>(std::max(capacity + 1, block)));
+  stack_.reserve(static_cast<size_t>(capacity + 1));
+  const int32_t t = NewTile();
+  const int32_t bounds[4][3] = {{x1, y1, y2}, {x2, y1, y2}, {y1, x1, x2}, {y2, x1, x2}};
+  for (uint8_t code = kLeft; code <= kBottom; ++code) {
+    const int32_t side = NewSide(t, code, bounds[code][0], -1);
+    Segment piece;
+    piece.start = bounds[code][1];
+    piece.side = side;
+    const int32_t first = NewSegment(piece);
+    piece.start = bounds[code][2];
+    const int32_t terminator = NewSegment(piece);
+    Seg(first).next = terminator;
+    sides_[static_cast<size_t>(side)].head = first;
+    tiles_[static_cast<size_t>(t)].side[code] = side;
+  }
+}
+
+int32_t rectangulation::NewTile() {
+  if (freeTile_ >= 0) {
+    const int32_t t = freeTile_;
+    freeTile_ = tiles_[static_cast<size_t>(t)].side[kRight];
+    tiles_[static_cast<size_t>(t)] = Tile{};
+    return t;
+  }
+  tiles_.emplace_back();
+  return static_cast<int32_t>(tiles_.size()) - 1;
+}
+
+int32_t rectangulation::NewSide(int32_t tile, uint8_t code, int32_t coord, int32_t head) {
+  int32_t s;
+  if (freeSide_ >= 0) {
+    s = freeSide_;
+    freeSide_ = sides_[static_cast<size_t>(s)].head;
+  } else {
+    s = static_cast<int32_t>(sides_.size());
+    sides_.emplace_back();
+  }
+  sides_[static_cast<size_t>(s)] = {tile, code, coord, head};
+  return s;
+}
+
+int32_t rectangulation::NewSegment(const Segment& from) {
+  int32_t s;
+  if (freeSegment_ >= 0) {
+    s = freeSegment_;
+    freeSegment_ = Seg(s).next;
+  } else {
+    s = static_cast<int32_t>(segments_.size());
+    segments_.emplace_back();
+  }
+  Seg(s) = from;
+  return s;
+}
+
+void rectangulation::FreeSide(int32_t side) {
+  for (int32_t p = sides_[static_cast<size_t>(side)].head; p >= 0;) {
+    const int32_t next = Seg(p).next;
+    Seg(p).next = freeSegment_;
+    freeSegment_ = p;
+    p = next;
+  }
+  sides_[static_cast<size_t>(side)].head = freeSide_;
+  freeSide_ = side;
+}
+
+void rectangulation::RemoveAfter(int32_t piece) {
+  const int32_t q = Seg(piece).next;
+  const int32_t tp = Seg(piece).twin;
+  const int32_t tq = Seg(q).twin;
+  Seg(piece).next = Seg(q).next;
+  Seg(q).next = freeSegment_;
+  freeSegment_ = q;
+  if (tp < 0 || tq < 0 || Seg(tp).next != tq) return;
+  Seg(tp).next = Seg(tq).next;
+  Seg(tq).next = freeSegment_;
+  freeSegment_ = tq;
+}
+
+bool rectangulation::SameRun(int32_t a, int32_t b) const {
+  const Segment& p = Seg(a);
+  const Segment& q = Seg(b);
+  if (p.neighbour != q.neighbour || p.mark != q.mark || q.listed) return false;
+  if (q.twin >= 0 && Seg(q.twin).listed) return false;
+  return p.mark != kWall || p.owner == q.owner;
+}
+
+int32_t rectangulation::Cut(int32_t side, int32_t pos) {
+  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+    if (Seg(p).start == pos) return p;
+    if (Seg(p).start > pos || End(p) <= pos) continue;
+    Segment copy = Seg(p);
+    copy.start = pos;
+    copy.listed = false;
+    const int32_t q = NewSegment(copy);
+    Seg(p).next = q;
+    const int32_t t = Seg(p).twin;
+    if (t >= 0) {
+      Segment twinCopy = Seg(t);
+      twinCopy.start = pos;
+      twinCopy.listed = false;
+      twinCopy.twin = q;
+      const int32_t u = NewSegment(twinCopy);
+      Seg(t).next = u;
+      Seg(q).twin = u;
+    }
+    return q;
+  }
+  return -1;
+}
+
+int32_t rectangulation::PieceContaining(int32_t side, int32_t pos) const {
+  int32_t p = SideAt(side).head;
+  while (!IsTerminator(Seg(p).next) && End(p) < pos) p = Seg(p).next;
+  return p;
+}
+
+void rectangulation::MarkWall(int32_t side, int32_t a, int32_t b, int32_t owner) {
+  int32_t last = SideAt(side).head;
+  while (!IsTerminator(last)) last = Seg(last).next;
+  a = std::max(a, Seg(SideAt(side).head).start);
+  b = std::min(b, Seg(last).start);
+  if (a >= b) return;
+  Cut(side, b);
+  Cut(side, a);
+  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+    if (Seg(p).start < a || Seg(p).start >= b) continue;
+    for (int32_t face : {p, Seg(p).twin}) {
+      if (face < 0) continue;
+      Seg(face).mark = kWall;
+      Seg(face).owner = owner;
+    }
+  }
+}
+
+void rectangulation::Adopt(int32_t side, int32_t tile, int32_t from) {
+  sides_[static_cast<size_t>(side)].tile = tile;
+  for (int32_t p = from; p >= 0; p = Seg(p).next) {
+    Seg(p).side = side;
+    if (Seg(p).twin >= 0) Seg(Seg(p).twin).neighbour = tile;
+  }
+}
+
+bool rectangulation::TileHolds(int32_t tile, int32_t x, int32_t y) const {
+  return Coord(tile, kLeft) <= x && x <= Coord(tile, kRight) && Coord(tile, kTop) <= y && y <= Coord(tile, kBottom);
+}
+
+int32_t rectangulation::LocateTile(int32_t x, int32_t y) const {
+  int32_t t = 0;
+  while (!Live(t)) ++t;
+  while (!TileHolds(t, x, y)) {
+    int32_t next = -1;
+    if (x < Coord(t, kLeft) || x > Coord(t, kRight)) {
+      const int32_t side = SideOf(t, x < Coord(t, kLeft) ? kLeft : kRight);
+      next = Seg(PieceContaining(side, Coord(t, kTop))).neighbour;
+    } else {
+      const int32_t side = SideOf(t, y < Coord(t, kTop) ? kTop : kBottom);
+      next = Seg(PieceContaining(side, x)).neighbour;
+    }
+    if (next < 0) return t;  // outside the box: the border tile is the nearest answer
+    t = next;
+  }
+  return t;
+}
+
+void rectangulation::InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object) {
+  generator_ = generator_ * 1103515245u + 12345u;
+  auto top = [&] { InsertEdge(false, y1, x1, x2, object * 4 + kTop); };
+  auto right = [&] { InsertEdge(true, x2, y1, y2, object * 4 + kRight); };
+  auto left = [&] { InsertEdge(true, x1, y1, y2, object * 4 + kLeft); };
+  auto bottom = [&] { InsertEdge(false, y2, x1, x2, object * 4 + kBottom); };
+  if ((generator_ & 0x10000u) == 0) {
+    top();
+    right();
+    left();
+    bottom();
+  } else {
+    left();
+    bottom();
+    top();
+    right();
+  }
+}
+
+void rectangulation::InsertEdge(bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner) {
+  int32_t t = vertical ? LocateTile(fixed, a) : LocateTile(a, fixed);
+  stack_.assign(1, t);
+  while (!(vertical ? TileHolds(t, fixed, b) : TileHolds(t, b, fixed))) {
+    t = Seg(PieceContaining(SideOf(t, vertical ? kBottom : kRight), fixed)).neighbour;
+    if (t < 0) break;
+    stack_.push_back(t);
+  }
+  while (!stack_.empty()) {
+    t = stack_.back();
+    stack_.pop_back();
+    Split(t, vertical, fixed, a, b, owner);
+  }
+}
+
+void rectangulation::Split(int32_t tile, bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner) {
+  // Vertical edges cut a tile into left and right parts, horizontal ones into upper and lower.
+  const uint8_t low = vertical ? kLeft : kTop;
+  const uint8_t high = vertical ? kRight : kBottom;
+  const uint8_t alongStart = vertical ? kTop : kLeft;
+  const uint8_t alongEnd = vertical ? kBottom : kRight;
+  if (Coord(tile, alongEnd) == a) return;
+  if (fixed == Coord(tile, low) || fixed == Coord(tile, high)) {
+    MarkWall(SideOf(tile, fixed == Coord(tile, low) ? low : high), a, b, owner);
+    return;
+  }
+  const int32_t from = Coord(tile, alongStart);
+  const int32_t to = Coord(tile, alongEnd);
+  const int32_t n = NewTile();
+  const int32_t oldHigh = SideOf(tile, high);
+  tiles_[static_cast<size_t>(n)].side[high] = oldHigh;
+  Adopt(oldHigh, n, SideAt(oldHigh).head);
+  auto singleSide = [&](int32_t owning, uint8_t code, int32_t facing) {
+    const int32_t side = NewSide(owning, code, fixed, -1);
+    Segment piece;
+    piece.start = from;
+    piece.neighbour = facing;
+    piece.side = side;
+    const int32_t first = NewSegment(piece);
+    piece.start = to;
+    piece.neighbour = -1;
+    Seg(first).next = NewSegment(piece);
+    sides_[static_cast<size_t>(side)].head = first;
+    tiles_[static_cast<size_t>(owning)].side[code] = side;
+    return first;
+  };
+  const int32_t oldFace = singleSide(tile, high, n);
+  const int32_t newFace = singleSide(n, low, tile);
+  Seg(oldFace).twin = newFace;
+  Seg(newFace).twin = oldFace;
+  MarkWall(SideOf(tile, high), a, b, owner);
+  CutAcross(tile, n, alongStart, fixed);
+  CutAcross(tile, n, alongEnd, fixed);
+  Offer(tile);
+  Offer(n);
+}
+
+void rectangulation::CutAcross(int32_t tile, int32_t newTile, int32_t code, int32_t at) {
+  const int32_t side = SideOf(tile, code);
+  const int32_t q = Cut(side, at);
+  int32_t before = SideAt(side).head;
+  while (Seg(before).next != q) before = Seg(before).next;
+  Segment terminator;
+  terminator.start = at;
+  terminator.side = side;
+  terminator.line = Seg(q).line;
+  const int32_t end = NewSegment(terminator);
+  Seg(before).next = end;
+  const int32_t newSide = NewSide(newTile, code, SideAt(side).coord, q);
+  tiles_[static_cast<size_t>(newTile)].side[code] = newSide;
+  Adopt(newSide, newTile, q);
+}
+
+bool rectangulation::OnStack(int32_t tile) const {
+  return std::find(stack_.begin(), stack_.end(), tile) != stack_.end();
+}
+
+void rectangulation::Offer(int32_t tile) {
+  if (!Live(tile)) return;
+  int32_t merged = MergeAcross(tile, kLeft);
+  if (merged >= 0) tile = merged;
+  merged = MergeAcross(tile, kTop);
+  if (merged >= 0) {
+    tile = merged;
+    merged = MergeAcross(tile, kLeft);
+    if (merged >= 0) tile = merged;
+  }
+  MergeAcross(tile, kBottom);
+  MergeAcross(tile, kRight);
+}
+
+int32_t rectangulation::MergeAcross(int32_t tile, int32_t code) {
+  const int32_t other = Seg(SideAt(SideOf(tile, code)).head).neighbour;
+  if (other < 0 || other == tile) return -1;
+  const bool horizontal = code == kLeft || code == kRight;
+  const bool tileSurvives = code == kRight || code == kBottom;
+  const int32_t survivor = tileSurvives ? tile : other;
+  const int32_t absorbed = tileSurvives ? other : tile;
+  if (!CanMerge(survivor, absorbed, horizontal)) return -1;
+  Merge(survivor, absorbed, horizontal);
+  return survivor;
+}
+
+bool rectangulation::CanMerge(int32_t survivor, int32_t absorbed, bool horizontal) const {
+  if (OnStack(survivor) || OnStack(absorbed)) return false;
+  int32_t p = SideAt(SideOf(survivor, horizontal ? kRight : kBottom)).head;
+  int32_t q = SideAt(SideOf(absorbed, horizontal ? kLeft : kTop)).head;
+  while (true) {
+    if (Seg(p).start != Seg(q).start) return false;
+    if (IsTerminator(p) || IsTerminator(q)) return IsTerminator(p) && IsTerminator(q);
+    for (int32_t piece : {p, q}) {
+      if (Seg(piece).mark == kWall) return false;
+      if (Seg(piece).neighbour >= 0 && OnStack(Seg(piece).neighbour)) return false;
+    }
+    p = Seg(p).next;
+    q = Seg(q).next;
+  }
+}
+
+void rectangulation::Merge(int32_t survivor, int32_t absorbed, bool horizontal) {
+  const uint8_t far = horizontal ? kRight : kBottom;
+  const uint8_t near = horizontal ? kLeft : kTop;
+  FreeSide(SideOf(survivor, far));
+  FreeSide(SideOf(absorbed, near));
+  const int32_t farSide = SideOf(absorbed, far);
+  tiles_[static_cast<size_t>(survivor)].side[far] = farSide;
+  Adopt(farSide, survivor, SideAt(farSide).head);
+  const uint8_t across = horizontal ? kTop : kLeft;
+  for (uint8_t code : {across, static_cast<uint8_t>(across + 1)}) {
+    Concatenate(SideOf(survivor, code), SideOf(absorbed, code));
+  }
+  tiles_[static_cast<size_t>(absorbed)] = Tile{};
+  tiles_[static_cast<size_t>(absorbed)].side[kRight] = freeTile_;
+  freeTile_ = absorbed;
+}
+
+void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
+  int32_t last = SideAt(survivorSide).head;
+  while (!IsTerminator(Seg(last).next)) last = Seg(last).next;
+  const int32_t terminator = Seg(last).next;
+  const int32_t first = SideAt(absorbedSide).head;
+  Seg(last).next = first;
+  Seg(terminator).next = freeSegment_;
+  freeSegment_ = terminator;
+  Adopt(survivorSide, SideAt(survivorSide).tile, first);
+  if (SameRun(last, first)) RemoveAfter(last);
+  sides_[static_cast<size_t>(absorbedSide)].head = freeSide_;
+  freeSide_ = absorbedSide;
+}
+
+void rectangulation::MergeAll() {
+  for (int32_t t = 0; t < TileCount(); ++t) Offer(t);
+}
+
+void rectangulation::SetLineCoords() {
+  for (int32_t t = 0; t < TileCount(); ++t) {
+    if (!Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      const int32_t side = SideOf(t, code);
+      for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) Seg(p).line = SideAt(side).coord;
+    }
+  }
+}
+
+void rectangulation::BuildObjectSides(int32_t objectCount) {
+  objectCount_ = objectCount;
+  objectSides_.assign(static_cast<size_t>(objectCount) * 4, {});
+  for (int32_t t = 0; t < TileCount(); ++t) {
+    if (!Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      const int32_t side = SideOf(t, code);
+      for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+        if (Seg(p).mark != kWall) continue;
+        if (Seg(p).side != side) throw GLayoutError("incorrect owner side");
+        if (Seg(p).owner < 0 || Seg(p).owner >= objectCount * 4) continue;
+        objectSides_[static_cast<size_t>(Seg(p).owner)].push_back(p);
+        Seg(p).listed = true;
+      }
+    }
+  }
+  // Each piece went to the front of its list.
+  for (auto& list : objectSides_) std::reverse(list.begin(), list.end());
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The routing plane cut into axis-parallel tiles whose boundaries hold every node and support
+// rectangle. Each tile side is a list of pieces in increasing position that know the tile on
+// their other side; object edges are walls. Coordinates are the routing's doubled ones. The
+// shape depends only on the rectangles, their order and the generator, so routes repeat.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum Mark : uint8_t { kFree = 0, kWall = 1, kGoal = 4, kOpenWall = 5 };
+enum SideCode : uint8_t { kLeft = 0, kRight = 1, kTop = 2, kBottom = 3 };
+
+struct Segment {
+  int32_t start = 0;
+  uint8_t mark = kFree;
+  bool listed = false;  // held by an object's side list, so never merged away
+  int32_t neighbour = -1;
+  int32_t next = -1;  // -1 past the terminator
+  int32_t twin = -1;
+  int32_t owner = 0;  // object index x 4 + side code of the object's edge, for walls
+  int64_t cost = 0;
+  int32_t predecessor = -1;
+  int32_t side = -1;  // the side record that holds the piece
+  int32_t line = 0;
+  int32_t reachLow = 0;
+  int32_t reachHigh = 0;
+};
+
+struct TileSide {
+  int32_t tile = -1;
+  uint8_t code = kLeft;
+  int32_t coord = 0;
+  int32_t head = -1;
+};
+
+struct Tile {
+  int32_t side[4] = {-1, -1, -1, -1};  // left, right, top, bottom; no left side: the tile is free
+};
+
+class rectangulation {
+ public:
+  rectangulation(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t capacity, int32_t blockSize);
+  rectangulation(const rectangulation&) = delete;
+  rectangulation& operator=(const rectangulation&) = delete;
+  virtual ~rectangulation() = default;
+
+  void InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object);
+  int32_t LocateTile(int32_t x, int32_t y) const;
+  void MergeAll();
+  void SetLineCoords();
+  void BuildObjectSides(int32_t objectCount);
+
+  // Reading the structure.
+  bool Live(int32_t tile) const { return tiles_[static_cast<size_t>(tile)].side[kLeft] >= 0; }
+  int32_t TileCount() const { return static_cast<int32_t>(tiles_.size()); }
+  int32_t SideOf(int32_t tile, int32_t code) const { return tiles_[static_cast<size_t>(tile)].side[code]; }
+  int32_t Coord(int32_t tile, int32_t code) const { return sides_[static_cast<size_t>(SideOf(tile, code))].coord; }
+  const TileSide& SideAt(int32_t side) const { return sides_[static_cast<size_t>(side)]; }
+  Segment& Seg(int32_t s) { return segments_[static_cast<size_t>(s)]; }
+  const Segment& Seg(int32_t s) const { return segments_[static_cast<size_t>(s)]; }
+  int32_t End(int32_t s) const { return Seg(Seg(s).next).start; }
+  bool IsTerminator(int32_t s) const { return Seg(s).next < 0; }
+  // The wall pieces of one side of an object (both faces of its edge).
+  const std::vector<int32_t>& ObjectSide(int32_t object, int32_t code) const {
+    return objectSides_[static_cast<size_t>(object * 4 + code)];
+  }
+  int32_t ObjectCount() const { return objectCount_; }
+
+ protected:
+  // Splits the side's piece strictly around pos (and its twin); returns the piece starting at
+  // pos, or -1 when pos is no inner point of a piece.
+  int32_t Cut(int32_t side, int32_t pos);
+  int32_t PieceContaining(int32_t side, int32_t pos) const;
+  void MarkWall(int32_t side, int32_t a, int32_t b, int32_t owner);
+  // Joins each piece with the next one when both have the same neighbour and mark (and owner,
+  // for walls) and `joinable` allows it; the later piece and its twin's later piece go.
+  template <typename Joinable>
+  void MergeSide(int32_t side, Joinable joinable);
+  bool SameRun(int32_t a, int32_t b) const;
+
+ private:
+  int32_t NewTile();
+  int32_t NewSide(int32_t tile, uint8_t code, int32_t coord, int32_t head);
+  int32_t NewSegment(const Segment& from);
+  void FreeSide(int32_t side);
+  void RemoveAfter(int32_t piece);
+  void Adopt(int32_t side, int32_t tile, int32_t from);
+  void InsertEdge(bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
+  bool TileHolds(int32_t tile, int32_t x, int32_t y) const;
+  void Split(int32_t tile, bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
+  void CutAcross(int32_t tile, int32_t newTile, int32_t code, int32_t at);
+  void Offer(int32_t tile);
+  // Merges the neighbour across side `code` of the tile; returns the surviving tile or -1.
+  int32_t MergeAcross(int32_t tile, int32_t code);
+  bool CanMerge(int32_t survivor, int32_t absorbed, bool horizontal) const;
+  void Merge(int32_t survivor, int32_t absorbed, bool horizontal);
+  void Concatenate(int32_t survivorSide, int32_t absorbedSide);
+  bool OnStack(int32_t tile) const;
+
+  std::vector<Tile> tiles_;
+  int32_t freeTile_ = -1;
+  std::vector<TileSide> sides_;
+  int32_t freeSide_ = -1;
+  std::vector<Segment> segments_;
+  int32_t freeSegment_ = -1;
+  std::vector<int32_t> stack_;
+  uint32_t generator_ = 0xd64e6c14u;
+  std::vector<std::vector<int32_t>> objectSides_;
+  int32_t objectCount_ = 0;
+};
+
+template <typename Joinable>
+void rectangulation::MergeSide(int32_t side, Joinable joinable) {
+  int32_t p = SideAt(side).head;
+  while (p >= 0 && !IsTerminator(p)) {
+    const int32_t q = Seg(p).next;
+    if (!IsTerminator(q) && SameRun(p, q) && joinable(p, q)) {
+      RemoveAfter(p);
+    } else {
+      p = q;
+    }
+  }
+}

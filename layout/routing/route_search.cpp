@@ -1,0 +1,307 @@
+#include "routing/route_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "darvik/error.h"
+
+namespace {
+
+// Moves: 0 rightward, 1 downward, 2 leftward, 3 upward. A tile entered moving in direction k
+// is entered through its side kSideAt[k].
+constexpr uint8_t kSideAt[4] = {kLeft, kTop, kRight, kBottom};
+constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
+
+bool verticalSide(uint8_t code) { return code == kLeft || code == kRight; }
+
+int64_t distance(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
+
+// The distance from v to the interval [low, high].
+int64_t distanceTo(int64_t v, int64_t low, int64_t high) {
+  if (v < low) return low - v;
+  if (v > high) return v - high;
+  return 0;
+}
+
+}  // namespace
+
+traserect::traserect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t capacity)
+    : rectangulation(x1, y1, x2, y2, capacity, capacity / 4 + 2), queue_(capacity) {
+  entries_.reserve(static_cast<size_t>(capacity));
+}
+
+void traserect::MarkSides(int32_t object, uint8_t mark, uint8_t mask) {
+  const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    if ((mask & bits[code]) == 0) continue;
+    for (int32_t p : ObjectSide(object, code)) Seg(p).mark = mark;
+  }
+}
+
+int32_t traserect::PieceAt(int32_t object, int32_t side, int32_t position) {
+  for (int32_t p : ObjectSide(object, side)) {
+    // Cut-off parts of a listed piece still belong to its stretch.
+    int32_t last = p;
+    while (!IsTerminator(Seg(last).next) && !Seg(Seg(last).next).listed &&
+           Seg(Seg(last).next).owner == Seg(p).owner && Seg(Seg(last).next).mark != kFree) {
+      last = Seg(last).next;
+    }
+    if (position < Seg(p).start || position >= End(last)) continue;
+    Cut(Seg(p).side, position + 1);
+    return Cut(Seg(p).side, position);
+  }
+  throw GLayoutError("nav pareiza mala");
+}
+
+void traserect::SetGoalSides(const GRectangle& goal, int32_t object, uint8_t mask) {
+  goal_ = goal;
+  goalObject_ = object;
+  goalPiece_ = -1;
+  MarkSides(object, kGoal, mask);
+}
+
+void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, const GRectangle& goal) {
+  goal_ = goal;
+  goalObject_ = object;
+  goalPiece_ = PieceAt(object, side, position);
+  Seg(goalPiece_).mark = kGoal;
+  if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kGoal;
+}
+
+void traserect::BeginSearch() {
+  stamp_ -= kBand;
+  if (stamp_ < kBand) {
+    for (int32_t t = 0; t < TileCount(); ++t) {
+      if (!Live(t)) continue;
+      for (int32_t code = kLeft; code <= kBottom; ++code) {
+        for (int32_t p = SideAt(SideOf(t, code)).head; p >= 0; p = Seg(p).next) Seg(p).cost = kUnreached;
+      }
+    }
+    stamp_ = kStampTop;
+  }
+  queue_.Clear();
+  entries_.clear();
+  freeEntries_.clear();
+  startPiece_ = -1;
+}
+
+void traserect::StartFromSides(int32_t object, uint8_t mask) {
+  BeginSearch();
+  const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    if ((mask & bits[code]) == 0) continue;
+    for (int32_t p : ObjectSide(object, code)) Seed(p);
+  }
+}
+
+void traserect::StartFromPoint(int32_t object, int32_t side, int32_t position) {
+  BeginSearch();
+  startPiece_ = PieceAt(object, side, position);
+  Seed(startPiece_);
+  if (Seg(startPiece_).twin >= 0) Seed(Seg(startPiece_).twin);
+}
+
+void traserect::Seed(int32_t piece) {
+  const int32_t tile = Seg(piece).neighbour;
+  if (tile < 0) return;
+  const int32_t line = Seg(piece).line;
+  uint8_t direction;
+  if (verticalSide(SideAt(Seg(piece).side).code)) {
+    direction = (Coord(tile, kLeft) + Coord(tile, kRight)) / 2 >= line ? 0 : 2;
+  } else {
+    direction = (Coord(tile, kTop) + Coord(tile, kBottom)) / 2 >= line ? 1 : 3;
+  }
+  Segment& s = Seg(piece);
+  s.reachLow = s.start;
+  s.reachHigh = End(piece);
+  s.predecessor = -1;
+  s.cost = stamp_;
+  const auto entry = static_cast<int32_t>(entries_.size());
+  entries_.push_back({tile, piece, 0, direction});
+  queue_.Push(stamp_ + Estimate(line, s.reachLow, s.reachHigh, direction), entry);
+}
+
+int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+  if (!estimate_) return 0;
+  const bool horizontalMove = direction == 0 || direction == 2;
+  const int64_t alongLow = horizontalMove ? goal_.Top() : goal_.Left();
+  const int64_t alongHigh = horizontalMove ? goal_.Bottom() : goal_.Right();
+  const int64_t moveLow = horizontalMove ? goal_.Left() : goal_.Top();
+  const int64_t moveHigh = horizontalMove ? goal_.Right() : goal_.Bottom();
+  int64_t estimate = 0;
+  if (high < alongLow) estimate += alongLow - high;
+  if (low > alongHigh) estimate += low - alongHigh;
+  estimate += distanceTo(line, moveLow, moveHigh);
+  const bool inside = moveLow < line && line < moveHigh;
+  const bool ahead = direction == 0 || direction == 1 ? moveLow >= line : moveLow < line;
+  const bool overlaps = low <= alongHigh && high >= alongLow;
+  if (inside || ahead) {
+    if (!overlaps) estimate += penalty_;
+  } else {
+    estimate += 2 * int64_t{penalty_};
+  }
+  return estimate;
+}
+
+bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ + kBand - 1; }
+
+void traserect::Refine(int32_t tile) {
+  if (!refine_) return;
+  auto unused = [this](int32_t piece) {
+    return !Reached(piece) && (Seg(piece).twin < 0 || !Reached(Seg(piece).twin));
+  };
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    MergeSide(SideOf(tile, code), [&](int32_t p, int32_t q) { return unused(p) && unused(q); });
+  }
+}
+
+void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin,
+                      uint8_t direction) {
+  if (cost > kMaxCost) throw GLayoutError("route cost out of range");
+  Segment& s = Seg(piece);
+  s.reachLow = low;
+  s.reachHigh = high;
+  s.predecessor = from;
+  s.cost = stamp_ + cost;
+  int32_t entry;
+  if (freeEntries_.empty()) {
+    entry = static_cast<int32_t>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    entry = freeEntries_.back();
+    freeEntries_.pop_back();
+  }
+  entries_[static_cast<size_t>(entry)] = {s.neighbour, piece, pin, direction};
+  queue_.Push(stamp_ + cost + Estimate(s.line, low, high, direction), entry);
+}
+
+void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
+  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+    if (Seg(p).start < position && position < End(p)) {
+      if (Seg(p).mark == kFree && Seg(p).cost >= threshold) Cut(side, position);
+      return;
+    }
+  }
+}
+
+void traserect::GoStraight(const Entry& e) {
+  const Segment from = Seg(e.piece);
+  const int64_t cost = from.cost - stamp_;
+  const int32_t d = from.reachLow;
+  const int32_t f = from.reachHigh;
+  const int32_t side = SideOf(e.tile, kSideAt[(e.direction + 2) % 4]);
+  const int64_t straight = cost + distance(SideAt(side).coord, from.line);
+  CutIfFree(side, d, stamp_ + straight);
+  CutIfFree(side, f, stamp_ + straight);
+  for (int32_t q = SideAt(side).head; !IsTerminator(q); q = Seg(q).next) {
+    if (Seg(q).mark == kWall || Seg(q).neighbour < 0) continue;
+    int64_t g = straight;
+    if (stamp_ + g >= Seg(q).cost) continue;
+    const int32_t qStart = Seg(q).start;
+    const int32_t qEnd = End(q);
+    const int32_t low = std::max(qStart, d);
+    const int32_t high = std::min(qEnd, f);
+    uint8_t pin = e.pin;
+    int32_t reachLow = low;
+    int32_t reachHigh = high;
+    if (high - low < 2) {
+      // Too little overlap: the route jogs to the nearer end of q.
+      const int32_t u = e.pin == 2 ? f : d;
+      const int32_t v = e.pin == 1 ? d : f;
+      if (distance(v, qStart) < distance(u, qEnd)) {
+        pin = 1;
+        g += 2 * int64_t{penalty_} + distance(v, qStart);
+      } else {
+        pin = 2;
+        g += 2 * int64_t{penalty_} + distance(u, qEnd);
+      }
+      reachLow = qStart;
+      reachHigh = qEnd;
+    } else if (e.pin != 0) {
+      g += distanceTo(e.pin == 1 ? d : f, low, high);
+    }
+    if (stamp_ + g < Seg(q).cost) Reach(q, e.piece, g, reachLow, reachHigh, pin, e.direction);
+  }
+}
+
+void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
+  const Segment from = Seg(e.piece);
+  const int64_t cost = from.cost - stamp_;
+  const int32_t side = SideOf(e.tile, kSideAt[sideIndex]);
+  const int32_t line = SideAt(side).coord;
+  int32_t at;
+  if (e.pin == 1) {
+    at = from.reachLow;
+  } else if (e.pin == 2) {
+    at = from.reachHigh;
+  } else {
+    at = distance(from.reachLow, line) < distance(from.reachHigh, line) ? from.reachLow : from.reachHigh;
+  }
+  const int64_t toLine = distance(at, line);
+  const int32_t b = from.line;
+  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+    if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
+    const bool lowEnd = distance(b, Seg(p).start) < distance(b, End(p));
+    const int64_t g = cost + toLine + penalty_ + distance(b, lowEnd ? Seg(p).start : End(p));
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), lowEnd ? 1 : 2, direction);
+  }
+}
+
+void traserect::BackOut(const Entry& e) {
+  const Segment from = Seg(e.piece);
+  const int64_t cost = from.cost - stamp_;
+  const int32_t low = e.pin == 2 ? from.reachHigh : from.reachLow;
+  const int32_t high = e.pin == 1 ? from.reachLow : from.reachHigh;
+  const int32_t side = SideOf(e.tile, kSideAt[e.direction]);
+  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+    if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
+    int64_t moved = distance(high, Seg(p).start);
+    uint8_t pin = 1;
+    if (moved >= distance(low, End(p))) {
+      moved = distance(low, End(p));
+      pin = 2;
+    }
+    const int64_t g = cost + 2 * int64_t{penalty_} + moved;
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), pin, (e.direction + 2) % 4);
+  }
+}
+
+std::vector<GPoint> traserect::FindRoute() {
+  int64_t key = 0;
+  int32_t index = 0;
+  while (queue_.Pop(key, index)) {
+    const Entry e = entries_[static_cast<size_t>(index)];
+    if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
+    Refine(e.tile);
+    GoStraight(e);
+    Turn(e, (e.direction + 1) % 4, static_cast<uint8_t>((e.direction + 3) % 4));
+    Turn(e, (e.direction + 3) % 4, static_cast<uint8_t>((e.direction + 1) % 4));
+    BackOut(e);
+    freeEntries_.push_back(index);
+  }
+  return {};
+}
+
+void traserect::MergeAgain(int32_t piece) {
+  if (piece < 0) return;
+  const int32_t side = Seg(piece).side;
+  const int32_t twinSide = Seg(piece).twin >= 0 ? Seg(Seg(piece).twin).side : -1;
+  const auto any = [](int32_t, int32_t) { return true; };
+  MergeSide(side, any);
+  if (twinSide >= 0) MergeSide(twinSide, any);
+}
+
+void traserect::EndSearch() {
+  if (startPiece_ >= 0) MergeAgain(startPiece_);
+  startPiece_ = -1;
+  if (goalPiece_ >= 0) {
+    Seg(goalPiece_).mark = kWall;
+    if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kWall;
+    MergeAgain(goalPiece_);
+  } else if (goalObject_ >= 0) {
+    MarkSides(goalObject_, kWall, kMaskAll);
+  }
+  goalPiece_ = -1;
+  goalObject_ = -1;
+}

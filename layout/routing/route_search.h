@@ -1,0 +1,76 @@
+#pragma once
+// The routing grid: the rectangulation with the state of a best-first search over the pieces
+// of tile sides. One search runs from the end object toward the begin object and gives the
+// route's points from begin to end. Costs are stamped so that they need no clearing between
+// searches: each search stores stamp + cost, and a stored value at or above the stamp plus the
+// band width belongs to an earlier search.
+#include <cstdint>
+#include <vector>
+
+#include "darvik/values.h"
+#include "routing/rectangulation.h"
+#include "search/priority_queue.h"
+
+// Side-mask bits, the `direction` values: up selects the top side, down the bottom side.
+inline constexpr uint8_t kMaskTop = 1;
+inline constexpr uint8_t kMaskBottom = 2;
+inline constexpr uint8_t kMaskLeft = 4;
+inline constexpr uint8_t kMaskRight = 8;
+inline constexpr uint8_t kMaskAll = 15;
+
+class traserect : public rectangulation {
+ public:
+  // Stamps go down from the top of 64 bits in bands wider than any cost a route may have.
+  static constexpr int64_t kBand = int64_t{1} << 36;
+  static constexpr int64_t kStampTop = int64_t{1} << 62;
+  static constexpr int64_t kMaxCost = int64_t{1} << 33;
+
+  traserect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t capacity);
+
+  void SetBendPenalty(int32_t penalty) { penalty_ = penalty; }
+  void SetGoalSides(const GRectangle& goal, int32_t object, uint8_t mask);
+  void SetGoalPoint(int32_t object, int32_t side, int32_t position, const GRectangle& goal);
+  void StartFromSides(int32_t object, uint8_t mask);
+  void StartFromPoint(int32_t object, int32_t side, int32_t position);
+  // The route's points from begin to end; empty when there is none.
+  std::vector<GPoint> FindRoute();
+  // Undoes the goal and start changes of the last search.
+  void EndSearch();
+  // The unit piece [position, position + 1) of the object's side, cut out of its wall.
+  int32_t PieceAt(int32_t object, int32_t side, int32_t position);
+  void MarkSides(int32_t object, uint8_t mark, uint8_t mask);
+  int64_t Stamp() const { return stamp_; }
+
+ private:
+  struct Entry {
+    int32_t tile;
+    int32_t piece;
+    uint8_t pin;
+    uint8_t direction;
+  };
+
+  void BeginSearch();
+  void Seed(int32_t piece);
+  void Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin, uint8_t direction);
+  int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  void Refine(int32_t tile);
+  void GoStraight(const Entry& e);
+  void Turn(const Entry& e, int32_t sideIndex, uint8_t direction);
+  void BackOut(const Entry& e);
+  void CutIfFree(int32_t side, int32_t position, int64_t threshold);
+  bool Reached(int32_t piece) const;
+  void MergeAgain(int32_t piece);
+  std::vector<GPoint> RoutePoints(int32_t goal) const;
+
+  KeyedQueue<int64_t> queue_;
+  std::vector<Entry> entries_;
+  std::vector<int32_t> freeEntries_;
+  int64_t stamp_ = 0;
+  GRectangle goal_;
+  int32_t goalObject_ = -1;
+  int32_t goalPiece_ = -1;
+  int32_t startPiece_ = -1;
+  bool refine_ = true;
+  bool estimate_ = true;
+  int32_t penalty_ = 200;
+};

@@ -1,0 +1,251 @@
+// Orthogonal routing at the level of one search (doubled units) and of the diagram drivers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "darvik/darvik.h"
+#include "diagram_fixture.h"
+#include "route_checks.h"
+#include "routing/route_search.h"
+
+namespace {
+
+// A diagram drawn by hand (manual placement keeps the rectangles) and routed in automatic mode.
+struct Routing {
+  Routing() : d(makeDiagram(layoutMode::manual)) {}
+  GNode* Node(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return d->AddNodeXY_D(x1, y1, x2, y2); }
+  GPath* Path(GBaseNode* from, GBaseNode* to) { return d->addPath_D(from, to); }
+  // A path from a 40 x 40 node at the origin to one at (x, y).
+  GPath* FromOriginTo(int32_t x, int32_t y) { return Path(Node(0, 0, 40, 40), Node(x, y, x + 40, y + 40)); }
+  // Routes one path in doubled units and returns its points there.
+  std::vector<GPoint> RouteOne(GPath* path) {
+    d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+    std::unique_ptr<traserect> s(d->InitRouteStruct());
+    d->RoutePath(s.get(), path->index);
+    std::vector<GPoint> p = pointsOf(path);
+    d->DoneRouteStruct(s.release());
+    return p;
+  }
+  DiagramPtr d;
+};
+
+TEST(Router, StraightBetweenTwoNodesInDoubledUnits) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 0);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().x, 80);
+  EXPECT_EQ(p.back().x, 200);
+  EXPECT_EQ(p.front().y, p.back().y);
+  EXPECT_GT(p.front().y, 0);
+  EXPECT_LT(p.front().y, 80);
+  expectSoundRoute(*r.d, path);
+}
+
+TEST(Router, GoesAroundAThirdNode) {
+  Routing r;
+  r.Node(80, -60, 160, 100);
+  GPath* path = r.FromOriginTo(200, 0);
+  r.RouteOne(path);
+  EXPECT_GE(path->GetPointCount(), 4);
+  expectSoundRoute(*r.d, path);
+}
+
+TEST(Router, ConnectorPositionIsTheRoutesEnd) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 100);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->endNode));
+  r.d->setConnectorOffsets_D(c, 0.5f, -1.0f);  // on the top side, three quarters along
+  r.d->setPathEndConnector_D(path, c);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Doubled: the top side of b is y = 200, the connector at x = 2 * 130 = 260.
+  EXPECT_EQ(p.back().y, 200);
+  EXPECT_GE(p.back().x, 260);
+  EXPECT_LT(p.back().x, 261);
+}
+
+TEST(Router, TopRightCornerConnectorIsTakenOnTheTopSide) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 100);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->startNode));
+  r.d->setConnectorOffsets_D(c, 1.0f, -1.0f);
+  r.d->setPathBeginConnector_D(path, c);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  EXPECT_EQ(p.front(), (GPoint{79, 0}));
+}
+
+TEST(Router, LoopsBySize) {
+  for (const layoutMode mode : {layoutMode::automatic, layoutMode::manual}) {
+    Routing r;
+    GNode* a = r.Node(0, 0, 40, 40);
+    GPath* path = r.Path(a, a);
+    r.d->SetLayoutStyle_noUpdate(mode);
+    std::unique_ptr<traserect> s(mode == layoutMode::manual ? nullptr : r.d->InitRouteStruct());
+    r.d->RoutePath(s.get(), path->index);
+    const int32_t size = mode == layoutMode::manual ? r.d->GetDelta() : 1;
+    const GPoint corner = a->rect.x == 0 ? GPoint{0, 0} : GPoint{a->rect.x, a->rect.y};
+    EXPECT_EQ(pointsOf(path).front(), (GPoint{corner.x, corner.y + size}));
+    if (s) r.d->DoneRouteStruct(s.release());
+  }
+}
+
+TEST(Router, HorizontalSupportAtTheEndTakesTheBeginsBottom) {
+  Routing r;
+  GNode* a = r.Node(0, 0, 40, 40);
+  GSupport* s = r.d->AddSupportXY_D(200, -100, orientations::horizontal, direction::any, direction::any);
+  GPath* path = r.Path(a, s);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Doubled, the support is a 2 x 2 square at (400, -200): the route arrives along its line.
+  EXPECT_EQ(p.front().y, 80);  // the bottom of a
+  EXPECT_EQ(p.back().y, -199);
+  EXPECT_EQ(p[p.size() - 2].y, -199);
+}
+
+TEST(Router, AncestorsAndSwimlanesAreCrossed) {
+  Routing r;
+  GNode* parent = r.Node(0, 0, 200, 200);
+  GNode* inner = r.d->AddNestedNodeXY_D(80, 80, 120, 120, parent);
+  GNode* outside = r.Node(400, 80, 440, 120);
+  GNode* lane = r.Node(260, -400, 300, 600);
+  r.d->SetNodeSwimlane(lane, true);
+  GPath* path = r.Path(inner, outside);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Straight out through the father's wall and across the swimlane.
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().x, 240);
+  EXPECT_EQ(p.back().x, 800);
+  expectSoundRoute(*r.d, path);
+  // Without the swimlane flag the lane is an obstacle.
+  r.d->SetNodeSwimlane(lane, false);
+  r.RouteOne(path);
+  EXPECT_GT(path->GetPointCount(), 2);
+  expectSoundRoute(*r.d, path);
+}
+
+TEST(Router, NoRouteIsReported) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 0);
+  path->startNode->outPathDir = 0;  // no side to arrive at
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  expectLayoutError([&] { r.d->RoutePath(s.get(), path->index); }, "nevar notraset");
+  r.d->DoneRouteStruct(s.release());
+}
+
+// Connector places that no wall of their object holds.
+struct BadConnector {
+  const char* name;
+  float offsetX;  // both set past the normalisation: (1, 3) is on the right edge's line, below
+  float offsetY;
+  bool coveredTop;  // a later node lies on the top edge, so its walls belong to that node
+  const char* message;
+};
+
+class BadConnectors : public testing::TestWithParam<BadConnector> {};
+
+TEST_P(BadConnectors, AreReported) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 100);
+  if (GetParam().coveredTop) r.Node(0, -40, 40, 0);
+  GConnector* c = r.d->addConnector_D(static_cast<GNode*>(path->startNode));
+  c->proportionalX = GetParam().offsetX;
+  c->proportionalY = GetParam().offsetY;
+  r.d->setPathBeginConnector_D(path, c);
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  expectLayoutError([&] { r.d->RoutePath(s.get(), path->index); }, GetParam().message);
+  r.d->DoneRouteStruct(s.release());
+}
+
+INSTANTIATE_TEST_SUITE_P(Router, BadConnectors,
+                         testing::Values(BadConnector{"OffTheNode", 1.0f, 3.0f, false, "nav uz malas"},
+                                         BadConnector{"OnAnotherNodesWall", 0.0f, -1.0f, true, "nav pareiza mala"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Router, SameRoutesTwiceAndAfterManySearches) {
+  Routing r;
+  r.Node(80, -60, 160, 100);
+  GPath* path = r.FromOriginTo(200, 150);
+  GPath* other = r.Path(path->endNode, path->startNode);
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  r.d->RoutePath(s.get(), path->index);
+  const std::vector<GPoint> first = pointsOf(path);
+  for (int i = 0; i < 129; ++i) r.d->RoutePath(s.get(), other->index);
+  r.d->RoutePath(s.get(), path->index);
+  EXPECT_EQ(pointsOf(path), first);
+  r.d->DoneRouteStruct(s.release());
+  EXPECT_EQ(r.RouteOne(path), first);
+}
+
+TEST(Router, OddCoordinatesAreHalvedTowardMinusInfinity) {
+  Routing r;
+  GNode* a = r.Node(0, 0, 40, 40);
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  r.d->InitRouteStructSpec_s();
+  a->rect = {-3, 5, 8, 7};  // edges at -3, 5, 5 and 12 in doubled units
+  r.d->DoneRouteStruct(nullptr);
+  EXPECT_EQ(a->rect, (GRectangle{-2, 2, 4, 4}));
+  EXPECT_EQ(r.d->GetDelta(), 10);
+}
+
+TEST(Router, CrossingEndSegmentsAreMerged) {
+  Routing r;
+  GNode* a = r.Node(0, 0, 100, 40);
+  GNode* b = r.Node(0, 200, 40, 240);
+  GNode* c = r.Node(200, 200, 240, 240);
+  GPath* p = r.Path(a, b);
+  GPath* q = r.Path(a, c);
+  GPath* touching = r.Path(a, c);
+  const GPoint pPoints[] = {{80, 40}, {80, 100}, {20, 100}, {20, 200}};
+  const GPoint qPoints[] = {{50, 40}, {50, 120}, {220, 120}, {220, 200}};
+  const GPoint tPoints[] = {{20, 40}, {20, 100}, {50, 100}};
+  p->SetPoint(pPoints, 4);
+  q->SetPoint(qPoints, 4);
+  touching->SetPoint(tPoints, 3);
+  r.d->OptimizePaths();
+  // p's second segment crosses q's end segment at x = 50: p's end segment moves onto it.
+  EXPECT_EQ(pointsOf(p)[0], (GPoint{50, 40}));
+  EXPECT_EQ(pointsOf(p)[1], (GPoint{50, 100}));
+  // The third path's second segment only touches the end segments of the others.
+  EXPECT_EQ(pointsOf(touching)[0], (GPoint{20, 40}));
+}
+
+TEST(Router, RerouteLeavesTheDiagramInSingleUnits) {
+  Routing r;
+  r.Node(80, -60, 160, 100);
+  GPath* path = r.FromOriginTo(200, 150);
+  GLabel* label = r.d->AddPathLabel_D(path, 10, 10, label_adj::any);
+  label->x = label->y = 5;
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  r.d->Reroute();
+  EXPECT_EQ(r.d->GetDelta(), 10);
+  EXPECT_EQ(path->startNode->rect, (GRectangle{0, 0, 40, 40}));
+  EXPECT_EQ(path->endNode->rect, (GRectangle{200, 150, 40, 40}));
+  EXPECT_EQ(label->x, 30000);
+  expectSoundRoute(*r.d, path);
+  EXPECT_EQ(r.d->keepPlacement, 0);
+}
+
+TEST(Router, EmptyDiagramReroutesToNothing) {
+  Routing r;
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  EXPECT_EQ(s->TileCount(), 1);
+  r.d->DoneRouteStruct(s.release());
+  r.d->Reroute();
+  EXPECT_EQ(r.d->GetDelta(), 10);
+}
+
+TEST(Router, CoordinatesThatCannotBeDoubledAreRefused) {
+  Routing r;
+  GPath* path = r.FromOriginTo(100, 0);
+  path->endNode->rect.x = 1 << 29;
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  expectLayoutError([&] { r.d->Reroute(); }, "coordinates out of range");
+  EXPECT_EQ(path->startNode->rect, (GRectangle{0, 0, 40, 40}));
+  EXPECT_EQ(r.d->GetDelta(), 10);
+}
+
+}  // namespace
