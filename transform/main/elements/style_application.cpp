@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "elements/traced_link.h"
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 
@@ -14,10 +15,10 @@ namespace {
 // "first style:(type) from presentation_instance by (role_name) else End", then its deletion.
 void removeFirstStyle(TracedCall& call, T7_Var_2& instance, const std::string& type, const std::string& roleName) {
   T7_Var_2 style(type);
-  call.statement(120, "first style:(type) from presentation_instance by (role_name) else End");
-  const bool found = style.setFirstByRelation(instance, roleName);
-  call.value("style", style);
-  if (!found) return;
+  if (!call.first(120, "first style:(type) from presentation_instance by (role_name) else End", style, "style",
+                  instance, roleName)) {
+    return;
+  }
   call.statement(121, "deleteLink presentation_instance.(role_name).style");
   instance.deleteLink(style, roleName);
   call.statement(122, "goto End");
@@ -32,15 +33,12 @@ void T7_Func_apply_default_elemStyle(T7_Var_2 element) {
   call.parameter("element", element);
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 elemStyle(nm(cls::ElemStyle));
-  bool found = false;
-  call.statement(66, "first elemType:ElemType from element by elemType else End");
-  found = elemType.setFirstByRelation(element, nm(role::Element_elemType));
-  call.value("elemType", elemType);
-  if (!found) goto End;
-  call.statement(67, "first elemStyle:ElemStyle from elemType by elemStyle else End");
-  found = elemStyle.setFirstByRelation(elemType, nm(role::ElemType_elemStyle));
-  call.value("elemStyle", elemStyle);
-  if (!found) goto End;
+  if (!call.first(66, "first elemType:ElemType from element by elemType else End", elemType, "elemType", element,
+                  nm(role::Element_elemType)) ||
+      !call.first(67, "first elemStyle:ElemStyle from elemType by elemStyle else End", elemStyle, "elemStyle",
+                  elemType, nm(role::ElemType_elemStyle))) {
+    goto End;
+  }
   call.statement(68, "call apply_elemStyle(element, elemStyle)");
   T7_Func_apply_elemStyle(element, elemStyle);
 End:
@@ -60,19 +58,8 @@ void T7_Func_apply_elemStyle(T7_Var_2 element, T7_Var_2 elemStyle) {
 }
 
 void T7_Func_apply_elemStyle_helper(T7_Var_2 element, T7_Var_2 elemStyle) {
-  TracedCall call(TracedCall::Kind::Procedure, "apply_elemStyle_helper", 81);
-  call.parameter("element", element);
-  call.parameter("elemStyle", elemStyle);
-  call.statement(84, "pointer element != null else End");
-  if (element.isNull()) goto End;
-  call.statement(85, "pointer elemStyle != null else End");
-  if (elemStyle.isNull()) goto End;
-  call.statement(86, "addLink element.elemStyle.elemStyle");
-  element.addLink(elemStyle, nm(role::Element_elemStyle));
-  call.linkCheck(element.isLinked(elemStyle, nm(role::Element_elemStyle)));
-End:
-  call.statement(88, "label End");
-  call.exit(89, "end");
+  tracedLinkIfBoth("apply_elemStyle_helper", 81, {"element", element}, {"elemStyle", elemStyle},
+                   nm(role::Element_elemStyle));
 }
 
 void T7_Func_apply_elemStyle_to_occurrences(T7_Var_2 element, T7_Var_2 elemStyle) {
@@ -81,9 +68,8 @@ void T7_Func_apply_elemStyle_to_occurrences(T7_Var_2 element, T7_Var_2 elemStyle
   call.parameter("elemStyle", elemStyle);
   T7_Var_2 occurrence(nm(cls::Element));
   bool found = false;
-  call.statement(94, "first occurrence:Element from element by occurrence else End");
-  found = occurrence.setFirstByRelation(element, nm(role::Element_occurrence));
-  call.value("occurrence", occurrence);
+  found = call.first(94, "first occurrence:Element from element by occurrence else End", occurrence, "occurrence",
+                     element, nm(role::Element_occurrence));
   if (!found) goto End;
 Apply:
   call.statement(95, "label Apply");

@@ -4,6 +4,7 @@
 #include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "elements/property_side.h"
+#include "elements/traced_link.h"
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 
@@ -26,14 +27,6 @@ bool isExactly(TracedCall& call, int32_t line, const T7_Var_2& instance, const t
                const std::string& label) {
   call.statement(line, "type presentation_instance != " + nm(className) + " else " + label);
   return instance.isTypeOf(nm(className));
-}
-
-bool first(TracedCall& call, int32_t line, const std::string& text, T7_Var_2& cursor, const std::string& variable,
-           const T7_Var_2& from, const std::string& role) {
-  call.statement(line, text);
-  const bool found = cursor.setFirstByRelation(from, role);
-  call.value(variable, cursor);
-  return found;
 }
 
 }  // namespace
@@ -98,7 +91,7 @@ bool T7_Func_has_multiple_type_subcompartments(T7_Var_2 presentation_instance) {
   call.boolValue("result", result);
   call.statement(40, "type presentation_instance == Compartment else AssumeElement");
   if (!presentation_instance.isTypeOf(nm(cls::Compartment))) goto AssumeElement;
-  if (!first(call, 41, "first compartment:Compartment from presentation_instance by subCompartment else End",
+  if (!call.first(41, "first compartment:Compartment from presentation_instance by subCompartment else End",
              compartment, "compartment", presentation_instance, nm(role::Compartment_subCompartment))) {
     goto End;
   }
@@ -106,14 +99,14 @@ bool T7_Func_has_multiple_type_subcompartments(T7_Var_2 presentation_instance) {
   goto Check;
 AssumeElement:
   call.statement(43, "label AssumeElement");
-  if (!first(call, 44, "first compartment:Compartment from presentation_instance by compartment else End",
+  if (!call.first(44, "first compartment:Compartment from presentation_instance by compartment else End",
              compartment, "compartment", presentation_instance, nm(role::Element_compartment))) {
     goto End;
   }
   call.statement(45, "goto Check");
 Check:
   call.statement(47, "label Check");
-  if (!first(call, 48, "first compartType:CompartType from compartment by compartType else Next", compartType,
+  if (!call.first(48, "first compartType:CompartType from compartment by compartType else Next", compartType,
              "compartType", compartment, nm(role::Compartment_compartType))) {
     goto Next;
   }
@@ -170,35 +163,12 @@ void T7_Func_reconnect(T7_Var_2 a, T7_Var_2 b, std::string role) {
 }
 
 void T7_Func_insert_into_node(T7_Var_2 node, T7_Var_2 parent_node) {
-  TracedCall call(TracedCall::Kind::Procedure, "insert_into_node", 13);
-  call.parameter("node", node);
-  call.parameter("parent_node", parent_node);
-  call.statement(16, "pointer node != null else End");
-  if (node.isNull()) goto End;
-  call.statement(17, "pointer parent_node != null else End");
-  if (parent_node.isNull()) goto End;
-  call.statement(18, "addLink node.container.parent_node");
-  node.addLink(parent_node, nm(role::Node_container));
-  call.linkCheck(node.isLinked(parent_node, nm(role::Node_container)));
-End:
-  call.statement(20, "label End");
-  call.exit(21, "end");
+  tracedLinkIfBoth("insert_into_node", 13, {"node", node}, {"parent_node", parent_node}, nm(role::Node_container));
 }
 
 void T7_Func_insert_into_graphDiagram(T7_Var_2 element, T7_Var_2 graphDiagram) {
-  TracedCall call(TracedCall::Kind::Procedure, "insert_into_graphDiagram", 23);
-  call.parameter("element", element);
-  call.parameter("graphDiagram", graphDiagram);
-  call.statement(26, "pointer element != null else End");
-  if (element.isNull()) goto End;
-  call.statement(27, "pointer graphDiagram != null else End");
-  if (graphDiagram.isNull()) goto End;
-  call.statement(28, "addLink element.graphDiagram.graphDiagram");
-  element.addLink(graphDiagram, nm(role::Element_graphDiagram));
-  call.linkCheck(element.isLinked(graphDiagram, nm(role::Element_graphDiagram)));
-End:
-  call.statement(30, "label End");
-  call.exit(31, "end");
+  tracedLinkIfBoth("insert_into_graphDiagram", 23, {"element", element}, {"graphDiagram", graphDiagram},
+                   nm(role::Element_graphDiagram));
 }
 
 }  // extern "C"

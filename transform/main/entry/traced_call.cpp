@@ -42,6 +42,14 @@ void TracedCall::value(const std::string& variable, const t7::T7_Var_2& cursor) 
   valueLine(variable, cursor.objIDString());
 }
 
+bool TracedCall::first(int32_t line, const std::string& text, t7::T7_Var_2& cursor, const std::string& variable,
+                       const t7::T7_Var_2& from, const std::string& role) {
+  statement(line, text);
+  const bool found = cursor.setFirstByRelation(from, role);
+  value(variable, cursor);
+  return found;
+}
+
 void TracedCall::assignText(int32_t line, const std::string& variable, std::string& target,
                             const std::string& text) {
   statement(line, "setVar " + variable + " = \"" + text + "\"");

@@ -22,6 +22,10 @@ class TracedCall {
   void textParameter(const std::string& name, const std::string& text);
   void statement(int32_t line, const std::string& text);
   void value(const std::string& variable, const t7::T7_Var_2& cursor);
+  // A "first <variable>:<class> from <w> by <role> else ..." statement: the walk and its value
+  // line; true when there is a first partner.
+  bool first(int32_t line, const std::string& text, t7::T7_Var_2& cursor, const std::string& variable,
+             const t7::T7_Var_2& from, const std::string& role);
   // "setVar <variable> = "<text>"", the assignment, and its value line.
   void assignText(int32_t line, const std::string& variable, std::string& target, const std::string& text);
   void textValue(const std::string& variable, const std::string& text);

@@ -96,6 +96,7 @@ TEST_F(CompartmentValues, DecomposingSplitsAtTheDelimiterAndRecognisesOptionalFi
       {"x,#y,z,w,v", {"x", "#y", "z,w,v"}, "x,#y,z,w,v"},
       {"x,z,w", {"x", "", "z,w"}, "x,z,w"},
       {"", {"", "", ""}, ""},
+      {"a$b", {"a", "b", ""}, "a,#b"},
   };
   for (const DecomposeCase& c : cases) {
     setValue(fields, c.value);
