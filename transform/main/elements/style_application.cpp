@@ -67,18 +67,15 @@ void T7_Func_apply_elemStyle_to_occurrences(T7_Var_2 element, T7_Var_2 elemStyle
   call.parameter("element", element);
   call.parameter("elemStyle", elemStyle);
   T7_Var_2 occurrence(nm(cls::Element));
-  bool found = false;
-  found = call.first(94, "first occurrence:Element from element by occurrence else End", occurrence, "occurrence",
-                     element, nm(role::Element_occurrence));
-  if (!found) goto End;
+  if (!call.first(94, "first occurrence:Element from element by occurrence else End", occurrence, "occurrence",
+                  element, nm(role::Element_occurrence))) {
+    goto End;
+  }
 Apply:
   call.statement(95, "label Apply");
   call.statement(96, "call apply_elemStyle_helper(occurrence, elemStyle)");
   T7_Func_apply_elemStyle_helper(occurrence, elemStyle);
-  call.statement(97, "next occurrence else End");
-  found = occurrence.next();
-  call.value("occurrence", occurrence);
-  if (!found) goto End;
+  if (!call.next(97, occurrence, "occurrence", "End")) goto End;
   call.statement(98, "goto Apply");
   goto Apply;
 End:

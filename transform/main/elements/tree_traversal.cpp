@@ -86,7 +86,6 @@ bool T7_Func_has_multiple_type_subcompartments(T7_Var_2 presentation_instance) {
   T7_Var_2 compartType(nm(cls::CompartType));
   bool is_multiple = false;
   bool result = false;
-  bool more = false;
   call.statement(39, "setVar result = false");
   call.boolValue("result", result);
   call.statement(40, "type presentation_instance == Compartment else AssumeElement");
@@ -122,10 +121,7 @@ Check:
   goto End;
 Next:
   call.statement(54, "label Next");
-  call.statement(55, "next compartment else End");
-  more = compartment.next();
-  call.value("compartment", compartment);
-  if (!more) goto End;
+  if (!call.next(55, compartment, "compartment", "End")) goto End;
   call.statement(56, "goto Check");
   goto Check;
 End:

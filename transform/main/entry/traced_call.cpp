@@ -50,6 +50,13 @@ bool TracedCall::first(int32_t line, const std::string& text, t7::T7_Var_2& curs
   return found;
 }
 
+bool TracedCall::next(int32_t line, t7::T7_Var_2& cursor, const std::string& variable, const std::string& label) {
+  statement(line, "next " + variable + " else " + label);
+  const bool more = cursor.next();
+  value(variable, cursor);
+  return more;
+}
+
 void TracedCall::assignText(int32_t line, const std::string& variable, std::string& target,
                             const std::string& text) {
   statement(line, "setVar " + variable + " = \"" + text + "\"");

@@ -28,6 +28,8 @@ class TracedCall {
              const t7::T7_Var_2& from, const std::string& role);
   // "setVar <variable> = "<text>"", the assignment, and its value line.
   void assignText(int32_t line, const std::string& variable, std::string& target, const std::string& text);
+  // A "next <variable> else ..." statement with its value line; false at the end of the walk.
+  bool next(int32_t line, t7::T7_Var_2& cursor, const std::string& variable, const std::string& label);
   void textValue(const std::string& variable, const std::string& text);
   void boolValue(const std::string& variable, bool flag);
   // The check that follows a link creation: a missing link is marked, and the call goes on.
