@@ -21,7 +21,7 @@ using main_testing::Attributes;
 using main_testing::Ids;
 
 // Kind offers the item "special", which gives the box a node style and Label and Note their
-// special styles; Label holds Part, which offers "special" too.
+// special styles; Label holds Piece, which offers "special" too.
 class ChoiceItemStyles : public main_testing::CompartmentToolTest {
  protected:
   std::vector<main_test_kit::CompartTypeRow> rootTypes() const override {
@@ -30,7 +30,7 @@ class ChoiceItemStyles : public main_testing::CompartmentToolTest {
 
   void SetUp() override {
     CompartmentToolTest::SetUp();
-    part = addSubType(type("Label"), "Part");
+    piece = addSubType(type("Label"), "Piece");
     defaultElemStyle = createObject("NodeStyle");
     link("ElemType", "elemStyle", boxType, defaultElemStyle);
     specialElemStyle = createObject("NodeStyle");
@@ -39,7 +39,7 @@ class ChoiceItemStyles : public main_testing::CompartmentToolTest {
       specialStyles[id] = createObject("CompartStyle");
       link("CompartStyle", "compartType", specialStyles[id], type(id));
     }
-    for (int32_t owner : {type("Kind"), part}) {
+    for (int32_t owner : {type("Kind"), piece}) {
       const int32_t item = addChoiceItem(owner, "special");
       link("ChoiceItem", "elemStyleByChoiceItem", item, specialElemStyle);
       link("ChoiceItem", "compartStyleByChoiceItem", item, specialStyles["Label"]);
@@ -55,7 +55,7 @@ class ChoiceItemStyles : public main_testing::CompartmentToolTest {
 
   int32_t styleOf(int32_t compartment) const { return partnerOf(compartment, "compartStyle"); }
 
-  int32_t part = 0;
+  int32_t piece = 0;
   int32_t defaultElemStyle = 0;
   int32_t specialElemStyle = 0;
   std::map<std::string, int32_t> defaultStyles;
