@@ -3,7 +3,7 @@
 #include "elements/model_accessors.h"
 #include "elements/supertype_guard.h"
 #include "entry/tool_names.h"
-#include "seams/pending.h"
+#include "elements/tree_traversal.h"
 #include "t7/call_by_name.h"
 
 using namespace t7main;

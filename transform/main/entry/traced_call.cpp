@@ -15,6 +15,13 @@ void valueLine(const std::string& name, const std::string& shown) {
   logger().endValues();
 }
 
+void quotedValueLine(const std::string& name, const std::string& text) {
+  logger().beginValues();
+  logger().traceText("    " + name + " = ");
+  logger().traceQuoted(text);
+  logger().endValues();
+}
+
 }  // namespace
 
 TracedCall::TracedCall(Kind kind, std::string name, int32_t headerLine) : name_(std::move(name)) {
@@ -24,6 +31,8 @@ TracedCall::TracedCall(Kind kind, std::string name, int32_t headerLine) : name_(
 
 void TracedCall::parameter(const std::string& name, const t7::T7_Var_2& value) { valueLine(name, value.objIDString()); }
 
+void TracedCall::textParameter(const std::string& name, const std::string& text) { quotedValueLine(name, text); }
+
 void TracedCall::statement(int32_t line, const std::string& text) {
   logger().setLine(line - 1);
   logger().trace(text);
@@ -31,6 +40,43 @@ void TracedCall::statement(int32_t line, const std::string& text) {
 
 void TracedCall::value(const std::string& variable, const t7::T7_Var_2& cursor) {
   valueLine(variable, cursor.objIDString());
+}
+
+bool TracedCall::first(int32_t line, const std::string& text, t7::T7_Var_2& cursor, const std::string& variable,
+                       const t7::T7_Var_2& from, const std::string& role) {
+  statement(line, text);
+  const bool found = cursor.setFirstByRelation(from, role);
+  value(variable, cursor);
+  return found;
+}
+
+bool TracedCall::next(int32_t line, t7::T7_Var_2& cursor, const std::string& variable, const std::string& label) {
+  statement(line, "next " + variable + " else " + label);
+  const bool more = cursor.next();
+  value(variable, cursor);
+  return more;
+}
+
+void TracedCall::assignText(int32_t line, const std::string& variable, std::string& target,
+                            const std::string& text) {
+  statement(line, "setVar " + variable + " = \"" + text + "\"");
+  target = text;
+  textValue(variable, target);
+}
+
+void TracedCall::textValue(const std::string& variable, const std::string& text) {
+  quotedValueLine(variable, text);
+}
+
+void TracedCall::boolValue(const std::string& variable, bool flag) { valueLine(variable, flag ? "true" : "false"); }
+
+void TracedCall::linkCheck(bool linked) {
+  if (linked) return;
+  logger().endValues();
+  logger().beginValues();
+  logger().traceText("!!! Link was not created");
+  logger().endValues();
+  logger().endValues();
 }
 
 void TracedCall::exit(int32_t line, const std::string& text) {

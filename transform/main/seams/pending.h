@@ -1,6 +1,6 @@
 #pragma once
 // Procedures that later work supplies: the handlers that the dispatcher calls, which change
-// nothing until then, and the traversal values of compartment trees, given untraced.
+// nothing until then, and the definitions behind occurrences, which no element has until then.
 #include <string>
 
 #include "t7/export.h"
@@ -21,8 +21,15 @@ T7_EXPORT void T7_Func_ToolSelect();
 T7_EXPORT void T7_Func_L2Click();
 T7_EXPORT void T7_Func_OKStyleDialogEvent();
 T7_EXPORT void T7_Func_close_BoxProperties();
-// The class and the role of the children in an element's or a type's compartment tree.
-T7_EXPORT void T7_Func_set_tree_traversal_values(t7::T7_Var_2 instance, std::string& childType,
-                                                 std::string& childRole);
+
+// Occurrences and their definitions.
+T7_EXPORT bool T7_Func_is_id_compartment_or_sub(t7::T7_Var_2 compartment);
+T7_EXPORT void T7_Func_redefine(t7::T7_Var_2 element);
+T7_EXPORT t7::T7_Var_2 T7_Func_create_definition_compartment(t7::T7_Var_2 parent, t7::T7_Var_2 compartType);
+T7_EXPORT void T7_Func_reconnect_compartment_definition_to_parent(t7::T7_Var_2 definition);
+T7_EXPORT void T7_Func_reorder_definition_children(t7::T7_Var_2 definition);
+T7_EXPORT void T7_Func_delete_definition_compartment(t7::T7_Var_2 definition);
+T7_EXPORT void T7_Func_set_definition_compartment_value(t7::T7_Var_2 definition, std::string value);
+T7_EXPORT void T7_Func_update_occurrences_from_definition(t7::T7_Var_2 compartment);
 
 }  // extern "C"

@@ -37,6 +37,13 @@ T7_EXPORT bool T7_Func_record_bool_hook(T7_Var_2& v) {
   return true;
 }
 
+T7_EXPORT void T7_Func_third_hook(T7_Var_2& v) { recordWithObject("third_hook", v); }
+
+T7_EXPORT bool T7_Func_release_hook(T7_Var_2& v) {
+  recordWithObject("release_hook", v);
+  return false;
+}
+
 T7_EXPORT void T7_Func_record_procedure() { recordCall("record_procedure"); }
 
 }  // extern "C"
