@@ -45,4 +45,5 @@ extern "C" void T7_Func_diagramType_const() {
                {{"Delete", proc::delete_}, {"Cut", ""}, {"Copy", ""}});
   T7_Var_2 palette = T7_Func_create_diagramType_palette(T7_Var_2(diagramType));
   for (const DiagramTypeKind& kind : diagramTypeKinds()) addKind(diagramType, palette, kind);
+  T7_Func_add_parent_child();
 }

@@ -23,6 +23,16 @@ void addNameCompartType(const T7_Var_2& nodeType) {
   nameStyle.addLink(nameType, nm(role::CompartStyle_compartType));
 }
 
+T7_Var_2 addNumberedCompartType(const T7_Var_2& elemType, const std::string& id,
+                                std::initializer_list<AttrWrite> furtherWrites) {
+  T7_Var_2 compartType = newObject(cls::CompartType);
+  writeAttrs(compartType, {{attr::CompartType_id, id}, {attr::CompartType_caption, id}});
+  compartType.setAttrInt(nm(attr::CompartType_nr), T7_Func_get_max_CompartType_nr(T7_Var_2(elemType)) + 1);
+  writeAttrs(compartType, furtherWrites);
+  T7_Var_2(elemType).addLink(compartType, nm(role::ElemType_compartType));
+  return compartType;
+}
+
 void addPopUpItems(const T7_Var_2& popUpDiagram, std::initializer_list<PopUpItem> items, ItemAdder adder) {
   for (const PopUpItem& item : items) {
     if (adder == ItemAdder::First) {

@@ -24,6 +24,11 @@ t7::T7_Var_2 newElemType(const toolmm::Name& typeClass, std::initializer_list<At
 // its own that belongs to no element style.
 void addNameCompartType(const t7::T7_Var_2& nodeType);
 
+// A compartment type with its id and caption, numbered one above the element type's largest
+// nr, then linked from the element type; the further attributes follow the nr.
+t7::T7_Var_2 addNumberedCompartType(const t7::T7_Var_2& elemType, const std::string& id,
+                                    std::initializer_list<AttrWrite> furtherWrites = {});
+
 // A pop-up menu with the id linked by elemType to the element type, its
 // items added in menu order through add_PopUpElement, or add_PopUpElement2 where the kind uses
 // that one.

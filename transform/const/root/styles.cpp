@@ -29,7 +29,7 @@ T7_Var_2 newNodeStyle(const NodeStyleValues& v) {
 
 T7_Var_2 newCompartStyle(const CompartStyleValues& v) {
   T7_Var_2 style = newObject(cls::CompartStyle);
-  writeAttrs(style, {{attr::CompartStyle_id, v.id}, {attr::CompartStyle_caption, v.id}});
+  writeAttrs(style, {{attr::CompartStyle_id, v.id}, {attr::CompartStyle_caption, v.caption.value_or(v.id)}});
   if (v.nr) style.setAttrInt(nm(attr::CompartStyle_nr), *v.nr);
   writeAttrs(style, {{attr::CompartStyle_alignment, v.alignment},
                      {attr::CompartStyle_adjustment, v.adjustment},
@@ -38,10 +38,10 @@ T7_Var_2 newCompartStyle(const CompartStyleValues& v) {
                      {attr::CompartStyle_picHeight, v.picHeight},
                      {attr::CompartStyle_picPos, v.picPos},
                      {attr::CompartStyle_picStyle, v.picStyle},
-                     {attr::CompartStyle_adornment, v.adornment},
-                     {attr::CompartStyle_lineWidth, v.lineWidth},
-                     {attr::CompartStyle_lineColor, v.lineColor},
-                     {attr::CompartStyle_fontTypeFace, v.fontTypeFace},
+                     {attr::CompartStyle_adornment, v.adornment}});
+  if (v.lineWidth) style.setAttrInt(nm(attr::CompartStyle_lineWidth), *v.lineWidth);
+  if (v.lineColor) style.setAttrInt(nm(attr::CompartStyle_lineColor), *v.lineColor);
+  writeAttrs(style, {{attr::CompartStyle_fontTypeFace, v.fontTypeFace},
                      {attr::CompartStyle_fontCharSet, v.fontCharSet},
                      {attr::CompartStyle_fontColor, v.fontColor},
                      {attr::CompartStyle_fontSize, v.fontSize},

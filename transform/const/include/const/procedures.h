@@ -53,6 +53,33 @@ T7_EXPORT void T7_Func_diagramType_const();
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_palette(t7::T7_Var_2 graphDiagramType);
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_box_type(t7::T7_Var_2 graphDiagramType, t7::T7_Var_2 palette);
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_box_style();
+// The kinds of the diagram-type diagram: a type procedure takes the diagram type and its
+// palette and answers the new element type; a style procedure answers the new style.
+#define CONST_KIND(kind)                                                                      \
+  T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_##kind##_type(t7::T7_Var_2 graphDiagramType, \
+                                                                  t7::T7_Var_2 palette);      \
+  T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_##kind##_style();
+CONST_KIND(line)
+CONST_KIND(connector)
+CONST_KIND(elemStyle)
+CONST_KIND(subStyle)
+CONST_KIND(substyle_line)
+CONST_KIND(styleLine)
+CONST_KIND(stereotypeBox)
+CONST_KIND(stereotypeLine)
+CONST_KIND(subclassOf)
+CONST_KIND(association)
+CONST_KIND(composition)
+CONST_KIND(class)
+CONST_KIND(domain)
+CONST_KIND(generalization)
+CONST_KIND(stereotype)
+#undef CONST_KIND
+// Makes the domain box type the parent type of the class box type, both found in the first
+// diagram type "diagramTypeDiagram"; a miss shows "Error in " and the procedure's name.
+T7_EXPORT void T7_Func_add_parent_child();
+T7_EXPORT t7::T7_Var_2 T7_Func_get_parent(std::string id);
+T7_EXPORT void T7_Func_add_child(t7::T7_Var_2 parent, std::string id);
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_paletteLine_type(t7::T7_Var_2 graphDiagramType, t7::T7_Var_2 palette);
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_paletteLine_style();
 T7_EXPORT t7::T7_Var_2 T7_Func_create_diagramType_paletteBox_type(t7::T7_Var_2 graphDiagramType, t7::T7_Var_2 palette);
