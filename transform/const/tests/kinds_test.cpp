@@ -4,6 +4,8 @@
 // as the root procedure leaves them. Empty and absent values read alike.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "const/procedures.h"
 #include "platform/testing/recording_ui.h"
 #include "support/definition_reader.h"
@@ -140,6 +142,24 @@ TEST_F(KindsTest, SpecificationDiagramKinds) {
 
 TEST_F(KindsTest, DiagramTypeDiagramKindsInCreationOrder) {
   EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
+}
+
+// The default tool folder that the build makes holds the same definition, and holds it once.
+TEST(DefaultToolFolderTest, ReconnectsWithTheSameKinds) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::current_path() / "Default";
+  fs::create_directories(copy);
+  for (const char* name : {"metamodel.xml", "data.xml"}) fs::copy_file(fs::path(DEFAULT_TOOL_FOLDER) / name, copy / name);
+  ASSERT_TRUE(toolmm::testing::connectFolder(copy));
+  T7_Var_2::beginSession();
+
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kSpecificationKinds);
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
+  EXPECT_EQ(objectsWithId("GraphDiagramType", "projectDiagram").size(), 1u);
+  EXPECT_EQ(countOf("GraphClipboard"), 1);
+  EXPECT_EQ(countOf("FirstCmdPtr"), 1);
+  EXPECT_TRUE(testUi().messages().empty());
+  toolmm::testing::disconnectProject();
 }
 
 }  // namespace
