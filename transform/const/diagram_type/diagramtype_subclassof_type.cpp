@@ -1,7 +1,6 @@
 // The subclass-of line between two class boxes: one domain class is a subclass of another.
 #include "const/procedures.h"
-#include "root/elem_types.h"
-#include "root/main_procedures.h"
+#include "diagram_type/subclass_lines.h"
 #include "root/styles.h"
 
 using namespace t7const;
@@ -10,15 +9,7 @@ using t7::T7_Var_2;
 extern "C" {
 
 T7_Var_2 T7_Func_create_diagramType_subclassOf_type(T7_Var_2 graphDiagramType, T7_Var_2 palette) {
-  T7_Var_2 edgeType = newElemType(cls::EdgeType,
-                                  {{attr::ElemType_id, "subclassOf"},
-                                   {attr::ElemType_caption, "subclassOf"},
-                                   {attr::ElemType_procCreateElementDomain, proc::subclassOf_domain},
-                                   {attr::ElemType_procDeleteElementDomain, proc::delete_subclassOf_domain}},
-                                  graphDiagramType);
-  T7_Func_connect_elemType_to_palette_by_name(T7_Var_2(edgeType), T7_Var_2(palette), "SubclassOf");
-  addPopUpMenu(edgeType, "subclassOf", {{"Delete", proc::delete_}}, ItemAdder::Second);
-  return edgeType;
+  return createSubclassLineType("subclassOf", graphDiagramType, palette);
 }
 
 T7_Var_2 T7_Func_create_diagramType_subclassOf_style() {

@@ -6,8 +6,12 @@ namespace t7const {
 
 using t7::T7_Var_2;
 
-T7_Var_2 newNodeStyle(const NodeStyleValues& v) {
-  T7_Var_2 style = newObject(cls::NodeStyle);
+namespace {
+
+// The attributes that node and edge styles share, in the order both write them.
+template <typename Values>
+T7_Var_2 newElemStyle(const toolmm::Name& styleClass, const Values& v) {
+  T7_Var_2 style = newObject(styleClass);
   writeAttrs(style, {{attr::ElemStyle_id, v.id},
                      {attr::ElemStyle_caption, v.caption},
                      {attr::ElemStyle_shapeCode, v.shapeCode},
@@ -16,8 +20,26 @@ T7_Var_2 newNodeStyle(const NodeStyleValues& v) {
                      {attr::ElemStyle_dashLength, v.dashLength},
                      {attr::ElemStyle_breakLength, v.breakLength},
                      {attr::ElemStyle_bkgColor, v.bkgColor},
-                     {attr::ElemStyle_lineColor, v.lineColor},
-                     {attr::NodeStyle_picture, v.picture},
+                     {attr::ElemStyle_lineColor, v.lineColor}});
+  return style;
+}
+
+void writeLineEnd(T7_Var_2& style, const LineEndValues& end, const toolmm::Name& shapeCode,
+                  const toolmm::Name& lineWidth, const toolmm::Name& dashLength, const toolmm::Name& breakLength,
+                  const toolmm::Name& bkgColor, const toolmm::Name& lineColor) {
+  writeAttrs(style, {{shapeCode, end.shapeCode},
+                     {lineWidth, end.lineWidth},
+                     {dashLength, end.dashLength},
+                     {breakLength, end.breakLength},
+                     {bkgColor, end.bkgColor},
+                     {lineColor, end.lineColor}});
+}
+
+}  // namespace
+
+T7_Var_2 newNodeStyle(const NodeStyleValues& v) {
+  T7_Var_2 style = newElemStyle(cls::NodeStyle, v);
+  writeAttrs(style, {{attr::NodeStyle_picture, v.picture},
                      {attr::NodeStyle_picWidth, v.picWidth},
                      {attr::NodeStyle_picHeight, v.picHeight},
                      {attr::NodeStyle_picPos, v.picPos},
@@ -51,33 +73,9 @@ T7_Var_2 newCompartStyle(const CompartStyleValues& v) {
   return style;
 }
 
-namespace {
-
-void writeLineEnd(T7_Var_2& style, const LineEndValues& end, const toolmm::Name& shapeCode,
-                  const toolmm::Name& lineWidth, const toolmm::Name& dashLength, const toolmm::Name& breakLength,
-                  const toolmm::Name& bkgColor, const toolmm::Name& lineColor) {
-  writeAttrs(style, {{shapeCode, end.shapeCode},
-                     {lineWidth, end.lineWidth},
-                     {dashLength, end.dashLength},
-                     {breakLength, end.breakLength},
-                     {bkgColor, end.bkgColor},
-                     {lineColor, end.lineColor}});
-}
-
-}  // namespace
-
 T7_Var_2 newEdgeStyle(const EdgeStyleValues& v) {
-  T7_Var_2 style = newObject(cls::EdgeStyle);
-  writeAttrs(style, {{attr::ElemStyle_id, v.id},
-                     {attr::ElemStyle_caption, v.caption},
-                     {attr::ElemStyle_shapeCode, v.shapeCode},
-                     {attr::ElemStyle_shapeStyle, v.shapeStyle},
-                     {attr::ElemStyle_lineWidth, v.lineWidth},
-                     {attr::ElemStyle_dashLength, v.dashLength},
-                     {attr::ElemStyle_breakLength, v.breakLength},
-                     {attr::ElemStyle_bkgColor, v.bkgColor},
-                     {attr::ElemStyle_lineColor, v.lineColor},
-                     {attr::EdgeStyle_lineType, v.lineType}});
+  T7_Var_2 style = newElemStyle(cls::EdgeStyle, v);
+  style.setAttrInt(nm(attr::EdgeStyle_lineType), v.lineType);
   writeLineEnd(style, v.start, attr::EdgeStyle_startShapeCode, attr::EdgeStyle_startLineWidth,
                attr::EdgeStyle_startDashLength, attr::EdgeStyle_startBreakLength, attr::EdgeStyle_startBkgColor,
                attr::EdgeStyle_startLineColor);

@@ -16,6 +16,20 @@ using platform::testing::testUi;
 const std::vector<std::string> kDiagramTypeAttrs = {"id",       "caption",    "layoutMode", "layoutAlgorithm",
                                                     "bkgColor", "screenZoom", "printZoom"};
 
+// Each entry as "box" or "line", its id, caption, picture and nr, and the ids of its element
+// types; every entry is checked to be linked back to the palette.
+std::vector<std::string> paletteEntries(const T7_Var_2& palette) {
+  std::vector<std::string> entries;
+  for (const T7_Var_2& entry : partners(palette, "paletteElement", "PaletteElement")) {
+    EXPECT_TRUE(firstPartner(entry, "palette", "Palette").isEqual(palette));
+    std::string types;
+    for (const T7_Var_2& type : partners(entry, "elemType", "ElemType")) types += " " + value(type, "id");
+    entries.push_back(std::string(entry.isTypeOf("PaletteBox") ? "box " : "line ") +
+                      values(entry, {"id", "caption", "picture", "nr"}) + " ->" + types);
+  }
+  return entries;
+}
+
 class DefaultDefinitionTest : public DefinitionTest {
  protected:
   void SetUp() override {
@@ -106,15 +120,9 @@ TEST_F(DefaultDefinitionTest, SpecificationDiagramMenuToolbarAndPalette) {
 
   const std::vector<T7_Var_2> palettes = partners(specification, "palette", "Palette");
   ASSERT_EQ(palettes.size(), 1u);
-  std::vector<std::string> entries;
-  for (const T7_Var_2& entry : partners(palettes[0], "paletteElement", "PaletteElement")) {
-    EXPECT_TRUE(firstPartner(entry, "palette", "Palette").isEqual(palettes[0]));
-    entries.push_back(std::string(entry.isTypeOf("PaletteBox") ? "box " : "line ") +
-                      values(entry, {"id", "caption", "picture", "nr"}) + " -> " +
-                      value(firstPartner(entry, "elemType", "ElemType"), "id"));
-  }
-  EXPECT_EQ(entries, (std::vector<std::string>{"box diagramType|Diagram Type|YOTscriptNew.bmp|1 -> diagramType",
-                                               "line diagramLine|Diagram Line|P_link.BMP|2 -> diagramLine"}));
+  EXPECT_EQ(paletteEntries(palettes[0]),
+            (std::vector<std::string>{"box diagramType|Diagram Type|YOTscriptNew.bmp|1 -> diagramType",
+                                      "line diagramLine|Diagram Line|P_link.BMP|2 -> diagramLine"}));
 }
 
 TEST_F(DefaultDefinitionTest, DiagramTypeDiagramMenusPaletteAndParentType) {
@@ -132,14 +140,7 @@ TEST_F(DefaultDefinitionTest, DiagramTypeDiagramMenusPaletteAndParentType) {
 
   const std::vector<T7_Var_2> palettes = partners(diagramType, "palette", "Palette");
   ASSERT_EQ(palettes.size(), 1u);
-  std::vector<std::string> entries;
-  for (const T7_Var_2& entry : partners(palettes[0], "paletteElement", "PaletteElement")) {
-    std::string types;
-    for (const T7_Var_2& type : partners(entry, "elemType", "ElemType")) types += " " + value(type, "id");
-    entries.push_back(std::string(entry.isTypeOf("PaletteBox") ? "box " : "line ") +
-                      values(entry, {"id", "caption", "picture", "nr"}) + " ->" + types);
-  }
-  EXPECT_EQ(entries, (std::vector<std::string>{
+  EXPECT_EQ(paletteEntries(palettes[0]), (std::vector<std::string>{
                          "box Box|Box|deployment_d.bmp|1 -> box",
                          "line Line|Line|AssocDelete.bmp|2 -> line",
                          "line Stereotype|SubType|0instanceOf.bmp|3 -> stereotype",
