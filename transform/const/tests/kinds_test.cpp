@@ -7,7 +7,10 @@
 #include <filesystem>
 
 #include "const/procedures.h"
+#include "head/lifecycle.h"
+#include "head/main_window.h"
 #include "platform/testing/recording_ui.h"
+#include "support/headless_window.h"
 #include "support/definition_reader.h"
 #include "support/kind_dump.h"
 
@@ -160,6 +163,28 @@ TEST(DefaultToolFolderTest, ReconnectsWithTheSameKinds) {
   EXPECT_EQ(countOf("FirstCmdPtr"), 1);
   EXPECT_TRUE(testUi().messages().empty());
   toolmm::testing::disconnectProject();
+}
+
+// "New tool" runs the meta and the const library from the tool folder and gets the same kinds.
+using NewToolTest = toolmm::testing::EmptyToolTest;
+
+TEST_F(NewToolTest, WritesTheSameKinds) {
+  namespace fs = std::filesystem;
+  const fs::path libraries = fs::current_path() / "Libraries";
+  fs::create_directories(libraries);
+  fs::copy_file(META_LIBRARY, libraries / "meta.so");
+  fs::copy_file(CONST_LIBRARY, libraries / "const.so");
+  toolmm::testing::HeadlessWindow window(libraries);
+  head::setMainWindow(&window, nullptr, nullptr);
+
+  EXPECT_TRUE(VL_Mavo_CreateTool());
+
+  head::setMainWindow(nullptr, nullptr, nullptr);
+  T7_Var_2::beginSession();
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kSpecificationKinds);
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
+  EXPECT_EQ(objectsWithId("GraphDiagramType", "projectDiagram").size(), 1u);
+  EXPECT_TRUE(testUi().messages().empty());
 }
 
 }  // namespace
