@@ -1,9 +1,9 @@
 // The association line between two class boxes: a domain association with its role names and
 // cardinalities. Its label styles write no line width or colour.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "diagram_type/role_compartments.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

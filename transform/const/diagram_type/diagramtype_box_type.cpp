@@ -1,9 +1,9 @@
 // The box kind of the diagram-type diagram: each box drawn with the palette entry "Box" stands
 // for a box element type of the tool being defined. The style's id "box" is what main's
 // add_type looks for as the model of a new element type's style.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

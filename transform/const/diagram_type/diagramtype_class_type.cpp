@@ -1,9 +1,9 @@
 // The class box: a class of the tool's domain metamodel, drawn inside a domain box. Its
 // container type "domain" is sought among the element types of its own diagram type, so
 // another tool definition's "domain" in the repository is never taken.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 #include "t7/message_natives.h"
 

@@ -1,8 +1,8 @@
 // The composition line between two class boxes: an association with a diamond at its end.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "diagram_type/role_compartments.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

@@ -1,8 +1,8 @@
 // A connector kind that the default tool definition does not add; reached by name only. Its
 // "Delete" item names delete, as the line kind's does.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

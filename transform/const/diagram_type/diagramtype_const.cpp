@@ -3,11 +3,11 @@
 // already tied to the diagram type and the palette must exist before the first kind.
 #include <vector>
 
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "diagram_type/kinds.h"
 #include "root/diagram_types.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 
 using namespace t7const;
 using t7::T7_Var_2;

@@ -1,7 +1,7 @@
 // The domain box: the name space that holds the class boxes of the tool's domain metamodel.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

@@ -1,9 +1,9 @@
 // The element-style box: a box's element style, drawn as a box joined to it by a style line.
 // Its compartment style "name" is tied to the compartment type "Name" only by the root's
 // final pass. No palette entry: main's new_ElemStyle1 creates these boxes.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

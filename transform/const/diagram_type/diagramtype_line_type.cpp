@@ -1,8 +1,8 @@
 // The line kind of the diagram-type diagram: a line drawn with it defines one of the tool's
 // line types. Its "Delete" item names delete, as the box kind's does.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

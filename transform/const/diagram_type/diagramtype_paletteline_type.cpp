@@ -1,8 +1,8 @@
 // A box that stands for a palette entry creating lines. Reached by name only: the default tool
 // definition does not add this kind.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "diagram_type/palette_entry_kind.h"
-#include "root/main_procedures.h"
 
 using namespace t7const;
 using t7::T7_Var_2;

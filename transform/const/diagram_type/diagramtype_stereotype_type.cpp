@@ -1,9 +1,9 @@
 // The stereotype line between two element-type boxes or two element-type lines: the element
 // type at its start becomes a subtype of the one at its end. Its "Delete" item names delete,
 // as the other kinds' do.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

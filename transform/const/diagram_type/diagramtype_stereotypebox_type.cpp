@@ -1,9 +1,9 @@
 // The stereotype box: a stereotype of an element type, joined to the type's box by a
 // stereotype line. Its pop-up menu shares the id "box" with the box kind's. Its Cut, Copy and
 // Delete items name the procedures of the class box's like items.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

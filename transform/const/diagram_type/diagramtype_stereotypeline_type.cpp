@@ -1,8 +1,8 @@
 // The stereotype line from an element type's box to its stereotype box; the arrow sits at the
 // element's end.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

@@ -1,8 +1,8 @@
 // The sub-style line: a style of a line, drawn between the styled line's ends by main's
 // add_line_elemStyle.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

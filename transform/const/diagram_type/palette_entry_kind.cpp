@@ -1,8 +1,8 @@
 #include "diagram_type/palette_entry_kind.h"
 
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 namespace t7const {

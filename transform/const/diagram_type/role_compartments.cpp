@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "const/main_procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 namespace t7const {

@@ -1,8 +1,8 @@
 #include "diagram_type/subclass_lines.h"
 
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 
 namespace t7const {
 

@@ -1,9 +1,9 @@
 // The project diagram type: empty palette and toolbar, and one pop-up item that opens the
 // specification diagram. Its pop-up menu has no id; it is reached only from the diagram type.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/diagram_types.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 
 using namespace t7const;
 using t7::T7_Var_2;

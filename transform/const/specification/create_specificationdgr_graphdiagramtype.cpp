@@ -1,9 +1,9 @@
 // An older, smaller form of the specification diagram type that nothing calls: its pop-up is
 // named through "name", and the same menu serves the empty diagram and a selection.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/diagram_types.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 
 using namespace t7const;
 using t7::T7_Var_2;

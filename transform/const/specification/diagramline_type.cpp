@@ -1,8 +1,8 @@
 // The line kind of the specification diagram, between two diagram-type boxes. Its "Delete"
 // item names no procedure, unlike the box kind's.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

@@ -1,8 +1,8 @@
 // The box kind of the specification diagram: a box stands for one of the tool's diagram types.
 // Its pop-up menu has the id "project_dgr_diagramType".
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 #include "root/styles.h"
 
 using namespace t7const;

@@ -1,10 +1,10 @@
 // The specification diagram type, in which the tool's diagram types are drawn as boxes and the
 // lines between them. Its third pop-up item is numbered 4, so the items added through
 // add_PopUpElement continue from 5.
+#include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/diagram_types.h"
 #include "root/elem_types.h"
-#include "root/main_procedures.h"
 
 using namespace t7const;
 using t7::T7_Var_2;

@@ -10,8 +10,8 @@
 #include "head/lifecycle.h"
 #include "head/main_window.h"
 #include "platform/testing/recording_ui.h"
-#include "support/headless_window.h"
 #include "support/definition_reader.h"
+#include "support/headless_window.h"
 #include "support/kind_dump.h"
 
 namespace const_test {

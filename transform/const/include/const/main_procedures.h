@@ -2,7 +2,8 @@
 // The names of main library procedures that the default tool definition writes into its
 // element types and pop-up items: the contract between the two libraries, which main runs by
 // name as T7_Func_<name>. Each name is marked with the issue that builds it in main, or
-// "later"; the main issues test the names of their landed work against main's exports.
+// "later"; the main issues test the names of their landed work against main's exports, so
+// the list is public.
 namespace t7const::proc {
 
 // Pop-up items and double clicks.
