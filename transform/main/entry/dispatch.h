@@ -5,7 +5,6 @@
 
 extern "C" {
 
-T7_EXPORT void T7_LibMain();
 T7_EXPORT void T7_Func_Main();
 // Only deletes the event it is given.
 T7_EXPORT void T7_Func_OpenDgrEvent(t7::T7_Var_2 event);

@@ -8,9 +8,9 @@
 
 #include "head/command_chain.h"
 #include "head/lifecycle.h"
-#include "head/main_window.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
+#include "support/headless_window.h"
 #include "support/repository_project.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
@@ -19,28 +19,6 @@ namespace toolmm::testing {
 namespace {
 
 using platform::testing::testUi;
-
-// A main window without widgets whose tool and runtime folders are one folder of the test.
-class HeadlessWindow final : public head::MainWindowAccess {
- public:
-  explicit HeadlessWindow(const std::filesystem::path& folder) : folder_(folder.string()) {}
-
-  QWidget* ownerWindow() override { return nullptr; }
-  QStatusBar* mainStatusBar() override { return nullptr; }
-  QLabel* statusBarPanel(int32_t) override { return nullptr; }
-  QWidget* toolControlBar() override { return nullptr; }
-  QWidget* leftPanel() override { return nullptr; }
-  const std::string& runtimePath() override { return folder_; }
-  const std::string& repositoryPath() override { return folder_; }
-  const std::string& toolPath() override { return folder_; }
-  const std::string& projectName() override { return name_; }
-  WideString projectFontName() override { return u"Arial"; }
-  int32_t projectFontCharset() override { return 186; }
-
- private:
-  std::string folder_;
-  std::string name_ = "Demo";
-};
 
 class HeadLibraryTest : public EmptyToolTest {
  protected:

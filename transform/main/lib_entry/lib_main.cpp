@@ -1,22 +1,15 @@
 // The library's entry: one run of the transformations inside a save transaction. Whatever a
 // transformation throws ends the run, never the caller: the work done until then is committed.
+#include "t7_entry/lib_main.h"
+
 #include <exception>
 #include <string>
 
-#include "entry/dispatch.h"
-#include "entry/flags.h"
 #include "repository/oxu_rep.h"
 #include "t7/mm_elem_iter.h"
 #include "t7/plain_message.h"
 #include "t7/runtime_errors.h"
 #include "t7/var.h"
-
-extern "C" {
-
-bool elemVar__needToCallIt_ = false;
-bool elemVar__is_logging_on_ = false;
-
-}  // extern "C"
 
 namespace {
 
@@ -71,9 +64,9 @@ void reportEscaped(std::exception_ptr escaped) {
   }
 }
 
-void runMain() {
+void runRoot() {
   try {
-    T7_Func_Main();
+    t7entry::runRootProcedure();
   } catch (...) {
     try {
       reportEscaped(std::current_exception());
@@ -89,7 +82,7 @@ extern "C" void T7_LibMain() {
   try {
     if (!beginSaveTransaction()) return;
     checkOperationMetamodel();
-    runMain();
+    runRoot();
     commitSaveTransaction();
   } catch (...) {
     // Nothing may leave the entry, not even a failing report.
