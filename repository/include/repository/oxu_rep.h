@@ -236,4 +236,7 @@ OXU_REP_API int32_t CreateIteratorObjLinkT(int32_t objectId, int32_t linkType1, 
                                            int32_t linkType4, int32_t linkType5);
 OXU_REP_API int32_t GetNextObjectId(int32_t handle);
 OXU_REP_API int32_t DeleteIterator(int32_t handle);
+
+// Writes type_ids.h and type_ids.cpp for the open metamodel into a folder the user chooses.
+OXU_REP_API void GenerateTypeIdFiles();
 }
