@@ -239,7 +239,10 @@ OXU_REP_API int32_t GetNextObjectId(int32_t handle);
 OXU_REP_API int32_t DeleteIterator(int32_t handle);
 
 // Exchange of project data with other projects and offline copies. The export's scope is an
-// object type or an object; with none, the export dialog asks. Each answers 1 when done.
+// object type or an object; with none, the export dialog asks. Each answers 1 when done. An
+// import is taken whole or not at all.
+OXU_REP_API int32_t ImportDataFromXMLFile(QWidget* owner);
+OXU_REP_API int32_t ImportXML();
 OXU_REP_API int32_t ExportScopeObjectsAsXMLFile(QWidget* owner, int32_t scopeId);
 OXU_REP_API int32_t ExportXML(const int32_t* scopeId);
 
