@@ -20,9 +20,10 @@ class DataExport : public ExchangeFixture {
     first = NewBox(u"first");
     second = NewBox(u"second");
     partA = CreateObject(part);
-    AddProperty(partA, name, u"partA");
     CreateLink(has, first, partA);
-    CreateLink(has, second, partA);
+    shared = CreateObject(circle);
+    CreateLink(next, first, shared);
+    CreateLink(next, second, shared);
     lonely = CreateObject(circle);
     AddProperty(lonely, name, u"lonely");
   }
@@ -33,7 +34,7 @@ class DataExport : public ExchangeFixture {
     return FileText(file);
   }
 
-  int32_t first = 0, second = 0, partA = 0, lonely = 0;
+  int32_t first = 0, second = 0, partA = 0, shared = 0, lonely = 0;
 };
 
 TEST_F(DataExport, ScopeTypeGoesWithoutDialogAsReturnDataIntoANumberedFolder) {
@@ -43,16 +44,17 @@ TEST_F(DataExport, ScopeTypeGoesWithoutDialogAsReturnDataIntoANumberedFolder) {
   EXPECT_EQ(request.fileName, u"Exported from .xml");
   EXPECT_EQ(request.folder, PathText(ExportFolder(1)));
   EXPECT_TRUE(Contains(text, u"<RUV_Return_Data"));
-  for (int32_t id : {first, second, partA}) EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(id) + u"\"")) << id;
+  for (int32_t id : {first, second, partA, shared}) EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(id) + u"\"")) << id;
   EXPECT_FALSE(Contains(text, u"O=\"" + Decimal(lonely) + u"\""));
-  // The part both boxes share is written once.
-  EXPECT_EQ(text.find(u"O=\"" + Decimal(partA) + u"\""), text.rfind(u"O=\"" + Decimal(partA) + u"\""));
+  // The circle both boxes lead to is written once.
+  EXPECT_EQ(text.find(u"O=\"" + Decimal(shared) + u"\""), text.rfind(u"O=\"" + Decimal(shared) + u"\""));
 }
 
 TEST_F(DataExport, ScopeObjectTakesOnlyItsPartners) {
-  const WideString text = ExportInto(second, ExportFolder(1) / "out.xml");
-  EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(second) + u"\""));
+  const WideString text = ExportInto(first, ExportFolder(1) / "out.xml");
+  EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(first) + u"\""));
   EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(partA) + u"\""));
+  EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(shared) + u"\""));
   EXPECT_FALSE(Contains(text, u"O=\"" + Decimal(lonely) + u"\""));
 }
 
