@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+#include <algorithm>
 
 #include "files/file_failures.h"
 #include "platform/wide_string.h"
@@ -109,15 +111,22 @@ bool IsImportSourceFolder(std::u16string_view folder, std::u16string_view projec
 int CopyIntoProject(std::u16string_view from, std::u16string_view to, std::u16string_view skip1,
                     std::u16string_view skip2) {
   const fs::path source(platform::toUtf8(from));
-  ProjectCopy copy(Resolved(to));
+  std::vector<fs::path> folders;
   std::error_code error;
   for (fs::directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error)) {
     const WideString name = platform::fromUtf8(entry->path().filename().string());
     if (name.starts_with(u'.') || !IsPlainFolder(*entry)) continue;
     if ((!skip1.empty() && name == skip1) || (!skip2.empty() && name == skip2)) continue;
-    if (!copy.Folder(entry->path(), fs::path(platform::toUtf8(to)) / entry->path().filename())) return 0;
+    folders.push_back(entry->path().filename());
   }
-  return 1;
+  std::sort(folders.begin(), folders.end());
+  // A refused folder does not keep the others out.
+  ProjectCopy copy(Resolved(to));
+  int copied = 1;
+  for (const fs::path& name : folders) {
+    if (!copy.Folder(source / name, fs::path(platform::toUtf8(to)) / name)) copied = 0;
+  }
+  return copied;
 }
 
 }  // namespace exchange

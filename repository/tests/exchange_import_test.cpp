@@ -319,3 +319,43 @@ TEST_F(MergeImport, ConflictsMergeOnlyWhenTheUserAgrees) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataImport, EmptyFileIsReported) {
+  ChooseMode(TFormImport::kAddItem);
+  fs::create_directories(root_ / "In");
+  WriteBytes(root_ / "In" / "empty.xml", "");
+  ui().answerOpenFile(PathText(root_ / "In" / "empty.xml"));
+  ExpectBox(u"Import failed.");
+  EXPECT_EQ(Import(), 0);
+  EXPECT_NE(Log().find("Empty data file: "), std::string::npos);
+}
+
+TEST_F(DataImport, FoldersBesideTheFileComeInWithoutFollowingLinks) {
+  fs::create_directories(root_ / "Outside");
+  WriteBytes(root_ / "Outside" / "secret", "secret");
+  fs::create_directories(root_ / "In" / "Pictures");
+  fs::create_directories(root_ / "In" / "Layouts");
+  WriteBytes(root_ / "In" / "Pictures" / "p.gif", "GIF");
+  WriteBytes(root_ / "In" / "Layouts" / "l.txt", "layout");
+  fs::create_directory_symlink(root_ / "Outside", root_ / "In" / "Linked");
+  fs::create_symlink(root_ / "Outside" / "secret", root_ / "In" / "Pictures" / "link.gif");
+  // A link inside the project must not lead the copy out of it.
+  fs::create_directory_symlink(root_ / "Outside", project_ / "Escape");
+  fs::create_directories(root_ / "In" / "Escape");
+  WriteBytes(root_ / "In" / "Escape" / "planted", "planted");
+  ChooseMode(TFormImport::kAddItem);
+  ImportFile("<RUV_Data_Exchange Time=\"2026.12.14 08:00:00 U\"/>");
+  ExpectBox(u"");  // the system's reason for the refused folder
+  ExpectBox(u"Import successful.");
+  EXPECT_EQ(Import(), 1);
+  EXPECT_NE(Log().find("Escape"), std::string::npos);
+  EXPECT_EQ(ReadBytes(project_ / "Pictures" / "p.gif"), "GIF");
+  EXPECT_FALSE(fs::exists(project_ / "Pictures" / "link.gif"));
+  EXPECT_FALSE(fs::exists(project_ / "Linked"));
+  EXPECT_FALSE(fs::exists(project_ / "Layouts"));
+  EXPECT_FALSE(fs::exists(root_ / "Outside" / "planted"));
+}
+
+}  // namespace
