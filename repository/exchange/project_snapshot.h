@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/wide_string.h"
+#include "xml/data_rollback.h"
 
 class MyModel;
 
@@ -17,9 +18,8 @@ class ProjectSnapshot {
 
  private:
   MyModel& model_;
+  repxml::ModelCounters counters_;
   WideString text_;
-  int32_t objectCounter_, dataChanges_, loadCorrections_;
-  int32_t intervalStart_, intervalEnd_, intervalPosition_;
 };
 
 }  // namespace exchange
