@@ -10,9 +10,9 @@
 
 namespace xmltest {
 
-inline std::filesystem::path goldenPath(const char* name) {
-  return std::filesystem::path(VELTRA_GOLDEN_DIR) / name;
-}
+// The build names the folder: __FILE__ may be relative (compiler caches rewrite paths), and
+// each test runs in a folder of its own.
+inline std::filesystem::path goldenPath(const char* name) { return std::filesystem::path(OXU_REP_GOLDEN_DIR) / name; }
 
 inline std::string goldenBytes(const char* name) {
   std::ifstream in(goldenPath(name), std::ios::binary);

@@ -8,15 +8,23 @@
 
 namespace repxml {
 
-DataRollback::DataRollback(MyModel& model)
-    : model_(model),
-      unrecorded_(model),
-      objectCounter_(model.objectCounter),
+ModelCounters::ModelCounters(const MyModel& model)
+    : objectCounter_(model.objectCounter),
       dataChanges_(model.dataChanges),
       loadCorrections_(model.loadCorrections),
       intervalStart_(model.intervalStart()),
       intervalEnd_(model.intervalEnd()),
-      intervalPosition_(model.intervalPosition()) {
+      intervalPosition_(model.intervalPosition()) {}
+
+void ModelCounters::RestoreTo(MyModel& model) const {
+  model.SetInterval(intervalStart_, intervalEnd_);
+  if (intervalPosition_ != 0) model.RegisterOldIdentifier(myCat_Object, intervalPosition_);
+  model.objectCounter = objectCounter_;
+  model.dataChanges = dataChanges_;
+  model.loadCorrections = loadCorrections_;
+}
+
+DataRollback::DataRollback(MyModel& model) : model_(model), unrecorded_(model), counters_(model) {
   model.ForgetChanges();
   for (const MyObjType* type : model.objTypes()) {
     for (int32_t i = 0; i < type->GetInstanceNum(); ++i) existing_.insert(type->GetInstanceByIndex(i)->id());
@@ -70,11 +78,7 @@ void DataRollback::Restore() {
     }
   }
   for (int32_t id : created) delete model_.GetObjectById(0, id);
-  model_.SetInterval(intervalStart_, intervalEnd_);
-  if (intervalPosition_ != 0) model_.RegisterOldIdentifier(myCat_Object, intervalPosition_);
-  model_.objectCounter = objectCounter_;
-  model_.dataChanges = dataChanges_;
-  model_.loadCorrections = loadCorrections_;
+  counters_.RestoreTo(model_);
 }
 
 }  // namespace repxml

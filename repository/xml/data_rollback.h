@@ -17,6 +17,17 @@ class MyPropType;
 
 namespace repxml {
 
+// The model's object counters and identifier interval, as they were when kept.
+class ModelCounters {
+ public:
+  explicit ModelCounters(const MyModel& model);
+  void RestoreTo(MyModel& model) const;
+
+ private:
+  int32_t objectCounter_, dataChanges_, loadCorrections_;
+  int32_t intervalStart_, intervalEnd_, intervalPosition_;
+};
+
 class DataRollback {
  public:
   explicit DataRollback(MyModel& model);
@@ -43,8 +54,7 @@ class DataRollback {
   std::vector<std::pair<int32_t, int32_t>> addedValues_;
   std::vector<AddedLink> addedLinks_;
   std::vector<int32_t> markedRead_;
-  int32_t objectCounter_, dataChanges_, loadCorrections_;
-  int32_t intervalStart_, intervalEnd_, intervalPosition_;
+  ModelCounters counters_;
 };
 
 }  // namespace repxml

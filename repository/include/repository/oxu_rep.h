@@ -19,6 +19,7 @@ class MyModel;
 class MyObjType;
 class MyPackage;
 class MyPropType;
+class QWidget;
 
 // A list of 32-bit items. The receiver reads it directly and gives it back with Destroy(), so
 // that its memory returns to the repository; it cannot be deleted otherwise.
@@ -236,4 +237,15 @@ OXU_REP_API int32_t CreateIteratorObjLinkT(int32_t objectId, int32_t linkType1, 
                                            int32_t linkType4, int32_t linkType5);
 OXU_REP_API int32_t GetNextObjectId(int32_t handle);
 OXU_REP_API int32_t DeleteIterator(int32_t handle);
+
+// Exchange of project data with other projects and offline copies. The export's scope is an
+// object type or an object; with none, the export dialog asks. Each answers 1 when done. An
+// import is taken whole or not at all.
+OXU_REP_API int32_t ImportDataFromXMLFile(QWidget* owner);
+OXU_REP_API int32_t ImportXML();
+OXU_REP_API int32_t ExportScopeObjectsAsXMLFile(QWidget* owner, int32_t scopeId);
+OXU_REP_API int32_t ExportXML(const int32_t* scopeId);
+
+// Writes type_ids.h and type_ids.cpp for the open metamodel into a folder the user chooses.
+OXU_REP_API void GenerateTypeIdFiles();
 }

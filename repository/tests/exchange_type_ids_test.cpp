@@ -1,0 +1,77 @@
+// The type-identifier files: their exact text for a small metamodel, the save dialog of the
+// entry, and that a failed write leaves no file changed.
+#include <gtest/gtest.h>
+
+#include "tests/interface_fixture.h"
+#include "tests/type_ids/type_ids_metamodel.h"
+#include "xml_golden.h"
+#include "repository/type_id_files.h"
+
+namespace {
+
+using namespace interface_test;
+
+class TypeIdFiles : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    ASSERT_EQ(Connect(), 1);
+    type_ids_test::BuildTypeIdMetamodel();
+  }
+};
+
+TEST_F(TypeIdFiles, TextsMatchTheGoldenFiles) {
+  const TypeIdTexts texts = MakeTypeIdTexts(*GetModel());
+  EXPECT_EQ(texts.header, xmltest::goldenBytes("type_ids.h"));
+  EXPECT_EQ(texts.source, xmltest::goldenBytes("type_ids.cpp"));
+}
+
+TEST_F(TypeIdFiles, ClashingVariablesAreLogged) {
+  MakeTypeIdTexts(*GetModel());
+  EXPECT_NE(Log().find("\"idObjTPos_X\" of \"Pos_X\" clashes with another type's; named \"idObjTPos_X_2\"."),
+            std::string::npos);
+}
+
+class EmptyMetamodelTypeIds : public SessionFixture {};
+
+TEST_F(EmptyMetamodelTypeIds, GiveOnlyTheFixedLines) {
+  ASSERT_EQ(Connect(), 1);
+  const TypeIdTexts texts = MakeTypeIdTexts(*GetModel());
+  EXPECT_EQ(texts.header.find("ex int32_t"), std::string::npos);
+  EXPECT_EQ(texts.source.find("ById"), std::string::npos);
+  EXPECT_TRUE(texts.header.ends_with(" \r\n \r\n \r\n \r\n#endif\r\n"));
+}
+
+TEST_F(TypeIdFiles, EntryWritesBothFilesIntoTheChosenFolder) {
+  fs::create_directories("Out");
+  ui().answerSaveFile(PathText(fs::absolute("Out") / "whatever.h"));
+  GenerateTypeIdFiles();
+  ASSERT_EQ(ui().fileRequests().size(), 1u);
+  const platform::FileDialogRequest& request = ui().fileRequests().front();
+  EXPECT_EQ(request.caption, u"Generate Type Identifier Unit");
+  EXPECT_EQ(request.fileName, u"type_ids.h");
+  EXPECT_EQ(request.defaultExtension, u"h");
+  const TypeIdTexts texts = MakeTypeIdTexts(*GetModel());
+  EXPECT_EQ(ReadBytes("Out/type_ids.h"), texts.header);
+  EXPECT_EQ(ReadBytes("Out/type_ids.cpp"), texts.source);
+  EXPECT_FALSE(fs::exists("Out/whatever.h"));
+}
+
+TEST_F(TypeIdFiles, CancelledEntryWritesNothing) {
+  ui().answerSaveFile(std::nullopt);
+  GenerateTypeIdFiles();
+  EXPECT_FALSE(fs::exists("type_ids.h"));
+}
+
+TEST_F(TypeIdFiles, FileThatCannotBeCreatedLeavesBothOldFiles) {
+  fs::create_directories("Out/type_ids.cpp.new");
+  WriteBytes("Out/type_ids.h", "old");
+  ExpectBox(u"");  // the system's reason
+  ExpectBox(u"type_ids.cpp.new");
+  EXPECT_FALSE(WriteTypeIdFiles(*GetModel(), u"Out"));
+  EXPECT_EQ(ReadBytes("Out/type_ids.h"), "old");
+  EXPECT_FALSE(fs::exists("Out/type_ids.h.new"));
+  EXPECT_FALSE(fs::exists("Out/type_ids.cpp"));
+}
+
+}  // namespace
