@@ -235,6 +235,21 @@ TEST_F(DataImport, LoadKeepsIdentifiersAndInterval) {
   EXPECT_EQ(GetModel()->intervalEnd(), 2000000200);
 }
 
+TEST_F(DataImport, ASuccessfulImportClearsTheUndoHistory) {
+  CreateCheckPoint();
+  NewBox(u"old");
+  CreateCheckPoint();
+  ASSERT_NE(CanUndo(0), 0);
+  ChooseMode(TFormImport::kLoadItem);
+  ExpectBox(u"Project not empty. Remove all objects?", platform::ButtonYes);
+  ImportFile("<RUV_Data_For_Working_Offline Time=\"2026.12.14 08:00:00 U\">\r\n<O O=\"2000000150\" " + T(box) +
+             "><P " + T(name) + ">copy</P></O>\r\n</RUV_Data_For_Working_Offline>");
+  ExpectBox(u"Import successful.");
+  EXPECT_EQ(Import(), 1);
+  CreateCheckPoint();
+  EXPECT_EQ(CanUndo(0), 0) << "the steps before the import no longer fit the data";
+}
+
 TEST_F(DataImport, FailedLoadRestoresTheProject) {
   const int32_t old = NewBox(u"old");
   const int32_t partA = CreateObject(part);
