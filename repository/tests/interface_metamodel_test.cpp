@@ -73,6 +73,17 @@ TEST_F(Metamodel, NewObjectTypeWithAnUnknownSuperTypeIsMadeWithoutIt) {
   EXPECT_EQ(Super(CreateObjectType1(box, u"Inner", u"", u"", u"", 0, u"")), box);
 }
 
+TEST_F(Metamodel, NoTypeIsMadeOnceTheIdentifiersAreUsedUp) {
+  new MyObjType(GetModel(), 2147483647, u"Last");  // as a metamodel file may bring it
+  const size_t types = GetModel()->objTypes().size();
+  const int32_t changes = MetamodelChanges();
+  EXPECT_EQ(CreateObjectType(0, u"Beyond", u""), 0);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Beyond"), 0);
+  EXPECT_EQ(GetModel()->objTypes().size(), types);
+  EXPECT_EQ(MetamodelChanges(), changes);
+  EXPECT_EQ(BoxCount(), 0u);
+}
+
 TEST_F(Metamodel, EnumerationItems) {
   const int32_t mixed = CreatePropertyType(u"Mixed", u"", 7, 1, u"", u"");
   EXPECT_EQ(SetEnum(mixed, u"zero", 0), 0);
