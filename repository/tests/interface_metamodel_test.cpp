@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "interface_fixture.h"
 
 namespace {
@@ -82,6 +84,21 @@ TEST_F(Metamodel, NoTypeIsMadeOnceTheIdentifiersAreUsedUp) {
   EXPECT_EQ(GetModel()->objTypes().size(), types);
   EXPECT_EQ(MetamodelChanges(), changes);
   EXPECT_EQ(BoxCount(), 0u);
+}
+
+// The transformation libraries find the check by its C name.
+TEST_F(Metamodel, EnteredValuesAreCheckedThroughTheExportedEntry) {
+  using Check = int32_t (*)(int32_t, const char16_t*);
+  const auto check = reinterpret_cast<Check>(dlsym(RTLD_DEFAULT, "CheckPropertyValue"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check(kind, u"square"), 1);
+  EXPECT_EQ(check(size, u"12"), 1);
+  ExpectBox(u"\"4\" is not a valid Kind: 1 - round, 4 - square.");
+  EXPECT_EQ(check(kind, u"4"), 0);
+  EXPECT_EQ(check(123456, u"x"), 0);
+  ExpectBox(u"\"\" is not a valid Kind");
+  EXPECT_EQ(check(kind, nullptr), 0) << "the empty text is no item";
+  EXPECT_EQ(BoxCount(), 2u);
 }
 
 TEST_F(Metamodel, EnumerationItems) {
