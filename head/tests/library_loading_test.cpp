@@ -62,6 +62,12 @@ TEST_F(LibraryLoadingTest, MissingEntryLeavesTheSessionOpenAndTheChainUnwalked) 
   EXPECT_EQ(recordedCalls(), Calls{"tool main T7_StartSession"});
 }
 
+TEST_F(LibraryLoadingTest, MissingSessionEndAnswersZeroAfterTheEntryRan) {
+  EXPECT_EQ(VL_Mavo_CallTransform("const.dll", "T7_Func_Probe"), 0);
+  EXPECT_EQ(recordedCalls(), (Calls{"tool const T7_StartSession", "tool const T7_Func_Probe"}));
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 TEST_F(LibraryLoadingTest, MissingLibraryCallsNothing) {
   EXPECT_EQ(VL_Mavo_CallTransform("absent.dll", nullptr), 0);
   EXPECT_EQ(VL_Mavo_CallTransform("absent.dll", "T7_Func_Probe"), 0);

@@ -26,6 +26,9 @@ void GDiagram::ChangePathEnds_D(GPath* path, GBaseNode* start, GBaseNode* end) {
   path->endNode->Del1Path(path);
   path->startNode = start;
   path->endNode = end;
+  // A connector of a node the path no longer touches would dangle once that node is deleted.
+  if (path->beginConnector != nullptr && path->beginConnector->node != start) path->beginConnector = nullptr;
+  if (path->endConnector != nullptr && path->endConnector->node != end) path->endConnector = nullptr;
   path->FixEnds();
   path->invalid = 1;
 }

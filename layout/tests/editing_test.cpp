@@ -357,6 +357,28 @@ TEST(ConnectorEditing, ConnectorsOfPathEnds) {
   EXPECT_EQ(d->labelList->Count(), 0);
 }
 
+TEST(ConnectorEditing, NewPathEndsKeepOnlyTheirOwnConnectors) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
+  GNode* b = d->AddNodeXY_D(200, 0, 240, 40);
+  GNode* e = d->AddNodeXY_D(0, 200, 40, 240);
+  GConnector* onA = d->addConnector_D(a);
+  GConnector* onB = d->addConnector_D(b);
+  GPath* path = d->addPath_D(a, b);
+  d->setPathBeginConnector_D(path, onA);
+  d->setPathEndConnector_D(path, onB);
+
+  d->ChangePathEnds_D(path, e, b);
+  EXPECT_EQ(path->getBeginConnector(), nullptr) << "the connector stays with the old end node";
+  EXPECT_EQ(path->getEndConnector(), onB);
+
+  // The old end node and its connector go; the path must not reach them any more.
+  d->DelNode(a);
+  path->makeStraight();
+  EXPECT_EQ(path->getBeginNode(), e);
+  EXPECT_EQ(path->getEndConnector(), onB);
+}
+
 TEST(ConnectorEditing, ConnectorListGrowsByDoublingSteps) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
   GNode* a = d->AddNodeXY_D(0, 0, 40, 40);

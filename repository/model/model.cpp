@@ -1,6 +1,7 @@
 #include "repository/my_model.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model_text.h"
 #include "repository/message_log.h"
@@ -127,25 +128,36 @@ int32_t MyModel::GetSideObjectType2Id(int32_t linkTypeId) const {
 }
 
 int32_t MyModel::GetNewIdentifier(int8_t category) {
-  if (category <= kLastMetamodelCategory) return ++metamodelCounter;
-  if (category <= kLastSecondCategory) return ++secondCounter;
-  if (intervalStart_ == 0 && intervalEnd_ == 0) return ++objectCounter;
+  if (category <= kLastMetamodelCategory) return NextFreeIdentifier(metamodelCounter);
+  if (category <= kLastSecondCategory) return NextFreeIdentifier(secondCounter);
+  if (intervalStart_ == 0 && intervalEnd_ == 0) return NextFreeIdentifier(objectCounter);
   return NewObjectIdentifier();
+}
+
+// Files may bring identifiers anywhere, even on a counter's next numbers: those are passed over,
+// since an entity under a taken identifier could not be registered. A counter at the top of the
+// 32-bit range has nothing left to give.
+int32_t MyModel::NextFreeIdentifier(int32_t& counter) const {
+  while (counter < std::numeric_limits<int32_t>::max()) {
+    ++counter;
+    if (GetEntityById(myCat_None, counter) == nullptr) return counter;
+  }
+  return 0;
 }
 
 int32_t MyModel::NewObjectIdentifier() {
   if (intervalPosition_ <= 0 || intervalPosition_ < intervalStart_) intervalPosition_ = intervalStart_ - 1;
-  ++intervalPosition_;
   auto warn = [](int number, const WideString& argument) {
     PXXW(MessageText(number), argument);
     MXXW(MessageText(number), argument);
   };
-  if (intervalPosition_ > intervalEnd_) {
+  if (intervalPosition_ >= intervalEnd_) {
     warn(13029, {});
     return 0;
   }
+  ++intervalPosition_;
   if (intervalPosition_ > intervalEnd_ - 100) warn(13030, Decimal(intervalEnd_ - intervalPosition_));
-  if (GetObjectById(0, intervalPosition_) == nullptr) return intervalPosition_;
+  if (GetEntityById(myCat_None, intervalPosition_) == nullptr) return intervalPosition_;
   warn(13048, Decimal(intervalPosition_));
   return 0;
 }

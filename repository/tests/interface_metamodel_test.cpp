@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "interface_fixture.h"
 
 namespace {
@@ -71,6 +73,32 @@ TEST_F(Metamodel, NewObjectTypeWithAnUnknownSuperTypeIsMadeWithoutIt) {
   EXPECT_NE(type, 0);
   EXPECT_EQ(Super(type), 0);
   EXPECT_EQ(Super(CreateObjectType1(box, u"Inner", u"", u"", u"", 0, u"")), box);
+}
+
+TEST_F(Metamodel, NoTypeIsMadeOnceTheIdentifiersAreUsedUp) {
+  new MyObjType(GetModel(), 2147483647, u"Last");  // as a metamodel file may bring it
+  const size_t types = GetModel()->objTypes().size();
+  const int32_t changes = MetamodelChanges();
+  EXPECT_EQ(CreateObjectType(0, u"Beyond", u""), 0);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Beyond"), 0);
+  EXPECT_EQ(GetModel()->objTypes().size(), types);
+  EXPECT_EQ(MetamodelChanges(), changes);
+  EXPECT_EQ(BoxCount(), 0u);
+}
+
+// The transformation libraries find the check by its C name.
+TEST_F(Metamodel, EnteredValuesAreCheckedThroughTheExportedEntry) {
+  using Check = int32_t (*)(int32_t, const char16_t*);
+  const auto check = reinterpret_cast<Check>(dlsym(RTLD_DEFAULT, "CheckPropertyValue"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check(kind, u"square"), 1);
+  EXPECT_EQ(check(size, u"12"), 1);
+  ExpectBox(u"\"4\" is not a valid Kind: 1 - round, 4 - square.");
+  EXPECT_EQ(check(kind, u"4"), 0);
+  EXPECT_EQ(check(123456, u"x"), 0);
+  ExpectBox(u"\"\" is not a valid Kind");
+  EXPECT_EQ(check(kind, nullptr), 0) << "the empty text is no item";
+  EXPECT_EQ(BoxCount(), 2u);
 }
 
 TEST_F(Metamodel, EnumerationItems) {

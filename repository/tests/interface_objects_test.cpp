@@ -36,6 +36,32 @@ TEST_F(Objects, NewObjectsTakeTheDefaultValuesOfTheirTypeAndSuperTypes) {
   EXPECT_NE(CreateObject(node), 0);
 }
 
+TEST_F(Objects, TheIntervalEndsAtTheTopOfThe32BitRange) {
+  GetModel()->SetInterval(2147483646, 2147483647);
+  ExpectBox(u"1 identifiers remain");
+  EXPECT_EQ(CreateObject(box), 2147483646);
+  ExpectBox(u"0 identifiers remain");
+  EXPECT_EQ(CreateObject(box), 2147483647);
+  for (int request = 0; request < 2; ++request) {
+    ExpectBox(u"Warning! Object identifier interval expended.\r\n Stop working and obtain a new interval from .");
+    EXPECT_EQ(CreateObject(box), 0) << request;
+  }
+  EXPECT_EQ(BoxCount(), 4u);
+}
+
+// A metamodel file may hold types under numbers of the object range.
+TEST_F(Objects, IdentifiersHeldByTypesAreNotGivenToObjects) {
+  const int32_t taken = GetModel()->objectCounter + 1;
+  new MyObjType(GetModel(), taken, u"Wide");
+  const int32_t object = CreateObject(box);
+  EXPECT_EQ(object, taken + 1);
+  EXPECT_EQ(ObjectExists(object), 1);
+
+  GetModel()->SetInterval(taken, taken + 1000);
+  ExpectBox(u"Duplicate object identifier " + interface_test::Decimal(taken) + u".");
+  EXPECT_EQ(CreateObject(box), 0) << "a taken identifier of the interval is reported, not answered";
+}
+
 TEST_F(Objects, ObjectsOfATypeIncludeItsSubtypesObjects) {
   const int32_t inCircle = CreateObject(circle);
   const int32_t inBox = CreateObject(box);

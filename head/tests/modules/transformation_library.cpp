@@ -2,7 +2,8 @@
 // and runtime folders of the tests' own. Every entry records its call with the library's place
 // and name. The main library's T7_LibMain carries out the event's info as a script: words
 // separated by blanks, each "Class" or "Class=info" queues a command of that class ("+" in
-// the info stands for a blank); "throw" leaves the entry with an exception.
+// the info stands for a blank); "throw" leaves the entry with an exception. The const library
+// lacks T7_EndSession.
 #include <stdexcept>
 #include <string>
 
@@ -50,7 +51,9 @@ TEST_ENTRY void T7_LibMain() {
 }
 
 TEST_ENTRY void T7_StartSession() { record("T7_StartSession"); }
+#ifndef LACKS_END_SESSION
 TEST_ENTRY void T7_EndSession() { record("T7_EndSession"); }
+#endif
 TEST_ENTRY void T7_Func_Probe() { record("T7_Func_Probe"); }
 
 TEST_ENTRY void T7_Func_QueueActiveDgrCmd() {

@@ -113,6 +113,7 @@ class OXU_REP_API MyModel {
   void DestroyAllEntities();
   void AddToCategoryList(MyEntity* entity);
   void RemoveFromCategoryList(MyEntity* entity);
+  int32_t NextFreeIdentifier(int32_t& counter) const;
   int32_t NewObjectIdentifier();
 
   std::vector<MyPackage*> packages_;

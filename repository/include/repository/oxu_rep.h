@@ -92,6 +92,9 @@ OXU_REP_API int32_t GetPropertyTypeAttributes(int32_t id, uint8_t* baseType, uin
 OXU_REP_API int32_t GetPropertyTypeAttributesMain(int32_t id, uint8_t* baseType, uint8_t* cardinality);
 OXU_REP_API uint8_t GetPropertyBaseType(int32_t id);
 OXU_REP_API int32_t IsPropertyMandatory(int32_t id);
+// 1 when the entered text is valid for the property type, 0 when not (shown to the user);
+// 0 without a message when the id names no property type.
+OXU_REP_API int32_t CheckPropertyValue(int32_t propertyTypeId, const char16_t* value);
 OXU_REP_API int32_t GetEnumNameNum(int32_t id);
 OXU_REP_API BSTR* GetEnumNameByIndex(BSTR* result, int32_t id, int32_t index);
 OXU_REP_API BSTR* GetEnumNameByValue(BSTR* result, int32_t id, int32_t value);

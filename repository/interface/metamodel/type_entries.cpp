@@ -118,7 +118,13 @@ template <typename Entity>
 Entity* NewNamed(const char16_t* name) {
   MyModel* model = ConnectedModel();
   if (model == nullptr) return nullptr;
-  return Counted(*model, new Entity(model, 0, TextOf(name)));
+  auto* entity = new Entity(model, 0, TextOf(name));
+  // Without an identifier left the entity was never registered: nothing is created.
+  if (entity->id() == 0) {
+    delete entity;
+    return nullptr;
+  }
+  return Counted(*model, entity);
 }
 
 }  // namespace

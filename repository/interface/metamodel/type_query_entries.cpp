@@ -9,6 +9,7 @@
 #include "repository/my_prop_type.h"
 #include "repository/my_wide_string_list.h"
 #include "repository/oxu_rep.h"
+#include "repository/value_check.h"
 
 namespace repif {
 
@@ -195,6 +196,13 @@ int32_t IsPropertyMandatory(int32_t id) {
   return Guarded("IsPropertyMandatory", 0, [&] {
     const MyPropType* type = PropTypeOf(id);
     return type != nullptr && IsMandatoryCardinality(type->cardinality) ? 1 : 0;
+  });
+}
+
+int32_t CheckPropertyValue(int32_t propertyTypeId, const char16_t* value) {
+  return Guarded("CheckPropertyValue", 0, [&] {
+    const MyPropType* type = PropTypeOf(propertyTypeId);
+    return type != nullptr ? CheckValueOfBaseType(0, type, TextOf(value), false) : 0;
   });
 }
 

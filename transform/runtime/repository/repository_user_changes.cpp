@@ -2,7 +2,6 @@
 // reported success; a refused change is answered false and announced to no one.
 #include "repository/oxu_rep.h"
 #include "repository/repository_calls.h"
-#include "repository/value_check.h"
 #include "t7/linked_partners_cache.h"
 #include "t7/object_list_cache.h"
 #include "t7/repository_change_listener.h"
@@ -49,7 +48,7 @@ bool deleteLink(int32_t linkTypeID, int32_t fromID, int32_t toID) {
 
 bool setAttrValue(int32_t objID, int32_t attrID, const std::string& value) {
   const WideString text = repository_calls::wide(value);
-  if (CheckPropertyValue(GetModel(), attrID, text) == 0) return false;
+  if (CheckPropertyValue(attrID, text.c_str()) == 0) return false;
   if (AddProperty(objID, attrID, text.c_str()) == 0) return false;
   listener().attributeChanged(objID);
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a hand-written procedure the way the transformation library's entry runs its main
-// procedure: a new runtime session and a save transaction around it, and every exception the
-// procedure lets out dropped without a message, so that the changes made until then stay.
+// procedure: a new runtime session and a save transaction around it. An exception the
+// procedure lets out ends it: it is shown in a box and as a "!!!" trace line (a null use only
+// where the runtime met it), and the changes made until then stay.
 #include <functional>
 
 namespace t7_testing {

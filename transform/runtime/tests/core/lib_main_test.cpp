@@ -1,6 +1,7 @@
 // A transformation call shaped like the library entry: what a procedure changed stays in the
 // repository when an exception ends it.
 #include "lib_main_harness.h"
+#include "platform/codepage.h"
 #include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
@@ -67,19 +68,26 @@ TEST_F(RuntimeFixture, GeneratedStyleProcedureWalksWritesAndTraces) {
 
 using LibMainHarness = RuntimeFixture;
 
-TEST_F(LibMainHarness, ExceptionsEndTheCallQuietlyAndKeepTheChanges) {
+// The call ends at the exception and keeps what was done; what the runtime did not show
+// already is shown in a box and written to the trace as a "!!!" line.
+TEST_F(LibMainHarness, ExceptionsEndTheCallAreReportedAndKeepTheChanges) {
   const struct {
     const char* what;
     std::function<void()> raise;
+    const char* shown;  // none for the null use, which the runtime shows where it arises
   } endings[] = {
-      {"by value", [] { throw t7::T7_Var_2_Exception(); }},
-      {"by pointer", [] { T7_Var_2("C").addObj("D"), T7_Var_2("B").addObj("D"); }},
-      {"conversion", [] { platform::StrToInt(u"x"); }},
-      {"internal", [] { T7_Var_2("C").setCurrentState(7); }},
+      {"by value", [] { throw t7::T7_Var_2_Exception(); }, nullptr},
+      {"by pointer", [] { T7_Var_2("C").addObj("D"), T7_Var_2("B").addObj("D"); }, "Incompatible types in addObj"},
+      {"conversion", [] { platform::StrToInt(u"x"); }, "'x' is not a valid integer value"},
+      {"internal", [] { T7_Var_2("C").setCurrentState(7); }, "Illegal newKind value"},
+      {"anything else", [] { throw 7; }, "Unknown exception in the transformation."},
   };
   for (const auto& ending : endings) {
     int32_t created = 0;
     bool after = false;
+    const size_t boxes = ui().messages().size();
+    const size_t mark = traceText().size();
+    if (ending.shown != nullptr) ui().answerMessage(platform::ButtonOk, platform::ansiToWide(ending.shown));
     EXPECT_TRUE(t7_testing::runLikeLibMain([&] {
       T7_Var_2 item("C");
       item.addObj("C");
@@ -89,8 +97,13 @@ TEST_F(LibMainHarness, ExceptionsEndTheCallQuietlyAndKeepTheChanges) {
     })) << ending.what;
     EXPECT_FALSE(after) << ending.what;
     EXPECT_EQ(ObjectExists(created), 1) << ending.what;
+    if (ending.shown == nullptr) {
+      EXPECT_EQ(ui().messages().size(), boxes) << ending.what;
+      EXPECT_EQ(traceSince(mark).find("!!!"), std::string::npos) << ending.what;
+    } else {
+      EXPECT_NE(traceSince(mark).find(std::string("!!! ") + ending.shown), std::string::npos) << ending.what;
+    }
   }
-  EXPECT_TRUE(ui().messages().empty());
 }
 
 TEST_F(LibMainHarness, VariablesOfAnEarlierCallReadNull) {
