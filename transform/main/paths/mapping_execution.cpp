@@ -16,7 +16,8 @@ void executeFirstMappingOf(const T7_Var_2& type, const T7_Var_2& mapped) {
   T7_Func_executeMapping(T7_Var_2(mapped), T7_Var_2(mapping));
 }
 
-std::string attrOf(const T7_Var_2& item, const toolmm::Name& attribute) { return item.getAttrString(nm(attribute)); }
+// Read on the item's own class: the cursor walks the items as Mapping#MappingItem.
+std::string attrOf(const T7_Var_2& item, const toolmm::Name& attribute) { return item.getAttrByObjType(nm(attribute)); }
 
 }  // namespace
 

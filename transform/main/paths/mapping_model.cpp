@@ -18,7 +18,7 @@ bool hasObjects(const std::string& className) {
 
 // A new object of the class, linked from the owner by the role; a refused link leaves it unlinked.
 T7_Var_2 addLinkedObject(T7_Var_2& owner, const std::string& className, const std::string& role) {
-  T7_Var_2 created(className);
+  T7_Var_2 created;
   created.addObj(className);
   owner.addLink(created, role);
   return created;
