@@ -5,6 +5,7 @@
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "paths/kpath.h"
+#include "paths/objects.h"
 #include "paths/value_objects.h"
 #include "t7/cursor_natives.h"
 #include "t7/natives.h"
@@ -39,13 +40,6 @@ class NestingGuard {
 // The compared value of "[@name="value"]" is written in quotes, which do not count.
 std::string withoutEnds(const std::string& text) {
   return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
-}
-
-// The start object itself, as a cursor of its own.
-T7_Var_2 sameObject(const T7_Var_2& start) {
-  T7_Var_2 self;
-  if (self.setFirstToRoot(T7_Func_get_instance_type(T7_Var_2(start)))) self.assign(start);
-  return self;
 }
 
 bool attributeHolds(const T7_Var_2& object, const std::string& body) {
@@ -100,7 +94,7 @@ T7_Var_2 T7_Func_eval_path_exp(T7_Var_2 start, std::string path) {
   const NestingGuard nesting;
   if (NestingGuard::tooDeep()) return T7_Var_2();
   T7_Func_remove_slash_if_exists(path);
-  if (path.empty()) return sameObject(start);
+  if (path.empty()) return sameObject(start, T7_Func_get_instance_type(T7_Var_2(start)));
   std::string role, type, predicates;
   T7_Func_get_KPath_step(path, role, type, predicates);
   T7_Var_2 candidate;

@@ -5,16 +5,12 @@
 #include "entry/tool_names.h"
 #include "paths/kpath.h"
 #include "paths/mappings.h"
+#include "paths/objects.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
-
-bool hasObjects(const std::string& className) {
-  T7_Var_2 any;
-  return !className.empty() && any.setFirstToRoot(className);
-}
 
 // A new object of the class, linked from the owner by the role; a refused link leaves it unlinked.
 T7_Var_2 addLinkedObject(T7_Var_2& owner, const std::string& className, const std::string& role) {
@@ -56,9 +52,7 @@ void T7_Func_set_attribute(T7_Var_2 object, std::string path, std::string attrNa
 
 void T7_Func_set_attribute_with_inheritance(T7_Var_2 object, std::string attrName, std::string value) {
   if (object.isNull()) return;
-  T7_Var_2 self;
-  self.setFirstToRoot(T7_Func_get_instance_type(T7_Var_2(object)));
-  self.assign(object);
+  T7_Var_2 self = sameObject(object, T7_Func_get_instance_type(T7_Var_2(object)));
   self.setAttrString(attrName, value);
 }
 

@@ -4,26 +4,12 @@
 
 #include "elements/model_accessors.h"
 #include "paths/kpath.h"
+#include "paths/objects.h"
 #include "t7/mm_elem_iter.h"
 #include "t7/stringprocessing.h"
 
+using namespace t7main;
 using t7::T7_Var_2;
-
-namespace {
-
-bool hasObjects(const std::string& className) {
-  T7_Var_2 any;
-  return !className.empty() && any.setFirstToRoot(className);
-}
-
-// The start object itself, positioned on its own class.
-T7_Var_2 itself(const T7_Var_2& start, const std::string& className) {
-  T7_Var_2 self;
-  if (self.setFirstToRoot(className)) self.assign(start);
-  return self;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -60,7 +46,7 @@ std::string T7_Func_get_KPath_range(std::string className, std::string path) {
 }
 
 T7_Var_2 T7_Func_get_object_from_object_with_type_by_path(T7_Var_2 start, std::string className, std::string rolePath) {
-  if (rolePath.empty()) return itself(start, className);
+  if (rolePath.empty()) return sameObject(start, className);
   const std::string role = T7_Func_string_iterator(rolePath, "/");
   const std::string roleRange = T7_Func_get_assoc_range_type_from_class_by_roleName(className, role);
   T7_Var_2 partner;
