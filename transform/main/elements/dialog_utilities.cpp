@@ -34,6 +34,18 @@ T7_Var_2 formOfDialogEvent(const T7_Var_2& dialogEvent) {
 
 }  // namespace
 
+namespace t7main {
+
+T7_Var_2 activeDialogForm() {
+  T7_Var_2 dialogEvent(nm(cls::D_Event));
+  T7_Var_2 form(nm(cls::D_Form));
+  if (dialogEvent.setFirstToRoot(nm(cls::D_Event))) form.assign(formOfDialogEvent(dialogEvent));
+  if (form.isNull()) form.setFirstToRoot(nm(cls::D_Form));
+  return form;
+}
+
+}  // namespace t7main
+
 extern "C" {
 
 void T7_Func_add_d_eventHandler(T7_Var_2 component, std::string eventName, std::string procedureName) {
@@ -81,10 +93,7 @@ loop:
 }
 
 void T7_Func_close_active_form() {
-  T7_Var_2 dialogEvent(nm(cls::D_Event));
-  T7_Var_2 form(nm(cls::D_Form));
-  if (dialogEvent.setFirstToRoot(nm(cls::D_Event))) form.assign(formOfDialogEvent(dialogEvent));
-  if (form.isNull()) form.setFirstToRoot(nm(cls::D_Form));
+  const T7_Var_2 form = activeDialogForm();
   if (!form.isNull()) T7_Func_d_cmd(T7_Var_2(form), "Close");
   T7_Func_delete_event();
 }

@@ -20,3 +20,10 @@ T7_EXPORT void T7_Func_delete_container_components(t7::T7_Var_2 container);
 T7_EXPORT void T7_Func_close_active_form();
 
 }  // extern "C"
+
+namespace t7main {
+
+// The form of the current dialog event's source, else the first form of the repository.
+t7::T7_Var_2 activeDialogForm();
+
+}  // namespace t7main

@@ -5,6 +5,7 @@
 
 #include "entry/diagnostics.h"
 #include "entry/tool_names.h"
+#include "paths/console.h"
 #include "seams/pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"

@@ -8,7 +8,6 @@
 
 extern "C" {
 
-T7_EXPORT void T7_Func_display_console();
 T7_EXPORT void T7_Func_NewBox();
 T7_EXPORT void T7_Func_NewLine();
 T7_EXPORT void T7_Func_ChangeParent();

@@ -76,7 +76,6 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       // takes the place of the project's.
       {"CreateProjectEvent", "Demo", {"VL_Trovi_OpenEditor"}, false},
       {"OpenProjectEvent", "", {"VL_Trovi_OpenEditor"}, true},
-      {"KeyDownEvent", "`", {"display_console"}, true},
       {"OpenDgrEvent", "", {}, false},
       // A class below a listed one matches no row.
       {"SpecialNewBoxEvent", "", {}, true},

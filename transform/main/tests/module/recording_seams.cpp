@@ -25,7 +25,6 @@ std::string infoOfFirst(const toolmm::Name& eventClass) {
 
 extern "C" {
 
-void T7_Func_display_console() { recordCall("display_console"); }
 
 void T7_Func_NewBox() {
   recordCall("NewBox");

@@ -1,0 +1,87 @@
+#include "paths/console.h"
+
+#include <string>
+
+#include "elements/commands.h"
+#include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "paths/kpath.h"
+#include "t7/message_natives.h"
+#include "t7/stringprocessing.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+T7_Var_2 newComponent(const toolmm::Name& componentClass, T7_Var_2& container) {
+  T7_Var_2 component(nm(componentClass));
+  component.addObj(nm(componentClass));
+  container.addLink(component, nm(role::D_Container_component));
+  return component;
+}
+
+T7_Var_2 newButton(T7_Var_2& box, const std::string& caption, const std::string& clickProcedure) {
+  T7_Var_2 button = newComponent(cls::D_Button, box);
+  button.setAttrString(nm(attr::D_Button_caption), caption);
+  T7_Func_add_d_eventHandler(T7_Var_2(button), "Click", clickProcedure);
+  return button;
+}
+
+// The dialog engine may write the text back with either line end.
+std::string withoutCarriageReturn(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_display_console() {
+  const T7_Var_2 form = T7_Func_generate_console();
+  T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
+  T7_Func_d_cmd(T7_Var_2(form), "Delete");
+}
+
+T7_Var_2 T7_Func_generate_console() {
+  T7_Var_2 form(nm(cls::D_Form));
+  form.addObj(nm(cls::D_Form));
+  form.setAttrString(nm(attr::D_Component_id), "Console");
+  form.setAttrString(nm(attr::D_Form_caption), "Console");
+  form.setAttrBool(nm(attr::D_Form_buttonClickOnClose), true);
+  form.setAttrInt(nm(attr::D_Container_horizontalAlignment), -1);
+  form.setAttrInt(nm(attr::D_Container_verticalAlignment), 0);
+
+  T7_Var_2 input = newComponent(cls::D_TextArea, form);
+  input.setAttrString(nm(attr::D_Component_id), "input");
+  input.setAttrString(nm(attr::D_TextBox_text), "");
+  input.setAttrBool(nm(attr::D_TextBox_editable), true);
+  input.setAttrInt(nm(attr::D_Component_minimumHeight), 50);
+  input.setAttrInt(nm(attr::D_Component_minimumWidth), 100);
+
+  T7_Var_2 box = newComponent(cls::D_HorizontalBox, form);
+  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
+  const T7_Var_2 evaluate = newButton(box, "Evaluate", "eval_console_input");
+  form.addLink(evaluate, nm(role::D_Form_defaultButton));
+  const T7_Var_2 exit = newButton(box, "Exit", "close_active_form");
+  form.addLink(exit, nm(role::D_Form_cancelButton));
+  return form;
+}
+
+void T7_Func_eval_console_input() {
+  const T7_Var_2 form = activeDialogForm();
+  T7_Var_2 input(nm(cls::D_TextArea));
+  if (form.isNull() || !input.setFirstByRelation(form, nm(role::D_Container_component))) return;
+  const T7_Var_2 element = T7_Func_get_active_element();
+  std::string text = input.getAttrString(nm(attr::D_TextBox_text));
+  while (!text.empty()) {
+    const std::string line = withoutCarriageReturn(T7_Func_string_iterator(text, "\n"));
+    const T7_Var_2 result = T7_Func_eval_expression(T7_Var_2(element), line);
+    T7_Func_showMsg(T7_Func_instance_to_string(T7_Var_2(result)));
+    deleteIfValueObject(result);
+  }
+}
+
+}  // extern "C"
