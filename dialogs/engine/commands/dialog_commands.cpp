@@ -75,6 +75,8 @@ class ModalRunScope {
   ModalRunScope(const ModalRunScope&) = delete;
   ModalRunScope& operator=(const ModalRunScope&) = delete;
 
+  DialogForm* window() const { return window_.data(); }
+
  private:
   Form previous_;
   QPointer<DialogForm> window_;
@@ -86,7 +88,7 @@ bool showFormModal(const Request& request) {
   request.command.setInfo(u"EOC");
   ModalRunScope run(form, createDialogWindow(form));
   try {
-    if (DialogForm* window = findOpenDialogForm(form)) window->runModal();
+    if (DialogForm* window = run.window()) window->runModal();
   } catch (...) {
     // An exception ends the modal run; the scope takes the window away.
     debugLine("Formara: the modal run of a dialog ended by an error");
