@@ -192,6 +192,24 @@ TEST_F(CommandsTest, FinalizeAfterAProjectSwitchUsesTheNewProject) {
   EXPECT_TRUE(form.hasLeft());
 }
 
+TEST_F(CommandsTest, TheTraceNamesEachCommand) {
+  EXPECT_FALSE(execute(u"Open", makeForm().asComponent()));
+  EXPECT_EQ(debugLines(), (std::vector<std::string>{"Formara: command.info=Open",
+                                                    "              rComponent.isKindOfForm()=true"}));
+}
+
+TEST_F(CommandsTest, CloseAllLeavesARunningModalDialogOpen) {
+  const metamodel::Form form = makeForm();
+  onModal([&](QDialog& dialog) {
+    closeAllDialogWindows();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(lastCommand.getInfo(), u"EOC");
+    EXPECT_TRUE(execute(u"Close"));
+  });
+  EXPECT_TRUE(execute(u"ShowModal", form.asComponent()));
+}
+
 TEST_F(CommandsTest, StoredPlaceIsTakenOverAndRemoved) {
   const metamodel::Form form = makeForm();
   form.setLeft(30);

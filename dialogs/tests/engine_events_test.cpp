@@ -144,5 +144,18 @@ TEST_F(EventsTest, ButtonClickOpensClosesAndDeletes) {
   EXPECT_TRUE(openDialogs().empty());
 }
 
+TEST_F(EventsTest, DeleteOnClickClosesTheWindowsOfTheFormFirst) {
+  const metamodel::Form form = makeForm();
+  const metamodel::Button button = metamodel::Button::create();
+  form.asContainer().component().add(button.asComponent());
+  button.setDeleteOnClick(true);
+  EXPECT_TRUE(execute(u"Show", form.asComponent()));
+  QPointer<DialogForm> window = openDialogs()[0].window;
+  performButtonClick(button);
+  EXPECT_TRUE(openDialogs().empty());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(metamodel::Form::instanceCount(), 0);
+}
+
 }  // namespace
 }  // namespace formara::testing

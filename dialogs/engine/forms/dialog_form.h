@@ -31,6 +31,8 @@ class DialogForm final : public ComponentTreeForm {
   std::map<QWidget*, metamodel::Component> componentOfControl;
   std::map<metamodel::Component, QWidget*, metamodel::ComponentLess> controlOfComponent;
   std::map<metamodel::Component, ComponentTreeNodeClass*, metamodel::ComponentLess> nodeOfComponent;
+  // The picture file each picture button shows.
+  std::map<QWidget*, WideString> imageFileOfButton;
 
   // Runs the window modally and answers its modal result.
   int runModal();
