@@ -48,6 +48,33 @@ TEST_F(CommandsTest, RefusalsNameTheCommand) {
   EXPECT_EQ(lastCommand.getInfo(), u"EOC");  // a refused Refresh is marked all the same
 }
 
+TEST_F(CommandsTest, TreeCommandsNeedATreeInAnOpenWindow) {
+  const metamodel::Form form = makeForm();
+  const metamodel::Tree tree = metamodel::Tree::create();
+  form.asContainer().component().add(tree.asComponent());
+  struct Case {
+    metamodel::Component receiver;
+    bool open;
+    const char16_t* text;
+  } const cases[] = {
+      {form.asComponent(), false, u"since it is not linked to a D#Tree instance."},
+      {tree.asComponent(), false, u"since the form where the tree lies could not be found."},
+      {tree.asComponent(), true, nullptr},  // the tree itself is not built yet
+  };
+  for (const Case& c : cases) {
+    if (c.open) {
+      EXPECT_TRUE(execute(u"Show", form.asComponent()));
+    }
+    const metamodel::Command command = metamodel::ExpandTreeNodeCmd::create().asCommand();
+    command.receiver().add(c.receiver);
+    host.head = command.id();
+    if (c.text) testUi().answerMessage(platform::ButtonOk, c.text);
+    EXPECT_FALSE(executeDialogCommand());
+    EXPECT_EQ(command.getInfo(), c.open ? u"EOC" : u"");
+  }
+  EXPECT_EQ(debugLines().back(), "Formara: tree commands are not available");
+}
+
 TEST_F(CommandsTest, UnknownWordsAndClosedFormsDoNothing) {
   const metamodel::Form form = makeForm();
   EXPECT_FALSE(execute(u"Open", form.asComponent()));
