@@ -1,12 +1,24 @@
-// The dialog engine's entries before it builds forms: it reads the command it is given and
-// leaves it in the chain, and with no form open there is nothing to write back or close.
+// The dialog engine's entries. No exception leaves them: each is shown and traced here.
+#include "commands/dialog_commands.h"
 #include "formara/formara.h"
-#include "head/command_chain.h"
+#include "state/engine_messages.h"
 
 extern "C" {
 
-void ExecuteDialogCommand() noexcept { VL_Mavo_GetFirstCommand(); }
-void FinalizeFormara() noexcept {}
-void CloseAllDialogWindows() noexcept {}
+void ExecuteDialogCommand() noexcept { formara::guarded("ExecuteDialogCommand", false, formara::executeDialogCommand); }
+
+void FinalizeFormara() noexcept {
+  formara::guarded("FinalizeFormara", true, [] {
+    formara::finalizeFormara();
+    return true;
+  });
+}
+
+void CloseAllDialogWindows() noexcept {
+  formara::guarded("CloseAllDialogWindows", true, [] {
+    formara::closeAllDialogWindows();
+    return true;
+  });
+}
 
 }  // extern "C"

@@ -44,6 +44,7 @@ class TVL_MainForm final : public QMainWindow, public head::MainWindowAccess {
   QLabel* statusBarPanel(int32_t index) override;
   QWidget* toolControlBar() override { return ToolControlBar; }
   QWidget* leftPanel() override { return LeftPanel; }
+  QMdiArea* mdiArea() override { return MdiArea; }
   const std::string& runtimePath() override { return FRuntimePath; }
   const std::string& repositoryPath() override { return FRepositoryPath; }
   const std::string& toolPath() override { return FToolPath; }

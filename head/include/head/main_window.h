@@ -10,6 +10,7 @@
 
 class QApplication;
 class QLabel;
+class QMdiArea;
 class QScreen;
 class QStatusBar;
 class QWidget;
@@ -29,6 +30,8 @@ class VL_MAVOLIB_API MainWindowAccess {
   virtual QWidget* toolControlBar() = 0;
   // The panel on the left side, parent of the project tree.
   virtual QWidget* leftPanel() = 0;
+  // The area of the MDI child windows; null where the window has none.
+  virtual QMdiArea* mdiArea() { return nullptr; }
 
   // Folders in the platform's path form (UTF-8, "/" separators, no trailing "/"), so they
   // can be handed to the file system as they are.

@@ -1,0 +1,50 @@
+#pragma once
+// The base of every dialog window: it owns a tree of layout nodes whose nodes carry the
+// window's controls, has the layout engine place them, sizes itself to the content and lays
+// the content out again whenever it is resized.
+#include <QDialog>
+
+#include "formara/component_tree.h"
+
+namespace formara {
+
+class ComponentTreeForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ComponentTreeForm(QWidget* owner);
+  ~ComponentTreeForm() override;
+
+  void setRootNode(ComponentTreeNodeClass* node, bool owns);
+  ComponentTreeNodeClass* rootNode() const { return rootNode_; }
+  // Lays the tree out without size limits and gives the window the content's size.
+  void initialLayout();
+  bool initialLayoutPending() const { return initialLayoutPending_; }
+  // The size of the content the last layout gave (the scroll ranges of the window).
+  QSize contentSize() const { return contentSize_; }
+  void setContentSize(QSize size) { contentSize_ = size; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  virtual void layoutOnResize();
+  void setFitToContent(bool fit) { fitToContent_ = fit; }
+
+ private:
+  // Places the tree in the client size; a tree the engine refuses is stacked at natural sizes.
+  void layOut(int width, int height);
+  void resizeToContent();
+
+  ComponentTreeNodeClass* rootNode_ = nullptr;
+  bool ownsRootNode_ = false;
+  bool initialLayoutPending_ = true;
+  bool fitToContent_ = false;
+  bool laying_ = false;
+  QSize contentSize_;
+};
+
+// The layout engine's callback: a form takes the content size, any other control its place.
+void applyComponentTreeNodeLayout(ComponentTreeNodeLayout* record);
+// Natural sizes stacked from top to bottom, for a tree the engine could not lay out.
+QSize stackAtNaturalSizes(const ComponentTreeNodeClass& root);
+
+}  // namespace formara

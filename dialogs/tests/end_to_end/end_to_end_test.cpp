@@ -1,0 +1,70 @@
+// The dialog engine as the program uses it: Formara.so loaded by the head library from the
+// runtime folder, commands queued by a transformation library and carried out by the chain
+// walk, events of the dialogs calling back into the library.
+#include <QDialog>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fake_main_window.h"
+#include "head/command_chain.h"
+#include "head/libraries.h"
+#include "head/lifecycle.h"
+#include "metamodel/accessors.h"
+#include "metamodel/registry.h"
+#include "platform/path.h"
+#include "platform/qt_ui.h"
+#include "support/tool_project.h"
+
+namespace {
+
+std::vector<std::string> recordedCalls() {
+  std::ifstream log("calls.txt");
+  std::vector<std::string> calls;
+  for (std::string line; std::getline(log, line);) calls.push_back(line);
+  return calls;
+}
+
+class EndToEndTest : public head::testing::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    main.runtime = platform::runtimeFolder();
+    main.tool = DIALOG_TEST_TOOL;
+    ASSERT_NO_FATAL_FAILURE(metamodel::testing::connectEmptyProject("Project"));
+    ASSERT_NO_FATAL_FAILURE(metamodel::testing::buildToolMetamodel());
+    ASSERT_TRUE(VL_Mavo_OpenProject());
+  }
+  void TearDown() override {
+    platform::setModalHook({});
+    metamodel::testing::disconnectProject();
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_F(EndToEndTest, NestedModalDialogsCloseThroughTheirCloseHandlers) {
+  std::vector<int> shown;
+  int depth = 0;
+  platform::setModalHook([&](QDialog& dialog) {
+    shown.push_back(++depth);
+    if (depth == 1) {
+      // An event of the outer dialog whose procedure opens another one.
+      EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenNested"), 1);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();  // the close box
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenOuter"), 1);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+  EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"T7_LibMain", "OpenOuter", "OpenNested", "CloseNested",
+                                                       "CloseOuter"}));
+  metamodel::initialize(false);
+  EXPECT_EQ(metamodel::Command::instanceCount(), 0);
+  EXPECT_EQ(metamodel::Event::instanceCount(), 0);
+  // Both windows are gone: closing all of them finds nothing to ask.
+  EXPECT_EQ(VL_Mavo_CallFormara("CloseAllDialogWindows"), 1);
+  EXPECT_EQ(recordedCalls().size(), 5u);
+}
+
+}  // namespace
