@@ -65,6 +65,9 @@ class PLANO_API GEBox : public GEAbstractBox {
   int32_t RegionOf(const GEGraphicalObject& symbol) const;
   const std::vector<GEBox*>& ContainedBoxes() const { return contained_; }
 
+  // The host's first external identifier of the containing box, 0 none; resolved after a load.
+  int32_t ContainerRef = 0;
+
  protected:
   bool NeverShrinks() const override { return !contained_.empty(); }
 
