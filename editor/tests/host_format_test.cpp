@@ -9,6 +9,7 @@
 #include "plano/host_format.h"
 #include "plano/lines.h"
 #include "plano/warnings.h"
+#include "tests/capture.h"
 #include "tests/fakes.h"
 #include "tests/host_block_helpers.h"
 
@@ -17,17 +18,9 @@ using platform::testing::testUi;
 using plano_test::BlockOf;
 using plano_test::Bytes;
 using plano_test::BytesOf;
+using plano_test::LogCapture;
 
 namespace {
-
-// Collects the editor's log lines for the length of a test.
-struct LogCapture {
-  LogCapture() {
-    plano::SetWarningSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { plano::SetWarningSink({}); }
-  std::vector<std::string> lines;
-};
 
 class HostSave : public ::testing::Test, public plano_test::DiagramFixture {
  protected:
@@ -330,22 +323,6 @@ TEST_F(HostLoad, SavedDiagramLoadsBackAsTheSameDiagram) {
   EXPECT_EQ(line.GetCompartment(0)->GetFont(), nullptr);
 }
 
-// Answers every box with its default button: damaged blocks may show the table's refusals.
-class AnswerAll final : public platform::UiServices {
- public:
-  platform::MessageButton messageBox(const platform::MessageRequest& r) override {
-    return platform::defaultButtonOf(r);
-  }
-  std::optional<WideString> chooseOpenFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseSaveFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseFolder(const platform::FileDialogRequest&) override { return {}; }
-  bool chooseFont(platform::FontChoice&) override { return false; }
-  bool chooseColor(uint32_t&) override { return false; }
-  bool choosePrint(platform::PrintChoice&) override { return false; }
-  bool choosePageSetup(platform::PageSetupChoice&) override { return false; }
-  void setWaitCursor(bool) override {}
-};
-
 class HostLoadDamaged : public HostLoad {
  protected:
   HostLoadDamaged() { platform::setUiServices(&ui_); }
@@ -360,7 +337,7 @@ class HostLoadDamaged : public HostLoad {
     return BytesOf(*BlockOf(records, BlockLayout::Load));
   }
 
-  AnswerAll ui_;
+  plano_test::AnswerAll ui_;
   LogCapture log_;
 };
 

@@ -57,6 +57,8 @@ class PLANO_API GEBox : public GEAbstractBox {
   void Invalidate(RepaintSink& window) override;
 
   GEPin* AddPin(GEGraphicalObject* templ);
+  // Appends a pin made elsewhere (a loaded one); the box becomes its owner.
+  GEPin* AdoptPin(std::unique_ptr<GEPin> pin);
   int32_t GetPinCount() const { return int32_t(pins_.size()); }
   GEPin* GetPin(int32_t index) const;
   void SetAlignment(int32_t value);
