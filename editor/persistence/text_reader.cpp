@@ -534,13 +534,9 @@ class TextReader {
     for (const auto& box : diagram_.Boxes()) {
       if (gone.count(box->GetOwner())) box->SetOwner(&diagram_);
     }
-    // Boxes first keep their contained boxes from reaching a destroyed father.
+    // A box that goes must not reach back into a father that went before it.
     for (auto& [object, owned] : pool_) {
-      if (owned && object->IsBox()) {
-        for (auto& [other, otherOwned] : pool_) {
-          if (otherOwned && other->GetOwner() == object) other->SetOwner(nullptr);
-        }
-      }
+      if (owned && gone.count(object->GetOwner())) object->SetOwner(nullptr);
     }
     pool_.clear();
   }

@@ -1,10 +1,9 @@
 #pragma once
-// What the persistence tests catch: the log lines, and the boxes that damaged inputs show.
+// The log lines the persistence tests look at.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/ui_services.h"
 #include "plano/warnings.h"
 
 namespace plano_test {
@@ -16,22 +15,6 @@ struct LogCapture {
   }
   ~LogCapture() { plano::SetWarningSink({}); }
   std::vector<std::string> lines;
-};
-
-// Every box gets its default button, every chooser a cancel.
-class AnswerAll final : public platform::UiServices {
- public:
-  platform::MessageButton messageBox(const platform::MessageRequest& r) override {
-    return platform::defaultButtonOf(r);
-  }
-  std::optional<WideString> chooseOpenFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseSaveFile(const platform::FileDialogRequest&) override { return {}; }
-  std::optional<WideString> chooseFolder(const platform::FileDialogRequest&) override { return {}; }
-  bool chooseFont(platform::FontChoice&) override { return false; }
-  bool chooseColor(uint32_t&) override { return false; }
-  bool choosePrint(platform::PrintChoice&) override { return false; }
-  bool choosePageSetup(platform::PageSetupChoice&) override { return false; }
-  void setWaitCursor(bool) override {}
 };
 
 }  // namespace plano_test

@@ -325,7 +325,10 @@ TEST_F(HostLoad, SavedDiagramLoadsBackAsTheSameDiagram) {
 
 class HostLoadDamaged : public HostLoad {
  protected:
-  HostLoadDamaged() { platform::setUiServices(&ui_); }
+  HostLoadDamaged() {
+    // Damaged input may show boxes; the default responder answers each with its default button.
+    platform::setUiServices(nullptr);
+  }
   ~HostLoadDamaged() override { platform::setUiServices(&testUi()); }
 
   std::vector<uint8_t> ValidBlock() {
@@ -337,7 +340,6 @@ class HostLoadDamaged : public HostLoad {
     return BytesOf(*BlockOf(records, BlockLayout::Load));
   }
 
-  plano_test::AnswerAll ui_;
   LogCapture log_;
 };
 

@@ -279,10 +279,12 @@ TEST_F(TextFormat, UnlistedObjectsAreDroppedWithTheReferencesToThem) {
 
 class TextReaderDamaged : public TextFormat {
  protected:
-  TextReaderDamaged() { platform::setUiServices(&ui_); }
+  TextReaderDamaged() {
+    // Damaged input may show boxes; the default responder answers each with its default button.
+    platform::setUiServices(nullptr);
+  }
   ~TextReaderDamaged() override { platform::setUiServices(&testUi()); }
 
-  plano_test::AnswerAll ui_;
   LogCapture log_;
 };
 
