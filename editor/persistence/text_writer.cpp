@@ -71,9 +71,14 @@ class TextWriter {
     items_ = 0;
   }
 
-  void Int(int token, int32_t value) {
+  // The keyword of an attribute and the blank before its value.
+  void Key(int token) {
     Ascii(WrittenKeyword(token));
     Ascii(" ");
+  }
+
+  void Int(int token, int32_t value) {
+    Key(token);
     Number(value);
     Ascii(",");
   }
@@ -89,8 +94,8 @@ class TextWriter {
       if (c == u'"') doubled.push_back(c);
     }
     if (doubled.size() > kLongText) Ascii("\r\n");
-    Ascii(WrittenKeyword(token));
-    Ascii(" \"");
+    Key(token);
+    Ascii("\"");
     out_.append(doubled);
     Ascii("\",");
   }
@@ -102,8 +107,7 @@ class TextWriter {
   void Float(int token, float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 15).ptr;
-    Ascii(WrittenKeyword(token));
-    Ascii(" ");
+    Key(token);
     Ascii(std::string_view(text, size_t(end - text)));
     Ascii(",");
   }

@@ -222,7 +222,11 @@ TEST_P(HostLoadMode, LayoutTypeAndLayoutGiveTheLayoutLibrarysMode) {
 INSTANTIATE_TEST_SUITE_P(Cases, HostLoadMode,
                          ::testing::Values(ModeCase{2, 3, layoutMode::automatic}, ModeCase{2, 8, layoutMode::matrix},
                                            ModeCase{1, 3, layoutMode::manual},
-                                           ModeCase{0, 3, layoutMode::automatic}));
+                                           ModeCase{0, 3, layoutMode::automatic}),
+                         [](const auto& info) {
+                           return "Type" + std::to_string(info.param.layoutType) + "Layout" +
+                                  std::to_string(info.param.layout);
+                         });
 
 TEST_F(HostLoad, PasteAddsSymbolsAndLinksOldOnesToThem) {
   BlockRecord first;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <memory>
 #include <string>
@@ -29,7 +30,9 @@ TEST(TextKeywords, TableIsSortedWithoutRegardToCaseAndCoversEveryToken) {
   const auto table = textformat::KeywordTable();
   std::vector<bool> seen(textformat::kLastToken + 1);
   for (size_t i = 0; i < table.size(); ++i) {
-    if (i > 0) EXPECT_LT(strcasecmp(table[i - 1].name, table[i].name), 0) << table[i].name;
+    if (i > 0) {
+      EXPECT_LT(strcasecmp(table[i - 1].name, table[i].name), 0) << table[i].name;
+    }
     EXPECT_EQ(textformat::IdentifyKeyword(W(table[i].name)), table[i].token) << table[i].name;
     seen[table[i].token] = true;
   }
