@@ -23,6 +23,12 @@ GEPin* GEBox::NewPin() {
   return pins_.back().get();
 }
 
+GEPin* GEBox::AdoptPin(std::unique_ptr<GEPin> pin) {
+  pin->SetOwner(this);
+  pins_.push_back(std::move(pin));
+  return pins_.back().get();
+}
+
 GEPin* GEBox::AddPin(GEGraphicalObject* templ) {
   GEPin* pin = NewPin();
   pin->RegisterInSession();

@@ -132,3 +132,15 @@ bool GEShape::ReadFromStream(TSingleMemStream& stream) {
          stream.ReadLowByte(dashLength_) && stream.ReadLowByte(breakLength_) && stream.ReadLowByte(adornment_) &&
          stream.ReadInt32(bkgColor_) && stream.ReadInt32(lineColor_);
 }
+
+void GEShape::LoadValues(int32_t code, int32_t style, int32_t width, int32_t dash, int32_t brk, int32_t adornment,
+                         int32_t bkg, int32_t line) {
+  shapeCode_ = code;
+  shapeStyle_ = style;
+  lineWidth_ = width;
+  dashLength_ = dash;
+  breakLength_ = brk;
+  adornment_ = adornment;
+  bkgColor_ = bkg;
+  lineColor_ = line;
+}

@@ -85,6 +85,12 @@ GECompartment* GEGraphicalSymbol::AppendCompartment() {
   return compartments_.back().get();
 }
 
+GECompartment* GEGraphicalSymbol::AdoptCompartment(std::unique_ptr<GECompartment> compartment) {
+  compartment->SetOwner(this);
+  compartments_.push_back(std::move(compartment));
+  return compartments_.back().get();
+}
+
 GECompartment* GEGraphicalSymbol::CreateCompartment(GECompartment* templ) {
   GECompartment* compartment = AppendCompartment();
   compartment->RegisterInSession();

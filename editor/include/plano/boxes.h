@@ -57,6 +57,8 @@ class PLANO_API GEBox : public GEAbstractBox {
   void Invalidate(RepaintSink& window) override;
 
   GEPin* AddPin(GEGraphicalObject* templ);
+  // Appends a pin made elsewhere (a loaded one); the box becomes its owner.
+  GEPin* AdoptPin(std::unique_ptr<GEPin> pin);
   int32_t GetPinCount() const { return int32_t(pins_.size()); }
   GEPin* GetPin(int32_t index) const;
   void SetAlignment(int32_t value);
@@ -64,6 +66,9 @@ class PLANO_API GEBox : public GEAbstractBox {
   // Where the other symbol's centre lies around this box, as a box compartment adjustment.
   int32_t RegionOf(const GEGraphicalObject& symbol) const;
   const std::vector<GEBox*>& ContainedBoxes() const { return contained_; }
+
+  // The host's first external identifier of the containing box, 0 none; resolved after a load.
+  int32_t ContainerRef = 0;
 
  protected:
   bool NeverShrinks() const override { return !contained_.empty(); }

@@ -96,6 +96,8 @@ class PLANO_API GEGraphicalSymbol : public GEGraphicalObject {
   int32_t GetCompartmentCount() const { return int32_t(compartments_.size()); }
   GECompartment* GetCompartment(int32_t index) const;
   GECompartment* CreateCompartment(GECompartment* templ);
+  // Appends a compartment made elsewhere (a loaded one); the symbol becomes its owner.
+  GECompartment* AdoptCompartment(std::unique_ptr<GECompartment> compartment);
   int32_t RemoveCompartment(int32_t index);
   int32_t CompartmentAt(int32_t x, int32_t y) const;
   void CountFontUses();
@@ -142,6 +144,8 @@ class PLANO_API GECompartment : public GEGraphicalObject {
   void SetFontObject(const GEFont* font);
   void SetFont(int32_t points, int32_t style, uint8_t charSet, uint32_t color, const WideString& faceName);
   void SetFontPixels(int32_t height, int32_t style, uint8_t charSet, uint32_t color, const WideString& faceName);
+  // A font the diagram keeps or is about to keep, taken as it is (loading).
+  void SetLoadedFont(GEFont* font) { font_ = font; }
   GERect GetRect() const;
   bool HitTest(int32_t x, int32_t y) const;
   // Line labels.

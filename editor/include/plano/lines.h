@@ -75,6 +75,9 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   int32_t StartPinIndex = 0;
   int32_t EndSaveIndex = 0;
   int32_t EndPinIndex = 0;
+  // The host's first external identifiers of the end objects, 0 none; resolved after a load.
+  int32_t StartRef = 0;
+  int32_t EndRef = 0;
 
  private:
   PointCollection points_;

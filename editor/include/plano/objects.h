@@ -188,6 +188,9 @@ class PLANO_API GEShape {
   void CopyStyleTo(GEShape& target) const;
   void WriteToStream(TSingleMemStream& stream) const;
   bool ReadFromStream(TSingleMemStream& stream);
+  // Stored values as they stand: no checks, no marking.
+  void LoadValues(int32_t code, int32_t style, int32_t width, int32_t dash, int32_t brk, int32_t adornment,
+                  int32_t bkg, int32_t line);
 
  private:
   bool Refuses(int32_t value, int32_t highest, const char16_t* text) const;

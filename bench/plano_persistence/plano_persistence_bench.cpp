@@ -1,0 +1,92 @@
+// Saving and reading a large diagram in both formats: 2,000 boxes with three compartments each
+// and 3,000 lines. The reads stop before the after-load steps. Goal: each under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "persistence/text_reader.h"
+#include "persistence/text_writer.h"
+#include "plano/boxes.h"
+#include "plano/diagram.h"
+#include "plano/host_format.h"
+#include "plano/host_records.h"
+#include "plano/lines.h"
+#include "plano/mem_stream.h"
+#include "plano/session.h"
+
+namespace {
+
+constexpr int kBoxes = 2000;
+constexpr int kLines = 3000;
+
+struct LargeDiagram {
+  LargeDiagram() {
+    session.RegisterObject(diagram);
+    for (int i = 0; i < kBoxes; ++i) {
+      auto box = std::make_unique<GEBox>();
+      box->SetOwner(&diagram);
+      box->RegisterInSession();
+      box->ExtId1 = i + 1;
+      box->X = (i % 50) * 200, box->Y = (i / 50) * 100;
+      for (const char16_t* text : {u"Name of the class", u"attribute: Integer", u"operation()"}) {
+        box->CreateCompartment(nullptr)->SetText(text);
+      }
+      diagram.AddBox(std::move(box));
+    }
+    for (int i = 0; i < kLines; ++i) {
+      auto line = std::make_unique<GELine>();
+      line->SetOwner(&diagram);
+      line->RegisterInSession();
+      line->ExtId1 = kBoxes + i + 1;
+      line->SetStart(diagram.Boxes()[i % kBoxes].get());
+      line->SetEnd(diagram.Boxes()[(i * 7 + 1) % kBoxes].get());
+      line->Points().AddPoint(i, 0);
+      line->Points().AddPoint(i, 100);
+      diagram.AddLine(std::move(line));
+    }
+  }
+  GESession session;
+  GEDiagram diagram{session};
+};
+
+LargeDiagram& Large() {
+  static LargeDiagram large;
+  return large;
+}
+
+void BM_SaveHostBlock(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SaveDiagramForVL(Large().diagram));
+}
+BENCHMARK(BM_SaveHostBlock)->Unit(benchmark::kMillisecond);
+
+void BM_ReadHostBlock(benchmark::State& state) {
+  const auto saved = SaveDiagramForVL(Large().diagram);
+  for (auto _ : state) {
+    TSingleMemStream stream;
+    auto copy = platform::MemoryBlock::allocate(saved->size());
+    std::copy(saved->data(), saved->data() + saved->size(), copy->data());
+    stream.Attach(std::move(copy));
+    hostblock::BlockRecord records;
+    std::string reason;
+    benchmark::DoNotOptimize(hostblock::ReadBlock(stream, records, hostblock::BlockLayout::Save, false, reason));
+  }
+}
+BENCHMARK(BM_ReadHostBlock)->Unit(benchmark::kMillisecond);
+
+void BM_SaveText(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(WriteDiagramText(Large().diagram));
+}
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
+
+void BM_ReadText(benchmark::State& state) {
+  const WideString text = WriteDiagramText(Large().diagram);
+  for (auto _ : state) {
+    GESession session;
+    GEDiagram diagram(session);
+    session.RegisterObject(diagram);
+    benchmark::DoNotOptimize(ReadDiagramText(diagram, text));
+  }
+}
+BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Loading and pasting a block of the load layout. The whole block is read into records first,
+// so that a malformed block is refused before any object exists; the objects are then built,
+// entered under their first external identifiers and linked through them.
+#include <string>
+
+#include "persistence/after_load.h"
+#include "platform/ui_services.h"
+#include "plano/boxes.h"
+#include "plano/diagram.h"
+#include "plano/host_format.h"
+#include "plano/host_records.h"
+#include "plano/lines.h"
+#include "plano/mem_stream.h"
+#include "plano/session.h"
+#include "plano/warnings.h"
+#include "repository/my_hash_table.h"
+
+using namespace hostblock;
+
+namespace {
+
+// The class codes under which the identifier table keeps the block's symbols.
+enum EntryKind : int32_t { kEntryBox = kClassBox, kEntryLine = kClassLine, kEntryPin = kClassPin };
+
+void Apply(const ShapeRecord& r, GEShape& shape) {
+  shape.LoadValues(r.shapeCode, r.shapeStyle, r.lineWidth, r.dashLength, r.breakLength, r.adornment, r.bkgColor,
+                   r.lineColor);
+}
+
+void Apply(const PictureRecord& r, GEGraphicalObject& object) {
+  object.Picture = r.file;
+  object.PicStyle = r.style;
+  object.PicPosition = r.position;
+  object.PicWidth = r.width;
+  object.PicHeight = r.height;
+}
+
+void Apply(const CompartmentRecord& r, GECompartment& c, GEDiagram& diagram) {
+  c.SetName(r.name);
+  c.SetAlignment(r.alignment);
+  c.SetAdjustment(r.adjustment);
+  Apply(r.shape, c.GetShape());
+  c.Width = r.width, c.Height = r.height, c.X = r.x, c.Y = r.y;
+  c.IsVisible = r.visible ? 1 : 0;
+  // The block gives every compartment a font; the default font's values stand for none of its own.
+  const FontRecord& f = r.font;
+  if (!diagram.DefaultFont().Matches(f.height, f.style, f.charSet, uint32_t(f.color), f.faceName)) {
+    c.SetFontPixels(f.height, f.style, f.charSet, uint32_t(f.color), f.faceName);
+  }
+  Apply(r.picture, c);
+  c.SetText(r.text);
+  c.ExtId1 = 0;
+  c.ExtId2 = r.key;
+  c.SetFlag(kChangedPosition);
+}
+
+void Apply(const SymbolRecord& r, GEGraphicalSymbol& symbol, GEDiagram& diagram) {
+  symbol.ExtId1 = r.extId1;
+  symbol.ExtId2 = r.extId2;
+  Apply(r.shape, symbol.GetShape());
+  symbol.Width = r.width, symbol.Height = r.height, symbol.X = r.x, symbol.Y = r.y;
+  for (const auto& c : r.compartments) Apply(c, *symbol.CreateCompartment(nullptr), diagram);
+  symbol.SetFlag(kChangedPosition);
+}
+
+class Builder {
+ public:
+  explicit Builder(GEDiagram& diagram) : diagram_(diagram) {}
+
+  void Build(const BlockRecord& block) {
+    for (const auto& r : block.boxes) {
+      if (r.symbol.extId1 != 0) diagram_.AddBox(NewBox(r));
+    }
+    for (const auto& box : diagram_.Boxes()) LinkFather(*box);
+    for (const auto& r : block.lines) {
+      if (r.symbol.extId1 != 0) diagram_.AddLine(NewLine(r));
+    }
+    for (const auto& line : diagram_.Lines()) LinkEnds(*line);
+  }
+
+ private:
+  void Enter(const SymbolRecord& r, EntryKind kind, GEGraphicalSymbol& symbol) {
+    table_.AddInteger(r.extId1, kind, &symbol);
+  }
+
+  std::unique_ptr<GEBox> NewBox(const BoxRecord& r) {
+    auto box = std::make_unique<GEBox>();
+    box->SetOwner(&diagram_);
+    box->RegisterInSession();
+    Enter(r.symbol, kEntryBox, *box);
+    box->ContainerRef = r.container;
+    Apply(r.symbol, *box, diagram_);
+    Apply(r.picture, *box);
+    box->DW = r.defaultWidth;
+    box->DH = r.defaultHeight;
+    box->SetAlignment(r.alignment);
+    for (const auto& p : r.pins) {
+      if (p.symbol.extId1 != 0) AddPin(p, *box);
+    }
+    return box;
+  }
+
+  void AddPin(const PinRecord& r, GEBox& box) {
+    GEPin& pin = *box.AddPin(nullptr);
+    Enter(r.symbol, kEntryPin, pin);
+    Apply(r.symbol, pin, diagram_);
+    Apply(r.picture, pin);
+    pin.RX = r.rx;
+    pin.RY = r.ry;
+    pin.SetAlignment(r.alignment);
+  }
+
+  std::unique_ptr<GELine> NewLine(const LineRecord& r) {
+    auto line = std::make_unique<GELine>();
+    line->SetOwner(&diagram_);
+    line->RegisterInSession();
+    Enter(r.symbol, kEntryLine, *line);
+    Apply(r.symbol, *line, diagram_);
+    line->StartRef = r.startRef;
+    line->EndRef = r.endRef;
+    line->SetLineType(r.lineType);
+    for (const GPoint& p : r.points) line->Points().AddPoint(p.x, p.y);
+    Apply(r.startShape, line->GetStartShape());
+    Apply(r.endShape, line->GetEndShape());
+    Apply(r.middleShape, line->GetMiddleShape());
+    return line;
+  }
+
+  GEGraphicalSymbol* Find(int32_t ref, int32_t* kind) const {
+    void* data = nullptr;
+    if (ref == 0 || !table_.FindInteger(ref, kind, &data)) return nullptr;
+    return static_cast<GEGraphicalSymbol*>(data);
+  }
+
+  // Old boxes of a paste too: a stored reference to a pasted box is resolved now.
+  void LinkFather(GEBox& box) {
+    int32_t kind = 0;
+    GEGraphicalSymbol* father = Find(box.ContainerRef, &kind);
+    if (father && kind == kEntryBox) box.ChangeFather(father);
+  }
+
+  void LinkEnds(GELine& line) {
+    int32_t kind = 0;
+    if (GEGraphicalSymbol* start = Find(line.StartRef, &kind)) line.SetStart(start);
+    if (GEGraphicalSymbol* end = Find(line.EndRef, &kind)) line.SetEnd(end);
+  }
+
+  GEDiagram& diagram_;
+  MyHashTable table_{u"LoadForVeltra", 16300, 3, 1000000};
+};
+
+// The block's records, or false when it cannot be taken: the user is told of another version,
+// the log of a malformed block.
+bool ReadRecords(platform::MemoryBlockPtr block, bool paste, BlockRecord& records) {
+  TSingleMemStream stream;
+  stream.Attach(std::move(block));
+  std::string reason = "no block";
+  const ReadResult result =
+      stream.Failed() ? ReadResult::Malformed : ReadBlock(stream, records, BlockLayout::Load, paste, reason);
+  if (result == ReadResult::OtherVersion) {
+    platform::showMessage(u"Veltra", u"Incompatibile libraries", platform::MessageIcon::None, platform::ButtonOk);
+  } else if (result == ReadResult::Malformed) {
+    plano::LogWarning("Diagram block refused: " + reason);
+  }
+  return result == ReadResult::Read;
+}
+
+}  // namespace
+
+std::unique_ptr<GEDiagram> LoadDiagramForVL(GESession& session, platform::MemoryBlockPtr block) {
+  BlockRecord records;
+  if (!ReadRecords(std::move(block), false, records)) return nullptr;
+  auto diagram = std::make_unique<GEDiagram>(session);
+  session.RegisterObject(*diagram);
+  diagram->Bkg = records.bkg;
+  diagram->ScreenZoomCoeff = records.screenZoom;
+  diagram->PrintZoomCoeff = records.printZoom;
+  diagram->LayoutType = records.layoutType;
+  diagram->Layout = records.layout;
+  Builder(*diagram).Build(records);
+  RefreshKeepingGeometry(*diagram);
+  return diagram;
+}
+
+bool PasteDiagramForVL(GEDiagram& diagram, platform::MemoryBlockPtr block) {
+  BlockRecord records;
+  if (!ReadRecords(std::move(block), true, records)) return false;
+  Builder(diagram).Build(records);
+  return true;
+}
