@@ -1,10 +1,7 @@
-// Stand-in until the symbol drawing code arrives: symbols draw nothing and line ends cover no
-// area of their own.
+// Stand-in until the line drawing code arrives: lines draw no marks and line ends cover no area
+// of their own.
 #include "model/symbol_drawing.h"
-#include "plano/graphical.h"
 #include "plano/lines.h"
-
-void GEGraphicalSymbol::Paint(GEPainter&) {}
 
 void GELine::Paint(GEPainter&) {}
 

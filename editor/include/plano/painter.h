@@ -8,7 +8,9 @@
 #include "plano/export.h"
 #include "plano/services.h"
 
+class GECompartment;
 class GEFont;
+class GEPainter;
 class QImage;
 
 struct DevicePoint {
@@ -77,6 +79,16 @@ struct DashState {
   bool solid = true;
 };
 
+// Draws a compartment's text with its link markup into a device rectangle.
+class PLANO_API CompartmentTextPainter {
+ public:
+  virtual ~CompartmentTextPainter() = default;
+  // `deviceHeight` is the font height in device pixels; `upward` turns the text by 90 degrees
+  // and clips it to the area.
+  virtual void PaintText(GECompartment& compartment, GEPainter& painter, const GERect& deviceArea,
+                         const GEFont& font, int32_t deviceHeight, bool upward) = 0;
+};
+
 class PLANO_API GEPainter {
  public:
   GEPainter(PaintBackEnd& backEnd, int32_t mode, const PaintSettings& settings);
@@ -142,6 +154,8 @@ class PLANO_API GEPainter {
 
   const GEFont* DefaultFont = nullptr;
   PaintPen WindowPen;
+  // Compartment texts are not drawn without one.
+  CompartmentTextPainter* TextPainter = nullptr;
 
  private:
   void DrawImageInRect(const QImage& image, GERect device);
