@@ -1,7 +1,12 @@
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
+
+#include "plano/objects.h"
 
 #include "plano/paint_back_ends.h"
 
@@ -68,4 +73,27 @@ void QPainterBackEnd::FillPixel(int32_t x, int32_t y, uint32_t color) { painter_
 
 void QPainterBackEnd::DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) {
   painter_.drawImage(QRect(l, t, r - l, b - t), image);
+}
+
+void QPainterBackEnd::SetFont(const GEFont& font, int32_t deviceHeight, bool upward) {
+  QFont qfont = font.CreateQFont();
+  qfont.setPixelSize(std::max(1, std::abs(deviceHeight)));
+  painter_.setFont(qfont);
+  upward_ = upward;
+}
+
+void QPainterBackEnd::DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) {
+  painter_.setPen(ToQColor(color));
+  const QString text = QString::fromUtf16(chars.data(), qsizetype(chars.size()));
+  const int ascent = painter_.fontMetrics().ascent();
+  if (!upward_) {
+    painter_.drawText(x, y + ascent, text);
+  } else {
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-90);
+    painter_.drawText(0, ascent, text);
+    painter_.restore();
+  }
+  SetPen(pen_);
 }

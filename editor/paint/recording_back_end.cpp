@@ -1,6 +1,8 @@
 #include <QImage>
+#include <QString>
 #include <cstdio>
 
+#include "plano/objects.h"
 #include "plano/paint_back_ends.h"
 
 namespace {
@@ -65,4 +67,14 @@ std::vector<std::string> RecordingBackEnd::Shapes() const {
   for (const std::string& call : calls)
     if (!IsPenOrBrush(call)) shapes.push_back(call);
   return shapes;
+}
+
+void RecordingBackEnd::SetFont(const GEFont& font, int32_t deviceHeight, bool upward) {
+  calls.push_back("font " + QString::fromStdU16String(font.GetFaceName()).toStdString() + " " +
+                  std::to_string(deviceHeight) + (upward ? " upward" : ""));
+}
+
+void RecordingBackEnd::DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) {
+  calls.push_back("text" + Numbers({x, y}) + " " +
+                  QString::fromUtf16(chars.data(), qsizetype(chars.size())).toStdString() + " " + Hex(color));
 }

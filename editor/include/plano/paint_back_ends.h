@@ -23,11 +23,14 @@ class PLANO_API QPainterBackEnd final : public PaintBackEnd {
   void Polygon(const DevicePoint* points, int32_t n) override;
   void FillPixel(int32_t x, int32_t y, uint32_t color) override;
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
+  void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
 
  private:
   QPainter& painter_;
   PaintPen pen_;
   DevicePoint current_;
+  bool upward_ = false;
 };
 
 class PLANO_API RecordingBackEnd final : public PaintBackEnd {
@@ -42,6 +45,8 @@ class PLANO_API RecordingBackEnd final : public PaintBackEnd {
   void Polygon(const DevicePoint* points, int32_t n) override;
   void FillPixel(int32_t x, int32_t y, uint32_t color) override;
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
+  void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
 
   // The drawing primitives only, without pen and brush changes.
   std::vector<std::string> Shapes() const;

@@ -2,6 +2,7 @@
 // The drawing context of one painting pass: maps diagram units to device pixels with integer
 // arithmetic and draws device primitives through a back end (a QPainter, or a recorder in tests).
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/wide_string.h"
@@ -51,6 +52,10 @@ class PLANO_API PaintBackEnd {
   virtual void FillPixel(int32_t x, int32_t y, uint32_t color) = 0;
   // Stretches the image into the rectangle (right and bottom excluded).
   virtual void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) = 0;
+  // The font of the following texts, its height in device pixels; `upward` turns it by 90 degrees.
+  virtual void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) = 0;
+  // Characters with their top-left corner at (x, y) (their bottom-left when turned upward).
+  virtual void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) = 0;
 };
 
 // Output kinds: what the pass draws for.
@@ -113,6 +118,7 @@ class PLANO_API GEPainter {
   GERect TransformRect(const GERect& rect) const;
   int32_t ScaleLength(int32_t n) const;
   int32_t ScaleLengthY(int32_t n) const;
+  int32_t ScaleLengthTruncated(int32_t n) const { return MulDivInt(n, multiplierX_, divisorX_); }
   static int32_t MulDivInt(int32_t a, int32_t b, int32_t c);
 
   // Pens and brushes: each selection answers the one it replaces, for the caller to restore.
