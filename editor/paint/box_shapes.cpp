@@ -35,11 +35,11 @@ constexpr int32_t kMultipleShift = 3;
 constexpr int32_t kDepth = 5;
 constexpr int32_t kRoundCorner = 20;
 
-using Points = std::vector<DevicePoint>;
+using Points = std::vector<PaintPoint>;
 
 Points Moved(const Points& points, int32_t dx, int32_t dy) {
   Points moved(points);
-  for (DevicePoint& p : moved) p = {p.x + dx, p.y + dy};
+  for (PaintPoint& p : moved) p = {p.x + dx, p.y + dy};
   return moved;
 }
 
@@ -175,7 +175,7 @@ class ShapeDrawer {
   void OutlinePolygon(const Points& points) {
     if (dash_ == 0) return painter_.Polygon(points.data(), int32_t(points.size()));
     Points device(points);
-    for (DevicePoint& p : device) p = painter_.Transform(p.x, p.y);
+    for (PaintPoint& p : device) p = painter_.Transform(p.x, p.y);
     painter_.DashedPolygon(dashState_, device.data(), int32_t(device.size()));
   }
 
@@ -183,7 +183,7 @@ class ShapeDrawer {
     if (!Has(kStyle3D)) return;
     const size_t n = points.size();
     for (int32_t edge : edges) {
-      const DevicePoint a = points[size_t(edge) % n], b = points[size_t(edge + 1) % n];
+      const PaintPoint a = points[size_t(edge) % n], b = points[size_t(edge + 1) % n];
       const Points face{a, b, {b.x + kDepth, b.y - kDepth}, {a.x + kDepth, a.y - kDepth}};
       painter_.Polygon(face.data(), 4);
     }
@@ -289,7 +289,7 @@ class ShapeDrawer {
     draw(0, 0);
   }
 
-  void Polyline(std::initializer_list<DevicePoint> points) {
+  void Polyline(std::initializer_list<PaintPoint> points) {
     painter_.MoveTo(points.begin()->x, points.begin()->y);
     for (auto p = points.begin() + 1; p != points.end(); ++p) painter_.LineTo(p->x, p->y);
   }

@@ -74,7 +74,7 @@ void DrawEdgeLine(GECompartment& c, GEPainter& painter, const GERect& r, int32_t
   Segment(painter, from, y, to, y);
 }
 
-void FillTriangle(GEPainter& painter, std::vector<DevicePoint> points) {
+void FillTriangle(GEPainter& painter, std::vector<PaintPoint> points) {
   const PaintPen oldPen = painter.SelectPen(PaintPen{true, 0, 0});
   const PaintBrush oldBrush = painter.SelectBrush(PaintBrush{false, 0});
   painter.Polygon(points.data(), 3);
@@ -99,7 +99,7 @@ void DrawTriangle(GEPainter& painter, Areas& a, Pointing pointing, Placing placi
 
 void DrawArrow(GEPainter& painter, Areas& a, Pointing pointing, Placing placing) {
   const auto [L, T, R, B] = a.rect;
-  DevicePoint tail, tip;
+  PaintPoint tail, tip;
   if (placing == kAbove || placing == kBelow) {
     const int32_t y = placing == kAbove ? T + kShaftInset : B - kShaftInset;
     if (placing == kAbove) a.text.top += kArrowRoom;

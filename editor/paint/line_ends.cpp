@@ -46,7 +46,7 @@ Defaults DefaultsOf(int32_t code) {
 // P, the unit vector B back along the line and n = B turned a quarter to its right.
 class EndFrame {
  public:
-  EndFrame(DevicePoint p, DevicePoint from) : p_(p) {
+  EndFrame(PaintPoint p, PaintPoint from) : p_(p) {
     const double dx = from.x - p.x, dy = from.y - p.y;
     const double length = std::hypot(dx, dy);
     bx_ = length > 0 ? dx / length : 0;
@@ -55,16 +55,16 @@ class EndFrame {
     axis_ = alongX_ || from.x == p.x;
   }
   // a units back along the line and b units across, each offset rounded on its own.
-  DevicePoint At(double a, double b) const {
+  PaintPoint At(double a, double b) const {
     return {p_.x + int32_t(std::lround(a * bx_)) + int32_t(std::lround(b * by_)),
             p_.y + int32_t(std::lround(a * by_)) + int32_t(std::lround(-b * bx_))};
   }
   bool Axis() const { return axis_; }
   bool AlongX() const { return alongX_; }
-  DevicePoint P() const { return p_; }
+  PaintPoint P() const { return p_; }
 
  private:
-  DevicePoint p_;
+  PaintPoint p_;
   double bx_ = 0, by_ = 0;
   bool axis_ = false, alongX_ = false;
 };
@@ -95,13 +95,13 @@ class EndDrawer {
   }
 
  private:
-  void Fill(std::vector<DevicePoint> points) { painter_.Polygon(points.data(), int32_t(points.size())); }
-  void Line(DevicePoint a, DevicePoint b) {
+  void Fill(std::vector<PaintPoint> points) { painter_.Polygon(points.data(), int32_t(points.size())); }
+  void Line(PaintPoint a, PaintPoint b) {
     painter_.MoveTo(a.x, a.y);
     painter_.LineTo(b.x, b.y);
   }
   // Barbs from `length` behind the tip (which lies `back` behind P) to the tip.
-  void OpenArrow(DevicePoint tip, int32_t back, int32_t length, int32_t halfWidth) {
+  void OpenArrow(PaintPoint tip, int32_t back, int32_t length, int32_t halfWidth) {
     Line(f_.At(back + length, halfWidth), tip);
     Line(f_.At(back + length, -halfWidth), tip);
   }
@@ -118,17 +118,17 @@ class EndDrawer {
   }
   void Bar(int32_t back) { Line(f_.At(back, -3), f_.At(back, 3)); }
   void CrowsFoot() {
-    const DevicePoint join = f_.At(f_.Axis() ? 5 : 4, 0);
+    const PaintPoint join = f_.At(f_.Axis() ? 5 : 4, 0);
     Line(join, f_.At(0, 4));
     Line(join, f_.At(0, -4));
   }
   void CardCircle() {
-    const DevicePoint p = f_.P();
+    const PaintPoint p = f_.P();
     if (!f_.Axis()) {
-      const DevicePoint c = f_.At(8, 0);
+      const PaintPoint c = f_.At(8, 0);
       return painter_.Ellipse(c.x - 2, c.y - 2, c.x + 3, c.y + 3);
     }
-    const DevicePoint near = f_.At(6, 0), far = f_.At(11, 0);
+    const PaintPoint near = f_.At(6, 0), far = f_.At(11, 0);
     if (f_.AlongX())
       return painter_.Ellipse(std::min(near.x, far.x), p.y - 2, std::max(near.x, far.x), p.y + 3);
     painter_.Ellipse(p.x - 2, std::min(near.y, far.y), p.x + 3, std::max(near.y, far.y));
@@ -142,7 +142,7 @@ int32_t Root(int64_t squared) { return int32_t(std::sqrt(double(squared))); }
 
 }  // namespace
 
-void DrawLineEnd(GEPainter& painter, const GEShape& shape, DevicePoint p, DevicePoint from) {
+void DrawLineEnd(GEPainter& painter, const GEShape& shape, PaintPoint p, PaintPoint from) {
   const int32_t code = shape.GetShapeCode();
   if (code <= 1) return;
   const Defaults d = DefaultsOf(code);

@@ -4,4 +4,4 @@
 #include "plano/painter.h"
 
 // Draws the shape at p for a line arriving from `from` (the neighbouring point or sample).
-void DrawLineEnd(GEPainter& painter, const GEShape& shape, DevicePoint p, DevicePoint from);
+void DrawLineEnd(GEPainter& painter, const GEShape& shape, PaintPoint p, PaintPoint from);

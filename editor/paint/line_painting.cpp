@@ -21,7 +21,7 @@ constexpr int32_t kMostWalkRounds = 64;
 constexpr int32_t kHighlightOuter = 4;
 constexpr int32_t kHighlightInner = 2;
 
-using Point = DevicePoint;
+using Point = PaintPoint;
 
 bool Inside(const GERect& r, Point p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 

@@ -129,9 +129,9 @@ void GEPainter::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t co
   backEnd_.RoundRect(ToDeviceX(l), ToDeviceY(t), ToDeviceX(r), ToDeviceY(b), cornerW, cornerH);
 }
 
-void GEPainter::Polygon(const DevicePoint* points, int32_t n) {
-  std::vector<DevicePoint> device(points, points + n);
-  for (DevicePoint& p : device) p = Transform(p.x, p.y);
+void GEPainter::Polygon(const PaintPoint* points, int32_t n) {
+  std::vector<PaintPoint> device(points, points + n);
+  for (PaintPoint& p : device) p = Transform(p.x, p.y);
   backEnd_.Polygon(device.data(), n);
 }
 

@@ -53,7 +53,7 @@ void GEPainter::SkipDashedLine(DashState& state, int32_t x1, int32_t y1, int32_t
   });
 }
 
-void GEPainter::DashedPolygon(DashState& state, const DevicePoint* points, int32_t n) {
+void GEPainter::DashedPolygon(DashState& state, const PaintPoint* points, int32_t n) {
   if (state.solid) {
     backEnd_.Polygon(points, n);
     return;
@@ -64,8 +64,8 @@ void GEPainter::DashedPolygon(DashState& state, const DevicePoint* points, int32
   SelectPen(old);
   state.counter = state.period;
   for (int32_t i = 1; i <= n; ++i) {
-    const DevicePoint& from = points[i - 1];
-    const DevicePoint& to = points[i % n];
+    const PaintPoint& from = points[i - 1];
+    const PaintPoint& to = points[i % n];
     DashedLine(state, from.x, from.y, to.x, to.y);
   }
 }

@@ -63,7 +63,7 @@ void QPainterBackEnd::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int3
   painter_.drawRoundedRect(InnerRect(l, t, r, b), w / 2.0, h / 2.0, Qt::AbsoluteSize);
 }
 
-void QPainterBackEnd::Polygon(const DevicePoint* points, int32_t n) {
+void QPainterBackEnd::Polygon(const PaintPoint* points, int32_t n) {
   QPolygon polygon(n);
   for (int32_t i = 0; i < n; ++i) polygon.setPoint(i, points[i].x, points[i].y);
   painter_.drawPolygon(polygon, Qt::OddEvenFill);

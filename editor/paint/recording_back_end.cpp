@@ -47,7 +47,7 @@ void RecordingBackEnd::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int
   calls.push_back("roundrect" + Numbers({l, t, r, b, w, h}));
 }
 
-void RecordingBackEnd::Polygon(const DevicePoint* points, int32_t n) {
+void RecordingBackEnd::Polygon(const PaintPoint* points, int32_t n) {
   std::string text = "polygon";
   for (int32_t i = 0; i < n; ++i) text += " " + std::to_string(points[i].x) + "," + std::to_string(points[i].y);
   calls.push_back(text);

@@ -98,7 +98,7 @@ TEST_F(PainterTest, ADashedPolygonIsFilledWithoutPenThenWalked) {
   painter.SelectPen(PaintPen{false, 1, 0});
   DashState dash = painter.StartDash(4, 3);
   dash.counter = 2;
-  const DevicePoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const PaintPoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   painter.DashedPolygon(dash, square, 4);
   ASSERT_GE(record.calls.size(), 6u);
   EXPECT_EQ(record.calls[3], "pen null");
@@ -108,7 +108,7 @@ TEST_F(PainterTest, ADashedPolygonIsFilledWithoutPenThenWalked) {
 }
 
 TEST_F(PainterTest, TheShadowOfARectangleIsTheUncoveredPartOfItsMovedCopy) {
-  const DevicePoint box[] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+  const PaintPoint box[] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
   painter.PolygonShadow(box, 4);
   EXPECT_EQ(record.calls[2], "pen null");
   EXPECT_EQ(record.calls[3], "brush 808080");

@@ -20,7 +20,7 @@ class PLANO_API QPainterBackEnd final : public PaintBackEnd {
   void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
-  void Polygon(const DevicePoint* points, int32_t n) override;
+  void Polygon(const PaintPoint* points, int32_t n) override;
   void FillPixel(int32_t x, int32_t y, uint32_t color) override;
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
   void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
@@ -29,7 +29,7 @@ class PLANO_API QPainterBackEnd final : public PaintBackEnd {
  private:
   QPainter& painter_;
   PaintPen pen_;
-  DevicePoint current_;
+  PaintPoint current_;
   bool upward_ = false;
 };
 
@@ -42,7 +42,7 @@ class PLANO_API RecordingBackEnd final : public PaintBackEnd {
   void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
-  void Polygon(const DevicePoint* points, int32_t n) override;
+  void Polygon(const PaintPoint* points, int32_t n) override;
   void FillPixel(int32_t x, int32_t y, uint32_t color) override;
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
   void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;

@@ -14,10 +14,11 @@ class GEFont;
 class GEPainter;
 class QImage;
 
-struct DevicePoint {
+// A point in diagram units or device pixels, as the call says.
+struct PaintPoint {
   int32_t x = 0;
   int32_t y = 0;
-  bool operator==(const DevicePoint&) const = default;
+  bool operator==(const PaintPoint&) const = default;
 };
 
 // A solid pen of a width in device pixels, or no pen at all. Colours are 0x00BBGGRR.
@@ -48,7 +49,7 @@ class PLANO_API PaintBackEnd {
   virtual void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
   virtual void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
   virtual void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) = 0;
-  virtual void Polygon(const DevicePoint* points, int32_t n) = 0;
+  virtual void Polygon(const PaintPoint* points, int32_t n) = 0;
   virtual void FillPixel(int32_t x, int32_t y, uint32_t color) = 0;
   // Stretches the image into the rectangle (right and bottom excluded).
   virtual void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) = 0;
@@ -114,7 +115,7 @@ class PLANO_API GEPainter {
 
   int32_t ToDeviceX(int32_t x) const;
   int32_t ToDeviceY(int32_t y) const;
-  DevicePoint Transform(int32_t x, int32_t y) const { return {ToDeviceX(x), ToDeviceY(y)}; }
+  PaintPoint Transform(int32_t x, int32_t y) const { return {ToDeviceX(x), ToDeviceY(y)}; }
   GERect TransformRect(const GERect& rect) const;
   int32_t ScaleLength(int32_t n) const;
   int32_t ScaleLengthY(int32_t n) const;
@@ -138,7 +139,7 @@ class PLANO_API GEPainter {
   void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b);
   // The corner ellipse is given in device pixels.
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cornerW, int32_t cornerH);
-  void Polygon(const DevicePoint* points, int32_t n);
+  void Polygon(const PaintPoint* points, int32_t n);
   void Dot(int32_t x, int32_t y, uint32_t color);
   void DrawFrame(int32_t inflate, int32_t role, int32_t penWidth, int32_t l, int32_t t, int32_t r, int32_t b);
   void DrawLifeline(int32_t x, int32_t y, int32_t bottom);
@@ -147,10 +148,10 @@ class PLANO_API GEPainter {
   DashState StartDash(int32_t dash, int32_t brk) const;
   void DashedLine(DashState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void SkipDashedLine(DashState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  void DashedPolygon(DashState& state, const DevicePoint* points, int32_t n);
+  void DashedPolygon(DashState& state, const PaintPoint* points, int32_t n);
 
   // Shadows 5 units right and 5 down, grey with no outline; points in diagram units.
-  void PolygonShadow(const DevicePoint* points, int32_t n);
+  void PolygonShadow(const PaintPoint* points, int32_t n);
   void RoundShadow(int32_t cornerW, int32_t cornerH, int32_t l, int32_t t, int32_t r, int32_t b);
 
   // Pictures: an unreadable or missing file draws nothing.
@@ -165,7 +166,7 @@ class PLANO_API GEPainter {
 
  private:
   void DrawImageInRect(const QImage& image, GERect device);
-  void FillShadow(const std::vector<DevicePoint>& outline);
+  void FillShadow(const std::vector<PaintPoint>& outline);
 
   PaintBackEnd& backEnd_;
   int32_t mode_;
