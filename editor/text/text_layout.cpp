@@ -137,12 +137,17 @@ int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t 
   return lineHeight;
 }
 
-int32_t CompartmentTextEngine::LayOutWithPicture(GECompartment& c, int32_t width, bool forLine, int32_t& height) {
+bool CompartmentTextEngine::LayOutWithPicture(GECompartment& c, int32_t width, bool forLine, int32_t& w,
+                                              int32_t& height) {
+  if (!c.IsVisible) {
+    c.Width = c.Height = 0;
+    return false;
+  }
   GERect text;
   const bool hasPicture = !c.Picture.empty();
   const bool beside = hasPicture && (c.PicPosition == 1 || c.PicPosition == 2);
   CalcTextRect(c, beside ? width - c.PicWidth : width, text);
-  int32_t w = text.right;
+  w = text.right;
   height = text.bottom;
   if (beside) {
     w += c.PicWidth;
@@ -151,16 +156,12 @@ int32_t CompartmentTextEngine::LayOutWithPicture(GECompartment& c, int32_t width
     height += c.PicHeight;
     if (forLine) w = std::max(w, c.PicWidth);
   }
-  return w;
+  return true;
 }
 
 int32_t CompartmentTextEngine::LayOut(GECompartment& c, int32_t width) {
-  if (!c.IsVisible) {
-    c.Width = c.Height = 0;
-    return 0;
-  }
-  int32_t height = 0;
-  const int32_t w = LayOutWithPicture(c, width, false, height);
+  int32_t w = 0, height = 0;
+  if (!LayOutWithPicture(c, width, false, w, height)) return 0;
   if (height != c.Height) {
     c.Height = height;
     c.Flags = kChangedContents;
@@ -170,12 +171,8 @@ int32_t CompartmentTextEngine::LayOut(GECompartment& c, int32_t width) {
 }
 
 int32_t CompartmentTextEngine::LayOutLineLabel(GECompartment& c, int32_t width) {
-  if (!c.IsVisible) {
-    c.Width = c.Height = 0;
-    return 0;
-  }
-  int32_t height = 0;
-  int32_t w = LayOutWithPicture(c, width, true, height);
+  int32_t w = 0, height = 0;
+  if (!LayOutWithPicture(c, width, true, w, height)) return 0;
   const int32_t adornment = c.GetShape().GetAdornment();
   const GEFont* font = FontOf(c);
   if ((adornment == 2 || adornment == 5) && font) w += measurer_.LineHeight(*font);

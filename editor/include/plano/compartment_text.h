@@ -66,7 +66,8 @@ class PLANO_API CompartmentTextEngine final : public TextLayout, public Compartm
 
  private:
   const GEFont* FontOf(const GECompartment& compartment) const;
-  int32_t LayOutWithPicture(GECompartment& compartment, int32_t width, bool forLine, int32_t& height);
+  // The size of text and picture together; false (and no size) for an invisible compartment.
+  bool LayOutWithPicture(GECompartment& compartment, int32_t width, bool forLine, int32_t& w, int32_t& height);
   int32_t ItemAt(GECompartment& compartment, int32_t x, int32_t y, TMyParser& parser);
 
   TextMeasurer& measurer_;
