@@ -115,7 +115,7 @@ TEST_F(LineTest, BoundsNeedTwoPointsAndTakeLabelsWithAWidth) {
   label.Y = 0;
   Label(16, 0, 14);
   line.GetBounds(rect);
-  EXPECT_EQ(rect, (GERect{10, 0, 100, 41}));
+  EXPECT_EQ(rect, (GERect{10, 0, 100, 46}));  // the end arrow reaches 6 beyond (60, 40)
 }
 
 TEST_F(LineTest, RepaintsEverySegment) {
@@ -124,7 +124,8 @@ TEST_F(LineTest, RepaintsEverySegment) {
   EXPECT_TRUE(sink.requests.empty());
   Points({0, 0, 10, 0, 10, 10});
   line.Invalidate(sink);
-  const std::vector<std::string> expected = {"segment 0,0,10,0 pen 1", "segment 10,0,10,10 pen 1"};
+  const std::vector<std::string> expected = {"segment 0,0,10,0 pen 1", "segment 10,0,10,10 pen 1",
+                                             "rect 4,4,16,16 +0 erase"};  // and the end arrow
   EXPECT_EQ(sink.requests, expected);
 }
 

@@ -3,7 +3,12 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <QImage>
+#include <QPainter>
+
+#include "plano/compartment_text.h"
 #include "plano/objects.h"
+#include "plano/paint_back_ends.h"
 #include "plano/text_measure.h"
 
 namespace {
@@ -35,3 +40,33 @@ TEST(TextMeasure, FontStylesReachTheDrawingFont) {
 }
 
 }  // namespace
+
+TEST(QtTextMeasurer, MeasuresWithTheFontsOwnAdvances) {
+  GEFont font;
+  font.SetFaceName(u"Arial");
+  font.Height = -13;
+  QtTextMeasurer measurer;
+  EXPECT_GT(measurer.Advance(font, u"W"), measurer.Advance(font, u"i"));
+  EXPECT_GT(measurer.LineHeight(font), 0);
+}
+
+TEST(QtTextMeasurer, TextIsDrawnBelowItsTopLeftCorner) {
+  GEFont font;
+  font.SetFaceName(u"Arial");
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter qp(&image);
+    QPainterBackEnd back(qp);
+    back.SetFont(font, -20, false);
+    back.DrawText(5, 10, u"W", 0);
+  }
+  int dark = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (image.pixelColor(x, y).lightness() < 128) {
+        ++dark;
+        EXPECT_GE(y, 10);
+      }
+  EXPECT_GT(dark, 0);
+}

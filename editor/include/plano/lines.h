@@ -51,6 +51,9 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   GEShape& GetStartShape() { return *startShape_; }
   GEShape& GetEndShape() { return *endShape_; }
   GEShape& GetMiddleShape() { return *middleShape_; }
+  const GEShape& GetStartShape() const { return *startShape_; }
+  const GEShape& GetEndShape() const { return *endShape_; }
+  const GEShape& GetMiddleShape() const { return *middleShape_; }
   PointCollection& Points() { return points_; }
   const PointCollection& Points() const { return points_; }
   void SetPoints(int32_t count, const int32_t* xy);

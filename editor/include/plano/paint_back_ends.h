@@ -1,0 +1,55 @@
+#pragma once
+// The two painting back ends: one over a QPainter (widget, image, printer, metafile writer) and
+// one that records each primitive as a line of text, for tests.
+#include <QPen>
+#include <string>
+#include <vector>
+
+#include "plano/painter.h"
+
+class QPainter;
+
+class PLANO_API QPainterBackEnd final : public PaintBackEnd {
+ public:
+  // Turns antialiasing off: the pictures are pixel for pixel those of the original drawing.
+  explicit QPainterBackEnd(QPainter& painter);
+  void SetPen(const PaintPen& pen) override;
+  void SetBrush(const PaintBrush& brush) override;
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
+  void Polygon(const PaintPoint* points, int32_t n) override;
+  void FillPixel(int32_t x, int32_t y, uint32_t color) override;
+  void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
+  void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
+
+ private:
+  QPainter& painter_;
+  PaintPen pen_;
+  PaintPoint current_;
+  bool upward_ = false;
+};
+
+class PLANO_API RecordingBackEnd final : public PaintBackEnd {
+ public:
+  void SetPen(const PaintPen& pen) override;
+  void SetBrush(const PaintBrush& brush) override;
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
+  void Polygon(const PaintPoint* points, int32_t n) override;
+  void FillPixel(int32_t x, int32_t y, uint32_t color) override;
+  void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
+  void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
+  void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
+
+  // The drawing primitives only, without pen and brush changes.
+  std::vector<std::string> Shapes() const;
+  // Everything, "pen 1 0000FF" and "brush FFFFFF" (or "pen null", "brush null") included.
+  std::vector<std::string> calls;
+};
