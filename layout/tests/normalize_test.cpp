@@ -164,3 +164,146 @@ TEST(Normalize, PathEndsStayWhereTheyAreOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vertical support at x = 100 with paths from nodes on both sides whose neighbour points
+// come from the given x positions; the first path ends across the support, the others along it.
+struct SupportCase {
+  orientations orientation;
+  std::vector<int32_t> neighbours;  // x of each path's point next to the support
+  bool across;                      // the paths meet the support across its axis
+  int32_t expected;                 // the support's x afterwards
+  bool endsMoved = true;            // the path ends were put onto the support's line
+};
+
+class AdjustSupportCases : public testing::TestWithParam<SupportCase> {};
+
+TEST_P(AdjustSupportCases, MovesTheSupportOntoItsPaths) {
+  const SupportCase& c = GetParam();
+  for (layoutMode mode : {layoutMode::manual, layoutMode::automatic, layoutMode::matrix}) {
+    DiagramPtr d = makeDiagram(mode);
+    GSupport* s = d->AddSupportXY_D(100, 100, c.orientation, direction::any, direction::any);
+    s->rect = {100, 100, 0, 0};
+    std::vector<GPath*> paths;
+    for (int32_t x : c.neighbours) {
+      GNode* n = d->AddNodeXY_D(x - 5, 300, x + 5, 310);
+      GPath* p = d->addPath_D(n, s);
+      // Across: the last segment runs vertically into the support's point.
+      p->points = c.across ? std::vector<GPoint>{{x, 300}, {x, 100}} : std::vector<GPoint>{{x, 300}, {x, 150}, {100, 150}};
+      p->invalid = 0;  // routed
+      paths.push_back(p);
+    }
+    d->AdjustSupport(0);
+    EXPECT_EQ(s->rect.x, c.expected);
+    if (c.orientation == orientations::any) continue;
+    EXPECT_EQ(d->workspace.vertical, c.orientation == orientations::vertical ? 1 : 0);
+    for (size_t i = 0; i < paths.size() && !c.endsMoved; ++i) EXPECT_EQ(paths[i]->points.back().x, c.neighbours[i]);
+    for (GPath* p : c.endsMoved ? paths : std::vector<GPath*>{}) {
+      EXPECT_EQ(p->points.back().x, c.expected);
+      EXPECT_NE(p->points[p->points.size() - 2].x, c.expected) << "an end segment of length 0";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdjustSupportCases,
+    testing::Values(SupportCase{orientations::any, {40, 160}, true, 100},          // never moved
+                    SupportCase{orientations::horizontal, {98, 99}, true, 100, false},  // two across, < 2 apart
+                    SupportCase{orientations::horizontal, {40, 160}, true, 100},   // between: stays
+                    SupportCase{orientations::horizontal, {140, 160}, true, 150},  // outside: to the middle
+                    SupportCase{orientations::horizontal, {140, 150, 160}, true, 151},  // middle taken
+                    SupportCase{orientations::horizontal, {40, 160}, false, 100}));     // along the axis
+
+TEST(AdjustSupport, TheSupportJoinsTheNodeItMovesInto) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  GNode* box = d->AddNodeXY_D(140, 0, 200, 200);
+  GSupport* s = d->AddSupportXY_D(100, 100, orientations::horizontal, direction::any, direction::any);
+  s->rect = {100, 100, 0, 0};
+  ASSERT_EQ(s->father, nullptr);
+  for (int32_t x : {150, 170}) {
+    GNode* n = d->AddNodeXY_D(x - 5, 300, x + 5, 310);
+    GPath* p = d->addPath_D(n, s);
+    p->points = {{x, 300}, {x, 100}};
+    p->invalid = 0;  // routed
+  }
+  d->AdjustSupport(0);
+  EXPECT_EQ(s->rect.x, 160);
+  EXPECT_EQ(s->father, box);
+  EXPECT_EQ(box->sons.back(), s);
+}
+
+// Node spans along the x axis, each 10 high, all at y = 0 or stacked as the case says.
+struct ColumnCase {
+  std::vector<GRectangle> rects;
+  std::vector<int32_t> columns;
+  std::vector<int32_t> rows;
+};
+
+class DetectColumnsCases : public testing::TestWithParam<ColumnCase> {};
+
+TEST_P(DetectColumnsCases, AssignsColumnsAndRows) {
+  DiagramPtr d = makeDiagram(layoutMode::matrix);
+  std::vector<GNode*> nodes;
+  for (const GRectangle& r : GetParam().rects) {
+    GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
+    n->rect = r;
+    nodes.push_back(n);
+  }
+  d->workspace.vertical = 0;
+  d->DetectColumns();
+  d->workspace.vertical = 1;
+  d->DetectColumns();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_EQ(nodes[i]->matrixH, GetParam().columns[i]) << i;
+    EXPECT_EQ(nodes[i]->matrixV, GetParam().rows[i]) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DetectColumnsCases,
+    testing::Values(
+        // The second one's centre lies within the first one's span: one column, two rows.
+        ColumnCase{{{0, 0, 40, 10}, {15, 100, 40, 10}}, {0, 0}, {0, 1}},
+        // Centre beyond the first one's span: two columns, and both share one row.
+        ColumnCase{{{0, 0, 40, 10}, {30, 2, 40, 10}}, {0, 1}, {0, 0}},
+        // Spans overlapping on y but one column: never one row.
+        ColumnCase{{{0, 0, 40, 10}, {0, 5, 40, 10}}, {0, 0}, {0, 1}},
+        // Point nodes take the minimum size about their point.
+        ColumnCase{{{0, 0, 0, 0}, {3, 50, 0, 0}, {100, 0, 0, 0}}, {0, 0, 1}, {0, 1, 0}}));
+
+TEST(Matrix, NoNodesNothingHappensAndColNIsZeroOutsideAutomaticMode) {
+  DiagramPtr d = makeDiagram(layoutMode::matrix);
+  d->workspace.vertical = 0;
+  d->DetectColumns();
+  EXPECT_EQ(d->ColN(), 1);
+  d->AddNodeXY_D(0, 0, 10, 10);
+  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  EXPECT_EQ(d->ColN(), 0);
+}
+
+TEST(Matrix, MakeMatrixPutsNodesAtMinimumSizeOnTheGridLines) {
+  DiagramPtr d = makeDiagram(layoutMode::matrix);
+  GNode* a = d->AddNodeXY_D(0, 0, 40, 30);
+  GNode* b = d->AddNodeXY_D(300, 10, 320, 30);
+  GNode* point = d->AddNodeXY_D(600, 15, 600, 15);
+  a->rect = {0, 0, 60, 30};
+  b->rect = {300, 10, 20, 20};
+  point->rect = {600, 15, 0, 0};
+  a->minRect = {0, 0, 40, 30};
+  b->minRect = {0, 0, 20, 20};
+  d->MakeMatrix();
+  EXPECT_EQ(d->workspace.vertical, 1);
+  // Pitch 40 + 10 across, 30 + 10 down; everything on row 0.
+  EXPECT_EQ(a->rect, (GRectangle{-20, -15, 40, 30}));
+  EXPECT_EQ(b->rect, (GRectangle{50 - 10, -10, 20, 20}));
+  EXPECT_EQ(point->rect, (GRectangle{100, 0, 0, 0}));
+  int32_t lines[3];
+  d->workspace.vertical = 0;
+  d->CalcColumnX(3, lines);
+  EXPECT_EQ(lines[0], 0);
+  EXPECT_EQ(lines[1], 50);
+  EXPECT_EQ(lines[2], 100);
+}
+
+}  // namespace
