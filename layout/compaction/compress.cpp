@@ -97,7 +97,7 @@ void GDiagram::Compress(int32_t kind, float factor) {
   if (IsManual() || kind < 1 || kind > 3 || (kind == 3 && !(factor > 0))) return;
   for (int32_t pass = 0; pass <= 1; ++pass) {
     GuardedPass(*this, [this, pass, kind, factor] {
-      GVconf vconf(*this, pass);
+      GVconf vconf(*this, pass, false);
       vconf.MakeObstGraph();
       vconf.CalcBasicConstraints();
       vconf.MakeDiagramfromVconf(compressed(*this, vconf, kind, factor));

@@ -23,8 +23,74 @@ bool IsCompactable(const GPath* path) {
          path->startNode != nullptr && path->endNode != nullptr;
 }
 
-GVconf::GVconf(GDiagram& diagram, int32_t pass) : axis{pass != 0}, diagram_(diagram), half_(diagram.delta / 2) {
+namespace {
+
+struct LabelAxis {
+  const PassAxis& axis;
+  int32_t Pos(const GLabel* l) const { return axis.vertical ? l->y : l->x; }
+  int32_t Cross(const GLabel* l) const { return axis.vertical ? l->x : l->y; }
+  int32_t Length(const GLabel* l) const { return axis.vertical ? l->h : l->l; }
+  int32_t Height(const GLabel* l) const { return axis.vertical ? l->l : 0; }
+  void PutPos(GLabel* l, int32_t v) const { (axis.vertical ? l->y : l->x) = v; }
+};
+
+const GPath* pathOf(const GLabel* label) { return static_cast<const GPath*>(label->owner); }
+
+// The label's segment as its two points, or false when the label names no segment of its path.
+bool segmentOf(const GLabel* label, GPoint& first, GPoint& second) {
+  const GPath* path = pathOf(label);
+  const int32_t s = label->GetSegInd();
+  if (path == nullptr || s < 0 || s + 1 >= path->GetPointCount()) return false;
+  first = path->points[s];
+  second = path->points[s + 1];
+  return true;
+}
+
+bool labelFlagged(const GLabel* label, uint8_t bit) {
+  const auto flags = static_cast<uint8_t>(label->adjustment);
+  return flags != 255 && (flags & bit) != 0;
+}
+
+// 0 for labels at the start of a segment running forward or the end of one running back, 2 for
+// the opposite, 1 for the free ones; the group is ordered so.
+int32_t sideCode(const GLabel* label, const PassAxis& axis) {
+  GPoint a;
+  GPoint b;
+  segmentOf(label, a, b);
+  const bool start = labelFlagged(label, 1);
+  const bool end = labelFlagged(label, 2);
+  if (axis.Pos(a) == axis.Pos(b) || (!start && !end)) return 1;
+  const bool forward = axis.Pos(b) > axis.Pos(a);
+  return (start && forward) || (!start && end && !forward) ? 0 : 2;
+}
+
+}  // namespace
+
+bool LabelSegmentAlong(const GLabel* label, const PassAxis& axis) {
+  GPoint a;
+  GPoint b;
+  return segmentOf(label, a, b) && axis.Cross(a) == axis.Cross(b);
+}
+
+GVconf::GVconf(GDiagram& diagram, int32_t pass, bool withLabels)
+    : axis{pass != 0}, diagram_(diagram), half_(diagram.delta / 2) {
   diagram_.workspace.vertical = pass;
+  std::vector<GLabel*> groups[2];
+  for (int32_t i = 0; i < diagram_.pathList->Count() && withLabels; ++i) {
+    auto* path = static_cast<GPath*>(diagram_.pathList->Get(i));
+    if (!IsCompactable(path)) continue;
+    for (GLabel* label : path->labels) {
+      GPoint a;
+      GPoint b;
+      if (!segmentOf(label, a, b)) continue;
+      const LabelAxis la{axis};
+      const bool first = axis.Pos(a) == axis.Pos(b) ? la.Length(label) < 0
+                                                    : la.Pos(label) == std::max(axis.Pos(a), axis.Pos(b));
+      groups[first ? 0 : 1].push_back(label);
+    }
+  }
+  AddLabels(groups[0]);
+  firstNode_ = static_cast<int32_t>(variables.size());
   AddNodes();
   supportOffset_ = static_cast<int32_t>(variables.size());
   AddSupports();
@@ -41,12 +107,32 @@ GVconf::GVconf(GDiagram& diagram, int32_t pass) : axis{pass != 0}, diagram_(diag
     paths_.push_back(eligible);
     AddSegments(eligible);
   }
+  secondLabels_ = static_cast<int32_t>(variables.size());
+  AddLabels(groups[1]);
+  labels_.resize(variables.size(), nullptr);
   FlattenClasses();
   GCompactionWorkspace& w = diagram_.workspace;
-  w.columnCount = 0;
+  w.columnCount = firstNode_;
   w.supportOffset = supportOffset_;
   w.coordinates.resize(variables.size());
   for (size_t v = 0; v < variables.size(); ++v) w.coordinates[v] = variables[v].position;
+}
+
+void GVconf::AddLabels(const std::vector<GLabel*>& group) {
+  std::vector<GLabel*> ordered = group;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [this](const GLabel* a, const GLabel* b) { return sideCode(a, axis) < sideCode(b, axis); });
+  const LabelAxis la{axis};
+  for (GLabel* label : ordered) {
+    int64_t low = la.Cross(label);
+    int64_t high = low + la.Height(label);
+    if (low > high) std::swap(low, high);
+    if (!axis.vertical && LabelSegmentAlong(label, axis)) (label->h < 0 ? low : high) += label->h < 0 ? -1 : 1;
+    Variable v{la.Pos(label), clampToInt(low), clampToInt(high), label->index, label->GetSegInd()};
+    variables.push_back(v);
+    labels_.resize(variables.size(), nullptr);
+    labels_.back() = label;
+  }
 }
 
 void GVconf::AddNodes() {
@@ -162,13 +248,14 @@ void GVconf::MainRelations() {
     low.push_back(variables[v].low);
     high.push_back(variables[v].high);
   };
+  for (int32_t v = 0; v < firstNode_; ++v) take(v);
   for (int32_t i = 0; i < diagram_.nodes->Count(); ++i) {
     if (!fatherOpen(nodeAt(diagram_, i), axis)) continue;
     take(NodeVariable(i));
     take(NodeVariable(i) + 1);
   }
   std::vector<int32_t> ordered;
-  for (int32_t v = supportOffset_; v < static_cast<int32_t>(variables.size()); ++v) ordered.push_back(v);
+  for (int32_t v = supportOffset_; v < secondLabels_; ++v) ordered.push_back(v);
   std::stable_sort(ordered.begin(), ordered.end(), [this](int32_t u, int32_t v) {
     const Variable& x = variables[u];
     const Variable& y = variables[v];
@@ -195,6 +282,7 @@ void GVconf::MainRelations() {
     }
     take(v);
   }
+  for (int32_t v = secondLabels_; v < static_cast<int32_t>(variables.size()); ++v) take(v);
   AddSweep(objects, low, high);
 }
 
@@ -232,8 +320,19 @@ void GVconf::SonRelations() {
 
 void GVconf::CalcBasicConstraints() {
   std::vector<bool> hasOwnPair(static_cast<size_t>(diagram_.nodes->Count()), false);
+  const bool withLabels = firstNode_ > 0 || secondLabels_ < static_cast<int32_t>(variables.size());
   for (Pair& p : pairs) {
     p.c = -1.0;
+    const GLabel* a = LabelOf(p.a);
+    const GLabel* b = LabelOf(p.b);
+    const LabelAxis la{axis};
+    if (a != nullptr) {
+      p.c = std::max(la.Length(a), 0);
+      if (b != nullptr && la.Length(b) < 0) p.c -= la.Length(b);
+      p.c += LabelGap(a, p.b);
+    } else if (b != nullptr) {
+      p.c = std::max(-la.Length(b), 0) + LabelGap(b, p.a);
+    }
     if (IsOwnPair(p)) {
       p.c = nodeAt(diagram_, NodeOf(p.a))->M();
       hasOwnPair[NodeOf(p.a)] = true;
@@ -242,7 +341,8 @@ void GVconf::CalcBasicConstraints() {
   for (int32_t i = 0; i < diagram_.nodes->Count(); ++i) {
     if (hasOwnPair[i]) continue;
     const GNode* node = nodeAt(diagram_, i);
-    pairs.push_back({NodeVariable(i), NodeVariable(i) + 1, static_cast<double>(std::max(node->M(), node->ActualLength()))});
+    const int32_t length = withLabels ? node->M() : std::max(node->M(), node->ActualLength());
+    pairs.push_back({NodeVariable(i), NodeVariable(i) + 1, static_cast<double>(length)});
   }
   for (Pair& p : pairs) {
     if (!IsOwnPair(p)) ApplyMargins(p);
@@ -250,10 +350,27 @@ void GVconf::CalcBasicConstraints() {
   }
 }
 
+// Space between a label and the variable beside it: none to its own segment, the label-node
+// distance to another label or an end node of its path, the spacing otherwise.
+double GVconf::LabelGap(const GLabel* label, int32_t other) const {
+  const GPath* path = pathOf(label);
+  if (const GLabel* next = LabelOf(other)) {
+    return LabelAxis{axis}.Length(next) < 0 ? diagram_.labelNodeDelta : diagram_.delta;
+  }
+  if (IsSegment(other) && variables[other].owner == path->index && variables[other].segment == label->GetSegInd() + 1) {
+    return 0;
+  }
+  const int32_t node = NodeOf(other);
+  if (node >= 0 && (path->startNode == nodeAt(diagram_, node) || path->endNode == nodeAt(diagram_, node))) {
+    return diagram_.labelNodeDelta;
+  }
+  return diagram_.delta;
+}
+
 // A pair that ties content to its container keeps the container's margin besides the spacing.
 void GVconf::ApplyMargins(Pair& p) const {
-  const bool leftEdge = p.a < supportOffset_ && p.a % 2 == 0;
-  const bool rightEdge = p.b < supportOffset_ && p.b % 2 == 1;
+  const bool leftEdge = IsLeftEdge(p.a);
+  const bool rightEdge = IsRightEdge(p.b);
   if (!leftEdge && !rightEdge) return;
   const Variable& x = variables[p.a];
   const Variable& y = variables[p.b];
@@ -299,5 +416,13 @@ void GVconf::MakeDiagramfromVconf(const std::vector<int32_t>& values) {
     if (axis.Cross(p[last]) == axis.Cross(p[last - 1])) {
       axis.PutPos(p[last], endPosition(eligible.path->endNode, eligible.endFar));
     }
+  }
+  for (size_t v = 0; v < variables.size(); ++v) {
+    GLabel* label = labels_[v];
+    if (label == nullptr) continue;
+    GPoint a;
+    GPoint b;
+    segmentOf(label, a, b);
+    LabelAxis{axis}.PutPos(label, axis.Pos(a) == axis.Pos(b) ? axis.Pos(a) : values[v]);
   }
 }

@@ -7,6 +7,7 @@
 #include "compaction/pass_axis.h"
 
 class GDiagram;
+class GLabel;
 class GPath;
 
 class GVconf {
@@ -28,19 +29,22 @@ class GVconf {
     double c;
   };
 
-  // Builds the variables of the pass (0 horizontal, anything else vertical) and fills the
-  // diagram's workspace with their positions.
-  GVconf(GDiagram& diagram, int32_t pass);
+  // Builds the variables of the pass (0 horizontal, anything else vertical), with the labels of
+  // the paths or without, and fills the diagram's workspace with their positions.
+  GVconf(GDiagram& diagram, int32_t pass, bool withLabels);
 
   void MakeObstGraph();
   void CalcBasicConstraints();
   // Writes the given positions (one per variable) back into the diagram.
   void MakeDiagramfromVconf(const std::vector<int32_t>& values);
 
-  int32_t NodeVariable(int32_t nodeIndex) const { return 2 * nodeIndex; }
+  int32_t NodeVariable(int32_t nodeIndex) const { return firstNode_ + 2 * nodeIndex; }
   int32_t SupportVariable(int32_t supportIndex) const { return supportOffset_ + supportIndex; }
-  bool IsSegment(int32_t v) const { return v >= segmentOffset_; }
-  bool IsOwnPair(const Pair& p) const { return p.a < supportOffset_ && p.a % 2 == 0 && p.b == p.a + 1; }
+  bool IsSegment(int32_t v) const { return v >= segmentOffset_ && v < secondLabels_; }
+  bool IsNodeEdge(int32_t v) const { return v >= firstNode_ && v < supportOffset_; }
+  bool IsOwnPair(const Pair& p) const { return IsLeftEdge(p.a) && p.b == p.a + 1; }
+  // The label a variable stands for, or null.
+  GLabel* LabelOf(int32_t v) const { return labels_[v]; }
   std::vector<int32_t> Representatives() const;
 
   std::vector<Variable> variables;
@@ -53,6 +57,10 @@ class GVconf {
     bool startFar;
     bool endFar;
   };
+  bool IsLeftEdge(int32_t v) const { return IsNodeEdge(v) && (v - firstNode_) % 2 == 0; }
+  bool IsRightEdge(int32_t v) const { return IsNodeEdge(v) && (v - firstNode_) % 2 == 1; }
+  void AddLabels(const std::vector<GLabel*>& group);
+  double LabelGap(const GLabel* label, int32_t other) const;
   void AddNodes();
   void AddSupports();
   void AddSegments(const EligiblePath& eligible);
@@ -63,14 +71,19 @@ class GVconf {
   void MainRelations();
   void SonRelations();
   void ApplyMargins(Pair& p) const;
-  int32_t NodeOf(int32_t v) const { return v < supportOffset_ ? v / 2 : -1; }
+  int32_t NodeOf(int32_t v) const { return IsNodeEdge(v) ? (v - firstNode_) / 2 : -1; }
 
   GDiagram& diagram_;
   int32_t half_;
+  int32_t firstNode_ = 0;
   int32_t supportOffset_ = 0;
   int32_t segmentOffset_ = 0;
+  int32_t secondLabels_ = 0;
+  std::vector<GLabel*> labels_;
   std::vector<EligiblePath> paths_;
 };
 
 // Whether compaction moves the path: a routed rectilinear path of two points or more.
 bool IsCompactable(const GPath* path);
+// Whether the label's segment runs along the pass axis (its two points share the cross value).
+bool LabelSegmentAlong(const GLabel* label, const PassAxis& axis);

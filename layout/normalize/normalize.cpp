@@ -99,6 +99,28 @@ void addSideTerms(const GDiagram& d, const GVconf& vconf, QuadraticProblem& prob
   }
 }
 
+// A label flagged for its path's start or end stays at that end.
+void addLabelPulls(const GVconf& vconf, QuadraticProblem& problem) {
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    const GLabel* label = vconf.LabelOf(v);
+    if (label == nullptr || !LabelSegmentAlong(label, vconf.axis)) continue;
+    const auto flags = static_cast<uint8_t>(label->adjustment);
+    if (flags == 255 || (flags & 3) == 0) continue;
+    const bool atStart = (flags & 1) != 0;
+    const auto* path = static_cast<const GPath*>(label->owner);
+    const GBaseNode* end = atStart ? path->startNode : path->endNode;
+    int32_t target;
+    if (end->kind == ObjectKind::support) {
+      target = vconf.SupportVariable(end->index);
+    } else {
+      const GPoint& point = path->points[label->GetSegInd() + (atStart ? 0 : 1)];
+      const bool left = vconf.axis.Pos(end->rect) == vconf.axis.Pos(point);
+      target = vconf.NodeVariable(end->index) + (left ? 0 : 1);
+    }
+    problem.AddSquaredDifference(v, target, 10.0);
+  }
+}
+
 void addSegmentAnchors(const GVconf& vconf, QuadraticProblem& problem) {
   for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
     if (vconf.IsSegment(v)) problem.AddPull(v, vconf.variables[v].position, 1.0);
@@ -116,6 +138,7 @@ std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   } else {
     addSegmentAnchors(vconf, problem);
   }
+  addLabelPulls(vconf, problem);
   std::vector<double> start(count);
   for (size_t v = 0; v < count; ++v) start[v] = vconf.variables[v].position;
   std::vector<GVconf::Pair> pairs = vconf.pairs;
@@ -141,11 +164,9 @@ void GDiagram::Normalize_internal(bool withLabels, bool adjustSupports) {
   if (adjustSupports) {
     for (int32_t i = 0; i < supports->Count(); ++i) AdjustSupport(i);
   }
-  // Labels keep their places: only nodes, supports and segments take part.
-  static_cast<void>(withLabels);
   for (int32_t pass = 0; pass <= 1; ++pass) {
-    GuardedPass(*this, [this, pass] {
-      GVconf vconf(*this, pass);
+    GuardedPass(*this, [this, pass, withLabels] {
+      GVconf vconf(*this, pass, withLabels);
       vconf.MakeObstGraph();
       vconf.CalcBasicConstraints();
       vconf.MakeDiagramfromVconf(NormalizeVconf(*this, vconf));

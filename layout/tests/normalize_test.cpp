@@ -307,3 +307,52 @@ TEST(Matrix, MakeMatrixPutsNodesAtMinimumSizeOnTheGridLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight horizontal path between two nodes and a label on it, far from both ends.
+struct LabelledPath {
+  explicit LabelledPath(label_adj adjustment) : d(makeDiagram(layoutMode::automatic)) {
+    a = d->AddNodeXY_D(0, 0, 40, 40);
+    b = d->AddNodeXY_D(400, 0, 440, 40);
+    a->rect = {0, 0, 40, 40};
+    b->rect = {400, 0, 40, 40};
+    a->minRect = b->minRect = {0, 0, 40, 40};
+    path = d->addPath_D(a, b);
+    path->points = {{40, 20}, {400, 20}};
+    path->invalid = 0;
+    label = d->AddPathLabel_D(path, 30, 10, adjustment);
+    label->x = 200;
+    label->y = 5;
+    label->segment = 0;
+    label->adjustment = adjustment;
+  }
+  DiagramPtr d;
+  GNode* a;
+  GNode* b;
+  GPath* path;
+  GLabel* label;
+};
+
+struct LabelCase {
+  label_adj adjustment;
+  int32_t expectedX;
+};
+
+class FlaggedLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(FlaggedLabels, ArePulledToTheirPathsEnd) {
+  LabelledPath l(GetParam().adjustment);
+  l.d->Normalize_internal(true, false);
+  EXPECT_NEAR(l.label->x, GetParam().expectedX, 1);
+  EXPECT_EQ(l.a->rect.x, 0);
+  EXPECT_EQ(l.b->rect.x, 400);
+}
+
+// At the start: the label begins the label-node distance after the node's right edge; at the
+// end it ends that far before the end node's left edge; a free label stays.
+INSTANTIATE_TEST_SUITE_P(Table, FlaggedLabels,
+                         testing::Values(LabelCase{label_adj::start, 42}, LabelCase{label_adj::end, 400 - 2 - 30},
+                                         LabelCase{label_adj::any, 200}, LabelCase{label_adj::middle, 200}));
+
+}  // namespace
