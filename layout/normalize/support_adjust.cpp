@@ -66,9 +66,10 @@ void GDiagram::AdjustSupport(int32_t supportIndex) {
       continue;
     }
   }
-  for (SupportEnd& e : ends) axis.PutPos(e.End(), static_cast<int32_t>(k));
-  if (k == axis.Pos(support->rect)) return;
-  axis.PutPos(support->rect, static_cast<int32_t>(k));
+  const auto line = static_cast<int32_t>(std::min<int64_t>(k, INT32_MAX));
+  for (SupportEnd& e : ends) axis.PutPos(e.End(), line);
+  if (line == axis.Pos(support->rect)) return;
+  axis.PutPos(support->rect, line);
   GNode* father = GetNodeXY(support->rect.x, support->rect.y);
   if (father == support->father) return;
   if (support->father != nullptr) support->father->DeleteSon(support);

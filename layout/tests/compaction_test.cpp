@@ -1,4 +1,6 @@
 // Compaction of a whole diagram by the three kinds, through the library's interface.
+#include <limits>
+
 #include "diagram_fixture.h"
 
 namespace {
@@ -133,6 +135,24 @@ TEST(CompressDiagram, KeepsASolverFailureAsTheLastLayoutError) {
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(s.nodes[i]->rect.x, before[i].x);
   EXPECT_NE(s.d->TakeLastLayoutError(), "");
   EXPECT_EQ(s.d->TakeLastLayoutError(), "");  // cleared when read
+}
+
+}  // namespace
+
+namespace {
+
+// Stored geometry at the ends of the 32-bit range: positions stay or become sound, nothing breaks.
+TEST(OutsideGeometry, ExtremeRectanglesNormaliseOrStayWithoutACrash) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  GNode* far = d->AddNodeXY_D(0, 0, 10, 10);
+  GNode* near = d->AddNodeXY_D(0, 0, 10, 10);
+  far->rect = {INT32_MAX - 5, INT32_MIN, 2'000'000'000, 2'000'000'000};
+  near->rect = {INT32_MIN, 0, 40, 40};
+  d->SetNodeMargins(near, INT32_MAX / 2, INT32_MAX / 2, 0, 0);
+  EXPECT_NO_THROW(d->Normalize_i());
+  EXPECT_NO_THROW(d->Compress(1, -1.0f));
+  EXPECT_NO_THROW(d->Compress(3, std::numeric_limits<float>::quiet_NaN()));
+  d->TakeLastLayoutError();
 }
 
 }  // namespace
