@@ -109,14 +109,16 @@ int32_t GNode::ActualLength() const {
   const GCompactionWorkspace& w = diagram->workspace;
   auto entry = [&w](int32_t at) { return w.coordinates.at(static_cast<size_t>(at)); };
   const int32_t pair = w.columnCount + 2 * index;
-  const int32_t span = entry(pair + 1) - entry(pair);
-  if (sons.empty()) return span;
-  int32_t lowest = 0;
-  int32_t highest = 0;
+  // Stored geometry may lie anywhere in 32 bits: differences are taken in 64.
+  const int64_t span = int64_t{entry(pair + 1)} - entry(pair);
+  auto clamped = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  if (sons.empty()) return clamped(span);
+  int64_t lowest = 0;
+  int64_t highest = 0;
   bool first = true;
   for (const GBaseNode* son : sons) {
-    int32_t low;
-    int32_t high;
+    int64_t low;
+    int64_t high;
     if (son->kind == ObjectKind::node) {
       const auto* node = static_cast<const GNode*>(son);
       const int32_t sonPair = w.columnCount + 2 * node->index;
@@ -133,8 +135,8 @@ int32_t GNode::ActualLength() const {
     highest = first ? high : std::max(highest, high);
     first = false;
   }
-  const int32_t margins = w.vertical ? topMargin + bottomMargin : leftMargin + rightMargin;
-  return std::max(margins + highest - lowest, span);
+  const int64_t margins = w.vertical ? int64_t{topMargin} + bottomMargin : int64_t{leftMargin} + rightMargin;
+  return clamped(std::max(margins + highest - lowest, span));
 }
 
 void GNode::MoveRecursive(int32_t dx, int32_t dy) {

@@ -185,6 +185,7 @@ TEST(Router, OddCoordinatesAreHalvedTowardMinusInfinity) {
   r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   r.d->InitRouteStructSpec_s();
   a->rect = {-3, 5, 8, 7};  // edges at -3, 5, 5 and 12 in doubled units
+  r.d->SetLayoutStyle_noUpdate(layoutMode::manual);  // no normalisation to re-place the node
   r.d->DoneRouteStruct(nullptr);
   EXPECT_EQ(a->rect, (GRectangle{-2, 2, 4, 4}));
   EXPECT_EQ(r.d->GetDelta(), 10);

@@ -45,14 +45,12 @@ TEST(RoutingDrivers, FinishRoutesEveryRectilinearPathAroundTheNodes) {
 
 TEST(RoutingDrivers, ReroutePathsRoutesAllAnewAndRepeats) {
   GridDiagram g(4);
-  g.d->ReroutePaths();
-  std::vector<std::vector<GPoint>> first;
-  for (GPath* path : g.paths) {
-    expectSoundRoute(*g.d, path);
-    first.push_back(pointsOf(path));
+  // Normalisation spreads the path ends on the node sides and moves the nodes a little, so a
+  // second run routes again around the new places.
+  for (int run = 0; run < 2; ++run) {
+    g.d->ReroutePaths();
+    for (GPath* path : g.paths) expectSoundRoute(*g.d, path);
   }
-  g.d->ReroutePaths();
-  for (size_t i = 0; i < g.paths.size(); ++i) EXPECT_EQ(pointsOf(g.paths[i]), first[i]);
   EXPECT_EQ(g.d->keepPlacement, 0);
 }
 

@@ -2,6 +2,7 @@
 // The layout diagram: it owns every object of one editor diagram, holds the distances and the
 // layout mode, and offers the editing operations the editor control calls.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "darvik/collection.h"
@@ -23,6 +24,7 @@ struct GCompactionWorkspace {
 class DARVIK_API GDiagram {
  public:
   static constexpr int32_t kNoQuery = 1071963335;
+  static constexpr float kLayoutCoefficient = 1.7879876f;
 
   GDiagram();
   GDiagram(const GDiagram&) = delete;
@@ -144,6 +146,14 @@ class DARVIK_API GDiagram {
   void Compress(int32_t kind, float factor);
   void AdjustSupport(int32_t supportIndex);
   void Normalize_internal(bool withLabels, bool adjustSupports);
+  // Compaction and normalisation keep a solver failure instead of throwing it: the positions
+  // stay and the text waits here until it is read.
+  std::string TakeLastLayoutError();
+  // Matrix rows and columns of automatic mode, for the pass in the workspace.
+  void DetectColumns();
+  void MakeMatrix();
+  int32_t ColN() const;
+  void CalcColumnX(int32_t count, int32_t* positions) const;
 
   // The orthogonal router; while a routing structure exists every length is doubled.
   void InitRouteStructSpec_s();
@@ -186,6 +196,8 @@ class DARVIK_API GDiagram {
   int32_t lastQueryY = kNoQuery;
   int32_t lastAnswerX = 0;
   int32_t lastAnswerY = 0;
+  float layoutCoefficients[2] = {kLayoutCoefficient, kLayoutCoefficient};
+  std::string lastLayoutError;
 
  private:
   void PlaceNewNode(GNode* node, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -1,6 +1,7 @@
 #pragma once
-// The library reports misuse and broken routing input with a short message text and catches
-// none of its own exceptions; callers decide what to do with them.
+// The library reports misuse and broken routing input with a short message text; callers decide
+// what to do with it. Only a failed solve of compaction or normalisation is caught inside: it
+// leaves the positions unchanged and is kept as the diagram's last layout error.
 #include <stdexcept>
 #include <string>
 

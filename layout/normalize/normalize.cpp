@@ -1,0 +1,182 @@
+// Normalisation after edits: nodes at minimum size without overlaps, each near its old place
+// (a nested node near its old offset in its father), path ends spread along node sides while a
+// layout runs, segments kept in place otherwise.
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include "compaction/solve.h"
+#include "compaction/vconf.h"
+#include "darvik/diagram.h"
+#include "normalize/matrix_terms.h"
+
+namespace {
+
+GNode* nodeAt(const GDiagram& d, int32_t i) { return static_cast<GNode*>(d.nodes->Get(i)); }
+
+double centreOf(const std::vector<GVconf::Variable>& vars, int32_t left) {
+  return (static_cast<double>(vars[left].position) + vars[left + 1].position) / 2;
+}
+
+// Longest chain of pairs leading to each variable; variables on a cycle keep what they reached.
+std::vector<int32_t> levels(const GVconf& vconf) {
+  const size_t n = vconf.variables.size();
+  std::vector<std::vector<int32_t>> out(n);
+  std::vector<int32_t> incoming(n, 0);
+  for (const GVconf::Pair& p : vconf.pairs) {
+    out[p.a].push_back(p.b);
+    ++incoming[p.b];
+  }
+  std::vector<int32_t> level(n, 0);
+  std::queue<int32_t> ready;
+  for (size_t v = 0; v < n; ++v) {
+    if (incoming[v] == 0) ready.push(static_cast<int32_t>(v));
+  }
+  while (!ready.empty()) {
+    const int32_t v = ready.front();
+    ready.pop();
+    for (int32_t next : out[v]) {
+      level[next] = std::max(level[next], level[v] + 1);
+      if (--incoming[next] == 0) ready.push(next);
+    }
+  }
+  return level;
+}
+
+void addNodeTerms(const GDiagram& d, const GVconf& vconf, QuadraticProblem& problem) {
+  const auto& vars = vconf.variables;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    const int32_t left = vconf.NodeVariable(i);
+    const double centre = centreOf(vars, left);
+    problem.q[left] += 10.25;
+    problem.q[left + 1] += 10.25;
+    problem.AddCross(left, left + 1, -19.5);
+    double pull = centre;
+    const GNode* father = nodeAt(d, i)->father;
+    if (father != nullptr) {
+      const int32_t fatherLeft = vconf.NodeVariable(father->index);
+      const double offset = centre - centreOf(vars, fatherLeft);
+      pull = offset;
+      problem.q[fatherLeft] += 0.25;
+      problem.q[fatherLeft + 1] += 0.25;
+      problem.l[fatherLeft] += offset;
+      problem.l[fatherLeft + 1] += offset;
+      problem.AddCross(fatherLeft, fatherLeft + 1, 0.5);
+      for (int32_t own = left; own <= left + 1; ++own) {
+        for (int32_t outer = fatherLeft; outer <= fatherLeft + 1; ++outer) problem.AddCross(own, outer, -0.5);
+      }
+    }
+    problem.l[left] -= pull;
+    problem.l[left + 1] -= pull;
+  }
+}
+
+// Chains each side's path ends between the node's edges so that they spread evenly.
+void addSideTerms(const GDiagram& d, const GVconf& vconf, QuadraticProblem& problem) {
+  const std::vector<int32_t> level = levels(vconf);
+  const auto& vars = vconf.variables;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    const GRectangle& r = nodeAt(d, i)->rect;
+    const int64_t nearEdge = vconf.axis.Cross(r);
+    const int64_t farEdge = nearEdge + vconf.axis.Height(r);
+    std::vector<int32_t> sides[2];
+    for (int32_t v = 0; v < static_cast<int32_t>(vars.size()); ++v) {
+      if (!vconf.IsSegment(v) || (vars[v].startNode != i && vars[v].endNode != i)) continue;
+      if (vars[v].low < nearEdge && vars[v].high == nearEdge) sides[0].push_back(v);
+      if (vars[v].low == farEdge && vars[v].high > farEdge) sides[1].push_back(v);
+    }
+    const int32_t left = vconf.NodeVariable(i);
+    for (std::vector<int32_t>& side : sides) {
+      if (side.empty()) continue;
+      std::stable_sort(side.begin(), side.end(), [&level](int32_t a, int32_t b) { return level[a] < level[b]; });
+      int32_t previous = left;
+      for (int32_t v : side) {
+        problem.AddSquaredDifference(previous, v, 1.0);
+        previous = v;
+      }
+      problem.AddSquaredDifference(previous, left + 1, 1.0);
+    }
+  }
+}
+
+// A label flagged for its path's start or end stays at that end.
+void addLabelPulls(const GVconf& vconf, QuadraticProblem& problem) {
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    const GLabel* label = vconf.LabelOf(v);
+    if (label == nullptr || !LabelSegmentAlong(label, vconf.axis)) continue;
+    const auto flags = static_cast<uint8_t>(label->adjustment);
+    if (flags == 255 || (flags & 3) == 0) continue;
+    const bool atStart = (flags & 1) != 0;
+    const auto* path = static_cast<const GPath*>(label->owner);
+    const GBaseNode* end = atStart ? path->startNode : path->endNode;
+    int32_t target;
+    if (end->kind == ObjectKind::support) {
+      target = vconf.SupportVariable(end->index);
+    } else {
+      const GPoint& point = path->points[label->GetSegInd() + (atStart ? 0 : 1)];
+      const bool left = vconf.axis.Pos(end->rect) == vconf.axis.Pos(point);
+      target = vconf.NodeVariable(end->index) + (left ? 0 : 1);
+    }
+    problem.AddSquaredDifference(v, target, 10.0);
+  }
+}
+
+void addSegmentAnchors(const GVconf& vconf, QuadraticProblem& problem) {
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    if (vconf.IsSegment(v)) problem.AddPull(v, vconf.variables[v].position, 1.0);
+  }
+}
+
+// The solved positions of one normalisation pass.
+std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
+  const size_t count = vconf.variables.size();
+  MatrixTerms matrix(d, vconf);
+  QuadraticProblem problem(count + matrix.ExtraCount());
+  addNodeTerms(d, vconf, problem);
+  if (d.keepPlacement != 0) {
+    addSideTerms(d, vconf, problem);
+  } else {
+    addSegmentAnchors(vconf, problem);
+  }
+  addLabelPulls(vconf, problem);
+  std::vector<double> start(count);
+  for (size_t v = 0; v < count; ++v) start[v] = vconf.variables[v].position;
+  std::vector<GVconf::Pair> pairs = vconf.pairs;
+  matrix.Add(problem, start, pairs);
+  const std::vector<double> solution = SolveSeparation(problem, start, vconf.Representatives(), pairs);
+  return RoundedPositions(solution, count);
+}
+
+}  // namespace
+
+void GDiagram::Normalize_i() {
+  lastQueryX = lastQueryY = kNoQuery;
+  if (mode == layoutMode::matrix) {
+    for (int32_t i = 0; i < pathList->Count(); ++i) static_cast<GPath*>(pathList->Get(i))->DelPoint();
+    MakeMatrix();
+  }
+  Normalize_internal(false, false);
+}
+
+void GDiagram::Normalize_internal(bool withLabels, bool adjustSupports) {
+  layoutCoefficients[0] = layoutCoefficients[1] = kLayoutCoefficient;
+  if (IsManual()) return;
+  if (adjustSupports) {
+    for (int32_t i = 0; i < supports->Count(); ++i) AdjustSupport(i);
+  }
+  for (int32_t pass = 0; pass <= 1; ++pass) {
+    GuardedPass(*this, [this, pass, withLabels] {
+      GVconf vconf(*this, pass, withLabels);
+      vconf.MakeObstGraph();
+      vconf.CalcBasicConstraints();
+      vconf.MakeDiagramfromVconf(NormalizeVconf(*this, vconf));
+    });
+  }
+  workspace.vertical = 1;
+}
+
+std::string GDiagram::TakeLastLayoutError() {
+  std::string error;
+  error.swap(lastLayoutError);
+  return error;
+}
