@@ -31,6 +31,15 @@ Ends newPair(const LineEndMove& move, const T7_Var_2& kept, const T7_Var_2& targ
   return move.startMoves ? Ends{target, kept} : Ends{kept, target};
 }
 
+// A cursor on the object itself rather than on a link to it, so that it stays on the object
+// while the link is removed.
+T7_Var_2 heldOn(const T7_Var_2& found, const toolmm::Name& objectClass) {
+  T7_Var_2 held(nm(objectClass));
+  held.setFirstToRoot(nm(objectClass));
+  held.assign(found);
+  return held;
+}
+
 void reconnect(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& target) {
   T7_Var_2 present(nm(cls::Element));
   if (present.setFirstByRelation(edge, nm(move.movedEnd))) edge.deleteLink(present, nm(move.movedEnd));
@@ -41,17 +50,17 @@ void reconnect(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& target) 
 // against itself; its links come back whatever the tests give, also when one throws.
 bool replacementAllowed(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, const T7_Var_2& newType,
                         const T7_Var_2& kept, const T7_Var_2& target, const T7_Var_2& present) {
-  T7_Var_2 type(nm(cls::ElemType));
+  const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
+  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
   const Ends ends = newPair(move, kept, target);
   bool allowed = false;
-  type.assign(T7_Func_get_elemType(T7_Var_2(edge)));
   edge.deleteLink(type, nm(role::Element_elemType));
   edge.deleteLink(kept, nm(move.keptEnd));
-  edge.deleteLink(present, nm(move.movedEnd));
+  edge.deleteLink(presentHeld, nm(move.movedEnd));
   auto restore = [&] {
     edge.addLink(type, nm(role::Element_elemType));
     edge.addLink(kept, nm(move.keptEnd));
-    edge.addLink(present, nm(move.movedEnd));
+    edge.addLink(presentHeld, nm(move.movedEnd));
   };
   try {
     allowed =
@@ -68,9 +77,11 @@ bool replacementAllowed(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2&
 void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, const T7_Var_2& newType,
              const T7_Var_2& kept, const T7_Var_2& target) {
   T7_Var_2 present(nm(cls::Element));
-  const Ends ends = newPair(move, kept, target);
+  // The kept end is found through the edge, which goes before its successor is made.
+  const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
+  const Ends ends = newPair(move, keptHeld, target);
   if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
-  if (!replacementAllowed(move, edge, diagram, newType, kept, target, present)) return;
+  if (!replacementAllowed(move, edge, diagram, newType, keptHeld, target, present)) return;
   T7_Func_delete_element(T7_Var_2(edge));
   T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(newType), T7_Var_2(ends.start), T7_Var_2(ends.end));
 }

@@ -15,7 +15,8 @@ main_test_kit::ToolTable ElementToolTest::toolTable() const {
   addTypes(table);
   for (auto& row : table.elemTypes) {
     row.diagramType = "projectDiagram";
-    table.palette.push_back({"projectDiagram", row.id, row.id});
+    // Palette lines are made by the tests, which decide what each offers.
+    if (row.className != "EdgeType") table.palette.push_back({"projectDiagram", row.id, row.id});
   }
   return table;
 }

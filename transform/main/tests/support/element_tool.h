@@ -20,7 +20,7 @@ class ElementToolTest : public OpenedProjectTest {
   virtual void addTypes(main_test_kit::ToolTable& table) const = 0;
 
   int32_t type(const std::string& id) const { return types.at(id); }
-  // The palette item made for the type's own row.
+  // The palette box made for a node type's own row.
   int32_t paletteItemOf(const std::string& typeId) const;
   int32_t addPaletteLine(const std::vector<std::string>& edgeTypes) const;
   void addContainerType(const std::string& nodeType, const std::string& containerType) const;
