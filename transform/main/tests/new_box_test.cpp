@@ -37,6 +37,7 @@ class NewBoxes : public main_testing::ElementToolTest {
         nodeType("SubLimited", {"Limited"}, {{"multiplicityConstraint", "2"}}),
         nodeType("Counted", {}, {{"multiplicityConstraint", "x"}}),
         nodeType("Shown", {}, {{"openPropertiesOnElementCreate", "true"}, {"procProperties", "third_hook"}})};
+    table.diagramTypes.push_back({"diagramTypeDiagram", ""});
     table.styles = {{"Box", "BoxStyle"}, {"Shown", "ShownStyle"}};
     table.compartTypes = {{"Box", "Name", {}}, {"Box", "Kind", {}}};
   }
@@ -143,6 +144,19 @@ TEST_F(NewBoxes, ANonNumericLimitEndsTheCallWithTheRuntimesError) {
   EXPECT_TRUE(elementsOf("Counted").empty());
   EXPECT_EQ(ObjectExists(event), 1) << "left for the editor host to delete";
   EXPECT_EQ(ui().messages().size(), 1u);
+}
+
+TEST_F(NewBoxes, AGeneratedDiagramIsTheElementsTarget) {
+  const int32_t box = nodeOf("Box");
+  // Looked up first, so that the cursor belongs to the session that main starts.
+  const auto generate = procedure<void (*)(t7::T7_Var_2&)>("create_generateDiagram");
+  t7::T7_Var_2 element = cursorOn("Element", box);
+  generate(element);
+  const int32_t generated = partnerOf(box, "target");
+  ASSERT_NE(generated, 0);
+  EXPECT_EQ(partnerOf(generated, "graphDiagramType"),
+            main_test_kit::objectsById("GraphDiagramType").at("diagramTypeDiagram"));
+  EXPECT_TRUE(ui().messages().empty());
 }
 
 }  // namespace
