@@ -1,5 +1,5 @@
 // Stand-ins: definitions and occurrences come later. Until then no element or compartment is
-// linked to a definition, so the compartment procedures never hand work to these.
+// linked to a definition, so the compartment and element procedures never hand work to these.
 #include "seams/pending.h"
 
 using t7::T7_Var_2;
@@ -14,5 +14,7 @@ void T7_Func_reorder_definition_children(T7_Var_2) {}
 void T7_Func_delete_definition_compartment(T7_Var_2) {}
 void T7_Func_set_definition_compartment_value(T7_Var_2, std::string) {}
 void T7_Func_update_occurrences_from_definition(T7_Var_2) {}
+void T7_Func_define(T7_Var_2) {}
+void T7_Func_disconnect_occurrence_from_definition(T7_Var_2) {}
 
 }  // extern "C"

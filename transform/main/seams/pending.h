@@ -8,12 +8,6 @@
 
 extern "C" {
 
-T7_EXPORT void T7_Func_NewBox();
-T7_EXPORT void T7_Func_NewLine();
-T7_EXPORT void T7_Func_ChangeParent();
-T7_EXPORT void T7_Func_MoveLineStartPoint();
-T7_EXPORT void T7_Func_MoveLineEndPoint();
-T7_EXPORT void T7_Func_DeleteCollection();
 T7_EXPORT void T7_Func_RClick();
 T7_EXPORT void T7_Func_PopUpElemSelect();
 T7_EXPORT void T7_Func_ToolSelect();
@@ -30,5 +24,7 @@ T7_EXPORT void T7_Func_reorder_definition_children(t7::T7_Var_2 definition);
 T7_EXPORT void T7_Func_delete_definition_compartment(t7::T7_Var_2 definition);
 T7_EXPORT void T7_Func_set_definition_compartment_value(t7::T7_Var_2 definition, std::string value);
 T7_EXPORT void T7_Func_update_occurrences_from_definition(t7::T7_Var_2 compartment);
+T7_EXPORT void T7_Func_define(t7::T7_Var_2 element);
+T7_EXPORT void T7_Func_disconnect_occurrence_from_definition(t7::T7_Var_2 element);
 
 }  // extern "C"

@@ -49,16 +49,16 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
   const Row rows[] = {
       {"CloseActiveDiagramEvent", "", {}, true},
       {"PasteGraphClipboardEvent", "", {}, true},
-      {"DeleteCollectionEvent", "", {"DeleteCollection"}, true},
+      {"DeleteCollectionEvent", "", {}, false},
       {"CopyCutCollectionEvent", "", {}, true},
       {"CopyCollectionEvent", "", {}, true},
-      {"MoveLineStartPointEvent", "", {"MoveLineStartPoint"}, true},
-      {"MoveLineEndPointEvent", "", {"MoveLineEndPoint"}, true},
+      {"MoveLineStartPointEvent", "", {}, false},
+      {"MoveLineEndPointEvent", "", {}, false},
       {"L2ClickEvent", "", {"L2Click"}, true},
       {"LClickEvent", "", {}, true},
       {"RClickEvent", "", {"RClick"}, true},
-      {"NewLineEvent", "", {"NewLine"}, true},
-      {"NewBoxEvent", "", {"NewBox"}, true},
+      {"NewLineEvent", "", {}, false},
+      {"NewBoxEvent", "", {}, false},
       {"NewPinEvent", "", {}, true},
       {"MicroButtonSelectEvent", "", {}, true},
       {"PopUpElemSelectEvent", "", {"PopUpElemSelect"}, true},
@@ -67,7 +67,7 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       {"Event", "CancelButtonClick", {"close_BoxProperties"}, true},
       {"Event", "OKButtonClick", {}, true},
       {"ExecTransfEvent", "record_procedure", {"record_procedure"}, false},
-      {"ChangeParentEvent", "", {"ChangeParent"}, true},
+      {"ChangeParentEvent", "", {}, false},
       {"CloseDgrEvent", "", {}, true},
       {"OKStyleDialogEvent", "", {"OKStyleDialogEvent"}, true},
       {"OkPropertyEvent", "", {}, true},
@@ -131,11 +131,11 @@ TEST_F(Dispatch, DialogEventsRunTheirButtonOrAreDeleted) {
 }
 
 TEST_F(Dispatch, AThrowingHandlerKeepsItsWorkAndIsReported) {
-  createEvent("NewBoxEvent", "throw");
-  ui().answerMessage(platform::ButtonOk, u"NewBox failed");
+  createEvent("L2ClickEvent", "throw");
+  ui().answerMessage(platform::ButtonOk, u"L2Click failed");
   callMain();
   EXPECT_EQ(objectCount("Project"), 1) << "the work done before the exception stays";
-  EXPECT_NE(traceText().find("!!! NewBox failed"), std::string::npos);
+  EXPECT_NE(traceText().find("!!! L2Click failed"), std::string::npos);
   EXPECT_EQ(ui().messages().size(), 1u);
 }
 

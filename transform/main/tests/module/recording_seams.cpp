@@ -1,7 +1,7 @@
 // The test build of the main library records the calls of the handlers that later work
-// supplies, so that the dispatch can be seen. Two of them fail on request: a NewBoxEvent whose
-// info is "throw" makes a Project object and then throws; an L2ClickEvent whose info is "null"
-// reads an attribute through a null cursor.
+// supplies, so that the dispatch can be seen. One of them fails on request: an L2ClickEvent whose
+// info is "throw" makes a Project object and then throws; one whose info is "null" reads an
+// attribute through a null cursor.
 #include <stdexcept>
 
 #include "entry/tool_names.h"
@@ -26,26 +26,19 @@ std::string infoOfFirst(const toolmm::Name& eventClass) {
 extern "C" {
 
 
-void T7_Func_NewBox() {
-  recordCall("NewBox");
-  if (infoOfFirst(cls::NewBoxEvent) != "throw") return;
-  T7_Var_2 project(nm(cls::Project));
-  project.addObj(nm(cls::Project));
-  throw std::runtime_error("NewBox failed");
-}
-
 void T7_Func_L2Click() {
   recordCall("L2Click");
-  if (infoOfFirst(cls::L2ClickEvent) != "null") return;
+  const std::string info = infoOfFirst(cls::L2ClickEvent);
+  if (info == "throw") {
+    T7_Var_2 project(nm(cls::Project));
+    project.addObj(nm(cls::Project));
+    throw std::runtime_error("L2Click failed");
+  }
+  if (info != "null") return;
   T7_Var_2 nothing(nm(cls::Element));
   nothing.getAttrString(nm(attr::Element_style));
 }
 
-void T7_Func_NewLine() { recordCall("NewLine"); }
-void T7_Func_ChangeParent() { recordCall("ChangeParent"); }
-void T7_Func_MoveLineStartPoint() { recordCall("MoveLineStartPoint"); }
-void T7_Func_MoveLineEndPoint() { recordCall("MoveLineEndPoint"); }
-void T7_Func_DeleteCollection() { recordCall("DeleteCollection"); }
 void T7_Func_RClick() { recordCall("RClick"); }
 void T7_Func_PopUpElemSelect() { recordCall("PopUpElemSelect"); }
 void T7_Func_ToolSelect() { recordCall("ToolSelect"); }

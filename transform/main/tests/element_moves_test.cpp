@@ -1,0 +1,198 @@
+// Boxes moved into other containers and line ends dragged onto other boxes: what the tool
+// definition allows, and which edges are reconnected or replaced.
+#include "main_test_kit/chain_inspector.h"
+#include "repository/oxu_rep.h"
+#include "support/element_tool.h"
+
+using main_test_kit::attrOf;
+using main_test_kit::queuedCommandNames;
+using main_test_kit::queuedCommands;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
+                                    std::map<std::string, std::string> attributes = {}) {
+  return {className, id, "", std::move(supertypes), std::move(attributes)};
+}
+
+// Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y, B joins X to
+// Z and may leave an element once, C joins X to Y and D X to W.
+class ElementMoves : public main_testing::ElementToolTest {
+ protected:
+  void addTypes(main_test_kit::ToolTable& table) const override {
+    table.elemTypes = {elemType("NodeType", "Frame"),
+                       elemType("NodeType", "Nest"),
+                       elemType("NodeType", "Pinned", {}, {{"isContainerMandatory", "true"}}),
+                       elemType("NodeType", "X"),
+                       elemType("NodeType", "X2", {"X"}),
+                       elemType("NodeType", "Y"),
+                       elemType("NodeType", "Z"),
+                       elemType("NodeType", "W"),
+                       elemType("EdgeType", "A"),
+                       elemType("EdgeType", "B", {}, {{"startMultiplicityConstraint", "1"}}),
+                       elemType("EdgeType", "C"),
+                       elemType("EdgeType", "D"),
+                       elemType("EdgeType", "Lone")};
+    table.pairs = {{"A", "X", "Y"}, {"B", "X", "Z"}, {"C", "X", "Y"}, {"D", "X", "W"}, {"Lone", "X", "Y"}};
+    for (const char* edge : {"A", "B", "C", "D", "Lone"}) table.styles.push_back({edge, std::string(edge) + "Style"});
+  }
+
+  void SetUp() override {
+    ElementToolTest::SetUp();
+    addContainerType("Nest", "Nest");
+    addContainerType("Nest", "Frame");
+    addContainerType("Pinned", "Frame");
+  }
+
+  void dropInto(int32_t node, int32_t target) { runEvent("ChangeParentEvent", {{"node", node}, {"target", target}}); }
+  void moveEnd(int32_t edge, int32_t target) {
+    runEvent("MoveLineEndPointEvent", {{"edge", edge}, {"target", target}});
+  }
+  void moveStart(int32_t edge, int32_t target) {
+    runEvent("MoveLineStartPointEvent", {{"edge", edge}, {"target", target}});
+  }
+
+  static std::string typeOf(int32_t edge) { return attrOf(partnerOf(edge, "elemType"), "id"); }
+  // The edge that the last move made, 0 when none.
+  static int32_t newEdge() {
+    const auto commands = queuedCommands();
+    return commands.empty() ? 0 : commands.front().elements.front();
+  }
+};
+
+struct ParentCase {
+  const char* moved;
+  const char* from;    // empty: top level
+  const char* target;  // empty: empty space; "self" or "inner": the moved box or a box inside it
+  bool moves;
+};
+
+TEST_F(ElementMoves, ABoxChangesParentOnlyWhereItsTypeMayLie) {
+  const ParentCase cases[] = {
+      {"Nest", "Frame", "Nest", true}, {"Nest", "Frame", "", true},        {"Nest", "Nest", "Frame", true},
+      {"Pinned", "Frame", "", false},  {"Pinned", "Frame", "Nest", false}, {"Nest", "", "X", false},
+      {"Nest", "Frame", "same", true}, {"Nest", "", "self", false},        {"Nest", "Frame", "inner", false},
+  };
+  for (const ParentCase& c : cases) {
+    SCOPED_TRACE(std::string(c.moved) + " from " + c.from + " to " + c.target);
+    const int32_t from = *c.from ? nodeOf(c.from) : 0;
+    const int32_t node = nodeOf(c.moved, from);
+    const std::string target = c.target;
+    int32_t to = 0;
+    if (target == "self")
+      to = node;
+    else if (target == "inner")
+      to = nodeOf("Nest", node);
+    else if (target == "same")
+      to = from;
+    else if (!target.empty())
+      to = nodeOf(c.target);
+    dropInto(node, to);
+    EXPECT_EQ(partnerOf(node, "container"), c.moves ? to : from);
+    EXPECT_EQ(queuedCommandNames(), c.moves ? Names{"OkCmd"} : Names{});
+    EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+    walkChain();
+  }
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(ElementMoves, AnEndMovedWhereAnotherTypeIsCalledForReplacesTheEdge) {
+  addPaletteLine({"A", "B"});
+  const int32_t x = nodeOf("X");
+  const int32_t z = nodeOf("Z");
+  const int32_t edge = edgeOf("A", x, nodeOf("Y"));
+  moveEnd(edge, z);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  const int32_t replacement = newEdge();
+  ASSERT_NE(replacement, 0);
+  EXPECT_EQ(typeOf(replacement), "B");
+  EXPECT_EQ(partnerOf(replacement, "start"), x);
+  EXPECT_EQ(partnerOf(replacement, "end"), z);
+  EXPECT_EQ(queuedCommandNames(), (Names{"OkCmd", "ActiveElementCmd"}));
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+TEST_F(ElementMoves, AnEndMovedToAnotherAdmittedElementGivesANewEdgeOfTheSameType) {
+  addPaletteLine({"A", "B"});
+  const int32_t edge = edgeOf("A", nodeOf("X"), nodeOf("Y"));
+  const int32_t y = nodeOf("Y");
+  moveEnd(edge, y);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  EXPECT_EQ(typeOf(newEdge()), "A");
+  EXPECT_EQ(partnerOf(newEdge(), "end"), y);
+}
+
+TEST_F(ElementMoves, AnEndMovedWhereNoTypeAdmitsThePairIsReconnected) {
+  addPaletteLine({"A", "B"});
+  const int32_t edge = edgeOf("A", nodeOf("X"), nodeOf("Y"));
+  const int32_t w = nodeOf("W");
+  moveEnd(edge, w);
+  EXPECT_EQ(typeOf(edge), "A");
+  EXPECT_EQ(partnerOf(edge, "end"), w);
+  EXPECT_EQ(main_test_kit::partnersOf(edge, "end").size(), 1u);
+  EXPECT_TRUE(queuedCommands().empty());
+}
+
+TEST_F(ElementMoves, TheFirstPaletteLineReconnectsBeforeTheSecondReplaces) {
+  addPaletteLine({"C"});
+  addPaletteLine({"C", "D"});
+  const int32_t x = nodeOf("X");
+  const int32_t w = nodeOf("W");
+  const int32_t edge = edgeOf("C", x, nodeOf("Y"));
+  moveEnd(edge, w);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  EXPECT_EQ(typeOf(newEdge()), "D");
+  EXPECT_EQ(partnerOf(newEdge(), "start"), x);
+  EXPECT_EQ(partnerOf(newEdge(), "end"), w);
+}
+
+TEST_F(ElementMoves, TheMovedEdgeDoesNotCountAgainstItsOwnLimit) {
+  addPaletteLine({"B"});
+  const int32_t x = nodeOf("X");
+  const int32_t z = nodeOf("Z");
+  const int32_t edge = edgeOf("B", x, nodeOf("Z"));
+  moveEnd(edge, z);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  EXPECT_EQ(typeOf(newEdge()), "B");
+}
+
+TEST_F(ElementMoves, ARefusedReplacementRestoresTheEdgesLinks) {
+  addPaletteLine({"A", "B"});
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  edgeOf("B", x, nodeOf("Z"));
+  const int32_t edge = edgeOf("A", x, y);
+  moveEnd(edge, nodeOf("Z"));
+  EXPECT_EQ(typeOf(edge), "A");
+  EXPECT_EQ(partnerOf(edge, "start"), x);
+  EXPECT_EQ(partnerOf(edge, "end"), y);
+  EXPECT_TRUE(queuedCommands().empty());
+}
+
+TEST_F(ElementMoves, AStartMovedToASubtypesElementGivesANewEdge) {
+  addPaletteLine({"A"});
+  const int32_t y = nodeOf("Y");
+  const int32_t x2 = nodeOf("X2");
+  const int32_t edge = edgeOf("A", nodeOf("X"), y);
+  moveStart(edge, x2);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  EXPECT_EQ(partnerOf(newEdge(), "start"), x2);
+  EXPECT_EQ(partnerOf(newEdge(), "end"), y);
+}
+
+TEST_F(ElementMoves, WithoutPaletteLineOrTargetOnlyTheEventGoes) {
+  const int32_t lone = edgeOf("Lone", nodeOf("X"), nodeOf("Y"));
+  const int32_t y = partnerOf(lone, "end");
+  moveEnd(lone, nodeOf("Z"));
+  addPaletteLine({"A"});
+  const int32_t edge = edgeOf("A", nodeOf("X"), nodeOf("Y"));
+  moveStart(edge, 0);
+  EXPECT_EQ(partnerOf(lone, "end"), y);
+  EXPECT_EQ(ObjectExists(edge), 1);
+  EXPECT_TRUE(queuedCommands().empty());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+}  // namespace
