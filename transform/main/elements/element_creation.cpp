@@ -2,12 +2,14 @@
 
 #include "elements/commands.h"
 #include "elements/compartment_tree.h"
+#include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
 #include "elements/style_application.h"
 #include "elements/supertype_guard.h"
 #include "elements/tree_traversal.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
+#include "paths/kpath.h"
 #include "seams/pending.h"
 #include "t7/natives.h"
 
@@ -139,6 +141,17 @@ void T7_Func_create_generateDiagram(T7_Var_2& element) {
   diagram.addObj(nm(cls::GraphDiagram));
   diagram.addLink(T7_Func_get_graphDiagramType_by_id("diagramTypeDiagram"), nm(role::GraphDiagram_graphDiagramType));
   element.addLink(diagram, nm(role::Element_target));
+}
+
+void T7_Func_force_test(T7_Var_2& compartment) {
+  if (compartment.getAttrString(nm(attr::Compartment_input)) != "true") return;
+  T7_Var_2 element = T7_Func_eval_path_exp(T7_Var_2(compartment), "element");
+  T7_Var_2 compartType =
+      T7_Func_eval_path_exp(T7_Var_2(compartment), "element/compartment/compartType[@caption=\"attr\"]");
+  T7_Func_for_each_subcompartment_with_type_do_proc(T7_Var_2(element), T7_Var_2(compartType), "delete_compartment");
+  for (const char* value : {"name:String", "type:String"}) {
+    T7_Func_set_compartment_value(T7_Func_create_compartment(T7_Var_2(element), T7_Var_2(compartType)), value);
+  }
 }
 
 }  // extern "C"

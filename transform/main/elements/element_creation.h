@@ -26,5 +26,8 @@ T7_EXPORT void T7_Func_element_domain_init(t7::T7_Var_2 element);
 
 // Named in tool definitions and run by name with a cursor on the element.
 T7_EXPORT void T7_Func_create_generateDiagram(t7::T7_Var_2& element);
+// Named in tool definitions and run by name with a cursor on a compartment: when its input is
+// "true", the element's "attr" compartments are replaced by two, "name:String" and "type:String".
+T7_EXPORT void T7_Func_force_test(t7::T7_Var_2& compartment);
 
 }  // extern "C"
