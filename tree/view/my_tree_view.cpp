@@ -1,6 +1,7 @@
 #include "view/my_tree_view.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,6 +49,10 @@ class UpdateBracket {
 TMyTreeView::TMyTreeView(QWidget* panel) : QTreeWidget(panel) {
   setObjectName(QStringLiteral("ProjectTree"));
   setHeaderHidden(true);
+  // Long names are read in full by scrolling sideways rather than cut by the panel's width.
+  setTextElideMode(Qt::ElideNone);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header()->setStretchLastSection(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   if (panel->layout()) panel->layout()->addWidget(this);
 

@@ -1,5 +1,5 @@
 // The project diagram type: empty palette and toolbar, and one pop-up item that opens the
-// specification diagram. Its pop-up menu has no id; it is reached only from the diagram type.
+// tool diagram. Its pop-up menu has no id; it is reached only from the diagram type.
 #include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/diagram_types.h"

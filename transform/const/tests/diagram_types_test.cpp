@@ -105,20 +105,20 @@ TEST_F(DefaultDefinitionTest, DiagramTypesInCreationOrder) {
                                            "diagramTypeDiagram|diagramTypeDiagram|0|3|16775408|1000|1000"}));
 }
 
-TEST_F(DefaultDefinitionTest, SpecificationDiagramMenuToolbarAndPalette) {
-  T7_Var_2 specification = onlyObject("GraphDiagramType", "specificationDgr");
-  const std::vector<T7_Var_2> popUps = partners(specification, "RClickEmpty", "PopUpDiagram");
+TEST_F(DefaultDefinitionTest, ToolDiagramMenuToolbarAndPalette) {
+  T7_Var_2 toolDiagram = onlyObject("GraphDiagramType", "specificationDgr");
+  const std::vector<T7_Var_2> popUps = partners(toolDiagram, "RClickEmpty", "PopUpDiagram");
   ASSERT_EQ(popUps.size(), 1u);
   EXPECT_EQ(value(popUps[0], "id"), "popUpDgr");
   EXPECT_EQ(popUpItems(popUps[0]),
             "Export:specific_export:1, Import:import:2, Import Setara:setara_import:4, Add ToolBar:add_toolbar:5, "
             "Add PopUp:add_popUp:6");
-  EXPECT_TRUE(partners(specification, "RClickCollection", "PopUpDiagram").empty());
-  const std::vector<T7_Var_2> toolbars = partners(specification, "toolbar", "Toolbar");
+  EXPECT_TRUE(partners(toolDiagram, "RClickCollection", "PopUpDiagram").empty());
+  const std::vector<T7_Var_2> toolbars = partners(toolDiagram, "toolbar", "Toolbar");
   ASSERT_EQ(toolbars.size(), 1u);
   EXPECT_TRUE(partners(toolbars[0], "tool", "Tool").empty());
 
-  const std::vector<T7_Var_2> palettes = partners(specification, "palette", "Palette");
+  const std::vector<T7_Var_2> palettes = partners(toolDiagram, "palette", "Palette");
   ASSERT_EQ(palettes.size(), 1u);
   EXPECT_EQ(paletteEntries(palettes[0]),
             (std::vector<std::string>{"box diagramType|Diagram Type|YOTscriptNew.bmp|1 -> diagramType",
@@ -159,7 +159,7 @@ TEST_F(DefaultDefinitionTest, DiagramTypeDiagramMenusPaletteAndParentType) {
   const std::vector<T7_Var_2> parents = partners(classType, "parentType", "NodeType");
   ASSERT_EQ(parents.size(), 1u);
   EXPECT_TRUE(parents[0].isEqual(domainType));
-  EXPECT_EQ(countOf("Pair"), 15);  // 14 of the diagram-type diagram, 1 of the specification diagram
+  EXPECT_EQ(countOf("Pair"), 15);  // 14 of the diagram-type diagram, 1 of the toolDiagram diagram
 }
 
 TEST_F(DefaultDefinitionTest, RootAddsOneClipboardAndOneCommandPointerPerRun) {

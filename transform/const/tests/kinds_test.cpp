@@ -1,4 +1,4 @@
-// Every element kind of the specification diagram and the diagram-type diagram, one row each:
+// Every element kind of the tool diagram and the diagram-type diagram, one row each:
 // its attributes, compartment types with their numbers and compartment styles, palette entry,
 // pop-up menu with items (caption:procedure:nr), style with its compartment styles, and pairs,
 // as the root procedure leaves them. Empty and absent values read alike.
@@ -31,7 +31,7 @@ class KindsTest : public DefinitionTest {
 // Attributes: caption, l2ClickEvent, procCreateElementDomain, procDeleteElementDomain,
 // procDeleteElement, procProperties, openPropertiesOnElementCreate, isContainerMandatory,
 // createElement, updateDomain.
-const std::vector<KindDump> kSpecificationKinds = {
+const std::vector<KindDump> kToolDiagramKinds = {
       {"diagramType", "NodeType", "Diagram Type|navigate|create_diagramType||delete_specification_diagram_element|||||",
        "VQ#Name: {VQ#Name|VQ#Name|1|1|0||0|0|1|0|0|1|0|Arial|1|0|9|0|0| / Name|Name||1|0||0|0|1|0|1|1|0|Arial|1|0|9|0|0|}",
        "diagramType",
@@ -139,8 +139,8 @@ const std::vector<KindDump> kDiagramTypeKinds = {
        "box>elemStyle_type:styleLine"},
 };
 
-TEST_F(KindsTest, SpecificationDiagramKinds) {
-  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kSpecificationKinds);
+TEST_F(KindsTest, ToolDiagramKinds) {
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kToolDiagramKinds);
 }
 
 TEST_F(KindsTest, DiagramTypeDiagramKindsInCreationOrder) {
@@ -156,7 +156,7 @@ TEST(DefaultToolFolderTest, ReconnectsWithTheSameKinds) {
   ASSERT_TRUE(toolmm::testing::connectFolder(copy));
   T7_Var_2::beginSession();
 
-  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kSpecificationKinds);
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kToolDiagramKinds);
   EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
   EXPECT_EQ(objectsWithId("GraphDiagramType", "projectDiagram").size(), 1u);
   EXPECT_EQ(countOf("GraphClipboard"), 1);
@@ -181,7 +181,7 @@ TEST_F(NewToolTest, WritesTheSameKinds) {
 
   head::setMainWindow(nullptr, nullptr, nullptr);
   T7_Var_2::beginSession();
-  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kSpecificationKinds);
+  EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "specificationDgr")), kToolDiagramKinds);
   EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
   EXPECT_EQ(objectsWithId("GraphDiagramType", "projectDiagram").size(), 1u);
   EXPECT_TRUE(testUi().messages().empty());

@@ -46,30 +46,12 @@ void checkOperationMetamodel() {
   T7_Var_2 prm("Utility::Prm");
 }
 
-// The runtime has shown a null use itself (its exception then carries no text); every other
-// exception is shown here and written to the trace as a "!!!" line.
-void reportEscaped(std::exception_ptr escaped) {
-  try {
-    std::rethrow_exception(escaped);
-  } catch (const t7::T7_Var_2_Exception& thrown) {
-    if (!thrown.message().empty()) t7::T7_reportError(thrown.message());
-  } catch (const t7::T7_Var_2_Exception* thrown) {
-    const std::string text = thrown->message();
-    delete thrown;
-    t7::T7_reportError(text);
-  } catch (const std::exception& thrown) {
-    t7::T7_reportError(std::string(thrown.what()));
-  } catch (...) {
-    t7::T7_reportError(std::string("Unknown exception in the transformation."));
-  }
-}
-
 void runRoot() {
   try {
     t7entry::runRootProcedure();
   } catch (...) {
     try {
-      reportEscaped(std::current_exception());
+      t7::T7_reportEscaped(std::current_exception());
     } catch (...) {
       // A report that fails must not cost the commit.
     }

@@ -31,4 +31,20 @@ void T7_assert(bool holds, const char* assumption) {
   if (!holds) throw T7_InternalError(assumption);
 }
 
+void T7_reportEscaped(std::exception_ptr escaped) {
+  try {
+    std::rethrow_exception(escaped);
+  } catch (const T7_Var_2_Exception& thrown) {
+    if (!thrown.message().empty()) T7_reportError(thrown.message());
+  } catch (const T7_Var_2_Exception* thrown) {
+    const std::string text = thrown->message();
+    delete thrown;
+    T7_reportError(text);
+  } catch (const std::exception& thrown) {
+    T7_reportError(std::string(thrown.what()));
+  } catch (...) {
+    T7_reportError(std::string("Unknown exception in the transformation."));
+  }
+}
+
 }  // namespace t7

@@ -34,7 +34,7 @@ T7_EXPORT t7::T7_Var_2 T7_Func_get_paletteElement_by_name(t7::T7_Var_2 palette, 
 T7_EXPORT void T7_Func_add_portType_nodeType_link(t7::T7_Var_2 portType, std::string nodeTypeId);
 T7_EXPORT void T7_Func_add_pair(t7::T7_Var_2 edgeType, std::string startId, std::string endId, std::string pairId);
 
-// ---- Specification diagram ----
+// ---- Tool diagram ----
 T7_EXPORT void T7_Func_specificationDgr_const();
 T7_EXPORT t7::T7_Var_2 T7_Func_create_specificationDgr_palette(t7::T7_Var_2 graphDiagramType);
 T7_EXPORT t7::T7_Var_2 T7_Func_specificationDgr_graphDiagramType();

@@ -3,6 +3,7 @@
 // text and a "!!! " line in the statement trace, after which the transformation goes on; or
 // T7_Var_2_Exception, which ends the transformation call at the library entry.
 #include <stdexcept>
+#include <exception>
 #include <string>
 
 #include "platform/wide_string.h"
@@ -30,6 +31,9 @@ class T7_InternalError : public std::logic_error {
 
 void T7_reportError(const std::string& text);
 void T7_reportError(std::u16string_view text);
+// An exception that left a transformation, reported as T7_reportError does. A null use was
+// already shown where it arose (its exception carries no text) and is passed over.
+void T7_reportEscaped(std::exception_ptr escaped);
 void T7_reportNoClass(const std::string& className);
 void T7_reportNoAssoc(const std::string& className, const std::string& role);
 [[noreturn]] void T7_raiseVarException();

@@ -1,4 +1,4 @@
-// The box kind of the specification diagram: a box stands for one of the tool's diagram types.
+// The box kind of the tool diagram: a box stands for one of the tool's diagram types.
 // Its pop-up menu has the id "project_dgr_diagramType".
 #include "const/main_procedures.h"
 #include "const/procedures.h"

@@ -1,4 +1,4 @@
-// The specification diagram type, in which the tool's diagram types are drawn as boxes and the
+// The tool diagram type (specificationDgr), in which the tool's diagram types are drawn as boxes and the
 // lines between them. Its third pop-up item is numbered 4, so the items added through
 // add_PopUpElement continue from 5.
 #include "const/main_procedures.h"

@@ -1,4 +1,4 @@
-// The line kind of the specification diagram, between two diagram-type boxes. Its "Delete"
+// The line kind of the tool diagram, between two diagram-type boxes. Its "Delete"
 // item names no procedure, unlike the box kind's.
 #include "const/main_procedures.h"
 #include "const/procedures.h"

@@ -1,4 +1,4 @@
-// An older, smaller form of the specification diagram type that nothing calls: its pop-up is
+// An older, smaller form of the tool diagram type (specificationDgr) that nothing calls: its pop-up is
 // named through "name", and the same menu serves the empty diagram and a selection.
 #include "const/main_procedures.h"
 #include "const/procedures.h"
