@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "compaction/segment_order.h"
 #include "compaction/visibility.h"
 #include "darvik/diagram.h"
 
@@ -218,10 +219,14 @@ void GVconf::AddSweep(const std::vector<int32_t>& objects, const std::vector<int
                       const std::vector<int32_t>& high) {
   const auto n = static_cast<int32_t>(objects.size());
   std::vector<int32_t> position(objects.size());
-  for (int32_t i = 0; i < n; ++i) position[i] = variables[objects[i]].position;
+  std::vector<int32_t> kinds(objects.size());
+  for (int32_t i = 0; i < n; ++i) {
+    position[i] = variables[objects[i]].position;
+    kinds[i] = LabelOf(objects[i]) != nullptr ? kVisibilityLabel : kVisibilityObject;
+  }
   std::vector<int32_t> a(3 * objects.size());
   std::vector<int32_t> b(3 * objects.size());
-  const int32_t count = VisibilityPairs(n, position.data(), low.data(), high.data(), a.data(), b.data());
+  const int32_t count = VisibilityPairs(n, position.data(), low.data(), high.data(), a.data(), b.data(), kinds.data());
   for (int32_t k = 0; k < count; ++k) pairs.push_back({objects[a[k]], objects[b[k]], -1.0});
 }
 
@@ -254,25 +259,13 @@ void GVconf::MainRelations() {
     take(NodeVariable(i));
     take(NodeVariable(i) + 1);
   }
-  std::vector<int32_t> ordered;
-  for (int32_t v = supportOffset_; v < secondLabels_; ++v) ordered.push_back(v);
-  std::stable_sort(ordered.begin(), ordered.end(), [this](int32_t u, int32_t v) {
-    const Variable& x = variables[u];
-    const Variable& y = variables[v];
-    if (x.position != y.position) return x.position < y.position;
-    if (IsSegment(u) != IsSegment(v)) return !IsSegment(u);
-    return x.low < y.low;
-  });
   std::vector<int32_t> supportSlot(static_cast<size_t>(segmentOffset_ - supportOffset_), -1);
-  for (int32_t v : ordered) {
-    if (!IsSegment(v)) {
-      if (!fatherOpen(supportAt(diagram_, variables[v].owner), axis)) continue;
-      supportSlot[v - supportOffset_] = static_cast<int32_t>(objects.size());
-      take(v);
-    }
+  for (int32_t v : SupportsInSweepOrder()) {
+    if (!fatherOpen(supportAt(diagram_, variables[v].owner), axis)) continue;
+    supportSlot[v - supportOffset_] = static_cast<int32_t>(objects.size());
+    take(v);
   }
-  for (int32_t v : ordered) {
-    if (!IsSegment(v)) continue;
+  for (int32_t v : SegmentsInSweepOrder()) {
     const int32_t rep = variables[v].representative;
     if (rep >= supportOffset_ && rep < segmentOffset_ && supportSlot[rep - supportOffset_] >= 0) {
       const int32_t slot = supportSlot[rep - supportOffset_];
@@ -284,6 +277,36 @@ void GVconf::MainRelations() {
   }
   for (int32_t v = secondLabels_; v < static_cast<int32_t>(variables.size()); ++v) take(v);
   AddSweep(objects, low, high);
+}
+
+std::vector<int32_t> GVconf::SupportsInSweepOrder() const {
+  std::vector<int32_t> ordered(static_cast<size_t>(segmentOffset_ - supportOffset_));
+  std::iota(ordered.begin(), ordered.end(), supportOffset_);
+  std::stable_sort(ordered.begin(), ordered.end(), [this](int32_t u, int32_t v) {
+    const Variable& x = variables[u];
+    const Variable& y = variables[v];
+    return x.position != y.position ? x.position < y.position : x.low < y.low;
+  });
+  return ordered;
+}
+
+std::vector<int32_t> GVconf::SegmentsInSweepOrder() const {
+  std::vector<int32_t> ordered(static_cast<size_t>(secondLabels_ - segmentOffset_));
+  std::iota(ordered.begin(), ordered.end(), segmentOffset_);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [this](int32_t u, int32_t v) { return variables[u].position < variables[v].position; });
+  auto segmentOf = [this](int32_t v) {
+    return PathSegment{static_cast<const GPath*>(diagram_.pathList->Get(variables[v].owner)), variables[v].segment};
+  };
+  auto goesFirst = [&](int32_t u, int32_t v) { return SegmentGoesFirst(segmentOf(u), segmentOf(v), axis); };
+  for (auto from = ordered.begin(); from != ordered.end();) {
+    const int32_t position = variables[*from].position;
+    const auto to = std::find_if(from, ordered.end(), [&](int32_t v) { return variables[v].position != position; });
+    std::vector<int32_t> tie(from, to);
+    MergeOrder(tie, goesFirst);
+    from = std::copy(tie.begin(), tie.end(), from);
+  }
+  return ordered;
 }
 
 void GVconf::SonRelations() {

@@ -69,6 +69,10 @@ class GVconf {
   void AddSweep(const std::vector<int32_t>& objects, const std::vector<int32_t>& low,
                 const std::vector<int32_t>& high);
   void MainRelations();
+  // Sweep order at equal positions: supports by cross coordinate, segments so that their paths
+  // do not cross.
+  std::vector<int32_t> SupportsInSweepOrder() const;
+  std::vector<int32_t> SegmentsInSweepOrder() const;
   void SonRelations();
   void ApplyMargins(Pair& p) const;
   int32_t NodeOf(int32_t v) const { return IsNodeEdge(v) ? (v - firstNode_) / 2 : -1; }

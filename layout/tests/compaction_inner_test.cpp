@@ -5,9 +5,11 @@
 #include <random>
 #include <set>
 
+#include "compaction/segment_order.h"
 #include "compaction/solve.h"
+#include "compaction/vconf.h"
 #include "compaction/visibility.h"
-#include "darvik/darvik.h"
+#include "text_fixture.h"
 
 namespace {
 
@@ -33,6 +35,21 @@ PairSet bruteForce(const std::vector<int32_t>& pos, const std::vector<int32_t>& 
   return pairs;
 }
 
+// Whether every brute-force pair follows from the found ones, as a chain of pairs.
+bool impliedBy(const PairSet& found, const std::pair<int32_t, int32_t>& wanted) {
+  std::set<int32_t> reached{wanted.first};
+  std::vector<int32_t> open{wanted.first};
+  while (!open.empty()) {
+    const int32_t at = open.back();
+    open.pop_back();
+    for (auto it = found.lower_bound({at, INT32_MIN}); it != found.end() && it->first == at; ++it) {
+      if (reached.insert(it->second).second) open.push_back(it->second);
+    }
+  }
+  return reached.count(wanted.second) != 0;
+}
+
+// Every found pair is a direct sighting; a direct sighting not found runs through a cutter.
 TEST(VisibilityPairs, MatchesBruteForceOnRandomBoxes) {
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
@@ -49,17 +66,131 @@ TEST(VisibilityPairs, MatchesBruteForceOnRandomBoxes) {
     PairSet found;
     for (int32_t k = 0; k < count; ++k) found.insert({a[k], b[k]});
     EXPECT_EQ(found.size(), static_cast<size_t>(count)) << "a pair reported twice";
-    EXPECT_EQ(found, bruteForce(pos, low, high)) << "round " << round;
+    const PairSet direct = bruteForce(pos, low, high);
+    for (const auto& pair : found) EXPECT_EQ(direct.count(pair), 1u) << "round " << round;
+    for (const auto& pair : direct) EXPECT_TRUE(impliedBy(found, pair)) << "round " << round;
   }
 }
 
-TEST(VisibilityPairs, TouchingIntervalsDoNotSeeEachOther) {
-  const int32_t pos[] = {0, 10};
-  const int32_t low[] = {0, 5};
-  const int32_t high[] = {5, 9};
-  int32_t a[6], b[6];
-  EXPECT_EQ(VisibilityPairs(2, pos, low, high, a, b), 0);
+struct SightCase {
+  const char* name;
+  std::vector<int32_t> low;  // by position, one object per position
+  std::vector<int32_t> high;
+  std::vector<int32_t> kinds;
+  PairSet pairs;
+};
+
+class VisibilityKinds : public testing::TestWithParam<SightCase> {};
+
+TEST_P(VisibilityKinds, PairsAsTheKindsSay) {
+  const SightCase& c = GetParam();
+  const auto n = static_cast<int32_t>(c.low.size());
+  std::vector<int32_t> pos(n);
+  for (int32_t i = 0; i < n; ++i) pos[i] = 10 * i;
+  std::vector<int32_t> a(3 * n), b(3 * n);
+  const int32_t count = VisibilityPairs(n, pos.data(), c.low.data(), c.high.data(), a.data(), b.data(), c.kinds.data());
+  PairSet found;
+  for (int32_t k = 0; k < count; ++k) found.insert({a[k], b[k]});
+  EXPECT_EQ(found, c.pairs);
 }
+
+// Labels lie across the horizontal pass as points; two on one spot keep their distance from what
+// lies behind them, not from each other, while ordinary points queue up one behind the other.
+INSTANTIATE_TEST_SUITE_P(
+    Table, VisibilityKinds,
+    testing::Values(SightCase{"touching_ends", {0, 5}, {5, 9}, {0, 0}, {}},
+                    SightCase{"point_at_an_own_end", {0, 10}, {10, 10}, {0, 0}, {}},
+                    SightCase{"label_at_an_own_end", {0, 10}, {10, 10}, {0, 3}, {}},
+                    SightCase{"points_stacked", {0, 4, 4}, {10, 4, 4}, {0, 0, 0}, {{0, 1}, {1, 2}}},
+                    SightCase{"labels_stacked", {0, 4, 4}, {10, 4, 4}, {0, 3, 3}, {{0, 1}, {0, 2}}},
+                    SightCase{"point_then_label", {0, 4, 4}, {10, 4, 4}, {0, 0, 3}, {{0, 1}, {1, 2}}},
+                    SightCase{"label_then_point", {0, 4, 4}, {10, 4, 4}, {0, 3, 0}, {{0, 1}, {1, 2}}},
+                    SightCase{"labels_at_a_cut", {0, 5, 5, 5}, {10, 15, 5, 5}, {0, 0, 3, 3},
+                              {{0, 1}, {0, 2}, {0, 3}}},
+                    SightCase{"points_at_a_cut", {0, 5, 5, 5}, {10, 15, 5, 5}, {0, 0, 0, 0},
+                              {{0, 1}, {0, 2}, {2, 3}}}),
+    [](const testing::TestParamInfo<SightCase>& info) { return std::string(info.param.name); });
+
+int32_t variableOf(const GVconf& conf, const GLabel* label) {
+  for (int32_t v = 0; v < static_cast<int32_t>(conf.variables.size()); ++v) {
+    if (conf.LabelOf(v) == label) return v;
+  }
+  return -1;
+}
+
+bool hasPair(const GVconf& conf, int32_t a, int32_t b) {
+  return std::any_of(conf.pairs.begin(), conf.pairs.end(), [&](const GVconf::Pair& p) { return p.a == a && p.b == b; });
+}
+
+// Two labels beside a vertical path at one height lie across the horizontal pass as points on
+// one spot: each keeps its distance from the path, neither is held behind the other.
+TEST(VconfLabels, StackedOnOneSpotSeeThePathNotEachOther) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  GNode* top = d->AddNodeXY_D(80, 0, 120, 40);
+  GNode* bottom = d->AddNodeXY_D(80, 400, 120, 440);
+  GPath* path = d->addPath_D(top, bottom);
+  path->points = {{100, 40}, {100, 400}};
+  path->invalid = 0;
+  GLabel* near = d->AddPathLabel_D(path, 20, 10, label_adj::any);
+  GLabel* far = d->AddPathLabel_D(path, 20, 10, label_adj::any);
+  for (GLabel* label : {near, far}) {
+    label->y = 150;
+    label->segment = 0;
+  }
+  near->x = 110;
+  far->x = 140;
+  GVconf conf(*d, 0, true);
+  conf.MakeObstGraph();
+  const int32_t segment = conf.SupportVariable(0);  // no supports: the first segment variable
+  ASSERT_TRUE(conf.IsSegment(segment));
+  EXPECT_TRUE(hasPair(conf, segment, variableOf(conf, near)));
+  EXPECT_TRUE(hasPair(conf, segment, variableOf(conf, far)));
+  EXPECT_FALSE(hasPair(conf, variableOf(conf, near), variableOf(conf, far)));
+}
+
+// Two paths, each with its segment k on the line x = 100; the first path is defined first.
+struct TieCase {
+  const char* name;
+  const char* first;
+  const char* second;
+  int32_t k;
+  bool firstGoesFirst;
+};
+
+class SegmentTies : public testing::TestWithParam<TieCase> {};
+
+TEST_P(SegmentTies, OrderThePathsSoThatTheyDoNotCross) {
+  const TieCase& c = GetParam();
+  // The ends only anchor the paths; the walks read their points.
+  DiagramPtr d = loadDiagram(layoutMode::automatic,
+                             std::string("8: node {x=0 y=-500 l=10 h=10}\n9: node {x=0 y=500 l=10 h=10}\n") +
+                                 "1: path {startnode=8 endnode=9 construction=(" + c.first + ")}\n" +
+                                 "2: path {startnode=8 endnode=9 construction=(" + c.second + ")}\n");
+  const PathSegment first{objectOf<GPath>(*d, "1"), c.k};
+  const PathSegment second{objectOf<GPath>(*d, "2"), c.k};
+  const PassAxis horizontal{false};
+  EXPECT_EQ(SegmentGoesFirst(first, second, horizontal), c.firstGoesFirst);
+  EXPECT_EQ(SegmentGoesFirst(second, first, horizontal), !c.firstGoesFirst);
+}
+
+// In every overlapping case the second path's stretch starts lower, so ordering by the low end
+// alone would put it first and make the paths cross.
+INSTANTIATE_TEST_SUITE_P(
+    Table, SegmentTies,
+    testing::Values(
+        TieCase{"apart_the_lower_first", "{100 200}{100 300}", "{100 0}{100 100}", 1, false},
+        // The second path leaves toward larger x at y = 150 while the first runs on to 200.
+        TieCase{"parting_on_the_way_up", "{30 60}{100 60}{100 200}{200 200}", "{200 10}{100 10}{100 150}{200 150}", 2,
+                true},
+        // Both end at y = 200; going the other way the first path leaves toward smaller x first.
+        TieCase{"parting_on_the_way_down", "{0 50}{100 50}{100 200}", "{200 20}{100 20}{100 200}", 2, true},
+        // Both turn toward larger x at (100, 200) and part later: the first turns down at 300.
+        TieCase{"turning_together", "{100 50}{100 200}{300 200}{300 400}", "{100 0}{100 200}{400 200}{400 0}", 1,
+                true},
+        // Along each other to their ends: the path defined first goes first when it runs upward.
+        TieCase{"alike_first_runs_up", "{100 300}{100 0}", "{100 0}{100 300}", 1, true},
+        TieCase{"alike_first_runs_down", "{100 0}{100 300}", "{100 300}{100 0}", 1, false}),
+    [](const testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
 
 class ForcedFailure : public testing::Test {
  protected:

@@ -1,7 +1,8 @@
 // Compaction of a whole diagram by the three kinds, through the library's interface.
+#include <algorithm>
 #include <limits>
 
-#include "diagram_fixture.h"
+#include "text_fixture.h"
 
 namespace {
 
@@ -16,19 +17,19 @@ std::vector<GRectangle> rectsOf(const std::vector<GNode*>& nodes) {
 }
 
 // Three 30 x 20 nodes spread wide on one line, then one below the middle one, with paths.
+const char* const kSpread = R"(
+delta=10;
+1: node {x=0 y=0 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+2: node {x=200 y=0 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+3: node {x=500 y=0 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+4: node {x=200 y=300 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+5: path {startnode=1 endnode=2 shape=rectilinear construction=({30 10}{200 10})}
+6: path {startnode=2 endnode=4 shape=rectilinear construction=({215 20}{215 300})}
+)";
+
 struct Spread {
-  explicit Spread(layoutMode mode) : d(makeDiagram(mode)) {
-    for (GRectangle r : {GRectangle{0, 0, 30, 20}, GRectangle{200, 0, 30, 20}, GRectangle{500, 0, 30, 20},
-                         GRectangle{200, 300, 30, 20}}) {
-      GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
-      n->minRect = {0, 0, 30, 20};
-      n->rect = r;
-      nodes.push_back(n);
-    }
-    GPath* p = d->addPath_D(nodes[0], nodes[1]);
-    p->points = {{30, 10}, {200, 10}};
-    GPath* q = d->addPath_D(nodes[1], nodes[3]);
-    q->points = {{215, 20}, {215, 300}};
+  explicit Spread(layoutMode mode) : d(loadDiagram(mode, kSpread)) {
+    for (const char* id : {"1", "2", "3", "4"}) nodes.push_back(objectOf(*d, id));
   }
   int32_t width() const { return nodes[2]->rect.Right() - nodes[0]->rect.x; }
   void expectSeparated() const {
@@ -89,17 +90,16 @@ INSTANTIATE_TEST_SUITE_P(Table, CompressNothing,
                                          KindCase{3, -0.5f}, KindCase{0, 1.0f}, KindCase{4, 1.0f}));
 
 TEST(Compress, APathThroughASupportStaysOnOneLine) {
-  DiagramPtr d = makeDiagram(layoutMode::automatic);
-  GNode* top = d->AddNodeXY_D(0, 0, 30, 20);
-  GNode* bottom = d->AddNodeXY_D(0, 300, 30, 320);
-  top->rect = {0, 0, 30, 20};
-  bottom->rect = {40, 300, 30, 20};
-  GSupport* fork = d->AddSupportXY_D(15, 150, orientations::vertical, direction::any, direction::any);
-  fork->rect = {15, 150, 0, 0};
-  GPath* in = d->addPath_D(top, fork);
-  in->points = {{15, 20}, {15, 150}};
-  GPath* out = d->addPath_D(fork, bottom);
-  out->points = {{15, 150}, {15, 200}, {55, 200}, {55, 300}};
+  DiagramPtr d = loadDiagram(layoutMode::automatic, R"(
+1: node {x=0 y=0 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+2: node {x=40 y=300 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+3: support {orientation=vertical x=15 y=150 l=0 h=0}
+4: path {startnode=1 endnode=3 construction=({15 20}{15 150})}
+5: path {startnode=3 endnode=2 construction=({15 150}{15 200}{55 200}{55 300})}
+)");
+  GSupport* fork = objectOf<GSupport>(*d, "3");
+  GPath* in = objectOf<GPath>(*d, "4");
+  GPath* out = objectOf<GPath>(*d, "5");
   d->Compress(3, 1.0f);
   EXPECT_EQ(in->points[0].x, fork->rect.x);
   EXPECT_EQ(in->points[1].x, fork->rect.x);
@@ -108,14 +108,14 @@ TEST(Compress, APathThroughASupportStaysOnOneLine) {
 }
 
 TEST(Compress, SonsOfAPointNodeCompactAmongThemselvesInsideIt) {
-  DiagramPtr d = makeDiagram(layoutMode::automatic);
-  GNode* father = d->AddNodeXY_D(100, 100, 100, 100);
-  father->rect = {100, 100, 0, 0};
-  GNode* first = d->AddNestedNodeXY_D(0, 90, 30, 110, father);
-  GNode* second = d->AddNestedNodeXY_D(200, 90, 230, 110, father);
-  first->rect = {0, 90, 30, 20};
-  second->rect = {200, 90, 30, 20};
-  first->minRect = second->minRect = {0, 0, 30, 20};
+  DiagramPtr d = loadDiagram(layoutMode::automatic, R"(
+1: node {x=100 y=100 l=0 h=0 inclusion=(2 3)}
+2: node {x=0 y=90 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+3: node {x=200 y=90 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+)");
+  GNode* father = objectOf(*d, "1");
+  GNode* first = objectOf(*d, "2");
+  GNode* second = objectOf(*d, "3");
   ASSERT_EQ(second->father, father);
   d->Compress(2, 0);
   EXPECT_GE(second->rect.x - first->rect.Right(), d->delta);
@@ -125,6 +125,48 @@ TEST(Compress, SonsOfAPointNodeCompactAmongThemselvesInsideIt) {
     EXPECT_LE(son->rect.Right(), father->rect.Right());
   }
 }
+
+// Whether a segment across the other one meets it strictly inside both.
+bool segmentsCross(GPoint a0, GPoint a1, GPoint b0, GPoint b1) {
+  if (a0.x == a1.x) return a0.y != a1.y && b0.y == b1.y && segmentsCross(b0, b1, a0, a1);
+  if (a0.y != a1.y || b0.x != b1.x) return false;
+  return std::min(a0.x, a1.x) < b0.x && b0.x < std::max(a0.x, a1.x) && std::min(b0.y, b1.y) < a0.y &&
+         a0.y < std::max(b0.y, b1.y);
+}
+
+bool pathsCross(const GPath* p, const GPath* q) {
+  for (size_t i = 1; i < p->points.size(); ++i) {
+    for (size_t j = 1; j < q->points.size(); ++j) {
+      if (segmentsCross(p->points[i - 1], p->points[i], q->points[j - 1], q->points[j])) return true;
+    }
+  }
+  return false;
+}
+
+// Paths 5 and 6 share the line x = 100 over y 60 to 150; path 6 starts higher but must run on
+// the right of path 5, which turns away from it at both ends.
+const char* const kSharedLine = R"(
+1: node {x=0 y=50 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+2: node {x=200 y=190 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+3: node {x=200 y=0 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+4: node {x=200 y=140 l=30 h=20 minrect={x=0 y=0 l=30 h=20}}
+5: path {startnode=1 endnode=2 construction=({30 60}{100 60}{100 200}{200 200})}
+6: path {startnode=3 endnode=4 construction=({200 10}{100 10}{100 150}{200 150})}
+)";
+
+class SharedLine : public testing::TestWithParam<KindCase> {};
+
+TEST_P(SharedLine, PathsOnOneLineAreSeparatedWithoutCrossing) {
+  DiagramPtr d = loadDiagram(layoutMode::automatic, kSharedLine);
+  const GPath* left = objectOf<GPath>(*d, "5");
+  const GPath* right = objectOf<GPath>(*d, "6");
+  d->Compress(GetParam().kind, GetParam().factor);
+  EXPECT_GE(right->points[1].x - left->points[1].x, d->delta);
+  EXPECT_FALSE(pathsCross(left, right));
+  EXPECT_EQ(d->TakeLastLayoutError(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedLine, testing::Values(KindCase{1, 1.0f}, KindCase{2, 0}, KindCase{3, 1.0f}));
 
 TEST(CompressDiagram, KeepsASolverFailureAsTheLastLayoutError) {
   Spread s(layoutMode::automatic);
