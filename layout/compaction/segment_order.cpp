@@ -40,11 +40,7 @@ class PathWalk {
   }
   // Where the path heads after the run: none at its end or where its points are not rectilinear.
   std::optional<Direction> Turn() const {
-    for (int32_t next = at_ + step_; Has(next); next += step_) {
-      if (points_[next] == points_[at_]) continue;
-      return Heading(at_, next);
-    }
-    return std::nullopt;
+    return Has(at_ + step_) ? Heading(at_, at_ + step_) : std::nullopt;
   }
 
  private:
@@ -68,36 +64,36 @@ int32_t cross(const PathSegment& s, int32_t point, const PassAxis& axis) {
 }
 
 // Starts the walk at the end of the segment that lies further toward larger cross values
-// (toward smaller ones when down).
-PathWalk walkFrom(const PathSegment& s, bool down, const PassAxis& axis) {
-  const bool lastFurther = (cross(s, s.k, axis) > cross(s, s.k - 1, axis)) != down;
+// (toward smaller ones when walking that way).
+PathWalk walkFrom(const PathSegment& s, bool towardSmaller, const PassAxis& axis) {
+  const bool lastFurther = (cross(s, s.k, axis) > cross(s, s.k - 1, axis)) != towardSmaller;
   return PathWalk(s.path, lastFurther ? s.k : s.k - 1, lastFurther ? 1 : -1, axis);
 }
 
 // Which side a path takes when it leaves the other one heading `turn` while they walk along d.
-Side sideOf(std::optional<Direction> turn, Direction d, bool down) {
+Side sideOf(std::optional<Direction> turn, Direction d, bool towardSmaller) {
   if (!turn.has_value()) return Side::open;
-  const Direction firstSide = down ? d.Turned().Opposite() : d.Turned();
+  const Direction firstSide = towardSmaller ? d.Turned().Opposite() : d.Turned();
   if (*turn == firstSide) return Side::first;
   if (*turn == firstSide.Opposite()) return Side::second;
   return Side::open;
 }
 
 // The side of a relative to b found by walking both paths together in one direction.
-Side partingSide(const PathSegment& a, const PathSegment& b, bool down, const PassAxis& axis) {
-  PathWalk wa = walkFrom(a, down, axis);
-  PathWalk wb = walkFrom(b, down, axis);
-  Direction d{0, down ? -1 : 1};
+Side partingSide(const PathSegment& a, const PathSegment& b, bool towardSmaller, const PassAxis& axis) {
+  PathWalk wa = walkFrom(a, towardSmaller, axis);
+  PathWalk wb = walkFrom(b, towardSmaller, axis);
+  Direction d{0, towardSmaller ? -1 : 1};
   const size_t steps = a.path->points.size() + b.path->points.size();
   for (size_t step = 0; step < steps; ++step) {
     const int64_t reachA = wa.Run(d);
     const int64_t reachB = wb.Run(d);
     const std::optional<Direction> turnA = wa.Turn();
     const std::optional<Direction> turnB = wb.Turn();
-    if (reachA < reachB) return sideOf(turnA, d, down);
-    if (reachB < reachA) return opposite(sideOf(turnB, d, down));
+    if (reachA < reachB) return sideOf(turnA, d, towardSmaller);
+    if (reachB < reachA) return opposite(sideOf(turnB, d, towardSmaller));
     if (!turnA.has_value() || !turnB.has_value()) return Side::open;
-    if (*turnA != *turnB) return sideOf(turnA, d, down);
+    if (*turnA != *turnB) return sideOf(turnA, d, towardSmaller);
     d = *turnA;  // they turn together and run on side by side
   }
   return Side::open;
@@ -107,8 +103,8 @@ Side partingSide(const PathSegment& a, const PathSegment& b, bool down, const Pa
 bool byPathIndex(const PathSegment& a, const PathSegment& b, const PassAxis& axis) {
   if (a.path == b.path) return a.k < b.k;
   const PathSegment& lower = a.path->index < b.path->index ? a : b;
-  const bool lowerRunsDown = cross(lower, lower.k, axis) < cross(lower, lower.k - 1, axis);
-  return (&lower == &a) == lowerRunsDown;
+  const bool lowerRunsTowardSmaller = cross(lower, lower.k, axis) < cross(lower, lower.k - 1, axis);
+  return (&lower == &a) == lowerRunsTowardSmaller;
 }
 
 struct CrossRange {
@@ -130,8 +126,8 @@ bool SegmentGoesFirst(const PathSegment& a, const PathSegment& b, const PassAxis
   if (std::max(ra.low, rb.low) >= std::min(ra.high, rb.high)) {
     return ra.low != rb.low ? ra.low < rb.low : ra.high < rb.high;
   }
-  for (const bool down : {false, true}) {
-    const Side side = partingSide(a, b, down, axis);
+  for (const bool towardSmaller : {false, true}) {
+    const Side side = partingSide(a, b, towardSmaller, axis);
     if (side != Side::open) return side == Side::first;
   }
   return byPathIndex(a, b, axis);

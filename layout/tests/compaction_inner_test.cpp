@@ -173,23 +173,24 @@ TEST_P(SegmentTies, OrderThePathsSoThatTheyDoNotCross) {
   EXPECT_EQ(SegmentGoesFirst(second, first, horizontal), !c.firstGoesFirst);
 }
 
-// In every overlapping case the second path's stretch starts lower, so ordering by the low end
-// alone would put it first and make the paths cross.
+// Where the paths part, the second path's stretch starts lower, so ordering by the low end alone
+// would put it first and make the paths cross.
 INSTANTIATE_TEST_SUITE_P(
     Table, SegmentTies,
     testing::Values(
         TieCase{"apart_the_lower_first", "{100 200}{100 300}", "{100 0}{100 100}", 1, false},
         // The second path leaves toward larger x at y = 150 while the first runs on to 200.
-        TieCase{"parting_on_the_way_up", "{30 60}{100 60}{100 200}{200 200}", "{200 10}{100 10}{100 150}{200 150}", 2,
+        TieCase{"parting_toward_larger_y", "{30 60}{100 60}{100 200}{200 200}", "{200 10}{100 10}{100 150}{200 150}", 2,
                 true},
         // Both end at y = 200; going the other way the first path leaves toward smaller x first.
-        TieCase{"parting_on_the_way_down", "{0 50}{100 50}{100 200}", "{200 20}{100 20}{100 200}", 2, true},
-        // Both turn toward larger x at (100, 200) and part later: the first turns down at 300.
+        TieCase{"parting_toward_smaller_y", "{0 50}{100 50}{100 200}", "{200 20}{100 20}{100 200}", 2, true},
+        // Both turn toward larger x at (100, 200) and part later: the first turns to larger y at 300.
         TieCase{"turning_together", "{100 50}{100 200}{300 200}{300 400}", "{100 0}{100 200}{400 200}{400 0}", 1,
                 true},
-        // Along each other to their ends: the path defined first goes first when it runs upward.
-        TieCase{"alike_first_runs_up", "{100 300}{100 0}", "{100 0}{100 300}", 1, true},
-        TieCase{"alike_first_runs_down", "{100 0}{100 300}", "{100 300}{100 0}", 1, false}),
+        // Along each other to their ends: the path defined first goes first when it runs toward
+        // smaller y.
+        TieCase{"alike_first_toward_smaller_y", "{100 300}{100 0}", "{100 0}{100 300}", 1, true},
+        TieCase{"alike_first_toward_larger_y", "{100 0}{100 300}", "{100 300}{100 0}", 1, false}),
     [](const testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
 
 class ForcedFailure : public testing::Test {
