@@ -116,22 +116,23 @@ class Navigation : public main_testing::OpenedProjectTest {
   int32_t mainSeed = 0;
 };
 
-TEST_F(Navigation, NavigateOpensTheTargetOnly) {
-  setAttr(types.at("Task"), "l2ClickEvent", "navigate");
-  const int32_t task = taskNamed("Sub");
-  doubleClick(task);
-  EXPECT_TRUE(queued().empty()) << "no target, nothing to open";
-  link("Element", "target", task, demo);
-  doubleClick(task);
-  EXPECT_EQ(queued(), Names{opened(demo)});
+TEST_F(Navigation, BothProceduresOpenAnExistingTarget) {
+  for (const char* procedure : {"navigate", "navigate_with_constructing"}) {
+    SCOPED_TRACE(procedure);
+    setAttr(types.at("Task"), "l2ClickEvent", procedure);
+    const int32_t task = taskNamed("Sub");
+    link("Element", "target", task, demo);
+    doubleClick(task);
+    EXPECT_EQ(queued(), Names{opened(demo)});
+    walkChain();
+  }
   EXPECT_EQ(objectsOf("GraphDiagram").size(), 2u);
 }
 
-TEST_F(Navigation, AnExistingTargetIsOpened) {
-  const int32_t task = taskNamed("Sub");
-  link("Element", "target", task, demo);
-  doubleClick(task);
-  EXPECT_EQ(queued(), Names{opened(demo)});
+TEST_F(Navigation, NavigateWithoutTargetOpensNothing) {
+  setAttr(types.at("Task"), "l2ClickEvent", "navigate");
+  doubleClick(taskNamed("Sub"));
+  EXPECT_TRUE(queued().empty());
   EXPECT_EQ(objectsOf("GraphDiagram").size(), 2u);
 }
 
