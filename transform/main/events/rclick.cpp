@@ -38,10 +38,13 @@ std::string queueEmptySpaceMenu() {
   if (!diagramType.setFirstByRelation(diagram, nm(role::GraphDiagram_graphDiagramType))) {
     return "RClick Error, NoSuchGraphDiagramTypeError.";
   }
-  if (!collection.setFirstByRelation(diagram, nm(role::GraphDiagram_collection))) return "RClick Error, NoCollectionError.";
+  if (!collection.setFirstByRelation(diagram, nm(role::GraphDiagram_collection))) {
+    return "RClick Error, NoCollectionError.";
+  }
   const bool anySelected = selected.setFirstByRelation(collection, nm(role::Collection_element));
-  menu.setFirstByRelation(diagramType,
-                          nm(anySelected ? role::GraphDiagramType_RClickCollection : role::GraphDiagramType_RClickEmpty));
+  const toolmm::Name& menuRole =
+      anySelected ? role::GraphDiagramType_RClickCollection : role::GraphDiagramType_RClickEmpty;
+  menu.setFirstByRelation(diagramType, nm(menuRole));
   queueMenu(menu);
   return {};
 }
