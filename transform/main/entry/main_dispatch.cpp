@@ -9,6 +9,7 @@
 #include "entry/flags.h"
 #include "entry/project.h"
 #include "entry/tool_names.h"
+#include "events/click_events.h"
 #include "events/element_events.h"
 #include "events/exec_transf.h"
 #include "seams/pending.h"

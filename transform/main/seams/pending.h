@@ -8,10 +8,6 @@
 
 extern "C" {
 
-T7_EXPORT void T7_Func_RClick();
-T7_EXPORT void T7_Func_PopUpElemSelect();
-T7_EXPORT void T7_Func_ToolSelect();
-T7_EXPORT void T7_Func_L2Click();
 T7_EXPORT void T7_Func_OKStyleDialogEvent();
 T7_EXPORT void T7_Func_close_BoxProperties();
 

@@ -54,15 +54,15 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       {"CopyCollectionEvent", "", {}, true},
       {"MoveLineStartPointEvent", "", {}, false},
       {"MoveLineEndPointEvent", "", {}, false},
-      {"L2ClickEvent", "", {"L2Click"}, true},
+      {"L2ClickEvent", "", {}, false},
       {"LClickEvent", "", {}, true},
-      {"RClickEvent", "", {"RClick"}, true},
+      {"RClickEvent", "", {}, false},
       {"NewLineEvent", "", {}, false},
       {"NewBoxEvent", "", {}, false},
       {"NewPinEvent", "", {}, true},
       {"MicroButtonSelectEvent", "", {}, true},
-      {"PopUpElemSelectEvent", "", {"PopUpElemSelect"}, true},
-      {"ToolSelectEvent", "", {"ToolSelect"}, true},
+      {"PopUpElemSelectEvent", "", {}, false},
+      {"ToolSelectEvent", "", {}, false},
       {"ToolElemSelectEvent", "", {}, true},
       {"Event", "CancelButtonClick", {"close_BoxProperties"}, true},
       {"Event", "OKButtonClick", {}, true},
@@ -81,6 +81,7 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       {"SpecialNewBoxEvent", "", {}, true},
   };
   CreateObjectType(classId("NewBoxEvent"), u"SpecialNewBoxEvent", u"");
+  ui().answerMessage(platform::ButtonOk);
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.eventClass) + " " + row.info);
     const int32_t event = createEvent(row.eventClass, row.info);
@@ -90,7 +91,8 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
     removeEvents();
     clearRecordedCalls();
   }
-  EXPECT_TRUE(ui().messages().empty());
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"RClick Error, NoCurrentDgrPointerError."})
+      << "only the right click needs a current diagram";
 }
 
 TEST_F(Dispatch, NoEventChangesNothingAndSetsTheSwitches) {
@@ -131,20 +133,22 @@ TEST_F(Dispatch, DialogEventsRunTheirButtonOrAreDeleted) {
 }
 
 TEST_F(Dispatch, AThrowingHandlerKeepsItsWorkAndIsReported) {
-  createEvent("L2ClickEvent", "throw");
-  ui().answerMessage(platform::ButtonOk, u"L2Click failed");
+  createEvent("OKStyleDialogEvent", "throw");
+  ui().answerMessage(platform::ButtonOk, u"OKStyleDialogEvent failed");
   callMain();
   EXPECT_EQ(objectCount("Project"), 1) << "the work done before the exception stays";
-  EXPECT_NE(traceText().find("!!! L2Click failed"), std::string::npos);
+  EXPECT_NE(traceText().find("!!! OKStyleDialogEvent failed"), std::string::npos);
   EXPECT_EQ(ui().messages().size(), 1u);
 }
 
+// A double click on an element without type reads through the missing type.
 TEST_F(Dispatch, ANullUseIsShownOnceByTheRuntime) {
-  createEvent("L2ClickEvent", "null");
+  const int32_t event = createEvent("L2ClickEvent", "");
+  link("L2ClickEvent", "element", event, createObject("Node"));
   ui().answerMessage(platform::ButtonOk, u"Attempt to use unexisting object");
   callMain();
-  EXPECT_EQ(callNames(), std::vector<std::string>{"L2Click"});
   EXPECT_EQ(ui().messages().size(), 1u);
+  EXPECT_TRUE(ObjectExists(event)) << "the call ended before the event was deleted";
 }
 
 TEST_F(Dispatch, KeyDownDiagnostics) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/call_log.h"
+#include "t7/cursor_natives.h"
 #include "t7/export.h"
 #include "t7/var.h"
 
@@ -45,5 +46,13 @@ T7_EXPORT bool T7_Func_release_hook(T7_Var_2& v) {
 }
 
 T7_EXPORT void T7_Func_record_procedure() { recordCall("record_procedure"); }
+
+// Records the class of the first event object while it runs ("record_event none" without one),
+// whether it is run with a cursor or without.
+T7_EXPORT void T7_Func_record_event() {
+  T7_Var_2 event("Event");
+  recordCall(std::string("record_event ") +
+             (event.setFirstToRoot("Event") ? T7_Func_getCurrObjClassName(event) : std::string("none")));
+}
 
 }  // extern "C"

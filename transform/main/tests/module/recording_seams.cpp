@@ -1,7 +1,6 @@
 // The test build of the main library records the calls of the handlers that later work
-// supplies, so that the dispatch can be seen. One of them fails on request: an L2ClickEvent whose
-// info is "throw" makes a Project object and then throws; one whose info is "null" reads an
-// attribute through a null cursor.
+// supplies, so that the dispatch can be seen. One of them fails on request: an
+// OKStyleDialogEvent whose info is "throw" makes a Project object and then throws.
 #include <stdexcept>
 
 #include "entry/tool_names.h"
@@ -25,24 +24,14 @@ std::string infoOfFirst(const toolmm::Name& eventClass) {
 
 extern "C" {
 
-
-void T7_Func_L2Click() {
-  recordCall("L2Click");
-  const std::string info = infoOfFirst(cls::L2ClickEvent);
-  if (info == "throw") {
-    T7_Var_2 project(nm(cls::Project));
-    project.addObj(nm(cls::Project));
-    throw std::runtime_error("L2Click failed");
-  }
-  if (info != "null") return;
-  T7_Var_2 nothing(nm(cls::Element));
-  nothing.getAttrString(nm(attr::Element_style));
+void T7_Func_OKStyleDialogEvent() {
+  recordCall("OKStyleDialogEvent");
+  if (infoOfFirst(cls::OKStyleDialogEvent) != "throw") return;
+  T7_Var_2 project(nm(cls::Project));
+  project.addObj(nm(cls::Project));
+  throw std::runtime_error("OKStyleDialogEvent failed");
 }
 
-void T7_Func_RClick() { recordCall("RClick"); }
-void T7_Func_PopUpElemSelect() { recordCall("PopUpElemSelect"); }
-void T7_Func_ToolSelect() { recordCall("ToolSelect"); }
-void T7_Func_OKStyleDialogEvent() { recordCall("OKStyleDialogEvent"); }
 void T7_Func_close_BoxProperties() { recordCall("close_BoxProperties"); }
 
 }  // extern "C"

@@ -62,10 +62,7 @@ int32_t ElementToolTest::edgeOf(const std::string& typeId, int32_t start, int32_
 }
 
 void ElementToolTest::runEvent(const std::string& eventClass, const std::map<std::string, int32_t>& links) {
-  const int32_t event = createObject(eventClass);
-  for (const auto& [role, partner] : links) {
-    if (partner != 0) link(eventClass, role, event, partner);
-  }
+  eventOf(eventClass, links);
   const std::string handler = eventClass.substr(0, eventClass.size() - std::string("Event").size());
   procedure<void (*)()>(handler)();
 }

@@ -48,6 +48,22 @@ void MainProjectTest::openProject(const std::string& name) {
 
 void MainProjectTest::callMain() { VL_Mavo_CallTransformationMain(); }
 
+void MainProjectTest::callLibMain() { platform::moduleFunction<void (*)()>(loadedMain(), "T7_LibMain")(); }
+
+int32_t MainProjectTest::eventOf(const std::string& eventClass, const std::map<std::string, int32_t>& links) {
+  const int32_t event = main_test_kit::createObject(eventClass);
+  for (const auto& [role, partner] : links) {
+    if (partner != 0) main_test_kit::link(eventClass, role, event, partner);
+  }
+  return event;
+}
+
+int32_t MainProjectTest::dispatchEvent(const std::string& eventClass, const std::map<std::string, int32_t>& links) {
+  const int32_t event = eventOf(eventClass, links);
+  callLibMain();
+  return event;
+}
+
 T7_Var_2 MainProjectTest::cursorOn(const std::string& className, int32_t object) {
   T7_Var_2 cursor(className);
   if (object == 0 || !cursor.setFirstToRoot(className)) {

@@ -3,6 +3,7 @@
 // library, which loads the test build of main. Procedures of that main can also be called
 // directly with cursors of this program, whose runtime session is kept equal to main's.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "fake_main_window.h"
@@ -25,6 +26,12 @@ class MainProjectTest : public head::testing::MainWindowTest {
   void openProject(const std::string& name);
   // Runs one call of the main library with the events created so far, and walks the chain.
   void callMain();
+  // The same call through the loaded main's entry alone: what it queued stays on the chain.
+  static void callLibMain();
+  // An event of the class with its links; a zero partner is left unlinked.
+  static int32_t eventOf(const std::string& eventClass, const std::map<std::string, int32_t>& links);
+  // The event handed to the loaded main's entry, which dispatches it; the chain is not walked.
+  static int32_t dispatchEvent(const std::string& eventClass, const std::map<std::string, int32_t>& links);
 
   // A procedure of the loaded main. As in a call by name, main starts a new session, so that
   // what the test changed in the repository is seen; this program's session follows it.
