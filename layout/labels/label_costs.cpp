@@ -126,6 +126,8 @@ void addCrossingCosts(std::vector<Candidate>& candidates, const std::vector<Box>
   auto meets = [&](int32_t c, int32_t s) {
     const Box& seg = segments[static_cast<size_t>(s)];
     const Candidate& cand = candidates[static_cast<size_t>(c)];
+    // Most segments the sweep line shares with a candidate lie above or below it.
+    if (std::max(seg.y1, seg.y2) < cand.y1 || std::min(seg.y1, seg.y2) > cand.y2) return false;
     return SegmentMeetsRect(seg.x1, seg.y1, seg.x2, seg.y2, cand.x1, cand.y1, cand.x2, cand.y2);
   };
   for (int32_t e : sortedIndex(keys)) {
