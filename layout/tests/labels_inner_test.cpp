@@ -191,12 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Anchors,
 
 TEST(RegionChoice, ASegmentLeftOutAtASupportTakesNoLabelAndIndicesCountIt) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
-  GSupport* s = d->AddSupportXY_D(100, 20, orientations::any, direction::any, direction::any);
-  GNode* b = d->AddNodeXY_D(200, 200, 240, 240);
-  GPath* path = d->addPath_D(s, b);
-  std::vector<GPoint> points{{100, 20}, {100, 60}, {220, 60}, {220, 200}};
-  d->SetPathPoint_D(path, points.data(), 4);
-  GLabel* label = d->AddPathLabel_D(path, 30, 10, label_adj::start);
+  GLabel* label = d->AddPathLabel_D(pathFromASupport(*d), 30, 10, label_adj::start);
   labels::RectilinearLayout layout = labels::CollectRectilinearLayout(*d);
   ASSERT_EQ(layout.paths[0].leftOut, 1);
   ASSERT_EQ(layout.paths[0].segments.size(), 2u);

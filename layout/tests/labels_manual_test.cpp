@@ -71,12 +71,7 @@ TEST(ManualLabels, LabelsWithoutBitsFollowEachOther10Apart) {
 
 TEST(ManualLabels, APathFromASupportCountsFromTheEndOfItsFirstSegment) {
   DiagramPtr d = makeDiagram(layoutMode::manual);
-  GSupport* s = d->AddSupportXY_D(100, 20, orientations::any, direction::any, direction::any);
-  GNode* b = d->AddNodeXY_D(200, 200, 240, 240);
-  GPath* path = d->addPath_D(s, b);
-  std::vector<GPoint> points{{100, 20}, {100, 60}, {220, 60}, {220, 200}};
-  d->SetPathPoint_D(path, points.data(), 4);
-  GLabel* label = d->AddPathLabel_D(path, 30, 10, label_adj::any);
+  GLabel* label = d->AddPathLabel_D(pathFromASupport(*d), 30, 10, label_adj::any);
   d->AdjustPathLabels();
   EXPECT_EQ((GPoint{label->x, label->y}), (GPoint{110, 60}));
   EXPECT_EQ(label->segment, 1);
