@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "darvik/diagram.h"
 #include "labels/candidate_heap.h"

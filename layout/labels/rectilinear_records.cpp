@@ -1,7 +1,6 @@
 // The working records of the rectilinear-label stage: obstacles and the used part of each path.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 

@@ -1,5 +1,6 @@
 // Placing the labels of rectilinear paths into the free regions beside their segments.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <tuple>
