@@ -46,7 +46,8 @@ struct Crossing {
 
 class Sweep {
  public:
-  Sweep(RectilinearLayout& layout, const SweepAxis& axis, int32_t delta) : layout_(layout), axis_(axis), delta_(delta) {}
+  Sweep(RectilinearLayout& layout, const SweepAxis& axis, int32_t delta)
+      : layout_(layout), axis_(axis), delta_(delta) {}
 
   void Run() {
     Collect();
@@ -186,8 +187,8 @@ class Sweep {
 }  // namespace
 
 void FindFreeRegions(RectilinearLayout& layout, int32_t delta) {
-  for (const SweepAxis& axis : {SweepAxis{false, false, 0}, SweepAxis{false, true, 1}, SweepAxis{true, false, 0},
-                                SweepAxis{true, true, 1}}) {
+  for (const SweepAxis& axis :
+       {SweepAxis{false, false, 0}, SweepAxis{false, true, 1}, SweepAxis{true, false, 0}, SweepAxis{true, true, 1}}) {
     Sweep(layout, axis, delta).Run();
   }
 }

@@ -58,8 +58,8 @@ void OblLabelAssigner::Collect(GDiagram& diagram) {
     if (isRectilinear(path)) continue;
     for (GLabel* label : path->labels) {
       if (labels::LabelInRange(*label)) {
-        participants_.push_back({label, labels::LabelOwner::path, path, {}, labels::PathLabelBits(*label),
-                                 path->LabelCount()});
+        participants_.push_back(
+            {label, labels::LabelOwner::path, path, {}, labels::PathLabelBits(*label), path->LabelCount()});
       }
     }
   }
@@ -91,7 +91,8 @@ labels::CostScene OblLabelAssigner::Scene(const GDiagram& diagram) const {
     }
     if (!isRectilinear(path)) continue;
     for (const GLabel* label : path->labels) {
-      if (labels::IsPlaced(*label) && labels::LabelInRange(*label)) scene.fixedLabels.push_back(boxOf(label->BoundingRect()));
+      if (labels::IsPlaced(*label) && labels::LabelInRange(*label))
+        scene.fixedLabels.push_back(boxOf(label->BoundingRect()));
     }
   }
   for (const TmyCollection* objects : {diagram.nodes, diagram.supports}) {
@@ -136,7 +137,8 @@ void OblLabelAssigner::MakeCandidates(const GDiagram& diagram, int32_t samples) 
 // Each label keeps its k cheapest candidates, k the larger of 10 and its owner's label count.
 void OblLabelAssigner::KeepCheapest() {
   std::vector<std::vector<int32_t>> byLabel(participants_.size());
-  for (size_t c = 0; c < candidates_.size(); ++c) byLabel[static_cast<size_t>(candidates_[c].label)].push_back(static_cast<int32_t>(c));
+  for (size_t c = 0; c < candidates_.size(); ++c)
+    byLabel[static_cast<size_t>(candidates_[c].label)].push_back(static_cast<int32_t>(c));
   std::vector<bool> kept(candidates_.size(), false);
   for (size_t p = 0; p < byLabel.size(); ++p) {
     std::vector<int32_t>& own = byLabel[p];
@@ -154,7 +156,8 @@ void OblLabelAssigner::KeepCheapest() {
 }
 
 void OblLabelAssigner::Raise(int32_t candidate, int32_t sign, labels::CandidateHeap* heap) {
-  for (int32_t k = conflicts_.offsets[static_cast<size_t>(candidate)]; k < conflicts_.offsets[static_cast<size_t>(candidate) + 1]; ++k) {
+  for (int32_t k = conflicts_.offsets[static_cast<size_t>(candidate)];
+       k < conflicts_.offsets[static_cast<size_t>(candidate) + 1]; ++k) {
     const labels::Conflict& conflict = conflicts_.items[static_cast<size_t>(k)];
     candidates_[static_cast<size_t>(conflict.other)].cost += sign * conflict.weight;
     if (heap != nullptr) heap->Changed(conflict.other);

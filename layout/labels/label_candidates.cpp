@@ -67,8 +67,8 @@ ArcRange allowedArcs(int32_t bits, double length, int32_t delta) {
 
 // The label's corner dropped perpendicularly onto the nearest segment where the placement is
 // allowed and the foot lies in the allowed arc range.
-void addCurrentPathPlace(const Participant& p, int32_t number, const std::vector<ArcSegment>& segments,
-                         ArcRange range, std::vector<Candidate>& out) {
+void addCurrentPathPlace(const Participant& p, int32_t number, const std::vector<ArcSegment>& segments, ArcRange range,
+                         std::vector<Candidate>& out) {
   const GBaseLabel& label = *p.label;
   double best = kFarAway;
   GPoint at;
@@ -182,10 +182,8 @@ void AddRectCandidates(const Participant& p, int32_t number, int32_t samples, in
     }
   }
   if (samples > 0) {
-    const std::array<std::array<int32_t, 3>, 4> corners{{{16, r.x - w, r.y - h},
-                                                         {32, r.x + r.l, r.y - h},
-                                                         {64, r.x - w, r.y + r.h},
-                                                         {128, r.x + r.l, r.y + r.h}}};
+    const std::array<std::array<int32_t, 3>, 4> corners{
+        {{16, r.x - w, r.y - h}, {32, r.x + r.l, r.y - h}, {64, r.x - w, r.y + r.h}, {128, r.x + r.l, r.y + r.h}}};
     for (const auto& [bit, x, y] : corners) {
       if (p.bits & bit) add(out, number, *p.label, x, y, 0, 0);
     }

@@ -30,7 +30,8 @@ std::vector<Box> boxesOf(const std::vector<Candidate>& candidates) {
 double area(const Box& b) { return static_cast<double>(b.x2 - b.x1) * (b.y2 - b.y1); }
 
 double overlapArea(const Box& a, const Box& b) {
-  return static_cast<double>(std::min(a.x2, b.x2) - std::max(a.x1, b.x1)) * (std::min(a.y2, b.y2) - std::max(a.y1, b.y1));
+  return static_cast<double>(std::min(a.x2, b.x2) - std::max(a.x1, b.x1)) *
+         (std::min(a.y2, b.y2) - std::max(a.y1, b.y1));
 }
 
 // The share of b that a covers, times the weight, 0 for an empty b.
@@ -153,7 +154,8 @@ void addCrossingCosts(std::vector<Candidate>& candidates, const std::vector<Box>
 void addCoverCosts(std::vector<Candidate>& candidates, const std::vector<Box>& covering, double weight) {
   const std::vector<Box> boxes = boxesOf(candidates);
   sweepOverlaps(boxes, &covering, [&](int32_t c, int32_t o) {
-    candidates[static_cast<size_t>(c)].cost += coveredShare(covering[static_cast<size_t>(o)], boxes[static_cast<size_t>(c)], weight);
+    candidates[static_cast<size_t>(c)].cost +=
+        coveredShare(covering[static_cast<size_t>(o)], boxes[static_cast<size_t>(c)], weight);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "labels/manual_labels.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "darvik/diagram.h"
 #include "labels/label_geometry.h"
@@ -59,16 +61,16 @@ void placeNodeLabel(GNodeLabel* label, const GRectangle& r) {
   const int32_t above = r.y - h;
   const int32_t below = r.y + r.h;
   const int32_t middleY = (r.y - h + r.y + r.h - h) / 2;
+  const std::array<std::pair<int32_t, GPoint>, 7> places{{{1, {left, middleY}},
+                                                          {2, {middleX, above}},
+                                                          {4, {right, middleY}},
+                                                          {16, {left, above}},
+                                                          {32, {right, above}},
+                                                          {64, {left, below}},
+                                                          {128, {right, below}}}};
   GPoint at{middleX, below};
-  switch (NodeLabelBits(*label)) {
-    case 1: at = {left, middleY}; break;
-    case 2: at = {middleX, above}; break;
-    case 4: at = {right, middleY}; break;
-    case 16: at = {left, above}; break;
-    case 32: at = {right, above}; break;
-    case 64: at = {left, below}; break;
-    case 128: at = {right, below}; break;
-    default: break;
+  for (const auto& [bits, place] : places) {
+    if (NodeLabelBits(*label) == bits) at = place;
   }
   label->x = at.x;
   label->y = at.y;
@@ -88,6 +90,13 @@ void stack(const LabelStack& group) {
     label->y = y;
     y += label->h;
   }
+}
+
+// How far the labels stand off the node edge: half the connector across its middle, all of it
+// outside, nothing inside.
+int32_t outward(ConnectorAlignment alignment, int32_t size) {
+  if (alignment == ConnectorAlignment::centre) return size / 2;
+  return alignment == ConnectorAlignment::outside ? size : 0;
 }
 
 // Group 1 holds the labels with adjustment exactly 1, group 2 the others; each is stacked
@@ -110,8 +119,8 @@ void placeConnectorLabels(GConnector* c) {
   const int32_t w = c->getWidth();
   const int32_t h = c->getHeight();
   const ConnectorAlignment alignment = c->getAlignment();
-  const int32_t outX = alignment == ConnectorAlignment::centre ? w / 2 : alignment == ConnectorAlignment::outside ? w : 0;
-  const int32_t outY = alignment == ConnectorAlignment::centre ? h / 2 : alignment == ConnectorAlignment::outside ? h : 0;
+  const int32_t outX = outward(alignment, w);
+  const int32_t outY = outward(alignment, h);
   if (cx == r.Left()) {
     cx -= outX;
     one.start = {cx - one.widest, cy + h / 2};

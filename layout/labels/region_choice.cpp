@@ -49,7 +49,9 @@ GPoint snapped(const LabelRecord& l, const UsedSegment& s, const FreeRegion& r) 
   return vertical ? GPoint{across, along} : GPoint{along, across};
 }
 
-bool fits(const LabelRecord& l, const FreeRegion& r) { return l.w <= r.box.x2 - r.box.x1 && l.h <= r.box.y2 - r.box.y1; }
+bool fits(const LabelRecord& l, const FreeRegion& r) {
+  return l.w <= r.box.x2 - r.box.x1 && l.h <= r.box.y2 - r.box.y1;
+}
 
 int64_t overflow(const LabelRecord& l, const FreeRegion& r) {
   return std::max<int64_t>(0, l.w - (r.box.x2 - r.box.x1)) + std::max<int64_t>(0, l.h - (r.box.y2 - r.box.y1));

@@ -26,7 +26,9 @@ struct Rectilinear {
     d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   }
 
-  GLabel* Label(int32_t w, int32_t h, uint8_t bits) { return d->AddPathLabel_D(path, w, h, static_cast<label_adj>(bits)); }
+  GLabel* Label(int32_t w, int32_t h, uint8_t bits) {
+    return d->AddPathLabel_D(path, w, h, static_cast<label_adj>(bits));
+  }
 
   labels::RectilinearLayout Placed() {
     labels::RectilinearLayout layout = labels::CollectRectilinearLayout(*d);
@@ -228,7 +230,8 @@ TEST_P(RectCandidateCounts, FollowTheAllowedPositions) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RectCandidateCounts,
                          testing::Values(CountCase{16, false, 1}, CountCase{16, true, 2}, CountCase{0xFF, false, 44},
-                                         CountCase{0xFF, true, 45}, CountCase{0, true, 0}, CountCase{1 | 128, false, 11}));
+                                         CountCase{0xFF, true, 45}, CountCase{0, true, 0},
+                                         CountCase{1 | 128, false, 11}));
 
 TEST(RectCandidates, TheCurrentPlaceIsPulledIntoTheNearestBand) {
   DiagramPtr d = makeDiagram(layoutMode::automatic);

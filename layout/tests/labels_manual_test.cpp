@@ -134,16 +134,18 @@ TEST_P(ManualConnectorLabels, StackInTwoGroupsBesideTheConnector) {
                                   d->AddConnectorLabel_D(c, 12, 5, connectorlabel_adj::any),
                                   d->AddConnectorLabel_D(c, 10, 6, static_cast<connectorlabel_adj>(1))};
   d->AdjustPathLabels();
-  const std::vector<GPoint> got{{labels[0]->x, labels[0]->y}, {labels[2]->x, labels[2]->y}, {labels[1]->x, labels[1]->y}};
+  const std::vector<GPoint> got{
+      {labels[0]->x, labels[0]->y}, {labels[2]->x, labels[2]->y}, {labels[1]->x, labels[1]->y}};
   EXPECT_EQ(got, GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ManualConnectorLabels,
-    testing::Values(ConnectorCase{"RightCentre", 1, 0, ConnectorAlignment::centre, {{203, 109}, {203, 117}, {203, 127}}},
-                    ConnectorCase{"LeftCentre", -1, 0, ConnectorAlignment::centre, {{77, 127}, {77, 135}, {85, 118}}},
-                    ConnectorCase{"TopOutside", 0, -1, ConnectorAlignment::outside, {{127, 82}, {127, 90}, {153, 91}}},
-                    ConnectorCase{"BottomInside", 0, 1, ConnectorAlignment::inside, {{153, 150}, {153, 158}, {135, 150}}}),
+    testing::Values(
+        ConnectorCase{"RightCentre", 1, 0, ConnectorAlignment::centre, {{203, 109}, {203, 117}, {203, 127}}},
+        ConnectorCase{"LeftCentre", -1, 0, ConnectorAlignment::centre, {{77, 127}, {77, 135}, {85, 118}}},
+        ConnectorCase{"TopOutside", 0, -1, ConnectorAlignment::outside, {{127, 82}, {127, 90}, {153, 91}}},
+        ConnectorCase{"BottomInside", 0, 1, ConnectorAlignment::inside, {{153, 150}, {153, 158}, {135, 150}}}),
     [](const testing::TestParamInfo<ConnectorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -138,6 +138,44 @@ TEST(KeepingPlaces, AKeptLabelIsFixedForTheOthers) {
   EXPECT_NE(added->segment, -1);
 }
 
+// A straight line from {0, 0, 40, 40} to {200, 0, 40, 40} with a label resting on it; with
+// `crossed`, a second line runs down through the label's place.
+struct LineLabel {
+  explicit LineLabel(bool crossed) : d(makeDiagram(layoutMode::manual)) {
+    line = lineBetween({0, 0, 40, 40}, {200, 0, 40, 40}, {{40, 20}, {200, 20}});
+    if (crossed) lineBetween({90, -100, 40, 40}, {90, 100, 40, 40}, {{110, -60}, {110, 100}});
+    label = d->AddPathLabel_D(line, 20, 10, label_adj::any);
+    d->SetLabelRect_D(label, {100, 10, 20, 10});
+    d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  }
+
+  GPath* lineBetween(GRectangle a, GRectangle b, std::vector<GPoint> points) {
+    GPath* path =
+        d->addPath_D(d->AddNodeXY_D(a.x, a.y, a.Right(), a.Bottom()), d->AddNodeXY_D(b.x, b.y, b.Right(), b.Bottom()));
+    d->SetPathType(path, pathtype::linesegment);
+    d->SetPathPoint_D(path, points.data(), static_cast<int32_t>(points.size()));
+    return path;
+  }
+
+  DiagramPtr d;
+  GPath* line;
+  GLabel* label;
+};
+
+// Kept a little away from everything, a path label's current place always meets its own line:
+// -1 + 20 is kept, one more crossing is not.
+TEST(KeepingPlaces, APathLabelOnItsLineIsKeptUnlessAnotherLineCrossesIt) {
+  LineLabel alone(false);
+  alone.d->AdjustPathLabels();
+  EXPECT_EQ(alone.label->BoundingRect(), (GRectangle{100, 10, 20, 10}));
+  EXPECT_EQ(alone.label->segment, 0);
+  LineLabel crossed(true);
+  crossed.d->AdjustPathLabels();
+  const GRectangle r = crossed.label->BoundingRect();
+  EXPECT_NE(r, (GRectangle{100, 10, 20, 10}));
+  EXPECT_FALSE(r.x < 110 && 110 < r.Right()) << r.x;
+}
+
 // Stored values: sizes, places and adjustment bits as the editor hands them over.
 struct StoredLabelCase {
   const char* name;
@@ -181,19 +219,18 @@ TEST_P(StoredLabels, AreEitherPlacedOrLeftAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredLabels,
-    testing::Combine(
-        testing::Values(StoredLabelCase{"ZeroSize", {30000, 30000, 0, 0}, 255},
-                        StoredLabelCase{"LargerThanAnyRegion", {30000, 30000, 5000, 4000}, 255},
-                        StoredLabelCase{"SizeBeyondLimits", {30000, 30000, 1 << 30, 1 << 30}, 16},
-                        StoredLabelCase{"NegativeSize", {30000, 30000, -20, -10}, 8},
-                        StoredLabelCase{"PlacedFarAway", {1 << 30, -(1 << 30), 20, 10}, 2},
-                        StoredLabelCase{"UnplacedWithOddY", {30000, -7, 20, 10}, 4 | 8},
-                        StoredLabelCase{"EveryBit", {30000, 30000, 20, 10}, 0xFF},
-                        StoredLabelCase{"HighBitsOnly", {30000, 30000, 20, 10}, 0xE0},
-                        StoredLabelCase{"StartAndEnd", {30000, 30000, 20, 10}, 1 | 2 | 16},
-                        StoredLabelCase{"Negative", {30000, 30000, 20, 10}, -2},
-                        StoredLabelCase{"NoBits", {30000, 30000, 20, 10}, 0}),
-        testing::Values(layoutMode::manual, layoutMode::automatic, layoutMode::matrix)),
+    testing::Combine(testing::Values(StoredLabelCase{"ZeroSize", {30000, 30000, 0, 0}, 255},
+                                     StoredLabelCase{"LargerThanAnyRegion", {30000, 30000, 5000, 4000}, 255},
+                                     StoredLabelCase{"SizeBeyondLimits", {30000, 30000, 1 << 30, 1 << 30}, 16},
+                                     StoredLabelCase{"NegativeSize", {30000, 30000, -20, -10}, 8},
+                                     StoredLabelCase{"PlacedFarAway", {1 << 30, -(1 << 30), 20, 10}, 2},
+                                     StoredLabelCase{"UnplacedWithOddY", {30000, -7, 20, 10}, 4 | 8},
+                                     StoredLabelCase{"EveryBit", {30000, 30000, 20, 10}, 0xFF},
+                                     StoredLabelCase{"HighBitsOnly", {30000, 30000, 20, 10}, 0xE0},
+                                     StoredLabelCase{"StartAndEnd", {30000, 30000, 20, 10}, 1 | 2 | 16},
+                                     StoredLabelCase{"Negative", {30000, 30000, 20, 10}, -2},
+                                     StoredLabelCase{"NoBits", {30000, 30000, 20, 10}, 0}),
+                     testing::Values(layoutMode::manual, layoutMode::automatic, layoutMode::matrix)),
     [](const testing::TestParamInfo<std::tuple<StoredLabelCase, layoutMode>>& info) {
       return std::string(std::get<0>(info.param).name) + "_mode" +
              std::to_string(static_cast<int>(std::get<1>(info.param)));
