@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "darvik/darvik.h"
 
@@ -54,3 +55,13 @@ struct TwoNodes {
   GNode* b;
   GPath* path;
 };
+
+// A path from a support at (100, 20) down 40, right to x = 220 and down into a node at
+// {200, 200, 40, 40}.
+inline GPath* pathFromASupport(GDiagram& d) {
+  GSupport* s = d.AddSupportXY_D(100, 20, orientations::any, direction::any, direction::any);
+  GPath* path = d.addPath_D(s, d.AddNodeXY_D(200, 200, 240, 240));
+  std::vector<GPoint> points{{100, 20}, {100, 60}, {220, 60}, {220, 200}};
+  d.SetPathPoint_D(path, points.data(), 4);
+  return path;
+}
