@@ -1,6 +1,6 @@
 #include "engines/input_checks.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "darvik/error.h"
 
@@ -25,4 +25,10 @@ void CheckLayoutInput(int32_t n, int32_t m, const int32_t* first, const int32_t*
 
 void CheckGap(int32_t gap) {
   if (gap > kLargestCoordinate || gap < -kLargestCoordinate) throw GLayoutError("layout: gap out of range");
+}
+
+int32_t RoundedCoordinate(double value) {
+  const double rounded = std::floor(value + 0.5);
+  if (!(std::abs(rounded) <= kLargestCoordinate)) throw GLayoutError("layout: coordinate out of range");
+  return static_cast<int32_t>(rounded);
 }

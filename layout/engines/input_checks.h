@@ -12,6 +12,8 @@ void CheckLayoutInput(int32_t n, int32_t m, const int32_t* first, const int32_t*
                       const int32_t* const* coordinateArrays, int32_t arrayCount);
 // Throws GLayoutError when the gap exceeds kLargestCoordinate in magnitude.
 void CheckGap(int32_t gap);
+// floor(value + 0.5); throws GLayoutError when that exceeds kLargestCoordinate in magnitude.
+int32_t RoundedCoordinate(double value);
 // A weight as the engines take it: negative counts as 0, none given as 1.
 inline int32_t EdgeWeight(const int32_t* weights, int32_t edge) {
   if (weights == nullptr) return 1;
