@@ -93,8 +93,6 @@ void GreedyCycleRemoval::RemoveVertex(int32_t v, bool toLeft) {
   vertex.firstOut = vertex.firstIn = -1;
 }
 
-int32_t GreedyCycleRemoval::TakeHead(int32_t bucket) { return bucketHeads_[bucket]; }
-
 bool GreedyCycleRemoval::BucketRemainingVertices() {
   bool any = false;
   for (int32_t v = 0; v < n_; ++v) {
@@ -129,12 +127,12 @@ void GreedyCycleRemoval::Run(char* keep) {
   int32_t left = 0, right = n_ - 1;
   while (left <= right) {
     while (bucketHeads_[sinkBucket_] >= 0) {
-      const int32_t v = TakeHead(sinkBucket_);
+      const int32_t v = bucketHeads_[sinkBucket_];
       RemoveVertex(v, false);
       position[v] = right--;
     }
     while (bucketHeads_[sourceBucket_] >= 0) {
-      const int32_t v = TakeHead(sourceBucket_);
+      const int32_t v = bucketHeads_[sourceBucket_];
       RemoveVertex(v, true);
       position[v] = left++;
     }
@@ -145,7 +143,7 @@ void GreedyCycleRemoval::Run(char* keep) {
       if (!BucketRemainingVertices()) break;
       continue;
     }
-    const int32_t v = TakeHead(highest_);
+    const int32_t v = bucketHeads_[highest_];
     RemoveVertex(v, true);
     position[v] = left++;
   }

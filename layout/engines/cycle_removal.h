@@ -38,7 +38,6 @@ class GreedyCycleRemoval {
   void TakeFromBucket(int32_t v);
   void Rebucket(int32_t v);
   void RemoveVertex(int32_t v, bool toLeft);
-  int32_t TakeHead(int32_t bucket);
   bool BucketRemainingVertices();
 
   int32_t n_;

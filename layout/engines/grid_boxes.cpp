@@ -32,34 +32,33 @@ void TGridLay::SetPortOffsets(int32_t axis, int32_t unit) {
   }
 }
 
-void TGridLay::BoxRegrid() {
-  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+TGridLay::Area TGridLay::AreasBounds() const {
+  Area bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   for (int32_t i = 0; i < placed_; ++i) {
-    left = std::min(left, px_[i]);
-    top = std::min(top, py_[i]);
-    right = std::max(right, px_[i] + cellW_[order_[i]]);
-    bottom = std::max(bottom, py_[i] + cellH_[order_[i]]);
+    bounds.left = std::min(bounds.left, px_[i]);
+    bounds.top = std::min(bounds.top, py_[i]);
+    bounds.right = std::max(bounds.right, px_[i] + cellW_[order_[i]]);
+    bounds.bottom = std::max(bounds.bottom, py_[i] + cellH_[order_[i]]);
   }
-  ResetGrid(2 * (right - left) + 6, 2 * (bottom - top) + 6);
+  return bounds;
+}
+
+void TGridLay::BoxRegrid() {
+  const Area b = AreasBounds();
+  ResetGrid(2 * (b.right - b.left) + 6, 2 * (b.bottom - b.top) + 6);
   for (int32_t i = 0; i < placed_; ++i) {
-    px_[i] = (px_[i] - left) * 2 + 3;
-    py_[i] = (py_[i] - top) * 2 + 3;
+    px_[i] = (px_[i] - b.left) * 2 + 3;
+    py_[i] = (py_[i] - b.top) * 2 + 3;
     Occupy(i, i);
   }
 }
 
 void TGridLay::TightRegrid() {
-  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  const Area b = AreasBounds();
+  ResetGrid(b.right - b.left, b.bottom - b.top);
   for (int32_t i = 0; i < placed_; ++i) {
-    left = std::min(left, px_[i]);
-    top = std::min(top, py_[i]);
-    right = std::max(right, px_[i] + cellW_[order_[i]]);
-    bottom = std::max(bottom, py_[i] + cellH_[order_[i]]);
-  }
-  ResetGrid(right - left, bottom - top);
-  for (int32_t i = 0; i < placed_; ++i) {
-    px_[i] -= left;
-    py_[i] -= top;
+    px_[i] -= b.left;
+    py_[i] -= b.top;
     Occupy(i, i);
   }
 }
@@ -119,15 +118,7 @@ TGridLay::Cell TGridLay::BestFreeArea(int32_t i) {
   return best >= 1e10 ? own : found;
 }
 
-void TGridLay::RelocateAll() {
-  for (int32_t i = 0; i < placed_; ++i) {
-    Occupy(i, -1);
-    const Cell to = BestFreeArea(i);
-    px_[i] = to.x;
-    py_[i] = to.y;
-    Occupy(i, i);
-  }
-}
+void TGridLay::RelocateAll() { RelocateEach(&TGridLay::BestFreeArea); }
 
 void TGridLay::CompactBoxes(int32_t axis) {
   const std::vector<int32_t> placed =

@@ -35,6 +35,12 @@ class TGridLay {
     int32_t x;
     int32_t y;
   };
+  struct Area {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+  };
 
   // Placement of points.
   void InitialPlacement();
@@ -43,6 +49,8 @@ class TGridLay {
   Cell BestFreeCell(int32_t i);
   bool ProbeRings(int32_t i, int32_t p, int32_t q, Cell& found);
   Cell ScanForFree(Cell from) const;
+  // Frees each node in placement order and puts it where `best` says.
+  void RelocateEach(Cell (TGridLay::*best)(int32_t));
   void RelocatePoints();
   void RelocatePointsWhileFalling();
   void CompactCells(int32_t axis);
@@ -58,6 +66,7 @@ class TGridLay {
   // Placement of boxes.
   void PlaceBoxes(int32_t* x, int32_t* y);
   void SetPortOffsets(int32_t axis, int32_t unit);
+  Area AreasBounds() const;
   void BoxRegrid();
   void TightRegrid();
   Cell BestFreeArea(int32_t i);

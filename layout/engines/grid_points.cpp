@@ -158,15 +158,17 @@ TGridLay::Cell TGridLay::ScanForFree(Cell from) const {
   return from;
 }
 
-void TGridLay::RelocatePoints() {
+void TGridLay::RelocateEach(Cell (TGridLay::*best)(int32_t)) {
   for (int32_t i = 0; i < placed_; ++i) {
     Occupy(i, -1);
-    const Cell to = BestFreeCell(i);
+    const Cell to = (this->*best)(i);
     px_[i] = to.x;
     py_[i] = to.y;
     Occupy(i, i);
   }
 }
+
+void TGridLay::RelocatePoints() { RelocateEach(&TGridLay::BestFreeCell); }
 
 std::vector<GVconf::Pair> TGridLay::LinePairs(int32_t axis, bool boxes) const {
   const int32_t low = placed_, high = placed_ + 1;

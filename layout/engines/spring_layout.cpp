@@ -26,6 +26,9 @@ void TSpringLay::Layout(int32_t delta, int32_t* x, int32_t* y, int32_t* w, int32
     return;
   }
   keepStart_ = keepStart;
+  // Every call starts afresh, with the generator as at construction.
+  random_.Reset(kSeed);
+  tree_ = std::make_unique<BHTree>();
   nodes_.assign(n_, SpringBody{});
   for (int32_t i = 0; i < n_; ++i) {
     // A disc never shrinks to nothing: rest lengths and repulsion divide by radii.
@@ -53,6 +56,7 @@ void TSpringLay::Layout(int32_t delta, int32_t* x, int32_t* y, int32_t* w, int32
 }
 
 void TSpringLay::CollectSprings(const int32_t* from, const int32_t* to, const int32_t* weight, int32_t m) {
+  graph_.clear();
   std::vector<int32_t> arcWeight;
   for (int32_t e = 0; e < m; ++e) {
     if (from[e] == to[e]) continue;
@@ -119,7 +123,7 @@ void TSpringLay::Init() {
     }
     node.z = random_.Unit();
     node.fx = node.fy = node.fz = 0;
-    tree_.Insert(&node);
+    tree_->Insert(&node);
   }
 }
 
@@ -149,14 +153,14 @@ void TSpringLay::Anneal() {
 
 void TSpringLay::Sweep() {
   Shuffle();
-  tree_.q = q_;
+  tree_->q = q_;
   for (int32_t i : permutation_) {
     const double oldX = nodes_[i].x;
     const double oldY = nodes_[i].y;
     MoveNode(i);
-    tree_.Move(&nodes_[i], oldX, oldY);
+    tree_->Move(&nodes_[i], oldX, oldY);
   }
-  tree_.Shrink();
+  tree_->Shrink();
 }
 
 double TSpringLay::Jitter() {
@@ -177,7 +181,7 @@ void TSpringLay::MoveNode(int32_t i) {
     f[1] += pull * dy;
     f[2] += pull * dz;
   }
-  tree_.Force(&node, f[0], f[1], f[2]);
+  tree_->Force(&node, f[0], f[1], f[2]);
   const double flatten = 30 * q_ / node.r;
   f[2] -= node.z * flatten;
   node.fx = f[0];

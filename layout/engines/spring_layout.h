@@ -3,6 +3,7 @@
 // move in three dimensions with the third pulled flat while the temperature falls. Containers
 // of style 5 and the flat layout of style 6 use it.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engines/bh_tree.h"
@@ -11,7 +12,7 @@
 
 class TSpringLay {
  public:
-  // One embedder serves one Layout call over n objects and at most m edges.
+  // An embedder over n objects and m edges.
   TSpringLay(int32_t objectCount, int32_t edgeCount);
 
   // Overwrites x and y (top-left corners; read as start positions when keepStart) and frees
@@ -38,13 +39,14 @@ class TSpringLay {
   double Jitter();
 
   funcmin::TGraph graph_;
-  BHTree tree_;
+  std::unique_ptr<BHTree> tree_;
   int32_t n_;
   int32_t m_;
   std::vector<SpringBody> nodes_;
   std::vector<Spring> springs_;
   std::vector<int32_t> permutation_;
-  LayoutRandom random_{87654321u};
+  static constexpr uint32_t kSeed = 87654321u;
+  LayoutRandom random_{kSeed};
   double q_ = 0.1;
   double temperature_ = 0;
   double lengthUnit_ = 1;

@@ -23,6 +23,18 @@ struct Graph {
   }
 };
 
+inline Graph graphOf(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges) {
+  Graph g;
+  g.n = n;
+  for (auto [a, b] : edges) g.Add(a, b);
+  return g;
+}
+
+inline void expectSamePlaces(const Boxes& a, const Boxes& b, const char* what = "") {
+  EXPECT_EQ(a.x, b.x) << what;
+  EXPECT_EQ(a.y, b.y) << what;
+}
+
 // Every two boxes lie at least `gap` apart along x or along y.
 inline void expectGapKept(const Boxes& b, int32_t gap) {
   for (size_t i = 0; i < b.size(); ++i) {
@@ -33,6 +45,14 @@ inline void expectGapKept(const Boxes& b, int32_t gap) {
                                     << ") and (" << b.x[j] << ", " << b.y[j] << ")";
     }
   }
+}
+
+// Lays out twice: the same places both times, and the gap between every two boxes.
+template <typename Engine>
+void expectSameTwiceTheGapApart(Engine layout, int32_t gap) {
+  const Boxes first = layout();
+  expectGapKept(first, gap);
+  expectSamePlaces(first, layout());
 }
 
 // A spanning tree in random order plus random extra edges up to 1.5 edges per node.

@@ -7,6 +7,7 @@
 
 #include "darvik/error.h"
 #include "engines/tests/engine_checks.h"
+#include "tests/diagram_fixture.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ Boxes gridLayout(const Graph& g, bool uniform, Boxes b, const std::vector<int32_
               ports ? ports->fromY.data() : nullptr, ports ? ports->toX.data() : nullptr,
               ports ? ports->toY.data() : nullptr, uniform);
   return b;
-}
-
-Graph graphOf(int32_t n, std::vector<std::pair<int32_t, int32_t>> edges) {
-  Graph g;
-  g.n = n;
-  for (auto [a, b] : edges) g.Add(a, b);
-  return g;
 }
 
 TEST(GridLayout, OneUniformNodeLandsHalfAGapIn) {
@@ -49,17 +43,11 @@ TEST(GridLayout, TwoJoinedNodesLieOnePitchApart) {
 
 TEST(GridLayout, WeightsAsTheyAreTaken) {
   const Graph g = randomConnectedGraph(25, 6);
-  const Boxes none = gridLayout(g, true, Boxes(g.n));
-  const Boxes ones = gridLayout(g, true, Boxes(g.n), std::vector<int32_t>(g.m(), 1));
-  EXPECT_EQ(none.x, ones.x);
-  EXPECT_EQ(none.y, ones.y);
+  expectSamePlaces(gridLayout(g, true, Boxes(g.n)), gridLayout(g, true, Boxes(g.n), std::vector<int32_t>(g.m(), 1)));
   std::vector<int32_t> negative(g.m(), 2), zero(g.m(), 2);
   negative[3] = -7;
   zero[3] = 0;
-  const Boxes a = gridLayout(g, false, Boxes(g.n), negative);
-  const Boxes b = gridLayout(g, false, Boxes(g.n), zero);
-  EXPECT_EQ(a.x, b.x);
-  EXPECT_EQ(a.y, b.y);
+  expectSamePlaces(gridLayout(g, false, Boxes(g.n), negative), gridLayout(g, false, Boxes(g.n), zero));
 }
 
 TEST(GridLayout, JoinedNodesEndCloserThanUnjoinedOnes) {
@@ -82,11 +70,7 @@ TEST(GridLayout, RandomGraphsArePlacedAlikeEveryTimeWithoutOverlaps) {
       sizes.h[v] = 1 + static_cast<int32_t>(random() % 80);
     }
     for (bool uniform : {true, false}) {
-      const Boxes first = gridLayout(g, uniform, sizes);
-      expectGapKept(first, 10);
-      const Boxes second = gridLayout(g, uniform, sizes);
-      EXPECT_EQ(first.x, second.x);
-      EXPECT_EQ(first.y, second.y);
+      expectSameTwiceTheGapApart([&] { return gridLayout(g, uniform, sizes); }, 10);
     }
   }
 }
@@ -110,14 +94,16 @@ TEST(GridLayout, PortsLooseNodesLoopsAndTinySizes) {
 }
 
 TEST(GridLayout, BrokenInputIsReportedAndNothingMoves) {
-  Boxes start(2);
-  start.x = {7, 8};
-  try {
-    gridLayout(graphOf(2, {{0, -1}}), true, start);
-    ADD_FAILURE() << "no error";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "layout: edge end out of range");
-  }
+  Boxes b(2);
+  b.x = {7, 8};
+  int32_t from[] = {0}, to[] = {-1};
+  expectLayoutError(
+      [&] {
+        TGridLay().Layout(10, 2, 1, b.x.data(), b.y.data(), b.w.data(), b.h.data(), from, to, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, true);
+      },
+      "layout: edge end out of range");
+  EXPECT_EQ(b.x, (std::vector<int32_t>{7, 8}));
 }
 
 }  // namespace

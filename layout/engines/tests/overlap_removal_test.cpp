@@ -7,6 +7,7 @@
 
 #include "darvik/error.h"
 #include "engines/tests/engine_checks.h"
+#include "tests/diagram_fixture.h"
 
 namespace {
 
@@ -68,12 +69,7 @@ TEST(RemoveOverlaps, AThinStripNearTheTopsSeparatesVertically) {
 TEST(RemoveOverlaps, OutOfRangeSizesAreReportedAndNothingMoves) {
   Boxes b(2);
   b.w[1] = 1 << 30;
-  try {
-    removeOverlaps(b, 10);
-    ADD_FAILURE() << "no error";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "layout: coordinate out of range");
-  }
+  expectLayoutError([&] { removeOverlaps(b, 10); }, "layout: coordinate out of range");
   EXPECT_EQ(b.x, (std::vector<int32_t>{0, 0}));
 }
 

@@ -9,6 +9,7 @@
 #include "darvik/error.h"
 #include "engines/radial_parts.h"
 #include "engines/tests/engine_checks.h"
+#include "tests/diagram_fixture.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ Boxes radialLayout(Graph g, int32_t gap = 10) {
   Boxes b(g.n);
   RadialLayout(gap, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
   return b;
-}
-
-Graph graphOf(int32_t n, std::vector<std::pair<int32_t, int32_t>> edges) {
-  Graph g;
-  g.n = n;
-  for (auto [a, b] : edges) g.Add(a, b);
-  return g;
 }
 
 double centreDistance(const Boxes& b, size_t i, double cx, double cy) {
@@ -57,10 +51,7 @@ TEST(RadialLayout, AStarPutsItsLeavesOnOneRingAroundTheCentre) {
 TEST(RadialLayout, DuplicateEdgesAndLoopsChangeNothing) {
   const Graph plain = graphOf(6, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}});
   const Graph noisy = graphOf(6, {{0, 1}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 2}, {3, 4}, {4, 5}, {5, 4}, {5, 5}});
-  const Boxes a = radialLayout(plain);
-  const Boxes b = radialLayout(noisy);
-  EXPECT_EQ(a.x, b.x);
-  EXPECT_EQ(a.y, b.y);
+  expectSamePlaces(radialLayout(plain), radialLayout(noisy));
 }
 
 TEST(RadialLayout, ABridgeBetweenCutVerticesJoinsTheirGroupsDirectly) {
@@ -93,11 +84,7 @@ TEST(RadialLayout, GroupTreesHaveOneEdgeFewerThanGroups) {
 TEST(RadialLayout, RandomGraphsAreDrawnAlikeEveryTimeWithoutOverlaps) {
   for (int32_t n : {12, 80, 300}) {
     const Graph g = randomConnectedGraph(n, static_cast<uint32_t>(n) + 1);
-    const Boxes first = radialLayout(g);
-    expectGapKept(first, 10);
-    const Boxes second = radialLayout(g);
-    EXPECT_EQ(first.x, second.x);
-    EXPECT_EQ(first.y, second.y);
+    expectSameTwiceTheGapApart([&] { return radialLayout(g); }, 10);
   }
 }
 
@@ -105,12 +92,11 @@ TEST(RadialLayout, ADisconnectedGraphIsReportedAndNothingMoves) {
   Graph g = graphOf(3, {{0, 1}});
   Boxes b(3);
   b.x = {1, 2, 3};
-  try {
-    RadialLayout(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
-    ADD_FAILURE() << "no error";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "layout: graph not connected");
-  }
+  expectLayoutError(
+      [&] {
+        RadialLayout(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+      },
+      "layout: graph not connected");
   EXPECT_EQ(b.x, (std::vector<int32_t>{1, 2, 3}));
 }
 

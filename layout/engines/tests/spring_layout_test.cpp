@@ -23,13 +23,6 @@ Boxes springLayout(const Graph& g, std::vector<int32_t> weights = {}, int32_t ga
   return b;
 }
 
-Graph graphOf(int32_t n, std::vector<std::pair<int32_t, int32_t>> edges) {
-  Graph g;
-  g.n = n;
-  for (auto [a, b] : edges) g.Add(a, b);
-  return g;
-}
-
 TEST(SpringLayout, OneNodeIsPlacedAtTheOrigin) {
   Boxes start(1);
   start.x = {300};
@@ -64,22 +57,26 @@ TEST(SpringLayout, SpringsMergeAndWeightsAreBounded) {
       {"self-loops are dropped", graphOf(3, {{0, 1}, {2, 2}, {1, 2}}), {}, graphOf(3, {{0, 1}, {1, 2}}), {}},
   };
   for (const Case& c : cases) {
-    const Boxes a = springLayout(c.graph, c.weights);
-    const Boxes b = springLayout(c.sameAs, c.sameWeights);
-    EXPECT_EQ(a.x, b.x) << c.name;
-    EXPECT_EQ(a.y, b.y) << c.name;
+    expectSamePlaces(springLayout(c.graph, c.weights), springLayout(c.sameAs, c.sameWeights), c.name);
   }
 }
 
 TEST(SpringLayout, RandomGraphsAreDrawnAlikeEveryTimeWithoutOverlaps) {
   for (int32_t n : {5, 40, 150}) {
     const Graph g = randomConnectedGraph(n, static_cast<uint32_t>(n));
-    const Boxes first = springLayout(g);
-    expectGapKept(first, 10);
-    const Boxes second = springLayout(g);
-    EXPECT_EQ(first.x, second.x);
-    EXPECT_EQ(first.y, second.y);
+    expectSameTwiceTheGapApart([&] { return springLayout(g); }, 10);
   }
+}
+
+TEST(SpringLayout, OneEmbedderCalledTwiceDrawsAlike) {
+  const Graph g = randomConnectedGraph(30, 9);
+  std::vector<int32_t> from = g.from, to = g.to;
+  Boxes first(g.n), second(g.n);
+  TSpringLay spring(g.n, g.m());
+  for (Boxes* b : {&first, &second}) {
+    spring.Layout(10, b->x.data(), b->y.data(), b->w.data(), b->h.data(), from.data(), to.data(), nullptr, false);
+  }
+  expectSamePlaces(first, second);
 }
 
 TEST(SpringLayout, DegenerateInputStillGivesAPlacement) {
@@ -93,15 +90,15 @@ TEST(SpringLayout, DegenerateInputStillGivesAPlacement) {
 }
 
 TEST(SpringLayout, BrokenInputIsReportedAndNothingMoves) {
-  Graph g = graphOf(2, {{0, 5}});
-  Boxes start(2);
-  start.x = {3, 4};
-  try {
-    springLayout(g, {}, 10, start);
-    ADD_FAILURE() << "no error";
-  } catch (const GLayoutError& e) {
-    EXPECT_STREQ(e.what(), "layout: edge end out of range");
-  }
+  Boxes b(2);
+  b.x = {3, 4};
+  int32_t from[] = {0}, to[] = {5};
+  expectLayoutError(
+      [&] {
+        TSpringLay(2, 1).Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), from, to, nullptr, true);
+      },
+      "layout: edge end out of range");
+  EXPECT_EQ(b.x, (std::vector<int32_t>{3, 4}));
 }
 
 TEST(SpringLayout, TheFlatLayoutRunsTheEmbedderFromThePlacesItFinds) {
