@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "darvik/diagram.h"
+#include "darvik/error.h"
+#include "engines/spring_layout.h"
 #include "model/rects.h"
 #include "seams/automatic_layout.h"
 
@@ -159,9 +161,14 @@ bool GDiagram::Oneconnl(int32_t variant) {
       return false;
     }
   } else {
-    TSpringLay spring(n, m);
-    spring.Layout(delta, x.data(), y.data(), w.data(), h.data(), from.data(), to.data(), weight.data(),
-                  variant != 1);
+    try {
+      TSpringLay spring(n, m);
+      spring.Layout(delta, x.data(), y.data(), w.data(), h.data(), from.data(), to.data(), weight.data(),
+                    variant != 1);
+    } catch (const GLayoutError& e) {
+      lastLayoutError = e.what();
+      return false;
+    }
   }
   for (int32_t i = 0; i < n; ++i) {
     GBaseNode* object = objectAt(i);

@@ -6,11 +6,3 @@
 // Planarity-based drawing; 1 when it placed the objects (x and y overwritten).
 int PlanarDrawing(int32_t delta, int32_t n, int32_t m, int32_t* x, int32_t* y, int32_t* w, int32_t* h,
                   int32_t* from, int32_t* to);
-
-// Spring embedder; Layout overwrites x and y and never fails.
-class TSpringLay {
- public:
-  TSpringLay(int32_t objectCount, int32_t edgeCount);
-  void Layout(int32_t delta, int32_t* x, int32_t* y, int32_t* w, int32_t* h, int32_t* from, int32_t* to,
-              int32_t* weight, bool flag);
-};

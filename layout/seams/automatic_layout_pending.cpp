@@ -5,7 +5,3 @@
 int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) {
   return 0;
 }
-
-TSpringLay::TSpringLay(int32_t, int32_t) {}
-
-void TSpringLay::Layout(int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, bool) {}

@@ -11,6 +11,7 @@
 #include "darvik/values.h"
 
 class traserect;  // the routing structure of the orthogonal router
+struct pmino;     // a component as packing cells
 
 // Tables the compaction fills while it runs; a node's column pair starts at
 // columnCount + 2 * index, a support's single entry is at supportOffset + index.
@@ -146,6 +147,8 @@ class DARVIK_API GDiagram {
   void Compress(int32_t kind, float factor);
   void AdjustSupport(int32_t supportIndex);
   void Normalize_internal(bool withLabels, bool adjustSupports);
+  // The cells of this laid-out component (bounds up to date) for packing, holes filled.
+  void PolyMinoRepresentation(pmino* p, int32_t cellWidth, int32_t cellHeight);
   // Compaction and normalisation keep a solver failure instead of throwing it: the positions
   // stay and the text waits here until it is read.
   std::string TakeLastLayoutError();

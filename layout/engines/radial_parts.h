@@ -1,0 +1,30 @@
+#pragma once
+// The steps of the radial layout: the blocks and groups of the graph, then the tree of groups.
+#include <cstdint>
+#include <vector>
+
+// Offset and neighbour arrays of an undirected graph without loops or duplicate edges.
+struct Adjacency {
+  std::vector<int32_t> offsets;
+  std::vector<int32_t> neighbours;
+  int32_t Degree(int32_t v) const { return offsets[v + 1] - offsets[v]; }
+};
+
+struct RadialGroups {
+  std::vector<int32_t> groupOf;  // per node
+  int32_t count = 0;
+  // The edges of the group tree, lower end first, sorted and unique.
+  std::vector<int32_t> treeFirst;
+  std::vector<int32_t> treeSecond;
+};
+
+// Adjacency of the edges with loops and duplicates dropped.
+Adjacency CleanAdjacency(int32_t n, int32_t m, const int32_t* from, const int32_t* to);
+
+// Blocks by an iterative depth-first search from node 0; throws GLayoutError when the search
+// does not reach every node.
+RadialGroups FindGroups(const Adjacency& graph);
+
+// Centres of the g vertices of the group tree whose discs have the given radii.
+void RadialTreeLayout(int32_t gap, int32_t g, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
+                      const std::vector<double>& disc, std::vector<int32_t>& cx, std::vector<int32_t>& cy);

@@ -1,0 +1,103 @@
+// The radial layout: groups of blocks and cut vertices, rings around the tree's centre.
+#include "engines/radial_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "darvik/error.h"
+#include "engines/radial_parts.h"
+#include "engines/tests/engine_checks.h"
+#include "tests/diagram_fixture.h"
+
+namespace {
+
+Boxes radialLayout(Graph g, int32_t gap = 10) {
+  Boxes b(g.n);
+  RadialLayout(gap, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+  return b;
+}
+
+double centreDistance(const Boxes& b, size_t i, double cx, double cy) {
+  return std::hypot(b.x[i] + b.w[i] / 2 - cx, b.y[i] + b.h[i] / 2 - cy);
+}
+
+TEST(RadialLayout, ASingleNodeIsCentredOnTheOrigin) {
+  const Boxes b = radialLayout(graphOf(1, {}));
+  EXPECT_EQ(b.x[0], -20);
+  EXPECT_EQ(b.y[0], -15);
+}
+
+TEST(RadialLayout, ACycleOfFiveIsOneCircle) {
+  const Boxes b = radialLayout(graphOf(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}));
+  const double expected = 60 / (2 * std::sin(std::numbers::pi / 5));
+  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(centreDistance(b, i, 0, 0), expected, 1.5) << i;
+  expectGapKept(b, 10);
+}
+
+TEST(RadialLayout, AStarPutsItsLeavesOnOneRingAroundTheCentre) {
+  Graph star = graphOf(9, {});
+  for (int32_t leaf = 1; leaf < 9; ++leaf) star.Add(0, leaf);
+  const Boxes b = radialLayout(star);
+  EXPECT_EQ(b.x[0], -20);
+  EXPECT_EQ(b.y[0], -15);
+  const double ring = centreDistance(b, 1, 0, 0);
+  EXPECT_GT(ring, 50);
+  for (size_t leaf = 2; leaf < 9; ++leaf) EXPECT_NEAR(centreDistance(b, leaf, 0, 0), ring, 1.5) << leaf;
+  expectGapKept(b, 10);
+}
+
+TEST(RadialLayout, DuplicateEdgesAndLoopsChangeNothing) {
+  const Graph plain = graphOf(6, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}});
+  const Graph noisy = graphOf(6, {{0, 1}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 2}, {3, 4}, {4, 5}, {5, 4}, {5, 5}});
+  expectSamePlaces(radialLayout(plain), radialLayout(noisy));
+}
+
+TEST(RadialLayout, ABridgeBetweenCutVerticesJoinsTheirGroupsDirectly) {
+  const Graph path = graphOf(4, {{0, 1}, {1, 2}, {2, 3}});
+  const RadialGroups groups = FindGroups(CleanAdjacency(path.n, path.m(), path.from.data(), path.to.data()));
+  ASSERT_EQ(groups.count, 4);
+  ASSERT_EQ(groups.treeFirst.size(), 3u);
+  const int32_t b = groups.groupOf[1], c = groups.groupOf[2];
+  bool direct = false;
+  for (size_t k = 0; k < groups.treeFirst.size(); ++k) {
+    direct = direct || (groups.treeFirst[k] == std::min(b, c) && groups.treeSecond[k] == std::max(b, c));
+  }
+  EXPECT_TRUE(direct);
+}
+
+TEST(RadialLayout, GroupTreesHaveOneEdgeFewerThanGroups) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    const Graph g = randomConnectedGraph(10 + static_cast<int32_t>(seed) * 3, seed);
+    Graph sparse = g;
+    sparse.from.resize(g.n - 1);  // the spanning tree alone: every inner node a cut vertex
+    sparse.to.resize(g.n - 1);
+    for (const Graph* graph : {&g, static_cast<const Graph*>(&sparse)}) {
+      const RadialGroups groups =
+          FindGroups(CleanAdjacency(graph->n, graph->m(), graph->from.data(), graph->to.data()));
+      EXPECT_EQ(static_cast<int32_t>(groups.treeFirst.size()), groups.count - 1) << seed;
+    }
+  }
+}
+
+TEST(RadialLayout, RandomGraphsAreDrawnAlikeEveryTimeWithoutOverlaps) {
+  for (int32_t n : {12, 80, 300}) {
+    const Graph g = randomConnectedGraph(n, static_cast<uint32_t>(n) + 1);
+    expectSameTwiceTheGapApart([&] { return radialLayout(g); }, 10);
+  }
+}
+
+TEST(RadialLayout, ADisconnectedGraphIsReportedAndNothingMoves) {
+  Graph g = graphOf(3, {{0, 1}});
+  Boxes b(3);
+  b.x = {1, 2, 3};
+  expectLayoutError(
+      [&] {
+        RadialLayout(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+      },
+      "layout: graph not connected");
+  EXPECT_EQ(b.x, (std::vector<int32_t>{1, 2, 3}));
+}
+
+}  // namespace
