@@ -32,18 +32,27 @@ QPainterBackEnd::QPainterBackEnd(QPainter& painter) : painter_(painter) {
 }
 
 void QPainterBackEnd::SetPen(const PaintPen& pen) {
+  if (penApplied_ && pen == pen_) return;
   pen_ = pen;
-  if (pen.null) {
+  ApplyPen();
+}
+
+void QPainterBackEnd::ApplyPen() {
+  penApplied_ = true;
+  if (pen_.null) {
     painter_.setPen(Qt::NoPen);
     return;
   }
   // A thin line leaves out its end pixel; a wide one has round ends and joins.
-  const bool thin = pen.width <= 1;
-  painter_.setPen(QPen(ToQColor(pen.color), thin ? 1 : pen.width, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap,
+  const bool thin = pen_.width <= 1;
+  painter_.setPen(QPen(ToQColor(pen_.color), thin ? 1 : pen_.width, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap,
                        Qt::RoundJoin));
 }
 
 void QPainterBackEnd::SetBrush(const PaintBrush& brush) {
+  if (brushApplied_ && brush == brush_) return;
+  brush_ = brush;
+  brushApplied_ = true;
   painter_.setBrush(brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
 }
 
@@ -137,7 +146,7 @@ void QPainterBackEnd::DrawString(int32_t x, int32_t y, std::u16string_view chars
 void QPainterBackEnd::DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) {
   painter_.setPen(ToQColor(color));
   DrawString(x, y, chars);
-  SetPen(pen_);
+  ApplyPen();
 }
 
 // Turned upward, a point (x, y) of the device is (-y, x) in the turned coordinates.
@@ -168,7 +177,7 @@ void QPainterBackEnd::DrawPlacedText(std::u16string_view text, const std::vector
     positions.push_back(upward_ ? QPointF(-c.at.y, c.at.x + font_->ascent) : QPointF(c.at.x, c.at.y + font_->ascent));
   }
   if (!glyphs.empty()) DrawGlyphs(glyphs, positions);
-  SetPen(pen_);
+  ApplyPen();
 }
 
 void QPainterBackEnd::ClipTo(const GERect* rect) {

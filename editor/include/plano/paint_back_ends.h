@@ -37,11 +37,16 @@ class PLANO_API QPainterBackEnd final : public PaintBackEnd {
 
  private:
   struct TextFont;
+  void ApplyPen();
   void DrawString(int32_t x, int32_t y, std::u16string_view chars);
   void DrawGlyphs(const QList<quint32>& glyphs, const QList<QPointF>& positions);
 
   QPainter& painter_;
+  // What the painter was last given; text drawing borrows the pen and gives it back.
   PaintPen pen_;
+  bool penApplied_ = false;
+  PaintBrush brush_;
+  bool brushApplied_ = false;
   PaintPoint current_;
   // The fonts of this pass by what they are made of, and the one in use.
   std::map<std::tuple<WideString, int32_t, int32_t, bool>, std::shared_ptr<TextFont>> fonts_;
