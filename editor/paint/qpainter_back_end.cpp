@@ -93,7 +93,7 @@ struct QPainterBackEnd::TextFont {
   QFont font;
   QRawFont raw;
   int ascent = 0;
-  // Underlines and strike-outs run under each character drawn alone, so such fonts draw so.
+  // Underlined and struck-out characters get their lines one by one, so such fonts draw alone.
   bool decorated = false;
   std::unordered_map<char16_t, quint32> glyphs;
 
