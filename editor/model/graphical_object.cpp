@@ -135,9 +135,11 @@ void GEGraphicalObject::SetPictureStyle(int32_t style, int32_t position, int32_t
   SetFlag(kChangedSize);
 }
 
-void GEGraphicalObject::UpdatePictureSize(const GESession& session) {
+void GEGraphicalObject::UpdatePictureSize(const GESession& session) { UpdatePictureSize(session.GetPicturePath()); }
+
+void GEGraphicalObject::UpdatePictureSize(const WideString& pictureFolder) {
   const std::filesystem::path name(Picture);
-  const WideString file = name.is_absolute() ? Picture : session.GetPicturePath() + Picture;
+  const WideString file = name.is_absolute() ? Picture : pictureFolder + Picture;
   QImageReader reader(QString::fromStdU16String(file));
   QSize size = reader.size();
   if (!size.isValid()) size = reader.read().size();

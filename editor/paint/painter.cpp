@@ -11,6 +11,10 @@ constexpr uint32_t kLighten = 0x707070;
 
 }  // namespace
 
+void PaintBackEnd::DrawPlacedText(std::u16string_view text, const std::vector<PlacedChar>& chars, uint32_t color) {
+  for (const PlacedChar& c : chars) DrawText(c.at.x, c.at.y, text.substr(size_t(c.from), size_t(c.to - c.from)), color);
+}
+
 PaintSettings::PaintSettings() : options(kOptionCount, 0) {
   options[7] = 0x0000FF;
   options[8] = 0xFF0000;

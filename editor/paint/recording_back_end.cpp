@@ -78,3 +78,7 @@ void RecordingBackEnd::DrawText(int32_t x, int32_t y, std::u16string_view chars,
   calls.push_back("text" + Numbers({x, y}) + " " +
                   QString::fromUtf16(chars.data(), qsizetype(chars.size())).toStdString() + " " + Hex(color));
 }
+
+void RecordingBackEnd::ClipTo(const GERect* rect) {
+  calls.push_back(rect ? "clip" + Numbers({rect->left, rect->top, rect->right, rect->bottom}) : "clip off");
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/lines.h"
@@ -128,6 +131,40 @@ TEST_F(TextTest, WrappedLinesArePaintedAlignedOnTheirOwnRows) {
     if (call.starts_with("text")) texts.push_back(call.substr(0, call.size() - 7));
   EXPECT_EQ(texts, (std::vector<std::string>{"text 78 0 a", "text 85 0 b", "text 92 0  ", "text 85 14 c",
                                               "text 92 14 d"}));
+}
+
+TEST_F(TextTest, UpwardTextIsHeldInsideItsArea) {
+  Lay(u"abcdefghij", 500);
+  RecordingBackEnd record;
+  GEPainter painter(record, kPaintScreen, settings);
+  record.calls.clear();
+  engine.PaintText(c, painter, {10, 0, 24, 30}, font, -14, true);
+  ASSERT_GE(record.calls.size(), 3u);
+  EXPECT_EQ(record.calls.front(), "clip 10 0 24 30");
+  EXPECT_EQ(record.calls[2], "text 10 30 a 000001");
+  EXPECT_EQ(record.calls[3], "text 10 23 b 000001");
+  EXPECT_EQ(record.calls.back(), "clip off");
+
+  QImage image(60, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter qp(&image);
+    QPainterBackEnd back(qp);
+    GEPainter onImage(back, kPaintScreen, settings);
+    engine.PaintText(c, onImage, {10, 0, 24, 30}, font, -14, true);
+    back.SetPen(PaintPen{false, 1, 0});
+    back.MoveTo(0, 59);
+    back.LineTo(59, 59);  // the limit is lifted afterwards
+  }
+  int inside = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      if (image.pixelColor(x, y) == Qt::white || y == 59) continue;
+      EXPECT_TRUE(x >= 10 && x < 24 && y < 30) << x << "," << y;
+      ++inside;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_NE(image.pixelColor(30, 59), Qt::white);
 }
 
 TEST_F(TextTest, LineLabelsMakeRoomForTheirAdornments) {

@@ -145,6 +145,7 @@ bool CompartmentTextEngine::LayOutWithPicture(GECompartment& c, int32_t width, b
   }
   GERect text;
   const bool hasPicture = !c.Picture.empty();
+  if (hasPicture && (c.PicWidth <= 0 || c.PicHeight <= 0)) c.UpdatePictureSize(settings_.picturePath);
   const bool beside = hasPicture && (c.PicPosition == 1 || c.PicPosition == 2);
   CalcTextRect(c, beside ? width - c.PicWidth : width, text);
   w = text.right;

@@ -78,9 +78,13 @@ void CompartmentTextEngine::PaintText(GECompartment& compartment, GEPainter& pai
       default: return font.Color;
     }
   };
-  painter.BackEnd().SetFont(font, deviceHeight, upward);
+  PaintBackEnd& back = painter.BackEnd();
+  // Turned text may run out of its box, so it is held inside.
+  if (upward) back.ClipTo(&area);
+  back.SetFont(font, deviceHeight, upward);
   const int32_t alignment = compartment.GetAlignment();
   const auto lines = SplitLines(display);
+  std::vector<PlacedChar> run;
   for (size_t k = 0; k < lines.size(); ++k) {
     const Line& line = lines[k];
     const int32_t s = painter.ScaleLengthTruncated(units.WidthOf(line.start, line.end)) + 1;
@@ -89,14 +93,25 @@ void CompartmentTextEngine::PaintText(GECompartment& compartment, GEPainter& pai
                                                       : (upward ? area.bottom : area.left);
     const int32_t shift = alignment == kAlignCenter ? s / 2 : alignment == kAlignRight ? s : 0;
     const int32_t across = (upward ? area.left : area.top) + int32_t(k) * lineHeight;
+    // Each character keeps its own place; those of one colour go out together.
+    uint32_t runColour = 0;
+    int32_t advance = 0;
     for (int32_t i = line.start; i < line.end; i = units.Next(i)) {
-      const int32_t along = painter.ScaleLength(units.WidthOf(line.start, i));
-      const std::u16string_view ch(display.data() + i, size_t(units.Next(i) - i));
+      const int32_t along = painter.ScaleLength(advance);
+      advance += units.WidthAt(i);
       const uint32_t colour = colourOf(ItemOfPosition(parser.Items(), i));
-      if (upward) painter.BackEnd().DrawText(across, anchor + shift - along, ch, colour);
-      else painter.BackEnd().DrawText(anchor - shift + along, across, ch, colour);
+      if (!run.empty() && colour != runColour) {
+        back.DrawPlacedText(display, run, runColour);
+        run.clear();
+      }
+      runColour = colour;
+      const PaintPoint at = upward ? PaintPoint{across, anchor + shift - along} : PaintPoint{anchor - shift + along, across};
+      run.push_back({i, units.Next(i), at});
     }
+    if (!run.empty()) back.DrawPlacedText(display, run, runColour);
+    run.clear();
   }
+  if (upward) back.ClipTo(nullptr);
 }
 
 int32_t CompartmentTextEngine::ItemAt(GECompartment& compartment, int32_t x, int32_t y, TMyParser& parser) {

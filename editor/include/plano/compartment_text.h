@@ -2,7 +2,10 @@
 // Compartment texts with link markup: laid out for a width with the wrap points kept in the
 // compartment, painted character by character in the colours of their links, and hit-tested.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +25,20 @@ class PLANO_API TextMeasurer {
   virtual int32_t LineHeight(const GEFont& font) = 0;
 };
 
-// Measures with Qt's metrics of the font at 96 pixels per inch.
+// Measures with Qt's metrics of the font at 96 pixels per inch; each font's metrics and each
+// character's advance are found once.
 class PLANO_API QtTextMeasurer final : public TextMeasurer {
  public:
+  QtTextMeasurer();
+  ~QtTextMeasurer() override;
   int32_t Advance(const GEFont& font, std::u16string_view character) override;
   int32_t LineHeight(const GEFont& font) override;
+
+ private:
+  struct FontMeasures;
+  FontMeasures& MeasuresOf(const GEFont& font);
+
+  std::map<std::tuple<WideString, int32_t, int32_t, bool>, std::unique_ptr<FontMeasures>> fonts_;
 };
 
 // Every character the same width, every line the same height.

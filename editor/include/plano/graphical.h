@@ -42,6 +42,7 @@ class PLANO_API GEGraphicalObject : public GEObject {
   // Takes the picture's size from its file; an absolute name stands as it is, any other is
   // looked up in the session's picture folder. An unreadable file changes nothing.
   void UpdatePictureSize(const GESession& session);
+  void UpdatePictureSize(const WideString& pictureFolder);
   void CopyFrom(GEGraphicalObject* source, bool withCompartments);
   bool Intersects(int32_t l, int32_t t, int32_t r, int32_t b) const;
   bool IsInside(int32_t l, int32_t t, int32_t r, int32_t b) const;

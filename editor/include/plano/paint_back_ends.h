@@ -1,8 +1,14 @@
 #pragma once
 // The two painting back ends: one over a QPainter (widget, image, printer, metafile writer) and
 // one that records each primitive as a line of text, for tests.
+#include <QList>
 #include <QPen>
+#include <QPointF>
+#include <QRegion>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "plano/painter.h"
@@ -25,12 +31,30 @@ class PLANO_API QPainterBackEnd final : public PaintBackEnd {
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
   void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
   void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
+  // Runs of plain characters go out as one glyph run at the characters' own places.
+  void DrawPlacedText(std::u16string_view text, const std::vector<PlacedChar>& chars, uint32_t color) override;
+  void ClipTo(const GERect* rect) override;
 
  private:
+  struct TextFont;
+  void ApplyPen();
+  void DrawString(int32_t x, int32_t y, std::u16string_view chars);
+  void DrawGlyphs(const QList<quint32>& glyphs, const QList<QPointF>& positions);
+
   QPainter& painter_;
+  // What the painter was last given; text drawing borrows the pen and gives it back.
   PaintPen pen_;
+  bool penApplied_ = false;
+  PaintBrush brush_;
+  bool brushApplied_ = false;
   PaintPoint current_;
+  // The fonts of this pass by what they are made of, and the one in use.
+  std::map<std::tuple<WideString, int32_t, int32_t, bool>, std::shared_ptr<TextFont>> fonts_;
+  std::shared_ptr<TextFont> font_;
   bool upward_ = false;
+  bool clipped_ = false;
+  QRegion clipBefore_;
+  bool clippedBefore_ = false;
 };
 
 class PLANO_API RecordingBackEnd final : public PaintBackEnd {
@@ -47,6 +71,7 @@ class PLANO_API RecordingBackEnd final : public PaintBackEnd {
   void DrawImage(const QImage& image, int32_t l, int32_t t, int32_t r, int32_t b) override;
   void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) override;
   void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) override;
+  void ClipTo(const GERect* rect) override;
 
   // The drawing primitives only, without pen and brush changes.
   std::vector<std::string> Shapes() const;

@@ -36,6 +36,14 @@ struct PaintBrush {
   bool operator==(const PaintBrush&) const = default;
 };
 
+// One character of a text placed on its own: units `from` to `to` of the text, its top-left
+// corner (its bottom-left when turned upward) at `at`.
+struct PlacedChar {
+  int32_t from = 0;
+  int32_t to = 0;
+  PaintPoint at;
+};
+
 // Device primitives with the meanings of the original graphics interface: a line stops before
 // its end pixel; rectangles and ellipses leave out their right and bottom edges; polygons fill
 // by alternation.
@@ -57,6 +65,11 @@ class PLANO_API PaintBackEnd {
   virtual void SetFont(const GEFont& font, int32_t deviceHeight, bool upward) = 0;
   // Characters with their top-left corner at (x, y) (their bottom-left when turned upward).
   virtual void DrawText(int32_t x, int32_t y, std::u16string_view chars, uint32_t color) = 0;
+  // Each character at its own place, as DrawText would draw it alone.
+  virtual void DrawPlacedText(std::u16string_view text, const std::vector<PlacedChar>& chars, uint32_t color);
+  // Limits the following drawing to a device rectangle (right and bottom excluded) within any
+  // limit the device already has; null lifts it again.
+  virtual void ClipTo(const GERect* rect) = 0;
 };
 
 // Output kinds: what the pass draws for.
