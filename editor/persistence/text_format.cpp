@@ -5,6 +5,7 @@
 #include "persistence/text_reader.h"
 #include "persistence/text_writer.h"
 #include "plano/diagram.h"
+#include "platform/ui_services.h"
 #include "plano/session.h"
 #include "repository/text_files.h"
 
@@ -58,9 +59,12 @@ bool SaveDiagramToText(GEDiagram& diagram, WideString& text) {
 }
 
 bool SaveDiagramFile(GEDiagram& diagram, const WideString& fileName) {
+  const std::optional<WideString> target =
+      fileName.empty() ? platform::ui().chooseSaveFile({.caption = u"Save Diagram as File"}) : fileName;
+  if (!target || target->empty()) return false;
   PrepareForSave(diagram);
   WideString unused;
-  return SaveContents(diagram, unused, fileName);
+  return SaveContents(diagram, unused, *target);
 }
 
 namespace {
@@ -83,5 +87,11 @@ std::unique_ptr<GEDiagram> LoadDiagramFromText(GESession& session, std::u16strin
 }
 
 std::unique_ptr<GEDiagram> LoadDiagramFile(GESession& session, const WideString& fileName, TextLoadResult* result) {
-  return Load(session, {}, fileName, result);
+  const std::optional<WideString> source =
+      fileName.empty() ? platform::ui().chooseOpenFile({.caption = u"Load Diagram from File"}) : fileName;
+  if (!source || source->empty()) {
+    if (result) *result = TextLoadResult::NoText;
+    return nullptr;
+  }
+  return Load(session, {}, *source, result);
 }

@@ -210,6 +210,30 @@ TEST_F(TextFormat, FileRoundTripKeepsTheText) {
   EXPECT_EQ(N(again), Saved());
 }
 
+TEST_F(TextFormat, AnEmptyFileNameIsAskedForAndCancellingDoesNothing) {
+  Populate(*this);
+  testUi().answerSaveFile(std::nullopt);
+  EXPECT_FALSE(SaveDiagramFile(diagram, u""));
+  testUi().answerSaveFile(WideString(u"chosen.txt"));
+  ASSERT_TRUE(SaveDiagramFile(diagram, u""));
+
+  testUi().answerOpenFile(std::nullopt);
+  EXPECT_EQ(LoadDiagramFile(loadSession, u""), nullptr);
+  testUi().answerOpenFile(WideString(u"chosen.txt"));
+  auto loaded = LoadDiagramFile(loadSession, u"");
+  ASSERT_NE(loaded, nullptr);
+  WideString again;
+  SaveDiagramToText(*loaded, again);
+  EXPECT_EQ(N(again), Saved());
+
+  const auto& asked = testUi().fileRequests();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].caption, u"Save Diagram as File");
+  EXPECT_EQ(asked[1].caption, u"Save Diagram as File");
+  EXPECT_EQ(asked[2].caption, u"Load Diagram from File");
+  EXPECT_EQ(asked[3].caption, u"Load Diagram from File");
+}
+
 TEST_F(TextFormat, TextsOfMoreThanAMillionUnitsAreWrittenAndReadWhole) {
   const WideString big(1100000, u'q');
   AddBox().CreateCompartment(nullptr)->SetText(big);

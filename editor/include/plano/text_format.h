@@ -26,9 +26,11 @@ PLANO_API void FinishLoad(GEDiagram& diagram);
 
 // The saving workers mark the diagram as written by this version and drop unused fonts first.
 PLANO_API bool SaveDiagramToText(GEDiagram& diagram, WideString& text);
+// An empty file name asks for one in a file dialog; cancelling it saves nothing (false).
 PLANO_API bool SaveDiagramFile(GEDiagram& diagram, const WideString& fileName);
 // A new registered diagram of the session, as far as it could be read; `result` tells how far.
 PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFromText(GESession& session, std::u16string_view text,
                                                         TextLoadResult* result = nullptr);
+// An empty file name asks for one in a file dialog; cancelling it gives no diagram.
 PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFile(GESession& session, const WideString& fileName,
                                                     TextLoadResult* result = nullptr);
