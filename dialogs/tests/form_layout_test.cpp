@@ -33,12 +33,13 @@ class FormLayoutTest : public EngineTest {
 
   static metamodel::Component field() { return metamodel::InputField::create().asComponent(); }
 
-  // The window's tab chain from the first of the controls; the window itself takes no focus.
+  // The window's tab chain from the first of the controls; the window itself and its scroll
+  // bars take no focus.
   static std::vector<QWidget*> chainFrom(QWidget* first, size_t length) {
     std::vector<QWidget*> chain{first};
     while (chain.size() < length) {
       QWidget* next = chain.back()->nextInFocusChain();
-      if (next->isWindow()) next = next->nextInFocusChain();
+      while (next->isWindow() || next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
       chain.push_back(next);
     }
     return chain;

@@ -1,0 +1,105 @@
+#include "handler_routes.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+#include "control_handlers.h"
+#include "forms/dialog_form.h"
+#include "list_boxes.h"
+
+namespace formara {
+namespace {
+
+// Calls the handler with the control inside the window's barrier, while both still exist.
+template <typename Control, typename Handler>
+auto guardedCall(DialogForm& window, Control& control, const char* where, Handler handler) {
+  return [window = QPointer<DialogForm>(&window), control = QPointer<Control>(&control), where, handler] {
+    if (window && control) window->runHandler(where, [&] { handler(*window, control.data()); });
+  };
+}
+
+// Focus changes inside the window; the window's own activation is no focus event of a control.
+class FocusRelay final : public QObject {
+ public:
+  explicit FocusRelay(DialogForm& window) : QObject(&window), window_(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool in = event->type() == QEvent::FocusIn;
+    if (!in && event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    auto* control = qobject_cast<QWidget*>(watched);
+    window_.runHandler(in ? "focus gained" : "focus lost", [&] {
+      if (in) {
+        controlFocusGained(window_, control);
+      } else {
+        controlFocusLost(window_, control);
+      }
+    });
+    return false;
+  }
+
+ private:
+  DialogForm& window_;
+};
+
+}  // namespace
+
+void routeClick(DialogForm& window, QAbstractButton& button) {
+  QObject::disconnect(&button, &QAbstractButton::clicked, &window, nullptr);
+  QObject::connect(&button, &QAbstractButton::clicked, &window, guardedCall(window, button, "click", controlClick));
+}
+
+void routeReadOnlyToggle(DialogForm& window, QAbstractButton& button) {
+  QObject::disconnect(&button, &QAbstractButton::clicked, &window, nullptr);
+  QObject::connect(&button, &QAbstractButton::clicked, &window,
+                   guardedCall(window, button, "read-only toggle",
+                               [](DialogForm&, QAbstractButton* sender) { revertReadOnlyToggle(*sender); }));
+}
+
+void routeNoClick(DialogForm& window, QAbstractButton& button) {
+  QObject::disconnect(&button, &QAbstractButton::clicked, &window, nullptr);
+}
+
+void routeFocus(DialogForm& window, QWidget& control) {
+  auto* relay = window.findChild<FocusRelay*>(QString(), Qt::FindDirectChildrenOnly);
+  if (relay == nullptr) relay = new FocusRelay(window);
+  control.installEventFilter(relay);
+}
+
+void routeChange(DialogForm& window, QLineEdit& edit) {
+  QObject::disconnect(&edit, &QLineEdit::textChanged, &window, nullptr);
+  QObject::connect(&edit, &QLineEdit::textChanged, &window, guardedCall(window, edit, "change", controlChange));
+}
+
+void routeChange(DialogForm& window, QPlainTextEdit& memo) {
+  QObject::disconnect(&memo, &QPlainTextEdit::textChanged, &window, nullptr);
+  QObject::connect(&memo, &QPlainTextEdit::textChanged, &window, guardedCall(window, memo, "change", controlChange));
+}
+
+void routeChange(DialogForm& window, QComboBox& combo) {
+  routeNoChange(window, combo);
+  QObject::connect(&combo, &QComboBox::currentTextChanged, &window, guardedCall(window, combo, "change", controlChange));
+}
+
+void routeNoChange(DialogForm& window, QComboBox& combo) {
+  QObject::disconnect(&combo, &QComboBox::currentTextChanged, &window, nullptr);
+}
+
+void routeDropDown(DialogForm& window, DialogComboBox& combo) {
+  combo.onDropDown = guardedCall(window, combo, "drop-down", comboBoxDropDown);
+}
+
+void routeTabChange(DialogForm& window, QTabWidget& pages) {
+  QObject::disconnect(&pages, &QTabWidget::currentChanged, &window, nullptr);
+  QObject::connect(&pages, &QTabWidget::currentChanged, &window,
+                   guardedCall(window, pages, "tab change", pageControlTabChange));
+}
+
+}  // namespace formara
