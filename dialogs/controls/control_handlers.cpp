@@ -42,18 +42,24 @@ bool raiseEvent(DialogForm& window, const Component& component, std::u16string_v
   return true;
 }
 
-// Lets the user choose a new picture for the picture button; false when the user cancels.
-bool choosePicture(DialogForm& window, QAbstractButton& button) {
+enum class PictureChoice { Cancelled, Shown, Unreadable };
+
+// Lets the user choose a new picture for the picture button. A file that gives no picture
+// changes nothing: the button keeps its picture and the image its file name.
+PictureChoice choosePicture(DialogForm& window, QAbstractButton& button) {
   platform::FileDialogRequest request;
   request.filter = u"Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|All files (*)|*";
   const std::optional<WideString> file = platform::ui().chooseOpenFile(request);
-  if (!file) return false;
+  if (!file) return PictureChoice::Cancelled;
+  if (readPicture(*file).isNull()) {
+    debugLine("Formara: no picture in the chosen file ", *file);
+    return PictureChoice::Unreadable;
+  }
   const int width = button.width() - 4;
   const int height = button.height() - 4;
   loadPictureIntoButton(window, button, *file, {width, height, width, height});
-  window.imageFileOfButton[&button] = *file;
   storeImageFileName(window, button);
-  return true;
+  return PictureChoice::Shown;
 }
 
 // A button that closes its dialog ends the modal run once its click has been handled.
@@ -77,7 +83,11 @@ void controlClick(DialogForm& window, QAbstractButton* sender) {
     storeCheckBoxValue(window, *sender);
     eventName = u"Change";
   }
-  if (component.isImage() && choosePicture(window, *sender)) eventName = u"Change";
+  if (component.isImage()) {
+    const PictureChoice choice = choosePicture(window, *sender);
+    if (choice == PictureChoice::Unreadable) return;
+    if (choice == PictureChoice::Shown) eventName = u"Change";
+  }
   const metamodel::Button button = component.isButton() ? component.asButton() : metamodel::Button();
   raiseEvent(window, component, eventName, button);
   applyModalResult(window, sender);
