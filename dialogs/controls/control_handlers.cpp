@@ -104,7 +104,7 @@ void controlFocusGained(DialogForm& window, QWidget* sender) {
 void controlFocusLost(DialogForm& window, QWidget* sender) {
   const Component component = componentOf(window, sender);
   if (component.isId(0) || window.controlOf(component) != sender) return;
-  // Qt reports focus changes the original toolkit did not pair: only a linked one goes.
+  // A procedure may have linked another component meanwhile: only this one is unlinked.
   const auto focused = window.form().focused();
   if (focused.count() > 0 && focused.at(0).id() == component.id()) focused.remove(component);
   raiseEvent(window, component, u"FocusLost", metamodel::Button());

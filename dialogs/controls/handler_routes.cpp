@@ -24,29 +24,33 @@ auto guardedCall(DialogForm& window, Control& control, const char* where, Handle
   };
 }
 
-// Focus changes inside the window; the window's own activation is no focus event of a control.
+// Reports when the window's focused control changes, as the original toolkit did: the control
+// that has the focus when the window opens is entered, and leaving for another window and coming
+// back is neither a leave nor an enter.
 class FocusRelay final : public QObject {
  public:
-  explicit FocusRelay(DialogForm& window) : QObject(&window), window_(window) {}
+  explicit FocusRelay(DialogForm& window) : QObject(&window), window_(window) { setObjectName(name()); }
+
+  static QString name() { return QStringLiteral("formaraFocusRelay"); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool in = event->type() == QEvent::FocusIn;
-    if (!in && event->type() != QEvent::FocusOut) return false;
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     auto* control = qobject_cast<QWidget*>(watched);
-    window_.runHandler(in ? "focus gained" : "focus lost", [&] {
-      if (in) {
-        controlFocusGained(window_, control);
-      } else {
-        controlFocusLost(window_, control);
-      }
-    });
+    if (event->type() == QEvent::FocusIn && control != current_ && reason != Qt::PopupFocusReason) {
+      current_ = control;
+      window_.runHandler("focus gained", [&] { controlFocusGained(window_, control); });
+    } else if (event->type() == QEvent::FocusOut && control == current_ && reason != Qt::ActiveWindowFocusReason &&
+               reason != Qt::PopupFocusReason) {
+      current_ = nullptr;
+      window_.runHandler("focus lost", [&] { controlFocusLost(window_, control); });
+    }
     return false;
   }
 
  private:
   DialogForm& window_;
+  QPointer<QWidget> current_;
 };
 
 }  // namespace
@@ -68,7 +72,7 @@ void routeNoClick(DialogForm& window, QAbstractButton& button) {
 }
 
 void routeFocus(DialogForm& window, QWidget& control) {
-  auto* relay = window.findChild<FocusRelay*>(QString(), Qt::FindDirectChildrenOnly);
+  QObject* relay = window.findChild<QObject*>(FocusRelay::name(), Qt::FindDirectChildrenOnly);
   if (relay == nullptr) relay = new FocusRelay(window);
   control.installEventFilter(relay);
 }
