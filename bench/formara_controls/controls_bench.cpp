@@ -71,12 +71,14 @@ metamodel::Form rowsOnFourTabs() {
   return form;
 }
 
+bool skippedWithoutProject(const Session& session, benchmark::State& state) {
+  if (!session.ready()) state.SkipWithError("no project with the tool metamodel");
+  return !session.ready();
+}
+
 void BM_OpenForm(benchmark::State& state) {
   Session session;
-  if (!session.ready()) {
-    state.SkipWithError("no project with the tool metamodel");
-    return;
-  }
+  if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = rowsOnFourTabs();
   for (auto _ : state) {
     formara::DialogForm window(nullptr, form);
@@ -88,10 +90,7 @@ BENCHMARK(BM_OpenForm)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshWholeForm(benchmark::State& state) {
   Session session;
-  if (!session.ready()) {
-    state.SkipWithError("no project with the tool metamodel");
-    return;
-  }
+  if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = rowsOnFourTabs();
   formara::DialogForm window(nullptr, form);
   window.show();

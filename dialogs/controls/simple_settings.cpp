@@ -33,6 +33,20 @@ void setText(QPlainTextEdit& memo, const WideString& text) {
   memo.setPlainText(platform::toQString(text));
 }
 
+template <typename Edit>
+void showText(const metamodel::TextBox& box, Edit& control, bool readOnly) {
+  control.setReadOnly(readOnly);
+  setText(control, box.getText());
+  applyOutline(control, box.hasOutlineColor(), box.getOutlineColor(), kOutlineInset);
+}
+
+template <typename Edit>
+void routeTextControl(DialogForm& window, Edit& control, ComponentTreeNodeClass& node) {
+  routeFocus(window, control);
+  routeChange(window, control);
+  node.control = &control;
+}
+
 // Where a picture named in a dialog is looked for: as written, then in the runtime folder's
 // "Images" and "Pictures". A name that would lead out of those folders is only taken as written.
 QImage findPicture(const WideString& fileName, WideString& found) {
@@ -124,34 +138,26 @@ void applyButtonSettings(const metamodel::Button& button, QPushButton& control, 
 
 void applyEditSettings(const metamodel::TextBox& box, QLineEdit& control, ComponentTreeNodeClass& node,
                        DialogForm& window, bool readOnly) {
-  control.setReadOnly(readOnly);
-  setText(control, box.getText());
-  applyOutline(control, box.hasOutlineColor(), box.getOutlineColor(), kOutlineInset);
+  showText(box, control, readOnly);
   const int line = textHeight(window) + 8;
   if (!box.hasMinimumHeight()) node.minimumHeight = std::max(node.minimumHeight, line);
   if (!box.hasPreferredHeight()) node.preferredHeight = line;
   if (!box.hasMaximumHeight()) node.maximumHeight = 0;
   node.preferredWidth = 200;
-  routeFocus(window, control);
-  routeChange(window, control);
-  node.control = &control;
+  routeTextControl(window, control, node);
 }
 
 void applyMemoSettings(const metamodel::TextBox& box, QPlainTextEdit& control, ComponentTreeNodeClass& node,
                        DialogForm& window, bool readOnly) {
-  control.setReadOnly(readOnly);
   control.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   control.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setText(control, box.getText());
-  applyOutline(control, box.hasOutlineColor(), box.getOutlineColor(), kOutlineInset);
+  showText(box, control, readOnly);
   const int line = textHeight(window);
   setLineSizes(box.asComponent(), node, 3 * line + 25, kNoSizeLimit);
   if (!box.hasPreferredWidth()) node.preferredWidth = 185;
   if (!box.hasPreferredHeight()) node.preferredHeight = 4 * line + 8;
   if (!box.hasPreferredRelativeHeight()) node.preferredRelativeHeight = 1.0;
-  routeFocus(window, control);
-  routeChange(window, control);
-  node.control = &control;
+  routeTextControl(window, control, node);
 }
 
 void applyCheckBoxSettings(const metamodel::CheckBox& box, QCheckBox& control, ComponentTreeNodeClass& node,
