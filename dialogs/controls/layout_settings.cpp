@@ -1,16 +1,9 @@
 #include "layout_settings.h"
 
-#include <algorithm>
-
 namespace formara {
 namespace {
 
 using Kind = ComponentTreeNodeKind;
-
-template <typename Has, typename Get, typename Field>
-void copyIfSet(Has has, Get get, Field& field) {
-  if (has()) field = static_cast<Field>(get());
-}
 
 int32_t groupOf(const metamodel::LinkSet<metamodel::Group>& groups) { return groups.count() > 0 ? groups.at(0).id() : 0; }
 
@@ -25,8 +18,8 @@ void copyContainerSettings(const metamodel::Container& c, ComponentTreeNodeClass
   node.rightBorder = c.getRightBorder();
   node.topBorder = c.getTopBorder();
   node.bottomBorder = c.getBottomBorder();
-  copyIfSet([&] { return c.hasHorizontalSpacing(); }, [&] { return c.getHorizontalSpacing(); }, node.horizontalSpacing);
-  copyIfSet([&] { return c.hasVerticalSpacing(); }, [&] { return c.getVerticalSpacing(); }, node.verticalSpacing);
+  if (c.hasHorizontalSpacing()) node.horizontalSpacing = c.getHorizontalSpacing();
+  if (c.hasVerticalSpacing()) node.verticalSpacing = c.getVerticalSpacing();
 }
 
 }  // namespace
@@ -45,26 +38,60 @@ int32_t nodeKindOf(const metamodel::Component& c) {
   return Kind::Leaf;
 }
 
-#define VL_COPY(attribute, field) \
-  copyIfSet([&] { return c.has##attribute(); }, [&] { return c.get##attribute(); }, node.field)
+namespace {
+
+using metamodel::Component;
+
+// A size attribute and the node field it sets when it holds a value.
+template <typename Value, typename Field>
+struct Setting {
+  bool (Component::*has)() const;
+  Value (Component::*get)() const;
+  Field ComponentTreeNode::*field;
+};
+
+constexpr Setting<int32_t, int32_t> kSizes[] = {
+    {&Component::hasMinimumWidth, &Component::getMinimumWidth, &ComponentTreeNode::minimumWidth},
+    {&Component::hasMinimumHeight, &Component::getMinimumHeight, &ComponentTreeNode::minimumHeight},
+    {&Component::hasPreferredWidth, &Component::getPreferredWidth, &ComponentTreeNode::preferredWidth},
+    {&Component::hasPreferredHeight, &Component::getPreferredHeight, &ComponentTreeNode::preferredHeight},
+    {&Component::hasMaximumWidth, &Component::getMaximumWidth, &ComponentTreeNode::maximumWidth},
+    {&Component::hasMaximumHeight, &Component::getMaximumHeight, &ComponentTreeNode::maximumHeight},
+};
+
+constexpr Setting<float, double> kFactors[] = {
+    {&Component::hasMinimumRelativeWidth, &Component::getMinimumRelativeWidth, &ComponentTreeNode::minimumRelativeWidth},
+    {&Component::hasMinimumRelativeHeight, &Component::getMinimumRelativeHeight,
+     &ComponentTreeNode::minimumRelativeHeight},
+    {&Component::hasPreferredRelativeWidth, &Component::getPreferredRelativeWidth,
+     &ComponentTreeNode::preferredRelativeWidth},
+    {&Component::hasPreferredRelativeHeight, &Component::getPreferredRelativeHeight,
+     &ComponentTreeNode::preferredRelativeHeight},
+    {&Component::hasMaximumRelativeWidth, &Component::getMaximumRelativeWidth, &ComponentTreeNode::maximumRelativeWidth},
+    {&Component::hasMaximumRelativeHeight, &Component::getMaximumRelativeHeight,
+     &ComponentTreeNode::maximumRelativeHeight},
+    {&Component::hasMinimumHorizontalShrinkFactor, &Component::getMinimumHorizontalShrinkFactor,
+     &ComponentTreeNode::minimumHorizontalShrinkFactor},
+    {&Component::hasMaximumHorizontalGrowFactor, &Component::getMaximumHorizontalGrowFactor,
+     &ComponentTreeNode::maximumHorizontalGrowFactor},
+    {&Component::hasMinimumVerticalShrinkFactor, &Component::getMinimumVerticalShrinkFactor,
+     &ComponentTreeNode::minimumVerticalShrinkFactor},
+    {&Component::hasMaximumVerticalGrowFactor, &Component::getMaximumVerticalGrowFactor,
+     &ComponentTreeNode::maximumVerticalGrowFactor},
+};
+
+template <typename Value, typename Field, size_t N>
+void copySettings(const Component& c, const Setting<Value, Field> (&settings)[N], ComponentTreeNode& node) {
+  for (const auto& setting : settings) {
+    if ((c.*setting.has)()) node.*setting.field = static_cast<Field>((c.*setting.get)());
+  }
+}
+
+}  // namespace
 
 void copyLayoutSettings(const metamodel::Component& c, ComponentTreeNodeClass& node) {
-  VL_COPY(MinimumWidth, minimumWidth);
-  VL_COPY(MinimumHeight, minimumHeight);
-  VL_COPY(PreferredWidth, preferredWidth);
-  VL_COPY(PreferredHeight, preferredHeight);
-  VL_COPY(MaximumWidth, maximumWidth);
-  VL_COPY(MaximumHeight, maximumHeight);
-  VL_COPY(MinimumRelativeWidth, minimumRelativeWidth);
-  VL_COPY(MinimumRelativeHeight, minimumRelativeHeight);
-  VL_COPY(PreferredRelativeWidth, preferredRelativeWidth);
-  VL_COPY(PreferredRelativeHeight, preferredRelativeHeight);
-  VL_COPY(MaximumRelativeWidth, maximumRelativeWidth);
-  VL_COPY(MaximumRelativeHeight, maximumRelativeHeight);
-  VL_COPY(MinimumHorizontalShrinkFactor, minimumHorizontalShrinkFactor);
-  VL_COPY(MaximumHorizontalGrowFactor, maximumHorizontalGrowFactor);
-  VL_COPY(MinimumVerticalShrinkFactor, minimumVerticalShrinkFactor);
-  VL_COPY(MaximumVerticalGrowFactor, maximumVerticalGrowFactor);
+  copySettings(c, kSizes, node);
+  copySettings(c, kFactors, node);
   node.leftMargin = c.getLeftMargin();
   node.rightMargin = c.getRightMargin();
   node.topMargin = c.getTopMargin();
@@ -76,6 +103,5 @@ void copyLayoutSettings(const metamodel::Component& c, ComponentTreeNodeClass& n
   node.relativeHeightGroup = groupOf(c.relativeHeightGroup());
 }
 
-#undef VL_COPY
 
 }  // namespace formara

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <fstream>
 #include <functional>
 
@@ -215,7 +216,8 @@ TEST_F(FactoryTest, ATableDiagramGetsOkAndCancelBelowItsComponents) {
   EXPECT_EQ(window.controlOf(diagram.asComponent()), &window);
   host.transformation = [&] { EXPECT_EQ(metamodel::Event::instance(0).getEventName(), u"OKButtonClick"); };
   ok->click();
-  EXPECT_EQ(host.calls, std::vector<std::string>{"main.dll/T7_Func_accept"});
+  QTest::keyClick(&window, Qt::Key_Return);  // the OK button is the default one
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"main.dll/T7_Func_accept", "main.dll/T7_Func_accept"}));
 }
 
 TEST_F(FactoryTest, ATabContainerGivesEachChildAPageAndActivatesItsFirstTab) {
@@ -356,6 +358,27 @@ TEST_F(FactoryTest, AnImageTakesThePicturesSizeAndAnUnreadableOneNoSizeAtAll) {
     EXPECT_EQ(nodeOf(window, empty).preferredWidth, -1);
     EXPECT_TRUE(controlOf<QPushButton>(window, empty)->icon().isNull());
   }
+}
+
+TEST_F(FactoryTest, ValuesFromAProjectFileOfAnyKindGiveAWindow) {
+  const metamodel::Form form = makeForm();
+  const auto huge = add(form, metamodel::Label::create());
+  huge.setMinimumWidth(2000000000);
+  huge.setPreferredHeight(-70000);
+  const auto box = add(form, metamodel::HorizontalBox::create());
+  box.setHorizontalAlignment(42);
+  box.setHorizontalSpan(-3);
+  add(box, metamodel::Button::create());  // no caption
+  for (const char16_t* name : {u"../../../etc/passwd", u"/", u"", u"Images/../../x.bmp"}) {
+    add(box, metamodel::Image::create()).setFileName(name);
+  }
+  const auto combo = add(form, metamodel::ComboBox::create());
+  combo.setText(u"nothing like the items");
+  combo.selected().add(item(u"not among the items"));
+  DialogForm window(nullptr, form);
+  window.show();
+  EXPECT_GT(window.width(), 0);
+  EXPECT_EQ(controlOf<QComboBox>(window, combo)->count(), 0);
 }
 
 TEST_F(FactoryTest, AContentLargerThanTheWindowShowsTheScrollBars) {
