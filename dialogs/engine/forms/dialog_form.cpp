@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,8 +14,8 @@
 #include "events/dialog_events.h"
 #include "form_factory.h"
 #include "outline.h"
-#include "simple_settings.h"
 #include "platform/qt_ui.h"
+#include "simple_settings.h"
 #include "state/debug_log.h"
 #include "state/engine_messages.h"
 #include "tree/enabled_visible.h"
@@ -161,7 +161,8 @@ void DialogForm::layoutOnResize() {
   ComponentTreeForm::layoutOnResize();
   for (const auto& [control, component] : componentOfControl) {
     if (component.isComboBox() && qobject_cast<QComboBox*>(control) != nullptr) resizeOutline(*control, 0);
-    const bool textControl = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
+    const bool textControl =
+        qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
     if (component.isKindOfTextBox() && textControl) resizeOutline(*control, 4);
   }
 }

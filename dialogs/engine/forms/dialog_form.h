@@ -4,13 +4,13 @@
 // it becomes a click of the cancel (or default) button or a "CancelButtonClick" or "Close"
 // event, and the window closes only when what runs for it ends the dialog.
 #include <QPointer>
-
-class QAbstractButton;
 #include <map>
 
 #include "forms/component_tree_form.h"
 #include "metamodel/accessors.h"
 #include "metamodel/orderings.h"
+
+class QAbstractButton;
 
 namespace formara {
 

@@ -18,7 +18,7 @@ void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& w
   // The buttons beside a table's grid come and go with the grid.
   if (component.isVTable() && control != nullptr) {
     for (const auto& [attached, owner] : window.componentOfControl) {
-      if (owner == component && attached != control) attached->setVisible(control->isVisibleTo(control->parentWidget()));
+      if (owner == component && attached != control) attached->setVisible(!control->isHidden());
     }
   }
   if (!component.isKindOfContainer()) return;
