@@ -119,6 +119,8 @@ void applyClassSettings(const Component& c, QWidget* existing, QWidget* parent, 
   } else if (isCustomControlClass(c)) {
     if (existing != nullptr) retireControl(window, *existing);
     makeCustomControl(c, parent, node);
+    if (c.isMultiLineTextBox()) applyMultiLineTextBoxSizes(c.asMultiLineTextBox(), node, window);
+    if (c.isTree()) applyTreeSizes(c.asTree(), node);
   } else if (c.isKindOfTextBox()) {
     applyTextBoxSettings(c, existing, parent, window, node, readOnly);
   } else if (c.isCheckBox()) {

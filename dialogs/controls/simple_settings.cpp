@@ -160,6 +160,22 @@ void applyMemoSettings(const metamodel::TextBox& box, QPlainTextEdit& control, C
   routeTextControl(window, control, node);
 }
 
+void applyMultiLineTextBoxSizes(const metamodel::MultiLineTextBox& box, ComponentTreeNodeClass& node,
+                                const DialogForm& window) {
+  const int line = textHeight(window);
+  setLineSizes(box.asComponent(), node, 3 * std::max(node.minimumHeight, line + 8) + 17, kNoSizeLimit);
+  if (!box.hasPreferredWidth()) node.preferredWidth = 185;
+  if (!box.hasPreferredHeight()) node.preferredHeight = 4 * line + 8;
+  if (!box.hasPreferredRelativeHeight()) node.preferredRelativeHeight = 1.0;
+}
+
+void applyTreeSizes(const metamodel::Tree& tree, ComponentTreeNodeClass& node) {
+  if (!tree.hasPreferredWidth()) node.preferredWidth = 121;
+  if (!tree.hasPreferredHeight()) node.preferredHeight = 97;
+  if (!tree.hasPreferredRelativeWidth()) node.preferredRelativeWidth = 1.0;
+  if (!tree.hasPreferredRelativeHeight()) node.preferredRelativeHeight = 1.0;
+}
+
 void applyCheckBoxSettings(const metamodel::CheckBox& box, QCheckBox& control, ComponentTreeNodeClass& node,
                            DialogForm& window, bool readOnly) {
   applyToggleSettings(box.asComponent(), box.getCaption(), box.getChecked(), control, node, window, readOnly);

@@ -31,6 +31,10 @@ void applyRadioButtonSettings(const metamodel::RadioButton& button, QRadioButton
                               ComponentTreeNodeClass& node, DialogForm& window, bool readOnly);
 void applyImageSettings(const metamodel::Image& image, QPushButton& control, ComponentTreeNodeClass& node,
                         DialogForm& window, bool readOnly);
+// The sizes of the controls of their own: the line-tracking text box and the tree.
+void applyMultiLineTextBoxSizes(const metamodel::MultiLineTextBox& box, ComponentTreeNodeClass& node,
+                                const DialogForm& window);
+void applyTreeSizes(const metamodel::Tree& tree, ComponentTreeNodeClass& node);
 
 // A check mark set as asked even where the toolkit's exclusive radio buttons would refuse.
 void setCheckedExactly(QAbstractButton& button, bool checked);

@@ -1,5 +1,5 @@
 // Stand-in until the multi-line text box, the dialog tree and the vertical table exist: each
-// shows an empty frame of the tree's default size.
+// shows an empty frame.
 #include <QFrame>
 
 #include "custom_controls.h"
@@ -10,13 +10,10 @@ bool isCustomControlClass(const metamodel::Component& component) {
   return component.isMultiLineTextBox() || component.isTree() || component.isVTable();
 }
 
-QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl,
-                           ComponentTreeNodeClass& node) {
+QWidget& makeCustomControl(const metamodel::Component&, QWidget* parentControl, ComponentTreeNodeClass& node) {
   auto* frame = new QFrame(parentControl);
   frame->setFrameShape(QFrame::StyledPanel);
   frame->hide();
-  if (!component.hasPreferredWidth()) node.preferredWidth = 121;
-  if (!component.hasPreferredHeight()) node.preferredHeight = 97;
   node.control = frame;
   return *frame;
 }

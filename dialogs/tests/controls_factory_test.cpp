@@ -156,6 +156,19 @@ TEST_F(FactoryTest, DefaultSizesPerClass) {
          EXPECT_EQ(n.maximumWidth, n.minimumWidth);
          EXPECT_EQ(n.minimumHeight, std::max(13, th(w)));
        }},
+      {"multi-line text box",
+       [] { return metamodel::MultiLineTextBox::create().asComponent(); },
+       [&](const ComponentTreeNodeClass& n, const QWidget& w) {
+         EXPECT_EQ(n.minimumHeight, 3 * (th(w) + 8) + 17);
+         EXPECT_EQ(n.preferredWidth, 185);
+         EXPECT_EQ(n.preferredHeight, 4 * th(w) + 8);
+       }},
+      {"tree",
+       [] { return metamodel::Tree::create().asComponent(); },
+       [](const ComponentTreeNodeClass& n, const QWidget&) {
+         EXPECT_EQ((std::vector<int>{n.preferredWidth, n.preferredHeight}), (std::vector<int>{121, 97}));
+         EXPECT_EQ(n.preferredRelativeHeight, 1.0);
+       }},
       {"margins and spans without values",
        [] {
          const auto label = metamodel::Label::create();
