@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "engine_fixture.h"
 #include "forms/dialog_form.h"
@@ -33,12 +34,13 @@ class FormLayoutTest : public EngineTest {
 
   static metamodel::Component field() { return metamodel::InputField::create().asComponent(); }
 
-  // The window's tab chain from the first of the controls; the window itself takes no focus.
+  // The window's tab chain from the first of the controls; the window itself and its scroll
+  // bars take no focus.
   static std::vector<QWidget*> chainFrom(QWidget* first, size_t length) {
     std::vector<QWidget*> chain{first};
     while (chain.size() < length) {
       QWidget* next = chain.back()->nextInFocusChain();
-      if (next->isWindow()) next = next->nextInFocusChain();
+      while (next->isWindow() || next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
       chain.push_back(next);
     }
     return chain;
@@ -91,6 +93,23 @@ TEST_F(FormLayoutTest, VisibleAndEnabledComeDownTheTree) {
   applyEnabledAndVisible(form.asComponent(), window, true, form.getEnabled());
   EXPECT_FALSE(edit->isHidden());
   EXPECT_FALSE(box->isEnabledTo(&window));
+}
+
+TEST_F(FormLayoutTest, TheButtonsBesideATablesGridComeAndGoWithTheGrid) {
+  const metamodel::Form form = makeForm();
+  const metamodel::VTable table = metamodel::VTable::create();
+  form.asContainer().component().add(table.asComponent());
+  DialogForm window(nullptr, form);
+  QWidget* grid = window.controlOf(table.asComponent());
+  ASSERT_NE(grid, nullptr);
+  auto* insert = new QPushButton(QStringLiteral("Insert"), &window);
+  window.componentOfControl[insert] = table.asComponent();
+  for (const bool visible : {false, true}) {
+    table.setVisible(visible);
+    applyEnabledAndVisible(form.asComponent(), window, true, true);
+    EXPECT_EQ(grid->isHidden(), !visible);
+    EXPECT_EQ(insert->isHidden(), !visible);
+  }
 }
 
 TEST_F(FormLayoutTest, TheWindowTakesTheSizeOfItsContentAndShrinksBackToIt) {

@@ -1,13 +1,18 @@
 #include "forms/component_tree_form.h"
 
+#include <QStackedWidget>
 #include <algorithm>
 #include <string>
 
+#include "forms/scroll_bars.h"
 #include "state/debug_log.h"
 
 namespace formara {
 
-ComponentTreeForm::ComponentTreeForm(QWidget* owner) : QDialog(owner) {
+// The window scrolls only as its layout says: Qt's dialogs never scroll by themselves, and the
+// bars are placed by every layout.
+ComponentTreeForm::ComponentTreeForm(QWidget* owner)
+    : QDialog(owner), scrollBars_(new ScrollBars(*this, [this] { layOutInPlace(); })) {
   setWindowTitle(QStringLiteral("MyTntForm"));
   resize(506, 328);
 }
@@ -25,6 +30,7 @@ void ComponentTreeForm::initialLayout() {
   layOut(-1, -1);
   initialLayoutPending_ = false;
   resizeToContent();
+  showScrollBars();
 }
 
 void ComponentTreeForm::resizeEvent(QResizeEvent* event) {
@@ -49,10 +55,33 @@ void ComponentTreeForm::layoutOnResize() {
     laying_ = false;
     layOut(width(), height());
   }
+  showScrollBars();
+}
+
+void ComponentTreeForm::showScrollBars() {
+  scrollBars_->setRanges(contentSize_);
+  const bool wide = contentSize_.width() > width() + 1;
+  const bool tall = contentSize_.height() > height() + 1;
+  if (wide) {
+    scrollBars_->showBars(true, height() < contentSize_.height());
+  } else if (tall) {
+    scrollBars_->showBars(width() < contentSize_.width(), true);
+  } else {
+    scrollBars_->showBars(false, false);
+  }
+}
+
+void ComponentTreeForm::layOutInPlace() {
+  if (rootNode_ != nullptr && !laying_ && !initialLayoutPending_) layOut(width(), height());
 }
 
 void ComponentTreeForm::layOut(int width, int height) {
-  if (DoLayout(rootNode_, width, height, applyComponentTreeNodeLayout) == 1) return;
+  // Scroll ranges set by this layout must not start another one.
+  const bool outer = laying_;
+  laying_ = true;
+  const int32_t done = DoLayout(rootNode_, width, height, applyComponentTreeNodeLayout);
+  laying_ = outer;
+  if (done == 1) return;
   debugLine("Formara: the layout engine could not lay out the form " + std::to_string(width) + "x" +
             std::to_string(height) + "; controls stacked at their natural sizes");
   contentSize_ = stackAtNaturalSizes(*rootNode_);
@@ -69,7 +98,18 @@ void applyComponentTreeNodeLayout(ComponentTreeNodeLayout* record) {
     form->setContentSize({record->contentWidth, record->contentHeight});
     return;
   }
-  if (record->control != nullptr) record->control->setGeometry(record->left, record->top, record->width, record->height);
+  QWidget* control = record->control;
+  // A page of a tab container is placed by the container.
+  if (control == nullptr || qobject_cast<QStackedWidget*>(control->parentWidget()) != nullptr) return;
+  if (const ScrollBars* parentBars = ScrollBars::of(control->parentWidget())) {
+    record->left -= parentBars->position().x();
+    record->top -= parentBars->position().y();
+  }
+  control->setGeometry(record->left, record->top, record->width, record->height);
+  if (ScrollBars* bars = ScrollBars::of(control)) {
+    bars->setRanges({record->contentWidth, record->contentHeight});
+    bars->showBarsAsNeeded();
+  }
 }
 
 namespace {

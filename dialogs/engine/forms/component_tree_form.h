@@ -8,6 +8,8 @@
 
 namespace formara {
 
+class ScrollBars;
+
 class ComponentTreeForm : public QDialog {
   Q_OBJECT
 
@@ -23,6 +25,9 @@ class ComponentTreeForm : public QDialog {
   // The size of the content the last layout gave (the scroll ranges of the window).
   QSize contentSize() const { return contentSize_; }
   void setContentSize(QSize size) { contentSize_ = size; }
+  ScrollBars& scrollBars() const { return *scrollBars_; }
+  // Places the content again in the present size, as after a scroll.
+  void layOutInPlace();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -33,6 +38,8 @@ class ComponentTreeForm : public QDialog {
   // Places the tree in the client size; a tree the engine refuses is stacked at natural sizes.
   void layOut(int width, int height);
   void resizeToContent();
+  // A bar wherever the content is larger than the window, the other one then as needed.
+  void showScrollBars();
 
   ComponentTreeNodeClass* rootNode_ = nullptr;
   bool ownsRootNode_ = false;
@@ -40,9 +47,11 @@ class ComponentTreeForm : public QDialog {
   bool fitToContent_ = false;
   bool laying_ = false;
   QSize contentSize_;
+  ScrollBars* scrollBars_;
 };
 
-// The layout engine's callback: a form takes the content size, any other control its place.
+// The layout engine's callback: a form takes the content size, any other control its place
+// less the scroll position of its parent; a scroll box also takes its content size.
 void applyComponentTreeNodeLayout(ComponentTreeNodeLayout* record);
 // Natural sizes stacked from top to bottom, for a tree the engine could not lay out.
 QSize stackAtNaturalSizes(const ComponentTreeNodeClass& root);

@@ -2,14 +2,20 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <string>
 
 #include "events/dialog_events.h"
 #include "form_factory.h"
+#include "outline.h"
 #include "platform/qt_ui.h"
+#include "simple_settings.h"
 #include "state/debug_log.h"
 #include "state/engine_messages.h"
 #include "tree/enabled_visible.h"
@@ -133,10 +139,31 @@ void DialogForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   try {
-    const metamodel::Button& button = escape ? cancelButton : defaultButton;
-    if (button.isNotId(0)) clickButton(button);
+    if (QAbstractButton* button = keyButton(escape)) button->click();
   } catch (...) {
     reportAndEndRun(escape ? "Esc" : "Enter");
+  }
+}
+
+QAbstractButton* DialogForm::keyButton(bool escape) const {
+  const metamodel::Button& button = escape ? cancelButton : defaultButton;
+  if (button.isNotId(0)) return qobject_cast<QPushButton*>(controlOf(button.asComponent()));
+  for (const auto& [control, component] : componentOfControl) {
+    auto* push = qobject_cast<QPushButton*>(control);
+    if (push != nullptr && component == form_.asComponent() && (escape ? isCancelControl(*push) : push->isDefault())) {
+      return push;
+    }
+  }
+  return nullptr;
+}
+
+void DialogForm::layoutOnResize() {
+  ComponentTreeForm::layoutOnResize();
+  for (const auto& [control, component] : componentOfControl) {
+    if (component.isComboBox() && qobject_cast<QComboBox*>(control) != nullptr) resizeOutline(*control, 0);
+    const bool textControl =
+        qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
+    if (component.isKindOfTextBox() && textControl) resizeOutline(*control, 4);
   }
 }
 

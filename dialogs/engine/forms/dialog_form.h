@@ -10,6 +10,8 @@
 #include "metamodel/accessors.h"
 #include "metamodel/orderings.h"
 
+class QAbstractButton;
+
 namespace formara {
 
 // The toolkit's modal results the engine uses.
@@ -47,10 +49,20 @@ class DialogForm final : public ComponentTreeForm {
   bool closeRequest(int action);
   // The control of the component, or null.
   QWidget* controlOf(const metamodel::Component& component) const;
+  // The barrier of every control handler: an error is shown and a modal run ended.
+  template <typename Body>
+  void runHandler(const char* where, Body body) noexcept {
+    try {
+      body();
+    } catch (...) {
+      reportAndEndRun(where);
+    }
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void layoutOnResize() override;
   // Qt's own reject (Esc, the close box of some window managers) never closes a dialog.
   void reject() override {}
 
@@ -60,6 +72,9 @@ class DialogForm final : public ComponentTreeForm {
   QWidget* focusedControl() const;
   // Clicks the control of the button when it is a push button; false otherwise.
   bool clickButton(const metamodel::Button& button);
+  // The push button Esc or Enter clicks: the cancel or default D#Button's, else one the form
+  // made itself (the OK and Cancel of a table diagram).
+  QAbstractButton* keyButton(bool escape) const;
   // The barrier of every Qt handler of the window: shown, and a modal run is ended.
   void reportAndEndRun(const char* where) noexcept;
 

@@ -18,14 +18,14 @@ constexpr int kLargestSide = 8192;
 
 int scaled(int length, double scale) { return static_cast<int>(std::trunc(length * scale + 0.5)); }
 
+}  // namespace
+
 QImage readPicture(const WideString& file) {
   QImageReader reader(platform::toQString(file));
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
   return reader.read();
 }
-
-}  // namespace
 
 QSize fittedPictureSize(QSize picture, const PictureLimits& limits) {
   if (picture.width() <= limits.maximumWidth && picture.height() <= limits.maximumHeight) return picture;

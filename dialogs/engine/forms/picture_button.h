@@ -1,6 +1,7 @@
 #pragma once
 // Pictures in picture buttons: a picture larger than the button may be is scaled down to fit
 // with a 3-pixel border, and the button takes the picture's size plus that border.
+#include <QImage>
 #include <QSize>
 
 #include "platform/wide_string.h"
@@ -16,6 +17,8 @@ struct PictureLimits {
   int maximumWidth = 0, maximumHeight = 0;
 };
 
+// The file's picture; a null image when the file gives none or is too large to decode safely.
+QImage readPicture(const WideString& file);
 // The size the picture is shown at.
 QSize fittedPictureSize(QSize picture, const PictureLimits& limits);
 // The button's size around a shown picture.

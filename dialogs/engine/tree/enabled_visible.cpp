@@ -1,5 +1,7 @@
 #include "tree/enabled_visible.h"
 
+#include <QStackedWidget>
+
 #include "forms/dialog_form.h"
 
 namespace formara {
@@ -10,7 +12,14 @@ void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& w
     enabled = component.hasEnabled() ? component.getEnabled() : enabled;
     control->setEnabled(enabled);
     visible = component.hasVisible() ? component.getVisible() : visible;
-    control->setVisible(visible);
+    // The pages of a tab container are shown by the container, one at a time.
+    if (qobject_cast<QStackedWidget*>(control->parentWidget()) == nullptr) control->setVisible(visible);
+  }
+  // The buttons beside a table's grid come and go with the grid.
+  if (component.isVTable() && control != nullptr) {
+    for (const auto& [attached, owner] : window.componentOfControl) {
+      if (owner == component && attached != control) attached->setVisible(!control->isHidden());
+    }
   }
   if (!component.isKindOfContainer()) return;
   const auto children = component.asContainer().component();

@@ -58,3 +58,77 @@ TEST_ENTRY void T7_Func_CloseOuter() {
 TEST_ENTRY void T7_Func_CloseNested() {
   procedure("CloseNested", [] { queue(u"Close", metamodel::Form()); });
 }
+
+namespace {
+
+template <typename T>
+T added(const metamodel::Class& container, T component) {
+  container.asContainer().component().add(component.asComponent());
+  return component;
+}
+
+metamodel::Item itemOf(const std::u16string& value) {
+  const metamodel::Item item = metamodel::Item::create();
+  item.setValue(value);
+  return item;
+}
+
+void handle(const metamodel::Class& component, const std::u16string& eventName, const std::u16string& procedure) {
+  const metamodel::EventHandler handler = metamodel::EventHandler::create();
+  handler.setEventName(eventName);
+  handler.setProcedureName(procedure);
+  component.asComponent().eventHandler().add(handler);
+}
+
+// Boxes, tabs and every simple control; OK reads the values, Cancel closes.
+void buildEveryControlForm() {
+  const metamodel::Form form = metamodel::Form::create();
+  form.setCaption(u"Every control");
+  const auto top = added(form, metamodel::VerticalBox::create());
+  added(top, metamodel::Label::create()).setCaption(u"Name");
+  added(top, metamodel::InputField::create()).setText(u"old name");
+  const auto tabs = added(form, metamodel::TabContainer::create());
+  const auto general = added(tabs, metamodel::Tab::create());
+  general.setCaption(u"General");
+  added(general, metamodel::CheckBox::create()).setCaption(u"Visible");
+  added(general, metamodel::RadioButton::create()).setCaption(u"Left");
+  added(general, metamodel::RadioButton::create()).setCaption(u"Right");
+  added(general, metamodel::TextArea::create());
+  const auto choices = added(tabs, metamodel::Tab::create());
+  choices.setCaption(u"Choices");
+  const auto combo = added(choices, metamodel::ComboBox::create());
+  combo.setEditable(false);
+  for (const char16_t* value : {u"red", u"green"}) combo.item().add(itemOf(value));
+  const auto list = added(choices, metamodel::ListBox::create());
+  for (const char16_t* value : {u"one", u"two", u"three"}) list.item().add(itemOf(value));
+  const auto buttons = added(form, metamodel::HorizontalBox::create());
+  const auto ok = added(buttons, metamodel::Button::create());
+  ok.setCaption(u"OK");
+  ok.defaultButtonForm().add(form);
+  handle(ok, u"Click", u"ReadValues");
+  const auto cancel = added(buttons, metamodel::Button::create());
+  cancel.setCaption(u"Cancel");
+  cancel.cancelButtonForm().add(form);
+  handle(cancel, u"Click", u"CloseOuter");
+  queue(u"ShowModal", form);
+}
+
+std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+}  // namespace
+
+TEST_ENTRY void T7_Func_OpenEveryControl() { procedure("OpenEveryControl", buildEveryControlForm); }
+
+// Reads what the user entered from the repository only, as a tool's procedure does.
+TEST_ENTRY void T7_Func_ReadValues() {
+  procedure("ReadValues", [] {
+    std::string values = "name=" + narrow(metamodel::InputField::instance(0).asTextBox().getText());
+    values += " visible=" + std::to_string(metamodel::CheckBox::instance(0).getChecked());
+    values += " right=" + std::to_string(metamodel::RadioButton::instance(1).getSelected());
+    values += " notes=" + narrow(metamodel::TextArea::instance(0).asTextBox().getText());
+    values += " colour=" + narrow(metamodel::ComboBox::instance(0).selected().at(0).getValue());
+    values += " number=" + narrow(metamodel::ListBox::instance(0).selected().at(0).getValue());
+    record(values.c_str());
+    queue(u"Close", metamodel::Form());
+  });
+}

@@ -1,7 +1,16 @@
 // The dialog engine as the program uses it: Formara.so loaded by the head library from the
 // runtime folder, commands queued by a transformation library and carried out by the chain
 // walk, events of the dialogs calling back into the library.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +74,39 @@ TEST_F(EndToEndTest, NestedModalDialogsCloseThroughTheirCloseHandlers) {
   // Both windows are gone: closing all of them finds nothing to ask.
   EXPECT_EQ(VL_Mavo_CallFormara("CloseAllDialogWindows"), 1);
   EXPECT_EQ(recordedCalls().size(), 5u);
+}
+
+// A user who edits, picks and presses OK in a form of boxes, tabs and every simple control.
+TEST_F(EndToEndTest, AFormOfEverySimpleControlHandsTheUsersValuesToTheProcedure) {
+  bool shown = false;
+  platform::setModalHook([&](QDialog& dialog) {
+    shown = true;
+    EXPECT_EQ(dialog.windowTitle(), "Every control");
+    QLineEdit* name = dialog.findChildren<QLineEdit*>().at(0);
+    EXPECT_EQ(name->text(), "old name");
+    name->selectAll();
+    QTest::keyClicks(name, "new name");
+    dialog.findChild<QCheckBox*>()->click();
+    dialog.findChildren<QRadioButton*>().at(1)->click();
+    QTest::keyClicks(dialog.findChild<QPlainTextEdit*>(), "a note");
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+    dialog.findChild<QComboBox*>()->setCurrentIndex(1);
+    dialog.findChild<QListWidget*>()->setCurrentRow(2);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenEveryControl"), 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(recordedCalls(),
+            (std::vector<std::string>{"T7_LibMain", "OpenEveryControl", "ReadValues",
+                                      "name=new name visible=1 right=1 notes=a note colour=green number=three"}));
+  metamodel::initialize(false);
+  EXPECT_EQ(metamodel::InputField::instance(0).asTextBox().getText(), u"new name");
+  EXPECT_FALSE(metamodel::RadioButton::instance(0).getSelected());
+  EXPECT_EQ(metamodel::Command::instanceCount(), 0);
+  EXPECT_EQ(metamodel::Event::instanceCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "form_factory.h"
+
+#include <QPushButton>
+
+#include "class_settings.h"
+#include "forms/dialog_form.h"
+#include "layout_settings.h"
+#include "platform/qt_ui.h"
+#include "simple_settings.h"
+
+namespace formara {
+namespace {
+
+using metamodel::Component;
+
+// The OK and Cancel buttons below the components of a table diagram; they stand for the form.
+void addTableDiagramRow(const metamodel::Form& form, ComponentTreeNodeClass& node, QWidget* parentControl,
+                        DialogForm& window) {
+  ComponentTreeNodeClass* row = CreateComponentTreeChildNode(&node, ComponentTreeNodeKind::HorizontalBox);
+  row->maximumHeight = 0;
+  for (const bool ok : {true, false}) {
+    ComponentTreeNodeClass* place = CreateComponentTreeChildNode(row, ComponentTreeNodeKind::Leaf);
+    auto* button = new QPushButton(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), parentControl);
+    button->setDefault(ok);
+    setCancelControl(*button, !ok);
+    applyButtonSettings(metamodel::Button(), *button, *place, window);
+    window.componentOfControl[button] = form.asComponent();
+  }
+}
+
+}  // namespace
+
+void applyHint(const Component& component, QWidget& control) {
+  control.setToolTip(platform::toQString(component.getHint()));
+}
+
+ComponentTreeNodeClass* buildComponent(const Component& component, QWidget* parentControl, DialogForm& window,
+                                       int32_t& handlerCount, bool readOnly) {
+  ComponentTreeNodeClass* node = CreateComponentTreeNode(static_cast<uint8_t>(nodeKindOf(component)));
+  copyLayoutSettings(component, *node);
+  if (component.hasReadOnly()) readOnly = component.getReadOnly();
+  window.nodeOfComponent[component] = node;
+  applyClassSettings(component, nullptr, parentControl, window, *node, readOnly, handlerCount);
+  if (node->control != nullptr) applyHint(component, *node->control);
+  buildChildren(component, *node, parentControl, window, handlerCount);
+  finishForm(component, *node, parentControl, window);
+  if (node->control != nullptr) {
+    window.componentOfControl[node->control] = component;
+    window.controlOfComponent[component] = node->control;
+  }
+  handlerCount += component.eventHandler().count();
+  return node;
+}
+
+void buildChildren(const Component& component, ComponentTreeNodeClass& node, QWidget* parentControl,
+                   DialogForm& window, int32_t& handlerCount) {
+  if (!component.isKindOfContainer() || component.isTabContainer()) return;
+  QWidget* childParent = node.control != nullptr ? node.control : parentControl;
+  const auto children = component.asContainer().component();
+  // A child's build may add components; the count is read again before each.
+  for (int32_t i = 0; i < children.count(); ++i) {
+    AttachComponentTreeChildNode(&node, buildComponent(children.at(i), childParent, window, handlerCount, false));
+  }
+}
+
+void finishForm(const Component& component, ComponentTreeNodeClass& node, QWidget* parentControl,
+                DialogForm& window) {
+  if (!component.isKindOfForm()) return;
+  if (component.isTableDiagram()) addTableDiagramRow(component.asForm(), node, parentControl, window);
+  // Qt's window sizes are client sizes: the frame adds nothing here.
+  window.setMinimumSize(node.minimumWidth + 1, node.minimumHeight + 1);
+}
+
+}  // namespace formara

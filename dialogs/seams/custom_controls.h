@@ -1,0 +1,13 @@
+#pragma once
+// The controls of their own of the multi-line text box, the dialog tree and the vertical table.
+#include "formara/component_tree.h"
+#include "metamodel/accessors.h"
+
+namespace formara {
+
+bool isCustomControlClass(const metamodel::Component& component);
+// A new control for the component in the parent control, hidden, with its node's sizes.
+QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl,
+                           ComponentTreeNodeClass& node);
+
+}  // namespace formara
