@@ -47,7 +47,7 @@ namespace {
 
 void PrepareForSave(GEDiagram& diagram) {
   diagram.Status = kCurrentStatus;
-  diagram.DropUnusedFonts();
+  diagram.PurgeUnusedFonts();
 }
 
 }  // namespace
