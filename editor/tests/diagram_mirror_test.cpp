@@ -6,6 +6,7 @@
 #include "darvik/objects.h"
 #include "diagram/stretch.h"
 #include "plano/lines.h"
+#include "tests/capture.h"
 #include "tests/scripted_host.h"
 
 namespace {
@@ -132,6 +133,27 @@ TEST_F(MirrorTest, ADiagramThatIsNotShownIsPushedQuietly) {
   EXPECT_TRUE(host.extents.empty());
 }
 
+TEST_F(MirrorTest, ALayoutLibraryFailureIsLoggedOnceAndTheMirrorRebuiltAtTheNextRefresh) {
+  plano_test::LogCapture log;
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* far = PlacedBox(400000000, 0);
+  GELine* line = Line(a, far, {75, 25, 400000000, 12});
+  diagram.Refresh();
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("coordinates out of range"), std::string::npos);
+  // The editor keeps its geometry.
+  EXPECT_EQ(far->X, 400000000);
+  far->SetPosition(400, 300);
+  line->SetPoints(2, std::vector<int32_t>{75, 25, 475, 312}.data());
+  line->SetFlag(kChangedPosition);
+  diagram.Refresh();
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(diagram.LayoutDiagram()->nodes->Count(), 2);
+  EXPECT_EQ(diagram.LayoutDiagram()->pathList->Count(), 1);
+  EXPECT_EQ(far->X, 400);
+  EXPECT_EQ(line->Flags, 0);
+}
+
 struct StretchCase {
   float quotient;
   int32_t kind;
@@ -240,8 +262,10 @@ TEST_F(SequenceTest, ALineWithoutBothEndBoxesKeepsItsPoints) {
   GEBox* a = PlacedBox(10, 0, 100, 30);
   GELine* loose = Message(a, nullptr, u"1");
   loose->SetPoints(2, std::vector<int32_t>{5, 6, 7, 8}.data());
+  GELine* silent = Line(a, a, {1, 2, 3, 4});
   diagram.Refresh();
   EXPECT_EQ(loose->Points().At(0), (GPoint{5, 6}));
+  EXPECT_EQ(silent->Points().At(0), (GPoint{1, 2}));
 }
 
 TEST_F(SequenceTest, ALifelineIsHitWithinFiveUnitsOfItsCentreAtAnyHeight) {
