@@ -43,6 +43,14 @@ GEPin* GEBox::GetPin(int32_t index) const {
   return index >= 0 && index < GetPinCount() ? pins_[index].get() : nullptr;
 }
 
+std::unique_ptr<GEPin> GEBox::TakePin(GEPin* pin) {
+  const auto found = std::find_if(pins_.begin(), pins_.end(), [pin](const auto& p) { return p.get() == pin; });
+  if (found == pins_.end()) return nullptr;
+  std::unique_ptr<GEPin> taken = std::move(*found);
+  pins_.erase(found);
+  return taken;
+}
+
 void GEBox::SetAlignment(int32_t value) {
   if (value == alignment_) return;
   alignment_ = value;

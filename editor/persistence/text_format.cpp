@@ -48,7 +48,7 @@ namespace {
 
 void PrepareForSave(GEDiagram& diagram) {
   diagram.Status = kCurrentStatus;
-  diagram.DropUnusedFonts();
+  diagram.PurgeUnusedFonts();
 }
 
 }  // namespace

@@ -61,11 +61,21 @@ class PLANO_API GEBox : public GEAbstractBox {
   GEPin* AdoptPin(std::unique_ptr<GEPin> pin);
   int32_t GetPinCount() const { return int32_t(pins_.size()); }
   GEPin* GetPin(int32_t index) const;
+  // Takes the pin out of the box; null when it is not the box's.
+  std::unique_ptr<GEPin> TakePin(GEPin* pin);
   void SetAlignment(int32_t value);
   int32_t GetAlignment() const { return alignment_; }
   // Where the other symbol's centre lies around this box, as a box compartment adjustment.
   int32_t RegionOf(const GEGraphicalObject& symbol) const;
   const std::vector<GEBox*>& ContainedBoxes() const { return contained_; }
+  // Hit tests; the last pin or contained box (the topmost) wins.
+  GEPin* PinAt(int32_t x, int32_t y) const;
+  GEPin* PinOrPinLabelAt(int32_t x, int32_t y) const;
+  GEGraphicalSymbol* InnermostAt(int32_t x, int32_t y);
+  GEBox* InnermostBoxAt(int32_t x, int32_t y);
+  GEGraphicalSymbol* SymbolAt(int32_t x, int32_t y);
+  // The innermost box that would contain the rectangle.
+  GEBox* FatherFor(int32_t l, int32_t t, int32_t r, int32_t b);
 
   // The host's first external identifier of the containing box, 0 none; resolved after a load.
   int32_t ContainerRef = 0;

@@ -46,6 +46,8 @@ class PLANO_API GEGraphicalObject : public GEObject {
   void CopyFrom(GEGraphicalObject* source, bool withCompartments);
   bool Intersects(int32_t l, int32_t t, int32_t r, int32_t b) const;
   bool IsInside(int32_t l, int32_t t, int32_t r, int32_t b) const;
+  // The bounds hold the point, their edges included.
+  bool ContainsPoint(int32_t x, int32_t y) const { return X <= x && x <= X + Width && Y <= y && y <= Y + Height; }
   void SetFlag(uint8_t flag) { Flags |= flag; }
 
   int32_t Width = 0;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/wide_string.h"
+#include "plano/diagram_host.h"
 #include "plano/export.h"
 
 class GEObject;
@@ -44,6 +45,9 @@ class PLANO_API GESession {
   void SetPicturePath(const WideString& path) { picturePath_ = path; }
   TextLayout* GetTextLayout() const { return textLayout_; }
   void SetTextLayout(TextLayout* layout) { textLayout_ = layout; }
+  // The window side of the session; the quiet host until one is set (null restores it).
+  GEDiagramHost& Host() const { return host_ ? *host_ : quietHost_; }
+  void SetHost(GEDiagramHost* host) { host_ = host; }
 
   int32_t ObjectDistance = 12;
   int32_t LabelDistance = 6;
@@ -53,4 +57,6 @@ class PLANO_API GESession {
   ObjectTable objects_;
   WideString picturePath_;
   TextLayout* textLayout_ = nullptr;
+  GEDiagramHost* host_ = nullptr;
+  mutable GEQuietHost quietHost_;
 };

@@ -143,6 +143,8 @@ class DARVIK_API GDiagram {
   void AdjustAssociatedSupports();
 
   // Supplied by automatic layout and compaction.
+  // Lays the whole diagram out with the given algorithm.
+  void Layout(int32_t algorithm);
   void Normalize_i();
   void Compress(int32_t kind, float factor);
   void AdjustSupport(int32_t supportIndex);
