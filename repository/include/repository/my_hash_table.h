@@ -103,6 +103,18 @@ class OXU_REP_API MyHashTable {
   int AddString(std::u16string_view text, int32_t value, void* data);
 
   MyHashLocation Locate(const MyHashKey& key) const;
+  // The data filed under a positive identifier, none when it has no entry. Every entity access
+  // starts here, so it is kept in line and builds no location.
+  void* FindIntegerData(int32_t identifier) const {
+    if (identifier <= 0) return nullptr;
+    const MyHashTableRec* record = buckets_->At(identifier % buckets_->SlotCount());
+    while (record != nullptr) {
+      if (record->keyKind == kHashKeyInteger && record->integerKey == identifier) return record->data;
+      if (record->next < 0) return nullptr;
+      record = overflow_->At(record->next);
+    }
+    return nullptr;
+  }
   // 1 found (value and data given where asked for), 0 not found.
   int FindInteger(int32_t identifier, int32_t* value = nullptr, void** data = nullptr) const;
   int FindString(std::u16string_view text, int32_t* value = nullptr, void** data = nullptr) const;
