@@ -10,34 +10,28 @@ namespace t7 {
 using MyLinkedPartnersList = LinkedPartnersIDListS::MyLinkedPartnersList;
 
 void MyLinkedPartnersList::addPartner(int32_t partnerID) {
-  for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] == partnerID) skipId[index] = true;
+  for (int32_t& id : ids) {
+    if (id == partnerID) id = -id;
   }
   ids.push_back(partnerID);
-  skipId.push_back(false);
 }
 
 int32_t MyLinkedPartnersList::findPartner(int32_t partnerID) const {
   for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] == partnerID && !skipId[index]) return static_cast<int32_t>(index);
+    if (ids[index] == partnerID) return static_cast<int32_t>(index);
   }
   return -1;
 }
 
-void MyLinkedPartnersList::clear() {
-  ids.clear();
-  skipId.clear();
-}
+void MyLinkedPartnersList::clear() { ids.clear(); }
 
 void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
   const int32_t count = RepositoryUser::getLinkedObjectCount(objID, linkTypeID);
   clear();
   if (count <= 0) return;
   ids.reserve(static_cast<size_t>(count));
-  skipId.reserve(static_cast<size_t>(count));
   for (int32_t index = 0; index < count; ++index) {
     ids.push_back(RepositoryUser::getLinkedObjectIDByIndex(objID, linkTypeID, index));
-    skipId.push_back(false);
   }
 }
 
