@@ -47,8 +47,8 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
   std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
   if (!byObject) byObject = std::make_unique<PartnersByObject>();
   const int32_t session = T7_Var_2::currentSession();
-  auto [position, inserted] = byObject->try_emplace(objID);
-  Entry& entry = position->second;
+  auto [found, inserted] = byObject->findOrAdd(objID);
+  Entry& entry = *found;
   if (inserted || entry.sessionStamp != session) {
     entry.sessionStamp = session;
     entry.partners.fill(linkTypeID, objID);
@@ -59,9 +59,9 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {
   const auto byObject = byLinkType_.find(linkTypeID);
   if (byObject == byLinkType_.end()) return nullptr;
-  const auto entry = byObject->second->find(objID);
-  if (entry == byObject->second->end() || entry->second.sessionStamp != T7_Var_2::currentSession()) return nullptr;
-  return &entry->second.partners;
+  Entry* entry = byObject->second->find(objID);
+  if (entry == nullptr || entry->sessionStamp != T7_Var_2::currentSession()) return nullptr;
+  return &entry->partners;
 }
 
 bool LinkedPartnersIDListS::isCached(int32_t linkTypeID, int32_t objID) const {

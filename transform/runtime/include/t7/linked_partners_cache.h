@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "t7/entries_by_object.h"
 
 namespace t7 {
 
@@ -52,12 +52,11 @@ class LinkedPartnersIDListS {
   void addLinkToCash(int32_t linkTypeID, int32_t fromID, int32_t toID);
 
  private:
-  // Held in the map's node, which keeps its place while the map grows.
   struct Entry {
     MyLinkedPartnersList partners;
     int32_t sessionStamp = 0;
   };
-  using PartnersByObject = std::unordered_map<int32_t, Entry>;
+  using PartnersByObject = EntriesByObject<Entry>;
 
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
 
