@@ -2,8 +2,8 @@
 // two values, every member one ordered link) in the compact and the readable form, reads each
 // back into a fresh model, and times pugixml's bare parse of the same text for comparison.
 // Counters: "MB" is the text's size in millions of characters, "x_pugixml" the repository's time
-// divided by pugixml's best parse time of the same text (goals: reading within 3, writing
-// within 2).
+// divided by pugixml's best parse time of the same text (goals: reading within 2, writing
+// within 1.5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

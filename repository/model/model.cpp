@@ -102,9 +102,8 @@ void MyModel::UnInitData() {
 }
 
 MyEntity* MyModel::GetEntityById(int8_t category, int32_t id) const {
-  void* data = nullptr;
-  if (id <= 0 || !entityTable_->FindInteger(id, nullptr, &data)) return nullptr;
-  auto* entity = static_cast<MyEntity*>(data);
+  auto* entity = static_cast<MyEntity*>(entityTable_->FindIntegerData(id));
+  if (entity == nullptr) return nullptr;
   return category == myCat_None || entity->category() == category ? entity : nullptr;
 }
 

@@ -29,7 +29,13 @@ MyHashTable::MyHashTable(const WideString& name, int32_t bucketCount, int32_t al
       buckets_(std::make_unique<MyHashTableArea>(std::max(bucketCount, 1))),
       overflow_(std::make_unique<MyHashTableArea>(0, std::max(bucketCount, 1))),
       limit_(limit),
-      allowedChainLength_(allowedChainLength) {}
+      allowedChainLength_(allowedChainLength) {
+  KeepBucketReciprocal();
+}
+
+void MyHashTable::KeepBucketReciprocal() {
+  bucketReciprocal_ = UINT64_MAX / static_cast<uint32_t>(BucketCount()) + 1;
+}
 
 MyHashTable::~MyHashTable() = default;
 
@@ -56,8 +62,6 @@ int32_t MyHashTable::HashString(std::u16string_view text) const {
   const uint32_t magnitude = h < 0 ? 0u - static_cast<uint32_t>(h) : static_cast<uint32_t>(h);
   return static_cast<int32_t>(magnitude % static_cast<uint32_t>(BucketCount()));
 }
-
-int32_t MyHashTable::HashInteger(int32_t identifier) const { return identifier % BucketCount(); }
 
 MyHashLocation MyHashTable::Locate(const MyHashKey& key) const {
   MyHashLocation where;
@@ -155,6 +159,7 @@ int MyHashTable::Grow() {
   try {
     buckets_ = std::make_unique<MyHashTableArea>(grown);
     overflow_ = std::make_unique<MyHashTableArea>(0, grown);
+    KeepBucketReciprocal();
     count_ = 0;
     for (const MyHashTableArea* area : {oldBuckets.get(), oldOverflow.get()}) {
       for (int32_t slot = 0; slot < area->SlotCount(); ++slot) {
@@ -168,6 +173,7 @@ int MyHashTable::Grow() {
     MXXW(u"Hash table %s - table overflow: ObjectNum=%s", name_, platform::IntToStr(count_));
     buckets_ = std::move(oldBuckets);
     overflow_ = std::move(oldOverflow);
+    KeepBucketReciprocal();
     count_ = oldCount;
     return 0;
   }

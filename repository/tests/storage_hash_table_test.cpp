@@ -62,6 +62,25 @@ TEST(HashTableHash, BucketsComeFromTheMagnitudeOfTheHash) {
   EXPECT_EQ(table.HashInteger(123456), 456);
 }
 
+// The bucket of an integer key is its remainder by the bucket count, for every count a table
+// starts with or grows to and up to the largest identifier.
+TEST(HashTableHash, IntegerBucketIsTheRemainderAtEveryBucketCount) {
+  const int32_t identifiers[] = {0, 1, 2, 999, 1000, 1001, 123456, 999999, 1000000, 2147483646, 2147483647};
+  for (const int32_t buckets : {1, 2, 3, 7, 1000, 65521, 999983, 1000000}) {
+    MyHashTable table(u"T", buckets, 5, buckets);
+    for (const int32_t identifier : identifiers) {
+      EXPECT_EQ(table.HashInteger(identifier), identifier % buckets) << identifier << " in " << buckets;
+    }
+  }
+  MyHashTable grown(u"T", 3, 1, 100);
+  for (int32_t identifier = 1; identifier <= 40; ++identifier) grown.AddInteger(identifier, 0, nullptr);
+  ASSERT_GT(grown.BucketCount(), 3);
+  for (int32_t identifier = 1; identifier <= 40; ++identifier) {
+    EXPECT_EQ(grown.HashInteger(identifier), identifier % grown.BucketCount());
+    EXPECT_EQ(grown.FindInteger(identifier), 1);
+  }
+}
+
 TEST_F(HashTableTest, FindsWhatWasAddedByIntegerAndByString) {
   MyHashTable table(u"T", 16, 3, 1000);
   EXPECT_EQ(table.AddInteger(42, 7, &data_[0]), 1);

@@ -103,6 +103,18 @@ class OXU_REP_API MyHashTable {
   int AddString(std::u16string_view text, int32_t value, void* data);
 
   MyHashLocation Locate(const MyHashKey& key) const;
+  // The data filed under a positive identifier, none when it has no entry. Every entity access
+  // starts here, so it is kept in line and builds no location.
+  void* FindIntegerData(int32_t identifier) const {
+    if (identifier <= 0) return nullptr;
+    const MyHashTableRec* record = buckets_->At(HashInteger(identifier));
+    while (record != nullptr) {
+      if (record->keyKind == kHashKeyInteger && record->integerKey == identifier) return record->data;
+      if (record->next < 0) return nullptr;
+      record = overflow_->At(record->next);
+    }
+    return nullptr;
+  }
   // 1 found (value and data given where asked for), 0 not found.
   int FindInteger(int32_t identifier, int32_t* value = nullptr, void** data = nullptr) const;
   int FindString(std::u16string_view text, int32_t* value = nullptr, void** data = nullptr) const;
@@ -124,8 +136,15 @@ class OXU_REP_API MyHashTable {
   // For owners whose data are wide strings they allocated with new: deletes each of them.
   void FreeStringData();
 
-  // The bucket a key falls into with the current bucket count.
-  int32_t HashInteger(int32_t identifier) const;
+  // The bucket a key falls into with the current bucket count. A division would cost more than
+  // the rest of a lookup, so the remainder of a non-negative identifier is taken by multiplying
+  // with the bucket count's reciprocal (exact for every 32-bit identifier and count).
+  int32_t HashInteger(int32_t identifier) const {
+    if (identifier < 0) return identifier % BucketCount();
+    const uint64_t fraction = bucketReciprocal_ * static_cast<uint32_t>(identifier);
+    const auto buckets = static_cast<uint32_t>(BucketCount());
+    return static_cast<int32_t>((static_cast<unsigned __int128>(fraction) * buckets) >> 64);
+  }
   int32_t HashString(std::u16string_view text) const;
   // The string hash before it is reduced to a bucket.
   static int32_t StringHashValue(std::u16string_view text);
@@ -138,6 +157,7 @@ class OXU_REP_API MyHashTable {
 
  private:
   int Grow();
+  void KeepBucketReciprocal();
   int Find(const MyHashKey& key, int32_t* value, void** data) const;
   // Locate for operations that need an existing entry; a missing or absent key is shown.
   MyHashLocation LocateExisting(const MyHashKey& key, std::u16string_view missingWarning,
@@ -149,6 +169,7 @@ class OXU_REP_API MyHashTable {
   WideString name_;
   std::unique_ptr<MyHashTableArea> buckets_;
   std::unique_ptr<MyHashTableArea> overflow_;
+  uint64_t bucketReciprocal_ = 0;  // 2^64 / bucket count, rounded up
   int32_t count_ = 0;
   int32_t limit_;
   int32_t allowedChainLength_;

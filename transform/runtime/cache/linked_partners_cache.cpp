@@ -10,34 +10,28 @@ namespace t7 {
 using MyLinkedPartnersList = LinkedPartnersIDListS::MyLinkedPartnersList;
 
 void MyLinkedPartnersList::addPartner(int32_t partnerID) {
-  for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] == partnerID) skipId[index] = true;
+  for (int32_t& id : ids) {
+    if (id == partnerID) id = -id;
   }
   ids.push_back(partnerID);
-  skipId.push_back(false);
 }
 
 int32_t MyLinkedPartnersList::findPartner(int32_t partnerID) const {
   for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] == partnerID && !skipId[index]) return static_cast<int32_t>(index);
+    if (ids[index] == partnerID) return static_cast<int32_t>(index);
   }
   return -1;
 }
 
-void MyLinkedPartnersList::clear() {
-  ids.clear();
-  skipId.clear();
-}
+void MyLinkedPartnersList::clear() { ids.clear(); }
 
 void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
   const int32_t count = RepositoryUser::getLinkedObjectCount(objID, linkTypeID);
   clear();
   if (count <= 0) return;
   ids.reserve(static_cast<size_t>(count));
-  skipId.reserve(static_cast<size_t>(count));
   for (int32_t index = 0; index < count; ++index) {
     ids.push_back(RepositoryUser::getLinkedObjectIDByIndex(objID, linkTypeID, index));
-    skipId.push_back(false);
   }
 }
 
@@ -53,8 +47,8 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
   std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
   if (!byObject) byObject = std::make_unique<PartnersByObject>();
   const int32_t session = T7_Var_2::currentSession();
-  auto [position, inserted] = byObject->try_emplace(objID);
-  Entry& entry = position->second;
+  auto [found, inserted] = byObject->findOrAdd(objID);
+  Entry& entry = *found;
   if (inserted || entry.sessionStamp != session) {
     entry.sessionStamp = session;
     entry.partners.fill(linkTypeID, objID);
@@ -65,9 +59,9 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {
   const auto byObject = byLinkType_.find(linkTypeID);
   if (byObject == byLinkType_.end()) return nullptr;
-  const auto entry = byObject->second->find(objID);
-  if (entry == byObject->second->end() || entry->second.sessionStamp != T7_Var_2::currentSession()) return nullptr;
-  return &entry->second.partners;
+  Entry* entry = byObject->second->find(objID);
+  if (entry == nullptr || entry->sessionStamp != T7_Var_2::currentSession()) return nullptr;
+  return &entry->partners;
 }
 
 bool LinkedPartnersIDListS::isCached(int32_t linkTypeID, int32_t objID) const {

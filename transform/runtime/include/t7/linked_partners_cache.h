@@ -3,11 +3,13 @@
 // Within a session a list is only appended to: a partner that should no longer be visited is
 // marked skipped, never removed, so the positions cursors hold stay meaningful. A list stays
 // at its place for the library's life, so cursors may keep a pointer to it.
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "t7/entries_by_object.h"
 
 namespace t7 {
 
@@ -23,12 +25,13 @@ class LinkedPartnersIDListS {
     void fill(int32_t linkTypeID, int32_t objID);
 
     int32_t size() const { return static_cast<int32_t>(ids.size()); }
-    int32_t idAt(int32_t index) const { return ids[static_cast<size_t>(index)]; }
-    bool isSkipped(int32_t index) const { return skipId[static_cast<size_t>(index)]; }
+    int32_t idAt(int32_t index) const { return std::abs(ids[static_cast<size_t>(index)]); }
+    bool isSkipped(int32_t index) const { return ids[static_cast<size_t>(index)] < 0; }
 
    private:
-    std::vector<int32_t> ids;
-    std::vector<bool> skipId;
+    // Object ids are positive: a skipped partner keeps its place with its sign turned. Most
+    // objects have a partner or two along a link type, held in place without a heap block.
+    boost::container::small_vector<int32_t, 2> ids;
   };
 
   static LinkedPartnersIDListS& instance();
@@ -49,12 +52,11 @@ class LinkedPartnersIDListS {
   void addLinkToCash(int32_t linkTypeID, int32_t fromID, int32_t toID);
 
  private:
-  // Held in the map's node, which keeps its place while the map grows.
   struct Entry {
     MyLinkedPartnersList partners;
     int32_t sessionStamp = 0;
   };
-  using PartnersByObject = std::unordered_map<int32_t, Entry>;
+  using PartnersByObject = EntriesByObject<Entry>;
 
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
 
