@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engines/input_checks.h"
 #include "graphs/max_flow.h"
 
 namespace {
@@ -17,6 +18,9 @@ clusterLayout::~clusterLayout() = default;
 
 void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second) {
   if (n_ <= 0) return;
+  const int32_t* sizes[] = {w, h};
+  CheckLayoutInput(n_, m_, first, second, sizes, 2);
+  CheckGap(gap);
   if (n_ == 1) {
     x[0] = 0;
     y[0] = 0;

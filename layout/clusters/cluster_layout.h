@@ -13,7 +13,8 @@ class clusterLayout {
   clusterLayout(int n, int m);
   ~clusterLayout();
 
-  // Writes the top-left corners of the n vertices; a single vertex goes to (0, 0).
+  // Writes the top-left corners of the n vertices; a single vertex goes to (0, 0). Throws
+  // GLayoutError, x and y untouched, when an edge end or a size is out of range.
   void Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second);
 
  private:

@@ -3,11 +3,33 @@
 #include <algorithm>
 #include <numeric>
 
+#include "darvik/error.h"
+#include "engines/input_checks.h"
+
+namespace {
+
+// Frames add up sizes and gaps; magnitudes beyond what the engines accept are refused.
+bool sizesInRange(int gap, int N, int S, const int* x, const int* y, const int* w, const int* h, const int* sx,
+                  const int* sy) {
+  try {
+    const int32_t* nodeArrays[] = {x, y, w, h};
+    const int32_t* supportArrays[] = {sx, sy};
+    CheckLayoutInput(N, 0, nullptr, nullptr, nodeArrays, 4);
+    CheckLayoutInput(S, 0, nullptr, nullptr, supportArrays, 2);
+    CheckGap(gap);
+  } catch (const GLayoutError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 OrgTree::~OrgTree() = default;
 
 bool OrgTree::Layout(int gap, int N, int S, int E, int* x, int* y, int* w, int* h, int* sx, int* sy,
                      int* vertical, int* from, int* to) {
-  if (N <= 0 || S < 0 || E < 0) return false;
+  if (N <= 0 || S < 0 || E < 0 || !sizesInRange(gap, N, S, x, y, w, h, sx, sy)) return false;
   count_ = N + S;
   nodeCount_ = N;
   m_ = gap / 2;

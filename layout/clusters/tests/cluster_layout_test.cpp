@@ -1,5 +1,7 @@
 #include "clusters/cluster_layout.h"
 
+#include "darvik/error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,6 +75,12 @@ TEST(ClusterLayout, TwoTrianglesJoinedByOneEdgeFormTwoClusters) {
   EXPECT_NEAR(d.Distance(2, 0), d.Distance(2, 1), 1.5);
   EXPECT_NEAR(d.Distance(3, 4), d.Distance(3, 5), 1.5);
   EXPECT_GT(d.Distance(2, 3), d.Distance(2, 0) + d.Distance(3, 4));
+}
+
+TEST(ClusterLayout, EdgeEndOutOfRangeIsRefused) {
+  Drawing d(2);
+  EXPECT_THROW(d.Layout({{0, 2}}), GLayoutError);
+  EXPECT_EQ(d.x, (std::vector<int>{999, 999}));
 }
 
 TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {

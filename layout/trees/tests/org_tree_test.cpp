@@ -85,6 +85,7 @@ TEST(OrgTree, RefusedGroupsKeepTheirPlaces) {
          g.Edge(0, 7);
        }},
       {"no nodes", [](Group&) {}},
+      {"node too large", [](Group& g) { g.Node(0, 0, 1 << 30, 10); }},
   };
   for (const Case& c : cases) {
     Group g;
