@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "circles/block_circle_drawing.h"
 #include "darvik/diagram.h"
 #include "darvik/error.h"
 #include "engines/spring_layout.h"
 #include "model/rects.h"
-#include "seams/automatic_layout.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ bool GDiagram::Oneconnl(int32_t variant) {
   }
   const auto m = static_cast<int32_t>(from.size());
   if (variant == 0) {
-    if (PlanarDrawing(delta, n, m, x.data(), y.data(), w.data(), h.data(), from.data(), to.data()) != 1) {
+    if (BlockCircleDrawing(delta, n, m, x.data(), y.data(), w.data(), h.data(), from.data(), to.data()) != 1) {
       return false;
     }
   } else {

@@ -428,7 +428,7 @@ TEST(Placement, PositionNewPlacesObjectsAmongTheirNeighbours) {
   EXPECT_EQ(lonely->rect.y, 20);
 }
 
-TEST(Placement, OneconnlGivesUpWithoutADrawingEngine) {
+TEST(Placement, OneconnlCircleDrawingNeedsTwoObjects) {
   DiagramPtr d = makeDiagram(layoutMode::automatic);
   GNode* a = d->AddNodeXY_D(0, 0, 40, 40);
   a->nRect = {0, 0, 50, 50};
@@ -436,6 +436,27 @@ TEST(Placement, OneconnlGivesUpWithoutADrawingEngine) {
   EXPECT_EQ(a->nRect.l, 0);
   EXPECT_TRUE(d->Oneconnl(1));
   EXPECT_EQ(a->rect.l, 40);
+}
+
+TEST(Placement, OneconnlDrawsATriangleOnACircle) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  std::vector<GNode*> nodes;
+  for (int i = 0; i < 3; ++i) {
+    nodes.push_back(d->AddNodeXY_D(0, 0, 40, 40));
+    d->ResizeNode_D(nodes.back(), {0, 0, 40, 40});
+  }
+  d->addPath_D(nodes[0], nodes[1]);
+  d->addPath_D(nodes[1], nodes[2]);
+  d->addPath_D(nodes[2], nodes[0]);
+  ASSERT_TRUE(d->Oneconnl(0));
+  for (int i = 0; i < 3; ++i) {
+    for (int j = i + 1; j < 3; ++j) {
+      const GRectangle& p = nodes[i]->rect;
+      const GRectangle& q = nodes[j]->rect;
+      const bool apart = p.x + p.l <= q.x || q.x + q.l <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  }
 }
 
 TEST(ManualMode, FinishNormalisesARectilinearPathBetweenNodes) {

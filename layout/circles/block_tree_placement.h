@@ -1,0 +1,47 @@
+#pragma once
+// Placing the nodes of a block tree as circles that radiate from the tree's centre.
+#include <vector>
+
+#include "circles/circle_geometry.h"
+#include "graphs/graph_library.h"
+
+constexpr double kPi = 3.1415926;
+constexpr double kTwoPi = 6.2831852;
+
+// How far a subtree reaches behind, ahead of, left and right of its root's centre, along the
+// root's angle.
+struct Extents {
+  double back = 0;
+  double front = 0;
+  double left = 0;
+  double right = 0;
+};
+
+// A neighbour of a child around their common father, as the clearance of the child sees it.
+struct RimNeighbour {
+  double angle = 0;
+  Extents extents;
+  double radius = 0;
+  double distance = 0;
+  bool placed = false;
+};
+
+// Clearance the child (angle, extents) needs from the father's centre toward its right (side 1,
+// right neighbour) or its left (side -1, left neighbour). Writes the graph library's error text
+// when a tangent does not exist.
+double RimClearance(double fatherRadius, double angle, const Extents& extents, const RimNeighbour& nb, int side);
+inline double RightCalc(double fatherRadius, double angle, const Extents& extents, const RimNeighbour& nb) {
+  return RimClearance(fatherRadius, angle, extents, nb, 1);
+}
+inline double LeftCalc(double fatherRadius, double angle, const Extents& extents, const RimNeighbour& nb) {
+  return RimClearance(fatherRadius, angle, extents, nb, -1);
+}
+
+// Centres of the tree's nodes, the tree's centre at (0, 0); empty while an error is pending.
+std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius);
+
+// Slides the two sides of every tree edge together as far as their circles and edge bands allow.
+void CompactAlongEdges(AGraph* tree, const std::vector<double>& radius, std::vector<Vec>& centre);
+
+// Neighbours of a node, newest first.
+std::vector<int> Neighbours(AGraph* g, int v);

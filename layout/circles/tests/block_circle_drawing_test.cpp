@@ -1,0 +1,116 @@
+#include "circles/block_circle_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engines/tests/engine_checks.h"
+#include "graphs/graph_library.h"
+
+namespace {
+
+using Edges = std::vector<std::pair<int, int>>;
+
+// Vertices of half diagonal 25: each alone on its circle gets radius 30, 20 from the centre.
+struct Drawing {
+  explicit Drawing(int n) : x(n, -7), y(n, -9), size(n, 25) {}
+  int Draw(const Edges& edges) { return DrawBlockTree(static_cast<int>(x.size()), edges, size, x.data(), y.data()); }
+  std::pair<int, int> At(int v) const { return {x[v], y[v]}; }
+  std::vector<int32_t> x, y;
+  std::vector<int> size;
+};
+
+double angleOf(const Drawing& d, int v) {
+  const double a = std::atan2(d.y[v], d.x[v]) * 180 / 3.1415926;
+  return a < -0.5 ? a + 360 : a;
+}
+
+TEST(BlockTreeDrawing, TwoJoinedVerticesSitSideBySide) {
+  Drawing d(2);
+  ASSERT_EQ(d.Draw({{0, 1}}), 1);
+  EXPECT_EQ(d.At(0), std::make_pair(20, 0));
+  EXPECT_EQ(d.At(1), std::make_pair(80, 0));
+}
+
+TEST(BlockTreeDrawing, EdgeGivenTwiceCountsOnce) {
+  Drawing d(2);
+  ASSERT_EQ(d.Draw({{0, 1}, {1, 0}, {0, 1}}), 1);
+  EXPECT_EQ(d.At(0), std::make_pair(20, 0));
+  EXPECT_EQ(d.At(1), std::make_pair(80, 0));
+}
+
+TEST(BlockTreeDrawing, TriangleOnOneCircle120DegreesApart) {
+  Drawing d(3);
+  ASSERT_EQ(d.Draw({{0, 1}, {1, 2}, {2, 0}}), 1);
+  std::vector<double> angles;
+  for (int v = 0; v < 3; ++v) {
+    EXPECT_NEAR(std::hypot(d.x[v], d.y[v]), 20, 1.5) << v;
+    angles.push_back(angleOf(d, v));
+  }
+  std::sort(angles.begin(), angles.end());
+  EXPECT_NEAR(angles[0], 0, 0.5);
+  EXPECT_NEAR(angles[1], 120, 5);
+  EXPECT_NEAR(angles[2], 240, 5);
+}
+
+TEST(BlockTreeDrawing, PathOfThreeHasItsMiddleAtTheCentre) {
+  Drawing d(3);
+  ASSERT_EQ(d.Draw({{0, 1}, {1, 2}}), 1);
+  EXPECT_EQ(d.At(1), std::make_pair(20, 0));
+  for (int v : {0, 2}) EXPECT_GT(std::hypot(d.x[v] - 20, d.y[v]), 50) << v;
+}
+
+TEST(BlockTreeDrawing, UnreachedVertexKeepsItsPlace) {
+  Drawing d(4);
+  ASSERT_EQ(d.Draw({{0, 1}, {2, 3}}), 1);
+  EXPECT_EQ(d.At(2), std::make_pair(-7, -9));
+  EXPECT_EQ(d.At(3), std::make_pair(-7, -9));
+}
+
+TEST(BlockTreeDrawing, VertexZeroWithoutEdgesFails) {
+  Drawing d(3);
+  EXPECT_EQ(d.Draw({{1, 2}}), 0);
+  EXPECT_STREQ(GraphErrorText(), "Nav koks 1....");
+  EXPECT_EQ(d.At(1), std::make_pair(-7, -9));
+}
+
+TEST(BlockTreeDrawing, FewerThanTwoVerticesPlaceNothing) {
+  Drawing d(1);
+  EXPECT_EQ(d.Draw({}), 2);
+  EXPECT_EQ(d.At(0), std::make_pair(-7, -9));
+}
+
+TEST(BlockCircleDrawing, EdgeEndOutOfRangeFailsWithoutWriting) {
+  Boxes b(3);
+  b.x = {0, 0, 0};
+  b.y = {0, 100, 200};
+  Graph g = graphOf(3, {{0, 1}, {1, 5}});
+  EXPECT_EQ(BlockCircleDrawing(10, 3, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(),
+                               g.to.data()),
+            0);
+  EXPECT_STREQ(GraphErrorText(), "AddAEdge : nav defineta virsotne");
+  EXPECT_EQ(b.y, (std::vector<int32_t>{0, 100, 200}));
+}
+
+// Blocks, bridges, loops and duplicates of all sizes: placed, the boxes kept apart.
+TEST(BlockCircleDrawing, RandomGraphsArePlacedApart) {
+  std::mt19937 random(109);
+  for (int round = 0; round < 40; ++round) {
+    const int n = 2 + round * 3;
+    Graph g;
+    g.n = n;
+    std::uniform_int_distribution<int> any(0, n - 1);
+    for (int v = 1; v < n; ++v) g.Add(std::uniform_int_distribution<int>(0, v - 1)(random), v);
+    for (int e = 0; e < n / 3 + round % 4; ++e) g.Add(any(random), any(random));
+    Boxes b(n);
+    ASSERT_EQ(BlockCircleDrawing(10, n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(),
+                                 g.to.data()),
+              1)
+        << "round " << round << ": " << GraphErrorText();
+    expectGapKept(b, 10);
+  }
+}
+
+}  // namespace

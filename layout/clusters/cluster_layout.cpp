@@ -1,0 +1,194 @@
+#include "clusters/cluster_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engines/input_checks.h"
+#include "graphs/max_flow.h"
+
+namespace {
+
+constexpr int kPasses = 120;
+
+}  // namespace
+
+clusterLayout::clusterLayout(int n, int m) : n_(n), m_(m) {}
+clusterLayout::~clusterLayout() = default;
+
+void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second) {
+  if (n_ <= 0) return;
+  const int32_t* sizes[] = {w, h};
+  CheckLayoutInput(n_, m_, first, second, sizes, 2);
+  CheckGap(gap);
+  if (n_ == 1) {
+    x[0] = 0;
+    y[0] = 0;
+    return;
+  }
+  buildHierarchy(first, second, gap, w, h);
+  clusters_.assign(nodeCount_, Cluster{});
+  clusterParent_.assign(nodeCount_, -1);
+  relativeX_.assign(nodeCount_, 0);
+  relativeY_.assign(nodeCount_, 0);
+  span_.assign(nodeCount_, 0);
+  buildRings(root());
+  addAttraction(first, second);
+  blend_ = 0;
+  settleBottomUp(root());
+  for (int k = 0; k < kPasses; ++k) {
+    blend_ = static_cast<double>(k) / kPasses + 0.01;
+    settleTopDown(root());
+  }
+  for (int k = 0; k < kPasses; ++k) {
+    for (int c = n_; c < nodeCount_; ++c) {
+      if (real_[c]) turnAndSpread(c, {attractA_.get(), attractB_.get(), attractC_.get()});
+    }
+  }
+  for (int v = 0; v < n_; ++v) {
+    x[v] = static_cast<int>(std::floor(absoluteX(v) + 0.5 - w[v] / 2.0));
+    y[v] = static_cast<int>(std::floor(absoluteY(v) + 0.5 - h[v] / 2.0));
+  }
+}
+
+// Cut tree edges by falling weight join the roots of their ends; equal weights keep the order
+// of their vertex numbers.
+void clusterLayout::buildHierarchy(const int* first, const int* second, int gap, const int* w, const int* h) {
+  std::vector<int> parent(n_), cut(n_);
+  GomoryHuTree(n_, m_, first, second, parent.data(), cut.data());
+  const int total = 2 * n_ - 1;
+  hierarchyParent_.assign(total, -1);
+  mergeWeight_.assign(total, 0);
+  real_.assign(total, 0);
+  radius_.assign(total, 0);
+  weight_.assign(total, 0);
+  for (int v = 0; v < n_; ++v) radius_[v] = std::sqrt(double(w[v]) * w[v] + double(h[v]) * h[v]) / 2 + gap;
+  for (int e = 0; e < m_; ++e) {
+    if (first[e] == second[e]) continue;
+    weight_[first[e]] += 1;
+    weight_[second[e]] += 1;
+  }
+  treeWeight_.assign(n_ - 1, 0);
+  for (int i = 1; i < n_; ++i) treeWeight_[i - 1] = cut[i] * 1000.0;
+  treeOrder_.resize(n_ - 1);
+  std::iota(treeOrder_.begin(), treeOrder_.end(), 0);
+  std::stable_sort(treeOrder_.begin(), treeOrder_.end(),
+                   [this](int a, int b) { return treeWeight_[a] > treeWeight_[b]; });
+  hierarchy_ = std::make_unique<funcmin::TGraph>(total, 2 * total);
+  nodeCount_ = n_;
+  for (int e : treeOrder_) joinRoots(e + 1, parent[e + 1], treeWeight_[e]);
+  real_[root()] = 1;
+}
+
+void clusterLayout::joinRoots(int a, int b, double weight) {
+  const auto rootOf = [this](int v) {
+    while (hierarchyParent_[v] >= 0) v = hierarchyParent_[v];
+    return v;
+  };
+  const int merged = nodeCount_++;
+  mergeWeight_[merged] = weight;
+  for (int r : {rootOf(a), rootOf(b)}) {
+    if (r >= n_ && mergeWeight_[r] > weight + 1) real_[r] = 1;
+    hierarchyParent_[r] = merged;
+    hierarchy_->addArc(merged, r);
+  }
+}
+
+void clusterLayout::buildRings(int cluster) {
+  std::vector<int> members;
+  collectMembers(cluster, cluster, members);
+  for (int member : members) {
+    if (member >= n_) buildRings(member);
+  }
+  buildCluster(cluster, members);
+  if (cluster == root()) {
+    relativeX_[cluster] = 0;
+    relativeY_[cluster] = 0;
+  }
+}
+
+// The vertices and real clusters below `node`, through transparent merge nodes.
+void clusterLayout::collectMembers(int cluster, int node, std::vector<int>& members) {
+  std::vector<int> sons;
+  for (int a = hierarchy_->head[node]; a >= 0; a = hierarchy_->arcs[a].next) sons.push_back(hierarchy_->arcs[a].to);
+  std::sort(sons.rbegin(), sons.rend());
+  for (int son : sons) {
+    if (son < n_ || real_[son]) {
+      members.push_back(son);
+    } else {
+      collectMembers(cluster, son, members);
+    }
+  }
+}
+
+void clusterLayout::buildCluster(int cluster, const std::vector<int>& members) {
+  std::vector<int> inner, outer;
+  double largestCluster = -1;
+  for (int member : members) {
+    if (member >= n_) largestCluster = std::max(largestCluster, radius_[member]);
+  }
+  if (largestCluster >= 0) {
+    for (int member : members) (radius_[member] == largestCluster ? inner : outer).push_back(member);
+  } else {
+    int hub = -1;
+    bool shared = false;
+    for (int member : members) {
+      if (hub < 0 || weight_[member] > weight_[hub]) {
+        hub = member;
+        shared = false;
+      } else if (weight_[member] == weight_[hub]) {
+        shared = true;
+      }
+    }
+    for (int member : members) (member == hub && !shared ? inner : outer).push_back(member);
+  }
+  Cluster& record = clusters_[cluster];
+  for (int member : inner) record.inner.Add(member);
+  for (int member : outer) record.outer.Add(member);
+  for (int member : members) clusterParent_[member] = cluster;
+  const double innerExtent = placeOnRing(inner, 0, record.innerRadius);
+  radius_[cluster] = innerExtent;
+  if (!outer.empty()) radius_[cluster] = placeOnRing(outer, innerExtent, record.outerRadius);
+}
+
+namespace {
+
+double halfAngle(double r, double distance) { return distance > 0 ? std::asin(std::min(1.0, r / distance)) : 0; }
+
+}  // namespace
+
+// Lays the members around the cluster's centre at the smallest radius on which they fit, but
+// outside `offset`; returns the ring's outer extent.
+double clusterLayout::placeOnRing(const std::vector<int>& members, double offset, double& ringRadius) {
+  ringRadius = 0;
+  if (members.empty()) return 0;
+  double largest = 0;
+  double sum = 0;
+  for (int member : members) {
+    largest = std::max(largest, radius_[member]);
+    sum += radius_[member];
+  }
+  double tight = 0;
+  if (members.size() > 1) {
+    double lower = largest;
+    double upper = sum;
+    while (upper - lower > 0.1) {
+      const double middle = (lower + upper) / 2;
+      double angle = 0;
+      for (int member : members) angle += halfAngle(radius_[member], middle);
+      (angle > M_PI ? lower : upper) = middle;
+    }
+    tight = upper;
+  }
+  const double ring = offset > 0 ? std::max(tight, largest + offset) : std::max(tight, offset);
+  double angle = 0;
+  for (int member : members) {
+    const double taken = 2 * halfAngle(radius_[member], tight);
+    relativeX_[member] = ring * std::cos(angle + taken / 2);
+    relativeY_[member] = ring * std::sin(angle + taken / 2);
+    angle += taken;
+    span_[member] = 2 * halfAngle(radius_[member], 3 * tight >= ring ? tight : ring);
+  }
+  ringRadius = ring;
+  return largest + ring;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The cluster layout: groups of vertices more strongly connected to each other than to the rest
+// (found from a Gomory-Hu cut tree) nest into clusters, each drawn as a disc with its members on
+// one or two rings; the outer rings are then turned to face the vertices they are joined to.
+#include <memory>
+#include <vector>
+
+#include "darvik/array_list.h"
+#include "funcmin/tgraph.h"
+
+class clusterLayout {
+ public:
+  clusterLayout(int n, int m);
+  ~clusterLayout();
+
+  // Writes the top-left corners of the n vertices; a single vertex goes to (0, 0). Throws
+  // GLayoutError, x and y untouched, when an edge end or a size is out of range.
+  void Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second);
+
+ private:
+  struct Cluster {
+    double innerRadius = 0;
+    double outerRadius = 0;
+    ArrayList<int> inner;
+    ArrayList<int> outer;
+  };
+
+  void buildHierarchy(const int* first, const int* second, int gap, const int* w, const int* h);
+  void joinRoots(int a, int b, double weight);
+  void buildRings(int node);
+  void collectMembers(int cluster, int node, std::vector<int>& members);
+  void buildCluster(int cluster, const std::vector<int>& members);
+  double placeOnRing(const std::vector<int>& members, double offset, double& ringRadius);
+  void addAttraction(const int* first, const int* second);
+  void addArc(int cluster, int u, int v);
+  int lowestCommonCluster(int a, int b) const;
+  int memberOf(int cluster, int x) const;
+  int depth(int x) const;
+  void turnAndSpread(int cluster, const std::vector<funcmin::TGraph*>& graphs);
+  void turn(int cluster, const std::vector<funcmin::TGraph*>& graphs);
+  void spread(int cluster);
+  void settleBottomUp(int cluster);
+  void settleTopDown(int cluster);
+  double absoluteX(int x) const;
+  double absoluteY(int x) const;
+  int root() const { return nodeCount_ - 1; }
+
+  int n_;
+  int m_;
+  std::vector<double> treeWeight_;
+  std::vector<int> treeOrder_;
+  std::vector<int> hierarchyParent_;
+  std::vector<double> mergeWeight_;
+  int nodeCount_ = 0;
+  std::unique_ptr<funcmin::TGraph> hierarchy_;
+  std::unique_ptr<funcmin::TGraph> attractA_, attractB_, attractC_;
+  std::vector<double> radius_;
+  std::vector<double> relativeX_, relativeY_;
+  std::vector<Cluster> clusters_;
+  std::vector<int> clusterParent_;
+  std::vector<double> span_;
+  double blend_ = 0;
+  std::vector<char> real_;
+  std::vector<double> weight_;
+};
+
+// Orders spans around the circle without overlap and with the least weighted displacement from
+// their wanted starts; returns the starts. The spans are given in cyclic order.
+std::vector<double> PlaceIntervals(const std::vector<double>& spans, const std::vector<double>& wanted,
+                                   const std::vector<double>& weights);

@@ -1,0 +1,102 @@
+#include "clusters/cluster_layout.h"
+
+#include "darvik/error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Vertices of 20 x 20: a centre at (cx, cy) puts the top-left corner at (cx - 10, cy - 10).
+struct Drawing {
+  explicit Drawing(int n) : x(n, 999), y(n, 999), w(n, 20), h(n, 20) {}
+  void Layout(const std::vector<std::pair<int, int>>& edges, int gap = 10) {
+    for (auto [a, b] : edges) {
+      first.push_back(a);
+      second.push_back(b);
+    }
+    clusterLayout layout(static_cast<int>(x.size()), static_cast<int>(first.size()));
+    layout.Layout(gap, x.data(), y.data(), w.data(), h.data(), first.data(), second.data());
+  }
+  double Distance(int a, int b) const { return std::hypot(x[a] - x[b], y[a] - y[b]); }
+  double FromOrigin(int v) const { return std::hypot(x[v] + 10, y[v] + 10); }
+  std::vector<int> x, y, w, h, first, second;
+};
+
+TEST(ClusterLayout, SingleVertexAtOrigin) {
+  Drawing d(1);
+  d.Layout({});
+  EXPECT_EQ(d.x[0], 0);
+  EXPECT_EQ(d.y[0], 0);
+}
+
+TEST(ClusterLayout, NoVertexIsNoWork) {
+  clusterLayout layout(0, 0);
+  layout.Layout(10, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(ClusterLayout, PathOfThreeHasItsMiddleAtTheCentre) {
+  Drawing d(3);
+  d.Layout({{0, 1}, {1, 2}});
+  EXPECT_EQ(d.x[1], -10);
+  EXPECT_EQ(d.y[1], -10);
+  EXPECT_NEAR(d.FromOrigin(0), d.FromOrigin(2), 1.5);
+  EXPECT_GT(d.FromOrigin(0), 20);
+}
+
+TEST(ClusterLayout, SelfLoopChangesNothing) {
+  Drawing plain(3);
+  plain.Layout({{0, 1}, {1, 2}});
+  Drawing looped(3);
+  looped.Layout({{0, 1}, {0, 0}, {1, 2}});
+  EXPECT_EQ(plain.x, looped.x);
+  EXPECT_EQ(plain.y, looped.y);
+}
+
+// A ring of four: no vertex stands out, so all lie on the outer ring around the centre.
+TEST(ClusterLayout, EqualDegreesLeaveTheInnerRingEmpty) {
+  Drawing d(4);
+  d.Layout({{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+  for (int v = 0; v < 4; ++v) {
+    EXPECT_GT(d.FromOrigin(v), 20) << v;
+    EXPECT_NEAR(d.FromOrigin(v), d.FromOrigin(0), 1.5) << v;
+  }
+}
+
+// Each triangle is a cluster of its own: its bridge end in the middle, the two others on a ring
+// around it, and the two clusters apart.
+TEST(ClusterLayout, TwoTrianglesJoinedByOneEdgeFormTwoClusters) {
+  Drawing d(6);
+  d.Layout({{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {2, 3}});
+  EXPECT_NEAR(d.Distance(2, 0), d.Distance(2, 1), 1.5);
+  EXPECT_NEAR(d.Distance(3, 4), d.Distance(3, 5), 1.5);
+  EXPECT_GT(d.Distance(2, 3), d.Distance(2, 0) + d.Distance(3, 4));
+}
+
+TEST(ClusterLayout, EdgeEndOutOfRangeIsRefused) {
+  Drawing d(2);
+  EXPECT_THROW(d.Layout({{0, 2}}), GLayoutError);
+  EXPECT_EQ(d.x, (std::vector<int>{999, 999}));
+}
+
+TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {
+  std::mt19937 random(116);
+  for (int round = 0; round < 12; ++round) {
+    const int n = 2 + round * 4;
+    std::uniform_int_distribution<int> any(0, n - 1);
+    std::vector<std::pair<int, int>> edges;
+    for (int e = 0; e < n + round; ++e) edges.emplace_back(any(random), any(random));
+    Drawing d(n);
+    d.Layout(edges);
+    for (int v = 0; v < n; ++v) {
+      EXPECT_LT(std::abs(d.x[v]), 100000) << "round " << round;
+      EXPECT_LT(std::abs(d.y[v]), 100000) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

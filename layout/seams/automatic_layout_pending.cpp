@@ -1,7 +1,0 @@
-// Stand-ins for the drawing engines of automatic layout until that layer joins the library: each
-// does the least the flat layout relies on.
-#include "seams/automatic_layout.h"
-
-int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) {
-  return 0;
-}
