@@ -45,6 +45,7 @@ struct FileDialogRequest {
 };
 
 struct FontChoice {
+  WideString title;  // empty: the dialog's own title
   WideString family = u"Arial";
   int pointSize = 10;
   bool bold = false, italic = false, underline = false, strikeOut = false;
