@@ -22,10 +22,8 @@ GEBox* GEDiagram::CreateBox(GEGraphicalObject* templ) {
 }
 
 GEBox* GEDiagram::CreateBoxFrom(GEGraphicalObject* templ) {
-  auto made = std::make_unique<GEBox>();
-  made->SetOwner(this);
-  session_.RegisterObject(*made);
-  GEBox* box = AddBox(std::move(made));
+  GEBox* box = AddBox(std::make_unique<GEBox>());
+  session_.RegisterObject(*box);
   CopySizedTemplate(*box, templ);
   return box;
 }

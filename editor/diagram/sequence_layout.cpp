@@ -33,9 +33,10 @@ int32_t MessageCount(const GEDiagram& diagram, const GEBox& box) {
   return count;
 }
 
-// A message needs a box at both ends; others keep their points.
+// A message needs a box at both ends and a compartment; other lines keep their points.
 bool IsMessage(const GELine& line) {
-  return line.StartBox && line.EndBox && line.StartBox->IsBox() && line.EndBox->IsBox();
+  return line.StartBox && line.EndBox && line.StartBox->IsBox() && line.EndBox->IsBox() &&
+         line.GetCompartmentCount() > 0;
 }
 
 void PlaceMessage(GELine& line, int32_t& y, GEDiagram& diagram) {

@@ -20,6 +20,8 @@ GEDiagram::GEDiagram(GESession& session)
 }
 
 GEDiagram::~GEDiagram() {
+  // The layout diagram goes whole: the symbols need not give back their layout objects.
+  DetachMirror();
   // Lines go first: they point at boxes and forks.
   lines_.clear();
   forks_.clear();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/testing/recording_ui.h"
-#include "tests/scripted_host.h"
+#include "tests/scripted_sink.h"
 
 using namespace plano_test;
 
@@ -18,7 +18,7 @@ void RawHost(GECallbackRecord* record) {
 
 struct CallbackTest : ::testing::Test {
   GESession session;
-  ScriptedHost first, second;
+  ScriptedSink first, second;
 };
 
 TEST_F(CallbackTest, WithoutAHostTheRecordKeepsItsPreset) {

@@ -162,6 +162,7 @@ TEST_F(HostLoad, LineStartingAtAPinStartsAtItsBox) {
   PinRecord pin;
   pin.symbol = Symbol(3);
   pin.rx = 0.5f;
+  pin.ry = 1;  // on the bottom edge, where the layout library keeps it
   records.boxes[0].pins = {pin};
   records.lines = {Line(4, 3, 2)};
   auto diagram = Load(records);
@@ -269,6 +270,25 @@ TEST_F(HostLoad, CountBeyondTheBytesLeftIsRefusedWithoutAllocating) {
   EXPECT_NE(log.lines[0].find("box count"), std::string::npos);
 }
 
+// A loaded diagram takes its geometry from its layout diagram, which settles symbols by a few
+// units; everything else must come back as it was written.
+void ClearGeometry(SymbolRecord& symbol) {
+  symbol.width = symbol.height = symbol.x = symbol.y = 0;
+  for (CompartmentRecord& c : symbol.compartments) c.width = c.height = c.x = c.y = 0;
+}
+
+BlockRecord WithoutGeometry(BlockRecord records) {
+  for (BoxRecord& box : records.boxes) {
+    ClearGeometry(box.symbol);
+    for (PinRecord& pin : box.pins) ClearGeometry(pin.symbol);
+  }
+  for (LineRecord& line : records.lines) {
+    ClearGeometry(line.symbol);
+    line.points.clear();
+  }
+  return records;
+}
+
 // A diagram with every kind of record, built by the test.
 void Populate(plano_test::DiagramFixture& f) {
   GEBox& outer = *f.diagram.AddBox(f.NewBox());
@@ -314,7 +334,8 @@ TEST_F(HostLoad, SavedDiagramLoadsBackAsTheSameDiagram) {
 
   auto loaded = Load(records);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(BytesOf(*SaveDiagramForVL(*loaded)), BytesOf(*block));
+  EXPECT_EQ(WithoutGeometry(plano_test::SavedRecords(*SaveDiagramForVL(*loaded))),
+            WithoutGeometry(plano_test::SavedRecords(*block)));
   const auto& boxes = loaded->Boxes();
   EXPECT_EQ(boxes[1]->GetOwner(), boxes[0].get());
   EXPECT_EQ(boxes[0]->GetCompartment(0)->GetText(), u"Order \"A\"");

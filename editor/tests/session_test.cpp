@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/recording_ui.h"
-#include "tests/scripted_host.h"
+#include "tests/scripted_sink.h"
 
 using namespace plano_test;
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plano/editor_window.h"
-#include "tests/scripted_host.h"
+#include "tests/scripted_sink.h"
 
 namespace plano_test {
 
@@ -32,7 +32,7 @@ struct WindowFixture : ::testing::Test {
 
   TGEWindow* window;
   GESession& session;
-  ScriptedHost host;
+  ScriptedSink host;
   GEBox* box = nullptr;
 };
 

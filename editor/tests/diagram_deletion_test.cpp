@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "darvik/diagram.h"
+#include "plano/lines.h"
+#include "tests/scripted_host.h"
+
+namespace {
+
+using plano_test::Callback;
+
+struct DeletionTest : plano_test::HostedDiagramFixture, ::testing::Test {
+  DeletionTest() { host.shown = false; }
+  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
+    GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
+    const int32_t xy[] = {0, 0, 10, 10};
+    line->SetPoints(2, xy);
+    return line;
+  }
+  bool Has(GEGraphicalSymbol* symbol) const {
+    for (auto* list : {&diagram.Boxes()}) {
+      for (auto& s : *list) {
+        if (s.get() == symbol) return true;
+      }
+    }
+    for (auto& s : diagram.Lines()) {
+      if (s.get() == symbol) return true;
+    }
+    for (auto& s : diagram.Forks()) {
+      if (s.get() == symbol) return true;
+    }
+    return false;
+  }
+  // A fork with a root line from `root` and one branch to each box.
+  GEFork* Tree(GEBox* root, std::vector<GEBox*> ends) {
+    GEFork* fork = diagram.CreateForkFrom(nullptr);
+    diagram.CreateRoot(nullptr, root, fork, 0);
+    for (GEBox* end : ends) diagram.CreateBranch(nullptr, fork, end, 0);
+    return fork;
+  }
+};
+
+TEST_F(DeletionTest, ContainedBoxesMoveToTheFatherWhenAcceptedAndAreDeletedWhenRefused) {
+  GEBox* outer = PlacedBox(0, 0, 500, 400);
+  GEBox* box = PlacedBox(10, 10, 300, 300, outer);
+  GEBox* first = PlacedBox(20, 40, 100, 30, box);
+  GEBox* second = PlacedBox(20, 100, 100, 30, box);
+  diagram.Refresh();
+  // Last to first: the second is refused and so deleted, the first accepted.
+  host.Answer(cbt_ChangeParent, {0, first->GetId()});
+  const int32_t boxId = box->GetId(), secondId = second->GetId(), firstId = first->GetId(), outerId = outer->GetId();
+  EXPECT_EQ(diagram.DeleteBox(box, 0, false), 1);
+  EXPECT_EQ(host.calls, (std::vector<Callback>{{cbt_DeleteSymbol, 0, 0, boxId},
+                                               {cbt_ChangeParent, boxId, outerId, secondId},
+                                               {cbt_DeleteSymbol, 1, 0, secondId},
+                                               {cbt_DeleteInclusionWithChild, secondId, boxId, secondId},
+                                               {cbt_DeleteSymbolJust, 1, 1, secondId},
+                                               {cbt_ChangeParent, boxId, outerId, firstId},
+                                               {cbt_DeleteInclusionWithChild, boxId, outerId, boxId},
+                                               {cbt_DeleteSymbolJust, 1, 1, boxId}}));
+  EXPECT_EQ(diagram.GetBoxCount(), 2);
+  EXPECT_EQ(first->GetOwner(), outer);
+  EXPECT_EQ(outer->ContainedBoxes(), (std::vector<GEBox*>{first}));
+  EXPECT_EQ(static_cast<GNode*>(first->LayoutObject)->father, outer->LayoutObject);
+  EXPECT_EQ(session.FindObject(boxId), nullptr);
+  EXPECT_EQ(session.FindObject(secondId), nullptr);
+}
+
+TEST_F(DeletionTest, ARefusalKeepsWhatWasDoneBefore) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GELine* line = Line(a, b);
+  diagram.Refresh();
+  host.Answer(cbt_DeleteSymbolJust, {0});
+  EXPECT_EQ(diagram.DeleteBox(a, 0, false), 0);
+  EXPECT_FALSE(Has(line));
+  EXPECT_TRUE(Has(a));
+  host.Answer(cbt_DeleteSymbol, {0});
+  EXPECT_EQ(diagram.DeleteSymbol(b), 0);
+  EXPECT_TRUE(Has(b));
+}
+
+TEST_F(DeletionTest, LinesOnPinsGoFirstAndPinsDetachTheirLines) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GEPin* pin = a->AddPin(nullptr);
+  GEPin* other = b->AddPin(nullptr);
+  GELine* onPin = Line(pin, b);
+  GELine* toPin = Line(b, other);
+  diagram.Refresh();
+  const int32_t lineId = onPin->GetId();
+  EXPECT_EQ(diagram.DeleteSymbol(a), 1);
+  EXPECT_EQ(host.calls[1], (Callback{cbt_DeleteSymbol, 1, 1, lineId}));
+  EXPECT_FALSE(Has(onPin));
+  EXPECT_EQ(diagram.DeleteSymbol(other), 1);
+  EXPECT_TRUE(Has(toPin));
+  EXPECT_EQ(toPin->EPin, nullptr);
+  EXPECT_EQ(toPin->EndBox, b);
+  EXPECT_EQ(toPin->GetPath()->getEndConnector(), nullptr);
+  EXPECT_EQ(b->GetPinCount(), 0);
+}
+
+TEST_F(DeletionTest, DeletingTheOnlyBranchDeletesTheForkAndItsRoot) {
+  GEBox* root = PlacedBox(0, 0);
+  GEBox* end = PlacedBox(0, 300);
+  GEFork* fork = Tree(root, {end});
+  GELine* branch = fork->Branches().front();
+  EXPECT_EQ(diagram.DeleteSymbol(branch), 1);
+  EXPECT_EQ(diagram.GetForkCount(), 0);
+  EXPECT_EQ(diagram.GetLineCount(), 0);
+}
+
+TEST_F(DeletionTest, DeletingOneOfTwoBranchesKeepsTheForkAndTheRoot) {
+  GEBox* root = PlacedBox(0, 0);
+  GEFork* fork = Tree(root, {PlacedBox(0, 300), PlacedBox(300, 300)});
+  EXPECT_EQ(diagram.DeleteSymbol(fork->Branches().back()), 1);
+  EXPECT_EQ(diagram.GetForkCount(), 1);
+  EXPECT_EQ(diagram.GetLineCount(), 2);
+  EXPECT_EQ(fork->Branches().size(), 1u);
+}
+
+TEST_F(DeletionTest, TheRootOfATwoBranchForkIsRefusedSilently) {
+  GEFork* fork = Tree(PlacedBox(0, 0), {PlacedBox(0, 300), PlacedBox(300, 300)});
+  EXPECT_EQ(diagram.DeleteSymbol(fork->Root), 0);
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(diagram.GetLineCount(), 3);
+}
+
+TEST_F(DeletionTest, TheRootOfAOneBranchForkDeletesTheBranchInstead) {
+  GEFork* fork = Tree(PlacedBox(0, 0), {PlacedBox(0, 300)});
+  const int32_t branchId = fork->Branches().front()->GetId();
+  EXPECT_EQ(diagram.DeleteSymbol(fork->Root), 1);
+  EXPECT_EQ(host.calls.front(), (Callback{cbt_DeleteSymbol, 0, 1, branchId}));
+  EXPECT_EQ(diagram.GetLineCount(), 0);
+  EXPECT_EQ(diagram.GetForkCount(), 0);
+}
+
+TEST_F(DeletionTest, OnlyCompartmentsAreDeletedAsSuch) {
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  EXPECT_EQ(diagram.DeleteSymbol(fork), 0);
+  EXPECT_EQ(diagram.DeleteSymbol(&diagram), 0);
+  EXPECT_EQ(diagram.GetForkCount(), 1);
+  GEBox* box = PlacedBox(0, 0);
+  GECompartment* c = box->CreateCompartment(nullptr);
+  EXPECT_EQ(diagram.DeleteSymbol(c), 1);
+  EXPECT_EQ(box->GetCompartmentCount(), 0);
+  EXPECT_EQ(diagram.DeleteSymbol(nullptr), 0);
+}
+
+TEST_F(DeletionTest, ALineOnALineGoesBeforeIt) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GELine* base = Line(a, b);
+  GELine* onLine = Line(base, PlacedBox(300, 150));
+  EXPECT_EQ(diagram.DeleteSymbol(base), 1);
+  EXPECT_FALSE(Has(onLine));
+  EXPECT_FALSE(Has(base));
+}
+
+TEST_F(DeletionTest, AFreeCommentAsksEvenWhenOthersWouldBeQuiet) {
+  GEFreeComment* comment = diagram.CreateFreeCommentFrom(nullptr);
+  host.Answer(cbt_DeleteSymbol, {0});
+  EXPECT_EQ(diagram.DeleteFreeComment(comment), 0);
+  EXPECT_EQ(diagram.DeleteFreeComment(comment), 1);
+  EXPECT_EQ(host.calls.back(), (Callback{cbt_DeleteSymbol, 1, 1, host.calls.back().symbolId}));
+  EXPECT_TRUE(diagram.FreeComments().empty());
+}
+
+TEST_F(DeletionTest, AShownSelectedBoxLeavesTheSelectionAndItsRectangleIsRepaintedAtTheNextRefresh) {
+  host.shown = true;
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  diagram.Refresh();
+  diagram.Select(a);
+  diagram.Select(b);
+  host.window.requests.clear();
+  EXPECT_EQ(diagram.DeleteBox(a, 0, true), 1);
+  EXPECT_TRUE(host.window.requests.empty());
+  EXPECT_EQ(diagram.GetSelectedCount(kClassBox), 1);
+  diagram.Refresh();
+  ASSERT_FALSE(host.window.requests.empty());
+  EXPECT_EQ(host.window.requests.front(), "rect 0,0,150,325 +5 erase");
+}
+
+TEST_F(DeletionTest, DeletingTheSelectionWalksEachList) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GEBox* c = PlacedBox(300, 300);
+  GELine* line = Line(b, c);
+  diagram.Select(a);
+  diagram.Select(b);
+  diagram.Select(line);
+  host.Answer(cbt_DeleteSymbol, {0});  // a is kept
+  diagram.DeleteSelection();
+  EXPECT_TRUE(Has(a));
+  EXPECT_FALSE(Has(b));
+  EXPECT_FALSE(Has(line));
+  EXPECT_EQ(diagram.GetSelectedCount(kClassBox), 1);
+}
+
+TEST_F(DeletionTest, UnusedFontsGoButFontsOfForksAndDiagramPinsStay) {
+  GEBox* box = PlacedBox(0, 0);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  GEPin* pin = diagram.CreatePin(nullptr);
+  GEFont* onBox = diagram.FindOrAddFont(-13, 0, 1, 0, u"Arial");
+  GEFont* onFork = diagram.FindOrAddFont(-14, 0, 1, 0, u"Arial");
+  GEFont* onPin = diagram.FindOrAddFont(-15, 0, 1, 0, u"Arial");
+  diagram.FindOrAddFont(-16, 0, 1, 0, u"Arial");
+  box->CreateCompartment(nullptr)->SetLoadedFont(onBox);
+  fork->CreateCompartment(nullptr)->SetLoadedFont(onFork);
+  pin->CreateCompartment(nullptr)->SetLoadedFont(onPin);
+  diagram.PurgeUnusedFonts();
+  EXPECT_EQ(diagram.GetFontCount(), 3);
+}
+
+TEST_F(DeletionTest, AFontDifferingOnlyInCharacterSetIsANewFont) {
+  GEFont* a = diagram.FindOrAddFont(-13, 0, 1, 0, u"Arial");
+  EXPECT_EQ(diagram.FindOrAddFont(-13, 0, 1, 0, u"Arial"), a);
+  EXPECT_NE(diagram.FindOrAddFont(-13, 0, 186, 0, u"Arial"), a);
+  EXPECT_EQ(diagram.GetFontCount(), 2);
+}
+
+TEST_F(DeletionTest, CleaningKeepsFontsAndMakesANewLayoutDiagram) {
+  PlacedBox(0, 0);
+  diagram.FindOrAddFont(-13, 0, 1, 0, u"Arial");
+  diagram.Refresh();
+  diagram.Clean();
+  EXPECT_EQ(diagram.GetBoxCount(), 0);
+  EXPECT_EQ(diagram.GetFontCount(), 1);
+  EXPECT_EQ(diagram.LayoutDiagram()->nodes->Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "plano/lines.h"
+#include "plano/mem_stream.h"
+#include "tests/scripted_host.h"
+
+namespace {
+
+using plano_test::Callback;
+
+struct SnapshotTest : plano_test::HostedDiagramFixture, ::testing::Test {
+  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
+    GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
+    const int32_t xy[] = {0, 0, 10, 10};
+    line->SetPoints(2, xy);
+    return line;
+  }
+  // The diagram stream as exact bytes.
+  std::vector<uint8_t> Bytes() {
+    TSingleMemStream stream;
+    stream.Open();
+    diagram.WriteStream(stream);
+    const auto* data = stream.GetBlock()->data();
+    return {data, data + stream.GetSize()};
+  }
+  std::unique_ptr<GEDiagram> Paste(const std::vector<uint8_t>& bytes) {
+    platform::MemoryBlockPtr block = platform::MemoryBlock::allocate(bytes.size());
+    std::memcpy(block->data(), bytes.data(), bytes.size());
+    TSingleMemStream stream;
+    stream.Attach(std::move(block));
+    return GEDiagram::ReadStreamForPaste(session, stream);
+  }
+};
+
+TEST_F(SnapshotTest, BoxesForksAndLinesAreNumberedInWritingOrder) {
+  GEBox* a = PlacedBox(0, 0, 400, 300);
+  GEBox* b = PlacedBox(10, 40, 100, 30, a);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  GELine* line = Line(b, fork);
+  Bytes();
+  EXPECT_EQ(a->SaveIndex, 1);
+  EXPECT_EQ(b->SaveIndex, 2);
+  EXPECT_EQ(fork->SaveIndex, 3);
+  EXPECT_EQ(line->StartSaveIndex, 2);
+  EXPECT_EQ(line->EndSaveIndex, 3);
+}
+
+TEST_F(SnapshotTest, ALineOnALineIsWrittenAfterItAndPastedOnIt) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GELine* onLine = Line(a, nullptr);
+  GELine* base = Line(a, b);
+  onLine->SetEnd(base);
+  Bytes();
+  EXPECT_EQ(base->SaveIndex, 3);
+  EXPECT_EQ(onLine->EndSaveIndex, 3);
+  auto pasted = Paste(Bytes());
+  ASSERT_NE(pasted, nullptr);
+  ASSERT_EQ(pasted->GetLineCount(), 2);
+  EXPECT_EQ(pasted->GetLine(0)->EndBox, pasted->GetBox(1));
+  EXPECT_EQ(pasted->GetLine(1)->EndBox, pasted->GetLine(0));
+}
+
+TEST_F(SnapshotTest, APasteKeepsTheSessionsIdentifiersUntouched) {
+  GEBox* outer = PlacedBox(0, 0, 400, 300);
+  GEBox* inner = PlacedBox(10, 40, 100, 30, outer);
+  inner->AddPin(nullptr);
+  Line(inner->GetPin(0), outer);
+  diagram.CreateFreeCommentFrom(nullptr);
+  const size_t known = session.Objects().Size();
+  auto pasted = Paste(Bytes());
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(session.Objects().Size(), known);
+  EXPECT_EQ(pasted->GetBox(1)->GetOwner(), pasted->GetBox(0));
+  EXPECT_EQ(pasted->GetBox(0)->ContainedBoxes().size(), 1u);
+  EXPECT_EQ(pasted->GetLine(0)->SPin, pasted->GetBox(1)->GetPin(0));
+  EXPECT_EQ(pasted->FreeComments().size(), 1u);
+}
+
+TEST_F(SnapshotTest, TwelveSavesDropTheOldestWhenTheHostAgrees) {
+  for (int i = 0; i < 12; ++i) diagram.SaveForUndo(ut_MoveBox);
+  const auto saved = host.CallsOf(cbt_UndoSaved);
+  ASSERT_EQ(saved.size(), 12u);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(saved[i], (Callback{cbt_UndoSaved, i + 1, ut_MoveBox, 0}));
+  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop), (std::vector<Callback>{{cbt_UndoStateDrop, 2, 0, 0}}));
+  EXPECT_EQ(saved[11].mouseX, 1);
+  EXPECT_EQ(diagram.UndoTree().GetRoot(), 2);
+}
+
+TEST_F(SnapshotTest, AFullTreeKeepsItsStatesWhenTheHostRefusesTheDrop) {
+  for (int i = 0; i < 11; ++i) diagram.SaveForUndo(ut_MoveBox);
+  host.Answer(cbt_UndoStateDrop, {1});
+  diagram.SaveForUndo(ut_MoveBox);
+  EXPECT_EQ(host.CallsOf(cbt_UndoSaved).back().mouseX, 0);
+  EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
+}
+
+TEST_F(SnapshotTest, UndoAndRedoRestoreSymbolsUnderTheirIdentifiersWithTheActiveSymbol) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  Line(a, b);
+  diagram.Refresh();
+  diagram.SetActiveSymbol(a);
+  const int32_t aId = a->GetId(), bId = b->GetId();
+  diagram.SetModified(false);
+  diagram.SaveForUndo(ut_MoveBox);
+  diagram.DeleteSymbol(b);
+  diagram.SaveForUndo(ut_MoveBox);
+  EXPECT_EQ(diagram.GetUndoType(), ut_MoveBox);
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_FALSE(diagram.IsModified());
+  ASSERT_EQ(diagram.GetBoxCount(), 2);
+  EXPECT_EQ(diagram.GetLineCount(), 1);
+  GEObject* restored = session.FindObject(bId);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->FindDiagram(), &diagram);
+  ASSERT_NE(diagram.GetActiveSymbol(), nullptr);
+  EXPECT_EQ(diagram.GetActiveSymbol()->GetId(), aId);
+  EXPECT_NE(diagram.GetLine(0)->GetPath(), nullptr);
+  EXPECT_EQ(host.extents.back().first, 0);
+  ASSERT_EQ(diagram.MakeRedo(), 1);
+  EXPECT_EQ(diagram.GetBoxCount(), 1);
+  EXPECT_EQ(session.FindObject(bId), nullptr);
+  EXPECT_EQ(diagram.MakeRedo(), 0);
+}
+
+TEST_F(SnapshotTest, RestoringTakesTheSavedModifiedByte) {
+  diagram.SetModified(false);
+  diagram.SaveForUndo(ut_MoveBox);
+  PlacedBox(0, 0);
+  diagram.SetModified(true);
+  diagram.SaveForUndo(ut_MoveBox);
+  diagram.MakeUndo();
+  EXPECT_FALSE(diagram.IsModified());
+  EXPECT_EQ(diagram.GetBoxCount(), 0);
+}
+
+TEST_F(SnapshotTest, CancellingAsksTheHostBeforeDroppingOlderStates) {
+  EXPECT_EQ(diagram.CancelUndo(), 0);
+  for (int i = 0; i < 3; ++i) diagram.SaveForUndo(ut_MoveBox);
+  host.Answer(cbt_UndoStateDrop, {1});
+  EXPECT_EQ(diagram.CancelUndo(), 1);
+  EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
+  EXPECT_EQ(diagram.CancelUndo(), 0);
+  EXPECT_EQ(diagram.UndoTree().GetRoot(), 3);
+  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop).back(), (Callback{cbt_UndoStateDrop, 3, 0, 0}));
+  EXPECT_EQ(diagram.MakeUndo(), 0);
+  EXPECT_EQ(diagram.GoToUndoState(12), 0);
+}
+
+// Offsets within a stream of boxes without texts, pictures, compartments or pins.
+struct MalformedPasteTest : SnapshotTest {
+  MalformedPasteTest() {
+    PlacedBox(0, 0);
+    const size_t one = Bytes().size();
+    PlacedBox(0, 300);
+    boxRecord = int32_t(Bytes().size() - one);
+  }
+  static void Put(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(uint32_t(value) >> (8 * i));
+  }
+  static constexpr size_t kBoxCountAt = 16;
+  static constexpr size_t kFirstBoxAt = 20;
+  // The father index is followed by the alignment byte and the pin count.
+  size_t FatherAt(int box) const { return kFirstBoxAt + size_t(box + 1) * boxRecord - 9; }
+  int32_t boxRecord = 0;
+};
+
+TEST_F(MalformedPasteTest, TheIntactStreamIsPasted) { EXPECT_NE(Paste(Bytes()), nullptr); }
+
+TEST_F(MalformedPasteTest, ACountBeyondTheBytesLeftIsRefused) {
+  auto bytes = Bytes();
+  Put(bytes, kBoxCountAt, 1000000);
+  EXPECT_EQ(Paste(bytes), nullptr);
+  Put(bytes, kBoxCountAt, -1);
+  EXPECT_EQ(Paste(bytes), nullptr);
+}
+
+TEST_F(MalformedPasteTest, AFatherMustBeABoxReadBefore) {
+  for (const int32_t father : {1, 2, 3, -1}) {
+    auto bytes = Bytes();
+    Put(bytes, FatherAt(0), father);
+    EXPECT_EQ(Paste(bytes), nullptr) << father;
+  }
+  auto bytes = Bytes();
+  Put(bytes, FatherAt(1), 1);
+  auto pasted = Paste(bytes);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->GetBox(1)->GetOwner(), pasted->GetBox(0));
+}
+
+TEST_F(MalformedPasteTest, AShortStreamIsRefused) {
+  auto bytes = Bytes();
+  bytes.resize(bytes.size() - 3);
+  EXPECT_EQ(Paste(bytes), nullptr);
+}
+
+TEST_F(MalformedPasteTest, EndsMustNameSymbolsAndPinsThatExist) {
+  GEDiagram other(session);
+  GEBox* stranger = other.CreateBox(nullptr);
+  GEPin* strangerPin = stranger->AddPin(nullptr);
+  stranger->SaveIndex = 9;
+  strangerPin->PinIndex = 4;
+  GELine* line = Line(diagram.GetBox(0), stranger);
+  EXPECT_EQ(Paste(Bytes()), nullptr);
+  line->SetEnd(diagram.GetBox(1));
+  line->SetStart(strangerPin);
+  strangerPin->PinIndex = 4;
+  stranger->SaveIndex = 1;
+  EXPECT_EQ(Paste(Bytes()), nullptr);
+}
+
+TEST_F(MalformedPasteTest, ALineEndingOnItselfIsRefused) {
+  GELine* line = Line(diagram.GetBox(0), nullptr);
+  line->SetEnd(line);
+  EXPECT_EQ(Paste(Bytes()), nullptr);
+}
+
+}  // namespace
