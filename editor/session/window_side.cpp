@@ -1,4 +1,7 @@
-// What the diagrams ask of the window through the session, and scrolling to symbols.
+// What the diagrams ask of the window through the session, scrolling to symbols, and window
+// positions in diagram units.
+#include <algorithm>
+
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/session.h"
@@ -38,6 +41,26 @@ void GESession::CenterSymbol(int32_t id) {
   symbol->GetBounds(bounds);
   window_->CenterRect(bounds);
   RepaintOverview();
+}
+
+namespace {
+
+int32_t PixelOf(int32_t symbolId) { return int32_t(std::min<int64_t>(-int64_t(symbolId), INT32_MAX)); }
+
+}  // namespace
+
+int32_t GESession::SymbolPositionX(int32_t symbolId) {
+  if (symbolId < 0) return record_.MouseX = window_ ? window_->ClientToDiagramX(PixelOf(symbolId)) : 0;
+  if (symbolId == 0) return active_ ? extent_.left : 0;
+  auto* symbol = dynamic_cast<GEGraphicalObject*>(FindObject(symbolId));
+  return symbol ? symbol->X : 0;
+}
+
+int32_t GESession::SymbolPositionY(int32_t symbolId) {
+  if (symbolId < 0) return record_.MouseY = window_ ? window_->ClientToDiagramY(PixelOf(symbolId)) : 0;
+  if (symbolId == 0) return active_ ? extent_.top : 0;
+  auto* symbol = dynamic_cast<GEGraphicalObject*>(FindObject(symbolId));
+  return symbol ? symbol->Y : 0;
 }
 
 int32_t GESession::CompartmentHit() const {

@@ -25,6 +25,21 @@ TEST_F(WindowTest, PixelsAndDiagramUnits) {
   }
 }
 
+TEST_F(WindowTest, PositionsOfPixelsAndSymbols) {
+  EXPECT_EQ(session.SymbolPositionX(0), 0) << "no active diagram";
+  ShowDiagram();
+  window->SetZoom(2000);
+  EXPECT_EQ(session.SymbolPositionX(-10), 5);
+  EXPECT_EQ(session.Record().MouseX, 5);
+  EXPECT_EQ(session.SymbolPositionY(-30), 15);
+  EXPECT_EQ(session.Record().MouseY, 15);
+  EXPECT_EQ(session.SymbolPositionY(INT32_MIN), 1073741823) << "the largest pixel";
+  EXPECT_EQ(session.SymbolPositionX(0), 0) << "the extent's left";
+  EXPECT_EQ(session.SymbolPositionX(box->GetId()), 100);
+  EXPECT_EQ(session.SymbolPositionY(box->GetId()), 100);
+  EXPECT_EQ(session.SymbolPositionY(4242), 0);
+}
+
 TEST_F(WindowTest, HighZoomDoesNotOverflow) {
   ShowDiagram();
   window->SetZoom(9998);

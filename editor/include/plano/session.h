@@ -128,6 +128,10 @@ class PLANO_API GESession final : public GEDiagramHost {
   void KeyDown(int32_t key, int32_t modifiers);
   void ScrollToCurrent();
   void CenterSymbol(int32_t id);
+  // A negative identifier is a client coordinate to convert (kept in the record's MouseX or
+  // MouseY); 0 the active diagram's extent; any other the symbol's position.
+  int32_t SymbolPositionX(int32_t symbolId);
+  int32_t SymbolPositionY(int32_t symbolId);
   // The active symbol's compartment under the last mouse point, 0 when none.
   int32_t CompartmentHit() const;
   // The font dialogs (compartment 0: the active diagram's default font); 1 on OK.
