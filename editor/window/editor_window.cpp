@@ -83,33 +83,30 @@ bool TGEWindow::SetExtent(const GERect& extent) {
     vRange_ = Narrow((height + margin) * zoom_ / 1000);
   }
   UpdateScrollBars();
-  bool moved = false;
-  // The diagram grew leftwards (upwards): the view stays on the same area.
-  if (extent.left < originX_) {
-    RepaintAll();
-    const int64_t grown = int64_t(originX_) - extent.left;
-    originX_ = extent.left;
-    if (!wasEmpty) SetHpos(Narrow(Hpos() + (zoom_ * grown + 500) / 1000));
-    moved = true;
-  } else if (originX_ < 0 && extent.left > originX_) {
-    RepaintAll();
-    originX_ = extent.left;
-    SetHpos(0);
-    moved = true;
+  const bool movedX = FollowLowSide(extent.left, originX_, wasEmpty, true);
+  const bool movedY = FollowLowSide(extent.top, originY_, wasEmpty, false);
+  return movedX || movedY;
+}
+
+// The diagram grew leftwards (upwards): the origin follows and the view stays on the same
+// area. A negative origin no longer needed goes back to the extent's side.
+bool TGEWindow::FollowLowSide(int32_t low, int32_t& origin, bool wasEmpty, bool horizontal) {
+  int32_t position = horizontal ? Hpos() : Vpos();
+  if (low < origin) {
+    if (!wasEmpty) position = Narrow(position + (zoom_ * (int64_t(origin) - low) + 500) / 1000);
+  } else if (origin < 0 && low > origin) {
+    position = 0;
+  } else {
+    return false;
   }
-  if (extent.top < originY_) {
-    RepaintAll();
-    const int64_t grown = int64_t(originY_) - extent.top;
-    originY_ = extent.top;
-    if (!wasEmpty) SetVpos(Narrow(Vpos() + (zoom_ * grown + 500) / 1000));
-    moved = true;
-  } else if (originY_ < 0 && extent.top > originY_) {
-    RepaintAll();
-    originY_ = extent.top;
-    SetVpos(0);
-    moved = true;
+  RepaintAll();
+  origin = low;
+  if (horizontal) {
+    SetHpos(position);
+  } else {
+    SetVpos(position);
   }
-  return moved;
+  return true;
 }
 
 void TGEWindow::ShowExtent(const GERect& extent) {

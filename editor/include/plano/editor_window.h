@@ -126,6 +126,7 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   void WakeWaits();
   void EndWaits();
   void UpdateScrollBars();
+  bool FollowLowSide(int32_t low, int32_t& origin, bool wasEmpty, bool horizontal);
   int32_t ScrollMargin() const;
   void PaintPageBorders(QPainter& painter, const GERect& visible);
   void PaintRubber(QPainter& painter);
