@@ -144,6 +144,12 @@ TEST_F(WindowTest, OneWheelNotchScrollsThirtyPixelsAndSmallDeltasAddUp) {
   EXPECT_EQ(window->Vpos(), 40);
   wheel(120);
   EXPECT_EQ(window->Vpos(), 11) << "the remainder of 2 units is kept";
+  QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window->viewport(), &move);
+  ASSERT_EQ(window->MouseY(), 21);
+  wheel(-120);
+  EXPECT_EQ(window->Vpos(), 40) << "the 2 units kept count against the notch";
+  EXPECT_EQ(window->MouseY(), 50) << "the mouse point follows the scroll";
 }
 
 TEST_F(WindowTest, PageKeysScrollThreeQuartersOfTheWindow) {

@@ -68,6 +68,8 @@ void TGEWindow::wheelEvent(QWheelEvent* event) {
   wheelRemainder_ -= pixels * kWheelUnitsPerPixel;
   SetVpos(Vpos() - pixels);
   session_->RepaintOverview();
+  // The mouse stayed on its pixel, so it now points at another place of the diagram.
+  StoreMousePixel(mousePixelX_, mousePixelY_);
   MouseMove();
 }
 

@@ -45,12 +45,12 @@ struct FileDialogRequest {
 };
 
 struct FontChoice {
-  WideString title;  // empty: the dialog's own title
   WideString family = u"Arial";
   int pointSize = 10;
   bool bold = false, italic = false, underline = false, strikeOut = false;
   uint32_t color = 0;  // COLORREF 0x00BBGGRR
   int charset = 1;
+  WideString title;  // empty: the dialog's own title
 };
 
 struct PrintChoice {
