@@ -62,17 +62,21 @@ void Redraw(GEGraphicalSymbol& symbol, GEPainter& painter) {
 
 }  // namespace
 
+// In a sequence diagram each box that lies in the diagram has its lifeline down to the bottom.
+void GEDiagram::PaintLifelines(GEPainter& painter, int32_t bottom, bool mirroredOnly) {
+  if (Layout != kSequenceLayout) return;
+  for (auto& box : boxes_) {
+    if (LiesInDiagram(*box, *this) && (box->LayoutObject || !mirroredOnly)) PaintLifeline(*box, painter, bottom);
+  }
+}
+
 void GEDiagram::Paint(GEPainter& painter, const GERect& clip) {
   painter.DefaultFont = &defaultFont_;
   for (auto& comment : freeComments_) PaintBoxSymbol(*comment, painter);
   for (auto& box : boxes_) {
     if (LiesInDiagram(*box, *this)) PaintBoxWithContents(*box, painter);
   }
-  if (Layout == kSequenceLayout) {
-    for (auto& box : boxes_) {
-      if (LiesInDiagram(*box, *this)) PaintLifeline(*box, painter, clip.bottom);
-    }
-  }
+  PaintLifelines(painter, clip.bottom, false);
   const bool frames = Host().GetOption(oc_ForkFrame) != 0;
   for (auto& fork : forks_) PaintFork(*fork, painter, frames);
   for (auto& line : lines_) PaintLine(*line, painter);
@@ -85,11 +89,7 @@ void GEDiagram::PaintWithSelection(GEPainter& painter, bool noHighlight, const G
   for (auto& box : boxes_) {
     if (box->LayoutObject && LiesInDiagram(*box, *this)) PaintBoxWithContents(*box, painter);
   }
-  if (Layout == kSequenceLayout) {
-    for (auto& box : boxes_) {
-      if (box->LayoutObject && LiesInDiagram(*box, *this)) PaintLifeline(*box, painter, clip.bottom);
-    }
-  }
+  PaintLifelines(painter, clip.bottom, true);
   const bool frames = Host().GetOption(oc_ForkFrame) != 0;
   for (auto& fork : forks_) {
     if (fork->LayoutObject) PaintFork(*fork, painter, frames);
@@ -119,11 +119,7 @@ void GEDiagram::PaintSimplified(GEPainter& painter, int32_t bottom) {
   for (auto& box : boxes_) {
     if (LiesInDiagram(*box, *this)) PaintBoxSimplified(*box, painter);
   }
-  if (Layout == kSequenceLayout) {
-    for (auto& box : boxes_) {
-      if (LiesInDiagram(*box, *this)) PaintLifeline(*box, painter, bottom);
-    }
-  }
+  PaintLifelines(painter, bottom, false);
   for (auto& line : lines_) PaintLineSimplified(*line, painter);
 }
 

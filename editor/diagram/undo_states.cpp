@@ -18,13 +18,7 @@ void GEDiagram::Clean() {
   ClearSelectionLists();
   if (active_) active_->Active = 0;
   active_ = nullptr;
-  // The layout diagram is made anew: the symbols need not give back their layout objects.
-  DetachMirror();
-  lines_.clear();
-  forks_.clear();
-  freeComments_.clear();
-  pins_.clear();
-  boxes_.clear();
+  DestroySymbols();
   RecreateLayoutDiagram();
 }
 

@@ -20,6 +20,12 @@ GEDiagram::GEDiagram(GESession& session)
 }
 
 GEDiagram::~GEDiagram() {
+  DestroySymbols();
+  fonts_.clear();
+  DelDiagram(layoutDiagram_);
+}
+
+void GEDiagram::DestroySymbols() {
   // The layout diagram goes whole: the symbols need not give back their layout objects.
   DetachMirror();
   // Lines go first: they point at boxes and forks.
@@ -28,8 +34,6 @@ GEDiagram::~GEDiagram() {
   freeComments_.clear();
   pins_.clear();
   boxes_.clear();
-  fonts_.clear();
-  DelDiagram(layoutDiagram_);
 }
 
 GEDiagramHost& GEDiagram::Host() const { return session_.Host(); }

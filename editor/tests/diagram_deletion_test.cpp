@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "darvik/diagram.h"
+#include "darvik/objects.h"
 #include "plano/lines.h"
 #include "tests/scripted_host.h"
 
@@ -154,6 +155,30 @@ TEST_F(DeletionTest, ALineOnALineGoesBeforeIt) {
   EXPECT_EQ(diagram.DeleteSymbol(base), 1);
   EXPECT_FALSE(Has(onLine));
   EXPECT_FALSE(Has(base));
+}
+
+TEST_F(DeletionTest, AForkTakesTheLinesOnItsBranchesWithIt) {
+  GEFork* fork = Tree(PlacedBox(0, 0), {PlacedBox(0, 300)});
+  GELine* onBranch = Line(fork->Branches().front(), PlacedBox(300, 300));
+  EXPECT_EQ(diagram.DeleteFork(fork, false), 1);
+  EXPECT_FALSE(Has(onBranch));
+  EXPECT_EQ(diagram.GetLineCount(), 0);
+}
+
+TEST_F(DeletionTest, AForkInsideADeletedBoxKeepsItsSupport) {
+  GEBox* box = PlacedBox(0, 0, 400, 300);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  fork->X = 200;
+  fork->Y = 150;
+  fork->SetFlag(kChangedPosition | kChangedFather);
+  diagram.Refresh();
+  ASSERT_EQ(static_cast<GSupport*>(fork->LayoutObject)->father, box->LayoutObject);
+  EXPECT_EQ(diagram.DeleteBox(box, 0, false), 1);
+  EXPECT_EQ(diagram.LayoutDiagram()->supports->Count(), 1);
+  EXPECT_EQ(static_cast<GSupport*>(fork->LayoutObject)->father, nullptr);
+  fork->MoveBy(10, 10);
+  diagram.Refresh();
+  EXPECT_EQ(fork->Flags, 0);
 }
 
 TEST_F(DeletionTest, AFreeCommentAsksEvenWhenOthersWouldBeQuiet) {

@@ -78,16 +78,19 @@ TEST_F(MirrorTest, ATwoPointRectilinearLineIsRoutedOnlyWhenItsEndsLieFarApartBot
   GEBox* c = PlacedBox(600, 0, 100, 40);
   GEBox* d = PlacedBox(700, 150, 100, 40);
   GELine* routed = Line(a, b, {50, 20, 200, 170});
-  GELine* kept = Line(c, d, {650, 40, 650, 170, 750, 170});
+  GELine* kept = Line(c, d, {650, 40, 750, 150});
   diagram.Refresh();
-  // The routed line runs along the axes; the other keeps its bends.
+  // The routed line runs along the axes.
   const PointCollection& p = routed->Points();
-  ASSERT_GE(p.Count(), 2);
+  ASSERT_GE(p.Count(), 3);
   for (int32_t i = 1; i < p.Count(); ++i) {
     EXPECT_TRUE(p.At(i).x == p.At(i - 1).x || p.At(i).y == p.At(i - 1).y);
   }
-  EXPECT_EQ(kept->Points().Count(), 3);
-  EXPECT_EQ(kept->Points().At(1), (GPoint{650, 170}));
+  // The router leaves the box where it finds room; given points made rectilinear keep their start.
+  EXPECT_NE(p.At(0).x, 50);
+  ASSERT_GE(kept->Points().Count(), 2);
+  EXPECT_EQ(kept->Points().At(0).x, 650);
+  EXPECT_EQ(kept->Points().At(1).x, 650);
 }
 
 TEST_F(MirrorTest, ABoxMadeAtAClickedPointIsCentredOnItUnlessItIsASwimlane) {

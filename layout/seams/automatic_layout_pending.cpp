@@ -1,6 +1,5 @@
 // Stand-ins for the drawing engines of automatic layout until that layer joins the library: each
 // does the least the flat layout relies on.
-#include "darvik/diagram.h"
 #include "seams/automatic_layout.h"
 
 int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) {
@@ -10,6 +9,3 @@ int PlanarDrawing(int32_t, int32_t, int32_t, int32_t*, int32_t*, int32_t*, int32
 TSpringLay::TSpringLay(int32_t, int32_t) {}
 
 void TSpringLay::Layout(int32_t, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, bool) {}
-
-// The whole-diagram layout: until it joins the library, every object stays where it is.
-void GDiagram::Layout(int32_t) {}

@@ -214,6 +214,9 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   friend class DiagramStreamReader;
 
   GEFont* NewFont();
+  // Every symbol goes, fonts stay; the layout diagram keeps none of them.
+  void DestroySymbols();
+  void PaintLifelines(GEPainter& painter, int32_t bottom, bool mirroredOnly);
   void ForgetSymbol(GEGraphicalSymbol& symbol);
   void LeaveSelection(GEGraphicalSymbol& symbol);
   void ClearSelectionLists();
