@@ -1,4 +1,5 @@
 #include <QTimer>
+#include <functional>
 
 #include "tests/window_fixture.h"
 
@@ -27,15 +28,22 @@ TEST_F(WaitTest, CancelUserNewMakesTheWaitAnswerFalse) {
   EXPECT_FALSE(host.Received(cbt_CancelNew));
 }
 
-TEST_F(WaitTest, EscapeCancelsTheWait) {
+TEST_F(WaitTest, EscapeCancelsEveryWait) {
   ShowDiagram();
-  QTimer::singleShot(0, window, [&] {
-    EXPECT_EQ(window->State(), ws_WaitPolyline);
-    Press(Qt::Key_Escape);
-  });
-  EXPECT_FALSE(window->UserNewLine(kPolyline));
-  EXPECT_TRUE(host.Received(cbt_CancelNew));
-  EXPECT_EQ(window->State(), ws_Idle);
+  const std::pair<std::function<bool()>, uint8_t> waits[] = {
+      {[&] { return window->UserNewBox(); }, ws_WaitNewBox},
+      {[&] { return window->UserNewLine(kRectilinearLine); }, ws_WaitRectilinear},
+      {[&] { return window->UserNewLine(kPolyline); }, ws_WaitPolyline}};
+  for (const auto& [wait, state] : waits) {
+    host.codes.clear();
+    QTimer::singleShot(0, window, [&, state = state] {
+      EXPECT_EQ(window->State(), state);
+      Press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(wait()) << int(state);
+    EXPECT_TRUE(host.Received(cbt_CancelNew));
+    EXPECT_EQ(window->State(), ws_Idle);
+  }
 }
 
 TEST_F(WaitTest, NestedWaitsAllAnswerFalse) {
