@@ -94,7 +94,7 @@ bool QtUiServices::chooseFont(FontChoice& font) {
   initial.setUnderline(font.underline);
   initial.setStrikeOut(font.strikeOut);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, owner());
+  const QFont chosen = QFontDialog::getFont(&ok, initial, owner(), toQString(font.title));
   if (!ok) return false;
   font.family = fromQString(chosen.family());
   font.pointSize = chosen.pointSize();

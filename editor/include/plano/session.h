@@ -1,13 +1,28 @@
 #pragma once
-// The identifier table of the editor's objects and the session values the object model reads.
+// The control's central state: its diagrams and the active one, the identifier table, the
+// options, the host callbacks, zoom and printing.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
 
 #include "platform/wide_string.h"
 #include "plano/diagram_host.h"
+#include "plano/callbacks.h"
 #include "plano/export.h"
+#include "plano/painter.h"
+#include "plano/printer.h"
 
+class GEDiagram;
+class GEFont;
+class GEGraphicalObject;
 class GEObject;
+class GEShape;
+class TGEWindow;
 class TextLayout;
 
 // Diagrams, symbols and compartments share one number space, counted from 1; numbers are not
@@ -34,29 +49,159 @@ class PLANO_API ObjectTable {
   int32_t counter_ = 0;
 };
 
-class PLANO_API GESession {
+class PLANO_API GESession final : public GEDiagramHost {
  public:
-  ObjectTable& Objects() { return objects_; }
-  GEObject* FindObject(int32_t id) const { return objects_.FindObject(id); }
-  void RegisterObject(GEObject& object) { objects_.RegisterObject(object); }
+  GESession();
+  GESession(const GESession&) = delete;
+  GESession& operator=(const GESession&) = delete;
+  ~GESession() override;
 
-  // Folder of symbol pictures, ending in a separator; empty when not set.
-  const WideString& GetPicturePath() const { return picturePath_; }
-  void SetPicturePath(const WideString& path) { picturePath_ = path; }
+  ObjectTable& Objects() { return *objects_; }
+  GEObject* FindObject(int32_t id) const { return objects_->FindObject(id); }
+  void RegisterObject(GEObject& object) { objects_->RegisterObject(object); }
+  void RegisterObjectAs(GEObject& object, int32_t storedId) { objects_->RegisterObjectAs(object, storedId); }
+
+  // Folder of symbol pictures, ending in a separator; empty when not set. A text of one
+  // character or none clears it; a missing separator is appended.
+  const WideString& GetPicturePath() const { return settings_.picturePath; }
+  void SetPicturePath(const WideString& path);
+  // The name relative to the picture folder when it lies in it (compared exactly), else whole.
+  void SetSymbolPicture(GEGraphicalObject& symbol, const WideString& fileName);
   TextLayout* GetTextLayout() const { return textLayout_; }
   void SetTextLayout(TextLayout* layout) { textLayout_ = layout; }
-  // The window side of the session; the quiet host until one is set (null restores it).
-  GEDiagramHost& Host() const { return host_ ? *host_ : quietHost_; }
+  // The window side of the diagrams: the session itself unless another host is set.
+  GEDiagramHost& Host() const { return host_ ? *host_ : const_cast<GESession&>(*this); }
   void SetHost(GEDiagramHost* host) { host_ = host; }
+  TGEWindow* EditorWindow() const { return window_; }
+  void SetEditorWindow(TGEWindow* window) { window_ = window; }
+  // Option slots and picture folder as a painting pass reads them.
+  const PaintSettings& Settings() const { return settings_; }
+
+  // Diagrams; identifier 0 names the active one.
+  GEDiagram* CreateDiagram(GEDiagram* templ);
+  int32_t RemoveDiagram(GEDiagram* diagram);
+  GEDiagram* FindDiagram(int32_t id) const;
+  GEShape* FindShape(int32_t id, int32_t shapeId) const;
+  const std::vector<std::unique_ptr<GEDiagram>>& Diagrams() const { return diagrams_; }
+  GEDiagram* GetActiveDiagram() const { return active_; }
+  int32_t SetActiveDiagram(GEDiagram* diagram);
+  const GERect& GetExtent() const { return extent_; }
+  void SetDiagramBkgColor(GEDiagram* diagram, int32_t color);
+  int32_t GetDiagramBkgColor(GEDiagram* diagram) const;
+  // Destroys every diagram and starts the identifiers again at 1; options and paths stay.
+  void Clean();
+
+  // Options by code; a value is pointer-sized (55 carries the owner widget, 56 an icon).
+  void SetOption(int32_t code, intptr_t value);
+  int32_t GetOption(int32_t code) const override;
+  QWidget* OwnerWindow() const { return owner_; }
+  const QIcon& AlignIcon() const { return alignIcon_; }
+  const WideString& GetCaptionText() const { return captionText_; }
+  void SetCaptionText(const WideString& text) { captionText_ = text; }
+
+  // Zoom in promille.
+  void SetDiagramZoom(GEDiagram* diagram, int32_t operation, bool fromOverview = false);
+  int32_t GetDiagramZoom(GEDiagram* diagram) const;
+  void SetPrintZoom(GEDiagram* diagram, int32_t operation);
+  // The release of a dragged page: fits the print zoom to the page's new size.
+  void FitPrintZoom(int32_t width, int32_t height);
+  bool ComputePageLayout();
+  int32_t PageWidth() const { return pageWidth_; }
+  int32_t PageHeight() const { return pageHeight_; }
+  void SetPrinter(std::unique_ptr<GEPrinter> printer);
+  void PrintDiagram(GEDiagram* diagram);
+
+  // Host callbacks: a raw callback when one is set, else every connected sink.
+  void SetCallbackAddress(GERawCallback callback) { callback_ = callback; }
+  void ConnectSink(GECallbackSink* sink);
+  void DisconnectSink(GECallbackSink* sink);
+  GECallbackRecord& Record() { return record_; }
+  // Sends the record with the code; answers whether SymbolId is non-zero afterwards.
+  bool FireCallback(int32_t code, GECallbackRecord& record);
+
+  // The symbol under a new box's click, or the start of a new line; the new line's end and type.
+  int32_t HitSymbol = 0;
+  int32_t NewLineEnd = 0;
+  int32_t NewLineType = 1;
+
+  // Key commands of the editor, with modifier bits 1 Shift, 2 Alt, 4 Ctrl.
+  void KeyDown(int32_t key, int32_t modifiers);
+  void ScrollToCurrent();
+  void CenterSymbol(int32_t id);
+  // A negative identifier is a client coordinate to convert (kept in the record's MouseX or
+  // MouseY); 0 the active diagram's extent; any other the symbol's position.
+  int32_t SymbolPositionX(int32_t symbolId);
+  int32_t SymbolPositionY(int32_t symbolId);
+  // The active symbol's compartment under the last mouse point, 0 when none.
+  int32_t CompartmentHit() const;
+  // The font dialogs (compartment 0: the active diagram's default font); 1 on OK.
+  int32_t CompartmentFontDialog(int32_t compartmentId);
+  // The style dialogs; 1 on OK.
+  int32_t SymbolStyleDialog(int32_t symbolId);
+  int32_t AlignSizeDialog();
+  // Clipboard, pictures and animation; each answers 1 when it did its work.
+  int32_t CopyToClipboard(GEDiagram* diagram, int32_t contentsFlag, int32_t format);
+  int32_t PasteFromClipboard(GEDiagram* diagram, int32_t format);
+  int32_t SaveAsPicture(GEDiagram* diagram, const WideString& fileName);
+  int32_t StartAnimation(int32_t symbolId, int32_t startTime, int32_t interval);
+
+  // The window side of the diagrams.
+  bool FireCallback(int32_t code, int32_t mouseX, int32_t mouseY, int32_t& symbolId) override;
+  bool IsShown(const GEDiagram& diagram) const override;
+  RepaintSink& Window() override;
+  void RepaintWindow() override;
+  bool OverviewOpen() const override;
+  void RepaintOverview() override;
+  void SetDiagramExtent(int32_t flag, const GERect& rect) override;
+  void ScrollIntoView(const GERect& rect, int32_t margin) override;
 
   int32_t ObjectDistance = 12;
   int32_t LabelDistance = 6;
   int32_t SmallMoveDistance = 300;
 
  private:
-  ObjectTable objects_;
-  WideString picturePath_;
+  class NoRepaints final : public RepaintSink {
+    void RepaintRect(const GERect&, int32_t, bool) override {}
+    void RepaintSegment(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    void RepaintRing(const GERect&, int32_t) override {}
+  };
+
+  bool OptionStored(int32_t code, intptr_t value);
+  void StoreSlot(int32_t code, int32_t value);
+  bool OptionAction(int32_t code, intptr_t value);
+  bool UndoOption(int32_t code, int32_t value);
+  bool OverviewOption(int32_t code, intptr_t value);
+  bool NewSymbolOption(int32_t code, int32_t value);
+  int32_t NextZoom(GEDiagram& diagram, int32_t operation) const;
+  void ApplyZoomToWindow(int32_t zoom);
+  bool KeyCommand(int32_t key, int32_t modifiers);
+  bool EscapeKey();
+  void PageKey(int32_t key, int32_t modifiers);
+  void ArrowKey(int32_t key);
+  void ShowLineEnds();
+  void OpenOverview();
+  bool FontDialog(const GEFont& initial, const WideString& title, GEFont& chosen);
+  void DispatchToHost(GECallbackRecord& record);
+  // Stand-ins of later work behind the session.
+  void DeleteKey();
+  void CopyPicture(int32_t code);
+
+  std::unique_ptr<ObjectTable> objects_;
+  std::vector<std::unique_ptr<GEDiagram>> diagrams_;
+  GEDiagram* active_ = nullptr;
+  GERect extent_;
+  PaintSettings settings_;
   TextLayout* textLayout_ = nullptr;
   GEDiagramHost* host_ = nullptr;
-  mutable GEQuietHost quietHost_;
+  TGEWindow* window_ = nullptr;
+  NoRepaints noRepaints_;
+  GERawCallback callback_ = nullptr;
+  std::vector<GECallbackSink*> sinks_;
+  GECallbackRecord record_;
+  WideString captionText_ = u"Diagram Editor";
+  QIcon alignIcon_;
+  QPointer<QWidget> owner_;
+  std::unique_ptr<GEPrinter> printer_;
+  int32_t pageWidth_ = 0;
+  int32_t pageHeight_ = 0;
 };

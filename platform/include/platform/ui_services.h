@@ -50,6 +50,7 @@ struct FontChoice {
   bool bold = false, italic = false, underline = false, strikeOut = false;
   uint32_t color = 0;  // COLORREF 0x00BBGGRR
   int charset = 1;
+  WideString title;  // empty: the dialog's own title
 };
 
 struct PrintChoice {

@@ -1,0 +1,38 @@
+#pragma once
+// The one report the control sends its host: a small record, delivered to a raw callback or to
+// the sinks connected to the control's callback event. The host answers in `SymbolId`.
+#include <cstddef>
+#include <cstdint>
+
+#include "plano/export.h"
+
+// Its layout is part of the raw callback's interface.
+struct GECallbackRecord {
+  uint8_t EventType = 0;
+  int32_t MouseX = 0;
+  int32_t MouseY = 0;
+  int32_t SymbolId = 0;
+};
+static_assert(offsetof(GECallbackRecord, MouseX) == 4 && offsetof(GECallbackRecord, MouseY) == 8 &&
+              offsetof(GECallbackRecord, SymbolId) == 12 && sizeof(GECallbackRecord) == 16);
+
+// A host's raw callback: it gets the record's address and writes its answer into SymbolId.
+using GERawCallback = void (*)(GECallbackRecord* record);
+
+// A handler connected to the control's callback event; it sees SymbolId as the previous
+// handler left it.
+class PLANO_API GECallbackSink {
+ public:
+  virtual ~GECallbackSink() = default;
+  virtual void OnCallback(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t& symbolId) = 0;
+};
+
+// Codes the session and its window send besides those of the diagram.
+constexpr int32_t cbt_NewContents = 3;
+constexpr int32_t cbt_KeyDown = 8;
+constexpr int32_t cbt_ChangedZoom = 26;
+constexpr int32_t cbt_CancelNew = 34;
+constexpr int32_t cbt_KeyDownMessage = 39;
+
+// The answer a host that writes nothing gives to the codes that preset it.
+constexpr int32_t kPresetYes = 17;

@@ -1,0 +1,8 @@
+// Stand-ins until the clipboard and the animation are built.
+#include "plano/session.h"
+
+int32_t GESession::CopyToClipboard(GEDiagram*, int32_t, int32_t) { return 0; }
+
+int32_t GESession::PasteFromClipboard(GEDiagram*, int32_t) { return 0; }
+
+int32_t GESession::StartAnimation(int32_t, int32_t, int32_t) { return 0; }

@@ -1,0 +1,113 @@
+// The options the host sets and reads by code.
+#include "plano/diagram.h"
+#include "plano/editor_window.h"
+#include "plano/session.h"
+
+namespace {
+
+bool IsSlot(int32_t code) { return code >= 1 && code <= 16 && code != 12; }
+
+// The slots a host can read back; 15 and 16 only store.
+bool IsReadableSlot(int32_t code) { return IsSlot(code) && code <= 14; }
+
+}  // namespace
+
+void GESession::SetOption(int32_t code, intptr_t value) {
+  if (!OptionStored(code, value)) OptionAction(code, value);
+}
+
+int32_t GESession::GetOption(int32_t code) const {
+  if (IsReadableSlot(code)) return settings_.Option(code);
+  switch (code) {
+    case 59: return OverviewOpen() ? 1 : 0;
+    case 64: return ObjectDistance;
+    case 65: return LabelDistance;
+    default: return 0;
+  }
+}
+
+void GESession::StoreSlot(int32_t code, int32_t value) { settings_.options[size_t(code)] = value; }
+
+bool GESession::OptionStored(int32_t code, intptr_t value) {
+  if (!IsSlot(code)) return false;
+  const auto slot = int32_t(value);
+  StoreSlot(code, slot);
+  switch (code) {
+    case 1:
+      if (window_) window_->SetViewMode(slot != 0);
+      break;
+    case 2:
+      if (slot != 0 && !ComputePageLayout()) StoreSlot(code, 0);
+      RepaintWindow();
+      break;
+    case 3:
+      RepaintWindow();
+      break;
+    case 4:
+      if (window_) window_->SetRestricted(slot != 0);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool GESession::OptionAction(int32_t code, intptr_t value) {
+  if (NewSymbolOption(code, int32_t(value)) || UndoOption(code, int32_t(value)) || OverviewOption(code, value)) {
+    return true;
+  }
+  switch (code) {
+    case 55:
+      owner_ = reinterpret_cast<QWidget*>(value);
+      return true;
+    case 56:
+      alignIcon_ = value ? *reinterpret_cast<const QIcon*>(value) : QIcon();
+      return true;
+    case 61:
+    case 62:
+      CopyPicture(code);
+      return true;
+    case 64:
+      ObjectDistance = int32_t(value);
+      return true;
+    case 65:
+      LabelDistance = int32_t(value);
+      return true;
+    case 66:
+      CenterSymbol(int32_t(value));
+      return true;
+    case 67:
+      SmallMoveDistance = int32_t(value);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GESession::NewSymbolOption(int32_t code, int32_t value) {
+  switch (code) {
+    case 28:
+      if (window_) window_->SetState(ws_WaitNewBox);
+      return true;
+    case 29:
+      if (window_) window_->SetState((value & 127) == 1 ? ws_WaitRectilinear : ws_WaitPolyline);
+      return true;
+    case 63:
+      std::swap(HitSymbol, NewLineEnd);
+      if (window_) window_->Points().Reverse();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GESession::UndoOption(int32_t code, int32_t value) {
+  if (code != 41 && code != 42) return false;
+  if (!active_) return true;
+  if (code == 41) {
+    active_->GoToUndoState(value);
+  } else {
+    active_->DropUndoStatesBefore(value);
+  }
+  return true;
+}

@@ -1,0 +1,299 @@
+#include <QWheelEvent>
+#include <functional>
+
+#include "tests/window_fixture.h"
+
+using namespace plano_test;
+
+namespace {
+
+using WindowTest = WindowFixture;
+
+TEST_F(WindowTest, PixelsAndDiagramUnits) {
+  struct Case {
+    int32_t zoom, origin, hpos, client, diagram;
+  };
+  const Case cases[] = {{1000, 0, 0, 10, 10}, {2000, 0, 0, 10, 5}, {1500, 100, 20, 10, 120}, {500, -50, 0, 30, 10}};
+  ShowDiagram();
+  for (const Case& c : cases) {
+    window->SetZoom(c.zoom);
+    window->ShowExtent({c.origin, 0, 100000, 1000});
+    window->SetHpos(c.hpos);
+    ASSERT_EQ(window->Hpos(), c.hpos);
+    EXPECT_EQ(window->ClientToDiagramX(c.client), c.diagram) << "zoom " << c.zoom;
+    EXPECT_EQ(window->DiagramToClientX(c.diagram), c.client) << "zoom " << c.zoom;
+  }
+}
+
+TEST_F(WindowTest, PositionsOfPixelsAndSymbols) {
+  EXPECT_EQ(session.SymbolPositionX(0), 0) << "no active diagram";
+  ShowDiagram();
+  window->SetZoom(2000);
+  EXPECT_EQ(session.SymbolPositionX(-10), 5);
+  EXPECT_EQ(session.Record().MouseX, 5);
+  EXPECT_EQ(session.SymbolPositionY(-30), 15);
+  EXPECT_EQ(session.Record().MouseY, 15);
+  EXPECT_EQ(session.SymbolPositionY(INT32_MIN), 1073741823) << "the largest pixel";
+  EXPECT_EQ(session.SymbolPositionX(0), 0) << "the extent's left";
+  EXPECT_EQ(session.SymbolPositionX(box->GetId()), 100);
+  EXPECT_EQ(session.SymbolPositionY(box->GetId()), 100);
+  EXPECT_EQ(session.SymbolPositionY(4242), 0);
+}
+
+TEST_F(WindowTest, HighZoomDoesNotOverflow) {
+  ShowDiagram();
+  window->SetZoom(9998);
+  EXPECT_EQ(window->DiagramToClientX(300000), 2999400);
+  EXPECT_EQ(window->LengthToPixels(300000), 2999400);
+  EXPECT_EQ(window->ClientToDiagramX(2999400), 300000);
+}
+
+TEST_F(WindowTest, ShowingADiagramSetsZoomOriginAndRanges) {
+  GEDiagram* diagram = session.CreateDiagram(nullptr);
+  PlaceBox(*diagram, 100, 100, 100, 50);
+  diagram->SetScreenZoom(2000);
+  diagram->SetBkgColor(0x00FF00);
+  session.SetActiveDiagram(diagram);
+  EXPECT_EQ(window->GetZoom(), 2000);
+  EXPECT_EQ(session.GetExtent(), (GERect{0, 0, 210, 160}));
+  EXPECT_EQ(window->ExtentWidth(), 210);
+  EXPECT_EQ(window->HorizontalRange(), 620) << "(210 + 100) x 2";
+  EXPECT_EQ(window->VerticalRange(), 520);
+  EXPECT_EQ(window->horizontalScrollBar()->maximum(), 420) << "the range less the client width";
+  EXPECT_EQ(window->GetBackgroundColor(), 0x00FF00);
+  session.SetActiveDiagram(nullptr);
+  EXPECT_EQ(window->GetBackgroundColor(), window->ControlColor());
+  EXPECT_EQ(session.GetExtent(), GERect{});
+}
+
+TEST_F(WindowTest, GrowingLeftwardsKeepsTheDrawingStill) {
+  ShowDiagram();
+  window->SetHpos(20);
+  const int32_t before = window->DiagramToClientX(100);
+  EXPECT_TRUE(window->SetExtent({-50, 0, 210, 160}));
+  EXPECT_EQ(window->OriginX(), -50);
+  EXPECT_EQ(window->Hpos(), 70);
+  EXPECT_EQ(window->DiagramToClientX(100), before);
+  EXPECT_EQ(window->ExtentWidth(), 260);
+  EXPECT_TRUE(window->SetExtent({0, 0, 210, 160})) << "shrinking back from a negative origin";
+  EXPECT_EQ(window->OriginX(), 0);
+  EXPECT_EQ(window->Hpos(), 0);
+  EXPECT_FALSE(window->SetExtent({5, 0, 300, 160}));
+  EXPECT_EQ(window->HorizontalRange(), 400) << "the range follows the extent";
+}
+
+TEST_F(WindowTest, RangesFollowTheExtentTheDiagramReports) {
+  ShowDiagram();
+  session.SetDiagramExtent(0, {0, 0, 900, 500});
+  EXPECT_EQ(session.GetExtent(), (GERect{0, 0, 900, 500}));
+  EXPECT_EQ(window->HorizontalRange(), 1000);
+  EXPECT_EQ(window->VerticalRange(), 600);
+  session.SetOption(1, 1);
+  EXPECT_EQ(window->HorizontalRange(), 900) << "no scroll margin in view mode";
+}
+
+TEST_F(WindowTest, ZoomScalesTheScrollPositions) {
+  ShowDiagram();
+  window->SetHpos(20);
+  window->SetZoom(2000);
+  EXPECT_EQ(window->Hpos(), 40);
+  EXPECT_EQ(window->HorizontalRange(), 620);
+}
+
+TEST_F(WindowTest, ZoomToFitAnEmptyWindowKeepsTheZoom) {
+  GEDiagram* diagram = ShowDiagram();
+  session.SetDiagramZoom(diagram, -2);
+  EXPECT_EQ(diagram->GetScreenZoom(), 625) << "min(200000 / 210, 100000 / 160)";
+  EXPECT_EQ(window->GetZoom(), 625);
+  window->resize(0, 0);
+  session.SetDiagramZoom(diagram, 0);
+  session.SetDiagramZoom(diagram, -2);
+  EXPECT_EQ(diagram->GetScreenZoom(), 1000);
+}
+
+TEST_F(WindowTest, ZoomKeepsTheActiveSymbolInPlace) {
+  GEDiagram* diagram = ShowDiagram();
+  session.SetDiagramExtent(0, {0, 0, 2000, 2000});
+  diagram->SetActiveSymbol(box);
+  window->SetHpos(50);
+  const int32_t x = window->DiagramToClientX(box->X);
+  session.SetDiagramZoom(diagram, 1);
+  EXPECT_EQ(window->GetZoom(), 1200);
+  EXPECT_EQ(window->DiagramToClientX(box->X), x);
+}
+
+TEST_F(WindowTest, ZoomFromTheOverviewIsReportedWithItsPreset) {
+  GEDiagram* diagram = ShowDiagram();
+  session.SetDiagramZoom(diagram, 1500, true);
+  EXPECT_EQ(window->GetZoom(), 1500);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"26 1500 0 17"});
+}
+
+TEST_F(WindowTest, OneWheelNotchScrollsThirtyPixelsAndSmallDeltasAddUp) {
+  ShowDiagram();
+  auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->viewport(), &event);
+  };
+  wheel(-120);
+  EXPECT_EQ(window->Vpos(), 30);
+  wheel(-20);
+  wheel(-20);
+  wheel(-2);
+  EXPECT_EQ(window->Vpos(), 40);
+  wheel(120);
+  EXPECT_EQ(window->Vpos(), 11) << "the remainder of 2 units is kept";
+  QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window->viewport(), &move);
+  ASSERT_EQ(window->MouseY(), 21);
+  wheel(-120);
+  EXPECT_EQ(window->Vpos(), 40) << "the 2 units kept count against the notch";
+  EXPECT_EQ(window->MouseY(), 50) << "the mouse point follows the scroll";
+}
+
+TEST_F(WindowTest, PageKeysScrollThreeQuartersOfTheWindow) {
+  ShowDiagram();
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(window->Vpos(), 75);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(window->Vpos(), 0);
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(window->Hpos(), 110) << "150, within the range";
+  EXPECT_EQ(window->Vpos(), 0);
+  EXPECT_FALSE(host.Received(cbt_KeyDown));
+}
+
+TEST_F(WindowTest, ArrowKeysActivateTheNeighbourAndScrollItIntoView) {
+  GEDiagram* diagram = ShowDiagram();
+  GEBox* right = PlaceBox(*diagram, 600, 100, 100, 50);
+  session.SetDiagramExtent(0, diagram->GetContentsRect());
+  diagram->SetActiveSymbol(box);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(diagram->GetActiveSymbol(), right);
+  EXPECT_TRUE(window->IsRectVisible(0, {600, 100, 700, 150}));
+  EXPECT_EQ(window->Hpos(), 550) << "the right side plus the margin of 50 at the window's right";
+  Press(Qt::Key_Left);
+  EXPECT_EQ(diagram->GetActiveSymbol(), box);
+}
+
+TEST_F(WindowTest, KeysTheControlDoesNotUseGoToTheHost) {
+  GEDiagram* diagram = ShowDiagram();
+  diagram->SetActiveSymbol(box);
+  host.calls.clear();
+  Press(Qt::Key_A, Qt::ShiftModifier);
+  ASSERT_EQ(host.calls.size(), 2u);
+  EXPECT_EQ(host.calls[0].substr(0, 6), "39 65 ");
+  EXPECT_EQ(host.calls[1], "8 65 1 65");
+  EXPECT_EQ(session.HitSymbol, box->GetId());
+  host.calls.clear();
+  Press(Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(host.calls.back(), "8 46 1 46") << "Shift+Delete deletes nothing";
+  host.calls.clear();
+  Press(Qt::Key_Shift);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(WindowTest, AHostThatConsumesTheKeyMessageStopsTheControlsKeys) {
+  ShowDiagram();
+  host.answers[cbt_KeyDownMessage] = 0;
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(window->Vpos(), 0);
+  EXPECT_EQ(host.codes, std::vector<int32_t>{cbt_KeyDownMessage});
+}
+
+TEST_F(WindowTest, KeysWithoutADiagramOnlyReportTheMessage) {
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(host.codes, std::vector<int32_t>{cbt_KeyDownMessage});
+}
+
+TEST_F(WindowTest, EnterReportsNewContentsOfTheActiveSymbol) {
+  GEDiagram* diagram = ShowDiagram();
+  diagram->SetActiveSymbol(box);
+  host.calls.clear();
+  Press(Qt::Key_Return);
+  EXPECT_EQ(host.codes.back(), cbt_NewContents);
+  EXPECT_EQ(host.calls.back(), "3 0 0 " + std::to_string(box->GetId()));
+}
+
+TEST_F(WindowTest, EscapeGivesUpOneThingAtATime) {
+  GEDiagram* diagram = ShowDiagram();
+  GEBox* other = PlaceBox(*diagram, 300, 100, 50, 50);
+  diagram->SetActiveSymbol(box);
+  session.SetOption(28, 0);
+  EXPECT_EQ(window->State(), ws_WaitNewBox);
+  host.codes.clear();
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(window->State(), ws_Idle);
+  EXPECT_TRUE(host.Received(cbt_CancelNew));
+  EXPECT_EQ(diagram->GetActiveSymbol(), box);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(diagram->GetActiveSymbol(), nullptr);
+  diagram->Select(other);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(diagram->GetSelectionSize(), 0);
+  host.calls.clear();
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(host.calls.back(), "8 27 0 27") << "nothing left to give up: the host gets the key";
+}
+
+TEST_F(WindowTest, NewSymbolOptionsArmTheWindow) {
+  ShowDiagram();
+  const std::pair<int32_t, uint8_t> cases[] = {{1, ws_WaitRectilinear}, {129, ws_WaitRectilinear}, {0, ws_WaitPolyline},
+                                               {16, ws_WaitPolyline}};
+  for (const auto& [value, state] : cases) {
+    session.SetOption(29, value);
+    EXPECT_EQ(window->State(), state) << value;
+  }
+  window->Points().AddPoint(1, 2);
+  window->Points().AddPoint(3, 4);
+  session.HitSymbol = 5;
+  session.NewLineEnd = 6;
+  session.SetOption(63, 0);
+  EXPECT_EQ(session.HitSymbol, 6);
+  EXPECT_EQ(session.NewLineEnd, 5);
+  EXPECT_EQ(window->Points().At(0).x, 3);
+}
+
+TEST_F(WindowTest, ScrollingASymbolIntoViewAndCentringIt) {
+  GEDiagram* diagram = ShowDiagram();
+  session.SetDiagramExtent(0, {0, 0, 2000, 2000});
+  window->ScrollRectIntoView(50, {500, 400, 550, 420});
+  EXPECT_EQ(window->Hpos(), 400) << "right + 50 at the window's right";
+  EXPECT_EQ(window->Vpos(), 350) << "too high to fit: top - 50 at the window's top";
+  window->ScrollRectIntoView(50, {100, 100, 150, 120});
+  EXPECT_EQ(window->Hpos(), 50) << "left - 50 at the window's left";
+  EXPECT_EQ(window->Vpos(), 70) << "bottom + 50 at the window's bottom";
+  window->ScrollRectIntoView(50, {120, 120, 130, 130});
+  EXPECT_EQ(window->Hpos(), 50) << "already in view";
+  GEBox* far = PlaceBox(*diagram, 1000, 1000, 40, 20);
+  session.SetOption(66, far->GetId());
+  EXPECT_EQ(window->Hpos(), 920) << "centre 1020 at the window's centre";
+  EXPECT_EQ(window->Vpos(), 960);
+  session.SetOption(66, 99999);
+  EXPECT_EQ(window->Hpos(), 920);
+}
+
+// The pixels only show that the pass drew something where it should.
+TEST_F(WindowTest, PaintsTheDiagramAndThePageBorders) {
+  GEDiagram* diagram = ShowDiagram();
+  box->GetShape().SetShapeCode(1);
+  diagram->Refresh();
+  session.SetPrinter(std::make_unique<FixedPagePrinter>());
+  session.SetOption(2, 1);
+  window->SetZoom(100);
+  const QImage image = window->viewport()->grab().toImage();
+  const QColor background = image.pixelColor(150, 90);
+  auto columnHas = [&](int x, int top, int bottom, const std::function<bool(QColor)>& test) {
+    for (int y = top; y < bottom; ++y) {
+      if (test(image.pixelColor(x, y))) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(columnHas(80, 0, 100, [](QColor c) { return c == QColor(0, 0x80, 0); })) << "page border at x = 800";
+  const int left = window->DiagramToClientX(box->X);
+  const int top = window->DiagramToClientY(box->Y);
+  EXPECT_TRUE(columnHas(left, top + 1, top + 4, [&](QColor c) { return c != background; })) << "the box's left side";
+}
+
+}  // namespace

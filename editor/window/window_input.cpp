@@ -1,0 +1,114 @@
+// Keys, the wheel, size and scroll messages, and the mouse as the window receives them.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWheelEvent>
+
+#include "plano/editor_window.h"
+#include "plano/session.h"
+
+namespace {
+
+constexpr int32_t kWheelUnitsPerPixel = 4;  // 30 pixels per notch of 120
+
+struct KeyCode {
+  int qtKey;
+  int32_t virtualKey;
+};
+
+// The virtual-key codes the host knows keys by.
+constexpr KeyCode kKeyCodes[] = {
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13},  {Qt::Key_Enter, 13},
+    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},     {Qt::Key_Pause, 19},
+    {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},      {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},    {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
+    {Qt::Key_Plus, 107},    {Qt::Key_Minus, 109},   {Qt::Key_Menu, 93},
+};
+
+int32_t VirtualKeyOf(int qtKey) {
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  for (const KeyCode& code : kKeyCodes) {
+    if (code.qtKey == qtKey) return code.virtualKey;
+  }
+  return 0;
+}
+
+bool IsModifierKey(int32_t virtualKey) { return virtualKey >= 16 && virtualKey <= 18; }
+
+int32_t ModifierBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::AltModifier ? 2 : 0) |
+         (modifiers & Qt::ControlModifier ? 4 : 0);
+}
+
+// Repeat count in the low word, scan code in bits 16 to 23, as the key message carries them.
+int32_t KeyData(const QKeyEvent& event) {
+  return (event.count() & 0xFFFF) | int32_t((event.nativeScanCode() & 0xFF) << 16);
+}
+
+}  // namespace
+
+void TGEWindow::keyPressEvent(QKeyEvent* event) {
+  const int32_t key = VirtualKeyOf(event->key());
+  if (key == 0) return QAbstractScrollArea::keyPressEvent(event);
+  event->accept();
+  if (IsModifierKey(key)) return;
+  QPointer<TGEWindow> self(this);
+  GECallbackRecord record{0, key, KeyData(*event), kPresetYes};
+  if (!session_->FireCallback(cbt_KeyDownMessage, record) || !self) return;
+  session_->KeyDown(key, ModifierBits(event->modifiers()));
+}
+
+void TGEWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  // Touchpads send small deltas: they add up to whole pixels.
+  wheelRemainder_ += event->angleDelta().y();
+  const int32_t pixels = wheelRemainder_ / kWheelUnitsPerPixel;
+  wheelRemainder_ -= pixels * kWheelUnitsPerPixel;
+  SetVpos(Vpos() - pixels);
+  session_->RepaintOverview();
+  // The mouse stayed on its pixel, so it now points at another place of the diagram.
+  StoreMousePixel(mousePixelX_, mousePixelY_);
+  MouseMove();
+}
+
+void TGEWindow::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+  session_->RepaintOverview();
+}
+
+void TGEWindow::scrollContentsBy(int, int) {
+  RepaintAll();
+  session_->RepaintOverview();
+}
+
+void TGEWindow::StoreMousePixel(int32_t x, int32_t y) {
+  mousePixelX_ = x;
+  mousePixelY_ = y;
+  mouseX_ = ClientToDiagramX(x);
+  mouseY_ = ClientToDiagramY(y);
+}
+
+void TGEWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  StoreMousePixel(p.x(), p.y());
+  if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+    MousePress(event->button() == Qt::LeftButton, p.x(), p.y(), event->modifiers());
+  }
+}
+
+void TGEWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  StoreMousePixel(p.x(), p.y());
+  MouseMove();
+}
+
+void TGEWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  StoreMousePixel(p.x(), p.y());
+  if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+    MouseRelease(event->button() == Qt::LeftButton);
+  }
+}

@@ -1,0 +1,115 @@
+// Painting the active diagram, the page borders and the rubber figure, and repaint requests.
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "plano/compartment_text.h"
+#include "plano/diagram.h"
+#include "plano/editor_window.h"
+#include "plano/paint_back_ends.h"
+#include "plano/session.h"
+
+namespace {
+
+constexpr uint32_t kPageBorderColor = 0x008000;
+constexpr uint32_t kRubberColor = 0x3F3F3F;
+constexpr int32_t kRubberCross = 10;
+
+QColor ToQColor(uint32_t colorRef) {
+  return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+QRect ToQRect(const GERect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+}  // namespace
+
+void TGEWindow::paintEvent(QPaintEvent* event) {
+  QPainter qpainter(viewport());
+  // A negative colour names a system colour: the window's own base colour.
+  qpainter.fillRect(event->rect(), background_ < 0 ? palette().color(QPalette::Base) : ToQColor(uint32_t(background_)));
+  const QRect area = event->rect();
+  GERect visible = ClientToDiagramRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+  if (session_->GetOption(2) != 0) PaintPageBorders(qpainter, visible);
+  if (GEDiagram* diagram = session_->GetActiveDiagram()) {
+    QPainterBackEnd backEnd(qpainter);
+    GEPainter painter(backEnd, kPaintScreen, session_->Settings());
+    painter.SetOrigin(originX_, originY_);
+    painter.SetScaleMultipliers(zoom_, zoom_);
+    painter.SetScaleDivisors(1000, 1000);
+    painter.SetDeviceOffset(Hpos(), Vpos());
+    painter.SetDeviceClipRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+    visible = {visible.left - 1, visible.top - 1, visible.right + 1, visible.bottom + 1};
+    painter.SetClipRect(visible.left, visible.top, visible.right, visible.bottom);
+    painter.WindowPen = PaintPen{false, 3, kRubberColor};
+    painter.TextPainter = textEngine_.get();
+    textEngine_->DefaultFont = &diagram->DefaultFont();
+    diagram->PaintWithSelection(painter, session_->GetOption(6) != 0, visible);
+  }
+  PaintRubber(qpainter);
+}
+
+// Dotted lines where the printed pages meet, from the origin.
+void TGEWindow::PaintPageBorders(QPainter& painter, const GERect& visible) {
+  const int64_t pageWidth = session_->PageWidth();
+  const int64_t pageHeight = session_->PageHeight();
+  if (pageWidth <= 0 || pageHeight <= 0) return;
+  const int64_t width = (extentWidth_ + pageWidth - 10) / pageWidth * pageWidth;
+  const int64_t height = (extentHeight_ + pageHeight - 10) / pageHeight * pageHeight;
+  painter.save();
+  painter.setPen(QPen(ToQColor(kPageBorderColor), 0, Qt::DotLine));
+  const int32_t top = DiagramToClientY(originY_);
+  const int32_t bottom = DiagramToClientY(int32_t(std::min<int64_t>(originY_ + height, visible.bottom)));
+  const int32_t left = DiagramToClientX(originX_);
+  const int32_t right = DiagramToClientX(int32_t(std::min<int64_t>(originX_ + width, visible.right)));
+  for (int64_t x = originX_; x <= originX_ + width && x <= visible.right; x += pageWidth) {
+    if (x >= visible.left) painter.drawLine(DiagramToClientX(int32_t(x)), top, DiagramToClientX(int32_t(x)), bottom);
+  }
+  for (int64_t y = originY_; y <= originY_ + height && y <= visible.bottom; y += pageHeight) {
+    if (y >= visible.top) painter.drawLine(left, DiagramToClientY(int32_t(y)), right, DiagramToClientY(int32_t(y)));
+  }
+  painter.restore();
+}
+
+void TGEWindow::PaintRubber(QPainter& painter) {
+  if (rubber_.kind == RubberFigure::None) return;
+  painter.save();
+  painter.setPen(QPen(ToQColor(kRubberColor), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  if (rubber_.kind == RubberFigure::Polyline) {
+    for (int32_t i = 1; i < points_.Count(); ++i) {
+      const GPoint& a = points_.At(i - 1);
+      const GPoint& b = points_.At(i);
+      painter.drawLine(DiagramToClientX(a.x), DiagramToClientY(a.y), DiagramToClientX(b.x), DiagramToClientY(b.y));
+    }
+  } else {
+    const QRect r = ToQRect(DiagramToClientRect(rubber_.rect));
+    painter.drawRect(r);
+    if (rubber_.kind == RubberFigure::RectangleWithCross) {
+      const QPoint c = r.center();
+      painter.drawLine(c.x() - kRubberCross, c.y(), c.x() + kRubberCross, c.y());
+      painter.drawLine(c.x(), c.y() - kRubberCross, c.x(), c.y() + kRubberCross);
+    }
+  }
+  painter.restore();
+}
+
+void TGEWindow::RepaintAll() { viewport()->update(); }
+
+void TGEWindow::RepaintPixels(const QRect& rect) { viewport()->update(rect.normalized()); }
+
+void TGEWindow::RepaintRect(const GERect& rect, int32_t margin, bool) {
+  const GERect r{rect.left - margin, rect.top - margin, rect.right + margin + 1, rect.bottom + margin + 1};
+  RepaintPixels(ToQRect(DiagramToClientRect(r)).adjusted(0, 0, 1, 1));
+}
+
+void TGEWindow::RepaintSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penWidth) {
+  const int32_t widen = std::max(4, LengthToPixels(std::max(5, penWidth)));
+  const QRect span(QPoint(DiagramToClientX(x1), DiagramToClientY(y1)), QPoint(DiagramToClientX(x2), DiagramToClientY(y2)));
+  RepaintPixels(span.normalized().adjusted(-widen, -widen, widen, widen));
+}
+
+void TGEWindow::RepaintRing(const GERect& rect, int32_t width) {
+  const int32_t widen = LengthToPixels(width) + 1;
+  RepaintPixels(ToQRect(DiagramToClientRect(rect)).adjusted(-widen, -widen, widen, widen));
+}
