@@ -63,7 +63,9 @@ std::vector<int32_t> columnsOf(FlowContext& c, const std::vector<int32_t>& x) {
   return column;
 }
 
-std::vector<int32_t> snapToColumns(FlowContext& c, const std::vector<int32_t>& x) {
+}  // namespace
+
+std::vector<int32_t> SnapToColumns(FlowContext& c, const std::vector<int32_t>& x) {
   const std::vector<int32_t> column = columnsOf(c, x);
   const int32_t count = *std::max_element(column.begin(), column.end()) + 1;
   std::vector<int32_t> columnWidth(count, 0);
@@ -77,8 +79,6 @@ std::vector<int32_t> snapToColumns(FlowContext& c, const std::vector<int32_t>& x
   for (int32_t support : c.buses.vertex) snapped[support] = start[column[support]] - 1;
   return snapped;
 }
-
-}  // namespace
 
 std::vector<int32_t> PlaceFinal(FlowContext& c) {
   int64_t widthSum = 0;
@@ -98,5 +98,5 @@ std::vector<int32_t> PlaceFinalMatrix(FlowContext& c) {
   LayeredProblem problem = finalProblem(c, 1.0);
   addNeighbourGaps(c, problem, [](int32_t, int32_t) { return 10; });
   AddBusSourceGaps(c, problem, 1);
-  return snapToColumns(c, problem.SolveRounded(kFinalTolerance));
+  return SnapToColumns(c, problem.SolveRounded(kFinalTolerance));
 }

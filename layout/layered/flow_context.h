@@ -62,6 +62,9 @@ void AlignBuses(FlowContext& context);
 std::vector<int32_t> PlaceFinal(FlowContext& context);
 // The x of every vertex snapped into the columns of the matrix.
 std::vector<int32_t> PlaceFinalMatrix(FlowContext& context);
+// Columns from (x - smallest x) / 10, as wide as their widest member and 3 delta apart; every
+// vertex centred in its column, a bus support one unit left of it. Reorders the layers by x.
+std::vector<int32_t> SnapToColumns(FlowContext& context, const std::vector<int32_t>& x);
 
 // Shared pieces of the objectives: the squared lengths of the edges (those inside one bus left
 // out when asked) and the bus supports kept `gap` right of sources in higher layers.
