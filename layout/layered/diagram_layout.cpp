@@ -20,7 +20,7 @@ void layoutDiagram(GDiagram* d, Placement placement) {
   if (n == 0) return;
   const int32_t s = d->supports->Count();
   std::vector<GRectangle> rects(n);
-  for (int32_t i = 0; i < n; ++i) rects[i] = static_cast<GNode*>(d->nodes->Get(i))->rect;
+  for (int32_t i = 0; i < n; ++i) rects[i] = static_cast<GNode*>(d->nodes->Get(i))->minRect;  // the requested size
   std::vector<GPoint> points(s);
   std::vector<int32_t> flags(s);
   for (int32_t j = 0; j < s; ++j) {
