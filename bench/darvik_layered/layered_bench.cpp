@@ -4,8 +4,6 @@
 // after the run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ratio_reporter.h"
 #include "darvik/darvik.h"
 #include "layered/layered_layout.h"
 
@@ -89,56 +88,22 @@ std::string writeDot(int32_t n) {
   return file;
 }
 
-// The time includes starting the program.
-void BM_Dot(benchmark::State& state) {
-  const std::string file = writeDot(static_cast<int32_t>(state.range(0)));
-  const std::string command = "dot -Tplain -o /dev/null " + file;
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
-      state.SkipWithError("Graphviz not available (Debian package graphviz)");
-      break;
-    }
-  }
-  std::remove(file.c_str());
-}
+void BM_Dot(benchmark::State& state) { RunGraphviz(state, "dot", writeDot(static_cast<int32_t>(state.range(0)))); }
 
 BENCHMARK(BM_FlowLayout)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MatrixLayout)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dot)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each run's real time per iteration so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+std::vector<BenchRatio> ratios() {
+  std::vector<BenchRatio> list;
+  for (const std::string n : {"200", "1000"}) {
+    const std::string dot = "BM_Dot/" + n + "/real_time";
+    list.push_back({"FlowLayout / dot", "BM_FlowLayout/" + n + "/real_time", dot});
+    list.push_back({"MatrixLayout / dot", "BM_MatrixLayout/" + n + "/real_time", dot});
   }
-  void PrintRatios() const {
-    for (const char* n : {"200", "1000"}) {
-      const std::string dot = std::string("BM_Dot/") + n + "/real_time";
-      printRatio("FlowLayout / dot", std::string("BM_FlowLayout/") + n + "/real_time", dot);
-      printRatio("MatrixLayout / dot", std::string("BM_MatrixLayout/") + n + "/real_time", dot);
-    }
-  }
-
- private:
-  void printRatio(const char* what, const std::string& ours, const std::string& peer) const {
-    const auto a = times.find(ours), b = times.find(peer);
-    if (a == times.end() || b == times.end() || b->second <= 0) return;
-    std::printf("%-20s %-32s %.3f\n", what, ours.c_str(), a->second / b->second);
-  }
-  std::map<std::string, double> times;
-};
+  return list;
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, ratios()); }
