@@ -16,8 +16,6 @@ std::string& forcedFailure() {
   return message;
 }
 
-constexpr double kTolerance = 0.1;
-
 }  // namespace
 
 void QuadraticProblem::AddCross(int32_t a, int32_t b, double weight) {
@@ -38,7 +36,7 @@ void QuadraticProblem::AddPull(int32_t a, double target, double weight) {
 }
 
 std::vector<double> SolveSeparation(QuadraticProblem& problem, std::vector<double> start,
-                                    std::vector<int32_t> representatives, const std::vector<GVconf::Pair>& pairs) {
+                                    std::vector<int32_t> representatives, const std::vector<GVconf::Pair>& pairs, double tolerance) {
   if (!forcedFailure().empty()) throw funcmin::SolverError(forcedFailure());
   const auto n = static_cast<int32_t>(start.size());
   const auto m = static_cast<int32_t>(pairs.size());
@@ -55,8 +53,8 @@ std::vector<double> SolveSeparation(QuadraticProblem& problem, std::vector<doubl
   if (n == 0) return start;
   funcmin::Funcmin solver(n, m, c);
   solver.minimise(n, representatives.data(), start.data(), c, problem.u.data(), problem.v.data(), problem.w.data(),
-                  problem.q.data(), problem.l.data(), m, first.data(), second.data(), bound.data(), kTolerance,
-                  kTolerance, true);
+                  problem.q.data(), problem.l.data(), m, first.data(), second.data(), bound.data(), tolerance,
+                  tolerance, true);
   return start;
 }
 

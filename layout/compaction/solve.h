@@ -27,9 +27,10 @@ struct QuadraticProblem {
 };
 
 // Minimises from the start values; representatives: -1 or the variable that stands for it.
-// Throws funcmin::SolverError when the minimiser fails.
+// Both tolerances of the minimiser are `tolerance`. Throws funcmin::SolverError when it fails.
 std::vector<double> SolveSeparation(QuadraticProblem& problem, std::vector<double> start,
-                                    std::vector<int32_t> representatives, const std::vector<GVconf::Pair>& pairs);
+                                    std::vector<int32_t> representatives, const std::vector<GVconf::Pair>& pairs,
+                                    double tolerance = 0.1);
 
 // Nearest whole units of the first count values; throws GLayoutError when one is not finite
 // or beyond 32 bits.

@@ -1,0 +1,48 @@
+// The layered placements of a whole diagram: its nodes, supports and path ends copied into the
+// arrays of the placement and the placed positions copied back.
+#include <cstdint>
+#include <vector>
+
+#include "darvik/diagram.h"
+#include "layered/layered_layout.h"
+
+namespace {
+
+using Placement = void (*)(int32_t, int32_t, int32_t, int32_t, GRectangle*, GPoint*, int32_t*, int32_t*);
+
+int32_t endNumber(const GDiagram& d, const GBaseNode* end) {
+  if (end->kind == ObjectKind::support) return d.nodes->Count() + d.supports->IndexOf(end);
+  return d.nodes->IndexOf(end);
+}
+
+void layoutDiagram(GDiagram* d, Placement placement) {
+  const int32_t n = d->nodes->Count();
+  if (n == 0) return;
+  const int32_t s = d->supports->Count();
+  std::vector<GRectangle> rects(n);
+  for (int32_t i = 0; i < n; ++i) rects[i] = static_cast<GNode*>(d->nodes->Get(i))->minRect;  // the requested size
+  std::vector<GPoint> points(s);
+  std::vector<int32_t> flags(s);
+  for (int32_t j = 0; j < s; ++j) {
+    const auto* support = static_cast<GSupport*>(d->supports->Get(j));
+    points[j] = {support->rect.x, support->rect.y};
+    flags[j] = static_cast<int32_t>(support->orientation);
+  }
+  std::vector<int32_t> edges;
+  for (int32_t k = 0; k < d->pathList->Count(); ++k) {
+    const auto* path = static_cast<GPath*>(d->pathList->Get(k));
+    if (path->getBeginNode() == nullptr || path->getEndNode() == nullptr) continue;
+    edges.push_back(endNumber(*d, path->getBeginNode()));
+    edges.push_back(endNumber(*d, path->getEndNode()));
+  }
+  placement(d->GetDelta(), n, s, static_cast<int32_t>(edges.size() / 2), rects.data(), points.data(), flags.data(),
+            edges.data());
+  for (int32_t i = 0; i < n; ++i) static_cast<GNode*>(d->nodes->Get(i))->rect = rects[i];
+  for (int32_t j = 0; j < s; ++j) static_cast<GSupport*>(d->supports->Get(j))->rect = {points[j].x, points[j].y, 0, 0};
+}
+
+}  // namespace
+
+void FlowLayout(GDiagram* diagram) { layoutDiagram(diagram, FlowPlace); }
+
+void MatrixLayout(GDiagram* diagram) { layoutDiagram(diagram, MatrixPlace); }

@@ -1,0 +1,249 @@
+// The layered placements on plain arrays: supports are sorted into bars and buses, stage 1
+// layers the nodes, the supports take the layer above their nearest target, stage 2 gives x.
+// The caller's arrays are written only once everything has been solved.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "darvik/error.h"
+#include "engines/input_checks.h"
+#include "layered/assign_layers.h"
+#include "layered/layered_layout.h"
+#include "layered/place_in_layers.h"
+#include "model/sorting.h"
+
+namespace {
+
+struct Problem {
+  int32_t delta;
+  int32_t n;
+  int32_t s;
+  std::vector<int32_t> begin;  // edges without those between two supports
+  std::vector<int32_t> end;
+  const GRectangle* rects;
+  const int32_t* flags;
+};
+
+// Per support: its source, its sorted distinct targets, and its vertex in stage 2 (-1 for a
+// support with neither, which stays where it is).
+struct Supports {
+  std::vector<int32_t> source;
+  OffsetLists targets;
+  std::vector<int32_t> vertex;
+  std::vector<int32_t> nearest;  // nearest target, -1 when none
+};
+
+Problem readProblem(int32_t delta, int32_t n, int32_t s, int32_t m, const GRectangle* rects, const int32_t* flags,
+                    const int32_t* edges) {
+  if (n < 0 || s < 0 || m < 0) throw GLayoutError("layout: negative object or edge count");
+  Problem p{delta, n, s, {}, {}, rects, flags};
+  std::vector<int32_t> begins(m), ends(m), widths(n), heights(n);
+  for (int32_t k = 0; k < m; ++k) {
+    begins[k] = edges[2 * k];
+    ends[k] = edges[2 * k + 1];
+  }
+  for (int32_t v = 0; v < n; ++v) {
+    widths[v] = rects[v].l;
+    heights[v] = rects[v].h;
+  }
+  const int32_t* sizes[] = {widths.data(), heights.data()};
+  CheckLayoutInput(n, 0, nullptr, nullptr, sizes, 2);
+  CheckLayoutInput(n + s, m, begins.data(), ends.data(), nullptr, 0);
+  CheckGap(delta);
+  for (int32_t k = 0; k < m; ++k) {
+    if (begins[k] >= n && ends[k] >= n) continue;
+    p.begin.push_back(begins[k]);
+    p.end.push_back(ends[k]);
+  }
+  return p;
+}
+
+bool isBus(const Problem& p, int32_t support) { return p.flags[support] != 0; }
+
+Supports findSupports(const Problem& p) {
+  Supports sup;
+  sup.source.assign(p.s, -1);
+  std::vector<int32_t> owners, targets;
+  for (size_t k = 0; k < p.begin.size(); ++k) {
+    if (p.end[k] >= p.n) sup.source[p.end[k] - p.n] = p.begin[k];
+    if (p.begin[k] >= p.n) {
+      owners.push_back(p.begin[k] - p.n);
+      targets.push_back(p.end[k]);
+    }
+  }
+  const OffsetLists collected = OffsetLists::Build(p.s, owners, targets);
+  std::vector<int32_t> distinct;
+  std::vector<int32_t> owner;
+  for (int32_t j = 0; j < p.s; ++j) {
+    std::vector<int32_t> list(collected.Begin(j), collected.End(j));
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    distinct.insert(distinct.end(), list.begin(), list.end());
+    owner.insert(owner.end(), list.size(), j);
+  }
+  sup.targets = OffsetLists::Build(p.s, owner, distinct);
+  return sup;
+}
+
+// Bars first, buses after, each in input order; supports without any edge take no part.
+void numberSupports(const Problem& p, Supports& sup) {
+  sup.vertex.assign(p.s, -1);
+  int32_t next = p.n;
+  for (bool bus : {false, true}) {
+    for (int32_t j = 0; j < p.s; ++j) {
+      const bool active = sup.source[j] >= 0 || sup.targets.Count(j) > 0;
+      if (isBus(p, j) == bus && active) sup.vertex[j] = next++;
+    }
+  }
+}
+
+// The target lists of one kind of supports, in input order; only those in stage 2 when asked.
+OffsetLists kindTargets(const Problem& p, const Supports& sup, bool bus, bool activeOnly) {
+  std::vector<int32_t> owners, items;
+  int32_t count = 0;
+  for (int32_t j = 0; j < p.s; ++j) {
+    if (isBus(p, j) != bus || (activeOnly && sup.vertex[j] < 0)) continue;
+    for (const int32_t* t = sup.targets.Begin(j); t != sup.targets.End(j); ++t) {
+      owners.push_back(count);
+      items.push_back(*t);
+    }
+    ++count;
+  }
+  return OffsetLists::Build(count, owners, items);
+}
+
+Layers layerNodes(const Problem& p, const Supports& sup) {
+  std::vector<int32_t> heights(p.n);
+  for (int32_t v = 0; v < p.n; ++v) heights[v] = p.rects[v].h;
+  const OffsetLists bars = kindTargets(p, sup, false, false);
+  const OffsetLists buses = kindTargets(p, sup, true, false);
+  LayerInput input{p.n, p.delta, heights.data(), {}, {}, &bars, &buses};
+  for (size_t k = 0; k < p.begin.size(); ++k) {
+    const int32_t b = p.begin[k], e = p.end[k];
+    if (e >= p.n) continue;
+    if (b < p.n) {
+      input.edgeBegin.push_back(b);
+      input.edgeEnd.push_back(e);
+    } else if (sup.source[b - p.n] >= 0) {
+      input.edgeBegin.push_back(sup.source[b - p.n]);
+      input.edgeEnd.push_back(e);
+    }
+  }
+  return AssignLayers(input);
+}
+
+SupportSet supportSet(const Problem& p, const Supports& sup, bool bus, const std::vector<int32_t>& rank) {
+  SupportSet set;
+  set.targets = kindTargets(p, sup, bus, true);
+  for (int32_t j = 0; j < p.s; ++j) {
+    if (isBus(p, j) != bus || sup.vertex[j] < 0) continue;
+    set.vertex.push_back(sup.vertex[j]);
+    set.source.push_back(sup.source[j]);
+  }
+  if (bus) {
+    for (int32_t k = 0; k < set.Count(); ++k) SortIndexByKey(set.targets.Count(k), set.targets.Begin(k), rank.data());
+  }
+  return set;
+}
+
+// A support stands one layer above its nearest target, or one below its source.
+void rankSupports(FlowContext& c, const std::vector<int32_t>& supportOf, std::vector<int32_t>& nearest) {
+  bool negative = false;
+  for (const SupportSet* set : {&c.bars, &c.buses}) {
+    for (int32_t k = 0; k < set->Count(); ++k) {
+      const int32_t v = set->vertex[k];
+      const int32_t* t = set->targets.Begin(k);
+      const int32_t* closest = std::min_element(t, set->targets.End(k), [&](int32_t a, int32_t b) {
+        return c.rank[a] < c.rank[b];
+      });
+      nearest[supportOf[v]] = closest == set->targets.End(k) ? -1 : *closest;
+      c.rank[v] = nearest[supportOf[v]] >= 0 ? c.rank[*closest] - 1 : c.rank[set->source[k]] + 1;
+      negative = negative || c.rank[v] < 0;
+    }
+  }
+  if (negative) {
+    for (int32_t& r : c.rank) ++r;
+  }
+}
+
+void addEdges(const Problem& p, const Supports& sup, FlowContext& c) {
+  auto vertexOf = [&](int32_t v) { return v < p.n ? v : sup.vertex[v - p.n]; };
+  for (size_t k = 0; k < p.begin.size(); ++k) {
+    c.begin.push_back(vertexOf(p.begin[k]));
+    c.end.push_back(vertexOf(p.end[k]));
+  }
+  for (int32_t k = 0; k < c.buses.Count(); ++k) {
+    int32_t previous = c.buses.vertex[k];
+    for (const int32_t* t = c.buses.targets.Begin(k); t != c.buses.targets.End(k); ++t) {
+      c.begin.push_back(previous);
+      c.end.push_back(*t);
+      previous = *t;
+    }
+  }
+}
+
+struct Placement {
+  std::vector<GRectangle> rects;
+  std::vector<GPoint> points;
+};
+
+Placement place(const Problem& p, const GPoint* oldPoints, bool matrix) {
+  Supports sup = findSupports(p);
+  numberSupports(p, sup);
+  const Layers layers = layerNodes(p, sup);
+  FlowContext c;
+  c.nodeCount = p.n;
+  c.delta = p.delta;
+  c.matrix = matrix;
+  c.rank.assign(p.n, 0);
+  for (int32_t v = 0; v < p.n; ++v) c.rank[v] = 2 * layers.rank[v];
+  c.bars = supportSet(p, sup, false, c.rank);
+  c.buses = supportSet(p, sup, true, c.rank);
+  c.vertexCount = p.n + c.bars.Count() + c.buses.Count();
+  c.rank.resize(c.vertexCount, 0);
+  c.width.assign(c.vertexCount, 0);
+  for (int32_t v = 0; v < p.n; ++v) c.width[v] = p.rects[v].l;
+  std::vector<int32_t> supportOf(c.vertexCount, -1);
+  for (int32_t j = 0; j < p.s; ++j) {
+    if (sup.vertex[j] >= 0) supportOf[sup.vertex[j]] = j;
+  }
+  sup.nearest.assign(p.s, -1);
+  rankSupports(c, supportOf, sup.nearest);
+  addEdges(p, sup, c);
+  const std::vector<int32_t> x = PlaceInLayers(std::move(c));
+
+  Placement result{std::vector<GRectangle>(p.rects, p.rects + p.n), std::vector<GPoint>(oldPoints, oldPoints + p.s)};
+  for (int32_t v = 0; v < p.n; ++v) {
+    result.rects[v].x = x[v];
+    result.rects[v].y = layers.y[v];
+  }
+  for (int32_t j = 0; j < p.s; ++j) {
+    if (sup.vertex[j] < 0) continue;
+    const int32_t target = sup.nearest[j], source = sup.source[j];
+    const int32_t y = target >= 0 ? layers.y[target] - p.delta : layers.y[source] + layers.layerHeight[source] + p.delta;
+    result.points[j] = {x[sup.vertex[j]], y};
+  }
+  return result;
+}
+
+void layeredPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+                  int32_t* edges, bool matrix) {
+  if (n == 0) return;
+  const Problem p = readProblem(delta, n, s, m, rects, flags, edges);
+  const Placement result = place(p, points, matrix);
+  std::copy(result.rects.begin(), result.rects.end(), rects);
+  std::copy(result.points.begin(), result.points.end(), points);
+}
+
+}  // namespace
+
+void FlowPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+               int32_t* edges) {
+  layeredPlace(delta, n, s, m, rects, points, flags, edges, false);
+}
+
+void MatrixPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+                 int32_t* edges) {
+  layeredPlace(delta, n, s, m, rects, points, flags, edges, true);
+}

@@ -1,0 +1,141 @@
+// The x keys of stage 2 before the buses are aligned: a breadth-first start, a global least-squares
+// pass, and the averaging sweeps whose layers are spread and untangled one at a time.
+#include <cstdint>
+#include <vector>
+
+#include "layered/flow_context.h"
+#include "layered/layered_solve.h"
+#include "model/sorting.h"
+
+namespace {
+
+constexpr double kKeyTolerance = 0.1;
+constexpr int32_t kKeyGap = 10;
+
+void addLayerGaps(const FlowContext& c, int32_t layer, LayeredProblem& problem, const std::vector<int32_t>& variable) {
+  const int32_t* order = c.layers.Begin(layer);
+  for (int32_t i = 1; i < c.layers.Count(layer); ++i) {
+    problem.AddSeparation(variable[order[i - 1]], variable[order[i]], kKeyGap);
+  }
+}
+
+int32_t averaged(const FlowContext& c, int32_t ownKey, const OffsetLists& neighbours, int32_t v) {
+  int64_t sum = ownKey;
+  for (const int32_t* w = neighbours.Begin(v); w != neighbours.End(v); ++w) sum += c.key[*w];
+  const int64_t k = 1 + neighbours.Count(v);
+  return static_cast<int32_t>(c.matrix ? (2 * sum + k) / (2 * k) : sum / k);
+}
+
+// Crossings of the edges of `left` with those of `right` when left stands left of right; the
+// vertices of the layer itself are passed over.
+int64_t crossings(const FlowContext& c, int32_t layerRank, const OffsetLists& lists, int32_t left, int32_t right) {
+  const int32_t* l = lists.Begin(left);
+  const int32_t* r = lists.Begin(right);
+  const int32_t* lEnd = lists.End(left);
+  const int32_t* rEnd = lists.End(right);
+  int64_t count = lEnd - l;
+  int64_t total = 0;
+  while (l != lEnd && r != rEnd) {
+    if (c.rank[*l] == layerRank) {
+      ++l;
+    } else if (c.rank[*r] == layerRank) {
+      ++r;
+    } else if (c.key[*r] < c.key[*l]) {
+      total += count;
+      ++r;
+    } else {
+      --count;
+      ++l;
+    }
+  }
+  return total;
+}
+
+int64_t pairCrossings(FlowContext& c, int32_t layer, int32_t left, int32_t right) {
+  return crossings(c, layer, c.in, left, right) + crossings(c, layer, c.out, left, right);
+}
+
+// Every exchange lowers the layer's total crossing count, so the passes end.
+void exchangeNeighbours(FlowContext& c, int32_t layer) {
+  int32_t* order = c.layers.Begin(layer);
+  const int32_t size = c.layers.Count(layer);
+  for (int32_t i = 0; i < size; ++i) {
+    SortIndexByKey(c.in.Count(order[i]), c.in.Begin(order[i]), c.key.data());
+    SortIndexByKey(c.out.Count(order[i]), c.out.Begin(order[i]), c.key.data());
+  }
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int32_t i = 0; i + 1 < size; ++i) {
+      const int32_t u = order[i], v = order[i + 1];
+      if (pairCrossings(c, layer, v, u) < pairCrossings(c, layer, u, v)) {
+        std::swap(order[i], order[i + 1]);
+        std::swap(c.key[u], c.key[v]);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void InitialKeys(FlowContext& c) {
+  const bool fromSources = c.sourceCount < c.sinkCount;
+  const OffsetLists& next = fromSources ? c.out : c.in;
+  std::vector<int32_t> queue;
+  std::vector<int32_t> position(c.vertexCount, -1);
+  std::vector<int32_t> freeInLayer(c.layerCount, 0);
+  auto reach = [&](int32_t v) {
+    if (position[v] >= 0) return;
+    position[v] = freeInLayer[c.rank[v]]++;
+    queue.push_back(v);
+  };
+  for (int32_t v = 0; v < c.vertexCount; ++v) {
+    if ((fromSources ? c.in : c.out).Count(v) == 0) reach(v);
+  }
+  for (size_t head = 0; head < queue.size(); ++head) {
+    for (const int32_t* w = next.Begin(queue[head]); w != next.End(queue[head]); ++w) reach(*w);
+  }
+  for (int32_t v = 0; v < c.vertexCount; ++v) c.key[v] = position[v] * 50;
+}
+
+void GlobalKeys(FlowContext& c) {
+  SortLayersByKey(c);
+  LayeredProblem problem(c.vertexCount);
+  std::vector<int32_t> variable(c.vertexCount);
+  for (int32_t v = 0; v < c.vertexCount; ++v) {
+    problem.start[v] = c.key[v];
+    variable[v] = v;
+  }
+  AddEdgeLengths(c, problem, false);
+  for (int32_t g = 0; g < c.layerCount; ++g) addLayerGaps(c, g, problem, variable);
+  c.key = problem.SolveRounded(kKeyTolerance);
+}
+
+void Sweep(FlowContext& c, bool downward) {
+  const OffsetLists& neighbours = downward ? c.in : c.out;
+  for (int32_t step = 0; step < c.layerCount; ++step) {
+    const int32_t g = downward ? step : c.layerCount - 1 - step;
+    for (const int32_t* v = c.layers.Begin(g); v != c.layers.End(g); ++v) {
+      c.key[*v] = averaged(c, c.key[*v], neighbours, *v);
+    }
+    SpreadLayer(c, g);
+  }
+}
+
+void SpreadLayer(FlowContext& c, int32_t layer) {
+  const int32_t size = c.layers.Count(layer);
+  int32_t* order = c.layers.Begin(layer);
+  SortIndexByKey(size, order, c.key.data());
+  LayeredProblem problem(size);
+  std::vector<int32_t> variable(c.vertexCount);
+  for (int32_t i = 0; i < size; ++i) {
+    variable[order[i]] = i;
+    problem.start[i] = c.key[order[i]];
+    problem.quadratic.AddPull(i, c.key[order[i]], 1.0);
+  }
+  addLayerGaps(c, layer, problem, variable);
+  const std::vector<int32_t> spread = problem.SolveRounded(kKeyTolerance);
+  for (int32_t i = 0; i < size; ++i) c.key[order[i]] = spread[i];
+  exchangeNeighbours(c, layer);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The layered placements of automatic layout: nodes and supports in horizontal layers with the
+// paths running downward (style 2), optionally in another direction, or snapped into a matrix
+// of rows and columns (style 8). The paths are laid afterwards by rerouting.
+#include <cstdint>
+
+#include "darvik/values.h"
+
+class GDiagram;
+
+// Places n node rectangles (x and y written; width and height read) and s support points
+// (written, except for supports with neither source nor node targets, which keep theirs).
+// flags: 0 a bar support, else a bus support. edges: m (begin, end) pairs; 0..n-1 nodes,
+// n..n+s-1 supports. Throws GLayoutError, every array untouched, on input out of range or a
+// failed solve.
+void FlowPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+               int32_t* edges);
+// As FlowPlace, with the paths running the given direction (1 up, 2 down, 4 left, 8 right).
+void OrientedFlowPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points,
+                       int32_t* flags, int32_t* edges, uint8_t direction);
+// As FlowPlace, the layers snapped into the columns of a matrix.
+void MatrixPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+                 int32_t* edges);
+
+// The whole diagram's nodes and supports placed; sizes and path points untouched. A failure
+// leaves the diagram as it was and reaches the caller as GLayoutError.
+void FlowLayout(GDiagram* diagram);
+void MatrixLayout(GDiagram* diagram);

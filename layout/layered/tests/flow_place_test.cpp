@@ -1,0 +1,209 @@
+// The flow placement on plain arrays: layers, support placement, spacing, directions and the
+// handling of input that the placement leaves alone or rejects.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "compaction/solve.h"
+#include "darvik/error.h"
+#include "layered/tests/layered_checks.h"
+
+namespace {
+
+TEST(FlowPlace, EmptyProblemChangesNothing) {
+  LayeredCase c;
+  c.Support(0);
+  c.Flow();
+  EXPECT_EQ(c.points[0], (GPoint{-7777, 8888}));
+}
+
+TEST(FlowPlace, SingleNodeIsCentredOnTheOrigin) {
+  LayeredCase c;
+  c.Node(41, 20);
+  c.Flow();
+  EXPECT_EQ(c.rects[0], (GRectangle{-20, 0, 41, 20}));
+}
+
+TEST(FlowPlace, ChainGivesThreeLayersOnOneVerticalLine) {
+  LayeredCase c;
+  const int32_t a = c.Node(40, 20), b = c.Node(60, 50), d = c.Node(20, 30);
+  c.Edge(a, b);
+  c.Edge(b, d);
+  c.Flow();
+  EXPECT_EQ(c.rects[a].y, 0);
+  EXPECT_EQ(c.rects[b].y, 20 + 3 * kDelta);
+  EXPECT_EQ(c.rects[d].y, 20 + 3 * kDelta + 50 + 3 * kDelta);
+  EXPECT_NEAR(c.CentreX(a), c.CentreX(b), 1);
+  EXPECT_NEAR(c.CentreX(b), c.CentreX(d), 1);
+  EXPECT_EQ(c.rects[b].l, 60);
+  EXPECT_EQ(c.rects[b].h, 50);
+}
+
+TEST(FlowPlace, PairJoinedBothWaysTakesTwoLayers) {
+  LayeredCase c;
+  const int32_t a = c.Node(40, 20), b = c.Node(40, 20);
+  c.Edge(a, b);
+  c.Edge(b, a);
+  c.Flow();
+  EXPECT_EQ(std::abs(c.rects[a].y - c.rects[b].y), 20 + 3 * kDelta);
+}
+
+TEST(FlowPlace, LayerHeightIsTheTallestMember) {
+  LayeredCase c;
+  const int32_t top = c.Node(40, 20), low = c.Node(30, 15), tall = c.Node(30, 70), below = c.Node(20, 20);
+  c.Edge(top, low);
+  c.Edge(top, tall);
+  c.Edge(low, below);
+  c.Flow();
+  EXPECT_EQ(c.rects[low].y, c.rects[tall].y);
+  EXPECT_EQ(c.rects[below].y, c.rects[tall].y + 70 + 3 * kDelta);
+}
+
+TEST(FlowPlace, HorizontalSupportHangsItsTargetsOnOneLayer) {
+  SupportFan c(0);
+  c.Flow();
+  const int32_t top = c.rects[c.targets[0]].y;
+  for (int32_t t : c.targets) EXPECT_EQ(c.rects[t].y, top);
+  EXPECT_GT(top, c.rects[c.source].y + 20);
+  EXPECT_EQ(c.points[c.support].y, top - kDelta);
+}
+
+TEST(FlowPlace, VerticalSupportStacksItsTargetsLeftAligned) {
+  for (int32_t flag : {1, 2}) {
+    SupportFan c(flag);
+    c.Flow();
+    std::set<int32_t> tops;
+    int32_t firstTop = INT32_MAX;
+    for (int32_t t : c.targets) {
+      tops.insert(c.rects[t].y);
+      firstTop = std::min(firstTop, c.rects[t].y);
+      EXPECT_EQ(c.rects[t].x, c.rects[c.targets[0]].x) << "flag " << flag;
+    }
+    EXPECT_EQ(tops.size(), 3u) << "flag " << flag;
+    EXPECT_EQ(c.points[c.support].x, c.rects[c.targets[0]].x - 1) << "flag " << flag;
+    EXPECT_EQ(c.points[c.support].y, firstTop - kDelta) << "flag " << flag;
+  }
+}
+
+TEST(FlowPlace, SupportWithoutTargetsStandsBelowItsSource) {
+  LayeredCase c;
+  const int32_t a = c.Node(40, 30), b = c.Node(40, 20);
+  const int32_t end = c.Support(0);
+  c.Edge(a, b);
+  c.Edge(b, c.SupportVertex(end));
+  c.Flow();
+  EXPECT_EQ(c.points[end].y, c.rects[b].y + 20 + kDelta);
+}
+
+TEST(FlowPlace, NeighboursInALayerKeepDeltaApart) {
+  LayeredCase c;
+  const int32_t root = c.Node(40, 20);
+  std::vector<int32_t> row;
+  for (int32_t size : {50, 10, 70, 30}) {
+    row.push_back(c.Node(size, 20));
+    c.Edge(root, row.back());
+  }
+  c.Flow();
+  std::vector<GRectangle> layer;
+  for (int32_t v : row) layer.push_back(c.rects[v]);
+  std::sort(layer.begin(), layer.end(), [](const GRectangle& l, const GRectangle& r) { return l.x < r.x; });
+  for (size_t i = 1; i < layer.size(); ++i) ExpectAtLeast(layer[i].x - layer[i - 1].Right(), kDelta);
+}
+
+TEST(FlowPlace, BusTargetKeepsTwiceDeltaFromItsLeftNeighbour) {
+  SupportFan c(1);
+  const int32_t side = c.Node(60, 20);
+  c.Edge(c.source, side);
+  c.Flow();
+  for (int32_t t : c.targets) {
+    if (c.rects[t].y != c.rects[side].y) continue;
+    if (c.rects[side].x < c.rects[t].x) ExpectAtLeast(c.rects[t].x - c.rects[side].Right(), 2 * kDelta);
+    else ExpectAtLeast(c.rects[side].x - c.rects[t].Right(), kDelta);
+  }
+}
+
+TEST(OrientedFlowPlace, RightwardFlowTurnsLayersIntoColumns) {
+  SupportFan c(0);
+  c.Oriented(8);
+  // The horizontal support is a bus across the flow: its targets stand in successive columns,
+  // their top edges level, the support one unit above them.
+  std::set<int32_t> lefts;
+  for (int32_t t : c.targets) {
+    lefts.insert(c.rects[t].x);
+    EXPECT_EQ(c.rects[t].y, c.rects[c.targets[0]].y);
+  }
+  EXPECT_EQ(lefts.size(), 3u);
+  EXPECT_EQ(c.points[c.support].y, c.rects[c.targets[0]].y - 1);
+  EXPECT_EQ(c.points[c.support].x, *lefts.begin() - kDelta);
+  EXPECT_GT(*lefts.begin(), c.rects[c.source].Right());
+}
+
+TEST(OrientedFlowPlace, DirectionsTurnAndMirrorTheDownwardFlow) {
+  struct Row {
+    uint8_t direction;
+    int32_t dx;  // sign of the step from a to b along x
+    int32_t dy;
+  };
+  for (const Row row : {Row{2, 0, 1}, Row{0, 0, 1}, Row{1, 0, -1}, Row{8, 1, 0}, Row{4, -1, 0}}) {
+    LayeredCase c;
+    const int32_t a = c.Node(40, 20), b = c.Node(40, 20);
+    c.Edge(a, b);
+    c.Oriented(row.direction);
+    const int32_t stepX = c.rects[b].x - c.rects[a].x, stepY = c.rects[b].y - c.rects[a].y;
+    EXPECT_EQ((stepX > 0) - (stepX < 0), row.dx) << int(row.direction);
+    EXPECT_EQ((stepY > 0) - (stepY < 0), row.dy) << int(row.direction);
+    EXPECT_EQ(c.rects[a].l, 40);
+  }
+}
+
+TEST(FlowPlace, SupportsOutsideTheFlowKeepTheirPlaces) {
+  for (uint8_t direction : {2, 1, 4, 8}) {
+    LayeredCase c;
+    const int32_t a = c.Node(40, 20), b = c.Node(40, 20);
+    c.Edge(a, b);
+    const int32_t lonely = c.Support(0), first = c.Support(1), second = c.Support(0);
+    c.Edge(c.SupportVertex(first), c.SupportVertex(second));
+    c.Oriented(direction);
+    for (int32_t s : {lonely, first, second}) EXPECT_EQ(c.points[s], (GPoint{-7777, 8888})) << int(direction);
+    EXPECT_NE(c.rects[a].y == c.rects[b].y && c.rects[a].x == c.rects[b].x, true);
+  }
+}
+
+TEST(FlowPlace, SameInputGivesTheSameResult) {
+  auto run = [] {
+    SupportFan c(1);
+    const int32_t extra = c.Node(25, 25);
+    c.Edge(c.targets[1], extra);
+    c.Edge(extra, c.source);
+    c.Flow();
+    return std::make_pair(c.rects, c.points);
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST(FlowPlace, BrokenInputIsRejectedWithArraysUntouched) {
+  SupportFan c(0);
+  c.edges.push_back(0);
+  c.edges.push_back(99);
+  const auto before = c.rects;
+  EXPECT_THROW(c.Flow(), GLayoutError);
+  EXPECT_EQ(c.rects, before);
+}
+
+TEST(FlowPlace, SolverFailureLeavesArraysUntouched) {
+  SupportFan c(1);
+  const auto rects = c.rects;
+  const auto points = c.points;
+  ForceSolverFailure("Funcmin: graph not acyclic");
+  try {
+    c.Flow();
+    ADD_FAILURE() << "no error";
+  } catch (const GLayoutError& e) {
+    EXPECT_STREQ(e.what(), "Funcmin: graph not acyclic");
+  }
+  ForceSolverFailure("");
+  EXPECT_EQ(c.rects, rects);
+  EXPECT_EQ(c.points, points);
+}
+
+}  // namespace
