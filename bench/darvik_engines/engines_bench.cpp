@@ -56,10 +56,10 @@ BENCHMARK(BM_GridLayout)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<layout_bench::RatioReporter::Ratio> ratios;
+  std::vector<BenchRatio> ratios;
   for (const std::string n : {"200", "1000"}) {
     ratios.push_back({"TSpringLay / neato", "BM_SpringLayout/" + n, "BM_Neato/" + n + "/real_time"});
     ratios.push_back({"RadialLayout / twopi", "BM_RadialLayout/" + n, "BM_Twopi/" + n + "/real_time"});
   }
-  return layout_bench::runWithRatios(argc, argv, ratios);
+  return RunWithRatios(argc, argv, ratios);
 }

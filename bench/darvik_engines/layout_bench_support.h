@@ -1,17 +1,18 @@
 #pragma once
 // What the layout benchmarks share: connected random graphs (1.5 edges per node) with boxes of
-// 40 x 30, Graphviz runs on the same graphs, and a reporter that prints ours / Graphviz ratios.
+// 40 x 30 and Graphviz runs on the same graphs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "common/ratio_reporter.h"
 
 namespace layout_bench {
 
@@ -62,49 +63,7 @@ inline void runGraphviz(benchmark::State& state, const char* program) {
     for (size_t k = 0; k < g.from.size(); ++k) out << g.from[k] << " -- " << g.to[k] << ";\n";
     out << "}\n";
   }
-  const std::string command = std::string(program) + " -Tplain -o /dev/null " + file;
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
-      state.SkipWithError("Graphviz not available (Debian package graphviz)");
-      break;
-    }
-  }
-  std::remove(file.c_str());
-}
-
-// Keeps each run's real time per iteration and prints the named ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Ratio {
-    std::string what, ours, peer;
-  };
-  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    for (const Ratio& r : ratios_) {
-      const auto a = times_.find(r.ours), b = times_.find(r.peer);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("%-28s %-24s %.4g\n", r.what.c_str(), r.ours.c_str(), a->second / b->second);
-    }
-  }
-
- private:
-  std::vector<Ratio> ratios_;
-  std::map<std::string, double> times_;
-};
-
-inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Ratio> ratios) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter(std::move(ratios));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  RunGraphviz(state, program, file);
 }
 
 }  // namespace layout_bench

@@ -83,7 +83,7 @@ BENCHMARK(BM_OrgTree)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return layout_bench::runWithRatios(
+  return RunWithRatios(
       argc, argv,
       {{"BlockCircleDrawing / circo", "BM_BlockCircleDrawing/300", "BM_Circo/300/real_time"},
        {"clusterLayout / fdp", "BM_ClusterLayout/300", "BM_Fdp/300/real_time"}});
