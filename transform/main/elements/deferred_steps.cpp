@@ -43,4 +43,12 @@ T7_Var_2 T7_Func_get_deferred_step_element() {
   return element;
 }
 
+T7_Var_2 T7_Func_get_deferred_step_diagram() {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 command(nm(cls::Command));
+  command.assign(commandBeingCarriedOut());
+  if (!command.isNull()) diagram.setFirstByRelation(command, nm(role::Command_graphDiagram));
+  return diagram;
+}
+
 }  // extern "C"
