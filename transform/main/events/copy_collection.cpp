@@ -1,5 +1,8 @@
 // Copy of a diagram's selection into the graph clipboard. The copies come in the order they are
 // made, each after the copies it depends on, which is what paste relies on.
+#include <cstdint>
+#include <set>
+
 #include "elements/commands.h"
 #include "elements/element_deletion.h"
 #include "elements/feature_copy.h"
@@ -15,20 +18,26 @@ using t7::T7_Var_2;
 
 namespace {
 
-T7_Var_2 newCopy(const toolmm::Name& className, T7_Var_2& original, T7_Var_2& clipboard) {
-  T7_Var_2 copy(nm(className));
-  copy.addObj(nm(className));
-  original.addLink(copy, nm(role::Element_copy));
-  clipboard.addLink(copy, nm(role::GraphClipboard_element));
-  return copy;
-}
-
 void removeOwnCopyOriginalLinks(T7_Var_2& element) {
   T7_Var_2 partner(nm(cls::Element));
   if (partner.setFirstByRelation(element, nm(role::Element_copy))) element.deleteLink(partner, nm(role::Element_copy));
   if (partner.setFirstByRelation(element, nm(role::Element_original))) {
     element.deleteLink(partner, nm(role::Element_original));
   }
+}
+
+// Saved clipboard data may hold a node among its own components; the walk does not go round.
+void removeLinksBelow(const T7_Var_2& node, std::set<int32_t>& above) {
+  T7_Var_2 component(nm(cls::Node));
+  if (!above.insert(node.getCurrentObjID()).second) return;
+  if (component.setFirstByRelation(node, nm(role::Node_component))) {
+    do {
+      removeLinksBelow(component, above);
+      T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2(component));
+      removeOwnCopyOriginalLinks(component);
+    } while (component.next());
+  }
+  above.erase(node.getCurrentObjID());
 }
 
 }  // namespace
@@ -100,7 +109,7 @@ T7_Var_2 T7_Func_copy_port_to_by(T7_Var_2 port, T7_Var_2 clipboard, T7_Var_2 col
   // Copying the node copies all of its ports, this one among them.
   copy.assign(T7_Func_get_copy_of(T7_Var_2(port)));
   if (!copy.isNull()) return copy;
-  copy.assign(newCopy(cls::Port, port, clipboard));
+  copy.assign(newCopyOf(cls::Port, port, clipboard, role::GraphClipboard_element));
   nodeCopy.addLink(copy, nm(role::Node_port));
   T7_Func_copy_element_features_from_to(T7_Var_2(port), T7_Var_2(copy));
   return copy;
@@ -117,7 +126,7 @@ T7_Var_2 T7_Func_copy_node_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 col
     copy.assign(T7_Func_get_copy_of(T7_Var_2(node)));
     if (!copy.isNull()) return copy;
   }
-  copy.assign(newCopy(cls::Node, node, clipboard));
+  copy.assign(newCopyOf(cls::Node, node, clipboard, role::GraphClipboard_element));
   T7_Func_copy_element_features_from_to(T7_Var_2(node), T7_Var_2(copy));
   T7_Func_copy_ports_from_to_by(T7_Var_2(node), T7_Var_2(clipboard), T7_Var_2(collection));
   T7_Func_copy_components_from_to_by(T7_Var_2(node), T7_Var_2(clipboard), T7_Var_2(collection));
@@ -135,7 +144,7 @@ T7_Var_2 T7_Func_copy_edge_to_by(T7_Var_2 edge, T7_Var_2 clipboard, T7_Var_2 col
   endCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(clipboard),
                                             T7_Var_2(collection)));
   if (endCopy.isNull()) return copy;
-  copy.assign(newCopy(cls::Edge, edge, clipboard));
+  copy.assign(newCopyOf(cls::Edge, edge, clipboard, role::GraphClipboard_element));
   copy.addLink(startCopy, nm(role::Edge_start));
   copy.addLink(endCopy, nm(role::Edge_end));
   T7_Func_copy_element_features_from_to(T7_Var_2(edge), T7_Var_2(copy));
@@ -185,13 +194,8 @@ void T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2 node) {
 }
 
 void T7_Func_removeCopyOriginalLinksFromNodeChildren(T7_Var_2 node) {
-  T7_Var_2 component(nm(cls::Node));
-  if (!component.setFirstByRelation(node, nm(role::Node_component))) return;
-  do {
-    T7_Func_removeCopyOriginalLinksFromNodeChildren(T7_Var_2(component));
-    T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2(component));
-    removeOwnCopyOriginalLinks(component);
-  } while (component.next());
+  std::set<int32_t> above;
+  removeLinksBelow(node, above);
 }
 
 }  // extern "C"

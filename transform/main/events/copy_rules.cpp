@@ -59,4 +59,13 @@ T7_Var_2 diagramOfClipboardStep() {
   return diagram;
 }
 
+T7_Var_2 newCopyOf(const toolmm::Name& className, T7_Var_2& original, T7_Var_2& holder,
+                   const toolmm::Name& holderRole) {
+  T7_Var_2 copy(nm(className));
+  copy.addObj(nm(className));
+  original.addLink(copy, nm(role::Element_copy));
+  holder.addLink(copy, nm(holderRole));
+  return copy;
+}
+
 }  // namespace t7main

@@ -10,6 +10,7 @@
 #include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "events/copy_rules.h"
 #include "events/graph_clipboard.h"
 #include "seams/pending.h"
 #include "t7/cursor_natives.h"
@@ -21,9 +22,7 @@ namespace {
 
 T7_Var_2 newPasted(const toolmm::Name& className, T7_Var_2& original, T7_Var_2& diagram) {
   T7_Var_2 pasted(nm(className));
-  pasted.addObj(nm(className));
-  original.addLink(pasted, nm(role::Element_copy));
-  diagram.addLink(pasted, nm(role::GraphDiagram_element));
+  pasted.assign(newCopyOf(className, original, diagram, role::GraphDiagram_element));
   T7_Func_pasteCmd(T7_Var_2(pasted), T7_Var_2(diagram));
   T7_Func_copy_element_features_from_to(T7_Var_2(original), T7_Var_2(pasted));
   return pasted;

@@ -159,6 +159,7 @@ TEST_F(Paste, APortsTurnPastesItsSkippedNodeWithAllPortsOnce) {
 
 TEST_F(Paste, DamagedClipboardCopiesAreSkipped) {
   const int32_t box = onClipboard("Node", "Box");
+  link("Node", "component", box, box);
   const int32_t endless = onClipboard("Edge", "Line");
   link("Edge", "start", endless, box);
   const int32_t loop = onClipboard("Edge", "Line");
