@@ -37,11 +37,27 @@ void defineAnew(T7_Var_2& pasted) {
 }
 
 // Clipboard data is saved with the project; an edge whose ends lead back to itself must not send
-// the paste round in circles.
-std::set<int32_t>& edgesBeingPasted() {
-  static std::set<int32_t> edges;
-  return edges;
-}
+// the paste round in circles. The mark goes with the scope, also when a runtime error ends the call.
+class EdgeBeingPasted {
+ public:
+  explicit EdgeBeingPasted(int32_t edge) : edge(edge), first(marked().insert(edge).second) {}
+  ~EdgeBeingPasted() {
+    if (first) marked().erase(edge);
+  }
+  EdgeBeingPasted(const EdgeBeingPasted&) = delete;
+  EdgeBeingPasted& operator=(const EdgeBeingPasted&) = delete;
+
+  bool alreadyOnTheWay() const { return !first; }
+
+ private:
+  static std::set<int32_t>& marked() {
+    static std::set<int32_t> edges;
+    return edges;
+  }
+
+  int32_t edge;
+  bool first;
+};
 
 }  // namespace
 
@@ -123,13 +139,13 @@ T7_Var_2 T7_Func_paste_edge_to(T7_Var_2 edge, T7_Var_2 diagram) {
   T7_Var_2 startCopy(nm(cls::Element));
   T7_Var_2 endCopy(nm(cls::Element));
   T7_Var_2 pasted(nm(cls::Edge));
-  const int32_t id = edge.getCurrentObjID();
-  if (!edgesBeingPasted().insert(id).second) return pasted;
-  startCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(diagram)));
-  if (!startCopy.isNull()) {
+  {
+    const EdgeBeingPasted mark(edge.getCurrentObjID());
+    if (mark.alreadyOnTheWay()) return pasted;
+    startCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(diagram)));
+    if (startCopy.isNull()) return pasted;
     endCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(diagram)));
   }
-  edgesBeingPasted().erase(id);
   if (endCopy.isNull()) return pasted;
   pasted.assign(newPasted(cls::Edge, edge, diagram));
   pasted.addLink(startCopy, nm(role::Edge_start));
