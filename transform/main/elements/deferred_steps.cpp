@@ -24,6 +24,14 @@ T7_Var_2 commandBeingCarriedOut() {
   return command;
 }
 
+T7_Var_2 partnerOfCommandBeingCarriedOut(const toolmm::Name& className, const toolmm::Name& role) {
+  T7_Var_2 partner(nm(className));
+  T7_Var_2 command(nm(cls::Command));
+  command.assign(commandBeingCarriedOut());
+  if (!command.isNull()) partner.setFirstByRelation(command, nm(role));
+  return partner;
+}
+
 }  // namespace
 
 extern "C" {
@@ -36,11 +44,11 @@ void T7_Func_execTransfCmd_with_element(std::string info, T7_Var_2 diagram, T7_V
 }
 
 T7_Var_2 T7_Func_get_deferred_step_element() {
-  T7_Var_2 element(nm(cls::Element));
-  T7_Var_2 command(nm(cls::Command));
-  command.assign(commandBeingCarriedOut());
-  if (!command.isNull()) element.setFirstByRelation(command, nm(role::Command_element));
-  return element;
+  return partnerOfCommandBeingCarriedOut(cls::Element, role::Command_element);
+}
+
+T7_Var_2 T7_Func_get_deferred_step_diagram() {
+  return partnerOfCommandBeingCarriedOut(cls::GraphDiagram, role::Command_graphDiagram);
 }
 
 }  // extern "C"

@@ -13,5 +13,7 @@ T7_EXPORT void T7_Func_execTransfCmd_with_element(std::string info, t7::T7_Var_2
 // In the nested call that such a command starts: the element of the command being carried out
 // (the chain head, marked "EOC", with no command before it); null when there is none.
 T7_EXPORT t7::T7_Var_2 T7_Func_get_deferred_step_element();
+// The diagram of that command; null when there is none.
+T7_EXPORT t7::T7_Var_2 T7_Func_get_deferred_step_diagram();
 
 }  // extern "C"

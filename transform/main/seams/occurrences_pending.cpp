@@ -16,5 +16,7 @@ void T7_Func_set_definition_compartment_value(T7_Var_2, std::string) {}
 void T7_Func_update_occurrences_from_definition(T7_Var_2) {}
 void T7_Func_define(T7_Var_2) {}
 void T7_Func_disconnect_occurrence_from_definition(T7_Var_2) {}
+bool T7_Func_element_with_occurrences(T7_Var_2) { return false; }
+void T7_Func_set_unique_id(T7_Var_2&) {}
 
 }  // extern "C"

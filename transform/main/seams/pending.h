@@ -22,5 +22,8 @@ T7_EXPORT void T7_Func_set_definition_compartment_value(t7::T7_Var_2 definition,
 T7_EXPORT void T7_Func_update_occurrences_from_definition(t7::T7_Var_2 compartment);
 T7_EXPORT void T7_Func_define(t7::T7_Var_2 element);
 T7_EXPORT void T7_Func_disconnect_occurrence_from_definition(t7::T7_Var_2 element);
+T7_EXPORT bool T7_Func_element_with_occurrences(t7::T7_Var_2 element);
+// By address, as the paste hands over its cursor on the new element.
+T7_EXPORT void T7_Func_set_unique_id(t7::T7_Var_2& element);
 
 }  // extern "C"

@@ -45,6 +45,12 @@ T7_EXPORT bool T7_Func_release_hook(T7_Var_2& v) {
   return false;
 }
 
+// A type's own delete procedure that removes the element it is given.
+T7_EXPORT void T7_Func_delete_given_hook(T7_Var_2& v) {
+  recordWithObject("delete_given_hook", v);
+  v.deleteObj();
+}
+
 T7_EXPORT void T7_Func_record_procedure() { recordCall("record_procedure"); }
 
 // Records the class of the first event object while it runs ("record_event none" without one),

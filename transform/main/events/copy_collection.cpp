@@ -1,0 +1,201 @@
+// Copy of a diagram's selection into the graph clipboard. The copies come in the order they are
+// made, each after the copies it depends on, which is what paste relies on.
+#include <cstdint>
+#include <set>
+
+#include "elements/commands.h"
+#include "elements/element_deletion.h"
+#include "elements/feature_copy.h"
+#include "elements/log_and_events.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "events/copy_rules.h"
+#include "events/graph_clipboard.h"
+#include "t7/cursor_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+void removeOwnCopyOriginalLinks(T7_Var_2& element) {
+  T7_Var_2 partner(nm(cls::Element));
+  if (partner.setFirstByRelation(element, nm(role::Element_copy))) element.deleteLink(partner, nm(role::Element_copy));
+  if (partner.setFirstByRelation(element, nm(role::Element_original))) {
+    element.deleteLink(partner, nm(role::Element_original));
+  }
+}
+
+// Saved clipboard data may hold a node among its own components; the walk does not go round.
+void removeLinksBelow(const T7_Var_2& node, std::set<int32_t>& above) {
+  T7_Var_2 component(nm(cls::Node));
+  if (!above.insert(node.getCurrentObjID()).second) return;
+  if (component.setFirstByRelation(node, nm(role::Node_component))) {
+    do {
+      removeLinksBelow(component, above);
+      T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2(component));
+      removeOwnCopyOriginalLinks(component);
+    } while (component.next());
+  }
+  above.erase(node.getCurrentObjID());
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_copy(T7_Var_2) { T7_Func_CopyCollection(); }
+
+void T7_Func_CopyCollection() {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  diagram.assign(T7_Func_get_current_diagram());
+  // The editor stores its symbols first, so that the copies carry current positions and texts.
+  T7_Func_saveDgrCmd(T7_Var_2(diagram));
+  T7_Func_execTransfCmd("finishCopyCollection", T7_Var_2(diagram));
+  T7_Func_delete_event();
+}
+
+void T7_Func_finishCopyCollection() {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 clipboard(nm(cls::GraphClipboard));
+  clipboard.assign(T7_Func_get_graphClipboard());
+  if (clipboard.isNull()) return;
+  diagram.assign(diagramOfClipboardStep());
+  T7_Func_clearGraphClipboard();
+  if (diagram.isNull()) return;
+  T7_Func_copy_contents_from_to(T7_Func_get_collection_of(T7_Var_2(diagram)), T7_Var_2(clipboard));
+  T7_Func_removeCopyOriginalLinks(T7_Var_2(clipboard));
+}
+
+void T7_Func_clearGraphClipboard() {
+  T7_Var_2 clipboard(nm(cls::GraphClipboard));
+  T7_Var_2 element(nm(cls::Element));
+  clipboard.assign(T7_Func_get_graphClipboard());
+  if (!element.setFirstByRelation(clipboard, nm(role::GraphClipboard_element))) return;
+  do {
+    T7_Func_delete_element(T7_Var_2(element));
+  } while (element.next());
+}
+
+void T7_Func_copy_contents_from_to(T7_Var_2 collection, T7_Var_2 clipboard) {
+  T7_Var_2 element(nm(cls::Element));
+  if (!element.setFirstByRelation(collection, nm(role::Collection_element))) return;
+  do {
+    T7_Func_copy_element_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection));
+  } while (element.next());
+}
+
+T7_Var_2 T7_Func_copy_element_to_by(T7_Var_2 element, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 copy(nm(cls::Element));
+  if (element.isNull()) return copy;
+  copy.assign(T7_Func_get_copy_of(T7_Var_2(element)));
+  if (!copy.isNull() || !isTakenByCopy(element, collection)) return copy;
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) {
+    copy.assign(T7_Func_copy_port_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
+  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) {
+    copy.assign(T7_Func_copy_node_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
+  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) {
+    copy.assign(T7_Func_copy_edge_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
+  }
+  return copy;
+}
+
+T7_Var_2 T7_Func_copy_port_to_by(T7_Var_2 port, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 nodeCopy(nm(cls::Node));
+  T7_Var_2 copy(nm(cls::Port));
+  nodeCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_port_node(T7_Var_2(port)), T7_Var_2(clipboard),
+                                             T7_Var_2(collection)));
+  if (nodeCopy.isNull()) return copy;
+  // Copying the node copies all of its ports, this one among them.
+  copy.assign(T7_Func_get_copy_of(T7_Var_2(port)));
+  if (!copy.isNull()) return copy;
+  copy.assign(newCopyOf(cls::Port, port, clipboard, role::GraphClipboard_element));
+  nodeCopy.addLink(copy, nm(role::Node_port));
+  T7_Func_copy_element_features_from_to(T7_Var_2(port), T7_Var_2(copy));
+  return copy;
+}
+
+T7_Var_2 T7_Func_copy_node_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 containerCopy(nm(cls::Node));
+  T7_Var_2 copy(nm(cls::Node));
+  if (!collection.isLinked(node, nm(role::Collection_element))) {
+    // An unselected node comes only with its container, and copying the container copies it.
+    containerCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_node_container(T7_Var_2(node)),
+                                                    T7_Var_2(clipboard), T7_Var_2(collection)));
+    if (containerCopy.isNull()) return copy;
+    copy.assign(T7_Func_get_copy_of(T7_Var_2(node)));
+    if (!copy.isNull()) return copy;
+  }
+  copy.assign(newCopyOf(cls::Node, node, clipboard, role::GraphClipboard_element));
+  T7_Func_copy_element_features_from_to(T7_Var_2(node), T7_Var_2(copy));
+  T7_Func_copy_ports_from_to_by(T7_Var_2(node), T7_Var_2(clipboard), T7_Var_2(collection));
+  T7_Func_copy_components_from_to_by(T7_Var_2(node), T7_Var_2(clipboard), T7_Var_2(collection));
+  if (!containerCopy.isNull()) containerCopy.addLink(copy, nm(role::Node_component));
+  return copy;
+}
+
+T7_Var_2 T7_Func_copy_edge_to_by(T7_Var_2 edge, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 startCopy(nm(cls::Element));
+  T7_Var_2 endCopy(nm(cls::Element));
+  T7_Var_2 copy(nm(cls::Edge));
+  startCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(clipboard),
+                                              T7_Var_2(collection)));
+  if (startCopy.isNull()) return copy;
+  endCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(clipboard),
+                                            T7_Var_2(collection)));
+  if (endCopy.isNull()) return copy;
+  copy.assign(newCopyOf(cls::Edge, edge, clipboard, role::GraphClipboard_element));
+  copy.addLink(startCopy, nm(role::Edge_start));
+  copy.addLink(endCopy, nm(role::Edge_end));
+  T7_Func_copy_element_features_from_to(T7_Var_2(edge), T7_Var_2(copy));
+  return copy;
+}
+
+void T7_Func_copy_ports_from_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 port(nm(cls::Port));
+  if (!port.setFirstByRelation(node, nm(role::Node_port))) return;
+  do {
+    T7_Func_copy_element_to_by(T7_Var_2(port), T7_Var_2(clipboard), T7_Var_2(collection));
+  } while (port.next());
+}
+
+void T7_Func_copy_components_from_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
+  T7_Var_2 component(nm(cls::Node));
+  if (!component.setFirstByRelation(node, nm(role::Node_component))) return;
+  do {
+    T7_Func_copy_element_to_by(T7_Var_2(component), T7_Var_2(clipboard), T7_Var_2(collection));
+  } while (component.next());
+}
+
+T7_Var_2 T7_Func_get_copy_of(T7_Var_2 element) {
+  T7_Var_2 copy(nm(cls::Element));
+  if (!element.isNull()) copy.setFirstByRelation(element, nm(role::Element_copy));
+  return copy;
+}
+
+void T7_Func_removeCopyOriginalLinks(T7_Var_2 clipboard) {
+  T7_Var_2 element(nm(cls::Element));
+  if (!element.setFirstByRelation(clipboard, nm(role::GraphClipboard_element))) return;
+  do {
+    if (element.isTypeOf(nm(cls::Node))) {
+      T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2(element));
+      T7_Func_removeCopyOriginalLinksFromNodeChildren(T7_Var_2(element));
+    }
+    removeOwnCopyOriginalLinks(element);
+  } while (element.next());
+}
+
+void T7_Func_removeCopyOriginalLinksFromNodePorts(T7_Var_2 node) {
+  T7_Var_2 port(nm(cls::Port));
+  if (!port.setFirstByRelation(node, nm(role::Node_port))) return;
+  do {
+    removeOwnCopyOriginalLinks(port);
+  } while (port.next());
+}
+
+void T7_Func_removeCopyOriginalLinksFromNodeChildren(T7_Var_2 node) {
+  std::set<int32_t> above;
+  removeLinksBelow(node, above);
+}
+
+}  // extern "C"

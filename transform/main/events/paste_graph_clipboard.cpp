@@ -1,0 +1,179 @@
+// Paste of the graph clipboard into the current diagram: each copy the diagram accepts becomes a
+// new element, with the ports, contained nodes and ends it brings along. The editor places the
+// pasted group at the mouse when it runs the PasteCmds; no position is computed here.
+#include <cstdint>
+#include <set>
+
+#include "elements/commands.h"
+#include "elements/element_creation.h"
+#include "elements/feature_copy.h"
+#include "elements/log_and_events.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "events/copy_rules.h"
+#include "events/graph_clipboard.h"
+#include "seams/pending.h"
+#include "t7/cursor_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+T7_Var_2 newPasted(const toolmm::Name& className, T7_Var_2& original, T7_Var_2& diagram) {
+  T7_Var_2 pasted(nm(className));
+  pasted.assign(newCopyOf(className, original, diagram, role::GraphDiagram_element));
+  T7_Func_pasteCmd(T7_Var_2(pasted), T7_Var_2(diagram));
+  T7_Func_copy_element_features_from_to(T7_Var_2(original), T7_Var_2(pasted));
+  return pasted;
+}
+
+// A pasted copy of a type with occurrences becomes a new definition, not one more occurrence of
+// the definition it was copied from.
+void defineAnew(T7_Var_2& pasted) {
+  if (!T7_Func_element_with_occurrences(T7_Var_2(pasted))) return;
+  T7_Func_set_unique_id(pasted);
+  T7_Func_define(T7_Var_2(pasted));
+}
+
+// Clipboard data is saved with the project; an edge whose ends lead back to itself must not send
+// the paste round in circles. The mark goes with the scope, also when a runtime error ends the call.
+class EdgeBeingPasted {
+ public:
+  explicit EdgeBeingPasted(int32_t edge) : edge(edge), first(marked().insert(edge).second) {}
+  ~EdgeBeingPasted() {
+    if (first) marked().erase(edge);
+  }
+  EdgeBeingPasted(const EdgeBeingPasted&) = delete;
+  EdgeBeingPasted& operator=(const EdgeBeingPasted&) = delete;
+
+  bool alreadyOnTheWay() const { return !first; }
+
+ private:
+  static std::set<int32_t>& marked() {
+    static std::set<int32_t> edges;
+    return edges;
+  }
+
+  int32_t edge;
+  bool first;
+};
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_paste(T7_Var_2) { T7_Func_PasteGraphClipboard(); }
+
+void T7_Func_PasteGraphClipboard() {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 clipboard(nm(cls::GraphClipboard));
+  diagram.assign(T7_Func_get_current_diagram());
+  clipboard.assign(T7_Func_get_graphClipboard());
+  if (diagram.isNull() || clipboard.isNull()) goto DeleteEvent;
+  T7_Func_paste_contents_from_to(T7_Var_2(clipboard), T7_Var_2(diagram));
+  T7_Func_removeCopyOriginalLinks(T7_Var_2(clipboard));
+DeleteEvent:
+  T7_Func_delete_event();
+}
+
+void T7_Func_paste_contents_from_to(T7_Var_2 clipboard, T7_Var_2 diagram) {
+  T7_Var_2 element(nm(cls::Element));
+  T7_Var_2 type(nm(cls::ElemType));
+  if (!element.setFirstByRelation(clipboard, nm(role::GraphClipboard_element))) return;
+  do {
+    type.assign(T7_Func_get_elemType(T7_Var_2(element)));
+    if (!T7_Func_can_graphDiagram_contain_elemType(T7_Var_2(diagram), T7_Var_2(type))) continue;
+    // Counts what this paste has added already.
+    if (!T7_Func_is_element_multiplicity_constraint_satisfied(T7_Var_2(diagram), T7_Var_2(type))) continue;
+    T7_Func_paste_element_to(T7_Var_2(element), T7_Var_2(diagram));
+  } while (element.next());
+}
+
+bool T7_Func_can_graphDiagram_contain_elemType(T7_Var_2 diagram, T7_Var_2 elemType) {
+  T7_Var_2 diagramType(nm(cls::GraphDiagramType));
+  T7_Var_2 typesDiagramType(nm(cls::GraphDiagramType));
+  diagramType.assign(T7_Func_get_graphDiagram_graphDiagramType(T7_Var_2(diagram)));
+  typesDiagramType.assign(T7_Func_get_elemType_graphDiagramType(T7_Var_2(elemType)));
+  return !diagramType.isNull() && diagramType.isEqual(typesDiagramType);
+}
+
+T7_Var_2 T7_Func_paste_element_to(T7_Var_2 element, T7_Var_2 diagram) {
+  T7_Var_2 pasted(nm(cls::Element));
+  if (element.isNull()) return pasted;
+  pasted.assign(T7_Func_get_copy_of(T7_Var_2(element)));
+  if (!pasted.isNull()) return pasted;
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) {
+    pasted.assign(T7_Func_paste_port_to(T7_Var_2(element), T7_Var_2(diagram)));
+  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) {
+    pasted.assign(T7_Func_paste_node_to(T7_Var_2(element), T7_Var_2(diagram)));
+  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) {
+    pasted.assign(T7_Func_paste_edge_to(T7_Var_2(element), T7_Var_2(diagram)));
+  }
+  return pasted;
+}
+
+T7_Var_2 T7_Func_paste_port_to(T7_Var_2 port, T7_Var_2 diagram) {
+  T7_Var_2 nodeCopy(nm(cls::Node));
+  T7_Var_2 pasted(nm(cls::Port));
+  nodeCopy.assign(T7_Func_paste_element_to(T7_Func_get_port_node(T7_Var_2(port)), T7_Var_2(diagram)));
+  if (nodeCopy.isNull()) return pasted;
+  // Pasting the node pastes all of its ports, this one among them.
+  pasted.assign(T7_Func_get_copy_of(T7_Var_2(port)));
+  if (!pasted.isNull()) return pasted;
+  pasted.assign(newPasted(cls::Port, port, diagram));
+  nodeCopy.addLink(pasted, nm(role::Node_port));
+  return pasted;
+}
+
+T7_Var_2 T7_Func_paste_node_to(T7_Var_2 node, T7_Var_2 diagram) {
+  T7_Var_2 pasted(nm(cls::Node));
+  pasted.assign(newPasted(cls::Node, node, diagram));
+  T7_Func_paste_ports_from_to(T7_Var_2(node), T7_Var_2(diagram));
+  T7_Func_paste_components_from_to(T7_Var_2(node), T7_Var_2(diagram));
+  defineAnew(pasted);
+  return pasted;
+}
+
+T7_Var_2 T7_Func_paste_edge_to(T7_Var_2 edge, T7_Var_2 diagram) {
+  T7_Var_2 startCopy(nm(cls::Element));
+  T7_Var_2 endCopy(nm(cls::Element));
+  T7_Var_2 pasted(nm(cls::Edge));
+  {
+    const EdgeBeingPasted mark(edge.getCurrentObjID());
+    if (mark.alreadyOnTheWay()) return pasted;
+    startCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(diagram)));
+    if (startCopy.isNull()) return pasted;
+    endCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(diagram)));
+  }
+  if (endCopy.isNull()) return pasted;
+  pasted.assign(newPasted(cls::Edge, edge, diagram));
+  pasted.addLink(startCopy, nm(role::Edge_start));
+  pasted.addLink(endCopy, nm(role::Edge_end));
+  defineAnew(pasted);
+  return pasted;
+}
+
+void T7_Func_paste_ports_from_to(T7_Var_2 node, T7_Var_2 diagram) {
+  T7_Var_2 port(nm(cls::Port));
+  if (!port.setFirstByRelation(node, nm(role::Node_port))) return;
+  do {
+    T7_Func_paste_element_to(T7_Var_2(port), T7_Var_2(diagram));
+  } while (port.next());
+}
+
+void T7_Func_paste_components_from_to(T7_Var_2 node, T7_Var_2 diagram) {
+  T7_Var_2 component(nm(cls::Node));
+  T7_Var_2 pastedComponent(nm(cls::Element));
+  T7_Var_2 pastedNode(nm(cls::Node));
+  if (!component.setFirstByRelation(node, nm(role::Node_component))) return;
+  pastedNode.assign(T7_Func_get_copy_of(T7_Var_2(node)));
+  do {
+    pastedComponent.assign(T7_Func_paste_element_to(T7_Var_2(component), T7_Var_2(diagram)));
+    if (T7_Func_is_instance_of_descendant(pastedComponent, nm(cls::Node))) {
+      pastedNode.addLink(pastedComponent, nm(role::Node_component));
+    }
+  } while (component.next());
+}
+
+}  // extern "C"

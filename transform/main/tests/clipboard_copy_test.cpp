@@ -1,0 +1,238 @@
+// Copy of a diagram's selection into the graph clipboard through the pop-up item "Copy": which
+// elements the copy takes, in which order, and what a copy carries of its original.
+#include "head/command_chain.h"
+#include "main_test_kit/chain_inspector.h"
+#include "repository/oxu_rep.h"
+#include "support/call_log.h"
+#include "support/clipboard_tool.h"
+
+using head::testing::recordedCalls;
+using main_test_kit::attrOf;
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::partnersOf;
+using main_test_kit::queuedCommandNames;
+using main_test_kit::setAttr;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Boxes A (pins a1, a2), B (pin b1) and C; frame F holding I1 and I2, and I2 holding I3. Lines:
+// AB from A to B, Pins from a1 to b1, Inner from I1 to B, OnLine from C to the line AB, and Loop
+// from A to itself, as damaged data might hold it.
+class CopyWorld : public main_testing::ClipboardToolTest {
+ protected:
+  void SetUp() override {
+    ClipboardToolTest::SetUp();
+    const int32_t a = node("A");
+    const int32_t b = node("B");
+    const int32_t c = node("C");
+    const int32_t f = node("F");
+    node("I1", "Box", f);
+    node("I3", "Box", node("I2", "Box", f));
+    port("a1", a);
+    port("a2", a);
+    port("b1", b);
+    edge("AB", a, b);
+    edge("Pins", id("a1"), id("b1"));
+    edge("Inner", id("I1"), b);
+    edge("OnLine", c, id("AB"));
+    const int32_t loop = edge("Loop", a, a);
+    DeleteLink(main_test_kit::roleId("Edge", "end"), loop, a);
+    link("Edge", "end", loop, loop);
+  }
+};
+
+struct CopyCase {
+  const char* name;
+  Texts selection;
+  Texts clipboard;
+};
+
+class CopyRules : public CopyWorld, public testing::WithParamInterface<CopyCase> {};
+
+const Texts kA = {"Node A", "Port a1 on A", "Port a2 on A"};
+const Texts kB = {"Node B", "Port b1 on B"};
+const Texts kF = {"Node F", "Node I1 in F", "Node I2 in F", "Node I3 in I2"};
+
+Texts joined(std::initializer_list<Texts> parts) {
+  Texts all;
+  for (const Texts& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST_P(CopyRules, TheSelectionGivesTheseCopiesInThisOrder) {
+  select(GetParam().selection);
+  const Texts selected = [this] {
+    Texts texts;
+    for (int32_t element : partnersOf(collection, "element")) texts.push_back(describe(element));
+    return texts;
+  }();
+  const Texts onDiagram = contentsOf(diagram);
+  pick("Copy");
+  EXPECT_EQ(queuedCommandNames(), (Texts{"SaveDgrCmd", "ExecTransfCmd finishCopyCollection"}));
+  EXPECT_EQ(main_test_kit::queuedCommands().back().graphDiagram, diagram);
+  EXPECT_TRUE(clipboardContents().empty()) << "nothing is copied before the editor has saved";
+  walkChain();
+  EXPECT_EQ(clipboardContents(), GetParam().clipboard);
+  EXPECT_EQ(copyLinksLeft(), 0);
+  for (int32_t copy : partnersOf(clipboard, "element")) EXPECT_EQ(partnerOf(copy, "graphDiagram"), 0);
+  EXPECT_EQ(contentsOf(diagram), onDiagram);
+  for (int32_t element : partnersOf(collection, "element")) EXPECT_EQ(partnerOf(element, "graphDiagram"), diagram);
+  EXPECT_EQ(partnersOf(collection, "element").size(), selected.size());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, CopyRules,
+    testing::Values(CopyCase{"TwoNodesAndTheirLine", {"A", "B", "AB"}, joined({kA, kB, {"Edge AB A->B"}})},
+                    CopyCase{"TwoNodesWithoutTheirLine", {"A", "B"}, joined({kA, kB})},
+                    CopyCase{"ALoneLine", {"AB"}, {}},
+                    CopyCase{"ALinesEndMissing", {"AB", "A"}, kA},
+                    CopyCase{"APinAlone", {"a1"}, {}},
+                    CopyCase{"APlainNode", {"C"}, {"Node C"}},
+                    CopyCase{"AFrameWithItsWholeContent", {"F"}, kF},
+                    CopyCase{"ASelectedInnerNodeIsTopLevel",
+                             {"F", "I1"},
+                             {"Node F", "Node I1", "Node I2 in F", "Node I3 in I2"}},
+                    CopyCase{"ALineFirstCopiesItsEndsOnce", {"AB", "A", "B"}, joined({kA, kB, {"Edge AB A->B"}})},
+                    CopyCase{"ALineBetweenPins", {"Pins", "A", "B"}, joined({kA, kB, {"Edge Pins a1->b1"}})},
+                    CopyCase{"ALineFromAnUnselectedInnerNode",
+                             {"Inner", "F", "B"},
+                             joined({kF, kB, {"Edge Inner I1->B"}})},
+                    CopyCase{"ALineAtALineBringsThatLine",
+                             {"A", "B", "C", "OnLine"},
+                             joined({kA, kB, {"Node C", "Edge AB A->B", "Edge OnLine C->AB"}})},
+                    CopyCase{"ALineThatEndsAtItself", {"A", "Loop"}, kA},
+                    CopyCase{"NothingSelected", {}, {}}),
+    [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+class CopyFeatures : public main_testing::ClipboardToolTest {
+ protected:
+  int32_t compartment(int32_t owner, const char* role, const std::string& compartType, const std::string& text) const {
+    const int32_t compartment = createObject("Compartment");
+    link("Compartment", "compartType", compartment, main_test_kit::objectsById("CompartType").at(compartType));
+    setAttr(compartment, "input", text);
+    setAttr(compartment, "style", text + " style");
+    setAttr(compartment, "value", text + " value");
+    if (owner != 0) link(main_test_kit::classNameOf(owner), role, owner, compartment);
+    return compartment;
+  }
+
+  // The compartment tree as text: "type:input/style/value[style][item]" per compartment, children
+  // in braces.
+  static std::string treeOf(int32_t owner, const char* role) {
+    std::string text;
+    for (int32_t compartment : partnersOf(owner, role)) {
+      text += attrOf(partnerOf(compartment, "compartType"), "id") + ":" + attrOf(compartment, "input") + "/" +
+              attrOf(compartment, "style") + "/" + attrOf(compartment, "value") + "[" +
+              std::to_string(partnerOf(compartment, "compartStyle")) + "][" +
+              std::to_string(partnerOf(compartment, "selectedItem")) + "]{" + treeOf(compartment, "subCompartment") +
+              "}";
+    }
+    return text;
+  }
+};
+
+TEST_F(CopyFeatures, ACopyCarriesAttributesTypeStyleAndTheWholeCompartmentTree) {
+  const int32_t box = node("A");
+  setAttr(box, "style", "box style text");
+  const int32_t name = compartment(box, "compartment", "Name", "first");
+  const int32_t kind = compartment(box, "compartment", "Kind", "second");
+  const int32_t inner = compartment(kind, "subCompartment", "Name", "inner");
+  compartment(kind, "subCompartment", "Kind", "last");
+  compartment(inner, "subCompartment", "Kind", "deepest");
+  const int32_t item = createObject("ChoiceItem");
+  link("Compartment", "selectedItem", inner, item);
+  const int32_t style = createObject("CompartStyle");
+  link("Compartment", "compartStyle", name, style);
+  select({"A"});
+  copySelection();
+
+  const auto copies = partnersOf(clipboard, "element");
+  ASSERT_EQ(copies.size(), 1u);
+  const int32_t copy = copies.front();
+  EXPECT_NE(copy, box);
+  EXPECT_EQ(attrOf(copy, "location"), "A");
+  EXPECT_EQ(attrOf(copy, "style"), "box style text");
+  EXPECT_EQ(partnerOf(copy, "elemType"), type("Box"));
+  EXPECT_EQ(partnerOf(copy, "elemStyle"), main_test_kit::objectsById("ElemStyle").at("BoxStyle"));
+  EXPECT_FALSE(treeOf(box, "compartment").empty());
+  EXPECT_EQ(treeOf(copy, "compartment"), treeOf(box, "compartment"));
+  for (int32_t copied : partnersOf(copy, "compartment")) {
+    EXPECT_NE(copied, name);
+    EXPECT_NE(copied, kind);
+  }
+  EXPECT_EQ(partnersOf(name, "compartStyle"), std::vector<int32_t>{style}) << "the source keeps its style";
+}
+
+// The features carried onto a compartment that has some already: texts and item follow the
+// source, a style only when the source has one.
+TEST_F(CopyFeatures, CarriedOverFeaturesReplaceTheTargetsItemButKeepItsStyleWhenTheSourceHasNone) {
+  const int32_t source = compartment(0, "", "Name", "source");
+  const int32_t target = createObject("Compartment");
+  const int32_t targetStyle = createObject("CompartStyle");
+  link("Compartment", "compartStyle", target, targetStyle);
+  link("Compartment", "selectedItem", target, createObject("ChoiceItem"));
+  setAttr(target, "value", "old");
+  setAttr(source, "value", "");
+  procedure<void (*)(t7::T7_Var_2, t7::T7_Var_2)>("copy_compartment_features_from_to")(
+      cursorOn("Compartment", source), cursorOn("Compartment", target));
+  EXPECT_EQ(attrOf(target, "input"), "source");
+  EXPECT_EQ(attrOf(target, "value"), "") << "an empty source value overwrites";
+  EXPECT_EQ(partnersOf(target, "compartStyle"), std::vector<int32_t>{targetStyle});
+  EXPECT_TRUE(partnersOf(target, "selectedItem").empty());
+
+  const int32_t sourceStyle = createObject("CompartStyle");
+  link("Compartment", "compartStyle", source, sourceStyle);
+  procedure<void (*)(t7::T7_Var_2, t7::T7_Var_2)>("copy_compartment_features_from_to")(
+      cursorOn("Compartment", source), cursorOn("Compartment", target));
+  EXPECT_EQ(partnersOf(target, "compartStyle"), std::vector<int32_t>{sourceStyle});
+}
+
+TEST_F(CopyFeatures, ACopiedCompartmentBelongsToNoOwner) {
+  const int32_t source = compartment(0, "", "Name", "alone");
+  compartment(source, "subCompartment", "Kind", "below");
+  const int32_t copy = procedure<t7::T7_Var_2 (*)(t7::T7_Var_2)>("copy_compartment")(
+                           cursorOn("Compartment", source))
+                           .getCurrentObjID();
+  EXPECT_EQ(treeOf(copy, "subCompartment"), treeOf(source, "subCompartment"));
+  EXPECT_EQ(partnerOf(copy, "element"), 0);
+  EXPECT_EQ(partnerOf(copy, "parentCompartment"), 0);
+}
+
+TEST_F(CopyFeatures, AnElementWithoutTypeOrStyleIsCopiedWithTheRuntimesMessage) {
+  const int32_t plain = createObject("Node");
+  link("Element", "graphDiagram", plain, diagram);
+  link("Collection", "element", collection, plain);
+  for (int i = 0; i < 2; ++i) ui().answerMessage(platform::ButtonOk, u"Null in AddLink.");
+  copySelection();
+  ASSERT_EQ(partnersOf(clipboard, "element").size(), 1u);
+  EXPECT_EQ(boxTexts(), (Texts{"Null in AddLink.", "Null in AddLink."})) << "no type and no style to link";
+}
+
+class SecondCopy : public main_testing::ClipboardToolTest {};
+
+TEST_F(SecondCopy, ReplacesTheFirstThroughEachCopysOwnDeleteProcedure) {
+  const int32_t own = node("O", "Own");
+  const int32_t box = node("A");
+  select({"O"});
+  copySelection();
+  const int32_t firstCopy = partnersOf(clipboard, "element").front();
+  head::testing::clearRecordedCalls();
+  clearSelection();
+  select({"A"});
+  pick("Copy");
+  VL_Mavo_Continue();
+  EXPECT_EQ(clipboardContents(), Texts{"Node A"});
+  EXPECT_EQ(recordedCalls(), (Texts{"VL_Trovi_Continue SaveDgrCmd", "VL_Tree_Continue SaveDgrCmd",
+                                    called("delete_given_hook", firstCopy)}));
+  EXPECT_EQ(ObjectExists(firstCopy), 0);
+  EXPECT_EQ(ObjectExists(own), 1) << "the selection is not what the clipboard clears";
+  EXPECT_EQ(ObjectExists(box), 1);
+  EXPECT_EQ(contentsOf(diagram), (Texts{"Node O", "Node A"}));
+}
+
+}  // namespace

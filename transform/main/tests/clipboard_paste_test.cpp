@@ -1,0 +1,188 @@
+// Paste of the graph clipboard through the pop-up item "Paste": what a diagram accepts, how the
+// pasted elements are joined, and the PasteCmds that hand them to the editor.
+#include <algorithm>
+
+#include "main_test_kit/chain_inspector.h"
+#include "repository/oxu_rep.h"
+#include "support/clipboard_tool.h"
+
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::partnersOf;
+using main_test_kit::queuedCommandNames;
+using main_test_kit::queuedCommands;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Ids = std::vector<int32_t>;
+
+class Paste : public main_testing::ClipboardToolTest {
+ protected:
+  // What the paste added to the diagram, in the order the diagram holds it.
+  Ids pasteInto(int32_t graphDiagram) {
+    makeCurrent(graphDiagram);
+    const Ids before = partnersOf(graphDiagram, "element");
+    pick("Paste");
+    Ids added;
+    for (int32_t element : partnersOf(graphDiagram, "element")) {
+      if (std::find(before.begin(), before.end(), element) == before.end()) added.push_back(element);
+    }
+    return added;
+  }
+
+  static Texts described(const Ids& elements) {
+    Texts texts;
+    for (int32_t element : elements) texts.push_back(describe(element));
+    return texts;
+  }
+
+  // A copy put into the clipboard directly, as saved project data may hold it.
+  int32_t onClipboard(const char* className, const std::string& typeId) const {
+    const int32_t copy = createObject(className);
+    if (!typeId.empty()) {
+      link("Element", "elemType", copy, type(typeId));
+      link("Element", "elemStyle", copy, main_test_kit::objectsById("ElemStyle").at(typeId + "Style"));
+    }
+    link("GraphClipboard", "element", clipboard, copy);
+    return copy;
+  }
+};
+
+TEST_F(Paste, TwoBoxesAndTheirLineArriveJoinedInOnePasteCmd) {
+  const int32_t a = node("A");
+  const int32_t b = node("B");
+  port("a1", a);
+  edge("AB", a, b);
+  select({"A", "B", "AB"});
+  copySelection();
+  const Ids copies = partnersOf(clipboard, "element");
+  const Texts held = clipboardContents();
+
+  const Ids pasted = pasteInto(diagram);
+  EXPECT_EQ(described(pasted), (Texts{"Node A", "Port a1 on A", "Node B", "Edge AB A->B"}));
+  for (int32_t element : pasted) {
+    EXPECT_EQ(std::find(copies.begin(), copies.end(), element), copies.end());
+    for (const char* role : {"start", "end", "node"}) {
+      const int32_t partner = partnerOf(element, role);
+      if (partner != 0) {
+        EXPECT_EQ(partnerOf(partner, "graphDiagram"), diagram) << role;
+      }
+    }
+  }
+  ASSERT_EQ(queuedCommandNames(), Texts{"PasteCmd"});
+  EXPECT_EQ(queuedCommands().front().graphDiagram, diagram);
+  EXPECT_EQ(queuedCommands().front().elements, pasted);
+  EXPECT_EQ(partnersOf(clipboard, "element"), copies);
+  EXPECT_EQ(clipboardContents(), held);
+  EXPECT_EQ(copyLinksLeft(), 0);
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(Paste, PastedTwiceGivesTwoIndependentSets) {
+  edge("AB", node("A"), node("B"));
+  select({"A", "B", "AB"});
+  copySelection();
+  const Ids first = pasteInto(diagram);
+  walkChain();
+  const Ids second = pasteInto(diagram);
+  EXPECT_EQ(described(second), described(first));
+  for (int32_t element : second) EXPECT_EQ(std::find(first.begin(), first.end(), element), first.end());
+  EXPECT_EQ(clipboardContents(), (Texts{"Node A", "Node B", "Edge AB A->B"}));
+}
+
+TEST_F(Paste, AFrameIsPastedWithItsContent) {
+  const int32_t f = node("F");
+  node("I1", "Box", f);
+  node("I2", "Box", f);
+  select({"F"});
+  copySelection();
+  const Ids pasted = pasteInto(diagram);
+  EXPECT_EQ(described(pasted), (Texts{"Node F", "Node I1 in F", "Node I2 in F"}));
+  EXPECT_EQ(partnersOf(pasted[0], "component"), (Ids{pasted[1], pasted[2]}));
+  EXPECT_EQ(partnersOf(partnersOf(clipboard, "element").front(), "component").size(), 2u);
+}
+
+TEST_F(Paste, TypesOfAnotherDiagramTypeAreSkipped) {
+  node("A");
+  node("X", "Foreign");
+  select({"A", "X"});
+  copySelection();
+  EXPECT_EQ(described(pasteInto(diagram)), Texts{"Node A"});
+  walkChain();
+  EXPECT_EQ(described(pasteInto(other)), Texts{"Node X"});
+}
+
+TEST_F(Paste, ADiagramThatAcceptsNoneOfTheCopiesGetsNothing) {
+  node("A");
+  select({"A"});
+  copySelection();
+  EXPECT_TRUE(pasteInto(other).empty());
+  EXPECT_TRUE(queuedCommands().empty());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+TEST_F(Paste, AnEmptyClipboardQueuesNothing) {
+  EXPECT_TRUE(pasteInto(diagram).empty());
+  EXPECT_TRUE(queuedCommands().empty());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+TEST_F(Paste, TheMultiplicityCountsWhatThisPasteAdded) {
+  node("L1", "Limited");
+  node("L2", "Limited");
+  select({"L1", "L2"});
+  copySelection();
+  for (int32_t element : partnersOf(diagram, "element")) DeleteObjectHard(element);
+  EXPECT_EQ(described(pasteInto(diagram)), Texts{"Node L1"});
+}
+
+// The limit is checked at a copy's own turn only: a line brings its end along regardless.
+TEST_F(Paste, ALineBringsAlongAnEndThatTheLimitSkipped) {
+  const int32_t limited = node("L", "Limited");
+  edge("BL", node("B"), limited);
+  select({"L", "B", "BL"});
+  copySelection();
+  EXPECT_EQ(described(pasteInto(diagram)), (Texts{"Node B", "Node L", "Edge BL B->L"}));
+  EXPECT_EQ(elementsOf("Limited").size(), 2u);
+}
+
+TEST_F(Paste, APortsTurnPastesItsSkippedNodeWithAllPortsOnce) {
+  const int32_t limited = node("L", "Limited");
+  port("p1", limited);
+  port("p2", limited);
+  select({"L"});
+  copySelection();
+  EXPECT_EQ(described(pasteInto(diagram)), (Texts{"Node L", "Port p1 on L", "Port p2 on L"}));
+}
+
+TEST_F(Paste, DamagedClipboardCopiesAreSkipped) {
+  const int32_t box = onClipboard("Node", "Box");
+  link("Node", "component", box, box);
+  const int32_t endless = onClipboard("Edge", "Line");
+  link("Edge", "start", endless, box);
+  const int32_t loop = onClipboard("Edge", "Line");
+  link("Edge", "start", loop, loop);
+  link("Edge", "end", loop, box);
+  onClipboard("Node", "");
+  const Ids pasted = pasteInto(diagram);
+  ASSERT_EQ(pasted.size(), 1u);
+  EXPECT_EQ(main_test_kit::classNameOf(pasted.front()), "Node");
+  EXPECT_EQ(partnersOf(clipboard, "element").size(), 4u);
+  EXPECT_EQ(copyLinksLeft(), 0);
+}
+
+TEST_F(Paste, WithoutACurrentDiagramNothingIsPasted) {
+  node("A");
+  select({"A"});
+  copySelection();
+  for (int32_t pointer : main_test_kit::objectsOf("CurrentDgrPointer")) DeleteObjectHard(pointer);
+  const size_t before = partnersOf(diagram, "element").size();
+  pick("Paste");
+  EXPECT_EQ(partnersOf(diagram, "element").size(), before);
+  EXPECT_TRUE(queuedCommands().empty());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+}  // namespace
