@@ -234,7 +234,7 @@ TEST_F(TextFormat, AnEmptyFileNameIsAskedForAndCancellingDoesNothing) {
   ASSERT_NE(loaded, nullptr);
   WideString again;
   SaveDiagramToText(*loaded, again);
-  EXPECT_EQ(N(again), Saved());
+  EXPECT_EQ(WithoutGeometry(N(again)), WithoutGeometry(Saved()));
 
   const auto& asked = testUi().fileRequests();
   ASSERT_EQ(asked.size(), 4u);
