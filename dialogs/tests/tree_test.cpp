@@ -1,5 +1,7 @@
 // The dialog tree: building it from project data, its five commands, selection events, and
 // moves by drag and drop, each checked in the repository and on the screen.
+#include <QDragMoveEvent>
+#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 
@@ -248,6 +250,28 @@ TEST_F(TreeTest, DropsByQuarterAndTheRefusedOnes) {
     EXPECT_EQ(moves, c.accepted ? 1 : 0);
     host.transformation = nullptr;
   }
+}
+
+TEST_F(TreeTest, TheMouseDragDeliversItsDropToTheTree) {
+  const metamodel::Form form = makeForm();
+  const auto tree = treeOf(form, {node(u"A"), node(u"B"), node(u"C")});
+  tree.setDraggableNodes(true);
+  DialogForm window(nullptr, form);
+  window.show();
+  auto* control = controlOf<DialogTree>(window, tree);
+  control->setCurrentItem(control->topLevelItem(2));
+  control->startNodeDrag();
+  QMimeData data;
+  const QPoint point = pointIn(*control, control->topLevelItem(0), 0.1);
+  QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(control->viewport(), &enter);
+  QDragMoveEvent over(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(control->viewport(), &over);
+  EXPECT_TRUE(over.isAccepted());
+  QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(control->viewport(), &drop);
+  EXPECT_EQ(modelOf(tree.treeNode()), "C,A,B");
+  EXPECT_FALSE(control->isDragging());
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ void DialogTree::startDrag(Qt::DropActions) {
 }
 
 void DialogTree::dragEnterEvent(QDragEnterEvent* event) {
-  if (dragging_ && event->source() == this) event->acceptProposedAction();
+  // Only a drag this tree started is under way while `dragging_` holds.
+  if (dragging_) event->acceptProposedAction();
   else event->ignore();
 }
 
