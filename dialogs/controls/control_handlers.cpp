@@ -17,6 +17,8 @@
 #include "platform/ui_services.h"
 #include "simple_settings.h"
 #include "state/debug_log.h"
+#include "text_box/multi_line_text_box.h"
+#include "text_box/text_box_change.h"
 #include "write_back.h"
 
 namespace formara {
@@ -113,6 +115,7 @@ void controlFocusLost(DialogForm& window, QWidget* sender) {
 void controlChange(DialogForm& window, QWidget* sender) {
   const Component component = componentOf(window, sender);
   if (component.isId(0)) return;
+  if (auto* box = qobject_cast<MultiLineTextBox*>(sender)) return multiLineTextBoxChange(window, *box);
   if (qobject_cast<QLineEdit*>(sender) != nullptr) storeEditText(window, *sender);
   if (qobject_cast<QPlainTextEdit*>(sender) != nullptr) storeMemoText(window, *sender);
   if (auto* combo = qobject_cast<QComboBox*>(sender)) storeComboBoxValue(window, *combo);

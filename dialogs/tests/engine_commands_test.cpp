@@ -59,7 +59,7 @@ TEST_F(CommandsTest, TreeCommandsNeedATreeInAnOpenWindow) {
   } const cases[] = {
       {form.asComponent(), false, u"since it is not linked to a D#Tree instance."},
       {tree.asComponent(), false, u"since the form where the tree lies could not be found."},
-      {tree.asComponent(), true, nullptr},  // the tree itself is not built yet
+      {tree.asComponent(), true, u"Formara: command D#ExpandTreeNodeCmd is not linked to any D#TreeNode"},
   };
   for (const Case& c : cases) {
     if (c.open) {
@@ -68,11 +68,10 @@ TEST_F(CommandsTest, TreeCommandsNeedATreeInAnOpenWindow) {
     const metamodel::Command command = metamodel::ExpandTreeNodeCmd::create().asCommand();
     command.receiver().add(c.receiver);
     host.head = command.id();
-    if (c.text) testUi().answerMessage(platform::ButtonOk, c.text);
+    testUi().answerMessage(platform::ButtonOk, c.text);
     EXPECT_FALSE(executeDialogCommand());
     EXPECT_EQ(command.getInfo(), c.open ? u"EOC" : u"");
   }
-  EXPECT_EQ(debugLines().back(), "Formara: tree commands are not available");
 }
 
 TEST_F(CommandsTest, UnknownWordsAndClosedFormsDoNothing) {

@@ -132,3 +132,57 @@ TEST_ENTRY void T7_Func_ReadValues() {
     queue(u"Close", metamodel::Form());
   });
 }
+
+namespace {
+
+metamodel::TreeNode treeNodeOf(const std::u16string& text) {
+  const metamodel::TreeNode node = metamodel::TreeNode::create();
+  node.setText(text);
+  return node;
+}
+
+// A text box of two lines and a tree; OK reads the flagged lines and the selected node.
+void buildLinesAndTreeForm() {
+  const metamodel::Form form = metamodel::Form::create();
+  form.setCaption(u"Lines and tree");
+  const auto box = added(form, metamodel::MultiLineTextBox::create());
+  for (const char16_t* text : {u"first", u"second"}) {
+    const metamodel::TextLine line = metamodel::TextLine::create();
+    line.setText(text);
+    box.textLine().add(line);
+  }
+  const auto tree = added(form, metamodel::Tree::create());
+  const metamodel::TreeNode a = treeNodeOf(u"A");
+  a.childNode().add(treeNodeOf(u"A1"));
+  a.setExpanded(true);
+  tree.treeNode().add(a);
+  tree.treeNode().add(treeNodeOf(u"B"));
+  const auto ok = added(form, metamodel::Button::create());
+  ok.setCaption(u"OK");
+  ok.defaultButtonForm().add(form);
+  handle(ok, u"Click", u"ReadLinesAndTree");
+  queue(u"ShowModal", form);
+}
+
+std::string flagged(const metamodel::TextLine& line) {
+  std::string text = narrow(line.getText());
+  if (line.getInserted()) text += "+";
+  if (line.getEdited()) text += "*";
+  if (line.getDeleted()) text += "-";
+  return text;
+}
+
+}  // namespace
+
+TEST_ENTRY void T7_Func_OpenLinesAndTree() { procedure("OpenLinesAndTree", buildLinesAndTreeForm); }
+
+TEST_ENTRY void T7_Func_ReadLinesAndTree() {
+  procedure("ReadLinesAndTree", [] {
+    const auto box = metamodel::MultiLineTextBox::instance(0);
+    std::string values = "lines=";
+    for (int32_t i = 0; i < box.textLine().count(); ++i) values += (i > 0 ? "," : "") + flagged(box.textLine().at(i));
+    values += " selected=" + narrow(metamodel::Tree::instance(0).selected().at(0).getText());
+    record(values.c_str());
+    queue(u"Close", metamodel::Form());
+  });
+}

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,35 @@ TEST_F(EndToEndTest, AFormOfEverySimpleControlHandsTheUsersValuesToTheProcedure)
   EXPECT_EQ(metamodel::InputField::instance(0).asTextBox().getText(), u"new name");
   EXPECT_FALSE(metamodel::RadioButton::instance(0).getSelected());
   EXPECT_EQ(metamodel::Command::instanceCount(), 0);
+  EXPECT_EQ(metamodel::Event::instanceCount(), 0);
+}
+
+// A user who edits lines of a text box and picks a node of a tree before pressing OK.
+TEST_F(EndToEndTest, TheFlaggedLinesAndTheTreeSelectionReachTheProcedure) {
+  bool shown = false;
+  platform::setModalHook([&](QDialog& dialog) {
+    shown = true;
+    auto* text = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), "first\nsecond");
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClicks(text, "!");
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "third");
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* b = tree->topLevelItem(1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(b).center());
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenLinesAndTree"), 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"T7_LibMain", "OpenLinesAndTree", "ReadLinesAndTree",
+                                                       "lines=first!*,third+*,second selected=B"}));
+  metamodel::initialize(false);
   EXPECT_EQ(metamodel::Event::instanceCount(), 0);
 }
 

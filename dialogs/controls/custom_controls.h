@@ -5,9 +5,11 @@
 
 namespace formara {
 
+class DialogForm;
+
 bool isCustomControlClass(const metamodel::Component& component);
-// A new control for the component in the parent control, hidden, with its node's sizes.
-QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl,
-                           ComponentTreeNodeClass& node);
+// A new control for the component in the parent control, hidden, routed to the window.
+QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl, DialogForm& window,
+                           ComponentTreeNodeClass& node, bool readOnly);
 
 }  // namespace formara

@@ -1,0 +1,44 @@
+#include "custom_controls.h"
+
+#include "forms/dialog_form.h"
+#include "handler_routes.h"
+#include "text_box/multi_line_text_box.h"
+#include "tree/dialog_tree.h"
+#include "vtable_pending.h"
+
+namespace formara {
+namespace {
+
+QWidget& makeTextBox(const metamodel::MultiLineTextBox& box, QWidget* parentControl, DialogForm& window,
+                     bool readOnly) {
+  auto* control = new MultiLineTextBox(parentControl, box);
+  control->setReadOnly(readOnly);
+  control->leaveChangesToWindow();
+  routeChange(window, static_cast<QPlainTextEdit&>(*control));
+  routeFocus(window, *control);
+  return *control;
+}
+
+QWidget& makeTree(const metamodel::Tree& tree, QWidget* parentControl, DialogForm& window) {
+  auto* control = new DialogTree(parentControl, window, tree);
+  routeFocus(window, *control);
+  return *control;
+}
+
+}  // namespace
+
+bool isCustomControlClass(const metamodel::Component& component) {
+  return component.isMultiLineTextBox() || component.isTree() || component.isVTable();
+}
+
+QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl, DialogForm& window,
+                           ComponentTreeNodeClass& node, bool readOnly) {
+  if (component.isVTable()) return makeVTableStandIn(parentControl, node);
+  QWidget& control = component.isTree() ? makeTree(component.asTree(), parentControl, window)
+                                        : makeTextBox(component.asMultiLineTextBox(), parentControl, window, readOnly);
+  control.hide();
+  node.control = &control;
+  return control;
+}
+
+}  // namespace formara
