@@ -13,7 +13,7 @@ namespace {
 QString qt(const WideString& text) { return QString::fromStdU16String(text); }
 
 bool isTextComponent(const metamodel::TableComponent& component) {
-  return component.isId(0) || component.isTextBox() || component.isMultiLineTextBox();
+  return component.isId(0) || component.isKindOfTextBox();
 }
 
 // Puts the partner at the index of the table's rows: the links are made again in the new order.
@@ -51,9 +51,7 @@ DialogGrid::DialogGrid(QWidget* parent, DialogForm& dialogForm, const metamodel:
   if (selected < dataRowCount()) selectDataRow(selected);
 }
 
-DialogGrid::~DialogGrid() {
-  for (int row = 0; row < dataRowCount(); ++row) forgetControls(row);
-}
+DialogGrid::~DialogGrid() = default;
 
 int DialogGrid::tableColumnCount() const {
   return tableType_.columnType().count() > 0 ? tableType_.columnType().count() : tableType_.column().count();

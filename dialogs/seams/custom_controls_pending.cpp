@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "custom_controls.h"
+#include "table_control.h"
 
 namespace formara {
 
@@ -10,7 +11,10 @@ bool isCustomControlClass(const metamodel::Component& component) {
   return component.isMultiLineTextBox() || component.isTree() || component.isVTable();
 }
 
-QWidget& makeCustomControl(const metamodel::Component&, QWidget* parentControl, ComponentTreeNodeClass& node) {
+QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl,
+                           ComponentTreeNodeClass& node) {
+  if (QWidget* grid = component.isVTable() ? makeTableGrid(component.asVTable(), parentControl, node) : nullptr)
+    return *grid;
   auto* frame = new QFrame(parentControl);
   frame->setFrameShape(QFrame::StyledPanel);
   frame->hide();

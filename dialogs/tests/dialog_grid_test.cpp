@@ -167,5 +167,18 @@ TEST_F(DialogGridTest, DestroyingAGridWithASelectedRowLeavesTheLink) {
   EXPECT_EQ(selectedLink(), second);
 }
 
+TEST_F(DialogGridTest, AFormShowsItsTableAsAGridSizedToItsContent) {
+  twoColumns();
+  row({u"a", u""});
+  const metamodel::Form form = makeForm();
+  form.asContainer().component().add(table.asComponent());
+  DialogForm window(nullptr, form);
+  auto* grid = controlOf<DialogGrid>(window, table);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->dataRowCount(), 1);
+  EXPECT_EQ(nodeOf(window, table).preferredWidth, grid->contentWidth());
+  EXPECT_EQ(nodeOf(window, table).preferredHeight, 100);
+}
+
 }  // namespace
 }  // namespace formara::testing
