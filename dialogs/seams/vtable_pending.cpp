@@ -1,4 +1,4 @@
-// Stand-in until the vertical table exists: it shows an empty frame.
+// Stand-in until the vertical table has its frame: a table outside a dialog window shows an empty frame.
 #include "vtable_pending.h"
 
 #include <QFrame>

@@ -1,0 +1,205 @@
+#include "dialog_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "cell_painting.h"
+#include "forms/dialog_form.h"
+#include "state/debug_log.h"
+
+namespace formara {
+namespace {
+
+QString qt(const WideString& text) { return QString::fromStdU16String(text); }
+
+bool isTextComponent(const metamodel::TableComponent& component) {
+  return component.isId(0) || component.isKindOfTextBox();
+}
+
+// Puts the partner at the index of the table's rows: the links are made again in the new order.
+void linkRowAt(const metamodel::VTable& table, const metamodel::VTableRow& row, int index) {
+  std::vector<metamodel::VTableRow> rows;
+  for (int32_t i = 0; i < table.vTableRow().count(); ++i) rows.push_back(table.vTableRow().at(i));
+  for (const auto& old : rows) table.vTableRow().remove(old);
+  rows.insert(rows.begin() + std::clamp<int>(index, 0, static_cast<int>(rows.size())), row);
+  for (const auto& each : rows) table.vTableRow().add(each);
+}
+
+}  // namespace
+
+DialogGrid::DialogGrid(QWidget* parent, DialogForm& dialogForm, const metamodel::VTable& table)
+    : VerticalTable(parent), dialogForm_(dialogForm), table_(table) {
+  tableType_ = table.type().count() > 0 ? table.type().at(0) : metamodel::VTableType().assign(table);
+  setDataColumnCount(tableColumnCount());
+  for (int column = 0; column < tableColumnCount(); ++column) {
+    const auto type = columnType(column);
+    setColumnHeader(column, qt(type.getCaption()));
+    if (type.hasWidth() && columnWidth(column) < type.getWidth()) setColumnWidth(column, type.getWidth());
+  }
+  if (table.vTableRow().count() > 0 && table.selectedRow().count() == 0) table.selectedRow().add(table.vTableRow().at(0));
+  const metamodel::VTableRow remembered = table.selectedRow().count() > 0 ? table.selectedRow().at(0) : metamodel::VTableRow();
+  int selected = 0;
+  for (int32_t i = 0; i < table.vTableRow().count(); ++i) {
+    const metamodel::VTableRow row = table.vTableRow().at(i);
+    if (row.hasDeleted() && row.getDeleted()) continue;
+    const int shown = static_cast<int>(shownRows_.size());
+    shownRows_.push_back(row);
+    insertRowAfter(shown - 1);
+    buildRowCells(shown, row);
+    if (row == remembered) selected = shown;
+  }
+  if (selected < dataRowCount()) selectDataRow(selected);
+}
+
+DialogGrid::~DialogGrid() = default;
+
+int DialogGrid::tableColumnCount() const {
+  return tableType_.columnType().count() > 0 ? tableType_.columnType().count() : tableType_.column().count();
+}
+
+metamodel::VTableColumnType DialogGrid::columnType(int column) const {
+  if (column < 0) return {};
+  if (tableType_.columnType().count() > 0)
+    return column < tableType_.columnType().count() ? tableType_.columnType().at(column) : metamodel::VTableColumnType();
+  return column < tableType_.column().count() ? tableType_.column().at(column) : metamodel::VTableColumnType();
+}
+
+metamodel::VTableColumnType DialogGrid::cellColumnType(const metamodel::VTableCell& cell) const {
+  if (cell.vTableRow().count() == 0) return {};
+  const auto cells = cell.vTableRow().at(0).vTableCell();
+  for (int32_t i = 0; i < cells.count(); ++i) {
+    if (cells.at(i) == cell) return columnType(i);
+  }
+  return {};
+}
+
+metamodel::TableComponent DialogGrid::cellComponent(const metamodel::VTableCell& cell) const {
+  if (cell.componentType().count() > 0) return cell.componentType().at(0);
+  if (cell.component().count() > 0) return cell.component().at(0);
+  const auto column = cellColumnType(cell);
+  if (column.isId(0)) return {};
+  if (column.defaultComponentType().count() > 0) return column.defaultComponentType().at(0);
+  if (column.defaultComponent().count() > 0) return column.defaultComponent().at(0);
+  return {};
+}
+
+int DialogGrid::rowIndexOf(const metamodel::VTableRow& row) const {
+  for (int i = 0; i < static_cast<int>(shownRows_.size()); ++i) {
+    if (shownRows_[i] == row) return i;
+  }
+  return -1;
+}
+
+bool DialogGrid::cellEditable(const metamodel::VTableColumnType& column,
+                              const metamodel::TableComponent& component) const {
+  bool editable = column.isNotId(0) && column.hasEditable() ? column.getEditable() : tableType_.getEditable();
+  if (component.isTextBox() && component.asTextBox().hasEditable()) editable = component.asTextBox().getEditable();
+  if (component.isCheckBox() && component.asCheckBox().hasEditable()) editable = component.asCheckBox().getEditable();
+  return editable;
+}
+
+QWidget* DialogGrid::makeCellControl(const metamodel::TableComponent& component, bool editable) const {
+  if (component.isCheckBox()) return new GridCheckBox(nullptr, editable);
+  if (!isTextComponent(component)) return nullptr;
+  if (editable) return new QLineEdit;
+  return new QLabel;
+}
+
+void DialogGrid::showCellValue(QWidget* control, const metamodel::VTableCell& cell) const {
+  const QString value = qt(cell.getValue());
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    if (edit->text() != value) edit->setText(value);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(value);
+  } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+    box->setChecked(value == "true" || value == "TRUE");
+  }
+}
+
+void DialogGrid::buildRowCells(int dataRow, const metamodel::VTableRow& row) {
+  if (!row.hasInserted()) row.setInserted(false);
+  if (!row.hasEdited()) row.setEdited(false);
+  if (!row.hasDeleted()) row.setDeleted(false);
+  const auto cells = row.vTableCell();
+  for (int column = 0; column < dataColumnCount() && column < cells.count(); ++column) {
+    const metamodel::VTableCell cell = cells.at(column);
+    const auto component = cellComponent(cell);
+    const bool editable = cellEditable(cellColumnType(cell), component);
+    QWidget* control = cellControl(dataRow, column);
+    QWidget* wanted = control ? nullptr : makeCellControl(component, editable);
+    if (wanted) {
+      placeCellControl(dataRow, column, wanted);
+      dialogForm_.componentOfControl[wanted] = metamodel::Component().assign(cell);
+      dialogForm_.controlOfComponent[metamodel::Component().assign(cell)] = wanted;
+      control = wanted;
+    }
+    if (!control) continue;
+    showCellValue(control, cell);
+    if (component.isCheckBox()) {
+      if (columnWidth(column) < 19) setColumnWidth(column, 19);
+    }
+  }
+}
+
+int DialogGrid::insertRow(metamodel::VTableRow& row) {
+  const int selected = selectedDataRow();
+  row = metamodel::VTableRow::create();
+  row.setInserted(true);
+  // Listed before the grid row exists: the first row of an empty grid is selected at once.
+  shownRows_.insert(shownRows_.begin() + (selected + 1), row);
+  insertRowAfter(selected);
+  if (selected + 1 == 0) {
+    linkRowAt(table_, row, 0);
+  } else {
+    int after = table_.vTableRow().count();
+    if (table_.selectedRow().count() > 0) {
+      const auto selectedRow = table_.selectedRow().at(0);
+      for (int32_t i = 0; i < table_.vTableRow().count(); ++i) {
+        if (table_.vTableRow().at(i) == selectedRow) after = i + 1;
+      }
+    }
+    linkRowAt(table_, row, after);
+  }
+  for (int column = 0; column < tableColumnCount(); ++column) {
+    const metamodel::VTableCell cell = metamodel::VTableCell::create();
+    cell.setValue(columnType(column).getDefaultValue());
+    row.vTableCell().add(cell);
+  }
+  return selected + 1;
+}
+
+void DialogGrid::deleteSelectedRow() {
+  const int selected = selectedDataRow();
+  if (selected < 0) return;
+  shownRows_[selected].setDeleted(true);
+  debugLine("VisibleRows before erase");
+  for (size_t i = 0; i < shownRows_.size(); ++i) debugLine(std::to_string(i));
+  shownRows_.erase(shownRows_.begin() + selected);
+  debugLine("VisibleRows after erase");
+  for (size_t i = 0; i < shownRows_.size(); ++i) debugLine(std::to_string(i));
+  forgetControls(selected);
+  deleteRow(selected);
+  debugLine("after delete row");
+}
+
+// The form's maps must not name controls the row takes with it.
+void DialogGrid::forgetControls(int dataRow) {
+  for (int column = 0; column < dataColumnCount(); ++column) {
+    QWidget* control = cellControl(dataRow, column);
+    const auto found = dialogForm_.componentOfControl.find(control);
+    if (!control || found == dialogForm_.componentOfControl.end()) continue;
+    const auto mapped = dialogForm_.controlOfComponent.find(found->second);
+    if (mapped != dialogForm_.controlOfComponent.end() && mapped->second == control)
+      dialogForm_.controlOfComponent.erase(mapped);
+    dialogForm_.componentOfControl.erase(found);
+  }
+}
+
+void DialogGrid::selectedRowChanged(int oldDataRow, int newDataRow) {
+  debugLine("Row " + std::to_string(oldDataRow) + " => " + std::to_string(newDataRow));
+  if (table_.selectedRow().count() > 0) table_.selectedRow().remove(table_.selectedRow().at(0));
+  if (newDataRow >= 0 && newDataRow < static_cast<int>(shownRows_.size()))
+    table_.selectedRow().add(shownRows_[newDataRow]);
+}
+
+}  // namespace formara

@@ -1,0 +1,48 @@
+#pragma once
+// A D#VTable shown in a vertical table: its columns, its rows not marked deleted, the cell
+// controls, and the `selectedRow` link kept on the row selected on screen. Rows the user inserts
+// are created in the repository; rows deleted are only marked.
+#include <vector>
+
+#include "metamodel/accessors.h"
+#include "vertical_table.h"
+
+namespace formara {
+
+class DialogForm;
+
+class DialogGrid : public VerticalTable {
+  Q_OBJECT
+ public:
+  DialogGrid(QWidget* parent, DialogForm& dialogForm, const metamodel::VTable& table);
+  ~DialogGrid() override;
+
+  const metamodel::VTable& table() const { return table_; }
+  int tableColumnCount() const;
+  metamodel::VTableColumnType columnType(int column) const;
+  // The column of a cell by its place in its row; none for a cell its row does not list.
+  metamodel::VTableColumnType cellColumnType(const metamodel::VTableCell& cell) const;
+  metamodel::TableComponent cellComponent(const metamodel::VTableCell& cell) const;
+  int rowIndexOf(const metamodel::VTableRow& row) const;
+
+  void buildRowCells(int dataRow, const metamodel::VTableRow& row);
+  // A new row after the selected one, in the repository and on screen; answers its data index.
+  int insertRow(metamodel::VTableRow& row);
+  void deleteSelectedRow();
+
+ protected:
+  void selectedRowChanged(int oldDataRow, int newDataRow) override;
+
+ private:
+  bool cellEditable(const metamodel::VTableColumnType& column, const metamodel::TableComponent& component) const;
+  QWidget* makeCellControl(const metamodel::TableComponent& component, bool editable) const;
+  void showCellValue(QWidget* control, const metamodel::VTableCell& cell) const;
+  void forgetControls(int dataRow);
+
+  DialogForm& dialogForm_;
+  metamodel::VTable table_;
+  metamodel::VTableType tableType_;
+  std::vector<metamodel::VTableRow> shownRows_;
+};
+
+}  // namespace formara

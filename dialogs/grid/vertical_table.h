@@ -1,0 +1,78 @@
+#pragma once
+// The grid behind every table of a dialog: rows of live cell controls of which only the selected
+// row shows its editing controls (the other rows are painted), with the row bookkeeping, the row
+// selection and the keys that move the user between cells. It knows nothing of the repository.
+#include <QPointer>
+#include <QTableWidget>
+#include <optional>
+#include <vector>
+
+namespace formara {
+
+struct CellPosition {
+  int dataRow;
+  int dataColumn;
+};
+
+class VerticalTable : public QTableWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kDataRowHeight = 23;
+  static constexpr int kMarkerWidth = 20;
+
+  explicit VerticalTable(QWidget* parent);
+  ~VerticalTable() override;
+
+  int dataRowCount() const { return static_cast<int>(cells_.size()); }
+  int dataColumnCount() const { return columnCount(); }
+  int selectedDataRow() const { return selectedRow_; }
+  int currentDataColumn() const { return currentColumn_; }
+  QWidget* cellControl(int dataRow, int dataColumn) const;
+  std::optional<CellPosition> locateControl(const QWidget* control) const;
+  bool cellInView(int dataRow, int dataColumn) const;
+  int contentWidth() const;
+  int contentHeight() const;
+
+  void setDataColumnCount(int count);
+  void setColumnHeader(int dataColumn, const QString& caption);
+  // The table becomes the control's parent and decides when it shows.
+  void placeCellControl(int dataRow, int dataColumn, QWidget* control);
+  void insertRowAfter(int dataRow);
+  // Destroys the row's controls; the row below (or the new last row) becomes the selected one.
+  void deleteRow(int dataRow);
+  void setDeleteButton(QWidget* button);
+  void selectDataRow(int dataRow);
+  void selectDataColumn(int dataColumn);
+
+ protected:
+  // -1 stands for no row. Never sent while the table is being destroyed.
+  virtual void selectedRowChanged(int oldDataRow, int newDataRow);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void currentCellMoved(int row, int column);
+  void moveSelectionTo(int dataRow, int dataColumn);
+  void notifySelectedRow(int oldDataRow, int newDataRow);
+  void updateCellControls();
+  void updateCellControl(int dataRow, int dataColumn);
+  void placeInCell(QWidget* control, int dataRow, int dataColumn);
+  void updateRowMarker();
+  bool cellControlKey(QWidget* control, int key);
+  bool tableTab();
+  QWidget* nextFocusableControl(CellPosition from, bool backwards) const;
+  std::pair<int, int> rowsInView() const;
+
+  std::vector<std::vector<QWidget*>> cells_;
+  QPointer<QWidget> deleteButton_;
+  int selectedRow_ = -1;
+  int currentColumn_ = 0;
+  int markedRow_ = -1;
+  std::pair<int, int> lastRowsInView_{0, -1};
+  bool restructuring_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace formara

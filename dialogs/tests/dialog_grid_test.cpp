@@ -1,0 +1,184 @@
+// The dialog grid: a D#VTable's columns and rows on screen, the `selectedRow` link kept on the
+// row selected, rows inserted into the repository and deleted rows only marked.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls_fixture.h"
+#include "dialog_grid.h"
+
+namespace formara::testing {
+namespace {
+
+class DialogGridTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    table = metamodel::VTable::create();
+  }
+
+  metamodel::VTableColumnType column(const std::u16string& caption) {
+    const auto type = metamodel::VTableColumnType::create();
+    type.setCaption(caption);
+    table.columnType().add(type);
+    return type;
+  }
+  metamodel::VTableRow row(std::initializer_list<const char16_t*> values, bool deleted = false) {
+    const auto made = metamodel::VTableRow::create();
+    if (deleted) made.setDeleted(true);
+    for (const char16_t* value : values) {
+      const auto cell = metamodel::VTableCell::create();
+      cell.setValue(value);
+      made.vTableCell().add(cell);
+    }
+    table.vTableRow().add(made);
+    return made;
+  }
+  // Names, editable, and a check-box column.
+  void twoColumns() {
+    column(u"Name").setEditable(true);
+    const auto done = column(u"Done");
+    done.defaultComponent().add(metamodel::TableComponent().assign(metamodel::CheckBox::create()));
+    done.setDefaultValue(u"false");
+  }
+  metamodel::VTableRow selectedLink() const {
+    return table.selectedRow().count() == 1 ? table.selectedRow().at(0) : metamodel::VTableRow();
+  }
+  static QString text(const DialogGrid& grid, int row) {
+    return static_cast<QLineEdit*>(grid.cellControl(row, 0))->text();
+  }
+
+  metamodel::VTable table;
+};
+
+TEST_F(DialogGridTest, RowsNotMarkedDeletedShowAndTheFirstIsLinkedAsSelected) {
+  twoColumns();
+  const auto first = row({u"a", u"true"}, true);
+  const auto second = row({u"b", u"True"});
+  row({u"c", u"TRUE"});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  ASSERT_EQ(grid.dataRowCount(), 2);
+  EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Name");
+  EXPECT_EQ(text(grid, 0), "b");
+  EXPECT_EQ(text(grid, 1), "c");
+  EXPECT_FALSE(static_cast<QCheckBox*>(grid.cellControl(0, 1))->isChecked());
+  EXPECT_TRUE(static_cast<QCheckBox*>(grid.cellControl(1, 1))->isChecked());
+  EXPECT_EQ(selectedLink(), second);
+  EXPECT_EQ(grid.selectedDataRow(), 0);
+  EXPECT_FALSE(first.getInserted());
+  EXPECT_FALSE(second.getEdited());
+}
+
+TEST_F(DialogGridTest, TheRememberedSelectedRowIsSelectedAgainAndFollowsTheScreen) {
+  twoColumns();
+  row({u"a", u""});
+  const auto second = row({u"b", u""});
+  const auto third = row({u"c", u""});
+  table.selectedRow().add(second);
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  EXPECT_EQ(grid.selectedDataRow(), 1);
+  EXPECT_EQ(selectedLink(), second);
+  grid.selectDataRow(2);
+  EXPECT_EQ(selectedLink(), third);
+}
+
+TEST_F(DialogGridTest, ANonEditableColumnShowsLabels) {
+  column(u"Fixed");
+  row({u"value"});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  const auto* label = qobject_cast<QLabel*>(grid.cellControl(0, 0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "value");
+}
+
+TEST_F(DialogGridTest, AnInsertedRowFollowsTheSelectedRowWithDefaultCells) {
+  twoColumns();
+  const auto first = row({u"a", u""});
+  const auto second = row({u"b", u""});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  metamodel::VTableRow inserted;
+  EXPECT_EQ(grid.insertRow(inserted), 1);
+  EXPECT_TRUE(inserted.getInserted());
+  ASSERT_EQ(table.vTableRow().count(), 3);
+  EXPECT_EQ(table.vTableRow().at(0), first);
+  EXPECT_EQ(table.vTableRow().at(1), inserted);
+  EXPECT_EQ(table.vTableRow().at(2), second);
+  ASSERT_EQ(inserted.vTableCell().count(), 2);
+  EXPECT_EQ(inserted.vTableCell().at(1).getValue(), u"false");
+  grid.buildRowCells(1, inserted);
+  grid.selectDataRow(1);
+  EXPECT_EQ(selectedLink(), inserted);
+  EXPECT_EQ(grid.rowIndexOf(second), 2);
+}
+
+TEST_F(DialogGridTest, TheFirstRowOfAnEmptyTableIsInsertedFirstAndSelected) {
+  twoColumns();
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  metamodel::VTableRow inserted;
+  EXPECT_EQ(grid.insertRow(inserted), 0);
+  EXPECT_EQ(table.vTableRow().at(0), inserted);
+  EXPECT_EQ(selectedLink(), inserted);
+}
+
+TEST_F(DialogGridTest, ADeletedRowIsMarkedAndTheLinkMovesToTheRowNowSelected) {
+  twoColumns();
+  const auto first = row({u"a", u""});
+  const auto second = row({u"b", u""});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  const QWidget* gone = grid.cellControl(0, 0);
+  grid.deleteSelectedRow();
+  EXPECT_TRUE(first.getDeleted());
+  EXPECT_EQ(table.vTableRow().count(), 2);
+  EXPECT_EQ(selectedLink(), second);
+  EXPECT_EQ(text(grid, 0), "b");
+  EXPECT_EQ(window.componentOfControl.count(const_cast<QWidget*>(gone)), 0u);
+  EXPECT_EQ(window.controlOf(metamodel::Component().assign(first.vTableCell().at(0))), nullptr);
+  grid.deleteSelectedRow();
+  EXPECT_EQ(table.selectedRow().count(), 0);
+  grid.deleteSelectedRow();
+  EXPECT_EQ(grid.dataRowCount(), 0);
+}
+
+TEST_F(DialogGridTest, ACellBeyondTheColumnsOrWithoutARowHasNoColumnType) {
+  twoColumns();
+  const auto wide = row({u"a", u"", u"extra"});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  EXPECT_EQ(grid.cellColumnType(wide.vTableCell().at(1)), table.columnType().at(1));
+  EXPECT_TRUE(grid.cellColumnType(wide.vTableCell().at(2)).isId(0));
+  EXPECT_TRUE(grid.cellColumnType(metamodel::VTableCell::create()).isId(0));
+}
+
+TEST_F(DialogGridTest, DestroyingAGridWithASelectedRowLeavesTheLink) {
+  twoColumns();
+  row({u"a", u""});
+  const auto second = row({u"b", u""});
+  {
+    DialogForm window(nullptr, makeForm());
+    DialogGrid grid(&window, window, table);
+    grid.selectDataRow(1);
+  }
+  EXPECT_EQ(selectedLink(), second);
+}
+
+TEST_F(DialogGridTest, AFormShowsItsTableAsAGridSizedToItsContent) {
+  twoColumns();
+  row({u"a", u""});
+  const metamodel::Form form = makeForm();
+  form.asContainer().component().add(table.asComponent());
+  DialogForm window(nullptr, form);
+  auto* grid = controlOf<DialogGrid>(window, table);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->dataRowCount(), 1);
+  EXPECT_EQ(nodeOf(window, table).preferredWidth, grid->contentWidth());
+  EXPECT_EQ(nodeOf(window, table).preferredHeight, 100);
+}
+
+}  // namespace
+}  // namespace formara::testing
