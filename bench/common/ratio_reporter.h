@@ -42,7 +42,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const BenchRatio& r : ratios_) {
       const auto a = times_.find(r.ours), b = times_.find(r.peer);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("%-22s %-32s %.3f\n", r.what.c_str(), r.ours.c_str(), a->second / b->second);
+      std::printf("%-28s %-32s %.4g\n", r.what.c_str(), r.ours.c_str(), a->second / b->second);
     }
   }
 

@@ -5,7 +5,7 @@
 #include "engines/grid_layout.h"
 #include "engines/radial_layout.h"
 #include "engines/spring_layout.h"
-#include "layout_bench_support.h"
+#include "common/layout_bench_support.h"
 
 namespace {
 

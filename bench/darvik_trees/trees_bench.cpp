@@ -8,7 +8,7 @@
 
 #include "circles/block_circle_drawing.h"
 #include "clusters/cluster_layout.h"
-#include "darvik_engines/layout_bench_support.h"
+#include "common/layout_bench_support.h"
 #include "trees/org_tree.h"
 
 namespace {

@@ -85,12 +85,7 @@ void GEDiagram::RepaintDeleted(GEGraphicalSymbol& symbol) {
 
 int32_t GEDiagram::DeleteBox(GEBox* box, int32_t cascaded, bool quiet) {
   if (!quiet && !Ask(cbt_DeleteSymbol, cascaded, 0, box->GetId())) return 0;
-  for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
-    i = std::min(i, GetLineCount() - 1);
-    if (i < 0) break;
-    GELine* line = lines_[i].get();
-    if (EndsOn(*line, box) && !DeleteLineCascade(line, 1, quiet)) return 0;
-  }
+  if (!DeleteLinesOn(box, quiet)) return 0;
   GEObject* father = box->GetOwner();
   const std::vector<GEBox*> contained = box->ContainedBoxes();
   for (auto child = contained.rbegin(); child != contained.rend(); ++child) {
@@ -185,13 +180,13 @@ void GEDiagram::RemoveLine(GELine* line) {
   Take(lines_, line);
 }
 
-// Lines that end on a line go before it: no line may be left ending on a deleted one.
-int32_t GEDiagram::DeleteLinesOn(GELine* line, bool quiet) {
+// Lines that end on a symbol go before it: no line may be left ending on a deleted one.
+int32_t GEDiagram::DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet) {
   for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
     i = std::min(i, GetLineCount() - 1);
     if (i < 0) break;
     GELine* other = lines_[i].get();
-    if (EndsOn(*other, line) && !DeleteLineCascade(other, 1, quiet)) return 0;
+    if (EndsOn(*other, symbol) && !DeleteLineCascade(other, 1, quiet)) return 0;
   }
   return 1;
 }

@@ -16,9 +16,6 @@
 
 namespace {
 
-QColor ToQColor(uint32_t colorRef) {
-  return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
-}
 
 // The rectangle whose stroked outline covers l..r-1 and t..b-1 with a one-pixel pen; filled
 // without a pen it covers one pixel less, as the original drawing does.

@@ -15,10 +15,6 @@ constexpr uint32_t kPageBorderColor = 0x008000;
 constexpr uint32_t kRubberColor = 0x3F3F3F;
 constexpr int32_t kRubberCross = 10;
 
-QColor ToQColor(uint32_t colorRef) {
-  return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
-}
-
 QRect ToQRect(const GERect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 }  // namespace

@@ -183,7 +183,7 @@ void MultiLineTextBox::relinkInLineOrder(int start, int count) {
   const auto links = box_.textLine();
   std::vector<TextLine> kept;
   for (int32_t i = 0; i < links.count(); ++i) kept.push_back(links.at(i));
-  while (links.count() > 0) links.remove(links.at(0));
+  linkSetClear(links);
   size_t next = 0;
   if (start > 0) {
     const int32_t before = textLines_[start - 1].id();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "link_sets.h"
 #include "metamodel/link_set.h"
 
 namespace formara {
@@ -13,7 +14,7 @@ void insertLinkAt(const metamodel::LinkSet<T>& links, const T& partner, int inde
   std::vector<T> order;
   for (int32_t i = 0; i < links.count(); ++i) order.push_back(links.at(i));
   order.insert(order.begin() + std::clamp<int>(index, 0, static_cast<int>(order.size())), partner);
-  while (links.count() > 0) links.remove(links.at(0));
+  linkSetClear(links);
   for (const T& each : order) links.add(each);
 }
 

@@ -226,7 +226,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   void RepaintDeleted(GEGraphicalSymbol& symbol);
   bool Ask(int32_t code, int32_t mouseX, int32_t mouseY, int32_t symbolId);
   void RemoveLine(GELine* line);
-  int32_t DeleteLinesOn(GELine* line, bool quiet);
+  int32_t DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet);
   void AddSymbolsToBounds(GERect& rect);
   void PaintHighlight(GEPainter& painter, bool noHighlight);
   template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
 // The two painting back ends: one over a QPainter (widget, image, printer, metafile writer) and
 // one that records each primitive as a line of text, for tests.
+#include <QColor>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -12,6 +13,11 @@
 #include <vector>
 
 #include "plano/painter.h"
+
+// A colour kept as 0x00BBGGRR, as the painter and the stored diagrams keep it.
+inline QColor ToQColor(uint32_t colorRef) {
+  return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
 
 class QPainter;
 

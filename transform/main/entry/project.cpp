@@ -12,8 +12,6 @@ using t7::T7_Var_2;
 
 namespace {
 
-const char* const kProjectDiagramType = "projectDiagram";
-
 // Every later transformation relies on one clipboard and one command-chain head pointer.
 void makeSingletons() {
   T7_Var_2 clipboard(nm(cls::GraphClipboard));

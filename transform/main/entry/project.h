@@ -6,6 +6,13 @@
 #include "t7/export.h"
 #include "t7/var.h"
 
+namespace t7main {
+
+// The identifier of the diagram type every project has one diagram of.
+inline constexpr const char* kProjectDiagramType = "projectDiagram";
+
+}  // namespace t7main
+
 extern "C" {
 
 T7_EXPORT void T7_Func_project_created(t7::T7_Var_2 event);

@@ -1,14 +1,13 @@
 #include "navigation/seeds.h"
 
 #include "elements/model_accessors.h"
+#include "entry/project.h"
 #include "entry/tool_names.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
-
-const char* const kProjectDiagramType = "projectDiagram";
 
 // A new diagram opens with these settings until the user changes them.
 void setInitialDiagramAttributes(T7_Var_2& diagram, const std::string& caption) {

@@ -1,5 +1,6 @@
 #include "elements/commands.h"
 #include "elements/model_accessors.h"
+#include "entry/project.h"
 #include "entry/tool_names.h"
 #include "navigation/navigation.h"
 
@@ -21,7 +22,7 @@ extern "C" void T7_Func_show_specificationDgr(T7_Var_2&) {
   made.addObj(nm(cls::GraphDiagram));
   made.addLink(specificationType, nm(role::GraphDiagram_graphDiagramType));
   // The specification diagram describes the types that the project diagram shows.
-  projectType.assign(T7_Func_get_graphDiagramType_by_id("projectDiagram"));
+  projectType.assign(T7_Func_get_graphDiagramType_by_id(kProjectDiagramType));
   made.addLink(projectType, nm(role::GraphDiagram_target_type));
   T7_Func_activeDgrCmd(T7_Var_2(made));
 }
