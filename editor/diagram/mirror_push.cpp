@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kLayoutChanges = 127;
-
 GERect EdgesOf(const GRectangle& r) { return {r.x, r.y, r.x + r.l, r.y + r.h}; }
 GRectangle RectOf(const GEGraphicalObject& o) { return {o.X, o.Y, o.Width, o.Height}; }
 GPoint CentreOf(const GEGraphicalObject& o) { return {o.X + o.Width / 2, o.Y + o.Height / 2}; }

@@ -210,7 +210,7 @@ void GEDiagram::PurgeUnusedFonts() {
 void GEDiagram::LinkForksAfterLoad() {
   for (auto& fork : forks_) fork->SetFlag(kChangedFather);
   for (auto& line : lines_) {
-    if (!(line->Flags & 127)) continue;
+    if (!(line->Flags & kLayoutChanges)) continue;
     if (line->StartBox && line->StartBox->IsFork()) static_cast<GEFork*>(line->StartBox)->AddBranch(line.get());
     if (line->EndBox && line->EndBox->IsFork()) static_cast<GEFork*>(line->EndBox)->Root = line.get();
   }

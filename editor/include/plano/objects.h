@@ -36,6 +36,8 @@ enum GEChangeFlag : uint8_t {
   kChangedAdjustment = 64,
   kChangedAppearance = 128,
 };
+// Every flag the layout mirror acts on (all but the appearance).
+constexpr uint8_t kLayoutChanges = 127;
 
 class PLANO_API GEObject {
  public:
