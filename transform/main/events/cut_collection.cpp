@@ -27,6 +27,12 @@ T7_Var_2 copiedPartOf(const T7_Var_2& collection) {
   return copied;
 }
 
+// The copy deletes the event it runs under; an event queued behind it is not the cut's to take.
+void deleteEventIfStillFirst(int32_t event) {
+  T7_Var_2 first(nm(cls::Event));
+  if (first.setFirstToRoot(nm(cls::Event)) && first.getCurrentObjID() == event) first.deleteObj();
+}
+
 void deleteEach(const T7_Var_2& elements) {
   T7_Var_2 element(nm(cls::Element));
   if (!element.setFirstByRelation(elements, nm(role::Collection_element))) return;
@@ -43,10 +49,12 @@ void T7_Func_cut(T7_Var_2) { T7_Func_CopyCutCollection(); }
 
 void T7_Func_CopyCutCollection() {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 event(nm(cls::Event));
+  const int32_t ownEvent = event.setFirstToRoot(nm(cls::Event)) ? event.getCurrentObjID() : 0;
   diagram.assign(T7_Func_get_current_diagram());
   T7_Func_CopyCollection();
   T7_Func_execTransfCmd("finishCopyCutCollection", T7_Var_2(diagram));
-  T7_Func_delete_event();
+  deleteEventIfStillFirst(ownEvent);
 }
 
 void T7_Func_finishCopyCutCollection() {

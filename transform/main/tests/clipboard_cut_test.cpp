@@ -82,4 +82,14 @@ TEST_F(Cut, AnEmptySelectionEmptiesTheClipboardAndStillReconciles) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "VL_Trovi_Continue OkCmd"), calls.end());
 }
 
+// The copy already takes the pick's event; the cut must not take the one queued behind it too.
+TEST_F(Cut, AnEventQueuedBehindThePickIsLeftForItsTurn) {
+  node("A");
+  select({"A"});
+  ASSERT_NE(pickEvent("Cut"), 0);
+  const int32_t waiting = main_test_kit::createObject("ExecTransfEvent");
+  callLibMain();
+  EXPECT_EQ(main_test_kit::objectsOf("Event"), std::vector<int32_t>{waiting});
+}
+
 }  // namespace

@@ -90,9 +90,14 @@ void ClipboardToolTest::makeCurrent(int32_t graphDiagram) const {
 }
 
 void ClipboardToolTest::pick(const std::string& caption) const {
+  if (pickEvent(caption) != 0) callLibMain();
+}
+
+int32_t ClipboardToolTest::pickEvent(const std::string& caption) const {
   for (int32_t item : partnersOf(partnerOf(type("Box"), "popUpDiagram"), "popUpElement")) {
-    if (attrOf(item, "caption") == caption) dispatchEvent("PopUpElemSelectEvent", {{"popUpElement", item}});
+    if (attrOf(item, "caption") == caption) return eventOf("PopUpElemSelectEvent", {{"popUpElement", item}});
   }
+  return 0;
 }
 
 void ClipboardToolTest::copySelection() const {

@@ -29,6 +29,8 @@ class ClipboardToolTest : public ElementToolTest {
   void makeCurrent(int32_t graphDiagram) const;
   // Picks the pop-up item through the library's entry; the chain is not walked.
   void pick(const std::string& caption) const;
+  // The pop-up item's event, made without running the library.
+  int32_t pickEvent(const std::string& caption) const;
   void copySelection() const;
 
   // "Node A", "Node I in F", "Port p on A", "Edge e A->B", in the clipboard's order.
