@@ -62,17 +62,14 @@ inline void expectObjectsBack(const GDiagram& d, int32_t objectCount) {
 }
 
 // Siblings (top-level nodes, or sons of one node) keep apart; every node has at least its
-// requested size, a node without sons exactly that size; sons lie inside their father.
+// requested size (the normalisation widens a node for many path ends); sons lie inside their
+// father.
 inline void expectPlacementRules(const GDiagram& d) {
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     const auto* a = static_cast<const GNode*>(d.nodes->Get(i));
     SCOPED_TRACE("node " + a->id + " " + rectText(a->rect));
     EXPECT_GE(a->rect.l, a->minRect.l);
     EXPECT_GE(a->rect.h, a->minRect.h);
-    if (a->sons.empty()) {
-      EXPECT_EQ(a->rect.l, a->minRect.l);
-      EXPECT_EQ(a->rect.h, a->minRect.h);
-    }
     if (a->father != nullptr) {
       const GRectangle& f = a->father->rect;
       EXPECT_TRUE(f.x <= a->rect.x && a->rect.Right() <= f.Right() && f.y <= a->rect.y && a->rect.Bottom() <= f.Bottom())
