@@ -191,3 +191,43 @@ INSTANTIATE_TEST_SUITE_P(Layout, RemoveLabelIntersections,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Stored sizes, weights and directions come from the editor as they were saved.
+struct OddInput {
+  const char* name;
+  void (*spoil)(GDiagram& d);
+};
+
+class OddStoredValues : public testing::TestWithParam<OddInput> {};
+
+TEST_P(OddStoredValues, GiveALayoutOrAReportedErrorWithNothingMoved) {
+  for (int32_t style : {2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(style);
+    DiagramPtr d = loadDiagram(style == 8 ? layoutMode::matrix : layoutMode::automatic, kChainAndLoner);
+    GetParam().spoil(*d);
+    const std::string before = describe(*d);
+    try {
+      d->Layout(style);
+    } catch (const GLayoutError&) {
+      EXPECT_EQ(describe(*d), before);
+    }
+    expectObjectsBack(*d, d->all->Count());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, OddStoredValues,
+    testing::Values(
+        OddInput{"hugeNode", [](GDiagram& d) { objectOf(d, "1")->minRect = {0, 0, 1 << 30, 1 << 30}; }},
+        OddInput{"negativeNode", [](GDiagram& d) { objectOf(d, "2")->minRect = {0, 0, -50, -20}; }},
+        OddInput{"zeroNode", [](GDiagram& d) { objectOf(d, "3")->minRect = {0, 0, 0, 0}; }},
+        OddInput{"oddWeights", [](GDiagram& d) { objectOf<GPath>(d, "4")->setWeight(-7); }},
+        OddInput{"hugeWeight", [](GDiagram& d) { objectOf<GPath>(d, "4")->setWeight(INT32_MAX); }},
+        OddInput{"unknownDirection", [](GDiagram& d) { objectOf<GPath>(d, "4")->pathDirection = 77; }},
+        OddInput{"farAway", [](GDiagram& d) { objectOf(d, "2")->rect.x = 2000000000; }},
+        OddInput{"unknownContainerStyle", [](GDiagram& d) { objectOf(d, "1")->SetLayoutStyle(-9); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -69,6 +69,13 @@ RandomCase randomCase(uint32_t seed, bool nested) {
   return c;
 }
 
+std::string extras(const RandomCase& c) {
+  std::string text;
+  for (const auto& [id, style] : c.containerStyles) text += id + " layout style " + std::to_string(style) + "\n";
+  for (const auto& [id, code] : c.directions) text += id + " direction " + std::to_string(static_cast<int>(code)) + "\n";
+  return text;
+}
+
 DiagramPtr load(const RandomCase& c, int32_t style) {
   DiagramPtr d = loadDiagram(style == 8 ? layoutMode::matrix : layoutMode::automatic, c.text);
   for (const auto& [id, containerStyle] : c.containerStyles) objectOf(*d, id.c_str())->SetLayoutStyle(containerStyle);
@@ -87,7 +94,7 @@ TEST_P(RandomDiagrams, KeepThePlacementRulesAndGiveTheSameResultTwice) {
   const RandomRun& run = GetParam();
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     const RandomCase c = randomCase(seed * 7919u + static_cast<uint32_t>(run.style), run.nested);
-    SCOPED_TRACE("style " + std::to_string(run.style) + ", case:\n" + c.text);
+    SCOPED_TRACE("style " + std::to_string(run.style) + ", case:\n" + c.text + extras(c));
     DiagramPtr d = load(c, run.style);
     const int32_t objectCount = d->all->Count();
     d->Layout(run.style);
