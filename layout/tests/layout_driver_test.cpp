@@ -1,7 +1,9 @@
 // The automatic layout of whole diagrams: components cut, laid out alone and put back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "layout_checks.h"
 #include "text_fixture.h"
@@ -24,6 +26,19 @@ TEST(Layout, TwoUnconnectedNodesArePackedSideBySide) {
   // Side by side on the packing grid, neither far from the other.
   EXPECT_LT(std::max(a.Right(), b.Right()) - std::min(a.x, b.x), 2 * 40 + 4 * 10 + 20);
   EXPECT_LT(std::max(a.Bottom(), b.Bottom()) - std::min(a.y, b.y), 2 * 30 + 4 * 10 + 20);
+}
+
+TEST(Layout, TinyComponentsWithATinyDeltaGetPackingCellsOfOneUnitAtLeast) {
+  DiagramPtr d = loadDiagram(layoutMode::automatic, R"(delta=2;
+1: support {x=0 y=0}
+2: support {x=300 y=0}
+3: support {x=0 y=300}
+)");
+  d->Layout(3);
+  expectObjectsBack(*d, 3);
+  std::set<std::pair<int32_t, int32_t>> places;
+  for (const char* id : {"1", "2", "3"}) places.insert({objectOf<GSupport>(*d, id)->rect.x, objectOf<GSupport>(*d, id)->rect.y});
+  EXPECT_EQ(places.size(), 3u) << "each on its own place";
 }
 
 struct KeptCase {
