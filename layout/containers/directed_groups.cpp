@@ -22,7 +22,8 @@ struct GroupArrays {
   std::vector<int32_t> edges;  // (tail, head) pairs in member numbers
 };
 
-bool organisationTree(int32_t gap, GroupArrays& g) {
+// Keeps the old places when the group forms no tree the chart can draw.
+void organisationTree(int32_t gap, GroupArrays& g) {
   const auto n = static_cast<int32_t>(g.rects.size());
   const auto s = static_cast<int32_t>(g.points.size());
   const auto e = static_cast<int32_t>(g.edges.size() / 2);
@@ -44,11 +45,10 @@ bool organisationTree(int32_t gap, GroupArrays& g) {
   OrgTree tree;
   if (!tree.Layout(gap, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), g.vertical.data(),
                    from.data(), to.data())) {
-    return false;
+    return;
   }
   for (int32_t i = 0; i < n; ++i) g.rects[i] = {x[i], y[i], g.rects[i].l, g.rects[i].h};
   for (int32_t j = 0; j < s; ++j) g.points[j] = {sx[j], sy[j]};
-  return true;
 }
 
 GRectangle boxAround(const GroupArrays& g) {

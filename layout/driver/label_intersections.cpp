@@ -1,5 +1,6 @@
 // After the universal style: the drawing compacted, and nodes and path labels moved apart.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "darvik/diagram.h"
