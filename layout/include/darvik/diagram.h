@@ -143,8 +143,21 @@ class DARVIK_API GDiagram {
   void AdjustAssociatedSupports();
 
   // Supplied by automatic layout and compaction.
-  // Lays the whole diagram out with the given algorithm.
+  // Lays the whole diagram out with the given style: each connected component alone, then
+  // packed side by side (or kept in place with incremental packing). On a failure every object
+  // is back in the diagram, as it was, and the error goes to the caller.
   void Layout(int32_t algorithm);
+  // Lays the diagram out as one piece, then reroutes and places the labels.
+  void simpleLayout(int32_t style);
+  // Moves the component of a node or support (fathers, sons and layout paths with it, labels
+  // included) into a new sub-diagram that the caller hands back with AddSubDiagram.
+  GDiagram* GetConnectedComponent(GBaseNode* start);
+  GDiagram* GetSubDiagram(GVisualDiagramObject** objects, int32_t count);
+  // Moves sub by dx, dy, takes its objects back and destroys it.
+  void AddSubDiagram(GDiagram* sub, int32_t dx, int32_t dy);
+  void clearMatrixInfo();
+  // Compaction and overlap removal of nodes and labels after the universal style.
+  void RemoveLabelIntersections();
   void Normalize_i();
   void Compress(int32_t kind, float factor);
   void AdjustSupport(int32_t supportIndex);

@@ -1,0 +1,186 @@
+// The automatic layout of a whole diagram: its connected components laid out one by one in
+// sub-diagrams, then packed side by side or kept where they were.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "containers/container_layout.h"
+#include "darvik/diagram.h"
+#include "driver/layout_hook.h"
+#include "driver/layout_snapshot.h"
+#include "engines/packing.h"
+#include "layered/layered_layout.h"
+
+namespace {
+
+constexpr int32_t kFlowStyle = 2;
+constexpr int32_t kUniversalStyle = 3;
+constexpr int32_t kFlatStyle = 6;
+constexpr int32_t kMatrixStyle = 8;
+constexpr int32_t kUnplaced = 30000;
+
+ComponentLaidOutHook componentLaidOut = nullptr;
+
+// The sub-diagrams of one run; any still held when the run ends give up their objects unharmed.
+class ComponentList {
+ public:
+  ComponentList() = default;
+  ComponentList(const ComponentList&) = delete;
+  ComponentList& operator=(const ComponentList&) = delete;
+  ~ComponentList() {
+    for (GDiagram* sub : subs_) {
+      if (sub == nullptr) continue;
+      sub->all->Clear();
+      delete sub;
+    }
+  }
+
+  void Add(GDiagram* sub) { subs_.push_back(sub); }
+  GDiagram* operator[](size_t i) const { return subs_[i]; }
+  GDiagram* Take(size_t i) { return std::exchange(subs_[i], nullptr); }
+  size_t Size() const { return subs_.size(); }
+
+ private:
+  std::vector<GDiagram*> subs_;
+};
+
+void cutIntoComponents(GDiagram& d, ComponentList& components) {
+  while (d.nodes->Count() > 0) components.Add(d.GetConnectedComponent(static_cast<GBaseNode*>(d.nodes->Get(0))));
+  while (d.supports->Count() > 0) {
+    components.Add(d.GetConnectedComponent(static_cast<GBaseNode*>(d.supports->Get(0))));
+  }
+}
+
+void keepInPlace(GDiagram& d, ComponentList& components, std::vector<GRectangle>& rects,
+                 const std::vector<GRectangle>& bounds) {
+  RemoveComponentOverlaps(2 * d.GetDelta(), static_cast<int32_t>(rects.size()), rects.data());
+  for (size_t i = 0; i < components.Size(); ++i) {
+    d.AddSubDiagram(components.Take(i), rects[i].x - bounds[i].x, rects[i].y - bounds[i].y);
+  }
+}
+
+// The side of a packing cell for components of the given bounds.
+int32_t cellSide(const std::vector<GRectangle>& bounds, int32_t delta) {
+  double area = 0;
+  double perimeter = 0;
+  for (const GRectangle& b : bounds) {
+    const double w = b.l + 2.0 * delta;
+    const double h = b.h + 2.0 * delta;
+    area += w * h;
+    perimeter += w + h;
+  }
+  perimeter *= 0.5;
+  const double n = static_cast<double>(bounds.size());
+  return static_cast<int32_t>((perimeter + std::sqrt(perimeter * perimeter + 4 * n * 100.0 * area)) / (2 * n * 100.0));
+}
+
+void packSideBySide(GDiagram& d, ComponentList& components, const std::vector<GRectangle>& bounds) {
+  const int32_t side = cellSide(bounds, d.GetDelta());
+  // A side that truncates to 0 would divide by zero when the cells are counted.
+  const int32_t cellHeight = std::max(1, static_cast<int32_t>(side * 0.75f * 1.1428572f));
+  const int32_t cellWidth = std::max(1, static_cast<int32_t>(side * 1.1428572f));
+  std::vector<pmino> pminos(components.Size());
+  for (size_t i = 0; i < components.Size(); ++i) components[i]->PolyMinoRepresentation(&pminos[i], cellWidth, cellHeight);
+  PackPolyominoes(pminos.data(), static_cast<int32_t>(pminos.size()));
+  for (size_t i = 0; i < components.Size(); ++i) {
+    d.AddSubDiagram(components.Take(i), pminos[i].x * cellWidth - bounds[i].x, pminos[i].y * cellHeight - bounds[i].y);
+  }
+}
+
+// Returns false for a diagram without nodes and supports, which stays untouched.
+bool layoutComponents(GDiagram& d, int32_t style, ComponentList& components) {
+  const bool incremental = d.incrementalPacking != 0;
+  cutIntoComponents(d, components);
+  if (components.Size() == 0) return false;
+  std::vector<GRectangle> rects(components.Size());
+  std::vector<GRectangle> bounds(components.Size());
+  for (size_t i = 0; i < components.Size(); ++i) rects[i] = components[i]->BoundingRect(false);
+  for (size_t i = 0; i < components.Size(); ++i) {
+    components[i]->simpleLayout(style);
+    if (componentLaidOut != nullptr) componentLaidOut(*components[i]);
+    bounds[i] = components[i]->BoundingRect(true);
+    rects[i].l = bounds[i].l;
+    rects[i].h = bounds[i].h;
+  }
+  if (incremental) {
+    keepInPlace(d, components, rects, bounds);
+  } else {
+    packSideBySide(d, components, bounds);
+  }
+  d.clearMatrixInfo();
+  return true;
+}
+
+// Paths out of layout joined no component; their ends have moved under them.
+void rerouteFreePaths(GDiagram& d) {
+  for (int32_t i = 0; i < d.pathList->Count(); ++i) {
+    if (static_cast<GPath*>(d.pathList->Get(i))->affectsLayout != 0) continue;
+    ++d.keepPlacement;
+    d.Reroute();
+    d.AdjustPathLabels();
+    --d.keepPlacement;
+    return;
+  }
+}
+
+void layoutWhole(GDiagram& d, int32_t style, ComponentList& components) {
+  if (style == kMatrixStyle) {
+    d.simpleLayout(kMatrixStyle);
+  } else if (!layoutComponents(d, style, components)) {
+    return;
+  }
+  rerouteFreePaths(d);
+  d.AdjustAssociatedSupports();
+}
+
+}  // namespace
+
+void SetComponentLaidOutHook(ComponentLaidOutHook hook) { componentLaidOut = hook; }
+
+void GDiagram::Layout(int32_t algorithm) {
+  const LayoutSnapshot before(*this);
+  try {
+    ComponentList components;
+    layoutWhole(*this, algorithm, components);
+  } catch (...) {
+    before.Restore();
+    throw;
+  }
+}
+
+void GDiagram::simpleLayout(int32_t style) {
+  ++keepPlacement;
+  switch (style) {
+    case kFlowStyle:
+      FlowLayout(this);
+      MakeNodesCorrect();
+      Reroute();
+      break;
+    case kFlatStyle:
+      Oneconnl(2);
+      MakeNodesCorrect();
+      break;
+    case kMatrixStyle:
+      MatrixLayout(this);
+      MakeNodesCorrect();
+      Reroute();
+      break;
+    default:
+      currentLayoutStyle = style;
+      LayoutContainers(this);
+      if (style == kUniversalStyle) {
+        Reroute();
+        Compress(3, 1.0f);
+        RemoveLabelIntersections();
+      }
+      break;
+  }
+  for (int32_t i = 0; i < labelList->Count(); ++i) {
+    auto* label = static_cast<GBaseLabel*>(labelList->Get(i));
+    label->x = label->y = kUnplaced;
+  }
+  Reroute();
+  AdjustPathLabels();
+  --keepPlacement;
+}
