@@ -24,8 +24,6 @@ void Drop(std::vector<T*>& list, const GEGraphicalSymbol* symbol) {
   list.erase(std::remove(list.begin(), list.end(), symbol), list.end());
 }
 
-int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
-
 bool EndsOn(const GELine& line, const GEGraphicalSymbol* symbol) {
   return line.StartBox == symbol || line.EndBox == symbol;
 }

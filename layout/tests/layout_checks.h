@@ -77,7 +77,9 @@ inline void expectPlacementRules(const GDiagram& d) {
     }
     for (int32_t j = i + 1; j < d.nodes->Count(); ++j) {
       const auto* b = static_cast<const GNode*>(d.nodes->Get(j));
-      if (a->father == b->father) EXPECT_FALSE(overlap(a->rect, b->rect)) << "overlaps " << b->id << rectText(b->rect);
+      if (a->father == b->father) {
+        EXPECT_FALSE(overlap(a->rect, b->rect)) << "overlaps " << b->id << rectText(b->rect);
+      }
     }
   }
 }
