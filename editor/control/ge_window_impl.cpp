@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "control/control_form.h"
+#include "control/member_barrier.h"
 #include "control/module_usage.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
@@ -86,7 +87,8 @@ void TGEWindowImpl::FireEvent(DISPID event) {
   // A sink may release the control while it handles the event.
   platform::com::ComPtr<IGEWindow> self(this);
   DISPPARAMS none;
-  FireToSinks(event, none);
+  // Form events come from Qt's event handlers, which no exception may reach.
+  plano::control::Guarded("form event", [&] { FireToSinks(event, none); });
 }
 
 void TGEWindowImpl::FireToSinks(DISPID event, DISPPARAMS& params) { platform::com::invokeSinks(events_, event, params); }
