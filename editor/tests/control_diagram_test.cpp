@@ -241,18 +241,26 @@ TEST_F(ControlDiagramTest, RemovingTheActiveSymbolOrTheSelection) {
   EXPECT_EQ(host.events.back().mouseX, 1);
 }
 
-TEST_F(ControlDiagramTest, BlockOfAnotherVersionGivesAnEmptyDiagram) {
+TEST_F(ControlDiagramTest, RefusedBlockAnswersZeroAndLeavesNoDiagram) {
   testUi().answerMessage(platform::ButtonOk, u"Incompatibile libraries");
-  int32_t loaded = 0;
-  ASSERT_EQ(control->GEDiagramLoadForVL(BlockOf(Bytes().I32(1004).I32(0).Get()).release(), &loaded), S_OK);
-  ASSERT_NE(loaded, 0);
-  EXPECT_EQ(BoxCount(loaded), 0);
-  ASSERT_FALSE(testUi().messages().empty());
-  EXPECT_EQ(testUi().messages().back().caption, u"Veltra");
-  EXPECT_EQ(Active(), active) << "a loaded diagram does not become active";
-
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {{"another version", Bytes().I32(1004).I32(0).Get()},
+                        {"cut short", Bytes().I32(1005).Get()},
+                        {"empty", {}}};
+  for (const Case& c : cases) {
+    int32_t loaded = -1;
+    ASSERT_EQ(control->GEDiagramLoadForVL(BlockOf(c.bytes).release(), &loaded), S_OK);
+    EXPECT_EQ(loaded, 0) << c.name;
+  }
+  int32_t loaded = -1;
   control->GEDiagramLoadForVL(nullptr, &loaded);
-  EXPECT_NE(loaded, 0) << "no block at all gives an empty diagram too";
+  EXPECT_EQ(loaded, 0) << "no block at all";
+  EXPECT_EQ(Session().Diagrams().size(), 2u);
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages().front().caption, u"Veltra");
 }
 
 TEST_F(ControlDiagramTest, LookUpsByOwnNumberAndExternalIdentifier) {
