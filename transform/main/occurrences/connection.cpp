@@ -28,9 +28,12 @@ bool isSharedRepeated(const T7_Var_2& compartment) {
          T7_Func_is_multiple_compartment(T7_Var_2(compartment));
 }
 
+// Held by itself: filling the container links the compartment to it again.
 T7_Var_2 tagContainerOf(const T7_Var_2& compartment) {
+  T7_Var_2 partner(nm(cls::D_Component));
   T7_Var_2 container(nm(cls::D_Component));
-  container.setFirstByRelation(compartment, nm(role::Compartment_component));
+  partner.setFirstByRelation(compartment, nm(role::Compartment_component));
+  container.assign(partner);
   return container;
 }
 

@@ -16,7 +16,7 @@ using t7::T7_Var_2;
 
 namespace {
 
-// The occurrences of a definition element or compartment, as an untyped walk.
+// The occurrences of a definition compartment, or of a definition element for an untyped walk.
 bool firstOccurrence(T7_Var_2& occurrence, const T7_Var_2& definition) {
   return occurrence.setFirstByRelation(definition, nm(role::Compartment_occurrence));
 }
@@ -80,16 +80,19 @@ bool T7_Func_compartment_needs_definition(T7_Var_2 compartment) {
 }
 
 void T7_Func_delete_definition_compartment(T7_Var_2 definition) {
+  T7_Var_2 held(nm(cls::Compartment));
   T7_Var_2 occurrence(nm(cls::Compartment));
   T7_Var_2 element(nm(cls::Element));
-  if (firstOccurrence(occurrence, definition)) {
+  // Held by itself: the caller may have reached it from one of the occurrences deleted here.
+  held.assign(definition);
+  if (firstOccurrence(occurrence, held)) {
     do {
       element.assign(T7_Func_get_compartment_parent_element(T7_Var_2(occurrence)));
       T7_Func_delete_compartment_helper(T7_Var_2(occurrence), false);
       T7_Func_okCmd(T7_Var_2(element));
     } while (occurrence.next());
   }
-  T7_Func_delete_compartment_helper(definition, true);
+  T7_Func_delete_compartment_helper(held, true);
 }
 
 void T7_Func_reconnect_compartment_definition_to_parent(T7_Var_2 definition) {

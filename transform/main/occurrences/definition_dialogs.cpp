@@ -70,7 +70,7 @@ void T7_Func_rename_occurrences() {
   const T7_Var_2 form = activeDialogForm();
   const T7_Var_2 input = T7_Func_get_component_from_container_by_id(T7_Var_2(form), kNameInput);
   if (!input.isNull()) {
-    const std::string name = input.getAttrString(nm(attr::D_TextBox_text));
+    const std::string name = input.getAttrByObjType(nm(attr::D_TextBox_text));
     if (name.empty()) {
       T7_Func_showMsg("The name of a definition cannot be empty.");
       T7_Func_delete_event();

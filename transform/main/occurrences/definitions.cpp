@@ -15,11 +15,14 @@ using t7::T7_Var_2;
 extern "C" {
 
 void T7_Func_define(T7_Var_2 element) {
+  T7_Var_2 occurrence(nm(cls::Element));
   T7_Var_2 definition(nm(cls::Element));
   if (!T7_Func_element_with_occurrences(T7_Var_2(element))) return;
-  definition.assign(T7_Func_get_global_potential_occurence_definition(T7_Var_2(element)));
-  if (definition.isNull()) definition.assign(T7_Func_create_definition_from_occurrence(T7_Var_2(element)));
-  T7_Func_connect_occurrence_to_definition(element, definition, nm(role::Element_compartment));
+  // Held by itself: connecting relinks the element's compartments, which may be how it was reached.
+  occurrence.assign(element);
+  definition.assign(T7_Func_get_global_potential_occurence_definition(T7_Var_2(occurrence)));
+  if (definition.isNull()) definition.assign(T7_Func_create_definition_from_occurrence(T7_Var_2(occurrence)));
+  T7_Func_connect_occurrence_to_definition(occurrence, definition, nm(role::Element_compartment));
 }
 
 T7_Var_2 T7_Func_create_definition_from_occurrence(T7_Var_2 element) {
@@ -32,8 +35,10 @@ T7_Var_2 T7_Func_create_definition_from_occurrence(T7_Var_2 element) {
 
 void T7_Func_disconnect_occurrence_from_definition(T7_Var_2 element) {
   T7_Var_2 compartment(nm(cls::Compartment));
+  T7_Var_2 definition(nm(cls::Element));
   if (element.getAttrBool(nm(attr::Element_is_definition))) return;
-  T7_Var_2 definition = T7_Func_get_element_definition(T7_Var_2(element));
+  // Held by itself, not through the link about to go.
+  definition.assign(T7_Func_get_element_definition(T7_Var_2(element)));
   if (definition.isNull()) return;
   element.deleteLink(definition, nm(role::Element_definition));
   if (compartment.setFirstByRelation(element, nm(role::Element_compartment))) {
@@ -62,13 +67,16 @@ void T7_Func_redefine(T7_Var_2 element) {
 
 void T7_Func_delete_definition_with_occurrences(T7_Var_2& element) {
   T7_Var_2 occurrence(nm(cls::Element));
+  T7_Var_2 deleted(nm(cls::Element));
   // The deletion of the last occurrence deletes the definition, which ends the walk.
   if (!occurrence.setFirstByRelation(T7_Func_get_element_definition(T7_Var_2(element)), nm(role::Element_occurrence))) {
     return;
   }
   do {
-    T7_Func_okCmd(T7_Var_2(occurrence));
-    T7_Func_delete_element(T7_Var_2(occurrence));
+    // Held by itself: the deletion first takes the occurrence from the list walked here.
+    deleted.assign(occurrence);
+    T7_Func_okCmd(T7_Var_2(deleted));
+    T7_Func_delete_element(T7_Var_2(deleted));
   } while (occurrence.next());
 }
 

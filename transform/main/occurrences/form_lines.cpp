@@ -78,7 +78,9 @@ T7_Var_2 T7_Func_add_d_textLine_corresponding_to_compartment(T7_Var_2 compartmen
 
 T7_Var_2 T7_Func_remove_d_textLine_corresponding_to_compartment(T7_Var_2 compartment) {
   T7_Var_2 line = firstPartner(compartment, role::Compartment_textLine, cls::D_TextLine);
-  const T7_Var_2 box = firstPartner(line, role::D_TextLine_multiLineTextBox, cls::D_MultiLineTextBox);
+  T7_Var_2 box(nm(cls::D_MultiLineTextBox));
+  // Held by itself, not through the line about to go.
+  box.assign(firstPartner(line, role::D_TextLine_multiLineTextBox, cls::D_MultiLineTextBox));
   if (!box.isNull()) line.deleteObj();
   return box;
 }
