@@ -114,6 +114,21 @@ TEST_F(DefinitionDialogs, RenamingIntoAnExistingDefinitionJoinsIt) {
   EXPECT_EQ(definitionsOf("Class"), Ids{definitionOf(invoice)});
 }
 
+// Another form made earlier, with a text box first, is not where the new name is read.
+TEST_F(DefinitionDialogs, TheNameIsReadFromThePressedButtonsForm) {
+  const int32_t older = main_test_kit::createObject("D#Form");
+  const int32_t otherText = main_test_kit::createObject("D#TextBox");
+  main_test_kit::setAttr(otherText, "text", "Elsewhere");
+  main_test_kit::link("D#Container", "component", older, otherText);
+  pickShown("Rename", [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>()->setText("Invoice");
+    click(dialog, "Rename");
+  });
+  EXPECT_EQ(valueOf(compartmentOf(order, "Name")), "Invoice");
+  EXPECT_EQ(valueOf(compartmentOf(elsewhere, "Name")), "Invoice");
+  EXPECT_EQ(objectCount("D#Form"), 1);
+}
+
 TEST_F(DefinitionDialogs, AnEmptyNameIsRefusedAndTheFormStaysOpen) {
   pickShown("Rename", [this](QDialog& dialog) {
     dialog.findChild<QLineEdit*>()->setText("");
