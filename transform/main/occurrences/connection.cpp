@@ -37,12 +37,6 @@ T7_Var_2 tagContainerOf(const T7_Var_2& compartment) {
   return container;
 }
 
-void linkWithCurrentStyle(T7_Var_2& occurrence, const T7_Var_2& definition) {
-  const T7_Var_2 style = T7_Func_get_current_elemStyle(T7_Var_2(definition));
-  // A type without styles leaves both without one.
-  if (!style.isNull()) occurrence.addLink(style, nm(role::Element_elemStyle));
-}
-
 }  // namespace
 
 extern "C" {
@@ -66,7 +60,9 @@ void T7_Func_connect_occurrence_to_definition_helper(T7_Var_2 occurrence, T7_Var
   T7_Var_2 child(nm(cls::Compartment));
   T7_Var_2 counterpart(nm(cls::Compartment));
   occurrence.addLink(definition, nm(role::Element_definition));
-  if (!isCompartment(occurrence)) linkWithCurrentStyle(occurrence, definition);
+  if (!isCompartment(occurrence)) {
+    occurrence.addLink(T7_Func_get_current_elemStyle(T7_Var_2(definition)), nm(role::Element_elemStyle));
+  }
   if (!child.setFirstByRelation(occurrence, childRole)) return;
   if (!counterpart.setFirstByRelation(definition, childRole)) return;
   do {

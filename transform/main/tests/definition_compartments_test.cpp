@@ -140,4 +140,19 @@ TEST_F(DefinitionCompartments, AddingAnOccurrencesOwnCompartmentToTheDefinition)
   EXPECT_EQ(main_test_kit::attrOf(occurrences[0], "is_update_in_progress"), "false");
 }
 
+// An element of the type that never got a definition (saved before the type had occurrences)
+// gives nothing to a definition it does not have.
+TEST_F(DefinitionCompartments, AddingToAnElementWithoutDefinitionDoesNothing) {
+  const int32_t undefined = nodeOf("Class");
+  const int32_t added = createObject("Compartment");
+  main_test_kit::link("Compartment", "compartType", added, main_test_kit::objectsById("CompartType").at("Attr"));
+  main_test_kit::link("Element", "compartment", undefined, added);
+  const T7_Var_2 made = procedure<T7_Var_2 (*)(T7_Var_2)>("add_definition_compartment")(cursorOn("Compartment", added));
+  EXPECT_TRUE(made.isNull());
+  EXPECT_EQ(definitionOf(added), 0);
+  EXPECT_NE(main_test_kit::attrOf(undefined, "is_update_in_progress"), "true");
+  EXPECT_TRUE(recordedCalls().empty());
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 }  // namespace

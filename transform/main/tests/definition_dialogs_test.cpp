@@ -71,6 +71,41 @@ class DefinitionDialogs : public main_testing::OccurrenceToolTest {
   int32_t elsewhere = 0;
 };
 
+// The two forms as built, before the engine shows them.
+TEST_F(DefinitionDialogs, EachFormHasCancelAndItsDefaultButton) {
+  using main_test_kit::attrOf;
+  struct Form {
+    const char* builder;
+    const char* caption;
+    const char* firstClass;
+    const char* button;
+    const char* procedure;
+  };
+  for (const Form& expected :
+       {Form{"generate_deep_delete_confirm_form", "Confirm Delete", "D#Label", "Delete All",
+             "proceed_delete_all_occurrences"},
+        Form{"generate_occurrence_rename_form", "Rename Definition", "D#TextBox", "Rename", "rename_occurrences"}}) {
+    const std::string name = expected.builder;
+    const bool rename = name == "generate_occurrence_rename_form";
+    const int32_t form = rename ? procedure<t7::T7_Var_2 (*)(std::string)>(name)("Order").getCurrentObjID()
+                                : procedure<t7::T7_Var_2 (*)()>(name)().getCurrentObjID();
+    EXPECT_EQ(attrOf(form, "caption"), expected.caption);
+    EXPECT_EQ(attrOf(form, "buttonClickOnClose"), "true");
+    const Ids components = partnersOf(form, "component");
+    ASSERT_EQ(components.size(), 2u) << name;
+    EXPECT_EQ(main_test_kit::classNameOf(components[0]), expected.firstClass);
+    if (rename) EXPECT_EQ(attrOf(components[0], "text"), "Order");
+    const Ids buttons = partnersOf(components[1], "component");
+    ASSERT_EQ(buttons.size(), 2u) << name;
+    EXPECT_EQ(attrOf(buttons[0], "caption"), "Cancel");
+    EXPECT_EQ(attrOf(buttons[1], "caption"), expected.button);
+    EXPECT_EQ(partnerOf(form, "cancelButton"), buttons[0]);
+    EXPECT_EQ(partnerOf(form, "defaultButton"), buttons[1]);
+    EXPECT_EQ(attrOf(partnerOf(buttons[0], "eventHandler"), "procedureName"), "close_active_form");
+    EXPECT_EQ(attrOf(partnerOf(buttons[1], "eventHandler"), "procedureName"), expected.procedure);
+  }
+}
+
 TEST_F(DefinitionDialogs, CancelChangesNothing) {
   for (const char* caption : {"Delete All", "Rename"}) {
     pickShown(caption, [](QDialog& dialog) {
