@@ -59,8 +59,10 @@ void T7_Func_connect_occurrence_to_definition_helper(T7_Var_2 occurrence, T7_Var
                                                       bool deep) {
   T7_Var_2 child(nm(cls::Compartment));
   T7_Var_2 counterpart(nm(cls::Compartment));
-  occurrence.addLink(definition, nm(role::Element_definition));
-  if (!isCompartment(occurrence)) {
+  if (isCompartment(occurrence)) {
+    occurrence.addLink(definition, nm(role::Compartment_definition));
+  } else {
+    occurrence.addLink(definition, nm(role::Element_definition));
     occurrence.addLink(T7_Func_get_current_elemStyle(T7_Var_2(definition)), nm(role::Element_elemStyle));
   }
   if (!child.setFirstByRelation(occurrence, childRole)) return;

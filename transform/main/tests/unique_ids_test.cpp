@@ -46,6 +46,19 @@ TEST_F(UniqueIds, EachPasteTakesTheNextFreeCounter) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// Defining a pasted copy queues its OkCmd, so the next copy starts a PasteCmd of its own.
+TEST_F(UniqueIds, EachPastedOccurrenceComesInItsOwnPasteCmd) {
+  const int32_t order = drawNamed("Order", diagram);
+  const int32_t invoice = drawNamed("Invoice", diagram);
+  makeActive(order);
+  main_test_kit::link("Collection", "element", collection, invoice);
+  pick("Copy");
+  walkChain();
+  pick("Paste");
+  EXPECT_EQ(queuedCommandNames(), (Texts{"PasteCmd", "OkCmd", "PasteCmd", "OkCmd"}));
+  EXPECT_EQ(definitionsOf("Class").size(), 4u);
+}
+
 TEST_F(UniqueIds, AGapInTheCountersIsFilledFirst) {
   const int32_t order = drawNamed("Order", diagram);
   drawNamed("Order copy 1", diagram);
