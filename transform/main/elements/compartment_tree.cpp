@@ -8,7 +8,7 @@
 #include "elements/property_side.h"
 #include "elements/tree_traversal.h"
 #include "entry/tool_names.h"
-#include "seams/pending.h"
+#include "occurrences/definition_compartments.h"
 #include "t7/cursor_natives.h"
 #include "t7/natives.h"
 
@@ -30,13 +30,6 @@ T7_Var_2 parentCompartmentOf(const T7_Var_2& compartment) {
   T7_Var_2 parent(nm(cls::Compartment));
   parent.setFirstByRelation(compartment, nm(role::Compartment_parentCompartment));
   return parent;
-}
-
-std::string childRoleOf(const T7_Var_2& instance) {
-  std::string childType;
-  std::string childRole;
-  T7_Func_set_tree_traversal_values(T7_Var_2(instance), childType, childRole);
-  return childRole;
 }
 
 // Every compartment of the type t that the clone holds goes back to the instance, one only

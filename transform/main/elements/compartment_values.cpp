@@ -10,7 +10,9 @@
 #include "elements/property_side.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
-#include "seams/pending.h"
+#include "occurrences/definition_compartments.h"
+#include "occurrences/definitions.h"
+#include "occurrences/identifiers.h"
 #include "t7/stringprocessing.h"
 
 using namespace t7main;

@@ -10,7 +10,7 @@
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
 #include "paths/kpath.h"
-#include "seams/pending.h"
+#include "occurrences/definitions.h"
 #include "t7/natives.h"
 
 using namespace t7main;

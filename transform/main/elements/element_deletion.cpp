@@ -4,7 +4,7 @@
 #include "elements/model_accessors.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
-#include "seams/pending.h"
+#include "occurrences/definitions.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

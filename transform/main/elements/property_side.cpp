@@ -17,13 +17,6 @@ namespace {
 
 const char* const kMultipleRowType = "MultiLineTextBoxRow+Button";
 
-std::string childRoleOf(const T7_Var_2& instance) {
-  std::string childType;
-  std::string childRole;
-  T7_Func_set_tree_traversal_values(T7_Var_2(instance), childType, childRole);
-  return childRole;
-}
-
 void showAndRefresh(T7_Var_2& control, const T7_Var_2& compartment, const toolmm::Name& shownAttr) {
   control.setAttrString(nm(shownAttr), compartment.getAttrString(nm(attr::Compartment_value)));
   T7_Func_set_blocking_status_from_compartment(T7_Var_2(control), T7_Var_2(compartment));

@@ -31,6 +31,17 @@ bool isExactly(TracedCall& call, int32_t line, const T7_Var_2& instance, const t
 
 }  // namespace
 
+namespace t7main {
+
+std::string childRoleOf(const T7_Var_2& instance) {
+  std::string childType;
+  std::string childRole;
+  T7_Func_set_tree_traversal_values(T7_Var_2(instance), childType, childRole);
+  return childRole;
+}
+
+}  // namespace t7main
+
 extern "C" {
 
 void T7_Func_set_tree_traversal_values(T7_Var_2 presentation_instance, std::string& child_type,

@@ -22,3 +22,10 @@ T7_EXPORT void T7_Func_insert_into_node(t7::T7_Var_2 node, t7::T7_Var_2 parent_n
 T7_EXPORT void T7_Func_insert_into_graphDiagram(t7::T7_Var_2 element, t7::T7_Var_2 graphDiagram);
 
 }  // extern "C"
+
+namespace t7main {
+
+// The role from the instance (or type) to its children, as set_tree_traversal_values gives it.
+std::string childRoleOf(const t7::T7_Var_2& instance);
+
+}  // namespace t7main

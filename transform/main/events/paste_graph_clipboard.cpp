@@ -12,7 +12,9 @@
 #include "entry/tool_names.h"
 #include "events/copy_rules.h"
 #include "events/graph_clipboard.h"
-#include "seams/pending.h"
+#include "occurrences/definitions.h"
+#include "occurrences/identifiers.h"
+#include "occurrences/unique_ids.h"
 #include "t7/cursor_natives.h"
 
 using namespace t7main;

@@ -15,20 +15,6 @@ using t7::T7_Var_2;
 
 namespace {
 
-T7_Var_2 newComponent(const toolmm::Name& componentClass, T7_Var_2& container) {
-  T7_Var_2 component(nm(componentClass));
-  component.addObj(nm(componentClass));
-  container.addLink(component, nm(role::D_Container_component));
-  return component;
-}
-
-T7_Var_2 newButton(T7_Var_2& box, const std::string& caption, const std::string& clickProcedure) {
-  T7_Var_2 button = newComponent(cls::D_Button, box);
-  button.setAttrString(nm(attr::D_Button_caption), caption);
-  T7_Func_add_d_eventHandler(T7_Var_2(button), "Click", clickProcedure);
-  return button;
-}
-
 // The dialog engine may write the text back with either line end.
 std::string withoutCarriageReturn(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -46,26 +32,21 @@ void T7_Func_display_console() {
 }
 
 T7_Var_2 T7_Func_generate_console() {
-  T7_Var_2 form(nm(cls::D_Form));
-  form.addObj(nm(cls::D_Form));
+  T7_Var_2 form = newButtonClosedForm("Console");
   form.setAttrString(nm(attr::D_Component_id), "Console");
-  form.setAttrString(nm(attr::D_Form_caption), "Console");
-  form.setAttrBool(nm(attr::D_Form_buttonClickOnClose), true);
-  form.setAttrInt(nm(attr::D_Container_horizontalAlignment), -1);
-  form.setAttrInt(nm(attr::D_Container_verticalAlignment), 0);
 
-  T7_Var_2 input = newComponent(cls::D_TextArea, form);
+  T7_Var_2 input = newDialogComponent(cls::D_TextArea, form);
   input.setAttrString(nm(attr::D_Component_id), "input");
   input.setAttrString(nm(attr::D_TextBox_text), "");
   input.setAttrBool(nm(attr::D_TextBox_editable), true);
   input.setAttrInt(nm(attr::D_Component_minimumHeight), 50);
   input.setAttrInt(nm(attr::D_Component_minimumWidth), 100);
 
-  T7_Var_2 box = newComponent(cls::D_HorizontalBox, form);
+  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, form);
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  const T7_Var_2 evaluate = newButton(box, "Evaluate", "eval_console_input");
+  const T7_Var_2 evaluate = newDialogButton(box, "Evaluate", "eval_console_input");
   form.addLink(evaluate, nm(role::D_Form_defaultButton));
-  const T7_Var_2 exit = newButton(box, "Exit", "close_active_form");
+  const T7_Var_2 exit = newDialogButton(box, "Exit", "close_active_form");
   form.addLink(exit, nm(role::D_Form_cancelButton));
   return form;
 }

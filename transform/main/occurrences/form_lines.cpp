@@ -1,0 +1,116 @@
+#include "occurrences/form_lines.h"
+
+#include <string>
+
+#include "elements/commands.h"
+#include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
+#include "elements/property_side.h"
+#include "entry/tool_names.h"
+#include "t7/cursor_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+const char* const kLabelColumn = "label_column";
+const char* const kTagColumn = "tag_column";
+
+T7_Var_2 firstPartner(const T7_Var_2& of, const toolmm::Name& partnerRole, const toolmm::Name& partnerClass) {
+  T7_Var_2 partner(nm(partnerClass));
+  partner.setFirstByRelation(of, nm(partnerRole));
+  return partner;
+}
+
+T7_Var_2 multiLineTextBoxOf(const T7_Var_2& row) {
+  T7_Var_2 component(nm(cls::D_Component));
+  if (!component.setFirstByRelation(row, nm(role::D_Container_component))) return component;
+  do {
+    if (T7_Func_is_instance_of_descendant(component, nm(cls::D_MultiLineTextBox))) return component;
+  } while (component.next());
+  return component;
+}
+
+void addTextLine(T7_Var_2& row, T7_Var_2& compartment) {
+  T7_Var_2 box = multiLineTextBoxOf(row);
+  T7_Var_2 line(nm(cls::D_TextLine));
+  if (box.isNull()) return;
+  line.addObj(nm(cls::D_TextLine));
+  box.addLink(line, nm(role::D_MultiLineTextBox_textLine));
+  T7_Func_set_blocking_status_from_compartment(T7_Var_2(box), T7_Var_2(compartment));
+  line.setAttrString(nm(attr::D_TextLine_text), compartment.getAttrString(nm(attr::Compartment_value)));
+  compartment.addLink(line, nm(role::Compartment_textLine));
+}
+
+// The caption as the labelled rows of property forms show theirs: right-aligned in its own box.
+void addLabel(T7_Var_2& column, const std::string& caption) {
+  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, column);
+  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
+  box.setAttrInt(nm(attr::D_Container_verticalAlignment), -1);
+  box.setAttrInt(nm(attr::D_Component_maximumWidth), 0);
+  T7_Var_2 label = newDialogComponent(cls::D_Label, box);
+  label.setAttrString(nm(attr::D_Component_id), "");
+  label.setAttrString(nm(attr::D_Label_caption), caption);
+}
+
+void addTagField(T7_Var_2& column, T7_Var_2& tag) {
+  T7_Var_2 field(nm(cls::D_InputField));
+  field.addObj(nm(cls::D_InputField));
+  field.setAttrString(nm(attr::D_Component_id), "TagInputField");
+  T7_Func_add_d_eventHandler(T7_Var_2(field), "FocusLost", "update_presentation_from_d_component");
+  column.addLink(field, nm(role::D_Container_component));
+  tag.addLink(field, nm(role::Compartment_component));
+  field.setAttrString(nm(attr::D_TextBox_text), tag.getAttrString(nm(attr::Compartment_value)));
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_add_d_textLine_corresponding_to_compartment(T7_Var_2 compartment) {
+  const T7_Var_2 propertyRow = firstPartner(T7_Func_get_compartment_compartType(compartment),
+                                            role::CompartType_propertyRow, cls::PropertyRow);
+  T7_Var_2 row = firstPartner(propertyRow, role::PropertyRow_component, cls::D_Component);
+  if (!row.isNull()) addTextLine(row, compartment);
+  return row;
+}
+
+T7_Var_2 T7_Func_remove_d_textLine_corresponding_to_compartment(T7_Var_2 compartment) {
+  T7_Var_2 line = firstPartner(compartment, role::Compartment_textLine, cls::D_TextLine);
+  T7_Var_2 box(nm(cls::D_MultiLineTextBox));
+  // Held by itself, not through the line about to go.
+  box.assign(firstPartner(line, role::D_TextLine_multiLineTextBox, cls::D_MultiLineTextBox));
+  if (!box.isNull()) line.deleteObj();
+  return box;
+}
+
+void T7_Func_remove_all_textLines_from_multiLineTextBox(T7_Var_2 box) {
+  T7_Var_2 line(nm(cls::D_TextLine));
+  if (line.setFirstByRelation(box, nm(role::D_MultiLineTextBox_textLine))) {
+    do {
+      line.deleteObj();
+    } while (line.next());
+  }
+  T7_Func_d_cmd(box, "Refresh");
+}
+
+void T7_Func_add_tagged_values_from_compartment(T7_Var_2 container, T7_Var_2 tagsCompartment) {
+  T7_Var_2 labelColumn = T7_Func_get_component_from_container_by_id(T7_Var_2(container), kLabelColumn);
+  T7_Var_2 tagColumn = T7_Func_get_component_from_container_by_id(T7_Var_2(container), kTagColumn);
+  T7_Var_2 tag(nm(cls::Compartment));
+  tagsCompartment.addLink(container, nm(role::Compartment_component));
+  if (!tag.setFirstByRelation(tagsCompartment, nm(role::Compartment_subCompartment))) return;
+  do {
+    const T7_Var_2 tagType = T7_Func_get_compartment_compartType(T7_Var_2(tag));
+    addLabel(labelColumn, tagType.getAttrString(nm(attr::CompartType_caption)));
+    addTagField(tagColumn, tag);
+  } while (tag.next());
+}
+
+void T7_Func_delete_tag_container_components(T7_Var_2 container) {
+  T7_Func_delete_container_components(T7_Func_get_component_from_container_by_id(T7_Var_2(container), kLabelColumn));
+  T7_Func_delete_container_components(T7_Func_get_component_from_container_by_id(T7_Var_2(container), kTagColumn));
+}
+
+}  // extern "C"
