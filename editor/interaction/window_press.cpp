@@ -22,7 +22,7 @@ void TGEWindow::LeftMouseDown(bool shift) {
       if (GEDiagram* diagram = session_->GetActiveDiagram()) {
         GEGraphicalSymbol* hit = nullptr;
         diagram->AnySymbolAt(mouseX_, mouseY_, hit);
-        diagram->SetActiveSymbol(hit);
+        if (hit != diagram->GetActiveSymbol()) diagram->SetActiveSymbol(hit);
       }
       if (!self) return;
       SetState(ws_PlaceNewBox);
