@@ -7,7 +7,7 @@
 #include "plano/editor_window.h"
 #include "plano/session.h"
 
-void TGEWindow::MousePress(bool left, int32_t, int32_t, Qt::KeyboardModifiers modifiers) {
+void TGEWindow::MousePress(bool left, Qt::KeyboardModifiers modifiers) {
   if (left) return LeftMouseDown(modifiers & Qt::ShiftModifier);
   RightMouseDown();
 }
