@@ -351,6 +351,34 @@ TEST_F(InteractionTest, EscapeCancelsEachState) {
   EXPECT_EQ(line->Points().Count(), 3);
 }
 
+TEST_F(InteractionTest, DraggingAtTheBottomEdgeScrolls) {
+  Box(100, 1500, 100, 50);
+  Settle();
+  ASSERT_GT(window->VerticalRange(), 400);
+  MouseDown({20, 20});
+  MouseTo({20, 200});
+  EXPECT_EQ(window->Vpos(), 0);
+  MouseTo({20, 398});
+  EXPECT_EQ(window->Vpos(), 20);
+  EXPECT_EQ(window->MouseY(), 418) << "the mouse point follows the scrolled view";
+  EXPECT_EQ(window->Rubber().rect.bottom, 418);
+  MouseUp({20, 418});
+}
+
+TEST_F(InteractionTest, DraggingThePageBorderFitsThePrintZoom) {
+  session.SetPrinter(std::make_unique<FixedPagePrinter>());
+  Settle();
+  session.SetOption(2, 1);
+  MouseTo({801, 50}, Qt::NoButton);
+  EXPECT_EQ(window->CursorCode(), cr_SizeWE);
+  MouseDown({801, 50});
+  EXPECT_EQ(window->State(), ws_PageBorder);
+  MouseTo({400, 50});
+  EXPECT_EQ(window->Rubber().rect, (GERect{0, 0, 400, 550})) << "the page keeps its proportions";
+  MouseUp({400, 50});
+  EXPECT_EQ(diagram->GetPrintZoom(), 2000);
+}
+
 TEST_F(InteractionTest, HoveringReportsEachSymbolOnce) {
   GEBox* box = Box(100, 100, 100, 50);
   box->ExtId1 = 77;
