@@ -39,6 +39,12 @@ TEST_F(InteractionTest, NewBoxOnASymbolMakesItActiveAndNamesIt) {
   Click({150, 120});
   EXPECT_EQ(Calls(), (Strings{Call(cbt_SetActiveSymbol, 0, 0, box->GetId()), Call(cbt_NewBox, 150, 120, box->GetId())}));
   EXPECT_EQ(session.HitSymbol, box->GetId());
+  auto* pin = dynamic_cast<GEPin*>(session.FindObject(session.CreateUserPin(0)));
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(pin->GetOwner(), box);
+  EXPECT_EQ(pin->X, 150);
+  session.HitSymbol = 0;
+  EXPECT_EQ(session.CreateUserPin(0), 0) << "a pin needs the box clicked";
 }
 
 TEST_F(InteractionTest, NewPolylineWithTwoRightClickBends) {
