@@ -79,7 +79,10 @@ bool GESession::StartDragOnBox(GEGraphicalSymbol*& symbol, int32_t x, int32_t y)
     window_->Drag().grabbed = -1;
     const GERect bounds = BoundsOf(*symbol);
     const int32_t flags = BorderTest(bounds, x, y);
-    if (flags == 0) return StartDragOnCompartment(*symbol, x, y);
+    if (flags == 0) {
+      const int32_t index = symbol->CompartmentAt(x, y);
+      return index >= 0 && StartDragOnCompartment(*symbol, index, x, y);
+    }
     if (flags != 1) {
       record_.EventType = cbt_StartResizeBox;
       window_->ArmResize(flags, bounds);
@@ -101,9 +104,8 @@ bool GESession::StartDragOnBox(GEGraphicalSymbol*& symbol, int32_t x, int32_t y)
   return true;
 }
 
-bool GESession::StartDragOnCompartment(GEGraphicalSymbol& symbol, int32_t x, int32_t y) {
-  const int32_t index = symbol.CompartmentAt(x, y);
-  if (index < 0) return false;
+// Answers true: a press on a compartment is handled even where it arms nothing.
+bool GESession::StartDragOnCompartment(GEGraphicalSymbol& symbol, int32_t index, int32_t x, int32_t y) {
   window_->Drag().grabbed = index;
   const GERect rect = symbol.GetCompartment(index)->GetRect();
   const int32_t flags = BorderTest(rect, x, y);
@@ -134,7 +136,7 @@ bool GESession::StartDragOnLine(GELine& line, int32_t x, int32_t y) {
       window_->ArmSegmentDrag(line, index);
       return true;
     case kHitCompartment:
-      return StartDragOnCompartment(line, x, y) || true;
+      return StartDragOnCompartment(line, index, x, y);
     case kHitFirstPointAtFork:
       window_->Drag().grabbed = -2;
       window_->ArmMove(ForkBounds(line.GetStart()));

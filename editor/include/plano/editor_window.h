@@ -1,7 +1,8 @@
 #pragma once
 // The control's window: shows the session's active diagram under zoom and scrolling, maps
-// window pixels to diagram units, turns keys into the editor's key commands and runs the waits
-// of the host's blocking new-box and new-line calls.
+// window pixels to diagram units, turns keys into the editor's key commands, runs the mouse
+// gestures with their rubber figures and cursors, and the waits of the host's blocking new-box
+// and new-line calls.
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <cstdint>

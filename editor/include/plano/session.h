@@ -220,7 +220,7 @@ class PLANO_API GESession final : public GEDiagramHost {
   bool StartDragOnActive(int32_t x, int32_t y);
   bool StartDragOnBox(GEGraphicalSymbol*& symbol, int32_t x, int32_t y);
   bool StartDragOnLine(GELine& line, int32_t x, int32_t y);
-  bool StartDragOnCompartment(GEGraphicalSymbol& symbol, int32_t x, int32_t y);
+  bool StartDragOnCompartment(GEGraphicalSymbol& symbol, int32_t index, int32_t x, int32_t y);
   bool RightClickHits(GEGraphicalSymbol* symbol, int32_t x, int32_t y);
   void ArmLassoOrPageBorder(int32_t x, int32_t y);
   void ReportHovered(GEGraphicalObject* symbol);
