@@ -224,4 +224,23 @@ TEST_F(SequenceDragTest, AnEndDroppedBesideEveryLifelineBeeps) {
   EXPECT_FALSE(host.Received(cbt_ChangeConnection));
 }
 
+
+TEST_F(SequenceDragTest, AMessageMovedDownTakesItsPlaceAmongTheOthers) {
+  const GPoint start = message->Points().At(0);
+  const GPoint end = message->Points().At(1);
+  const QPoint middle((start.x + end.x) / 2, start.y);
+  Click(middle);
+  ASSERT_EQ(diagram->GetActiveSymbol(), message);
+  const int32_t below = later->Points().At(0).y + 30;
+  Forget();
+  Drag(middle, {middle.x(), below});
+  EXPECT_EQ(message->Points().At(0).y, below);
+  EXPECT_EQ(message->Points().At(1).y, below);
+  EXPECT_EQ(diagram->GetLine(0), later);
+  EXPECT_EQ(diagram->GetLine(1), message);
+  EXPECT_TRUE(host.Received(cbt_UndoSaved));
+  EXPECT_TRUE(host.Received(cbt_EndMoveLine));
+  EXPECT_FALSE(host.Received(cbt_ChangeConnection));
+}
+
 }  // namespace
