@@ -10,9 +10,3 @@ template <typename T>
 T* FindAs(const GESession& session, int32_t id) {
   return dynamic_cast<T*>(session.FindObject(id));
 }
-
-// A symbol of the diagram; null for any other object.
-inline GEGraphicalSymbol* SymbolOf(const GEDiagram& diagram, int32_t id) {
-  auto* symbol = FindAs<GEGraphicalSymbol>(diagram.Session(), id);
-  return symbol && symbol->FindDiagram() == &diagram ? symbol : nullptr;
-}

@@ -1,6 +1,7 @@
 // The members for symbols the user points to, the mouse point, the active symbol and the
 // selection.
 #include "control/lookup.h"
+#include "control/symbol_lookup.h"
 #include "control/window_members.h"
 #include "plano/boxes.h"
 #include "plano/editor_window.h"
@@ -21,37 +22,18 @@ int32_t GEWindowMembers::NewLineStartBox() const { return session_.HitSymbol; }
 
 int32_t GEWindowMembers::NewLineEndBox() const { return session_.NewLineEnd; }
 
-namespace {
-
-// At the point of the last report, centred on it when the symbol is next mirrored.
-int32_t PlaceAtReportedPoint(GESession& session, GEGraphicalObject& symbol) {
-  symbol.X = session.Record().MouseX;
-  symbol.Y = session.Record().MouseY;
-  symbol.SetFlag(kChangedPosition | kChangedCentrePosition);
-  return symbol.GetId();
-}
-
-}  // namespace
-
+// A template of another class than the new symbol's would lend it a layout it does not have:
+// such a template counts as none.
 int32_t GEWindowMembers::UserBoxCreate(int32_t templateId) {
-  GEDiagram* diagram = session_.GetActiveDiagram();
-  if (!diagram) return 0;
-  return PlaceAtReportedPoint(session_, *diagram->CreateBoxFrom(FindAs<GEBox>(session_, templateId)));
+  return session_.CreateUserBox(FindAs<GEBox>(session_, templateId) ? templateId : 0);
 }
 
 int32_t GEWindowMembers::UserPinCreate(int32_t templateId) {
-  auto* pin = FindAs<GEPin>(session_, BoxCreatePin(session_.HitSymbol, templateId));
-  return pin ? PlaceAtReportedPoint(session_, *pin) : 0;
+  return session_.CreateUserPin(FindAs<GEPin>(session_, templateId) ? templateId : 0);
 }
 
 int32_t GEWindowMembers::UserLineCreate(int32_t templateId) {
-  GEDiagram* diagram = session_.GetActiveDiagram();
-  if (!diagram) return 0;
-  GELine* line = diagram->CreateLineWithPoints(FindAs<GELine>(session_, templateId),
-                                               SymbolOf(*diagram, session_.HitSymbol),
-                                               SymbolOf(*diagram, session_.NewLineEnd), window_.Points(),
-                                               session_.NewLineType);
-  return line->GetId();
+  return session_.CreateUserLine(FindAs<GELine>(session_, templateId) ? templateId : 0);
 }
 
 int32_t GEWindowMembers::CompartmentHitted() const { return session_.CompartmentHit(); }
@@ -67,7 +49,7 @@ int32_t GEWindowMembers::DiagramGetActiveSymbol() const {
 }
 
 void GEWindowMembers::DiagramSetActiveSymbol(int32_t id) {
-  if (GEDiagram* diagram = session_.GetActiveDiagram()) diagram->SetActiveSymbol(SymbolOf(*diagram, id));
+  if (GEDiagram* diagram = session_.GetActiveDiagram()) diagram->SetActiveSymbol(SymbolIn(session_, *diagram, id));
 }
 
 int32_t GEWindowMembers::DiagramGetSelectedCount(int32_t diagramId, int32_t classCode) const {
@@ -83,14 +65,14 @@ int32_t GEWindowMembers::DiagramGetSelected(int32_t diagramId, int32_t classCode
 
 void GEWindowMembers::DiagramSetSelected(int32_t diagramId, int32_t classCode, int32_t id) {
   if (id == 0 && classCode < 0) {
-    if (GEDiagram* active = session_.GetActiveDiagram()) active->InvalidateSelection();
+    session_.InvalidateSelection();
     return;
   }
   GEDiagram* diagram = session_.FindDiagram(diagramId);
   if (!diagram) return;
   if (id == 0) {
     diagram->SelectClass(classCode);
-  } else if (GEGraphicalSymbol* symbol = SymbolOf(*diagram, id)) {
+  } else if (GEGraphicalSymbol* symbol = SymbolIn(session_, *diagram, id)) {
     diagram->Select(symbol);
   }
 }

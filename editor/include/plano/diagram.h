@@ -141,6 +141,9 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   void ReroutePaths();
   void RerouteSelectedPaths();
   void PlaceSequence();
+  // The lines in the order of the y of their first points, equal ones keeping their order;
+  // answers whether the order changed.
+  bool SortLinesByFirstY();
 
   // Snapshots and undo states.
   void WriteStream(TSingleMemStream& stream);
@@ -173,8 +176,6 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   GEGraphicalSymbol* GetSelected(int32_t classCode, int32_t index) const;
   // False when nothing selected has an extent.
   bool GetSelectionRect(GERect& rect);
-  // Repaints the selection's rectangle in the window; false when nothing is selected.
-  bool InvalidateSelection();
 
   // Hit tests; the topmost symbol wins.
   GEGraphicalSymbol* BoxOrPinAt(int32_t x, int32_t y) const;
@@ -222,6 +223,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   void ForgetSymbol(GEGraphicalSymbol& symbol);
   void LeaveSelection(GEGraphicalSymbol& symbol);
   void ClearSelectionLists();
+  // Repaints the selection's rectangle in the window; false when nothing is selected.
+  bool InvalidateSelection();
   // Repaint and selection bookkeeping of a deleted box, line or free comment.
   void RepaintDeleted(GEGraphicalSymbol& symbol);
   bool Ask(int32_t code, int32_t mouseX, int32_t mouseY, int32_t symbolId);
