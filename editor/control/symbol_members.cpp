@@ -168,8 +168,8 @@ void GEWindowMembers::SymbolSetPicture(int32_t id, const WideString& fileName) {
   if (GEGraphicalObject* symbol = PictureHolder(session_, id)) session_.SetSymbolPicture(*symbol, fileName);
 }
 
-void GEWindowMembers::SymbolSetPictureStyle(int32_t id, int32_t style, int32_t position, int32_t positX,
-                                            int32_t positY, int32_t width, int32_t height) {
+void GEWindowMembers::SymbolSetPictureStyle(int32_t id, int32_t style, int32_t position, int32_t positX, int32_t positY,
+                                            int32_t width, int32_t height) {
   GEGraphicalObject* symbol = PictureHolder(session_, id);
   if (!symbol) return;
   symbol->SetPictureStyle(style, position, positX, positY, width, height);

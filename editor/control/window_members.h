@@ -5,21 +5,17 @@
 // identifier that names nothing, or an object of another kind, answers 0 (false, an empty
 // text) and changes nothing.
 #include <cstdint>
+#include <stdexcept>
 
 #include "platform/wide_string.h"
 
-class GEDiagram;
 class GESession;
 class TGEWindow;
 
 // The points of GELineSetPoints that cannot be taken.
-class LinePointsRefused {
+class LinePointsRefused : public std::runtime_error {
  public:
-  explicit LinePointsRefused(const char* text) : text_(text) {}
-  const char* what() const { return text_; }
-
- private:
-  const char* text_;
+  using std::runtime_error::runtime_error;
 };
 
 class GEWindowMembers {
@@ -60,8 +56,8 @@ class GEWindowMembers {
   void SymbolSetName(int32_t id, const WideString& text);
   bool SymbolSetVisible(int32_t id, bool visible);
   void SymbolSetPicture(int32_t id, const WideString& fileName);
-  void SymbolSetPictureStyle(int32_t id, int32_t style, int32_t position, int32_t positX, int32_t positY,
-                             int32_t width, int32_t height);
+  void SymbolSetPictureStyle(int32_t id, int32_t style, int32_t position, int32_t positX, int32_t positY, int32_t width,
+                             int32_t height);
   void SymbolSetTemplate(int32_t id, int32_t templateId);
   void SymbolSetShape(int32_t id, int32_t templateId);
   void SymbolSetAlignment(int32_t id, int32_t alignment);

@@ -63,9 +63,8 @@ struct MembersFixture : WindowFixture {
       stream.Open();
       d->WriteStream(stream);
       picture.append(reinterpret_cast<const char*>(stream.GetBlock()->data()), size_t(stream.GetSize()));
-      picture += " modified " + std::to_string(d->IsModified()) + " selected " +
-                 std::to_string(d->GetSelectionSize()) + " active " +
-                 std::to_string(d->GetActiveSymbol() ? d->GetActiveSymbol()->GetId() : 0);
+      picture += " modified " + std::to_string(d->IsModified()) + " selected " + std::to_string(d->GetSelectionSize()) +
+                 " active " + std::to_string(d->GetActiveSymbol() ? d->GetActiveSymbol()->GetId() : 0);
     }
     for (GEGraphicalObject* object : All()) {
       picture += " " + std::to_string(object->Flags) + "/" + std::to_string(object->ColorChanged) + "/" +
