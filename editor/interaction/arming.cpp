@@ -18,7 +18,6 @@ int32_t BendKind(const GPoint& previous, const GPoint& bend, const GPoint& next)
 void TGEWindow::ArmMove(const GERect& rect) {
   if (viewMode_) return;
   drag_.clickPending = true;
-  drag_.rubberDrawn = false;
   rubber_.rect = rect;
   drag_.anchor = {rect.left, rect.top};
   SetState(ws_Move);
@@ -28,7 +27,6 @@ void TGEWindow::ArmMove(const GERect& rect) {
 void TGEWindow::ArmResize(int32_t flags, const GERect& rect) {
   if (viewMode_) return;
   drag_.clickPending = true;
-  drag_.rubberDrawn = false;
   rubber_.rect = rect;
   drag_.borderFlags = flags;
   SetState(ws_Resize);
@@ -42,7 +40,6 @@ void TGEWindow::ArmSegmentDrag(GELine& line, int32_t index) {
   drag_.grabbed = index;
   line.Points().CopyTo(points_);
   if (index < 0 || index + 1 >= points_.Count()) return;
-  drag_.rubberDrawn = line.IsSpline();
   drag_.segmentStart = points_.At(index);
   drag_.segmentEnd = points_.At(index + 1);
   const int32_t dx = drag_.segmentEnd.x - drag_.segmentStart.x;
@@ -65,7 +62,6 @@ void TGEWindow::ArmPointDrag(GELine& line, int32_t index) {
   line.Points().CopyTo(points_);
   const int32_t last = points_.Count() - 1;
   if (index < 0 || index > last || last < 1) return;
-  drag_.rubberDrawn = line.IsSpline();
   drag_.clickPending = true;
   if (index == 0 || index == last) {
     drag_.bend = points_.At(index);
@@ -97,7 +93,6 @@ void TGEWindow::ArmPointDrag(GELine& line, int32_t index) {
 
 void TGEWindow::ArmLasso(int32_t x, int32_t y) {
   drag_.clickPending = true;
-  drag_.rubberDrawn = false;
   drag_.anchor = {x, y};
   rubber_.rect = {x, y, x, y};
   SetState(ws_Lasso);

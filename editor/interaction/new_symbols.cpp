@@ -28,6 +28,14 @@ int32_t ResolveEnd(const GEDiagram& diagram, GPoint& p) {
   return symbol->GetId();
 }
 
+// The user's new symbol lies at the point of the last new-box report.
+int32_t PlaceAt(GEGraphicalObject& symbol, const GECallbackRecord& record) {
+  symbol.X = record.MouseX;
+  symbol.Y = record.MouseY;
+  symbol.SetFlag(kUserPlaced);
+  return symbol.GetId();
+}
+
 }  // namespace
 
 void GESession::FireNewBox() {
@@ -55,22 +63,14 @@ void GESession::FireNewLine(int32_t type) {
 int32_t GESession::CreateUserBox(int32_t templateId) {
   if (!active_) return 0;
   auto* templ = dynamic_cast<GEGraphicalObject*>(FindObject(templateId));
-  GEBox* box = active_->CreateBoxFrom(templ);
-  box->X = record_.MouseX;
-  box->Y = record_.MouseY;
-  box->SetFlag(kUserPlaced);
-  return box->GetId();
+  return PlaceAt(*active_->CreateBoxFrom(templ), record_);
 }
 
 int32_t GESession::CreateUserPin(int32_t templateId) {
   auto* box = dynamic_cast<GEBox*>(FindObject(HitSymbol));
   if (!box) return 0;
   auto* templ = dynamic_cast<GEGraphicalObject*>(FindObject(templateId));
-  GEPin* pin = box->AddPin(templ);
-  pin->X = record_.MouseX;
-  pin->Y = record_.MouseY;
-  pin->SetFlag(kUserPlaced);
-  return pin->GetId();
+  return PlaceAt(*box->AddPin(templ), record_);
 }
 
 int32_t GESession::CreateUserLine(int32_t templateId) {

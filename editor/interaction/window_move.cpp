@@ -42,9 +42,7 @@ void TGEWindow::MouseMove(int32_t dx, int32_t dy) {
     drag_.clickPending = false;
     if (!StartPendingDrag(pendingCode)) return;
   }
-  QPointer<TGEWindow> self(this);
   MoveInState(dx, dy);
-  if (self) drag_.rubberDrawn = true;
 }
 
 // The host may refuse the drag it is told about; nothing has been drawn yet.

@@ -7,7 +7,7 @@
 #include "plano/editor_window.h"
 #include "plano/session.h"
 
-void TGEWindow::MousePress(bool left, int32_t, int32_t, Qt::KeyboardModifiers modifiers) {
+void TGEWindow::MousePress(bool left, Qt::KeyboardModifiers modifiers) {
   if (left) return LeftMouseDown(modifiers & Qt::ShiftModifier);
   RightMouseDown();
 }
@@ -22,7 +22,7 @@ void TGEWindow::LeftMouseDown(bool shift) {
       if (GEDiagram* diagram = session_->GetActiveDiagram()) {
         GEGraphicalSymbol* hit = nullptr;
         diagram->AnySymbolAt(mouseX_, mouseY_, hit);
-        diagram->SetActiveSymbol(hit);
+        if (hit != diagram->GetActiveSymbol()) diagram->SetActiveSymbol(hit);
       }
       if (!self) return;
       SetState(ws_PlaceNewBox);

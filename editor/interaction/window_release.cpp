@@ -68,6 +68,8 @@ void TGEWindow::ReleaseInState() {
     case ws_PlaceNewBox:
       SetState(ws_Idle);
       return session_->FireNewBox();
+    case ws_PlacePaste:
+      return session_->PastePlaced(rect.left - drag_.anchor.x, rect.top - drag_.anchor.y, rect);
     case ws_PageBorder:
       return session_->FitPrintZoom(rect.right - rect.left, rect.bottom - rect.top);
     default:

@@ -96,7 +96,7 @@ void TGEWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   StoreMousePixel(p.x(), p.y());
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-    MousePress(event->button() == Qt::LeftButton, p.x(), p.y(), event->modifiers());
+    MousePress(event->button() == Qt::LeftButton, event->modifiers());
   }
 }
 

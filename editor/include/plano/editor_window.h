@@ -85,7 +85,6 @@ struct GEDrag {
   // The compartment, label or point grabbed; -1 the symbol itself or a line's end, -2 a line's start.
   int32_t grabbed = -1;
   bool clickPending = false;
-  bool rubberDrawn = false;
 };
 
 class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
@@ -201,7 +200,7 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   void StoreMousePixel(int32_t x, int32_t y);
   void RepaintPixels(const QRect& rect);
   // The mouse interaction.
-  void MousePress(bool left, int32_t x, int32_t y, Qt::KeyboardModifiers modifiers);
+  void MousePress(bool left, Qt::KeyboardModifiers modifiers);
   void LeftMouseDown(bool shift);
   void RightMouseDown();
   void MouseMove(int32_t dx, int32_t dy);

@@ -177,6 +177,8 @@ class PLANO_API GESession final : public GEDiagramHost {
   // Clipboard, pictures and animation; each answers 1 when it did its work.
   int32_t CopyToClipboard(GEDiagram* diagram, int32_t contentsFlag, int32_t format);
   int32_t PasteFromClipboard(GEDiagram* diagram, int32_t format);
+  // The paste buffer inserted where the user placed its rectangle, offset by (dx, dy).
+  void PastePlaced(int32_t dx, int32_t dy, const GERect& rect);
   int32_t SaveAsPicture(GEDiagram* diagram, const WideString& fileName);
   int32_t StartAnimation(int32_t symbolId, int32_t startTime, int32_t interval);
 
