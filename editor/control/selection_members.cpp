@@ -49,7 +49,11 @@ int32_t GEWindowMembers::DiagramGetActiveSymbol() const {
 }
 
 void GEWindowMembers::DiagramSetActiveSymbol(int32_t id) {
-  if (GEDiagram* diagram = session_.GetActiveDiagram()) diagram->SetActiveSymbol(SymbolIn(session_, *diagram, id));
+  GEDiagram* diagram = session_.GetActiveDiagram();
+  if (!diagram) return;
+  // No symbol where none is active is the same symbol again: nothing to report.
+  GEGraphicalSymbol* symbol = SymbolIn(session_, *diagram, id);
+  if (symbol != diagram->GetActiveSymbol()) diagram->SetActiveSymbol(symbol);
 }
 
 int32_t GEWindowMembers::DiagramGetSelectedCount(int32_t diagramId, int32_t classCode) const {
