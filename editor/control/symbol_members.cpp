@@ -105,32 +105,42 @@ int32_t GEWindowMembers::SymbolGetLineWidth(int32_t id, int32_t shapeId) const {
   return shape ? shape->GetLineWidth() : 0;
 }
 
+namespace {
+
+// Two values a shape keeps together; 0 and 0 without a shape.
+struct ShapePair {
+  int32_t first = 0;
+  int32_t second = 0;
+};
+
+ShapePair ColorsOf(const GEShape* shape) {
+  ShapePair colors;
+  if (shape) shape->GetColors(colors.first, colors.second);
+  return colors;
+}
+
+ShapePair DashBreakOf(const GEShape* shape) {
+  ShapePair lengths;
+  if (shape) shape->GetDashBreak(lengths.first, lengths.second);
+  return lengths;
+}
+
+}  // namespace
+
 int32_t GEWindowMembers::SymbolGetColorBkg(int32_t id, int32_t shapeId) const {
-  int32_t bkg = 0;
-  int32_t line = 0;
-  if (const GEShape* shape = session_.FindShape(id, shapeId)) shape->GetColors(bkg, line);
-  return bkg;
+  return ColorsOf(session_.FindShape(id, shapeId)).first;
 }
 
 int32_t GEWindowMembers::SymbolGetColorLine(int32_t id, int32_t shapeId) const {
-  int32_t bkg = 0;
-  int32_t line = 0;
-  if (const GEShape* shape = session_.FindShape(id, shapeId)) shape->GetColors(bkg, line);
-  return line;
+  return ColorsOf(session_.FindShape(id, shapeId)).second;
 }
 
 int32_t GEWindowMembers::SymbolGetDashLength(int32_t id, int32_t shapeId) const {
-  int32_t dash = 0;
-  int32_t brk = 0;
-  if (const GEShape* shape = session_.FindShape(id, shapeId)) shape->GetDashBreak(dash, brk);
-  return dash;
+  return DashBreakOf(session_.FindShape(id, shapeId)).first;
 }
 
 int32_t GEWindowMembers::SymbolGetBreakLength(int32_t id, int32_t shapeId) const {
-  int32_t dash = 0;
-  int32_t brk = 0;
-  if (const GEShape* shape = session_.FindShape(id, shapeId)) shape->GetDashBreak(dash, brk);
-  return brk;
+  return DashBreakOf(session_.FindShape(id, shapeId)).second;
 }
 
 void GEWindowMembers::SymbolSetExtInfo(int32_t id, const WideString& text) {
