@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "platform/com/class_factory.h"
 #include "platform/com/error_info.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
@@ -214,6 +215,20 @@ TEST_F(ControlEventsTest, FormEventsFollowTheFormsOwnWork) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), ev_OnPaint), heard.end());
   EXPECT_NE(std::find(heard.begin(), heard.end(), ev_OnClick), heard.end());
   EXPECT_NE(std::find(heard.begin(), heard.end(), ev_OnDblClick), heard.end());
+}
+
+TEST_F(ControlEventsTest, InterfacesOfferedAndNoLateBinding) {
+  DISPPARAMS none;
+  EXPECT_EQ(control->Invoke(ev_OnCallback, IID{}, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), E_NOTIMPL);
+  EXPECT_EQ(control->GetIDsOfNames(IID{}, nullptr, 0, 0, nullptr), E_NOTIMPL);
+  void* object = nullptr;
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, IID_IGEWindow, IID_IConnectionPointContainer, IID_IGEWidget}) {
+    EXPECT_EQ(control->QueryInterface(iid, &object), S_OK);
+    static_cast<IUnknown*>(object)->Release();
+  }
+  EXPECT_EQ(control->QueryInterface(IID_IClassFactory, &object), E_NOINTERFACE);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(Connect(*control.get(), IID_IFontObject, sinks[0]), E_NOINTERFACE);
 }
 
 TEST_F(ControlEventsTest, HostDestroyingTheWidgetFiresOnDestroy) {

@@ -10,5 +10,3 @@ constexpr IID DIID_IGEWindowEvents{0x6B1E4D23, 0x3A57, 0x4C9E, {0x8F, 0x21, 0x5D
 constexpr IID IID_IGEWidget{0x6B1E4D24, 0x3A57, 0x4C9E, {0x8F, 0x21, 0x5D, 0x90, 0x3C, 0x7A, 0x11, 0xE4}};
 
 constexpr char16_t kGEWindowProgId[] = u"plano.GEWindow";
-// The module's file name in the runtime folder.
-constexpr char kPlanoModuleName[] = "plano.so";
