@@ -112,6 +112,21 @@ bool QtUiServices::chooseColor(uint32_t& color) {
   return true;
 }
 
+bool QtUiServices::chooseColorWithCustoms(ColorChoice& choice) {
+  // Qt keeps the dialog's custom colours for the whole process: they are set and read back.
+  const int count = QColorDialog::customCount();
+  for (int i = 0; i < count && size_t(i) < choice.customColors.size(); ++i) {
+    QColorDialog::setCustomColor(i, toQColor(choice.customColors[size_t(i)]));
+  }
+  QColorDialog dialog(toQColor(choice.color), owner());
+  if (!choice.title.empty()) dialog.setWindowTitle(toQString(choice.title));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.color = toColorRef(dialog.selectedColor());
+  choice.customColors.clear();
+  for (int i = 0; i < count; ++i) choice.customColors.push_back(toColorRef(QColorDialog::customColor(i)));
+  return true;
+}
+
 bool QtUiServices::choosePrint(PrintChoice& print) {
   QPrinter printer;
   if (!print.printerName.empty()) printer.setPrinterName(toQString(print.printerName));

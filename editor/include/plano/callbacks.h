@@ -31,6 +31,7 @@ class PLANO_API GECallbackSink {
 constexpr int32_t cbt_NewContents = 3;
 constexpr int32_t cbt_KeyDown = 8;
 constexpr int32_t cbt_ChangedZoom = 26;
+constexpr int32_t cbt_ClosedOverview = 27;
 constexpr int32_t cbt_CancelNew = 34;
 constexpr int32_t cbt_KeyDownMessage = 39;
 
