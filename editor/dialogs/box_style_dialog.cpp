@@ -101,8 +101,8 @@ void TBoxStyleDialog::BuildShapeGroup(QWidget& tab) {
                                                                                                    : -1);
   form->addRow("Box type:", boxShapeCode_);
   QSpinBox* lineWidth = AddSpin(*form, "Border width:", "LineWidth", kWidestPen, record_.lineWidth);
-  dashLength_ = AddSpin(*form, "Border dash length:", "DashLength", kLongestDash, record_.dashLength);
-  breakLength_ = AddSpin(*form, "Border break length:", "BreakLength", kLongestDash, record_.breakLength);
+  QSpinBox* dashLength = AddSpin(*form, "Border dash length:", "DashLength", kLongestDash, record_.dashLength);
+  QSpinBox* breakLength = AddSpin(*form, "Border break length:", "BreakLength", kLongestDash, record_.breakLength);
   const std::array<std::pair<const char*, const char*>, 5> switches{{{"HasShadow", "Shadow"},
                                                                      {"IsStyle3D", "3D"},
                                                                      {"HasMultiple", "Multiple"},
@@ -123,21 +123,7 @@ void TBoxStyleDialog::BuildShapeGroup(QWidget& tab) {
   tab.layout()->addWidget(group);
 
   connect(boxShapeCode_, &QComboBox::currentIndexChanged, this, &TBoxStyleDialog::BoxShapeCodeChange);
-  connect(lineWidth, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    record_.lineWidth = value;
-    ApplyShape();
-  });
-  connect(dashLength_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    CoupleDashToBreak(record_, *breakLength_, value);
-    ApplyShape();
-  });
-  connect(breakLength_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    CoupleBreakToDash(record_, *dashLength_, value);
-    ApplyShape();
-  });
+  ConnectMainPen(*lineWidth, *dashLength, *breakLength, [this] { ApplyShape(); });
   connect(lineColor, &QPushButton::clicked, this, [this] {
     if (PickColor("Line Color", record_.lineColor)) ApplyShape();
   });

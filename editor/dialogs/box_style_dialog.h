@@ -40,8 +40,6 @@ class TBoxStyleDialog final : public TSymbolStyleDialog {
   int32_t pictureStyle_ = 0;
   int32_t picturePosition_ = 0;
   QComboBox* boxShapeCode_ = nullptr;
-  QSpinBox* dashLength_ = nullptr;
-  QSpinBox* breakLength_ = nullptr;
   // Shadow, 3D, multiple, no border, no background.
   std::array<QCheckBox*, 5> styleBoxes_{};
   QPushButton* removePicture_ = nullptr;

@@ -78,9 +78,9 @@ void TLineStyleDialog::BuildMainGroup(QWidget& tab) {
   FillCodes(*lineTypeCode_, kLineTypes);
   lineTypeCode_->setCurrentIndex(IndexOfCode(*lineTypeCode_, lineType_ & kLowTypeBits, 3));
   form->addRow("Line type:", lineTypeCode_);
-  lineWidth_ = AddSpin(*form, "Line width:", "LineWidth", kWidestPen, record_.lineWidth);
-  dashLength_ = AddSpin(*form, "Line dash length:", "DashLength", kLongestDash, record_.dashLength);
-  breakLength_ = AddSpin(*form, "Line break length:", "BreakLength", kLongestDash, record_.breakLength);
+  QSpinBox* lineWidth = AddSpin(*form, "Line width:", "LineWidth", kWidestPen, record_.lineWidth);
+  QSpinBox* dashLength = AddSpin(*form, "Line dash length:", "DashLength", kLongestDash, record_.dashLength);
+  QSpinBox* breakLength = AddSpin(*form, "Line break length:", "BreakLength", kLongestDash, record_.breakLength);
   auto* lineColor = new QPushButton("Color", group);
   lineColor->setObjectName("LineColor");
   form->addRow(lineColor);
@@ -93,21 +93,7 @@ void TLineStyleDialog::BuildMainGroup(QWidget& tab) {
 
   connect(lineTypeCode_, &QComboBox::currentIndexChanged, this, &TLineStyleDialog::LineTypeCodeChange);
   connect(lineDirection_, &QComboBox::currentIndexChanged, this, &TLineStyleDialog::LineDirectionChange);
-  connect(lineWidth_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    record_.lineWidth = value;
-    ApplyMain();
-  });
-  connect(dashLength_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    CoupleDashToBreak(record_, *breakLength_, value);
-    ApplyMain();
-  });
-  connect(breakLength_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (Constructing()) return;
-    CoupleBreakToDash(record_, *dashLength_, value);
-    ApplyMain();
-  });
+  ConnectMainPen(*lineWidth, *dashLength, *breakLength, [this] { ApplyMain(); });
   connect(lineColor, &QPushButton::clicked, this, [this] {
     if (PickColor("Line Color", record_.lineColor)) ApplyMain();
   });
@@ -188,14 +174,17 @@ void TLineStyleDialog::LineTypeCodeChange(int item) {
   if (Constructing() || item < 0) return;
   lineType_ = lineTypeCode_->itemData(item).toInt();
   previewLine_->SetLineType(lineType_);
-  PreviewDiagram().Refresh();
-  RepaintPreview();
+  Reroute();
 }
 
 void TLineStyleDialog::LineDirectionChange(int item) {
   if (Constructing() || item < 0) return;
   direction_ = lineDirection_->itemData(item).toInt();
   previewLine_->SetDirection(direction_);
+  Reroute();
+}
+
+void TLineStyleDialog::Reroute() {
   PreviewDiagram().Refresh();
   RepaintPreview();
 }

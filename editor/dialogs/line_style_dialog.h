@@ -37,6 +37,7 @@ class TLineStyleDialog final : public TSymbolStyleDialog {
   void EndShapeCodeChange(EndShape& end, int item);
   void LineTypeCodeChange(int item);
   void LineDirectionChange(int item);
+  void Reroute();
 
   GELine* previewLine_ = nullptr;
   int32_t lineType_ = 0;
@@ -44,7 +45,4 @@ class TLineStyleDialog final : public TSymbolStyleDialog {
   std::array<EndShape, 3> ends_;
   QComboBox* lineTypeCode_ = nullptr;
   QComboBox* lineDirection_ = nullptr;
-  QSpinBox* lineWidth_ = nullptr;
-  QSpinBox* dashLength_ = nullptr;
-  QSpinBox* breakLength_ = nullptr;
 };

@@ -362,16 +362,27 @@ QSpinBox* TSymbolStyleDialog::AddSpin(QFormLayout& form, const QString& label, c
   return spin;
 }
 
-void TSymbolStyleDialog::CoupleDashToBreak(TSymbolStyleRecord& record, QSpinBox& breakSpin, int32_t dash) {
-  record.dashLength = dash;
-  if (dash == 0 && record.breakLength != 0) breakSpin.setValue(0);
-  if (dash != 0 && record.breakLength == 0) breakSpin.setValue(1);
-}
-
-void TSymbolStyleDialog::CoupleBreakToDash(TSymbolStyleRecord& record, QSpinBox& dashSpin, int32_t brk) {
-  record.breakLength = brk;
-  if (brk == 0 && record.dashLength != 0) dashSpin.setValue(0);
-  if (brk != 0 && record.dashLength == 0) dashSpin.setValue(1);
+void TSymbolStyleDialog::ConnectMainPen(QSpinBox& width, QSpinBox& dash, QSpinBox& brk,
+                                        std::function<void()> apply) {
+  connect(&width, &QSpinBox::valueChanged, this, [this, apply](int value) {
+    if (constructing_) return;
+    record_.lineWidth = value;
+    apply();
+  });
+  connect(&dash, &QSpinBox::valueChanged, this, [this, &brk, apply](int value) {
+    if (constructing_) return;
+    record_.dashLength = value;
+    if (value == 0 && record_.breakLength != 0) brk.setValue(0);
+    if (value != 0 && record_.breakLength == 0) brk.setValue(1);
+    apply();
+  });
+  connect(&brk, &QSpinBox::valueChanged, this, [this, &dash, apply](int value) {
+    if (constructing_) return;
+    record_.breakLength = value;
+    if (value == 0 && record_.dashLength != 0) dash.setValue(0);
+    if (value != 0 && record_.dashLength == 0) dash.setValue(1);
+    apply();
+  });
 }
 
 void TSymbolStyleDialog::RepaintPreview() { paintBox_->update(); }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "dialogs/style_tables.h"
 #include "plano/objects.h"
@@ -57,9 +58,9 @@ class TSymbolStyleDialog : public QDialog {
   bool ChoosePicture(const WideString& current, WideString& file, int32_t& width, int32_t& height);
   // A labelled number field of 0 to `highest` in the form; its handler is connected by the caller.
   static QSpinBox* AddSpin(QFormLayout& form, const QString& label, const char* name, int32_t highest, int32_t value);
-  // Dash and break of a main shape are both zero or both not.
-  static void CoupleDashToBreak(TSymbolStyleRecord& record, QSpinBox& breakSpin, int32_t dash);
-  static void CoupleBreakToDash(TSymbolStyleRecord& record, QSpinBox& dashSpin, int32_t brk);
+  // The pen fields of the main shape write the record and call `apply`; dash and break stay
+  // both zero or both not.
+  void ConnectMainPen(QSpinBox& width, QSpinBox& dash, QSpinBox& brk, std::function<void()> apply);
 
   TSymbolStyleRecord record_;
   int32_t diagramColor_ = 0;

@@ -98,7 +98,8 @@ bool QtUiServices::chooseFont(FontChoice& font) {
   if (!ok) return false;
   font.family = fromQString(chosen.family());
   font.pointSize = chosen.pointSize();
-  font.bold = chosen.bold();
+  // Any weight above normal counts as bold, medium included.
+  font.bold = chosen.weight() > QFont::Normal;
   font.italic = chosen.italic();
   font.underline = chosen.underline();
   font.strikeOut = chosen.strikeOut();
