@@ -64,9 +64,14 @@ int32_t GESession::CompartmentFontDialog(int32_t compartmentId) {
   auto* compartment = dynamic_cast<GECompartment*>(FindObject(compartmentId));
   GEDiagram* diagram = compartment ? compartment->FindDiagram() : nullptr;
   if (!diagram) return 0;
-  const GEFont& initial = compartment->GetFont() ? *compartment->GetFont() : diagram->DefaultFont();
+  return CompartmentFontDialog(*compartment, *diagram);
+}
+
+int32_t GESession::CompartmentFontDialog(GECompartment& compartment, GEDiagram& diagram) {
+  GEFont chosen;
+  const GEFont& initial = compartment.GetFont() ? *compartment.GetFont() : diagram.DefaultFont();
   if (!FontDialog(initial, u"Compartment Font", chosen)) return 0;
-  compartment->SetFontPixels(chosen.Height, chosen.Style, chosen.CharSet, chosen.Color, chosen.GetFaceName());
-  compartment->SetFlag(kChangedContents);
+  compartment.SetFontPixels(chosen.Height, chosen.Style, chosen.CharSet, chosen.Color, chosen.GetFaceName());
+  compartment.SetFlag(kChangedContents);
   return 1;
 }

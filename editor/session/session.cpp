@@ -10,6 +10,7 @@
 GESession::GESession() : objects_(std::make_unique<ObjectTable>()), printer_(MakeSystemPrinter()) {}
 
 GESession::~GESession() {
+  LeaveOverview();
   active_ = nullptr;
   diagrams_.clear();
 }

@@ -50,13 +50,15 @@ TEST_F(SessionTest, OptionsAnswerTheirSlotsOrZero) {
   };
   const Case cases[] = {{1, 1, 1},   {3, 1, 1},   {5, 2, 2},    {6, 1, 1},    {7, 0x123, 0x123}, {13, 44, 44},
                         {14, 9, 9},  {15, 7, 0},  {16, 7, 0},   {12, 5, 0},   {64, 20, 20},      {65, 4, 4},
-                        {67, 500, 0}, {99, 1, 0}, {-1, 1, 0},   {0, 1, 0},    {59, 1, 0}};
+                        {67, 500, 0}, {99, 1, 0}, {-1, 1, 0},   {0, 1, 0},    {59, 1, 1}};
   for (const Case& c : cases) {
     session.SetOption(c.code, c.value);
     EXPECT_EQ(session.GetOption(c.code), c.answer) << "option " << c.code;
   }
   EXPECT_EQ(session.SmallMoveDistance, 500);
   EXPECT_EQ(session.Settings().Option(15), 7) << "option 15 is stored, only not answered";
+  session.SetOption(60, 0);
+  EXPECT_EQ(session.GetOption(59), 0) << "the overview is closed";
 }
 
 TEST_F(SessionTest, PageBorderStaysOffWithoutAPrinter) {

@@ -82,7 +82,7 @@ void TGEWindow::resizeEvent(QResizeEvent* event) {
 
 void TGEWindow::scrollContentsBy(int, int) {
   RepaintAll();
-  session_->RepaintOverview();
+  session_->PostViewportChanged();
 }
 
 void TGEWindow::StoreMousePixel(int32_t x, int32_t y) {

@@ -98,7 +98,8 @@ bool QtUiServices::chooseFont(FontChoice& font) {
   if (!ok) return false;
   font.family = fromQString(chosen.family());
   font.pointSize = chosen.pointSize();
-  font.bold = chosen.bold();
+  // Any weight above normal counts as bold, medium included.
+  font.bold = chosen.weight() > QFont::Normal;
   font.italic = chosen.italic();
   font.underline = chosen.underline();
   font.strikeOut = chosen.strikeOut();
@@ -109,6 +110,21 @@ bool QtUiServices::chooseColor(uint32_t& color) {
   const QColor chosen = QColorDialog::getColor(toQColor(color), owner());
   if (!chosen.isValid()) return false;
   color = toColorRef(chosen);
+  return true;
+}
+
+bool QtUiServices::chooseColorWithCustoms(ColorChoice& choice) {
+  // Qt keeps the dialog's custom colours for the whole process: they are set and read back.
+  const int count = QColorDialog::customCount();
+  for (int i = 0; i < count && size_t(i) < choice.customColors.size(); ++i) {
+    QColorDialog::setCustomColor(i, toQColor(choice.customColors[size_t(i)]));
+  }
+  QColorDialog dialog(toQColor(choice.color), owner());
+  if (!choice.title.empty()) dialog.setWindowTitle(toQString(choice.title));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.color = toColorRef(dialog.selectedColor());
+  choice.customColors.clear();
+  for (int i = 0; i < count; ++i) choice.customColors.push_back(toColorRef(QColorDialog::customColor(i)));
   return true;
 }
 

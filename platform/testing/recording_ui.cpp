@@ -19,6 +19,7 @@ void RecordingUi::clear() {
   answers_.clear();
   messages_.clear();
   fileRequests_.clear();
+  colorTitles_.clear();
   waitDepth_ = 0;
 }
 
@@ -71,6 +72,11 @@ bool RecordingUi::fill(const char* what, T& target) {
 
 bool RecordingUi::chooseFont(FontChoice& font) { return fill("font dialog", font); }
 bool RecordingUi::chooseColor(uint32_t& color) { return fill("colour dialog", color); }
+
+bool RecordingUi::chooseColorWithCustoms(ColorChoice& choice) {
+  colorTitles_.push_back(choice.title);
+  return fill("colour dialog", choice.color);
+}
 bool RecordingUi::choosePrint(PrintChoice& print) { return fill("print dialog", print); }
 bool RecordingUi::choosePageSetup(PageSetupChoice& page) { return fill("page setup dialog", page); }
 

@@ -38,6 +38,22 @@ TEST(RecordingUi, ChoosersAnswerInOrder) {
   EXPECT_EQ(testUi().fileRequests().size(), 2u);
 }
 
+TEST(RecordingUi, ColourDialogsWithCustomColoursKeepTheirCaptions) {
+  testUi().answerColor(0x00FF00u);
+  testUi().answerColor(std::nullopt);
+  ColorChoice choice;
+  choice.color = 0x123456u;
+  choice.title = u"Line Color";
+  choice.customColors = {0x111111u, 0x222222u};
+  EXPECT_TRUE(ui().chooseColorWithCustoms(choice));
+  EXPECT_EQ(choice.color, 0x00FF00u);
+  EXPECT_EQ(choice.customColors, (std::vector<uint32_t>{0x111111u, 0x222222u}));
+  choice.title = u"Background Color";
+  EXPECT_FALSE(ui().chooseColorWithCustoms(choice));
+  EXPECT_EQ(choice.color, 0x00FF00u) << "a cancelled dialog changes nothing";
+  EXPECT_EQ(testUi().colorTitles(), (std::vector<WideString>{u"Line Color", u"Background Color"}));
+}
+
 TEST(RecordingUi, WaitCursorIsBalanced) {
   {
     WaitCursor wait;

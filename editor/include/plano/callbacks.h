@@ -43,6 +43,7 @@ constexpr int32_t cbt_EndResizeBox = 16;
 constexpr int32_t cbt_ChangeStart = 21;
 constexpr int32_t cbt_ChangeEnd = 22;
 constexpr int32_t cbt_ChangedZoom = 26;
+constexpr int32_t cbt_ClosedOverview = 27;
 constexpr int32_t cbt_NewBox = 28;
 constexpr int32_t cbt_NewLine = 29;
 constexpr int32_t cbt_StartDelete = 30;

@@ -17,6 +17,7 @@
 #include "plano/painter.h"
 #include "plano/printer.h"
 
+class GECompartment;
 class GEDiagram;
 class GEFont;
 class GEGraphicalObject;
@@ -171,6 +172,8 @@ class PLANO_API GESession final : public GEDiagramHost {
   int32_t CompartmentHit() const;
   // The font dialogs (compartment 0: the active diagram's default font); 1 on OK.
   int32_t CompartmentFontDialog(int32_t compartmentId);
+  // The same for a compartment of the diagram, registered or not.
+  int32_t CompartmentFontDialog(GECompartment& compartment, GEDiagram& diagram);
   // The style dialogs; 1 on OK.
   int32_t SymbolStyleDialog(int32_t symbolId);
   int32_t AlignSizeDialog();
@@ -189,6 +192,8 @@ class PLANO_API GESession final : public GEDiagramHost {
   void RepaintWindow() override;
   bool OverviewOpen() const override;
   void RepaintOverview() override;
+  // Asks the overview to move its frame to the editor's view once the current event is done.
+  void PostViewportChanged();
   void SetDiagramExtent(int32_t flag, const GERect& rect) override;
   void ScrollIntoView(const GERect& rect, int32_t margin) override;
 
@@ -217,6 +222,8 @@ class PLANO_API GESession final : public GEDiagramHost {
   void ArrowKey(int32_t key);
   void ShowLineEnds();
   void OpenOverview();
+  // The overview stops showing this session.
+  void LeaveOverview();
   bool FontDialog(const GEFont& initial, const WideString& title, GEFont& chosen);
   void DispatchToHost(GECallbackRecord& record);
   bool StartDragOnActive(int32_t x, int32_t y);

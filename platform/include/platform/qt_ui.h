@@ -25,6 +25,7 @@ class VL_PLATFORM_API QtUiServices final : public UiServices {
   std::optional<WideString> chooseFolder(const FileDialogRequest& request) override;
   bool chooseFont(FontChoice& font) override;
   bool chooseColor(uint32_t& color) override;
+  bool chooseColorWithCustoms(ColorChoice& choice) override;
   bool choosePrint(PrintChoice& print) override;
   bool choosePageSetup(PageSetupChoice& page) override;
   void setWaitCursor(bool waiting) override;

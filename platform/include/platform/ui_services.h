@@ -53,6 +53,14 @@ struct FontChoice {
   WideString title;  // empty: the dialog's own title
 };
 
+// A colour dialog with a caption and the custom colours it offers, which come back as the user
+// left them.
+struct ColorChoice {
+  uint32_t color = 0;  // COLORREF 0x00BBGGRR
+  WideString title;    // empty: the dialog's own title
+  std::vector<uint32_t> customColors;
+};
+
 struct PrintChoice {
   WideString printerName;  // empty: the default printer
   WideString outputFile;   // set when printing goes to a file
@@ -77,6 +85,8 @@ class VL_PLATFORM_API UiServices {
   virtual std::optional<WideString> chooseFolder(const FileDialogRequest& request) = 0;
   virtual bool chooseFont(FontChoice& font) = 0;
   virtual bool chooseColor(uint32_t& color) = 0;
+  // Services without their own form answer through the plain colour dialog.
+  virtual bool chooseColorWithCustoms(ColorChoice& choice) { return chooseColor(choice.color); }
   virtual bool choosePrint(PrintChoice& print) = 0;
   virtual bool choosePageSetup(PageSetupChoice& page) = 0;
   virtual void setWaitCursor(bool waiting) = 0;

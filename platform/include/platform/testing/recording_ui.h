@@ -27,6 +27,8 @@ class RecordingUi final : public UiServices {
   // Every box shown so far, in order.
   const std::vector<MessageRequest>& messages() const { return messages_; }
   const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+  // The captions of the colour dialogs that offered custom colours.
+  const std::vector<WideString>& colorTitles() const { return colorTitles_; }
   size_t pendingAnswers() const { return answers_.size(); }
   int waitCursorDepth() const { return waitDepth_; }
   void clear();
@@ -37,6 +39,7 @@ class RecordingUi final : public UiServices {
   std::optional<WideString> chooseFolder(const FileDialogRequest& request) override;
   bool chooseFont(FontChoice& font) override;
   bool chooseColor(uint32_t& color) override;
+  bool chooseColorWithCustoms(ColorChoice& choice) override;
   bool choosePrint(PrintChoice& print) override;
   bool choosePageSetup(PageSetupChoice& page) override;
   void setWaitCursor(bool waiting) override { waitDepth_ += waiting ? 1 : -1; }
@@ -64,6 +67,7 @@ class RecordingUi final : public UiServices {
   std::deque<Answer> answers_;
   std::vector<MessageRequest> messages_;
   std::vector<FileDialogRequest> fileRequests_;
+  std::vector<WideString> colorTitles_;
   int waitDepth_ = 0;
 };
 
