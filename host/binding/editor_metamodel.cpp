@@ -58,8 +58,11 @@ int32_t GetOrCreateLinkType(int32_t classId, const Name& role, int32_t targetCla
   const WideString roleName(role.wide);
   const int32_t id = GetLinkTypeIdByName(classId, roleName.c_str());
   if (id != 0) return id;
-  return CreateLinkType(WideString(inverseRole).c_str(), u"", roleName.c_str(), targetClassId, 3, 4, 0, classId, 1, 3,
-                        0);
+  // The pair is made from the target's side; the entry is the role itself, as a later open
+  // finds it.
+  const int32_t inverse = CreateLinkType(WideString(inverseRole).c_str(), u"", roleName.c_str(), targetClassId, 3, 4,
+                                         0, classId, 1, 3, 0);
+  return inverse != 0 ? GetInverseLinkTypeId(inverse) : 0;
 }
 
 void bindToolDefinition(EditorMetamodel& t) {
