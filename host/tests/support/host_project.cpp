@@ -46,7 +46,11 @@ void HostProjectTest::SetUp() {
   copyToolIntoProject(here / "Tool", here / "Project");
   ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
   tool = buildToolDefinition(toolTable());
-  main.runtime = platform::runtimeFolder();
+  // The runtime folder's pictures without its libraries: no transformation runs.
+  std::filesystem::create_directories(here / "Runtime");
+  std::filesystem::copy(std::filesystem::path(platform::runtimeFolder()) / "Images", here / "Runtime" / "Images",
+                        std::filesystem::copy_options::recursive);
+  main.runtime = (here / "Runtime").string();
   main.repository = (here / "Project").string();
   main.tool = (here / "Tool").string();
   head::setMainWindow(&main, qApp, QGuiApplication::primaryScreen());
