@@ -37,6 +37,11 @@ GEDiagram* GESession::CreateDiagram(GEDiagram* templ) {
   return diagrams_.back().get();
 }
 
+GEDiagram* GESession::AdoptDiagram(std::unique_ptr<GEDiagram> diagram) {
+  diagrams_.push_back(std::move(diagram));
+  return diagrams_.back().get();
+}
+
 int32_t GESession::RemoveDiagram(GEDiagram* diagram) {
   if (!diagram) diagram = active_;
   const auto found = std::find_if(diagrams_.begin(), diagrams_.end(),

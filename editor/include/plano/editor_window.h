@@ -86,6 +86,7 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   int32_t GetBackgroundColor() const { return background_; }
   // The colour without a diagram.
   int32_t ControlColor() const { return controlColor_; }
+  void SetControlColor(int32_t color) { controlColor_ = color; }
   void SetViewMode(bool on);
   bool ViewMode() const { return viewMode_; }
   void SetRestricted(bool on) { restricted_ = on; }

@@ -79,6 +79,8 @@ class PLANO_API GESession final : public GEDiagramHost {
 
   // Diagrams; identifier 0 names the active one.
   GEDiagram* CreateDiagram(GEDiagram* templ);
+  // Takes a diagram made by a reader into the session's list; it does not become active.
+  GEDiagram* AdoptDiagram(std::unique_ptr<GEDiagram> diagram);
   int32_t RemoveDiagram(GEDiagram* diagram);
   GEDiagram* FindDiagram(int32_t id) const;
   GEShape* FindShape(int32_t id, int32_t shapeId) const;

@@ -1,0 +1,12 @@
+#pragma once
+// A line the user has drawn, made in the active diagram with the window's drawn points.
+#include <cstdint>
+
+class GEGraphicalObject;
+class GELine;
+class GESession;
+
+// Between the symbols of these identifiers: a branch when the start, or else the end, is a fork
+// frame; the type applies only without template and when greater than 0. Null when there is no
+// active diagram.
+GELine* CreateUserLine(GESession& session, GEGraphicalObject* templ, int32_t startId, int32_t endId, int32_t type);
