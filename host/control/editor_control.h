@@ -58,10 +58,11 @@ class EditorControl {
   virtual void GESymbolRearrangeCompartments(int32_t symbol) = 0;
 };
 
-// Makes the control of a new diagram window; the program's one way to reach the control.
+// Makes the control of a new diagram window: the registered editor control, created through
+// its class identifier; null when it cannot be created.
 using EditorControlFactory = std::unique_ptr<EditorControl> (*)();
 std::unique_ptr<EditorControl> createEditorControl();
-// Replaces the way controls are made (null restores it); for hosts that bring their own.
+// Replaces the way controls are made (null restores it).
 void setEditorControlFactory(EditorControlFactory factory);
 
 }  // namespace host

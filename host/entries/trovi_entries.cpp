@@ -9,6 +9,7 @@
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
 #include "host/trovi.h"
+#include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
@@ -114,7 +115,14 @@ QWidget* VL_Trovi_OpenEditor(int32_t, int32_t diagramId, int32_t contextId) noex
       return window;
     }
     if (!area || diagramId == 0) return nullptr;
-    return new TMyMDIForm(*area, contextId, diagramId);
+    // Each window holds COM for its control until it is destroyed.
+    CoInitialize(nullptr);
+    std::unique_ptr<host::EditorControl> control = host::createEditorControl();
+    if (!control) {
+      CoUninitialize();
+      return nullptr;
+    }
+    return new TMyMDIForm(*area, std::move(control), contextId, diagramId);
   });
 }
 

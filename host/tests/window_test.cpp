@@ -153,3 +153,24 @@ TEST_F(WindowTest, ARightPressActivatesAnInactiveWindow) {
 
 }  // namespace
 }  // namespace host_testing
+
+namespace host_testing {
+namespace {
+
+// Without a factory of its own, a window creates the registered editor control and shows its
+// widget.
+TEST_F(WindowTest, EmbedsTheRegisteredEditorControl) {
+  host::setEditorControlFactory(nullptr);
+  TMyMDIForm* window = open(classes);
+  ASSERT_NE(window, nullptr);
+  QWidget* control = window->Control().widget();
+  ASSERT_NE(control, nullptr);
+  EXPECT_TRUE(window->isAncestorOf(control));
+  EXPECT_NE(window->EditorDiagram, 0);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Class Diagram Classes");
+  VL_Trovi_CloseEditor(0, classes);
+  EXPECT_TRUE(host::EditorWindows().empty());
+}
+
+}  // namespace
+}  // namespace host_testing

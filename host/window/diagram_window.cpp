@@ -17,6 +17,7 @@
 #include "host/editor_metamodel.h"
 #include "palette/user_tool_bar.h"
 #include "platform/bstr.h"
+#include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
@@ -52,7 +53,8 @@ DeferredMessage::DeferredMessage(int32_t wParam) : QEvent(type()), WParam(wParam
 
 QEvent::Type DeferredMessage::type() { return static_cast<QEvent::Type>(QEvent::User + kWindowMessage); }
 
-TMyMDIForm::TMyMDIForm(QMdiArea& area, int32_t context, int32_t diagram) : DiagramWindow(createEditorControl()) {
+TMyMDIForm::TMyMDIForm(QMdiArea& area, std::unique_ptr<EditorControl> control, int32_t context, int32_t diagram)
+    : DiagramWindow(std::move(control)) {
   DiagramId = diagram;
   FontName = bstrValue(VL_Mavo_GetProjectFontNameW());
   FontCharset = VL_Mavo_GetProjectFontCharset();
@@ -98,6 +100,7 @@ TMyMDIForm::~TMyMDIForm() {
   }
   auto& windows = EditorWindows();
   windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  CoUninitialize();
 }
 
 void TMyMDIForm::createForm() {

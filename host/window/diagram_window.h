@@ -44,9 +44,9 @@ class DeferredMessage final : public QEvent {
 
 class TMyMDIForm final : public QMdiSubWindow {
  public:
-  // A window for the diagram in the MDI area; context is the element to make active for an
-  // ordinary diagram and the diagram type for the profile window.
-  TMyMDIForm(QMdiArea& area, int32_t context, int32_t diagram);
+  // A window for the diagram in the MDI area, showing it in the control; context is the
+  // element to make active for an ordinary diagram and the diagram type for the profile window.
+  TMyMDIForm(QMdiArea& area, std::unique_ptr<EditorControl> control, int32_t context, int32_t diagram);
   ~TMyMDIForm() override;
 
   // Always true: cancels a pending new symbol; an ordinary window saves its diagram and
