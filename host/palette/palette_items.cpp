@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "host/editor_metamodel.h"
-#include "platform/bstr.h"
+#include "host/property_text.h"
 #include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 
 namespace host {
 namespace {
-
-WideString textOf(int32_t object, int32_t attribute) {
-  platform::BstrHolder value;
-  GetPropertyValue(value.out(), object, attribute);
-  return WideString(value.text());
-}
 
 // The partners of the holder over the role, in link order; none without a holder.
 std::vector<int32_t> itemsOfHolder(int32_t diagramType, int32_t holderRole, int32_t itemRole) {
@@ -35,9 +29,20 @@ PaletteItemKind kindOf(int32_t element) {
   return PaletteItemKind::Box;
 }
 
+// One item per partner of the holder, from its caption, picture and number, sorted by number.
 template <typename Item>
-void sortByNr(std::vector<Item>& items) {
+std::vector<Item> itemsOf(const std::vector<int32_t>& elements, const PictureItemIds& attrs) {
+  std::vector<Item> items;
+  for (int32_t element : elements) {
+    Item item;
+    item.Element = element;
+    item.Caption = propertyText(element, attrs.caption);
+    item.Picture = propertyText(element, attrs.picture);
+    item.Nr = numberOrZero(propertyText(element, attrs.nr));
+    items.push_back(std::move(item));
+  }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Nr < b.Nr; });
+  return items;
 }
 
 }  // namespace
@@ -46,35 +51,15 @@ int32_t numberOrZero(const WideString& text) { return platform::StrToIntDef(text
 
 std::vector<TPaletteItem> paletteItemsOf(int32_t diagramType) {
   const EditorMetamodel& ids = editorIds();
-  const PictureItemIds& attrs = ids.paletteElement;
-  std::vector<TPaletteItem> items;
-  for (int32_t element : itemsOfHolder(diagramType, ids.graphDiagramType.palette, ids.palette.paletteElement)) {
-    TPaletteItem item;
-    item.Element = element;
-    item.Caption = textOf(element, attrs.caption);
-    item.Picture = textOf(element, attrs.picture);
-    item.Nr = numberOrZero(textOf(element, attrs.nr));
-    item.ItemKind = kindOf(element);
-    items.push_back(std::move(item));
-  }
-  sortByNr(items);
+  std::vector<TPaletteItem> items = itemsOf<TPaletteItem>(
+      itemsOfHolder(diagramType, ids.graphDiagramType.palette, ids.palette.paletteElement), ids.paletteElement);
+  for (TPaletteItem& item : items) item.ItemKind = kindOf(item.Element);
   return items;
 }
 
 std::vector<TToolbarItem> toolItemsOf(int32_t diagramType) {
   const EditorMetamodel& ids = editorIds();
-  const PictureItemIds& attrs = ids.tool;
-  std::vector<TToolbarItem> items;
-  for (int32_t element : itemsOfHolder(diagramType, ids.graphDiagramType.toolbar, ids.toolbar.tool)) {
-    TToolbarItem item;
-    item.Element = element;
-    item.Caption = textOf(element, attrs.caption);
-    item.Picture = textOf(element, attrs.picture);
-    item.Nr = numberOrZero(textOf(element, attrs.nr));
-    items.push_back(std::move(item));
-  }
-  sortByNr(items);
-  return items;
+  return itemsOf<TToolbarItem>(itemsOfHolder(diagramType, ids.graphDiagramType.toolbar, ids.toolbar.tool), ids.tool);
 }
 
 }  // namespace host

@@ -10,22 +10,20 @@ namespace host {
 
 enum class PaletteItemKind : uint32_t { Box = 0, Line = 1, Pin = 2 };
 
-struct TPaletteItem {
+// What a palette item and a tool have alike: their object, hint, picture and number.
+struct PictureItem {
   int32_t Element = 0;
   WideString Caption;
   WideString Picture;
   int32_t ImageIndex = -1;
   int32_t Nr = 0;
-  PaletteItemKind ItemKind = PaletteItemKind::Box;
-  int32_t LineType = 0;
 };
 
-struct TToolbarItem {
-  int32_t Element = 0;
-  WideString Caption;
-  WideString Picture;
-  int32_t ImageIndex = -1;
-  int32_t Nr = 0;
+struct TToolbarItem : PictureItem {};
+
+struct TPaletteItem : PictureItem {
+  PaletteItemKind ItemKind = PaletteItemKind::Box;
+  int32_t LineType = 0;
 };
 
 // Empty when the type has no palette (toolbar) or it has no items.

@@ -15,6 +15,7 @@
 #include "head/text_conversion.h"
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
+#include "host/property_text.h"
 #include "palette/user_tool_bar.h"
 #include "platform/bstr.h"
 #include "platform/com/class_factory.h"
@@ -39,12 +40,6 @@ constexpr int32_t kSelectedSymbolsColour = 0xB97D53;
 WideString bstrValue(BSTR text) {
   platform::BstrHolder holder(text);
   return WideString(holder.text());
-}
-
-WideString textOf(int32_t object, int32_t attribute) {
-  platform::BstrHolder value;
-  GetPropertyValue(value.out(), object, attribute);
-  return WideString(value.text());
 }
 
 }  // namespace
@@ -179,8 +174,8 @@ void TMyMDIForm::UpdateCaption() {
   const EditorMetamodel& ids = editorIds();
   WideString typeText;
   if (IsOrdinary()) {
-    DiagramCaption = textOf(DiagramId, ids.graphDiagram.caption);
-    typeText = textOf(DiagramType, ids.graphDiagramType.caption);
+    DiagramCaption = propertyText(DiagramId, ids.graphDiagram.caption);
+    typeText = propertyText(DiagramType, ids.graphDiagramType.caption);
   } else {
     DiagramCaption = bstrValue(VL_Mavo_GetProjectNameW());
     typeText = DiagramId == kMetamodelDiagram ? u"Metamodel" : u"Profile";

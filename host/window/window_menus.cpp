@@ -10,6 +10,7 @@
 
 #include "head/messages.h"
 #include "host/editor_metamodel.h"
+#include "host/property_text.h"
 #include "host/trovi.h"
 #include "palette/palette_items.h"
 #include "platform/bstr.h"
@@ -162,9 +163,7 @@ void TMyMDIForm::setBackgroundColour() {
 void TMyMDIForm::applyDefaultBackground() {
   int32_t colour = kDefaultBackground;
   if (IsOrdinary()) {
-    platform::BstrHolder text;
-    GetPropertyValue(text.out(), DiagramType, editorIds().graphDiagramType.bkgColor);
-    colour = colourOf(WideString(text.text()));
+    colour = colourOf(propertyText(DiagramType, editorIds().graphDiagramType.bkgColor));
   }
   DiagramWindow->GEDiagramSetBkgColor(EditorDiagram, colour);
 }
