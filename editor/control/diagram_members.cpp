@@ -63,9 +63,9 @@ HRESULT TGEWindowImpl::GEDiagramLoadForVL(MemHandle Handle, int32_t* DiagramId) 
   platform::MemoryBlockPtr block(Handle);
   return Answer("GEDiagramLoadForVL", DiagramId, [&] {
     GESession& session = Session();
-    std::unique_ptr<GEDiagram> loaded = block ? LoadDiagramForVL(session, std::move(block)) : nullptr;
-    // A refused block still gives the diagram made for it, empty.
-    return loaded ? Adopted(session, std::move(loaded)) : session.CreateDiagram(nullptr)->GetId();
+    // A refused block leaves no diagram: an empty one in its place would pass for the stored
+    // diagram, and saving it would lose that diagram's contents.
+    return block ? Adopted(session, LoadDiagramForVL(session, std::move(block))) : 0;
   });
 }
 

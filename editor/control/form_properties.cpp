@@ -122,7 +122,8 @@ HRESULT TGEWindowImpl::get_Font(IFontObject** value) {
 HRESULT TGEWindowImpl::put_Font(IFontObject* value) {
   if (!value) return E_POINTER;
   FontDescription description;
-  if (FAILED(value->GetDescription(&description))) return E_INVALIDARG;
+  const HRESULT read = Reported([&] { return value->GetDescription(&description); });
+  if (FAILED(read)) return read;
   return PutProperty(kFont, [&] { Form().setFont(FontOf(description)); });
 }
 

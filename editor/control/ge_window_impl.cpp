@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "control/control_form.h"
+#include "control/member_barrier.h"
 #include "control/module_usage.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
@@ -17,6 +18,8 @@ TGEWindowImpl::TGEWindowImpl()
   form_ = new GEControlForm([this](int32_t event) { FireEvent(event); });
   // Bound now, so that reports made before the host's first option reach the sinks.
   form_->Session().ConnectSink(this);
+  // The form goes with the control or, embedded, with the host's window; its session first.
+  QObject::connect(form_, &QObject::destroyed, [this] { FireEvent(ev_OnDestroy); });
   FireEvent(ev_OnCreate);
 }
 
@@ -24,8 +27,6 @@ TGEWindowImpl::~TGEWindowImpl() {
   if (form_) {
     form_->Session().DisconnectSink(this);
     delete form_.data();
-    DISPPARAMS none;
-    FireToSinks(ev_OnDestroy, none);
   }
   events_.DisconnectAll();
   propertyNotify_.DisconnectAll();
@@ -82,11 +83,13 @@ QWidget* TGEWindowImpl::Widget() { return form_.data(); }
 
 void TGEWindowImpl::FireEvent(DISPID event) {
   // While the control is destroyed only OnDestroy goes out, after the form has gone.
-  if (references_ == 0) return;
+  const bool destroying = references_ == 0;
+  if (destroying && event != ev_OnDestroy) return;
   // A sink may release the control while it handles the event.
-  platform::com::ComPtr<IGEWindow> self(this);
+  platform::com::ComPtr<IGEWindow> self(destroying ? nullptr : this);
   DISPPARAMS none;
-  FireToSinks(event, none);
+  // Form events come from Qt's event handlers, which no exception may reach.
+  plano::control::Guarded("form event", [&] { FireToSinks(event, none); });
 }
 
 void TGEWindowImpl::FireToSinks(DISPID event, DISPPARAMS& params) { platform::com::invokeSinks(events_, event, params); }

@@ -39,7 +39,8 @@ class TGEWindowImpl final : public IGEWindow,
   GE_WINDOW_MEMBERS
 #undef GE_MEMBER
 
-  // The form's events, fired to the connected sinks.
+  // The form's events, fired to the connected sinks; while the control is destroyed only
+  // OnDestroy.
   void FireEvent(DISPID event);
 
  private:

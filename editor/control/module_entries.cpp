@@ -1,10 +1,13 @@
 // The entries of the module plano.so, by which the registration tool and CoCreateInstance reach
 // the control. Loading the module does nothing by itself.
 #include "control/ge_window_impl.h"
+#include "control/member_barrier.h"
 #include "control/module_usage.h"
 #include "control/registration.h"
 #include "platform/loader.h"
 #include "plano/export.h"
+
+using plano::control::Reported;
 
 extern "C" {
 
@@ -12,17 +15,21 @@ PLANO_API HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** o
   if (!object) return E_POINTER;
   *object = nullptr;
   if (clsid != CLSID_GEWindow) return CLASS_E_CLASSNOTAVAILABLE;
-  platform::com::ComPtr<IClassFactory> factory = platform::com::ComPtr<IClassFactory>::adopt(
-      new platform::com::ClassFactory([] { return static_cast<IGEWindow*>(TGEWindowImpl::Create()); },
-                                      ControlModuleUsage()));
-  return factory->QueryInterface(iid, object);
+  return Reported([&] {
+    auto factory = platform::com::ComPtr<IClassFactory>::adopt(
+        new platform::com::ClassFactory([] { return static_cast<IGEWindow*>(TGEWindowImpl::Create()); },
+                                        ControlModuleUsage()));
+    return factory->QueryInterface(iid, object);
+  });
 }
 
 PLANO_API HRESULT DllCanUnloadNow() { return ControlModuleUsage().inUse() ? S_FALSE : S_OK; }
 
 PLANO_API HRESULT DllRegisterServer() {
-  return RegisterControl(platform::moduleFileOf(reinterpret_cast<const void*>(&DllRegisterServer)));
+  return Reported([] { return RegisterControl(platform::moduleFileOf(reinterpret_cast<const void*>(&DllRegisterServer))); });
 }
 
-PLANO_API HRESULT DllUnregisterServer() { return UnregisterControl(); }
+PLANO_API HRESULT DllUnregisterServer() {
+  return Reported([] { return UnregisterControl(); });
+}
 }

@@ -8,8 +8,6 @@ namespace {
 constexpr int32_t kRemoved = 1;
 constexpr int32_t kRefused = 0;
 constexpr int32_t kNothingToRemove = 2;
-constexpr int32_t cbt_StartDelete = 30;
-constexpr int32_t cbt_EndDelete = 31;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -112,4 +113,20 @@ void GEDiagram::PlaceSequence() {
   for (auto& line : lines_) {
     if (IsMessage(*line)) PlaceMessage(*line, y, *this);
   }
+}
+
+bool GEDiagram::SortLinesByFirstY() {
+  const int32_t n = GetLineCount();
+  std::vector<int32_t> order(size_t(n), 0), keys(size_t(n), 0);
+  for (int32_t i = 0; i < n; ++i) {
+    order[size_t(i)] = i;
+    const PointCollection& points = lines_[size_t(i)]->Points();
+    keys[size_t(i)] = points.Count() > 0 ? points.At(0).y : 0;
+  }
+  if (!SortByKeys(n, order.data(), keys.data())) return false;
+  std::vector<std::unique_ptr<GELine>> sorted;
+  sorted.reserve(size_t(n));
+  for (const int32_t index : order) sorted.push_back(std::move(lines_[size_t(index)]));
+  lines_ = std::move(sorted);
+  return true;
 }

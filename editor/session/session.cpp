@@ -110,6 +110,7 @@ void GESession::Clean() {
   active_ = nullptr;
   diagrams_.clear();
   objects_ = std::make_unique<ObjectTable>();
+  hoveredId_ = 0;
   extent_ = GERect{};
   if (window_) {
     window_->SetBackgroundColor(window_->ControlColor());

@@ -216,6 +216,19 @@ TEST_F(ControlEventsTest, FormEventsFollowTheFormsOwnWork) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), ev_OnDblClick), heard.end());
 }
 
+TEST_F(ControlEventsTest, HostDestroyingTheWidgetFiresOnDestroy) {
+  EventSink& sink = sinks[0];
+  ConnectSink(0);
+  delete Widget();
+  ASSERT_FALSE(sink.events.empty());
+  EXPECT_EQ(sink.events.back().dispid, ev_OnDestroy);
+  control.reset();
+  EXPECT_EQ(std::count_if(sink.events.begin(), sink.events.end(),
+                          [](const ReceivedEvent& e) { return e.dispid == ev_OnDestroy; }),
+            1)
+      << "once";
+}
+
 TEST_F(ControlEventsTest, ReleasingTheControlFiresOnDestroyAndFreesTheSinks) {
   EventSink& sink = sinks[0];
   ConnectSink(0);

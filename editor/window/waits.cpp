@@ -50,6 +50,7 @@ void TGEWindow::SetState(uint8_t state) {
 void TGEWindow::CancelUserNew() {
   EndWaits();
   SetState(ws_Idle);
+  TrackIdleCursor();
 }
 
 void TGEWindow::CancelByUser() {

@@ -69,8 +69,9 @@ void TGEWindow::wheelEvent(QWheelEvent* event) {
   SetVpos(Vpos() - pixels);
   session_->RepaintOverview();
   // The mouse stayed on its pixel, so it now points at another place of the diagram.
+  const int32_t oldX = mouseX_, oldY = mouseY_;
   StoreMousePixel(mousePixelX_, mousePixelY_);
-  MouseMove();
+  MouseMove(mouseX_ - oldX, mouseY_ - oldY);
 }
 
 void TGEWindow::resizeEvent(QResizeEvent* event) {
@@ -95,14 +96,15 @@ void TGEWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   StoreMousePixel(p.x(), p.y());
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-    MousePress(event->button() == Qt::LeftButton, p.x(), p.y(), event->modifiers());
+    MousePress(event->button() == Qt::LeftButton, event->modifiers());
   }
 }
 
 void TGEWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  const int32_t oldX = mouseX_, oldY = mouseY_;
   StoreMousePixel(p.x(), p.y());
-  MouseMove();
+  MouseMove(mouseX_ - oldX, mouseY_ - oldY);
 }
 
 void TGEWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -72,12 +72,14 @@ void TGEWindow::PaintRubber(QPainter& painter) {
   painter.setPen(QPen(ToQColor(kRubberColor), 3));
   painter.setBrush(Qt::NoBrush);
   painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  if (rubber_.kind == RubberFigure::Polyline) {
-    for (int32_t i = 1; i < points_.Count(); ++i) {
-      const GPoint& a = points_.At(i - 1);
-      const GPoint& b = points_.At(i);
-      painter.drawLine(DiagramToClientX(a.x), DiagramToClientY(a.y), DiagramToClientX(b.x), DiagramToClientY(b.y));
-    }
+  auto segment = [&](const GPoint& a, const GPoint& b) {
+    painter.drawLine(DiagramToClientX(a.x), DiagramToClientY(a.y), DiagramToClientX(b.x), DiagramToClientY(b.y));
+  };
+  if (rubber_.kind == RubberFigure::Segment) {
+    segment(rubber_.from, rubber_.to);
+  } else if (rubber_.kind == RubberFigure::Polyline || rubber_.kind == RubberFigure::PolylineTo) {
+    for (int32_t i = 1; i < points_.Count(); ++i) segment(points_.At(i - 1), points_.At(i));
+    if (rubber_.kind == RubberFigure::PolylineTo && points_.Count() > 0) segment(points_.At(points_.Count() - 1), rubber_.to);
   } else {
     const QRect r = ToQRect(DiagramToClientRect(rubber_.rect));
     painter.drawRect(r);

@@ -31,7 +31,13 @@ HRESULT ClassFactory::CreateInstance(IUnknown* outer, const IID& iid, void** obj
   if (!object) return E_POINTER;
   *object = nullptr;
   if (outer) return CLASS_E_NOAGGREGATION;
-  IUnknown* created = create_();
+  IUnknown* created = nullptr;
+  // The object is the module's; nothing it throws may cross back into the caller.
+  try {
+    created = create_();
+  } catch (...) {
+    return E_FAIL;
+  }
   if (!created) return E_OUTOFMEMORY;
   const HRESULT hr = created->QueryInterface(iid, object);
   created->Release();

@@ -15,9 +15,9 @@ void CoUninitialize() {
   if (initialisations > 0) --initialisations;
 }
 
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
+namespace {
+
+HRESULT createInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid, void** object) {
   if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
   const auto registration = platform::com::findClass(clsid);
   if (!registration || registration->modulePath.empty()) return REGDB_E_CLASSNOTREG;
@@ -33,12 +33,28 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, 
   return factory->CreateInstance(outer, iid, object);
 }
 
+}  // namespace
+
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  try {
+    return createInstance(clsid, outer, context, iid, object);
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
 HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
   if (!progId || !clsid) return E_POINTER;
-  const auto registration = platform::com::findClassByProgId(platform::toUtf8(progId));
-  if (!registration) return CO_E_CLASSSTRING;
-  *clsid = registration->clsid;
-  return S_OK;
+  try {
+    const auto registration = platform::com::findClassByProgId(platform::toUtf8(progId));
+    if (!registration) return CO_E_CLASSSTRING;
+    *clsid = registration->clsid;
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
 }
 
 namespace platform::com {

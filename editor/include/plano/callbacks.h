@@ -29,10 +29,28 @@ class PLANO_API GECallbackSink {
 
 // Codes the session and its window send besides those of the diagram.
 constexpr int32_t cbt_NewContents = 3;
+constexpr int32_t cbt_ChangeConnection = 5;
+constexpr int32_t cbt_CallAction = 6;
+constexpr int32_t cbt_RightMouseUp = 7;
 constexpr int32_t cbt_KeyDown = 8;
+constexpr int32_t cbt_MouseDblClick = 9;
+constexpr int32_t cbt_LeftMouseUp = 10;
+constexpr int32_t cbt_StartMoveBox = 11;
+constexpr int32_t cbt_StartResizeBox = 12;
+constexpr int32_t cbt_StartMoveLine = 14;
+constexpr int32_t cbt_EndMoveBox = 15;
+constexpr int32_t cbt_EndResizeBox = 16;
+constexpr int32_t cbt_ChangeStart = 21;
+constexpr int32_t cbt_ChangeEnd = 22;
 constexpr int32_t cbt_ChangedZoom = 26;
+constexpr int32_t cbt_NewBox = 28;
+constexpr int32_t cbt_NewLine = 29;
+constexpr int32_t cbt_StartDelete = 30;
+constexpr int32_t cbt_EndDelete = 31;
+constexpr int32_t cbt_EndMoveLine = 33;
 constexpr int32_t cbt_CancelNew = 34;
 constexpr int32_t cbt_KeyDownMessage = 39;
+constexpr int32_t cbt_MouseOverSymbol = 78;
 
 // The answer a host that writes nothing gives to the codes that preset it.
 constexpr int32_t kPresetYes = 17;

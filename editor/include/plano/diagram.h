@@ -141,6 +141,9 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   void ReroutePaths();
   void RerouteSelectedPaths();
   void PlaceSequence();
+  // The lines in the order of the y of their first points, equal ones keeping their order;
+  // answers whether the order changed.
+  bool SortLinesByFirstY();
 
   // Snapshots and undo states.
   void WriteStream(TSingleMemStream& stream);

@@ -12,6 +12,8 @@
 #include "plano/services.h"
 
 class CompartmentTextEngine;
+class GEGraphicalSymbol;
+class GELine;
 class GESession;
 class QEventLoop;
 class QtTextMeasurer;
@@ -21,10 +23,37 @@ enum GEWindowState : uint8_t {
   ws_Idle = 0,
   ws_DrawRectilinear = 3,
   ws_DrawPolyline = 4,
+  ws_Move = 5,
+  ws_Resize = 6,
+  ws_Lasso = 7,
+  ws_MoveSegment = 8,
+  ws_MoveBend = 9,
+  ws_MoveLineEnd = 10,
+  ws_MovePoint = 11,
   ws_WaitNewBox = 12,
   ws_PlaceNewBox = 13,
   ws_WaitRectilinear = 14,
+  ws_WaitPaste = 15,
+  ws_PlacePaste = 16,
+  ws_PageBorder = 20,
   ws_WaitPolyline = 24,
+  ws_MoveFreeSegment = 25,
+};
+
+// The window's cursors by number; 0 is the default arrow.
+enum GECursor : int32_t {
+  cr_Default = 0,
+  cr_NewBox = 5,
+  cr_NewLine = 6,
+  cr_Lasso = 7,
+  cr_Move = 8,
+  cr_MoveLink = 9,
+  cr_SizeWE = 10,
+  cr_SizeNS = 11,
+  cr_SizeNESW = 12,
+  cr_SizeNWSE = 13,
+  cr_HandPoint = -21,
+  cr_HourGlass = -11,
 };
 
 // Line types of a new line.
@@ -34,8 +63,28 @@ constexpr int32_t kPolyline = 16;
 // What the paint event draws over the diagram while a drag is shown: a rectangle (with a
 // cross at its centre for moves) or the point list. The mouse interaction sets it.
 struct RubberFigure {
-  enum Kind { None, Rectangle, RectangleWithCross, Polyline } kind = None;
+  enum Kind { None, Rectangle, RectangleWithCross, Polyline, PolylineTo, Segment } kind = None;
   GERect rect;
+  // PolylineTo: the point list and a segment from its last point to `to`; Segment: from-to.
+  GPoint from;
+  GPoint to;
+};
+
+// The geometry of the drag in progress.
+struct GEDrag {
+  GPoint anchor;
+  int32_t borderFlags = 0;
+  int32_t bendKind = 0;
+  int32_t segmentDirection = 0;
+  GPoint segmentStart;
+  GPoint segmentEnd;
+  // Bend drags: the bend and its two neighbours; end drags: the end and its neighbour.
+  GPoint previous;
+  GPoint bend;
+  GPoint next;
+  // The compartment, label or point grabbed; -1 the symbol itself or a line's end, -2 a line's start.
+  int32_t grabbed = -1;
+  bool clickPending = false;
 };
 
 class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
@@ -105,6 +154,22 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   int32_t MouseX() const { return mouseX_; }
   int32_t MouseY() const { return mouseY_; }
   const RubberFigure& Rubber() const { return rubber_; }
+  GEDrag& Drag() { return drag_; }
+  int32_t GrabbedIndex() const { return drag_.grabbed; }
+  int32_t CursorCode() const { return cursor_; }
+  void SetCursorCode(int32_t code);
+
+  // Arming a drag from a press; every arming but the lasso's and the page border's does nothing
+  // in view mode.
+  void ArmMove(const GERect& rect);
+  void ArmResize(int32_t flags, const GERect& rect);
+  void ArmSegmentDrag(GELine& line, int32_t index);
+  void ArmPointDrag(GELine& line, int32_t index);
+  void ArmLasso(int32_t x, int32_t y);
+  void ArmPageBorder(int32_t width, int32_t height, int32_t flag);
+  void ArmPastePlacement(const GERect& rect);
+  // The link of the symbol's compartment under the point; -1 without a compartment, text or link.
+  int32_t LinkIndexAt(GEGraphicalSymbol& symbol, int32_t compartment, int32_t x, int32_t y);
 
   // Repaints in diagram units.
   void RepaintRect(const GERect& rect, int32_t margin, bool erase) override;
@@ -121,6 +186,7 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool Wait(uint8_t waiting, uint8_t drawing);
@@ -133,11 +199,27 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   void PaintRubber(QPainter& painter);
   void StoreMousePixel(int32_t x, int32_t y);
   void RepaintPixels(const QRect& rect);
-  // Stand-ins of the mouse interaction.
-  void MousePress(bool left, int32_t x, int32_t y, Qt::KeyboardModifiers modifiers);
-  void MouseMove();
+  // The mouse interaction.
+  void MousePress(bool left, Qt::KeyboardModifiers modifiers);
+  void LeftMouseDown(bool shift);
+  void RightMouseDown();
+  void MouseMove(int32_t dx, int32_t dy);
+  bool StartPendingDrag(int32_t pendingCode);
+  void MoveInState(int32_t& dx, int32_t& dy);
+  void MoveBend(int32_t dx, int32_t dy);
+  void MovePageBorder();
+  void AutoScroll(int32_t& dx, int32_t& dy);
   void MouseRelease(bool left);
+  void LeftMouseUp();
+  void ReleaseInState();
+  void RightMouseUp();
+  void DoubleClick();
   void CancelAction();
+  void TrackIdleCursor();
+  void ShowRubber(RubberFigure::Kind kind);
+  void HideRubber();
+  void RepaintRubber();
+  void DrawNewLineRubber();
 
   std::unique_ptr<QtTextMeasurer> measurer_;
   std::unique_ptr<CompartmentTextEngine> textEngine_;
@@ -160,6 +242,8 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   uint8_t state_ = ws_Idle;
   PointCollection points_;
   RubberFigure rubber_;
+  GEDrag drag_;
+  int32_t cursor_ = cr_Default;
   int32_t mouseX_ = 0;
   int32_t mouseY_ = 0;
   int32_t mousePixelX_ = 0;

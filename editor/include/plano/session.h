@@ -21,7 +21,10 @@ class GEDiagram;
 class GEFont;
 class GEGraphicalObject;
 class GEObject;
+class GELine;
 class GEShape;
+class GEBox;
+class GEGraphicalSymbol;
 class TGEWindow;
 class TextLayout;
 
@@ -126,6 +129,36 @@ class PLANO_API GESession final : public GEDiagramHost {
   int32_t NewLineEnd = 0;
   int32_t NewLineType = 1;
 
+  // The mouse gestures of the window, in diagram units.
+  void LeftMouseDownAt(int32_t x, int32_t y);
+  void ShiftClickAt(int32_t x, int32_t y);
+  void RightMouseDownAt(int32_t x, int32_t y);
+  // The cursor for the idle mouse at the point; reports the symbol under it to the host.
+  int32_t TrackMouse(int32_t x, int32_t y);
+  // The identifier of the symbol last reported under the mouse, 0 none.
+  int32_t HoveredSymbol() const { return hoveredId_; }
+
+  // The operations that complete a gesture.
+  void FireNewBox();
+  void FireNewLine(int32_t type);
+  int32_t CreateUserBox(int32_t templateId);
+  int32_t CreateUserPin(int32_t templateId);
+  int32_t CreateUserLine(int32_t templateId);
+  void EndMoveBoxes(int32_t dx, int32_t dy, const GERect& rect);
+  void EndResizeBox(const GERect& rect);
+  void LassoSelect(const GERect& rect);
+  // 2 for an unknown diagram or symbol or nothing to delete, 0 when the host refused.
+  int32_t RemoveSymbol(int32_t diagramId, int32_t symbolId);
+  bool InvalidateSelection();
+  bool ClearSelectionArea();
+
+  // Line drags and reconnection.
+  void EndMoveLine(int32_t index, bool endMoved);
+  // Answers whether the host refused the new end.
+  bool ReconnectLineEnd(GELine& line, GEGraphicalSymbol* symbol, bool isStart);
+  // The host's own rewiring, without callbacks; 0 when the line or an end is unknown.
+  int32_t ChangeLineEnds(int32_t lineId, int32_t startId, int32_t endId);
+
   // Key commands of the editor, with modifier bits 1 Shift, 2 Alt, 4 Ctrl.
   void KeyDown(int32_t key, int32_t modifiers);
   void ScrollToCurrent();
@@ -144,6 +177,8 @@ class PLANO_API GESession final : public GEDiagramHost {
   // Clipboard, pictures and animation; each answers 1 when it did its work.
   int32_t CopyToClipboard(GEDiagram* diagram, int32_t contentsFlag, int32_t format);
   int32_t PasteFromClipboard(GEDiagram* diagram, int32_t format);
+  // The paste buffer inserted where the user placed its rectangle, offset by (dx, dy).
+  void PastePlaced(int32_t dx, int32_t dy, const GERect& rect);
   int32_t SaveAsPicture(GEDiagram* diagram, const WideString& fileName);
   int32_t StartAnimation(int32_t symbolId, int32_t startTime, int32_t interval);
 
@@ -184,8 +219,24 @@ class PLANO_API GESession final : public GEDiagramHost {
   void OpenOverview();
   bool FontDialog(const GEFont& initial, const WideString& title, GEFont& chosen);
   void DispatchToHost(GECallbackRecord& record);
-  // Stand-ins of later work behind the session.
+  bool StartDragOnActive(int32_t x, int32_t y);
+  bool StartDragOnBox(GEGraphicalSymbol*& symbol, int32_t x, int32_t y);
+  bool StartDragOnLine(GELine& line, int32_t x, int32_t y);
+  bool StartDragOnCompartment(GEGraphicalSymbol& symbol, int32_t x, int32_t y);
+  bool RightClickHits(GEGraphicalSymbol* symbol, int32_t x, int32_t y);
+  void ArmLassoOrPageBorder(int32_t x, int32_t y);
+  void ReportHovered(GEGraphicalObject* symbol);
+  int32_t TrackActiveBox(GEGraphicalSymbol& symbol, int32_t x, int32_t y);
+  int32_t TrackActiveLine(GELine& line, int32_t x, int32_t y);
+  int32_t TrackUnderPoint(int32_t x, int32_t y);
+  int32_t LinkCursor(GEGraphicalSymbol& symbol, int32_t x, int32_t y, int32_t otherwise) const;
+  int32_t PageBorderNear(int32_t x, int32_t y) const;
+  bool EndMoveActive(GEGraphicalSymbol& symbol, int32_t dx, int32_t dy, GEBox* father);
+  void EndMoveSelection(int32_t dx, int32_t dy, GEBox* father);
+  void EndMoveMessage(GELine& line);
+  void AfterLineMoved(GELine& line, int32_t index);
   void DeleteKey();
+  // Stand-ins of later work behind the session.
   void CopyPicture(int32_t code);
 
   std::unique_ptr<ObjectTable> objects_;
@@ -206,4 +257,5 @@ class PLANO_API GESession final : public GEDiagramHost {
   std::unique_ptr<GEPrinter> printer_;
   int32_t pageWidth_ = 0;
   int32_t pageHeight_ = 0;
+  int32_t hoveredId_ = 0;
 };

@@ -1,0 +1,340 @@
+// The members on whole diagrams, with identifiers of every kind and the edge cases of the
+// interface.
+#include <filesystem>
+
+#include "platform/testing/recording_ui.h"
+#include "plano/boxes.h"
+#include "plano/diagram.h"
+#include "plano/lines.h"
+#include "plano/editor_window.h"
+#include "plano/session.h"
+#include "tests/control_fixture.h"
+#include "tests/host_block_helpers.h"
+
+using namespace plano_test;
+using platform::testing::testUi;
+
+namespace {
+
+constexpr int32_t kUnknown = 999;
+
+// One active diagram with a box, and a second diagram that is not active.
+struct ControlDiagramTest : ControlFixture {
+  ControlDiagramTest() {
+    active = NewDiagram();
+    control->GESetActiveDiagram(active);
+    box = NewBox(active);
+    other = NewDiagram();
+  }
+  GESession& Session() { return *control->GEGetSession(); }
+  GEDiagram& Diagram(int32_t id) { return *Session().FindDiagram(id); }
+  int32_t BoxCount(int32_t diagram) {
+    int32_t count = -1;
+    control->GEDiagramGetBoxCount(diagram, &count);
+    return count;
+  }
+
+  int32_t active = 0;
+  int32_t box = 0;
+  int32_t other = 0;
+};
+
+// Identifiers other than 0 that name no diagram: nothing, or a symbol.
+TEST_F(ControlDiagramTest, IdentifiersNamingNoDiagramReachNoDiagram) {
+  Diagram(active).SetModified(true);
+  for (const int32_t id : {kUnknown, box, -1}) {
+    SCOPED_TRACE(id);
+    int32_t number = -5;
+    VARIANT_BOOL flag = VARIANT_TRUE;
+    EXPECT_EQ(control->GEDiagramGetZoom(id, &number), S_OK);
+    EXPECT_EQ(number, 1000);
+    control->GEDiagramGetBkgColor(id, &number);
+    EXPECT_EQ(number, static_cast<TGEWindow*>(Widget())->GetBackgroundColor()) << "the window's colour";
+    control->GEDiagramGetLayout(id, &number);
+    EXPECT_EQ(number, 3);
+    control->GEDiagramGetLayoutStyle(id, &number);
+    EXPECT_EQ(number, 0);
+    control->GEDiagramGetModified(id, 1, &flag);
+    EXPECT_EQ(flag, VARIANT_FALSE);
+    for (auto count : {&IGEWindow::GEDiagramGetBoxCount, &IGEWindow::GEDiagramGetLineCount,
+                       &IGEWindow::GEDiagramGetForkCount}) {
+      number = -5;
+      (control.get()->*count)(id, &number);
+      EXPECT_EQ(number, 0);
+    }
+    control->GEDiagramGetBox(id, 0, &number);
+    EXPECT_EQ(number, 0);
+    control->GEDiagramRemoveSymbol(id, box, &number);
+    EXPECT_EQ(number, 2);
+    control->GEDiagramCreateBox(id, 0, &number);
+    EXPECT_EQ(number, 0);
+    control->GEDiagramCreateLine(id, 0, box, box, 1, &number);
+    EXPECT_EQ(number, 0);
+    control->GEDiagramGetBoxFromPosition(id, 5, 5, &number);
+    EXPECT_EQ(number, 0);
+    MemHandle block = reinterpret_cast<MemHandle>(1);
+    control->GEDiagramSaveForVL(id, &block);
+    EXPECT_EQ(block, nullptr);
+    platform::BstrHolder text;
+    control->GEDiagramSaveToStream(id, text.out());
+    EXPECT_EQ(text.text(), u"");
+
+    control->GEDiagramSetZoom(id, 0);
+    control->GEDiagramSetZoom(id, 500);
+    control->GEDiagramSetBkgColor(id, 0x123456);
+    control->GEDiagramSetLayoutStyle(id, 1);
+    const platform::BstrHolder face(platform::allocBstr(u"Liberation Mono"));
+    control->GEDiagramSetFont(id, 20, 1, 0, 0, face.get());
+    const platform::BstrHolder file(platform::allocBstr(u"saved.txt"));
+    control->GEDiagramSave(id, file.get());
+    control->GEDiagramRefresh(id);
+    control->GEDiagramClean(id);
+    control->GERemoveDiagram(id);
+    EXPECT_EQ(control->GEDiagramPasteForVL(id, BlockOf(std::vector<uint8_t>(4, 0)).release()), S_OK);
+  }
+  EXPECT_FALSE(std::filesystem::exists("saved.txt"));
+  EXPECT_EQ(Active(), active);
+  EXPECT_EQ(BoxCount(active), 1);
+  GEDiagram& diagram = Diagram(active);
+  EXPECT_EQ(diagram.GetScreenZoom(), 1000);
+  EXPECT_NE(diagram.GetBkgColor(), 0x123456);
+  EXPECT_EQ(diagram.LayoutType, 0);
+  EXPECT_NE(diagram.DefaultFont().GetFaceName(), u"Liberation Mono");
+  EXPECT_TRUE(diagram.IsModified());
+  EXPECT_EQ(Session().Diagrams().size(), 2u);
+}
+
+TEST_F(ControlDiagramTest, ZeroMeansTheActiveDiagram) {
+  control->GEDiagramSetZoom(0, 500);
+  EXPECT_EQ(Diagram(active).GetScreenZoom(), 500);
+  int32_t count = 0;
+  control->GEDiagramGetBoxCount(0, &count);
+  EXPECT_EQ(count, 1);
+  control->GERemoveDiagram(0);
+  EXPECT_EQ(Active(), 0);
+  EXPECT_EQ(Session().Diagrams().size(), 1u);
+  control->GEDiagramGetZoom(0, &count);
+  EXPECT_EQ(count, 1000) << "no diagram is active any more";
+}
+
+TEST_F(ControlDiagramTest, ZoomOperations) {
+  struct Case {
+    int32_t from, operation, to;
+  };
+  const Case cases[] = {{250, -1, 100}, {100, -1, 100}, {1000, -1, 800}, {1000, 1, 1200}, {400, 0, 1000},
+                        {1000, 9999, 1000}, {1000, 10, 10}, {1000, 9998, 9998}, {1000, 9, 1000}, {1000, -3, 1000}};
+  for (const Case& c : cases) {
+    Diagram(other).SetScreenZoom(c.from);
+    control->GEDiagramSetZoom(other, c.operation);
+    int32_t zoom = 0;
+    control->GEDiagramGetZoom(other, &zoom);
+    EXPECT_EQ(zoom, c.to) << c.from << " with " << c.operation;
+  }
+}
+
+TEST_F(ControlDiagramTest, LineTypeIsMaskedAndUsedOnlyWithoutTemplate) {
+  const int32_t end = NewBox(active);
+  const int32_t defaultType = GELine().GetLineType();
+  struct Case {
+    int32_t templateType;  // 0: no template
+    int32_t lineType;
+    int32_t result;
+  };
+  const Case cases[] = {{0, 0, defaultType}, {0, 128, defaultType}, {0, 129, 1}, {0, -1, 127}, {0, 16, 16},
+                        {4, 1, 4}, {4, 129, 4}};
+  for (const Case& c : cases) {
+    const int32_t templ = c.templateType ? NewLine(other, 0, 0, c.templateType) : 0;
+    int32_t made = 0;
+    control->GEDiagramCreateLine(active, templ, box, end, c.lineType, &made);
+    ASSERT_NE(made, 0);
+    auto* created = static_cast<GELine*>(Session().FindObject(made));
+    EXPECT_EQ(created->GetLineType(), c.result) << c.templateType << " / " << c.lineType;
+    EXPECT_EQ(created->GetStart()->GetId(), box);
+    EXPECT_EQ(created->GetEnd()->GetId(), end);
+  }
+}
+
+TEST_F(ControlDiagramTest, LineEndsOfAnotherDiagramStayUnconnected) {
+  const int32_t foreign = NewBox(other);
+  int32_t line = 0;
+  control->GEDiagramCreateLine(active, 0, box, foreign, 1, &line);
+  ASSERT_NE(line, 0);
+  EXPECT_EQ(static_cast<GELine*>(Session().FindObject(line))->GetEnd(), nullptr);
+}
+
+TEST_F(ControlDiagramTest, ForkLinesNeedAForkAndHaveNoEndShapeWithoutTemplate) {
+  int32_t fork = 0, root = 0, branch = 0;
+  const int32_t child = NewBox(active);
+  control->GEDiagramCreateFork(active, 0, &fork);
+  ASSERT_NE(fork, 0);
+  control->GEDiagramCreateRoot(active, 0, box, box, 1, &root);
+  EXPECT_EQ(root, 0) << "the end must be a fork";
+  control->GEDiagramCreateRoot(active, 0, box, fork, 1, &root);
+  control->GEDiagramCreateBranch(active, 0, fork, child, 1, &branch);
+  ASSERT_NE(root, 0);
+  ASSERT_NE(branch, 0);
+  auto& forkObject = static_cast<GEFork&>(*Session().FindObject(fork));
+  EXPECT_EQ(forkObject.GetRoot()->GetId(), root);
+  ASSERT_EQ(forkObject.Branches().size(), 1u);
+  EXPECT_EQ(forkObject.Branches()[0]->GetId(), branch);
+  EXPECT_EQ(static_cast<GELine*>(Session().FindObject(root))->GetEndShape().GetShapeCode(), 1);
+  int32_t found = 0;
+  control->GEDiagramGetBranchForBox(active, child, box, &found);
+  EXPECT_EQ(found, branch);
+  control->GEDiagramGetBranchForBox(active, child, child, &found);
+  EXPECT_EQ(found, 0);
+}
+
+TEST_F(ControlDiagramTest, RemovingSymbolsAsksTheHost) {
+  EventSink& host = sinks[0];
+  ConnectSink(0);
+  struct Case {
+    const char* name;
+    bool useId;
+    int32_t answer;  // what the host writes on cbt_StartDelete; -1 leaves the preset
+    int32_t result;
+    bool reported;
+  };
+  const Case cases[] = {{"nothing active nor selected", false, -1, 2, false},
+                        {"host leaves the preset", true, -1, 1, true},
+                        {"host refuses", true, 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.events.clear();
+    const int32_t target = NewBox(active);
+    host.onCallback = [&](int32_t code, int32_t& symbolId) {
+      if (code == 30) {
+        EXPECT_EQ(symbolId, 17);
+        if (c.answer >= 0) symbolId = c.answer;
+      }
+    };
+    int32_t result = -1;
+    control->GEDiagramRemoveSymbol(active, c.useId ? target : 0, &result);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(!host.events.empty(), c.reported);
+    EXPECT_EQ(Session().FindObject(target) == nullptr, c.result == 1);
+  }
+}
+
+TEST_F(ControlDiagramTest, RemovingTheActiveSymbolOrTheSelection) {
+  const int32_t second = NewBox(active);
+  GEDiagram& diagram = Diagram(active);
+  diagram.SetActiveSymbol(static_cast<GEGraphicalSymbol*>(Session().FindObject(second)));
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(active, 0, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Session().FindObject(second), nullptr);
+
+  EventSink& host = sinks[0];
+  ConnectSink(0);
+  const int32_t third = NewBox(active);
+  diagram.Select(static_cast<GEGraphicalSymbol*>(Session().FindObject(box)));
+  diagram.Select(static_cast<GEGraphicalSymbol*>(Session().FindObject(third)));
+  host.events.clear();
+  control->GEDiagramRemoveSymbol(active, 0, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(BoxCount(active), 0);
+  ASSERT_FALSE(host.events.empty());
+  EXPECT_EQ(host.events.front().eventType, 30);
+  EXPECT_EQ(host.events.front().mouseX, 1) << "several symbols";
+  EXPECT_EQ(host.events.back().eventType, 31);
+  EXPECT_EQ(host.events.back().mouseX, 1);
+}
+
+TEST_F(ControlDiagramTest, RefusedBlockAnswersZeroAndLeavesNoDiagram) {
+  testUi().answerMessage(platform::ButtonOk, u"Incompatibile libraries");
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {{"another version", Bytes().I32(1004).I32(0).Get()},
+                        {"cut short", Bytes().I32(1005).Get()},
+                        {"empty", {}}};
+  for (const Case& c : cases) {
+    int32_t loaded = -1;
+    ASSERT_EQ(control->GEDiagramLoadForVL(BlockOf(c.bytes).release(), &loaded), S_OK);
+    EXPECT_EQ(loaded, 0) << c.name;
+  }
+  int32_t loaded = -1;
+  control->GEDiagramLoadForVL(nullptr, &loaded);
+  EXPECT_EQ(loaded, 0) << "no block at all";
+  EXPECT_EQ(Session().Diagrams().size(), 2u);
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages().front().caption, u"Veltra");
+}
+
+TEST_F(ControlDiagramTest, LookUpsByOwnNumberAndExternalIdentifier) {
+  const int32_t line = NewLine(active, box, box);
+  auto& boxObject = static_cast<GEGraphicalObject&>(*Session().FindObject(box));
+  auto& lineObject = static_cast<GEGraphicalObject&>(*Session().FindObject(line));
+  boxObject.SetExtInfo(u"12ab");
+  lineObject.ExtId1 = 12;
+  struct Case {
+    int32_t classCode;
+    int32_t answer;
+  };
+  const Case cases[] = {{0, box}, {9, box}, {19, line}, {11, 0}, {34, 0}};
+  for (const Case& c : cases) {
+    int32_t found = -1;
+    control->GEDiagramGetSymbolByMyId(active, 12, c.classCode, &found);
+    EXPECT_EQ(found, c.answer) << c.classCode;
+  }
+  int32_t found = -1;
+  control->GEDiagramGetSymbolByExtId(active, 12, 0, &found);
+  EXPECT_EQ(found, line) << "the external identifier alone";
+}
+
+TEST_F(ControlDiagramTest, SessionMembers) {
+  control->GESessionOpen();
+  control->GESessionClose();
+  const platform::BstrHolder path(platform::allocBstr(u"pi"));
+  control->GESetPicturePath(path.get());
+  EXPECT_EQ(Session().GetPicturePath(), u"pi/");
+  const platform::BstrHolder one(platform::allocBstr(u"p"));
+  control->GESetPicturePath(one.get());
+  EXPECT_EQ(Session().GetPicturePath(), u"");
+  const platform::BstrHolder caption(platform::allocBstr(u"Tool"));
+  control->GESetCaptionText(caption.get());
+  EXPECT_EQ(Session().GetCaptionText(), u"Tool");
+
+  control->GESessionClean();
+  EXPECT_EQ(Active(), 0);
+  EXPECT_TRUE(Session().Diagrams().empty());
+  EXPECT_EQ(NewDiagram(), 1) << "identifiers start again";
+  EXPECT_EQ(Session().GetCaptionText(), u"Tool");
+}
+
+TEST_F(ControlDiagramTest, TextStreamRoundTrip) {
+  platform::BstrHolder text;
+  control->GEDiagramSaveToStream(active, text.out());
+  EXPECT_FALSE(text.text().empty());
+  int32_t loaded = 0;
+  control->GEDiagramLoadFromStream(text.get(), &loaded);
+  ASSERT_NE(loaded, 0);
+  EXPECT_NE(loaded, active);
+  EXPECT_EQ(BoxCount(loaded), 1);
+
+  const platform::BstrHolder file(platform::allocBstr(u"diagram.txt"));
+  control->GEDiagramSave(active, file.get());
+  control->GEDiagramLoad(file.get(), &loaded);
+  EXPECT_EQ(BoxCount(loaded), 1);
+  testUi().answerOpenFile(std::nullopt);
+  const platform::BstrHolder empty(platform::allocBstr(u""));
+  control->GEDiagramLoad(empty.get(), &loaded);
+  EXPECT_EQ(loaded, 0) << "the dialog was cancelled";
+}
+
+TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {
+  int32_t copy = 0;
+  control->GECreateDiagram(other, &copy);
+  EXPECT_EQ(Active(), active);
+  control->GEDiagramSetBkgColor(copy, 0x00AA00);
+  control->GESetActiveDiagram(copy);
+  int32_t color = 0;
+  control->GEDiagramGetBkgColor(0, &color);
+  EXPECT_EQ(color, 0x00AA00);
+  control->GESetActiveDiagram(kUnknown);
+  EXPECT_EQ(Active(), 0);
+}
+
+}  // namespace
