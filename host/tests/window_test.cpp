@@ -168,6 +168,10 @@ TEST_F(WindowTest, EmbedsTheRegisteredEditorControl) {
   EXPECT_TRUE(window->isAncestorOf(control));
   EXPECT_NE(window->EditorDiagram, 0);
   EXPECT_EQ(window->windowTitle().toStdString(), "Class Diagram Classes");
+  EXPECT_EQ(window->Control().GEGetOption(64), 6);
+  EXPECT_EQ(window->Control().GEGetOption(65), 2);
+  EXPECT_EQ(window->Control().GEGetOption(7), 0xEE0000);
+  EXPECT_EQ(window->Control().GEDiagramGetBoxCount(window->TemplateDiagram), 1);
   VL_Trovi_CloseEditor(0, classes);
   EXPECT_TRUE(host::EditorWindows().empty());
 }
