@@ -69,16 +69,19 @@ INSTANTIATE_TEST_SUITE_P(OpenAndCreate, ProjectStartTest,
 // The project tree, told of the project next, then reports the names it lacks.
 TEST_F(HeadLibraryTest, BindingOverAnEmptyMetamodelShowsBoxes) {
   constexpr size_t kHeadBoxes = 24;
+  constexpr size_t kEditorHostBoxes = 150;
   constexpr size_t kTreeBoxes = 54;
-  for (size_t box = 0; box < kHeadBoxes + kTreeBoxes; ++box) testUi().answerMessage(platform::ButtonOk);
+  constexpr size_t kBoxes = kHeadBoxes + kEditorHostBoxes + kTreeBoxes;
+  for (size_t box = 0; box < kBoxes; ++box) testUi().answerMessage(platform::ButtonOk);
 
   VL_Mavo_OpenProject();
 
-  ASSERT_EQ(testUi().messages().size(), kHeadBoxes + kTreeBoxes);
+  ASSERT_EQ(testUi().messages().size(), kBoxes);
   EXPECT_EQ(testUi().messages().front().caption, u"MM Object type error");
   EXPECT_EQ(testUi().messages().front().text, u"Event");
   EXPECT_EQ(testUi().messages()[kHeadBoxes].caption, u"Object type error");
   EXPECT_EQ(testUi().messages()[kHeadBoxes].text, u"GraphDiagramType");
+  EXPECT_EQ(testUi().messages()[kHeadBoxes + kEditorHostBoxes].caption, u"Object type error");
 }
 
 // "New tool" with the meta library in the tool folder and no const library.

@@ -1,0 +1,68 @@
+#pragma once
+// The editor control as a diagram window uses it: the members of the control's interface that
+// the window, its menus and its palette call, under the control's own names. Diagram 0 means
+// the control's active diagram.
+#include <cstdint>
+#include <memory>
+
+#include "platform/wide_string.h"
+
+class QWidget;
+
+namespace host {
+
+class EditorControl {
+ public:
+  virtual ~EditorControl() = default;
+
+  // The control's widget, which the window shows.
+  virtual QWidget* widget() = 0;
+
+  // Option 55 carries the owner window, 56 an icon: values are pointer-sized.
+  virtual void GESetOption(int32_t option, intptr_t value) = 0;
+  virtual int32_t GEGetOption(int32_t option) = 0;
+  virtual void GESetPicturePath(const WideString& path) = 0;
+  virtual void GECancelUserNew() = 0;
+
+  virtual int32_t GECreateDiagram(int32_t templateId) = 0;
+  virtual void GESetActiveDiagram(int32_t diagram) = 0;
+  virtual void GEDiagramSetFont(int32_t diagram, int32_t height, int32_t style, int32_t charset, int32_t color,
+                                const WideString& faceName) = 0;
+  virtual void GEDiagramReposition(int32_t diagram, int32_t algorithm) = 0;
+  virtual int32_t GEDiagramGetLayout(int32_t diagram) = 0;
+  virtual void GEDiagramSetLayoutStyle(int32_t diagram, int32_t layoutStyle) = 0;
+  virtual int32_t GEDiagramGetLayoutStyle(int32_t diagram) = 0;
+  virtual void GEDiagramClean(int32_t diagram) = 0;
+  virtual void GEDiagramRefresh(int32_t diagram) = 0;
+  virtual void GEDiagramStretch(int32_t diagram, double quotient) = 0;
+  virtual bool GEDiagramGetModified(int32_t diagram, int32_t clearFlag) = 0;
+  virtual void GEDiagramSetBkgColor(int32_t diagram, int32_t color) = 0;
+  virtual int32_t GEDiagramGetBkgColor(int32_t diagram) = 0;
+  virtual void GEDiagramSetSelected(int32_t diagram, int32_t classCode, int32_t symbol) = 0;
+  virtual void GEDiagramPrint(int32_t diagram) = 0;
+  virtual void GEDiagramSaveAsPicture(int32_t diagram, const WideString& fileSpec) = 0;
+
+  virtual int32_t GEDiagramCreateBox(int32_t diagram, int32_t templateId) = 0;
+  virtual int32_t GEDiagramGetBoxCount(int32_t diagram) = 0;
+  virtual int32_t GEDiagramGetLineCount(int32_t diagram) = 0;
+  virtual int32_t GEDiagramGetBox(int32_t diagram, int32_t index) = 0;
+  virtual int32_t GEDiagramGetLine(int32_t diagram, int32_t index) = 0;
+  virtual int32_t GEDiagramGetActiveSymbol() = 0;
+
+  virtual void GESymbolSetName(int32_t symbol, const WideString& name) = 0;
+  virtual int32_t GESymbolGetExtId(int32_t symbol) = 0;
+  // The previous visibility.
+  virtual bool GESymbolSetVisible(int32_t symbol, bool visible) = 0;
+  virtual int32_t GESymbolGetCompartmentCount(int32_t symbol) = 0;
+  virtual int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) = 0;
+  virtual void GESymbolRearrangeCompartments(int32_t symbol) = 0;
+};
+
+// Makes the control of a new diagram window: the registered editor control, created through
+// its class identifier; null when it cannot be created.
+using EditorControlFactory = std::unique_ptr<EditorControl> (*)();
+std::unique_ptr<EditorControl> createEditorControl();
+// Replaces the way controls are made (null restores it).
+void setEditorControlFactory(EditorControlFactory factory);
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "palette/user_tool_bar.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+#include "head/command_chain.h"
+#include "host/editor_metamodel.h"
+#include "repository/oxu_rep.h"
+#include "window/events.h"
+
+namespace host {
+namespace {
+
+const char* const kTag = "Tag";
+
+// Before the trailing stretch of a control bar that lays its bars out in a row.
+void placeOnControlBar(QWidget* controlBar, QToolBar* bar) {
+  auto* row = qobject_cast<QBoxLayout*>(controlBar->layout());
+  if (row) row->insertWidget(std::max(0, row->count() - 1), bar);
+}
+
+}  // namespace
+
+TUserToolBar::TUserToolBar(QWidget* controlBar, QSize buttonSize) : QToolBar(controlBar), buttonSize_(buttonSize) {
+  hide();
+  setObjectName(QStringLiteral("UserToolBar"));
+  setMovable(false);
+  setIconSize(buttonSize);
+  setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+  placeOnControlBar(controlBar, this);
+}
+
+TUserToolBar::~TUserToolBar() = default;
+
+void TUserToolBar::SetButtons(const std::vector<TToolbarItem>& items, const ImageList& images) {
+  for (const TToolbarItem& item : items) {
+    auto* button = new QToolButton(this);
+    button->setProperty(kTag, item.Element);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setIconSize(images.size());
+    button->setFixedSize(buttonSize_);
+    button->setIcon(QIcon(images.at(item.ImageIndex)));
+    button->setToolTip(QString::fromStdU16String(item.Caption));
+    connect(button, &QToolButton::clicked, this, [this, button] { UserButtonClick(button); });
+    addWidget(button);
+  }
+}
+
+void TUserToolBar::UserButtonClick(QToolButton* button) {
+  const int32_t tool = button->property(kTag).toInt();
+  if (tool != 0) {
+    const ToolSelectEventIds& ids = editorIds().toolSelectEvent;
+    CreateLink(ids.tool, CreateEventObject(ids.cls), tool);
+    VL_Mavo_CallTransformationMain();
+  }
+  button->setChecked(false);
+}
+
+void TUserToolBar::GoActive() {
+  show();
+  if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->activate();
+}
+
+void TUserToolBar::GoInActive() { hide(); }
+
+std::vector<QToolButton*> TUserToolBar::Buttons() const {
+  std::vector<QToolButton*> buttons;
+  for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (button->property(kTag).isValid()) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "support/recording_control.h"
+
+#include <algorithm>
+
+namespace host_testing {
+
+RecordingControl::RecordingControl() { made().push_back(this); }
+
+RecordingControl::~RecordingControl() {
+  destroyedWithActiveDiagram().push_back(activeDiagram);
+  std::replace(made().begin(), made().end(), this, static_cast<RecordingControl*>(nullptr));
+}
+
+std::vector<RecordingControl*>& RecordingControl::made() {
+  static std::vector<RecordingControl*> controls;
+  return controls;
+}
+
+std::vector<int32_t>& RecordingControl::destroyedWithActiveDiagram() {
+  static std::vector<int32_t> diagrams;
+  return diagrams;
+}
+
+std::unique_ptr<host::EditorControl> RecordingControl::create() { return std::make_unique<RecordingControl>(); }
+
+void RecordingControl::GESetOption(int32_t option, intptr_t value) {
+  options[option] = value;
+  optionLog.emplace_back(option, value);
+}
+
+int32_t RecordingControl::GEGetOption(int32_t option) {
+  const auto found = options.find(option);
+  return found == options.end() ? 0 : static_cast<int32_t>(found->second);
+}
+
+int32_t RecordingControl::GECreateDiagram(int32_t) {
+  const int32_t diagram = next();
+  boxes[diagram];
+  return diagram;
+}
+
+void RecordingControl::GEDiagramClean(int32_t diagram) { boxes[diagram].clear(); }
+
+int32_t RecordingControl::addBox(int32_t diagram, int32_t count) {
+  const int32_t box = next();
+  boxes[diagram].push_back(box);
+  for (int32_t index = 0; index < count; ++index) {
+    const int32_t compartment = next();
+    compartments[box].push_back(compartment);
+    visible[compartment] = true;
+  }
+  return box;
+}
+
+int32_t RecordingControl::GEDiagramGetBox(int32_t diagram, int32_t index) {
+  const auto& list = boxes[diagram];
+  return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+}
+
+bool RecordingControl::GESymbolSetVisible(int32_t symbol, bool shown) {
+  const bool before = visible[symbol];
+  visible[symbol] = shown;
+  return before;
+}
+
+int32_t RecordingControl::GESymbolGetCompartmentCount(int32_t symbol) {
+  return static_cast<int32_t>(compartments[symbol].size());
+}
+
+int32_t RecordingControl::GESymbolGetCompartment(int32_t symbol, int32_t index) {
+  const auto& list = compartments[symbol];
+  return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+}
+
+}  // namespace host_testing

@@ -1,0 +1,17 @@
+#include "window/events.h"
+
+#include "host/editor_metamodel.h"
+#include "repository/oxu_rep.h"
+
+namespace host {
+
+int32_t CreateEventObject(int32_t eventClass) {
+  const int32_t eventType = editorIds().event.cls;
+  for (int32_t index = GetObjectNum(eventType) - 1; index >= 0; --index) {
+    DeleteObjectHard(GetObjectIdByIndex(eventType, index));
+  }
+  CreateCheckPoint();
+  return CreateObject(eventClass);
+}
+
+}  // namespace host
