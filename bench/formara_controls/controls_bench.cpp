@@ -3,58 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
-#include "empty_metamodel.h"
 #include "form_factory.h"
 #include "forms/dialog_form.h"
-#include "metamodel/registry.h"
-#include "platform/wide_string.h"
-#include "repository/oxu_rep.h"
-#include "repository/testing_hooks.h"
-#include "tool_metamodel/builder.h"
-#include "tool_metamodel/tool_metamodel.h"
+#include "tool_project_session.h"
 
 namespace {
 
-// The offscreen toolkit and a project with the tool metamodel in a fresh temporary folder.
-class Session {
- public:
-  Session() : folder_(std::filesystem::temp_directory_path() / "formara_controls_bench") {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "formara_controls_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) application_ = std::make_unique<QApplication>(argc, argv);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "Project");
-    std::ofstream(folder_ / "Project" / "metamodel.xml", std::ios::binary) << toolmm::kEmptyMetamodel;
-    SetSoftwareRootForTesting(platform::fromUtf8(folder_.string()));
-    ready_ = ConnectRepository4(platform::fromUtf8((folder_ / "Project").string()).c_str()) == 1 &&
-             toolmm::buildInRepository(toolmm::toolMetamodel()).refused.empty();
-    if (ready_) metamodel::initialize(false);
-  }
-  ~Session() {
-    SaveRequest(12);  // no question about the unsaved project
-    DisconnectRepository4();
-    std::filesystem::remove_all(folder_);
-  }
-  bool ready() const { return ready_; }
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<QApplication> application_;
-  bool ready_ = false;
-};
-
-template <typename T>
-T added(const metamodel::Class& container, T component) {
-  container.asContainer().component().add(component.asComponent());
-  return component;
-}
+using formara_bench::added;
+using formara_bench::Session;
+using formara_bench::skippedWithoutProject;
 
 metamodel::Form rowsOnFourTabs() {
   const metamodel::Form form = metamodel::Form::create();
@@ -71,13 +28,8 @@ metamodel::Form rowsOnFourTabs() {
   return form;
 }
 
-bool skippedWithoutProject(const Session& session, benchmark::State& state) {
-  if (!session.ready()) state.SkipWithError("no project with the tool metamodel");
-  return !session.ready();
-}
-
 void BM_OpenForm(benchmark::State& state) {
-  Session session;
+  Session session("formara_controls_bench");
   if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = rowsOnFourTabs();
   for (auto _ : state) {
@@ -89,7 +41,7 @@ void BM_OpenForm(benchmark::State& state) {
 BENCHMARK(BM_OpenForm)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshWholeForm(benchmark::State& state) {
-  Session session;
+  Session session("formara_controls_bench");
   if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = rowsOnFourTabs();
   formara::DialogForm window(nullptr, form);
