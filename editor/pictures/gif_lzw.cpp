@@ -1,5 +1,7 @@
 #include "pictures/gif_lzw.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kClearCode = 256;
@@ -9,27 +11,20 @@ constexpr int32_t kLastCodeBeforeClear = 4093;
 constexpr int32_t kStartWidth = 9;
 constexpr int32_t kBlockBytes = 255;
 
-int32_t KeyOf(int32_t prefix, uint8_t pixel) { return (prefix << 8) | pixel; }
+constexpr int32_t kCodes = 4096;
 
 }  // namespace
 
-GifLzwEncoder::GifLzwEncoder(GifOutput& output) : output_(output), keys_(kTableSize), codes_(kTableSize) {
+GifLzwEncoder::GifLzwEncoder(GifOutput& output) : output_(output), children_(size_t(kCodes) * 256) {
   ResetTable();
   WriteCode(kClearCode);
 }
 
+// Only the single pixels' extensions are cleared here; a new code's are cleared when it is made.
 void GifLzwEncoder::ResetTable() {
-  std::fill(keys_.begin(), keys_.end(), -1);
+  std::fill(children_.begin(), children_.begin() + 256 * 256, 0);
   nextCode_ = kFirstCode;
   width_ = kStartWidth;
-}
-
-int32_t GifLzwEncoder::Find(int32_t prefix, uint8_t pixel) const {
-  const int32_t key = KeyOf(prefix, pixel);
-  for (int32_t at = key % kTableSize;; at = (at + 1) % kTableSize) {
-    if (keys_[size_t(at)] == key) return codes_[size_t(at)];
-    if (keys_[size_t(at)] < 0) return -1;
-  }
 }
 
 bool GifLzwEncoder::Add(uint8_t pixel) {
@@ -38,9 +33,9 @@ bool GifLzwEncoder::Add(uint8_t pixel) {
     prefix_ = pixel;
     return !failed_;
   }
-  const int32_t known = Find(prefix_, pixel);
-  if (known >= 0) {
-    prefix_ = known;
+  uint16_t& child = children_[size_t(prefix_) * 256 + pixel];
+  if (child != 0) {
+    prefix_ = child;
     return !failed_;
   }
   const int32_t code = nextCode_++;
@@ -49,11 +44,8 @@ bool GifLzwEncoder::Add(uint8_t pixel) {
     WriteCode(kClearCode);
     ResetTable();
   } else {
-    const int32_t key = KeyOf(prefix_, pixel);
-    int32_t at = key % kTableSize;
-    while (keys_[size_t(at)] >= 0) at = (at + 1) % kTableSize;
-    keys_[size_t(at)] = key;
-    codes_[size_t(at)] = int16_t(code);
+    child = uint16_t(code);
+    std::fill_n(children_.begin() + ptrdiff_t(code) * 256, 256, 0);
     WriteCode(prefix_);
     if (code >= (1 << width_)) ++width_;
   }

@@ -16,9 +16,7 @@ class GifLzwEncoder {
   bool Finish();
 
  private:
-  static constexpr int32_t kTableSize = 8191;  // prime, twice the codes
   void ResetTable();
-  int32_t Find(int32_t prefix, uint8_t pixel) const;
   void WriteCode(int32_t code);
   void WriteByte(uint8_t byte);
   void FlushBlock();
@@ -29,8 +27,8 @@ class GifLzwEncoder {
   int32_t prefix_ = 0;
   int32_t nextCode_ = 0;
   int32_t width_ = 9;
-  std::vector<int32_t> keys_;
-  std::vector<int16_t> codes_;
+  // The code of each string's extension by a pixel, 0 for none: 256 entries per code.
+  std::vector<uint16_t> children_;
   uint32_t bits_ = 0;
   int32_t bitCount_ = 0;
   std::array<uint8_t, 256> block_{};

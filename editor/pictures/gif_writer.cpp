@@ -1,4 +1,5 @@
 // The GIF file: header, colour table, optional transparency, compressed pixels.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -83,12 +84,15 @@ Bytes Header(const QImage& image, const ColourTable& table, bool transparent) {
   return bytes;
 }
 
-template <typename IndexOf>
-bool CompressRows(const QImage& image, GifOutput& output, IndexOf indexOf) {
+// `indexesOf` fills a row of colour indexes for row y.
+template <typename IndexesOf>
+bool CompressRows(const QImage& image, GifOutput& output, IndexesOf indexesOf) {
   GifLzwEncoder encoder(output);
+  std::vector<uint8_t> row(size_t(image.width()));
   bool ok = true;
   for (int32_t y = 0; y < image.height() && ok; ++y) {
-    for (int32_t x = 0; x < image.width() && ok; ++x) ok = encoder.Add(indexOf(y, x));
+    indexesOf(y, row.data());
+    for (size_t x = 0; x < row.size() && ok; ++x) ok = encoder.Add(row[x]);
   }
   if (!encoder.Finish() || !ok) return false;
   const uint8_t terminatorAndTrailer[] = {0, 0x3B};
@@ -116,7 +120,9 @@ GifResult EncodeGif(const QImage& image, bool transparent, GifOutput& output) {
   if (indexed) {
     const ColourTable table = IndexedTable(image);
     if (!Header(image, table, transparent).WriteTo(output)) return GifResult::HeaderFailed;
-    const bool ok = CompressRows(image, output, [&](int32_t y, int32_t x) { return image.constScanLine(y)[x]; });
+    const bool ok = CompressRows(image, output, [&](int32_t y, uint8_t* indexes) {
+      std::copy_n(image.constScanLine(y), image.width(), indexes);
+    });
     return ok ? GifResult::Written : GifResult::DataFailed;
   }
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -124,16 +130,18 @@ GifResult EncodeGif(const QImage& image, bool transparent, GifOutput& output) {
   ColourTable table;
   table.rgb = palette.Table();
   if (!Header(image, table, transparent).WriteTo(output)) return GifResult::HeaderFailed;
-  const bool ok = CompressRows(rgb, output, [&](int32_t y, int32_t x) {
-    const QRgb pixel = reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x];
-    return palette.IndexOf(uint8_t(qRed(pixel)), uint8_t(qGreen(pixel)), uint8_t(qBlue(pixel)));
+  const bool ok = CompressRows(rgb, output, [&](int32_t y, uint8_t* indexes) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int32_t x = 0; x < rgb.width(); ++x) {
+      indexes[x] = palette.IndexOf(uint8_t(qRed(pixels[x])), uint8_t(qGreen(pixels[x])), uint8_t(qBlue(pixels[x])));
+    }
   });
   return ok ? GifResult::Written : GifResult::DataFailed;
 }
 
 bool WriteGif(const QImage& image, const std::string& fileName, const WideString& caption, bool transparent) {
   if (image.width() > kMaxGifSide || image.height() > kMaxGifSide) {
-    ShowPictureError(caption, PictureTooLargeText(u"GIF", image.width(), image.height(), kMaxGifSide));
+    ShowPictureError(caption, PictureTooLargeText(u"a GIF file", image.width(), image.height(), kMaxGifSide));
     return false;
   }
   std::FILE* file = std::fopen(fileName.c_str(), "wb");

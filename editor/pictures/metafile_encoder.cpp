@@ -45,14 +45,16 @@ void AppendDib(LittleEndianBytes& out, const QImage& rgb32) {
   out.U32(3780);
   out.U32(0);
   out.U32(0);
-  for (int32_t y = rgb32.height() - 1; y >= 0; --y) {
+  size_t at = out.data.size();
+  out.data.resize(at + rowBytes * size_t(rgb32.height()));
+  for (int32_t y = rgb32.height() - 1; y >= 0; --y, at += rowBytes) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+    uint8_t* bytes = &out.data[at];
     for (int32_t x = 0; x < rgb32.width(); ++x) {
-      out.U8(uint8_t(qBlue(row[x])));
-      out.U8(uint8_t(qGreen(row[x])));
-      out.U8(uint8_t(qRed(row[x])));
+      *bytes++ = uint8_t(qBlue(row[x]));
+      *bytes++ = uint8_t(qGreen(row[x]));
+      *bytes++ = uint8_t(qRed(row[x]));
     }
-    for (size_t pad = size_t(rgb32.width()) * 3; pad < rowBytes; ++pad) out.U8(0);
   }
 }
 

@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <functional>
 
-#include <QFileInfo>
-
 #include "pictures/bitmap_files.h"
 #include "pictures/picture_drawing.h"
 #include "pictures/picture_messages.h"
-#include "platform/qt_ui.h"
 #include "plano/diagram.h"
 #include "plano/gif_writer.h"
 #include "plano/pictures.h"
@@ -24,13 +21,24 @@ constexpr int64_t kMaxGifSide = 65535;
 
 enum class PictureKind { Unknown, Wmf, Emf, Bmp, Jpeg, Gif };
 
+// The extension after the name's last point, in lower case.
+std::u16string ExtensionOf(const WideString& fileName) {
+  const size_t dot = fileName.find_last_of(u"./");
+  if (dot == WideString::npos || fileName[dot] != u'.') return {};
+  std::u16string extension = fileName.substr(dot + 1);
+  for (char16_t& c : extension) {
+    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+  }
+  return extension;
+}
+
 PictureKind KindOf(const WideString& fileName) {
-  const QString suffix = QFileInfo(platform::toQString(fileName)).suffix().toLower();
-  if (suffix == "wmf") return PictureKind::Wmf;
-  if (suffix == "emf") return PictureKind::Emf;
-  if (suffix == "bmp") return PictureKind::Bmp;
-  if (suffix == "jpg") return PictureKind::Jpeg;
-  if (suffix == "gif") return PictureKind::Gif;
+  const std::u16string extension = ExtensionOf(fileName);
+  if (extension == u"wmf") return PictureKind::Wmf;
+  if (extension == u"emf") return PictureKind::Emf;
+  if (extension == u"bmp") return PictureKind::Bmp;
+  if (extension == u"jpg") return PictureKind::Jpeg;
+  if (extension == u"gif") return PictureKind::Gif;
   return PictureKind::Unknown;
 }
 
@@ -75,9 +83,9 @@ int64_t SideLimitOf(PictureKind kind) {
 
 std::u16string_view FormatName(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Wmf: return u"Windows metafile";
-    case PictureKind::Jpeg: return u"JPEG";
-    default: return u"GIF";
+    case PictureKind::Wmf: return u"a Windows metafile";
+    case PictureKind::Jpeg: return u"a JPEG file";
+    default: return u"a GIF file";
   }
 }
 

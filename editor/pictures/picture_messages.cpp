@@ -20,7 +20,7 @@ WideString FileWriteErrorText(const std::string& fileName, const std::string& re
 }
 
 WideString PictureTooLargeText(std::u16string_view format, int64_t width, int64_t height, int64_t limit) {
-  return Format(u"The picture of %d x %d pixels is too large for a %s file: at most %d pixels on each side.",
+  return Format(u"The picture of %d x %d pixels is too large for %s: at most %d pixels on each side.",
                 {(long long)width, (long long)height, format, (long long)limit});
 }
 

@@ -6,7 +6,7 @@
 
 #include "pictures/picture_drawing.h"
 #include "pictures/picture_messages.h"
-#include "platform/qt_ui.h"
+#include "platform/ui_services.h"
 #include "plano/diagram.h"
 #include "plano/pictures.h"
 #include "plano/session.h"
