@@ -24,6 +24,8 @@ class TSelectPagesForm final : public QDialog {
   TSelectPagesForm(QWidget* owner, int32_t columns, int32_t rows, const TPageSetupRecord& record,
                    std::vector<uint8_t>& selection, GEDiagram& diagram, const PaintSettings& settings);
 
+  int32_t Columns() const { return columns_; }
+  int32_t Rows() const { return rows_; }
   int32_t SelectedCount() const { return selected_; }
   QSize CellSize() const { return cell_; }
   // Whether page (column, row) from 0 shows as chosen, a drag included.
