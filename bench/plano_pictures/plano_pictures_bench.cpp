@@ -2,57 +2,21 @@
 // metafile (goal: each under 0.5 s).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 
-#include "platform/ui_services.h"
-#include "plano/boxes.h"
-#include "plano/compartment_text.h"
-#include "plano/diagram.h"
+#include "common/plano_box_grid.h"
 #include "plano/pictures.h"
-#include "plano/session.h"
 
 namespace {
 
-constexpr int kBoxes = 1000;
-constexpr int kColumns = 40;
-
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "plano_pictures_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
-struct Diagram {
-  Diagram() : engine(measurer, session.Settings()) {
-    session.SetTextLayout(&engine);
-    diagram = session.CreateDiagram(nullptr);
-    diagram->SetScreenZoom(2000);
-    diagram->SetBkgColor(0xFFFFFF);
-    for (int i = 0; i < kBoxes; ++i) {
-      GEBox* box = diagram->CreateBoxFrom(nullptr);
-      box->SetSize(60, 25);
-      box->SetPosition(10 + (i % kColumns) * 70, 10 + (i / kColumns) * 35);
-      GECompartment* name = box->CreateCompartment(nullptr);
-      name->SetText(u"Class " + platform::fromUtf8(std::to_string(i)));
-      name->X = 4;
-      name->Y = 4;
-      engine.LayOut(*name, 52);
-    }
-  }
-  GESession session;
-  QtTextMeasurer measurer;
-  CompartmentTextEngine engine;
-  GEDiagram* diagram = nullptr;
-};
+using bench_support::BoxGrid;
 
 void Save(benchmark::State& state, const char16_t* name) {
-  App();
-  static Diagram d;
-  for (auto _ : state) benchmark::DoNotOptimize(SaveDiagramPicture(*d.diagram, name));
+  bench_support::OffscreenApp();
+  static BoxGrid grid(35);
+  grid.diagram->SetScreenZoom(2000);
+  grid.diagram->SetBkgColor(0xFFFFFF);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveDiagramPicture(*grid.diagram, name));
   std::filesystem::remove(std::u16string(name));
 }
 

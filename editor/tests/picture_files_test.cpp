@@ -121,6 +121,12 @@ TEST_F(PictureTest, FrameAndBackgroundOptionsOfMetafiles) {
 
 TEST_F(PictureTest, WindowsMetafileReadsBackThroughLibwmf) {
   Options(1, 1);
+  GECompartment* name = near->CreateCompartment(nullptr);
+  name->SetText(u"Orders");
+  name->X = 4;
+  name->Y = 4;
+  name->Width = 100;
+  name->Height = 16;
   ASSERT_TRUE(Save("diagram.wmf"));
   const std::vector<uint8_t> bytes = ReadFile("diagram.wmf");
   ASSERT_GT(bytes.size(), 40u);
@@ -130,6 +136,12 @@ TEST_F(PictureTest, WindowsMetafileReadsBackThroughLibwmf) {
   const std::string text{std::istreambuf_iterator<char>(svg), {}};
   EXPECT_NE(text.find("<svg width=\"333\" height=\"100\""), std::string::npos) << text;
   EXPECT_NE(text.find("<rect"), std::string::npos) << text;
+  // The compartment's characters, each placed on its own.
+  std::string characters;
+  for (size_t at = text.find("</text>"); at != std::string::npos; at = text.find("</text>", at + 1)) {
+    characters += text[at - 1];
+  }
+  EXPECT_EQ(characters, "Orders") << text;
 }
 
 TEST_F(PictureTest, GifByAnyCaseOfItsExtensionWithTransparency) {
