@@ -7,7 +7,7 @@
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 
-GESession::GESession() : objects_(std::make_unique<ObjectTable>()), printer_(MakeSystemPrinter()) {}
+GESession::GESession() : objects_(std::make_unique<ObjectTable>()), printer_(MakeSystemPrinter(*this)) {}
 
 GESession::~GESession() {
   LeaveOverview();

@@ -45,6 +45,13 @@ class FixedPagePrinter final : public GEPrinter {
   int printed = 0;
 };
 
+// A printer that reports none.
+class NoPrinter final : public GEPrinter {
+ public:
+  bool PageSize(int32_t, int32_t&, int32_t&) override { return false; }
+  void Print(GEDiagram&, int32_t, const GERect&, const WideString&) override {}
+};
+
 // A box of the diagram at that place and size.
 inline GEBox* PlaceBox(GEDiagram& diagram, int32_t x, int32_t y, int32_t width, int32_t height) {
   GEBox* box = diagram.CreateBoxFrom(nullptr);

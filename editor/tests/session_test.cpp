@@ -62,6 +62,7 @@ TEST_F(SessionTest, OptionsAnswerTheirSlotsOrZero) {
 }
 
 TEST_F(SessionTest, PageBorderStaysOffWithoutAPrinter) {
+  session.SetPrinter(std::make_unique<NoPrinter>());
   session.SetActiveDiagram(session.CreateDiagram(nullptr));
   session.SetOption(2, 1);
   EXPECT_EQ(session.GetOption(2), 0);

@@ -132,6 +132,8 @@ bool QtUiServices::choosePrint(PrintChoice& print) {
   QPrinter printer;
   if (!print.printerName.empty()) printer.setPrinterName(toQString(print.printerName));
   printer.setCopyCount(print.copies);
+  printer.setPageOrientation(print.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (!print.outputFile.empty()) printer.setOutputFileName(toQString(print.outputFile));
   QPrintDialog dialog(&printer, owner());
   if (dialog.exec() != QDialog::Accepted) return false;
   print.printerName = fromQString(printer.printerName());
@@ -139,6 +141,7 @@ bool QtUiServices::choosePrint(PrintChoice& print) {
   print.copies = printer.copyCount();
   print.fromPage = printer.fromPage();
   print.toPage = printer.toPage();
+  print.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "plano/services.h"
 
 class GEDiagram;
+class GESession;
 
 class PLANO_API GEPrinter {
  public:
@@ -18,5 +19,5 @@ class PLANO_API GEPrinter {
   virtual void Print(GEDiagram& diagram, int32_t printZoom, const GERect& contents, const WideString& picturePath) = 0;
 };
 
-// The system's printer.
-PLANO_API std::unique_ptr<GEPrinter> MakeSystemPrinter();
+// The system's printer for the session's jobs.
+PLANO_API std::unique_ptr<GEPrinter> MakeSystemPrinter(GESession& session);

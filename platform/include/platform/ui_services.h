@@ -66,6 +66,7 @@ struct PrintChoice {
   WideString outputFile;   // set when printing goes to a file
   int copies = 1;
   int fromPage = 0, toPage = 0;  // 0: all pages
+  bool landscape = false;
 };
 
 struct PageSetupChoice {

@@ -1,0 +1,136 @@
+#pragma once
+// What the two metafile forms share: the graphics objects of a pass (pens, brushes, fonts)
+// created, selected and deleted as the original drawing does, and little-endian output.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pictures/metafile.h"
+
+class LittleEndianBytes {
+ public:
+  void U8(uint8_t v) { data.push_back(v); }
+  void U16(uint32_t v) {
+    U8(uint8_t(v & 0xFF));
+    U8(uint8_t((v >> 8) & 0xFF));
+  }
+  void U32(uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
+  void Raw(const void* bytes, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    data.insert(data.end(), p, p + size);
+  }
+  void PutU16(size_t at, uint32_t v) {
+    data[at] = uint8_t(v & 0xFF);
+    data[at + 1] = uint8_t((v >> 8) & 0xFF);
+  }
+  void PutU32(size_t at, uint32_t v) {
+    PutU16(at, v & 0xFFFF);
+    PutU16(at + 2, v >> 16);
+  }
+  std::vector<uint8_t> data;
+};
+
+// A device-independent bitmap of 24 bits, bottom-up, with its 40-byte header.
+void AppendDib(LittleEndianBytes& out, const QImage& rgb32);
+size_t DibSize(const QImage& image);
+// The 8-bit form of a text in the code page of a font's character set.
+std::string TextInCharSet(std::u16string_view text, uint8_t charSet);
+
+class MetafileEncoder {
+ public:
+  virtual ~MetafileEncoder() = default;
+  std::vector<uint8_t> Encode(const MetafileRecorder& metafile);
+
+ protected:
+  explicit MetafileEncoder(int32_t firstSlot) : firstSlot_(firstSlot) {}
+  virtual void Begin(const MetafileRecorder& metafile) = 0;
+  virtual void End(const MetafileRecorder& metafile, int32_t slotCount) = 0;
+  virtual void CreatePen(int32_t slot, const PaintPen& pen) = 0;
+  virtual void CreateBrush(int32_t slot, const PaintBrush& brush) = 0;
+  virtual void CreateFont(int32_t slot, const LogFont& font) = 0;
+  virtual void Select(int32_t slot) = 0;
+  virtual void Delete(int32_t slot) = 0;
+  virtual void TextColor(uint32_t color) = 0;
+  virtual void SaveState() = 0;
+  virtual void RestoreState() = 0;
+  virtual void IntersectClip(const int32_t* ltrb) = 0;
+  // The drawing primitives: moves, lines, figures, pixels, images and texts.
+  virtual void Draw(const MetafileRecord& record) = 0;
+
+  LittleEndianBytes out_;
+
+ private:
+  enum ObjectKind { kPen, kBrush, kFont, kObjectKinds };
+  void Replace(ObjectKind kind, const MetafileRecord& record);
+  int32_t NewSlot();
+  void Restore();
+
+  int32_t firstSlot_;
+  std::vector<bool> used_;
+  int32_t current_[kObjectKinds] = {-1, -1, -1};
+  std::vector<int32_t> deferred_;
+  bool saved_ = false;
+  bool textColorKnown_ = false;
+  uint32_t textColor_ = 0;
+};
+
+class WmfEncoder final : public MetafileEncoder {
+ public:
+  WmfEncoder() : MetafileEncoder(0) {}
+
+ private:
+  void Begin(const MetafileRecorder& metafile) override;
+  void End(const MetafileRecorder& metafile, int32_t slotCount) override;
+  void CreatePen(int32_t slot, const PaintPen& pen) override;
+  void CreateBrush(int32_t slot, const PaintBrush& brush) override;
+  void CreateFont(int32_t slot, const LogFont& font) override;
+  void Select(int32_t slot) override;
+  void Delete(int32_t slot) override;
+  void TextColor(uint32_t color) override;
+  void SaveState() override;
+  void RestoreState() override;
+  void IntersectClip(const int32_t* ltrb) override;
+  void Draw(const MetafileRecord& record) override;
+  void DrawText(const MetafileRecord& record);
+  void DrawImage(const MetafileRecord& record);
+
+  // Opens a record of a function; Close sets its size in 16-bit words.
+  size_t Open(uint16_t function);
+  void Close(size_t start);
+  void Record(uint16_t function, std::initializer_list<int32_t> words);
+
+  std::vector<uint8_t> fontCharSets_;
+  uint8_t charSet_ = 0;
+  uint32_t maxRecordWords_ = 0;
+};
+
+class EmfEncoder final : public MetafileEncoder {
+ public:
+  EmfEncoder() : MetafileEncoder(1) {}
+
+ private:
+  void Begin(const MetafileRecorder& metafile) override;
+  void End(const MetafileRecorder& metafile, int32_t slotCount) override;
+  void CreatePen(int32_t slot, const PaintPen& pen) override;
+  void CreateBrush(int32_t slot, const PaintBrush& brush) override;
+  void CreateFont(int32_t slot, const LogFont& font) override;
+  void Select(int32_t slot) override;
+  void Delete(int32_t slot) override;
+  void TextColor(uint32_t color) override;
+  void SaveState() override;
+  void RestoreState() override;
+  void IntersectClip(const int32_t* ltrb) override;
+  void Draw(const MetafileRecord& record) override;
+  void DrawText(const MetafileRecord& record);
+  void DrawImage(const MetafileRecord& record);
+  void DrawPolygon(const MetafileRecord& record);
+
+  size_t Open(uint32_t type);
+  void Close(size_t start);
+  void Record(uint32_t type, std::initializer_list<int32_t> values);
+
+  uint32_t records_ = 0;
+};
