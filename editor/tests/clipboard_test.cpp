@@ -206,6 +206,17 @@ TEST_F(ClipboardTest, ARefusedLineIsRemovedAgain) {
   EXPECT_EQ(diagram->GetLineCount(), 1);
 }
 
+TEST_F(ClipboardTest, AnyNonZeroAnswerKeepsAPastedSymbol) {
+  SelectPair();
+  ASSERT_EQ(session.CopyToClipboard(diagram, 0, 0), 1);
+  ASSERT_EQ(session.PasteFromClipboard(diagram, 0), 1);
+  host.answers[cbt_PasteBox] = -7;
+  host.answers[cbt_PasteLine] = int32_t(0x80000000u);
+  Place({100, 250});
+  EXPECT_EQ(diagram->GetBoxCount(), 4);
+  EXPECT_EQ(diagram->GetLineCount(), 2);
+}
+
 TEST_F(ClipboardTest, TwoPastesNeedTwoReads) {
   SelectPair();
   ASSERT_EQ(session.CopyToClipboard(diagram, 0, 0), 1);
