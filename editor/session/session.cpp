@@ -3,14 +3,19 @@
 
 #include <algorithm>
 
+#include "plano/animation.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 
-GESession::GESession() : objects_(std::make_unique<ObjectTable>()), printer_(MakeSystemPrinter(*this)) {}
+GESession::GESession()
+    : objects_(std::make_unique<ObjectTable>()),
+      printer_(MakeSystemPrinter(*this)),
+      animator_(std::make_unique<GEAnimator>(*this)) {}
 
 GESession::~GESession() {
   LeaveOverview();
+  pasteBuffer_.reset();
   active_ = nullptr;
   diagrams_.clear();
 }
@@ -108,6 +113,8 @@ int32_t GESession::GetDiagramBkgColor(GEDiagram* diagram) const {
 }
 
 void GESession::Clean() {
+  pasteBuffer_.reset();
+  animator_->Clear();
   active_ = nullptr;
   diagrams_.clear();
   objects_ = std::make_unique<ObjectTable>();

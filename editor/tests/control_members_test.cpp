@@ -1,6 +1,7 @@
 // The members of symbols, selection, options, pictures, printing, dialogs and undo as a host
 // calls them through IGEWindow.
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "plano/lines.h"
 #include "plano/session.h"
 #include "platform/com/error_info.h"
+#include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "tests/control_fixture.h"
 #include "tests/host_block_helpers.h"
@@ -265,8 +267,9 @@ TEST_F(ControlMembersTest, OptionTable) {
     intptr_t value;
     int32_t answer;
   };
-  const Case cases[] = {{15, 7, 0},          {14, 7, 7}, {16, 3, 0},      {2, 1, 0},  {1, 1, 1},   {3, 1, 1},
-                        {7, 0xFF00, 0xFF00}, {8, 5, 5},  {64, 20, 20},    {65, 9, 9}, {67, 44, 0}, {59, 1, 0},
+  // Offscreen the system printer is a PDF file, so option 2 has a printer to answer for.
+  const Case cases[] = {{15, 7, 0},          {14, 7, 7}, {16, 3, 0},      {2, 1, 1},  {1, 1, 1},   {3, 1, 1},
+                        {7, 0xFF00, 0xFF00}, {8, 5, 5},  {64, 20, 20},    {65, 9, 9}, {67, 44, 0}, {59, 1, 1},
                         {99, 5, 0},          {-1, 5, 0}, {INT_MAX, 5, 0}, {0, 5, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(control->GESetOption(c.code, c.value), S_OK);
@@ -274,6 +277,8 @@ TEST_F(ControlMembersTest, OptionTable) {
   }
   EXPECT_TRUE(Window().ViewMode());
   EXPECT_EQ(Session().SmallMoveDistance, 44);
+  control->GESetOption(60, 0);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEGetOption, 59), 0) << "the overview is closed";
 
   QWidget owner;
   control->GESetOption(55, reinterpret_cast<intptr_t>(&owner));
@@ -344,18 +349,27 @@ TEST_F(ControlMembersTest, WithoutAnActiveDiagram) {
 
 // Until pictures, printing, the clipboard, the style dialogs and animation are built, their
 // members answer failure or Cancel.
-TEST_F(ControlMembersTest, WorkersNotYetBuiltAnswerFailureOrCancel) {
+// Pictures, printing, the clipboard, the dialogs and animation reach the session's workers.
+TEST_F(ControlMembersTest, WorkersAnswerThroughTheInterface) {
+  std::vector<std::string> dialogs;
+  platform::setModalHook([&dialogs](QDialog& form) {
+    dialogs.push_back(form.windowTitle().toStdString());
+    form.reject();
+  });
   const platform::BstrHolder name(platform::allocBstr(u"diagram.bmp"));
   EXPECT_EQ(control->GEDiagramSaveAsPicture(0, name.get()), S_OK);
-  EXPECT_FALSE(std::filesystem::exists("diagram.bmp"));
+  EXPECT_TRUE(std::filesystem::exists("diagram.bmp"));
   EXPECT_EQ(control->GEDiagramPrint(0), S_OK);
   EXPECT_EQ(control->GEDiagramCopyToClipboard(0, 1, 0), S_OK);
   EXPECT_EQ(control->GEDiagramPasteFromClipboard(0, 0), S_OK);
-  EXPECT_EQ(Window().State(), ws_Idle) << "nothing to paste";
-  EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GESymbolStyleDialog, box), VARIANT_FALSE);
+  EXPECT_EQ(Window().State(), ws_WaitPaste) << "the copied diagram waits to be placed";
+  control->GECancelUserNew();
+  EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GESymbolStyleDialog, box), VARIANT_FALSE) << "cancelled";
   control->GEDiagramSetSelected(0, 9, box);
   control->GEDiagramSetSelected(0, 9, other);
-  EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GEAlignSizeDialog), VARIANT_FALSE);
+  EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GEAlignSizeDialog), VARIANT_FALSE) << "cancelled";
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"Page Information", "Box Style", "Align/Size"}))
+      << "printing starts with the page settings; each dialog cancelled";
   EXPECT_EQ(control->GESymbolStartAnimation(0, 5, 100), S_OK);
   testUi().answerFont(std::nullopt);
   EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GECompartmentFontDialog, compartment), VARIANT_FALSE);

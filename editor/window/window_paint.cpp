@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "plano/animation.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
@@ -41,6 +42,7 @@ void TGEWindow::paintEvent(QPaintEvent* event) {
     textEngine_->DefaultFont = &diagram->DefaultFont();
     diagram->PaintWithSelection(painter, session_->GetOption(6) != 0, visible);
   }
+  session_->Animator().PaintMarkers(qpainter, *this);
   PaintRubber(qpainter);
 }
 

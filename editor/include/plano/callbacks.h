@@ -52,6 +52,12 @@ constexpr int32_t cbt_EndMoveLine = 33;
 constexpr int32_t cbt_CancelNew = 34;
 constexpr int32_t cbt_KeyDownMessage = 39;
 constexpr int32_t cbt_MouseOverSymbol = 78;
+constexpr int32_t cbt_PasteBox = 18;
+constexpr int32_t cbt_PasteFork = 19;
+constexpr int32_t cbt_PasteLine = 20;
+constexpr int32_t cbt_StartPaste = 24;
+constexpr int32_t cbt_EndPaste = 25;
+constexpr int32_t cbt_IntervalElapsed = 40;
 
 // The answer a host that writes nothing gives to the codes that preset it.
 constexpr int32_t kPresetYes = 17;

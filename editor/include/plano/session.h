@@ -17,6 +17,7 @@
 #include "plano/painter.h"
 #include "plano/printer.h"
 
+class GEAnimator;
 class GECompartment;
 class GEDiagram;
 class GEFont;
@@ -182,8 +183,11 @@ class PLANO_API GESession final : public GEDiagramHost {
   int32_t PasteFromClipboard(GEDiagram* diagram, int32_t format);
   // The paste buffer inserted where the user placed its rectangle, offset by (dx, dy).
   void PastePlaced(int32_t dx, int32_t dy, const GERect& rect);
+  // What the last read of the clipboard gave, until it is placed; null when none.
+  GEDiagram* PasteBuffer() const { return pasteBuffer_.get(); }
   int32_t SaveAsPicture(GEDiagram* diagram, const WideString& fileName);
   int32_t StartAnimation(int32_t symbolId, int32_t startTime, int32_t interval);
+  GEAnimator& Animator() { return *animator_; }
 
   // The window side of the diagrams.
   bool FireCallback(int32_t code, int32_t mouseX, int32_t mouseY, int32_t& symbolId) override;
@@ -265,4 +269,6 @@ class PLANO_API GESession final : public GEDiagramHost {
   int32_t pageWidth_ = 0;
   int32_t pageHeight_ = 0;
   int32_t hoveredId_ = 0;
+  std::unique_ptr<GEDiagram> pasteBuffer_;
+  std::unique_ptr<GEAnimator> animator_;
 };
