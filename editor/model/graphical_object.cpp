@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <typeinfo>
 
 #include "plano/graphical.h"
 #include "plano/mem_stream.h"
@@ -148,8 +149,10 @@ void GEGraphicalObject::UpdatePictureSize(const WideString& pictureFolder) {
   PicHeight = size.height();
 }
 
+// A style is copied only between objects of one class: each class's copy writes its own fields
+// into the target, so a template of another class would write past the object.
 void GEGraphicalObject::CopyFrom(GEGraphicalObject* source, bool withCompartments) {
-  if (source) source->CopyStyleTo(*this, withCompartments);
+  if (source && typeid(*source) == typeid(*this)) source->CopyStyleTo(*this, withCompartments);
 }
 
 bool GEGraphicalObject::Intersects(int32_t l, int32_t t, int32_t r, int32_t b) const {

@@ -154,6 +154,24 @@ TEST_F(ControlDiagramTest, LineTypeIsMaskedAndUsedOnlyWithoutTemplate) {
   }
 }
 
+// Each class copies its own fields from a template, so one of another class would write past the
+// new symbol: it lends nothing.
+TEST_F(ControlDiagramTest, TemplatesOfAnotherClassLendNoStyle) {
+  const int32_t end = NewBox(active);
+  static_cast<GEGraphicalObject*>(Session().FindObject(box))->SetPicture(u"template.bmp");
+  int32_t line = 0;
+  control->GEDiagramCreateLine(active, box, box, end, 1, &line);
+  ASSERT_NE(line, 0);
+  EXPECT_TRUE(static_cast<GEGraphicalObject*>(Session().FindObject(line))->Picture.empty());
+  int32_t boxFromBox = 0;
+  control->GEDiagramCreateBox(active, box, &boxFromBox);
+  EXPECT_EQ(static_cast<GEGraphicalObject*>(Session().FindObject(boxFromBox))->Picture, u"template.bmp");
+  int32_t boxFromLine = 0;
+  control->GEDiagramCreateBox(active, line, &boxFromLine);
+  ASSERT_NE(boxFromLine, 0);
+  EXPECT_TRUE(static_cast<GEGraphicalObject*>(Session().FindObject(boxFromLine))->Picture.empty());
+}
+
 TEST_F(ControlDiagramTest, LineEndsOfAnotherDiagramStayUnconnected) {
   const int32_t foreign = NewBox(other);
   int32_t line = 0;
