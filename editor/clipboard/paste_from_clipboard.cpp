@@ -10,16 +10,9 @@
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
 #include "plano/session.h"
+#include "platform/ui_services.h"
 
 namespace {
-
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Inserts the buffer's symbols into the diagram. Copies are remembered by identifier, so a
 // symbol the host deletes from inside a callback is simply not found again.
@@ -182,7 +175,7 @@ void GESession::PastePlaced(int32_t dx, int32_t dy, const GERect& rect) {
   std::unique_ptr<GEDiagram> buffer = std::move(pasteBuffer_);
   if (!diagram || !buffer) return;
   {
-    WaitCursor wait;
+    platform::WaitCursor wait;
     ClearSelectionArea();
     diagram->SetActiveSymbol(nullptr);
     if (active_ != diagram) return;

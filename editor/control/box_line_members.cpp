@@ -62,7 +62,6 @@ void GEWindowMembers::LineSetWeight(int32_t id, int32_t weight) {
 
 namespace {
 
-int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
 
 }  // namespace
 

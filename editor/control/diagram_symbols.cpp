@@ -1,8 +1,8 @@
 // The members that make symbols in a diagram, remove them and look them up.
 #include "control/ge_window_impl.h"
+#include "control/lookup.h"
 #include "control/member_barrier.h"
 #include "control/symbol_lookup.h"
-#include "control/symbol_removal.h"
 #include "control/user_line.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t kNoLineEnd = 1;
 constexpr int32_t kLineTypeBits = 0x7F;
 
-int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
 
 // A template may be any visible object of the session.
 GEGraphicalObject* TemplateOf(GESession& session, int32_t id) {
@@ -101,7 +100,7 @@ HRESULT TGEWindowImpl::GEDiagramCreateBranch(int32_t DiagramId, int32_t Template
 
 HRESULT TGEWindowImpl::GEDiagramRemoveSymbol(int32_t DiagramId, int32_t SymbolId, int32_t* Answer) {
   return plano::control::Answer("GEDiagramRemoveSymbol", Answer,
-                                [&] { return RemoveSymbol(Session(), DiagramOf(DiagramId), SymbolId); });
+                                [&] { return DiagramOf(DiagramId) ? Session().RemoveSymbol(DiagramId, SymbolId) : 2; });
 }
 
 HRESULT TGEWindowImpl::GEDiagramGetBoxCount(int32_t DiagramId, int32_t* Count) {

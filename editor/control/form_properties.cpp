@@ -6,6 +6,7 @@
 #include "control/control_form.h"
 #include "control/ge_window_impl.h"
 #include "control/member_barrier.h"
+#include "control/member_values.h"
 
 using plano::control::Reported;
 
@@ -15,7 +16,6 @@ constexpr DISPID kVisible = 1, kAutoScroll = 2, kAxBorderStyle = 3, kKeyPreview 
                  kPrintScale = 6, kScaled = 7, kDropTarget = 9, kHelpFile = 10, kWindowState = 11, kCursor = 12;
 constexpr DISPID kCaption = -518, kColor = -501, kFont = -512, kEnabled = -514;
 
-VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 FontDescription DescriptionOf(const QFont& font) {
   FontDescription d;

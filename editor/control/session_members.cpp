@@ -1,6 +1,7 @@
 // The members on the session and on the life of whole diagrams.
 #include "control/control_form.h"
 #include "control/ge_window_impl.h"
+#include "control/lookup.h"
 #include "control/member_barrier.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
@@ -10,7 +11,6 @@ using plano::control::Guarded;
 
 namespace {
 
-int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
 
 }  // namespace
 

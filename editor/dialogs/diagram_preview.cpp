@@ -17,7 +17,7 @@ DiagramPreview::DiagramPreview(GESession& session, QWidget* parent) : QWidget(pa
 
 void DiagramPreview::paintEvent(QPaintEvent*) {
   QPainter qpainter(this);
-  qpainter.fillRect(rect(), color_ < 0 ? palette().color(QPalette::Base) : ToQColor(uint32_t(color_)));
+  qpainter.fillRect(rect(), ColorOrBase(color_, palette()));
   const QColor light = palette().color(QPalette::Light);
   const QColor shadow = palette().color(QPalette::Dark);
   for (int i = 0; i < kFrameWidth; ++i) {

@@ -41,7 +41,7 @@ int32_t Height(const GERect& r) { return r.bottom - r.top; }
 int32_t Scaled(int64_t a, int64_t b, int64_t c) { return c == 0 ? 0 : int32_t(a * b / c); }
 
 QColor ColorOf(int32_t color, const QWidget& widget) {
-  return color < 0 ? widget.palette().color(QPalette::Base) : ToQColor(uint32_t(color));
+  return ColorOrBase(color, widget.palette());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kMaxGifSide = 65535;
 constexpr uint8_t kScreenPacked = 247;  // global table of 256 entries, 8-bit colour
 
 class Bytes {

@@ -12,12 +12,12 @@
 #include "plano/gif_writer.h"
 #include "plano/pictures.h"
 #include "plano/session.h"
+#include "platform/vcl.h"
 
 namespace {
 
 constexpr int32_t kJpegQuality = 80;
 constexpr int64_t kMaxJpegSide = 65500;
-constexpr int64_t kMaxGifSide = 65535;
 
 enum class PictureKind { Unknown, Wmf, Emf, Bmp, Jpeg, Gif };
 
@@ -25,11 +25,7 @@ enum class PictureKind { Unknown, Wmf, Emf, Bmp, Jpeg, Gif };
 std::u16string ExtensionOf(const WideString& fileName) {
   const size_t dot = fileName.find_last_of(u"./");
   if (dot == WideString::npos || fileName[dot] != u'.') return {};
-  std::u16string extension = fileName.substr(dot + 1);
-  for (char16_t& c : extension) {
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  }
-  return extension;
+  return platform::LowerCase(fileName.substr(dot + 1));
 }
 
 PictureKind KindOf(const WideString& fileName) {

@@ -22,8 +22,7 @@ QRect ToQRect(const GERect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.ri
 
 void TGEWindow::paintEvent(QPaintEvent* event) {
   QPainter qpainter(viewport());
-  // A negative colour names a system colour: the window's own base colour.
-  qpainter.fillRect(event->rect(), background_ < 0 ? palette().color(QPalette::Base) : ToQColor(uint32_t(background_)));
+  qpainter.fillRect(event->rect(), ColorOrBase(background_, palette()));
   const QRect area = event->rect();
   GERect visible = ClientToDiagramRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   if (session_->GetOption(2) != 0) PaintPageBorders(qpainter, visible);

@@ -19,7 +19,6 @@ constexpr int kSide = 24;
 using Drawing = std::function<void(QPainter&)>;
 
 void arrowHead(QPainter& painter, QPoint tip, QPoint from, bool filled) {
-  const QLineF line(from, tip);
   QLineF left = QLineF(tip, from);
   left.setLength(7);
   QLineF right = left;

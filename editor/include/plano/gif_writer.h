@@ -9,6 +9,9 @@
 #include "platform/wide_string.h"
 #include "plano/export.h"
 
+// A GIF file stores its sides in 16 bits.
+constexpr int32_t kMaxGifSide = 65535;
+
 // Reduces a picture of more than 256 colours to a table of 256: the background colour,
 // black, then the 15-bit colour cells by how often they occur.
 class PLANO_API TGIFPalette {

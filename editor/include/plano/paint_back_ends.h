@@ -3,6 +3,7 @@
 // one that records each primitive as a line of text, for tests.
 #include <QColor>
 #include <QList>
+#include <QPalette>
 #include <QPen>
 #include <QPointF>
 #include <QRegion>
@@ -17,6 +18,11 @@
 // A colour kept as 0x00BBGGRR, as the painter and the stored diagrams keep it.
 inline QColor ToQColor(uint32_t colorRef) {
   return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+// A negative colour names a system colour: the palette's base colour stands for them.
+inline QColor ColorOrBase(int32_t color, const QPalette& palette) {
+  return color < 0 ? palette.color(QPalette::Base) : ToQColor(uint32_t(color));
 }
 
 class QPainter;
