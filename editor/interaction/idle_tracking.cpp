@@ -21,8 +21,6 @@ GERect BoundsOf(GEGraphicalSymbol& symbol) {
   return {symbol.X, symbol.Y, symbol.X + symbol.Width, symbol.Y + symbol.Height};
 }
 
-int32_t BorderTest(const GERect& r, int32_t x, int32_t y) { return SnapToRect(r.left, r.top, r.right, r.bottom, x, y); }
-
 }  // namespace
 
 int32_t GESession::TrackMouse(int32_t x, int32_t y) {

@@ -19,8 +19,6 @@ GERect BoundsOf(const GEGraphicalObject& symbol) {
   return {symbol.X, symbol.Y, symbol.X + symbol.Width, symbol.Y + symbol.Height};
 }
 
-int32_t BorderTest(const GERect& r, int32_t x, int32_t y) { return SnapToRect(r.left, r.top, r.right, r.bottom, x, y); }
-
 bool IsBoxLike(const GEGraphicalSymbol& symbol) { return symbol.IsBox() || symbol.IsPin() || symbol.IsFreeComment(); }
 
 GEGraphicalSymbol* SymbolUnder(const GEDiagram& diagram, int32_t x, int32_t y) {

@@ -7,28 +7,13 @@
 #include <vector>
 
 #include "pictures/gif_lzw.h"
+#include "pictures/little_endian_bytes.h"
 #include "pictures/picture_messages.h"
 #include "plano/gif_writer.h"
 
 namespace {
 
 constexpr uint8_t kScreenPacked = 247;  // global table of 256 entries, 8-bit colour
-
-class Bytes {
- public:
-  void Byte(uint8_t b) { data_.push_back(b); }
-  void Word(int32_t w) {
-    Byte(uint8_t(w & 0xFF));
-    Byte(uint8_t((w >> 8) & 0xFF));
-  }
-  void Text(const char* text) {
-    while (*text) Byte(uint8_t(*text++));
-  }
-  bool WriteTo(GifOutput& output) const { return output.Write(data_.data(), data_.size()); }
-
- private:
-  std::vector<uint8_t> data_;
-};
 
 struct ColourTable {
   std::array<uint8_t, 768> rgb{};
@@ -57,29 +42,34 @@ TGIFPalette BuildPalette(const QImage& rgb) {
   return palette;
 }
 
-Bytes Header(const QImage& image, const ColourTable& table, bool transparent) {
-  Bytes bytes;
-  bytes.Text("GIF89a");
-  bytes.Word(image.width());
-  bytes.Word(image.height());
-  bytes.Byte(kScreenPacked);
-  bytes.Byte(table.background);
-  bytes.Byte(0);
-  for (uint8_t b : table.rgb) bytes.Byte(b);
+std::vector<uint8_t> Header(const QImage& image, const ColourTable& table, bool transparent) {
+  LittleEndianBytes bytes;
+  bytes.Raw("GIF89a", 6);
+  bytes.U16(image.width());
+  bytes.U16(image.height());
+  bytes.U8(kScreenPacked);
+  bytes.U8(table.background);
+  bytes.U8(0);
+  for (uint8_t b : table.rgb) bytes.U8(b);
   if (transparent) {
-    bytes.Text("\x21\xF9\x04\x01");
-    bytes.Word(0);
-    bytes.Byte(table.background);
-    bytes.Byte(0);
+    bytes.Raw("\x21\xF9\x04\x01", 4);
+    bytes.U16(0);
+    bytes.U8(table.background);
+    bytes.U8(0);
   }
-  bytes.Byte(0x2C);
-  bytes.Word(0);
-  bytes.Word(0);
-  bytes.Word(image.width());
-  bytes.Word(image.height());
-  bytes.Byte(0);
-  bytes.Byte(8);
-  return bytes;
+  bytes.U8(0x2C);
+  bytes.U16(0);
+  bytes.U16(0);
+  bytes.U16(image.width());
+  bytes.U16(image.height());
+  bytes.U8(0);
+  bytes.U8(8);
+  return bytes.data;
+}
+
+bool WriteHeader(const QImage& image, const ColourTable& table, bool transparent, GifOutput& output) {
+  const std::vector<uint8_t> header = Header(image, table, transparent);
+  return output.Write(header.data(), header.size());
 }
 
 // `indexesOf` fills a row of colour indexes for row y.
@@ -117,7 +107,7 @@ GifResult EncodeGif(const QImage& image, bool transparent, GifOutput& output) {
   const bool indexed = image.format() == QImage::Format_Indexed8;
   if (indexed) {
     const ColourTable table = IndexedTable(image);
-    if (!Header(image, table, transparent).WriteTo(output)) return GifResult::HeaderFailed;
+    if (!WriteHeader(image, table, transparent, output)) return GifResult::HeaderFailed;
     const bool ok = CompressRows(image, output, [&](int32_t y, uint8_t* indexes) {
       std::copy_n(image.constScanLine(y), image.width(), indexes);
     });
@@ -127,7 +117,7 @@ GifResult EncodeGif(const QImage& image, bool transparent, GifOutput& output) {
   TGIFPalette palette = BuildPalette(rgb);
   ColourTable table;
   table.rgb = palette.Table();
-  if (!Header(image, table, transparent).WriteTo(output)) return GifResult::HeaderFailed;
+  if (!WriteHeader(image, table, transparent, output)) return GifResult::HeaderFailed;
   const bool ok = CompressRows(rgb, output, [&](int32_t y, uint8_t* indexes) {
     const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int32_t x = 0; x < rgb.width(); ++x) {

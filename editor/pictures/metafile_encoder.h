@@ -1,37 +1,12 @@
 #pragma once
 // What the two metafile forms share: the graphics objects of a pass (pens, brushes, fonts)
-// created, selected and deleted as the original drawing does, and little-endian output.
+// created, selected and deleted as the original drawing does.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "pictures/little_endian_bytes.h"
 #include "pictures/metafile.h"
-
-class LittleEndianBytes {
- public:
-  void U8(uint8_t v) { data.push_back(v); }
-  void U16(uint32_t v) {
-    U8(uint8_t(v & 0xFF));
-    U8(uint8_t((v >> 8) & 0xFF));
-  }
-  void U32(uint32_t v) {
-    U16(v & 0xFFFF);
-    U16(v >> 16);
-  }
-  void Raw(const void* bytes, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    data.insert(data.end(), p, p + size);
-  }
-  void PutU16(size_t at, uint32_t v) {
-    data[at] = uint8_t(v & 0xFF);
-    data[at + 1] = uint8_t((v >> 8) & 0xFF);
-  }
-  void PutU32(size_t at, uint32_t v) {
-    PutU16(at, v & 0xFFFF);
-    PutU16(at + 2, v >> 16);
-  }
-  std::vector<uint8_t> data;
-};
 
 // A device-independent bitmap of 24 bits, bottom-up, with its 40-byte header.
 void AppendDib(LittleEndianBytes& out, const QImage& rgb32);

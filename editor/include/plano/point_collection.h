@@ -70,5 +70,9 @@ PLANO_API bool PointNearSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 // Moves a point near the rectangle onto its border; answers the sides touched (2 left, 4 right,
 // 8 top, 16 bottom), 1 for a point strictly inside, 0 for one 5 or more outside.
 PLANO_API int32_t SnapToRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t& x, int32_t& y);
+// The sides of the rectangle a point is near, as SnapToRect answers them, without moving the point.
+inline int32_t BorderTest(const GERect& r, int32_t x, int32_t y) {
+  return SnapToRect(r.left, r.top, r.right, r.bottom, x, y);
+}
 // Sorts the keys ascending, moving the values in step; answers whether anything moved.
 PLANO_API bool SortByKeys(int32_t n, int32_t* values, int32_t* keys);
