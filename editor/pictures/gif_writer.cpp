@@ -96,11 +96,6 @@ class FileOutput final : public GifOutput {
   std::FILE* file_;
 };
 
-void RemovePartialFile(const std::string& fileName) {
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(fileName, ignored)) std::filesystem::remove(fileName, ignored);
-}
-
 }  // namespace
 
 GifResult EncodeGif(const QImage& image, bool transparent, GifOutput& output) {

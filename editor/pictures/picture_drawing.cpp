@@ -78,6 +78,7 @@ bool DrawablePictureSize(const PictureFrame& frame) {
 }
 
 QImage DrawDiagramToBitmap(GEDiagram& diagram, const PictureFrame& frame) {
+  if (!DrawablePictureSize(frame)) return QImage();
   QImage image(int32_t(frame.width), int32_t(frame.height), QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(Qt::white);

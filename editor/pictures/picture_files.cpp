@@ -53,8 +53,7 @@ bool WritePictureFile(const std::string& name, const WideString& caption,
     reason = std::strerror(errno);
   }
   if (written) return true;
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(name, ignored)) std::filesystem::remove(name, ignored);
+  RemovePartialFile(name);
   ShowPictureError(caption, FileWriteErrorText(name, reason));
   return false;
 }
@@ -89,11 +88,6 @@ bool FitsFormat(PictureKind kind, const PictureFrame& frame, const WideString& c
   const int64_t limit = SideLimitOf(kind);
   if (limit > 0 && (frame.width > limit || frame.height > limit)) {
     ShowPictureError(caption, PictureTooLargeText(FormatName(kind), frame.width, frame.height, limit));
-    return false;
-  }
-  const bool bitmap = kind != PictureKind::Wmf && kind != PictureKind::Emf;
-  if (bitmap && !DrawablePictureSize(frame)) {
-    ShowPictureError(caption, PictureNotDrawableText(frame.width, frame.height));
     return false;
   }
   return true;

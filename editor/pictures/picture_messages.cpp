@@ -1,6 +1,7 @@
 #include "pictures/picture_messages.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/format.h"
 #include "platform/ui_services.h"
@@ -30,4 +31,9 @@ WideString UnknownExtensionText(const WideString& fileName) {
 
 WideString PictureNotDrawableText(int64_t width, int64_t height) {
   return Format(u"The picture of %d x %d pixels is too large to draw.", {(long long)width, (long long)height});
+}
+
+void RemovePartialFile(const std::string& fileName) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(fileName, ignored)) std::filesystem::remove(fileName, ignored);
 }

@@ -28,7 +28,6 @@ platform::FileDialogRequest SavePictureRequest(const WideString& folder) {
 
 void CopyPictureToClipboard(GEDiagram& diagram, int32_t code, const WideString& caption) {
   const PictureFrame frame = PictureFrameOf(diagram);
-  if (!DrawablePictureSize(frame)) return ShowPictureError(caption, PictureNotDrawableText(frame.width, frame.height));
   const QImage image = DrawDiagramToBitmap(diagram, frame);
   if (image.isNull()) return ShowPictureError(caption, PictureNotDrawableText(frame.width, frame.height));
   auto* data = new QMimeData;
