@@ -1,5 +1,5 @@
 // Stand-in for storing diagrams in the repository: a window loads an empty editor diagram,
-// and saving, style writing and consolidation do nothing.
+// and saving and style writing do nothing.
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 
@@ -16,7 +16,5 @@ bool LoadDiagramFromRepository(TMyMDIForm& window) {
 
 void SaveDiagramToRepository(TMyMDIForm&) {}
 void SaveStylesToRepository(TMyMDIForm&) {}
-void ReapplyElementStyles(TMyMDIForm&) {}
-void ReconcileEditorDiagram(TMyMDIForm&) {}
 
 }  // namespace host
