@@ -3,8 +3,8 @@
 // to texts). Goals: open under 1 s, save under 0.5 s.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,10 +12,10 @@
 #include "host/editor_metamodel.h"
 #include "host/stored_diagram.h"
 #include "main_test_kit/tool_fixture.h"
-#include "platform/wide_string.h"
 #include "plano/diagram.h"
 #include "plano/host_format.h"
 #include "plano/session.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
 
@@ -70,15 +70,14 @@ class StoredProject {
     std::vector<int32_t> nodes;
     for (int i = 0; i < kBoxes; ++i) {
       const int32_t node = element("Node", nodeStyle, "[[1;0;1;0;0;0;16777215;0;][;]]");
-      setAttr(node, "location", "150;60;" + std::to_string(i % kColumns * 200) + ";" +
-                                    std::to_string(i / kColumns * 100) + ";150;60;0;");
+      setAttr(node, "location",
+              "150;60;" + std::to_string(i % kColumns * 200) + ";" + std::to_string(i / kColumns * 100) + ";150;60;0;");
       for (const char* text : {"Name of the class", "attribute: Integer"}) {
         const int32_t compartment = createObject("Compartment");
         link("Element", "compartment", node, compartment);
         link("Compartment", "compartStyle", compartment, compartStyle);
         setAttr(compartment, "input", text);
-        setAttr(compartment, "style",
-                "[Name;0;0;[0;0;0;0;0;0;16777215;0;]142;17;4;2;1;[186;0;-16;0;0;Arial;][;]]");
+        setAttr(compartment, "style", "[Name;0;0;[0;0;0;0;0;0;16777215;0;]142;17;4;2;1;[186;0;-16;0;0;Arial;][;]]");
       }
       nodes.push_back(node);
     }

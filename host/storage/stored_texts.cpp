@@ -29,7 +29,8 @@ class TextWriter {
   }
   TextWriter& Shape(const ShapeRecord& r) {
     Raw(u"[");
-    for (const uint8_t b : {r.shapeCode, r.shapeStyle, r.lineWidth, r.dashLength, r.breakLength, r.adornment}) Number(b);
+    for (const uint8_t b : {r.shapeCode, r.shapeStyle, r.lineWidth, r.dashLength, r.breakLength, r.adornment})
+      Number(b);
     return Number(r.bkgColor).Number(r.lineColor).Raw(u"]");
   }
   TextWriter& Picture(const PictureRecord& r) {
@@ -38,8 +39,14 @@ class TextWriter {
     return Raw(u"]");
   }
   TextWriter& Font(const FontRecord& r) {
-    return Raw(u"[").Number(r.charSet).Number(r.pitch).Number(r.height).Number(r.style).Number(r.color)
-        .String(r.faceName).Raw(u"]");
+    return Raw(u"[")
+        .Number(r.charSet)
+        .Number(r.pitch)
+        .Number(r.height)
+        .Number(r.style)
+        .Number(r.color)
+        .String(r.faceName)
+        .Raw(u"]");
   }
   WideString Text() const { return text_; }
 
@@ -239,6 +246,13 @@ WideString BendPointsText(const std::vector<GPoint>& points) {
   WideString text = platform::IntToStr(int64_t(points.size())) + u"\\";
   for (const GPoint& p : points) text += platform::IntToStr(p.x) + u"," + platform::IntToStr(p.y) + u"\\";
   return text;
+}
+
+GPoint Less(GPoint point, GPoint offset) {
+  const auto less = [](int32_t value, int32_t by) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(by));
+  };
+  return {less(point.x, offset.x), less(point.y, offset.y)};
 }
 
 WideString FractionText(float value) {

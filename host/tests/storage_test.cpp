@@ -5,10 +5,10 @@
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "host/stored_diagram.h"
-#include "platform/testing/recording_ui.h"
-#include "platform/wide_string.h"
 #include "plano/host_records.h"
 #include "plano/mem_stream.h"
+#include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "storage/stored_texts.h"
 #include "support/host_project.h"
@@ -210,12 +210,9 @@ struct DiagramValuesCase {
 
 TEST_F(StorageTest, DiagramValuesFallBackToTheTypeAndTheDefaults) {
   const DiagramValuesCase cases[] = {
-      {"", "", "", "", "", 15658734, 3, 0},
-      {"", "255", "", "5", "1", 255, 5, 1},
-      {"128", "255", "", "", "", 128, 3, 0},
-      {"", "", "1", "", "", 15658734, 2, 0},
-      {"", "", "7", "", "1", 15658734, 7, 2},
-      {"", "", "", "8", "", 15658734, 8, 2},
+      {"", "", "", "", "", 15658734, 3, 0},   {"", "255", "", "5", "1", 255, 5, 1},
+      {"128", "255", "", "", "", 128, 3, 0},  {"", "", "1", "", "", 15658734, 2, 0},
+      {"", "", "7", "", "1", 15658734, 7, 2}, {"", "", "", "8", "", 15658734, 8, 2},
       {"x", "", "", "", "", 15658734, 3, 0},
   };
   for (const DiagramValuesCase& c : cases) {
@@ -388,7 +385,8 @@ TEST(StoredTextsTest, FractionsGetADecimalComma) {
 }
 
 TEST(StoredTextsTest, LooksAndGeometryGiveTheirTextsBack) {
-  const WideString compartment = u"[Name;0;0;[0;0;0;0;0;0;16777215;0;]94;17;4;2;1;[186;0;-16;0;0;Arial;][a b.bmp;1;2;3;4;]]";
+  const WideString compartment =
+      u"[Name;0;0;[0;0;0;0;0;0;16777215;0;]94;17;4;2;1;[186;0;-16;0;0;Arial;][a b.bmp;1;2;3;4;]]";
   CompartmentRecord c;
   host::ReadCompartmentStyle(compartment, c);
   EXPECT_EQ(host::CompartmentStyleText(c), compartment);
