@@ -2,6 +2,9 @@
 // control loading and saving them, pastes, refused blocks and the looks written into styles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "host/stored_diagram.h"
@@ -35,6 +38,17 @@ BlockRecord recordsOf(platform::MemoryBlockPtr block, bool paste) {
   std::string reason;
   EXPECT_EQ(ReadBlock(stream, records, BlockLayout::Load, paste, reason), ReadResult::Read) << reason;
   return records;
+}
+
+// Every message log file written under the test's folder.
+std::string messageLog() {
+  std::string log;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::current_path())) {
+    if (entry.path().filename().string().rfind("Msg Log", 0) != 0) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    log += std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  return log;
 }
 
 platform::MemoryBlockPtr savedBlock(const BlockRecord& records) {
@@ -262,6 +276,7 @@ TEST_F(StorageTest, ALongCompartmentTextIsCutInTheBlockOnly) {
   const BlockRecord records = loadRecords();
   EXPECT_EQ(records.boxes.at(0).symbol.compartments.at(0).text, WideString(65534, u'x'));
   EXPECT_EQ(host::propertyText(c, host::editorIds().compartment.input).size(), 70000u);
+  EXPECT_NE(messageLog().find("has 70000 characters; the editor shows the first 65534."), std::string::npos);
 }
 
 TEST_F(StorageTest, APasteBringsTheNodesToTheMouse) {
