@@ -3,12 +3,12 @@
 // to texts). Goals: open under 1 s, save under 0.5 s.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "common/plano_box_grid.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_diagram.h"
 #include "main_test_kit/tool_fixture.h"
@@ -27,15 +27,6 @@ constexpr int kBoxes = 1000;
 constexpr int kLines = 1000;
 constexpr int kColumns = 40;
 const host::ProjectFont kFont{u"Arial", 186};
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "host_storage_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 class StoredProject {
  public:
@@ -103,7 +94,7 @@ class StoredProject {
 };
 
 StoredProject& Project() {
-  App();
+  bench_support::OffscreenApp();
   static StoredProject project;
   return project;
 }

@@ -48,6 +48,7 @@ class TextWriter {
         .String(r.faceName)
         .Raw(u"]");
   }
+  TextWriter& Geometry(const SymbolRecord& r) { return Number(r.width).Number(r.height).Number(r.x).Number(r.y); }
   WideString Text() const { return text_; }
 
  private:
@@ -85,6 +86,13 @@ void ReadFont(StoredTextReader& in, FontRecord& r) {
   r.color = in.ReadNumber();
   r.faceName = in.ReadString();
   in.Skip();
+}
+
+void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
+  r.width = in.ReadNumber();
+  r.height = in.ReadNumber();
+  r.x = in.ReadNumber();
+  r.y = in.ReadNumber();
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -181,23 +189,15 @@ WideString CompartmentStyleText(const CompartmentRecord& r) {
 
 void ReadBoxLocation(const WideString& text, BoxRecord& box) {
   StoredTextReader in(text);
-  SymbolRecord& s = box.symbol;
-  s.width = in.ReadNumber();
-  s.height = in.ReadNumber();
-  s.x = in.ReadNumber();
-  s.y = in.ReadNumber();
+  ReadGeometry(in, box.symbol);
   box.defaultWidth = in.ReadNumber();
   box.defaultHeight = in.ReadNumber();
   box.alignment = in.ReadByte();
 }
 
 WideString BoxLocationText(const BoxRecord& box) {
-  const auto& s = box.symbol;
   return TextWriter()
-      .Number(s.width)
-      .Number(s.height)
-      .Number(s.x)
-      .Number(s.y)
+      .Geometry(box.symbol)
       .Number(box.defaultWidth)
       .Number(box.defaultHeight)
       .Number(box.alignment)
@@ -206,23 +206,15 @@ WideString BoxLocationText(const BoxRecord& box) {
 
 void ReadPinLocation(const WideString& text, PinRecord& pin) {
   StoredTextReader in(text);
-  SymbolRecord& s = pin.symbol;
-  s.width = in.ReadNumber();
-  s.height = in.ReadNumber();
-  s.x = in.ReadNumber();
-  s.y = in.ReadNumber();
+  ReadGeometry(in, pin.symbol);
   pin.rx = in.ReadFloat();
   pin.ry = in.ReadFloat();
   pin.alignment = in.ReadByte();
 }
 
 WideString PinLocationText(const PinRecord& pin) {
-  const auto& s = pin.symbol;
   return TextWriter()
-      .Number(s.width)
-      .Number(s.height)
-      .Number(s.x)
-      .Number(s.y)
+      .Geometry(pin.symbol)
       .String(FractionText(pin.rx))
       .String(FractionText(pin.ry))
       .Number(pin.alignment)
