@@ -60,7 +60,7 @@ void ExportProjectTest::SetUp() {
   hostileDiagram = diagramOfType(hostileType, kHostileDiagramCaption);
 
   outer = node(mainDiagram, 40, 40, 300, 200, {"Outer"});
-  inner = node(mainDiagram, 80, 120, 120, 60, {"Inner"});
+  inner = node(mainDiagram, 60, 150, 100, 60, {"Inner"});
   link("Node", "container", inner, outer);
   link("Element", "child_", outer, detail);
   link("Element", "target", inner, hostileDiagram);
