@@ -4,6 +4,7 @@
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "manager/export_ids.h"
+#include "manager/picture_names.h"
 #include "manager/repository_diagram.h"
 #include "platform/bstr.h"
 #include "plano/compartment_text.h"
@@ -87,6 +88,7 @@ GEDiagram* MyManager::BuildDiagramFromRepository(int32_t diagram) {
   diagramCaption_ = host::propertyText(diagram, host::editorIds().graphDiagram.caption);
   if (!built) return nullptr;
   built->SetName(diagramCaption_);
+  KeepPicturesInFolder(*built, session.GetPicturePath());
   TextEngine().DefaultFont = &built->DefaultFont();
   // A picture shows the selection when there is one; the export shows the whole diagram.
   built->ClearSelection();

@@ -87,6 +87,8 @@ int32_t ExportProjectTest::node(int32_t diagram, int32_t x, int32_t y, int32_t w
   const int32_t node = createObject("Node");
   setAttr(node, "location", std::to_string(w) + ";" + std::to_string(h) + ";" + std::to_string(x) + ";" +
                                 std::to_string(y) + ";" + std::to_string(w) + ";" + std::to_string(h) + ";0;");
+  // A white rectangle with a black border.
+  setAttr(node, "style", "[[1;0;1;0;0;0;16777215;0;][;]]");
   link("Element", "graphDiagram", node, diagram);
   for (const std::string& text : texts) addCompartment(node, text);
   return node;
