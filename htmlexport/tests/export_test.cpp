@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "htmlexport/pexo.h"
+#include "main_test_kit/tool_fixture.h"
 #include "platform/testing/recording_ui.h"
 #include "support/export_project.h"
 
@@ -85,6 +86,24 @@ TEST_F(ExportTest, APageMapsBoxesAndTextLinksInnermostFirst) {
   EXPECT_EQ(page.find("pwned"), std::string::npos);
   EXPECT_NE(Page(hostileDiagram).find("<H2>\xC5\xBD" "em\xC4\x97lapis &quot;x&quot; &lt;img"), std::string::npos);
   EXPECT_TRUE(AreaTargets(Page(detail)).empty());
+}
+
+TEST_F(ExportTest, EmptyTypesUntypedDiagramsAndEmptyCaptionsStandAsTheyAre) {
+  using namespace main_test_kit;
+  setAttr(createObject("GraphDiagramType"), "caption", "Empty");
+  const int32_t untyped = createObject("GraphDiagram");
+  setAttr(untyped, "caption", "Nowhere");
+  const int32_t blank = createObject("GraphDiagram");
+  link("GraphDiagram", "graphDiagramType", blank, process);
+  fs::create_directory("out");
+  Export();
+  const std::string index = Contents("out/index.htm");
+  EXPECT_NE(index.find("<LI><A HREF=\"" + Id(blank) + ".htm#Main\">DIAGRAM </A>\r\n"), std::string::npos);
+  EXPECT_NE(index.find("<LI>DIAGRAM TYPE Empty<UL TYPE=\"circle\">\r\n</UL>\r\n"), std::string::npos);
+  EXPECT_EQ(index.find("Nowhere"), std::string::npos);
+  EXPECT_NE(Page(blank).find("<H2></H2><A HREF=\"index.htm\">"), std::string::npos);
+  EXPECT_FALSE(fs::exists("out/" + Id(untyped) + ".htm"));
+  EXPECT_FALSE(fs::exists("out/" + Id(untyped) + ".jpg"));
 }
 
 TEST_F(ExportTest, ACancelledFolderChoiceWritesNothing) {
