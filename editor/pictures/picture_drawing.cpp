@@ -55,11 +55,17 @@ void PaintPicture(GEDiagram& diagram, PaintBackEnd& backEnd, int32_t mode, const
   painter.SelectPen(oldPen);
   // Even under a frame the bottom-left pixel holds the background colour.
   if (mode == kPaintBitmap) painter.Dot(r.left, r.bottom, background);
+  // The session's own text engine, when it has one, measures as it laid the texts out, so that
+  // whoever locates texts on the picture finds them where they are drawn.
   QtTextMeasurer measurer;
-  CompartmentTextEngine text(measurer, settings);
+  CompartmentTextEngine own(measurer, settings);
+  auto* shared = dynamic_cast<CompartmentTextEngine*>(diagram.Session().GetTextLayout());
+  CompartmentTextEngine& text = shared ? *shared : own;
+  const GEFont* previousFont = text.DefaultFont;
   text.DefaultFont = &diagram.DefaultFont();
   painter.TextPainter = &text;
   diagram.Paint(painter, r);
+  text.DefaultFont = previousFont;
 }
 
 }  // namespace

@@ -57,6 +57,33 @@ TEST_F(TextTest, AHyperlinkIsDrawnInItsColourAndFoundByTheHitTest) {
   EXPECT_EQ(engine.LinkAt(c, 200, 5), -1);
 }
 
+// The compartment stands at (100, 50), 70 wide: the link wraps after "0123 ", and the second
+// line is shorter than the first.
+TEST_F(TextTest, LinkPiecesFollowTheDisplayedLinesAndTheAlignment) {
+  box.X = 100;
+  box.Y = 50;
+  c.Width = 70;
+  Lay(u"ab <L HREF=\"u\">0123 4567</L> <A HREF=\"v\">y</A>", 56);
+  ASSERT_EQ(Wraps(), std::vector<int32_t>{8});
+  struct Row {
+    int32_t alignment;
+    std::vector<int32_t> lefts;
+  };
+  for (const Row& row : {Row{kAlignLeft, {121, 100, 135}}, Row{kAlignCenter, {128, 114, 149}},
+                         Row{kAlignRight, {135, 128, 163}}}) {
+    c.SetAlignment(row.alignment);
+    const std::vector<LinkPiece> pieces = engine.LinkPieces(c);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].item, 1);
+    EXPECT_EQ(pieces[0].rect, (GERect{row.lefts[0], 50, row.lefts[0] + 35, 64}));
+    EXPECT_EQ(pieces[1].item, 1);
+    EXPECT_EQ(pieces[1].rect, (GERect{row.lefts[1], 64, row.lefts[1] + 28, 78}));
+    EXPECT_EQ(pieces[2].item, 3);
+    EXPECT_EQ(pieces[2].rect, (GERect{row.lefts[2], 64, row.lefts[2] + 7, 78}));
+    EXPECT_EQ(engine.LinkAtDiagramPoint(c, pieces[1].rect.left + 3, 70), 1);
+  }
+}
+
 TEST_F(TextTest, ATooNarrowWidthCountsAsTen) {
   EXPECT_EQ(Lay(u"a b", 3).right, Lay(u"a b", 10).right);
   EXPECT_EQ(Wraps(), std::vector<int32_t>{2});

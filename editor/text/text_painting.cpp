@@ -60,6 +60,13 @@ std::vector<Line> SplitLines(const WideString& text) {
   return lines;
 }
 
+// Where a line of the width begins in the rectangle under the compartment's alignment.
+int32_t LineStart(const GERect& r, int32_t alignment, int32_t lineWidth) {
+  if (alignment == kAlignCenter) return r.left + (r.right - r.left - lineWidth) / 2;
+  if (alignment == kAlignRight) return r.right - lineWidth;
+  return r.left;
+}
+
 }  // namespace
 
 void CompartmentTextEngine::PaintText(GECompartment& compartment, GEPainter& painter, const GERect& area,
@@ -130,10 +137,7 @@ int32_t CompartmentTextEngine::ItemAt(GECompartment& compartment, int32_t x, int
   if (k < 1 || k > int32_t(lines.size())) return -1;
   const Line& line = lines[size_t(k - 1)];
   const int32_t lineWidth = units.WidthOf(line.start, line.end);
-  const int32_t alignment = compartment.GetAlignment();
-  const int32_t offset = alignment == kAlignCenter  ? x - (r.left + (r.right - r.left - lineWidth) / 2)
-                         : alignment == kAlignRight ? x + lineWidth - r.right
-                                                    : x - r.left;
+  const int32_t offset = x - LineStart(r, compartment.GetAlignment(), lineWidth);
   if (offset < 0 || offset >= lineWidth) return -1;
   int32_t i = line.start, sum = 0;
   while (i < line.end && sum + units.WidthAt(i) <= offset) {
@@ -152,4 +156,33 @@ int32_t CompartmentTextEngine::LinkAt(GECompartment& compartment, int32_t x, int
   TMyParser parser(compartment.GetText());
   const int32_t item = ItemAt(compartment, x, y, parser);
   return item < 0 ? -1 : parser.Items()[size_t(item)].kind;
+}
+
+std::vector<LinkPiece> CompartmentTextEngine::LinkPieces(GECompartment& compartment) {
+  std::vector<LinkPiece> pieces;
+  const GEFont* font = FontOf(compartment);
+  if (!font) return pieces;
+  TMyParser parser(compartment.GetText());
+  const WideString display = BuildDisplayText(compartment, parser);
+  const TextUnits units(display, measurer_, *font);
+  const int32_t lineHeight = measurer_.LineHeight(*font);
+  const GERect r = compartment.GetRect();
+  const auto lines = SplitLines(display);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const Line& line = lines[k];
+    const int32_t top = r.top + int32_t(k) * lineHeight;
+    int32_t x = LineStart(r, compartment.GetAlignment(), units.WidthOf(line.start, line.end));
+    const size_t lineFirst = pieces.size();
+    for (int32_t i = line.start; i < line.end; i = units.Next(i)) {
+      const int32_t item = ItemOfPosition(parser.Items(), i);
+      const int32_t width = units.WidthAt(i);
+      if (item >= 0 && parser.Items()[size_t(item)].kind != 0) {
+        if (pieces.size() > lineFirst && pieces.back().item == item) pieces.back().rect.right += width;
+        else pieces.push_back({item, {x, top, x + width, top + lineHeight}});
+      }
+      x += width;
+    }
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const LinkPiece& a, const LinkPiece& b) { return a.item < b.item; });
+  return pieces;
 }

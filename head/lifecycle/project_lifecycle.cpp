@@ -100,6 +100,7 @@ bool VL_Mavo_BiblExit() noexcept {
     head::detail::callAtExitRequest();
     VL_Tree_Close();
     VL_Trovi_Close();
+    VL_Pexo_Release();
   });
   return true;
 }

@@ -119,14 +119,15 @@ TEST_F(LifecycleTest, StartAndShutDownTellTheEnginesInTheirOrder) {
   EXPECT_EQ(VL_Mavo_GetMainForm(), &main);
   EXPECT_TRUE(VL_Mavo_BiblExit());
   EXPECT_EQ(recordedCalls(),
-            (Calls{"VL_Trovi_Init", "VL_Tree_Init", "VL_Pexo_Init", "VL_Tree_Close", "VL_Trovi_Close"}));
+            (Calls{"VL_Trovi_Init", "VL_Tree_Init", "VL_Pexo_Init", "VL_Tree_Close", "VL_Trovi_Close",
+                   "VL_Pexo_Release"}));
 }
 
 TEST_F(LifecycleTest, ShutDownCallsTheRequestedEntryFirst) {
   startHeadLibrary(main);
   VL_Mavo_CallAtExit("const.dll", "T7_StartSession");
   EXPECT_TRUE(VL_Mavo_BiblExit());
-  EXPECT_EQ(recordedCalls(), (Calls{"tool const T7_StartSession", "VL_Tree_Close", "VL_Trovi_Close"}));
+  EXPECT_EQ(recordedCalls(), (Calls{"tool const T7_StartSession", "VL_Tree_Close", "VL_Trovi_Close", "VL_Pexo_Release"}));
 }
 
 TEST_F(LifecycleTest, StartClearsTheShutDownRequest) {
@@ -134,7 +135,8 @@ TEST_F(LifecycleTest, StartClearsTheShutDownRequest) {
   VL_Mavo_BiblInit(&main, qApp, QGuiApplication::primaryScreen());
   VL_Mavo_BiblExit();
   EXPECT_EQ(recordedCalls(),
-            (Calls{"VL_Trovi_Init", "VL_Tree_Init", "VL_Pexo_Init", "VL_Tree_Close", "VL_Trovi_Close"}));
+            (Calls{"VL_Trovi_Init", "VL_Tree_Init", "VL_Pexo_Init", "VL_Tree_Close", "VL_Trovi_Close",
+                   "VL_Pexo_Release"}));
 }
 
 TEST_F(LifecycleTest, ShutDownRequestNamesAreCutTo64Characters) {

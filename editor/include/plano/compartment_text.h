@@ -58,6 +58,12 @@ class PLANO_API FixedTextMeasurer final : public TextMeasurer {
 PLANO_API std::string EncodeWrapRecord(const std::vector<int32_t>& entries);
 PLANO_API std::vector<int32_t> DecodeWrapRecord(const std::string& record);
 
+// The part of one link (a markup item) that stands on one displayed line.
+struct LinkPiece {
+  int32_t item = 0;
+  GERect rect;
+};
+
 class PLANO_API CompartmentTextEngine final : public TextLayout, public CompartmentTextPainter {
  public:
   CompartmentTextEngine(TextMeasurer& measurer, const PaintSettings& settings);
@@ -73,6 +79,9 @@ class PLANO_API CompartmentTextEngine final : public TextLayout, public Compartm
   int32_t LinkAtDiagramPoint(GECompartment& compartment, int32_t x, int32_t y);
   // The kind of that item, or -1.
   int32_t LinkAt(GECompartment& compartment, int32_t x, int32_t y);
+  // Where the links of the text lie as the painter places them: one piece per link and
+  // displayed line, in diagram units, ordered by item and then by line.
+  std::vector<LinkPiece> LinkPieces(GECompartment& compartment);
 
   const GEFont* DefaultFont = nullptr;
 

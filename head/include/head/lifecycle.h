@@ -18,7 +18,8 @@ VL_MAVOLIB_API bool VL_Mavo_CreateProject() noexcept;
 VL_MAVOLIB_API bool VL_Mavo_CreateTool() noexcept;
 // Releases the dialog forms and closes the editor windows; the editor host's answer.
 VL_MAVOLIB_API bool VL_Mavo_CloseProject() noexcept;
-// Runs the shut-down request, then closes the tree and the editor host; always true.
+// Runs the shut-down request, then closes the tree and the editor host and releases the print
+// library's manager; always true.
 VL_MAVOLIB_API bool VL_Mavo_BiblExit() noexcept;
 
 // Forwarded to one engine.

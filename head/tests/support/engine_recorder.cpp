@@ -99,5 +99,6 @@ bool VL_Pexo_OpenProject() noexcept { return recorded(__func__, true); }
 bool VL_Pexo_CreateProject() noexcept { return recorded(__func__, true); }
 int32_t VL_Pexo_PrintDiagram(int32_t diagramId) noexcept { return recorded(withNumber(__func__, diagramId), 17); }
 int32_t VL_Pexo_ExportProjectToHTML() noexcept { return recorded(__func__, 1); }
+void VL_Pexo_Release() noexcept { recordCall(__func__); }
 
 }  // extern "C"
