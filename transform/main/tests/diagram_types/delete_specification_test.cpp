@@ -70,13 +70,6 @@ class DeleteSpecification : public main_testing::DefaultToolTest {
     return names;
   }
 
-  static void expectGone(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 0) << object;
-  }
-  static void expectKept(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 1) << object;
-  }
-
   static bool wasCalled(const std::string& call) {
     const auto calls = recordedCalls();
     return std::find(calls.begin(), calls.end(), call) != calls.end();

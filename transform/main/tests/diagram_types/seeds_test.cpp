@@ -63,10 +63,8 @@ TEST_F(Seeds, TheDiagramsCaptionFollowsTheSeedsName) {
     SCOPED_TRACE(name);
     rename(seed, name);
     EXPECT_EQ(attrOf(diagram, "caption"), name);
-    const auto queued = queuedCommands();
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].className, "UpdateDgrCmd");
-    EXPECT_EQ(queued[0].graphDiagram, diagram);
+    EXPECT_EQ(queuedCommands().size(), 1u);
+    EXPECT_EQ(queuedFor("UpdateDgrCmd"), Ids{diagram});
     walkChain();
   }
 }
@@ -130,10 +128,8 @@ TEST_F(UpdateDiagramType, TheBoxsNameRenamesTypeSeedTypeAndPaletteEntry) {
     }
     EXPECT_EQ(attrOf(seedEntry, "picture"), "orders.bmp");
     EXPECT_EQ(attrOf(firstPartner(seedType, "elemStyle"), "id"), "NewDiagram") << "the style keeps its name";
-    const auto queued = queuedCommands();
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].className, "AfterConfigCmd");
-    EXPECT_EQ(queued[0].graphDiagram, project);
+    EXPECT_EQ(queuedCommands().size(), 1u);
+    EXPECT_EQ(queuedFor("AfterConfigCmd"), Ids{project});
     walkChain();
   }
 }
