@@ -83,12 +83,12 @@ TEST_F(DeleteSpecification, ABoxGoesWithItsDiagramTypeDiagramsAndSeedsInTwoCalls
   const int32_t selectionMenu = createObject("PopUpDiagram");
   link("GraphDiagramType", "RClickCollection", drawn.diagramType, selectionMenu);
   const std::string box = std::to_string(drawn.box);
-  const std::string spec = std::to_string(specification);
+  const std::string specificationId = std::to_string(specification);
 
   deleteSelected(specification, {drawn.box});
   EXPECT_EQ(queued(), (Texts{closing(drawn.diagram), closing(drawn.seedDiagrams[0]), closing(drawn.seedDiagrams[1]),
-                             closing(drawn.seedDiagrams[2]), "ExecTransfCmd " + spec + " " + box,
-                             "ActiveElementCmd " + spec + " " + box, "OkCmd " + spec}))
+                             closing(drawn.seedDiagrams[2]), "ExecTransfCmd " + specificationId + " " + box,
+                             "ActiveElementCmd " + specificationId + " " + box, "OkCmd " + specificationId}))
       << "the box's own diagram closes first";
   EXPECT_EQ(queuedCommands()[4].info, "delete_diagrams");
   expectKept({drawn.box, drawn.diagram, drawn.diagramType});
@@ -97,7 +97,7 @@ TEST_F(DeleteSpecification, ABoxGoesWithItsDiagramTypeDiagramsAndSeedsInTwoCalls
   VL_Mavo_Continue();
   EXPECT_TRUE(ui().messages().empty());
   EXPECT_TRUE(wasCalled("VL_Trovi_CloseEditor " + std::to_string(drawn.seedDiagrams[2])));
-  EXPECT_TRUE(wasCalled("VL_Trovi_AfterConfiguration " + spec)) << "the palette entry is gone from the palettes";
+  EXPECT_TRUE(wasCalled("VL_Trovi_AfterConfiguration " + specificationId)) << "the palette entry is gone from the palettes";
   expectGone({drawn.box, drawn.diagram, drawn.diagramType, drawn.paletteEntry, emptyMenu, selectionMenu});
   expectGone(drawn.seeds);
   expectGone(drawn.seedDiagrams);
