@@ -20,12 +20,16 @@ void MainProjectTest::SetUp() {
   MainWindowTest::SetUp();
   const std::filesystem::path here = std::filesystem::current_path();
   SetSoftwareRootForTesting(platform::fromUtf8(here.string()));
-  main_test_kit::writeToolFolder(here / "Tool", toolTable());
+  writeTool(here / "Tool");
   main_test_kit::copyToolIntoProject(here / "Tool", here / "Project");
   ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
   main.tool = MAIN_TEST_MODULE_DIR;
   main.runtime = (here / "no-runtime-libraries").string();
   main.repository = (here / "Project").string();
+}
+
+void MainProjectTest::writeTool(const std::filesystem::path& folder) const {
+  main_test_kit::writeToolFolder(folder, toolTable());
 }
 
 void MainProjectTest::TearDown() {

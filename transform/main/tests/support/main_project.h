@@ -3,6 +3,7 @@
 // library, which loads the test build of main. Procedures of that main can also be called
 // directly with cursors of this program, whose runtime session is kept equal to main's.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -21,6 +22,8 @@ class MainProjectTest : public head::testing::MainWindowTest {
 
   // The tool definition the project is made from; the tool metamodel alone by default.
   virtual main_test_kit::ToolTable toolTable() const { return {}; }
+  // Makes the tool folder the project is copied from; by default from toolTable().
+  virtual void writeTool(const std::filesystem::path& folder) const;
 
   void createProject(const std::string& name);
   void openProject(const std::string& name);
