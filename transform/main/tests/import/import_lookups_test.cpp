@@ -1,6 +1,5 @@
 // The look-ups by identifier, the re-linking of name compartments, the merge of an imported
 // project diagram type on its own, and the trace of the import's procedures.
-#include <regex>
 
 #include "import/import_project.h"
 #include "main_test_kit/tool_fixture.h"
@@ -199,7 +198,7 @@ TEST_F(ImportLookUps, TheTraceOfARelink) {
   const int32_t imported = elemTypeWith({"VQ#Name"});
   const int32_t element = elementWith({partnersOf(imported, "compartType")[0]});
   linkCompartType(elemTypeWith({"VQ#Name"}), element);
-  const std::string trace = std::regex_replace(neutralTrace(), std::regex("\r\n"), "\n");
+  const std::string trace = neutralTrace();
   const size_t start = trace.find("  80 : procedure link_compartType");
   ASSERT_NE(start, std::string::npos) << trace;
   // The frame is the runtime's: "Return from" ends no line.

@@ -184,7 +184,8 @@ int32_t ImportProject::ownElemType(const std::string& diagramTypeId, const std::
 }
 
 std::string ImportProject::neutralTrace() {
-  return std::regex_replace(traceText(), std::regex("20000[0-9]{5}"), "#");
+  const std::string lines = std::regex_replace(traceText(), std::regex("\r\n"), "\n");
+  return std::regex_replace(lines, std::regex("20000[0-9]{5}"), "#");
 }
 
 }  // namespace main_import_testing

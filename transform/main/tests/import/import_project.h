@@ -32,7 +32,7 @@ class ImportProject : public main_testing::MainProjectTest {
   static int32_t objectWith(const std::string& className, const std::string& attribute, const std::string& value);
   // The element type of the diagram type (by their ids) with the id.
   static int32_t ownElemType(const std::string& diagramTypeId, const std::string& elemTypeId);
-  // The trace with every object identifier written as "#".
+  // The trace with every object identifier written as "#", its lines ended by line feeds.
   static std::string neutralTrace();
 
   int32_t projectType = 0;

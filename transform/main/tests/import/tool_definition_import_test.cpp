@@ -148,6 +148,103 @@ TEST_F(ToolDefinitionImport, TheImportedDefinitionTakesThePlaceOfTheProjectsOwn)
                           [](int32_t type) { return firstPartner(type, "graphDiagramType") != 0; }));
 }
 
+// The first call, and the second from the script on: the check of what the script brought
+// comes before anything is deleted.
+TEST_F(ToolDefinitionImport, TheTraceOfTheFirstTwoCalls) {
+  writeScript();
+  importThroughPopUp();
+  const std::string trace = neutralTrace();
+  const std::string setaraEnd = "Return from  setara_import ";
+  EXPECT_EQ(trace.substr(0, trace.find(setaraEnd) + setaraEnd.size()),
+      "    180 : procedure setara_import\n"
+      "    186 : setVarF script_opens = file_opens(\"ExportResult.txt\")\n"
+      "       script_opens = true\n"
+      "    187 : var script_opens == true else NoScript\n"
+      "    188 : setPointerF project_diagram = get_project_diagram_by_id(\"projectDiagram\")\n"
+      "        64 : function get_project_diagram_by_id\n"
+      "          id = \"projectDiagram\"\n"
+      "        67 : first type:GraphDiagramType else NotFound\n"
+      "          type = #\n"
+      "        68 : label Compare\n"
+      "        69 : attr type.id == id else Next\n"
+      "        72 : label Next\n"
+      "        73 : next type else NotFound\n"
+      "          type = #\n"
+      "        74 : goto Compare\n"
+      "        68 : label Compare\n"
+      "        69 : attr type.id == id else Next\n"
+      "        70 : first diagram:GraphDiagram from type by graphDiagram else Next\n"
+      "          diagram = #\n"
+      "        71 : goto Found\n"
+      "        75 : label Found\n"
+      "        78 : return diagram\n"
+      "      Return from  get_project_diagram_by_id        project_diagram = #\n"
+      "    189 : first project_type:GraphDiagramType from project_diagram by graphDiagramType else Failure\n"
+      "       project_type = #\n"
+      "    190 : first spec_diagram:GraphDiagram from project_type by presentation else Failure\n"
+      "       spec_diagram = #\n"
+      "    191 : call closeDgrCmd(spec_diagram)\n"
+      "    192 : call closeDgrCmd(project_diagram)\n"
+      "    193 : call execTransfCmd_withoutDiagram(\"delete_default_diagrams\")\n"
+      "    194 : goto End\n"
+      "    200 : label End\n"
+      "    201 : end\n"
+      "   Return from  setara_import ");
+  const size_t check = trace.find("    211 : call import_instances()");
+  const std::string deleteEnd = "Return from  delete_default_diagrams ";
+  ASSERT_NE(check, std::string::npos) << trace;
+  EXPECT_EQ(trace.substr(check, trace.find(deleteEnd) + deleteEnd.size() - check),
+      "    211 : call import_instances()\n"
+      "       237 : procedure import_instances\n"
+      "       239 : call import()\n"
+      "            1 : procedure import\n"
+      "            3 : call import_metamodel_and_data(\"ExportResult.txt\")\n"
+      "            4 : end\n"
+      "         Return from  import        240 : end\n"
+      "      Return from  import_instances     212 : first candidate:GraphDiagramType else Failure\n"
+      "       candidate = #\n"
+      "    213 : label Candidate\n"
+      "    214 : attr candidate.id == \"projectDiagram\" else NextCandidate\n"
+      "    217 : label NextCandidate\n"
+      "    218 : next candidate else Failure\n"
+      "       candidate = #\n"
+      "    219 : goto Candidate\n"
+      "    213 : label Candidate\n"
+      "    214 : attr candidate.id == \"projectDiagram\" else NextCandidate\n"
+      "    215 : pointer candidate != project_type else NextCandidate\n"
+      "    217 : label NextCandidate\n"
+      "    218 : next candidate else Failure\n"
+      "       candidate = #\n"
+      "    219 : goto Candidate\n"
+      "    213 : label Candidate\n"
+      "    214 : attr candidate.id == \"projectDiagram\" else NextCandidate\n"
+      "    217 : label NextCandidate\n"
+      "    218 : next candidate else Failure\n"
+      "       candidate = #\n"
+      "    219 : goto Candidate\n"
+      "    213 : label Candidate\n"
+      "    214 : attr candidate.id == \"projectDiagram\" else NextCandidate\n"
+      "    215 : pointer candidate != project_type else NextCandidate\n"
+      "    216 : first diagram:GraphDiagram from candidate by graphDiagram else NextCandidate\n"
+      "       diagram = #\n"
+      "    220 : first diagram:GraphDiagram from candidate by presentation else Failure\n"
+      "       diagram = #\n"
+      "    221 : first elemType:ElemType from project_type by elemType else ElemTypesDeleted\n"
+      "       elemType = #\n"
+      "    222 : label DeleteElemType\n"
+      "    223 : deleteObj elemType\n"
+      "    224 : next elemType else ElemTypesDeleted\n"
+      "       elemType =  null \n"
+      "    226 : label ElemTypesDeleted\n"
+      "    227 : deleteObj spec_diagram\n"
+      "    228 : deleteObj project_diagram\n"
+      "    229 : call execTransfCmd_withoutDiagram(\"import2\")\n"
+      "    230 : goto End\n"
+      "    234 : label End\n"
+      "    235 : end\n"
+      "   Return from  delete_default_diagrams ");
+}
+
 TEST_F(ToolDefinitionImport, EachCallQueuesTheNext) {
   writeScript();
   t7::T7_Var_2 none;
