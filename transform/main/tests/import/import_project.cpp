@@ -115,19 +115,10 @@ bool leftOut(const std::string& statement, const Texts& texts) {
 
 }  // namespace
 
-void ImportProject::writeTool(const std::filesystem::path& folder) const {
-  std::filesystem::create_directories(folder);
-  for (const char* file : {"metamodel.xml", "data.xml"}) {
-    std::filesystem::copy_file(std::filesystem::path(DEFAULT_TOOL_FOLDER) / file, folder / file);
-  }
-}
-
 void ImportProject::SetUp() {
-  MainProjectTest::SetUp();
-  createProject("Demo");
-  for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
+  DefaultToolTest::SetUp();
   projectType = objectWith("GraphDiagramType", "id", "projectDiagram");
-  projectDiagram = firstPartner(projectType, "graphDiagram");
+  projectDiagram = project;
   // The specification diagram, as the tool's own fix-up procedure presents it.
   specDiagram = createObject("GraphDiagram");
   setAttr(specDiagram, "caption", "Specification");
@@ -156,11 +147,6 @@ void ImportProject::importThroughPopUp() {
 
 void ImportProject::answerBoxes(const Texts& texts) {
   for (const std::string& text : texts) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(text));
-}
-
-int32_t ImportProject::firstPartner(int32_t object, const std::string& role) {
-  const Ids partners = partnersOf(object, role);
-  return partners.empty() ? 0 : partners.front();
 }
 
 Ids ImportProject::objectsWith(const std::string& className, const std::string& attribute, const std::string& value) {

@@ -1,21 +1,20 @@
 #pragma once
-// A project made from the default tool folder, whose project diagram type also has its
-// specification diagram and an element type of its own, and the tool-definition scripts that
+// A project of the default tool whose project diagram type also has its specification diagram
+// and an element type of its own, and the tool-definition scripts that
 // another project would have exported: a small one by default, with lines left out on demand.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/main_project.h"
+#include "diagram_types/default_tool_project.h"
 
 namespace main_import_testing {
 
 using Ids = std::vector<int32_t>;
 using Texts = std::vector<std::string>;
 
-class ImportProject : public main_testing::MainProjectTest {
+class ImportProject : public main_testing::DefaultToolTest {
  protected:
-  void writeTool(const std::filesystem::path& folder) const override;
   void SetUp() override;
 
   // Writes "ExportResult.txt" with the small tool definition, without the statements that
@@ -26,7 +25,6 @@ class ImportProject : public main_testing::MainProjectTest {
   // Scripts an OK answer for each box, in order.
   static void answerBoxes(const Texts& texts);
 
-  static int32_t firstPartner(int32_t object, const std::string& role);
   // The objects of the class (and its subclasses) whose attribute has the value.
   static Ids objectsWith(const std::string& className, const std::string& attribute, const std::string& value);
   static int32_t objectWith(const std::string& className, const std::string& attribute, const std::string& value);

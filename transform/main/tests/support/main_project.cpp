@@ -20,16 +20,12 @@ void MainProjectTest::SetUp() {
   MainWindowTest::SetUp();
   const std::filesystem::path here = std::filesystem::current_path();
   SetSoftwareRootForTesting(platform::fromUtf8(here.string()));
-  writeTool(here / "Tool");
+  makeToolFolder(here / "Tool");
   main_test_kit::copyToolIntoProject(here / "Tool", here / "Project");
   ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
   main.tool = MAIN_TEST_MODULE_DIR;
   main.runtime = (here / "no-runtime-libraries").string();
   main.repository = (here / "Project").string();
-}
-
-void MainProjectTest::writeTool(const std::filesystem::path& folder) const {
-  main_test_kit::writeToolFolder(folder, toolTable());
 }
 
 void MainProjectTest::TearDown() {
@@ -38,6 +34,10 @@ void MainProjectTest::TearDown() {
   SetSoftwareRootForTesting(u"");
   head::testing::editorHostScript() = {};
   MainWindowTest::TearDown();
+}
+
+void MainProjectTest::makeToolFolder(const std::filesystem::path& folder) const {
+  main_test_kit::writeToolFolder(folder, toolTable());
 }
 
 void MainProjectTest::createProject(const std::string& name) {

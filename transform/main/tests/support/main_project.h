@@ -22,8 +22,8 @@ class MainProjectTest : public head::testing::MainWindowTest {
 
   // The tool definition the project is made from; the tool metamodel alone by default.
   virtual main_test_kit::ToolTable toolTable() const { return {}; }
-  // Makes the tool folder the project is copied from; by default from toolTable().
-  virtual void writeTool(const std::filesystem::path& folder) const;
+  // Makes the folder the tool folder the project is made from: written from toolTable().
+  virtual void makeToolFolder(const std::filesystem::path& folder) const;
 
   void createProject(const std::string& name);
   void openProject(const std::string& name);

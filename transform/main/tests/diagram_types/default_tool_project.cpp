@@ -1,0 +1,100 @@
+#include "diagram_types/default_tool_project.h"
+
+#include "head/command_chain.h"
+#include "repository/oxu_rep.h"
+#include "support/call_log.h"
+
+namespace main_testing {
+
+using main_test_kit::attrOf;
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::objectsOf;
+using main_test_kit::partnersOf;
+
+void DefaultToolTest::makeToolFolder(const std::filesystem::path& folder) const {
+  main_test_kit::copyToolIntoProject(DEFAULT_TOOL_FOLDER, folder);
+}
+
+void DefaultToolTest::SetUp() {
+  MainProjectTest::SetUp();
+  createProject("Demo");
+  walkChain();
+  removeEvents();
+  project = partnersOf(typeById("GraphDiagramType", "projectDiagram"), "graphDiagram").front();
+}
+
+void DefaultToolTest::makeCurrent(int32_t diagram) {
+  for (int32_t pointer : objectsOf("CurrentDgrPointer")) DeleteObjectHard(pointer);
+  link("CurrentDgrPointer", "graphDiagram", createObject("CurrentDgrPointer"), diagram);
+}
+
+void DefaultToolTest::select(int32_t diagram, const std::vector<int32_t>& elements) {
+  for (int32_t collection : partnersOf(diagram, "collection")) DeleteObjectHard(collection);
+  const int32_t collection = createObject("Collection");
+  link("GraphDiagram", "collection", diagram, collection);
+  for (int32_t element : elements) link("Collection", "element", collection, element);
+}
+
+int32_t DefaultToolTest::openSpecificationDiagram() {
+  int32_t item = 0;
+  for (int32_t candidate : objectsOf("PopUpElement")) {
+    if (attrOf(candidate, "caption") == "Specification Diagram") item = candidate;
+  }
+  makeCurrent(project);
+  dispatchEvent("PopUpElemSelectEvent", {{"popUpElement", item}});
+  walkChain();
+  const std::vector<int32_t> diagrams = partnersOf(typeById("GraphDiagramType", "specificationDgr"), "graphDiagram");
+  specification = diagrams.empty() ? 0 : diagrams.front();
+  return specification;
+}
+
+int32_t DefaultToolTest::drawBox(int32_t diagram, int32_t paletteBox) {
+  const std::vector<int32_t> before = elementsIn(diagram);
+  makeCurrent(diagram);
+  dispatchEvent("NewBoxEvent", {{"paletteBox", paletteBox}});
+  const std::vector<int32_t> after = elementsIn(diagram);
+  return after.size() > before.size() ? after.back() : 0;
+}
+
+int32_t DefaultToolTest::drawDiagramTypeBox() {
+  if (specification == 0) openSpecificationDiagram();
+  const int32_t paletteBox = firstPartner(typeById("ElemType", "diagramType"), "paletteElement");
+  return drawBox(specification, paletteBox);
+}
+
+int32_t DefaultToolTest::placeSeed(int32_t paletteBox) {
+  ui().answerMessage(platform::ButtonOk, u"T7_Func_properties_test");
+  return drawBox(project, paletteBox);
+}
+
+void DefaultToolTest::walkChain() {
+  VL_Mavo_Continue();
+  head::testing::clearRecordedCalls();
+}
+
+void DefaultToolTest::removeEvents() {
+  for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
+}
+
+int32_t DefaultToolTest::firstPartner(int32_t object, const std::string& role) {
+  const std::vector<int32_t> partners = partnersOf(object, role);
+  return partners.empty() ? 0 : partners.front();
+}
+
+int32_t DefaultToolTest::typeById(const std::string& className, const std::string& id) {
+  const auto types = main_test_kit::objectsById(className);
+  const auto found = types.find(id);
+  return found == types.end() ? 0 : found->second;
+}
+
+std::vector<int32_t> DefaultToolTest::elementsIn(int32_t diagram) { return partnersOf(diagram, "element"); }
+
+int32_t DefaultToolTest::compartmentOf(int32_t element, const std::string& compartTypeId) {
+  for (int32_t compartment : partnersOf(element, "compartment")) {
+    if (attrOf(firstPartner(compartment, "compartType"), "id") == compartTypeId) return compartment;
+  }
+  return 0;
+}
+
+}  // namespace main_testing

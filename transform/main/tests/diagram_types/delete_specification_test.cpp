@@ -1,0 +1,201 @@
+// Deleting a "Diagram Type" box takes its diagram type apart with every diagram and seed of it;
+// deleting a seed takes its diagram. Both run in two calls: the first closes the windows, the
+// second deletes, on the element the first call carried to it, whatever is selected by then.
+#include <algorithm>
+
+#include "diagram_types/default_tool_project.h"
+#include "head/command_chain.h"
+#include "main_test_kit/chain_inspector.h"
+#include "repository/oxu_rep.h"
+#include "support/call_log.h"
+
+using head::testing::recordedCalls;
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::partnersOf;
+using main_test_kit::queuedCommands;
+
+namespace {
+
+using Ids = std::vector<int32_t>;
+using Texts = std::vector<std::string>;
+
+// A diagram type drawn as a box, its seed type and palette entry, and seeds placed from it.
+struct DrawnType {
+  int32_t box = 0;
+  int32_t diagram = 0;
+  int32_t diagramType = 0;
+  int32_t seedType = 0;
+  int32_t paletteEntry = 0;
+  Ids seeds;
+  Ids seedDiagrams;
+};
+
+class DeleteSpecification : public main_testing::DefaultToolTest {
+ protected:
+  DrawnType drawType(int32_t seedCount) {
+    DrawnType drawn;
+    drawn.box = drawDiagramTypeBox();
+    walkChain();
+    drawn.diagram = firstPartner(drawn.box, "target");
+    drawn.diagramType = firstPartner(drawn.diagram, "target_type");
+    drawn.seedType = firstPartner(drawn.box, "target_type");
+    drawn.paletteEntry = firstPartner(drawn.seedType, "paletteElement");
+    for (int32_t index = 0; index < seedCount; ++index) {
+      drawn.seeds.push_back(placeSeed(drawn.paletteEntry));
+      drawn.seedDiagrams.push_back(firstPartner(drawn.seeds.back(), "target"));
+      walkChain();
+    }
+    ui().clear();
+    return drawn;
+  }
+
+  // The user deletes the selection of the diagram; the chain is not walked.
+  static void deleteSelected(int32_t diagram, const Ids& elements) {
+    select(diagram, elements);
+    makeCurrent(diagram);
+    dispatchEvent("DeleteCollectionEvent", {});
+  }
+
+  static std::string closing(int32_t diagram) { return "CloseDgrCmd " + std::to_string(diagram); }
+
+  // "<class> <diagram>" per queued command, with " <element>" for the commands that carry one.
+  static Texts queued() {
+    Texts names;
+    for (const auto& command : queuedCommands()) {
+      std::string name = command.className + " " + std::to_string(command.graphDiagram);
+      for (int32_t element : command.elements) name += " " + std::to_string(element);
+      names.push_back(name);
+    }
+    return names;
+  }
+
+  static void expectGone(const Ids& objects) {
+    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 0) << object;
+  }
+  static void expectKept(const Ids& objects) {
+    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 1) << object;
+  }
+
+  static bool wasCalled(const std::string& call) {
+    const auto calls = recordedCalls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+TEST_F(DeleteSpecification, ABoxGoesWithItsDiagramTypeDiagramsAndSeedsInTwoCalls) {
+  DrawnType drawn = drawType(3);
+  const int32_t emptyMenu = createObject("PopUpDiagram");
+  link("GraphDiagramType", "RClickEmpty", drawn.diagramType, emptyMenu);
+  const int32_t selectionMenu = createObject("PopUpDiagram");
+  link("GraphDiagramType", "RClickCollection", drawn.diagramType, selectionMenu);
+  const std::string box = std::to_string(drawn.box);
+  const std::string spec = std::to_string(specification);
+
+  deleteSelected(specification, {drawn.box});
+  EXPECT_EQ(queued(), (Texts{closing(drawn.diagram), closing(drawn.seedDiagrams[0]), closing(drawn.seedDiagrams[1]),
+                             closing(drawn.seedDiagrams[2]), "ExecTransfCmd " + spec + " " + box,
+                             "ActiveElementCmd " + spec + " " + box, "OkCmd " + spec}))
+      << "the box's own diagram closes first";
+  EXPECT_EQ(queuedCommands()[4].info, "delete_diagrams");
+  expectKept({drawn.box, drawn.diagram, drawn.diagramType});
+
+  select(specification, {});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  EXPECT_TRUE(wasCalled("VL_Trovi_CloseEditor " + std::to_string(drawn.seedDiagrams[2])));
+  EXPECT_TRUE(wasCalled("VL_Trovi_AfterConfiguration " + spec)) << "the palette entry is gone from the palettes";
+  expectGone({drawn.box, drawn.diagram, drawn.diagramType, drawn.paletteEntry, emptyMenu, selectionMenu});
+  expectGone(drawn.seeds);
+  expectGone(drawn.seedDiagrams);
+  expectKept({project, specification, drawn.seedType});
+  EXPECT_TRUE(partnersOf(drawn.seedType, "compartType").empty());
+  EXPECT_TRUE(partnersOf(drawn.seedType, "elemStyle").empty());
+  EXPECT_TRUE(partnersOf(drawn.seedType, "popUpDiagram").empty());
+  EXPECT_TRUE(partnersOf(drawn.seedType, "propertyDiagram").empty());
+  EXPECT_TRUE(partnersOf(project, "element").empty());
+}
+
+TEST_F(DeleteSpecification, EachSelectedBoxIsDeletedWhateverIsSelectedLater) {
+  const DrawnType first = drawType(1);
+  const DrawnType second = drawType(1);
+  const DrawnType bystander = drawType(1);
+  deleteSelected(specification, {first.box, second.box});
+  select(specification, {bystander.box});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  for (const DrawnType* gone : {&first, &second}) {
+    expectGone({gone->box, gone->diagramType, gone->seeds[0], gone->seedDiagrams[0]});
+  }
+  expectKept({bystander.box, bystander.diagram, bystander.diagramType, bystander.seeds[0],
+              bystander.seedDiagrams[0], bystander.paletteEntry});
+}
+
+// Without seeds there is no project diagram to reconcile, and no command without a diagram.
+TEST_F(DeleteSpecification, ATypeWithoutSeedsQueuesNoEmptyOkCommand) {
+  const DrawnType drawn = drawType(0);
+  deleteSelected(specification, {drawn.box});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  expectGone({drawn.box, drawn.diagram, drawn.diagramType});
+}
+
+TEST_F(DeleteSpecification, ABoxWithoutDiagramIsReportedAndStays) {
+  const DrawnType drawn = drawType(0);
+  DeleteObjectHard(drawn.diagram);
+  ui().answerMessage(platform::ButtonOk);
+  deleteSelected(specification, {drawn.box});
+  EXPECT_EQ(boxTexts(), Texts{"Error in delete_specification_diagram_element"});
+  EXPECT_EQ(queued(), Texts{"OkCmd " + std::to_string(specification)});
+  VL_Mavo_Continue();
+  expectKept({drawn.box, drawn.diagramType, drawn.seedType});
+}
+
+TEST_F(DeleteSpecification, ABoxThatLostItsDiagramBeforeTheSecondCallIsReported) {
+  const DrawnType drawn = drawType(1);
+  deleteSelected(specification, {drawn.box});
+  DeleteLink(main_test_kit::roleId("Element", "target"), drawn.box, drawn.diagram);
+  ui().answerMessage(platform::ButtonOk);
+  VL_Mavo_Continue();
+  EXPECT_EQ(boxTexts(), Texts{"Error in delete_diagrams"});
+  expectKept({drawn.box, drawn.diagramType, drawn.seeds[0]});
+}
+
+TEST_F(DeleteSpecification, ASeedGoesWithItsDiagramInTwoCalls) {
+  const DrawnType drawn = drawType(2);
+  const std::string projectId = std::to_string(project);
+  const std::string seed = std::to_string(drawn.seeds[0]);
+  deleteSelected(project, {drawn.seeds[0]});
+  EXPECT_EQ(queued(), (Texts{closing(drawn.seedDiagrams[0]), "ExecTransfCmd " + projectId + " " + seed,
+                             "ActiveElementCmd " + projectId + " " + seed, "OkCmd " + projectId}));
+  EXPECT_EQ(queuedCommands()[1].info, "delete_seed_diagram");
+  select(project, {drawn.seeds[1]});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  expectGone({drawn.seeds[0], drawn.seedDiagrams[0]});
+  expectKept({drawn.seeds[1], drawn.seedDiagrams[1], project, drawn.diagramType, drawn.box, drawn.seedType});
+}
+
+TEST_F(DeleteSpecification, ASeedWithoutDiagramIsReportedAndStays) {
+  const DrawnType drawn = drawType(1);
+  DeleteObjectHard(drawn.seedDiagrams[0]);
+  ui().answerMessage(platform::ButtonOk);
+  deleteSelected(project, {drawn.seeds[0]});
+  EXPECT_EQ(boxTexts(), Texts{"Error in delete_seed"});
+  VL_Mavo_Continue();
+  expectKept({drawn.seeds[0]});
+}
+
+// Both links are checked before anything goes: a seed moved out of the project diagram between
+// the calls keeps its diagram.
+TEST_F(DeleteSpecification, ASeedThatLeftItsDiagramBeforeTheSecondCallKeepsItsOwnDiagram) {
+  const DrawnType drawn = drawType(1);
+  deleteSelected(project, {drawn.seeds[0]});
+  DeleteLink(main_test_kit::roleId("Element", "graphDiagram"), drawn.seeds[0], project);
+  ui().answerMessage(platform::ButtonOk);
+  VL_Mavo_Continue();
+  EXPECT_EQ(boxTexts(), Texts{"Error in delete_seed_diagram"});
+  expectKept({drawn.seeds[0], drawn.seedDiagrams[0]});
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "tooldef/delete_specification.h"
+
+#include "elements/commands.h"
+#include "elements/deferred_steps.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+#include "tooldef/delete_element_types.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+void closeEveryDiagramOf(const T7_Var_2& diagramType) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  if (!diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) return;
+  do {
+    T7_Func_closeDgrCmd(T7_Var_2(diagram));
+  } while (diagram.next());
+}
+
+void deletePopUpMenus(const T7_Var_2& diagramType) {
+  T7_Var_2 popUp(nm(cls::PopUpDiagram));
+  if (popUp.setFirstByRelation(diagramType, nm(role::GraphDiagramType_RClickEmpty))) popUp.deleteObj();
+  if (popUp.setFirstByRelation(diagramType, nm(role::GraphDiagramType_RClickCollection))) popUp.deleteObj();
+}
+
+void deleteEveryDiagramOf(const T7_Var_2& diagramType) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  while (diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) diagram.deleteObj();
+}
+
+// Deletes every seed of the seed node type; the project diagram they lay on is kept, null when
+// there were none. A seed outside any diagram stops the deletion: false.
+bool deleteSeedsOf(const T7_Var_2& seedType, T7_Var_2& projectDiagram) {
+  T7_Var_2 seed(nm(cls::Element));
+  T7_Var_2 seedDiagram(nm(cls::GraphDiagram));
+  while (seed.setFirstByRelation(seedType, nm(role::ElemType_element))) {
+    if (!seedDiagram.setFirstByRelation(seed, nm(role::Element_graphDiagram))) return false;
+    // A cursor reached from the seed reads as null once the seed is gone.
+    projectDiagram.assign(seedDiagram);
+    do {
+      seed.deleteObj();
+    } while (seed.next());
+  }
+  return true;
+}
+
+// The parts of a diagram type and its seed node type that the box leads to; the seed node type
+// itself stays, emptied by delete_elem.
+bool deleteDiagramTypeOf(T7_Var_2& element) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 diagramType(nm(cls::GraphDiagramType));
+  T7_Var_2 seedType(nm(cls::ElemType));
+  T7_Var_2 project(nm(cls::GraphDiagram));
+  if (!diagram.setFirstByRelation(element, nm(role::Element_target))) return false;
+  if (!diagramType.setFirstByRelation(diagram, nm(role::GraphDiagram_target_type))) return false;
+  deletePopUpMenus(diagramType);
+  deleteEveryDiagramOf(diagramType);
+  if (!seedType.setFirstByRelation(element, nm(role::Element_target_type))) return false;
+  if (!deleteSeedsOf(seedType, project)) return false;
+  // A diagram type without seeds leaves no project diagram to reconcile.
+  if (!project.isNull()) T7_Func_okCmd_graphDiagram(T7_Var_2(project));
+  diagramType.deleteObj();
+  diagram.deleteObj();
+  T7_Func_delete_elem(element);
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_delete_specification_diagram_element(T7_Var_2& element) {
+  T7_Var_2 seedType(nm(cls::ElemType));
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 diagramType(nm(cls::GraphDiagramType));
+  T7_Var_2 specification(nm(cls::GraphDiagram));
+  if (!seedType.setFirstByRelation(element, nm(role::Element_target_type))) goto Error;
+  if (!diagram.setFirstByRelation(element, nm(role::Element_target))) goto Error;
+  T7_Func_closeDgrCmd(T7_Var_2(diagram));
+  if (!diagramType.setFirstByRelation(diagram, nm(role::GraphDiagram_target_type))) goto Error;
+  closeEveryDiagramOf(diagramType);
+  if (!specification.setFirstByRelation(element, nm(role::Element_graphDiagram))) goto Error;
+  T7_Func_execTransfCmd_with_element("delete_diagrams", T7_Var_2(specification), T7_Var_2(element));
+  T7_Func_activeElementCmd(T7_Var_2(element));
+  return;
+Error:
+  T7_Func_showMsg("Error in delete_specification_diagram_element");
+}
+
+void T7_Func_delete_diagrams() {
+  T7_Var_2 element(nm(cls::Element));
+  element.assign(T7_Func_get_deferred_step_element());
+  if (!deleteDiagramTypeOf(element)) {
+    T7_Func_showMsg("Error in delete_diagrams");
+    return;
+  }
+  element.deleteObj();
+}
+
+void T7_Func_delete_seed(T7_Var_2& element) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 project(nm(cls::GraphDiagram));
+  if (!diagram.setFirstByRelation(element, nm(role::Element_target))) goto Error;
+  T7_Func_closeDgrCmd(T7_Var_2(diagram));
+  if (!project.setFirstByRelation(element, nm(role::Element_graphDiagram))) goto Error;
+  T7_Func_execTransfCmd_with_element("delete_seed_diagram", T7_Var_2(project), T7_Var_2(element));
+  T7_Func_activeElementCmd(T7_Var_2(element));
+  return;
+Error:
+  T7_Func_showMsg("Error in delete_seed");
+}
+
+// Both links are looked up before anything is deleted, so that a seed outside any diagram keeps
+// its diagram.
+void T7_Func_delete_seed_diagram() {
+  T7_Var_2 element(nm(cls::Element));
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 project(nm(cls::GraphDiagram));
+  T7_Var_2 remembered(nm(cls::GraphDiagram));
+  element.assign(T7_Func_get_deferred_step_element());
+  if (!diagram.setFirstByRelation(element, nm(role::Element_target)) ||
+      !project.setFirstByRelation(element, nm(role::Element_graphDiagram))) {
+    T7_Func_showMsg("Error in delete_seed_diagram");
+    return;
+  }
+  remembered.assign(project);
+  diagram.deleteObj();
+  element.deleteObj();
+  T7_Func_okCmd_graphDiagram(T7_Var_2(remembered));
+}
+
+}  // extern "C"
