@@ -60,12 +60,14 @@ bool seekProjectType(TracedCall& call, int32_t line, Named type, Named diagram, 
 Compare:
   call.statement(line + 1, "label Compare");
   if (!attrEquals(call, line + 2, type, "id", "id", id, "Next")) goto Next;
+  // The else label takes the walk on when a diagram is wanted, and ends it when none is.
   if (call.first(line + 3,
                  "first diagram:GraphDiagram from type by graphDiagram else " + std::string(withDiagram ? "Next" : "Found"),
                  diagram.cursor, diagram.name, type.cursor, nm(role::GraphDiagramType_graphDiagram)) == withDiagram) {
-    call.statement(line + 4, "goto Found");
+    if (withDiagram) call.statement(line + 4, "goto Found");
     return true;
   }
+  if (!withDiagram) call.statement(line + 4, "goto Next");
 Next:
   call.statement(line + 5, "label Next");
   if (!call.next(line + 6, type.cursor, type.name, "NotFound")) return false;

@@ -328,6 +328,32 @@ INSTANTIATE_TEST_SUITE_P(, BrokenScripts,
                                          BrokenScript{"NoSpecificationDiagram", {"pp_1.presentation."}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ToolDefinitionImport, AnEmptySpecificationDiagramIsOnlyAttachedAndTheOrphansGo) {
+  writeScript({"pp_3.element."});
+  importThroughPopUp();
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const int32_t importedSpec = importedNamed("GraphDiagram", "Imported specification");
+  EXPECT_EQ(firstPartner(importedSpec, "graphDiagramType"), objectWith("GraphDiagramType", "id", "specificationDgr"));
+  const int32_t process = importedNamed("GraphDiagram", "Process");
+  EXPECT_EQ(firstPartner(process, "graphDiagramType"), 0) << "no box leads to it";
+  EXPECT_EQ(typeOf(partnersOf(process, "element")[0]), 0) << "its imported box type held no diagram type and is gone";
+  EXPECT_TRUE(objectsWith("ElemType", "id", "paletteBox").empty());
+  EXPECT_EQ(partnersOf(projectType, "elemType").size(), 2u);
+}
+
+TEST_F(ToolDefinitionImport, ABoxWithoutItsDiagramStopsTheImportBeforeTheCleanUp) {
+  writeScript({"pp_21.target."});
+  answerBoxes({"Error in setara_import2"});
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts(), Texts{"Error in setara_import2"});
+  const Ids specElements = partnersOf(importedNamed("GraphDiagram", "Imported specification"), "element");
+  ASSERT_FALSE(specElements.empty());
+  EXPECT_EQ(typeOf(specElements[0]), ownElemType("specificationDgr", "diagramType")) << "already re-typed";
+  EXPECT_NE(typeOf(specElements[1]), ownElemType("specificationDgr", "diagramLine"))
+      << "the elements after it keep their imported types";
+  EXPECT_EQ(objectsWith("ElemType", "id", "paletteBox").size(), 1u) << "no clean-up";
+}
+
 TEST_F(ToolDefinitionImport, AMissingOwnElementTypeIsReportedAndTheElementStaysUntyped) {
   DeleteObjectHard(ownElemType("diagramTypeDiagram", "line"));
   writeScript();
