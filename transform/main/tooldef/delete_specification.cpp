@@ -30,24 +30,34 @@ void deleteEveryDiagramOf(const T7_Var_2& diagramType) {
   while (diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) diagram.deleteObj();
 }
 
+bool everySeedLiesInADiagram(const T7_Var_2& seedType) {
+  T7_Var_2 seed(nm(cls::Element));
+  T7_Var_2 seedDiagram(nm(cls::GraphDiagram));
+  if (!seed.setFirstByRelation(seedType, nm(role::ElemType_element))) return true;
+  do {
+    if (!seedDiagram.setFirstByRelation(seed, nm(role::Element_graphDiagram))) return false;
+  } while (seed.next());
+  return true;
+}
+
 // Deletes every seed of the seed node type; the project diagram they lay on is kept, null when
-// there were none. A seed outside any diagram stops the deletion: false.
-bool deleteSeedsOf(const T7_Var_2& seedType, T7_Var_2& projectDiagram) {
+// there were none.
+void deleteSeedsOf(const T7_Var_2& seedType, T7_Var_2& projectDiagram) {
   T7_Var_2 seed(nm(cls::Element));
   T7_Var_2 seedDiagram(nm(cls::GraphDiagram));
   while (seed.setFirstByRelation(seedType, nm(role::ElemType_element))) {
-    if (!seedDiagram.setFirstByRelation(seed, nm(role::Element_graphDiagram))) return false;
+    seedDiagram.setFirstByRelation(seed, nm(role::Element_graphDiagram));
     // A cursor reached from the seed reads as null once the seed is gone.
     projectDiagram.assign(seedDiagram);
     do {
       seed.deleteObj();
     } while (seed.next());
   }
-  return true;
 }
 
 // The parts of a diagram type and its seed node type that the box leads to; the seed node type
-// itself stays, emptied by delete_elem.
+// itself stays, emptied by delete_elem. Everything is looked up before anything goes, so that
+// tool data lacking a part leaves the type whole.
 bool deleteDiagramTypeOf(T7_Var_2& element) {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
@@ -55,10 +65,11 @@ bool deleteDiagramTypeOf(T7_Var_2& element) {
   T7_Var_2 project(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(element, nm(role::Element_target))) return false;
   if (!diagramType.setFirstByRelation(diagram, nm(role::GraphDiagram_target_type))) return false;
+  if (!seedType.setFirstByRelation(element, nm(role::Element_target_type))) return false;
+  if (!everySeedLiesInADiagram(seedType)) return false;
   deletePopUpMenus(diagramType);
   deleteEveryDiagramOf(diagramType);
-  if (!seedType.setFirstByRelation(element, nm(role::Element_target_type))) return false;
-  if (!deleteSeedsOf(seedType, project)) return false;
+  deleteSeedsOf(seedType, project);
   // A diagram type without seeds leaves no project diagram to reconcile.
   if (!project.isNull()) T7_Func_okCmd_graphDiagram(T7_Var_2(project));
   diagramType.deleteObj();

@@ -1,6 +1,9 @@
 #include "diagram_types/default_tool_project.h"
 
+#include <gtest/gtest.h>
+
 #include "head/command_chain.h"
+#include "main_test_kit/chain_inspector.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 
@@ -75,6 +78,22 @@ void DefaultToolTest::walkChain() {
 
 void DefaultToolTest::removeEvents() {
   for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
+}
+
+std::vector<int32_t> DefaultToolTest::queuedFor(const std::string& className) {
+  std::vector<int32_t> diagrams;
+  for (const auto& command : main_test_kit::queuedCommands()) {
+    if (command.className == className) diagrams.push_back(command.graphDiagram);
+  }
+  return diagrams;
+}
+
+void DefaultToolTest::expectGone(const std::vector<int32_t>& objects) {
+  for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 0) << object;
+}
+
+void DefaultToolTest::expectKept(const std::vector<int32_t>& objects) {
+  for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 1) << object;
 }
 
 int32_t DefaultToolTest::firstPartner(int32_t object, const std::string& role) {

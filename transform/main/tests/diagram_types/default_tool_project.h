@@ -32,6 +32,11 @@ class DefaultToolTest : public MainProjectTest {
   static void walkChain();
   static void removeEvents();
 
+  // The diagrams of the queued commands of the class, in chain order.
+  static std::vector<int32_t> queuedFor(const std::string& className);
+  static void expectGone(const std::vector<int32_t>& objects);
+  static void expectKept(const std::vector<int32_t>& objects);
+
   static int32_t firstPartner(int32_t object, const std::string& role);
   static int32_t typeById(const std::string& className, const std::string& id);
   // The elements of the diagram in link order.

@@ -120,13 +120,6 @@ class DeleteElementTypes : public main_testing::DefaultToolTest {
     run(cursor);
   }
 
-  static void expectGone(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 0) << object;
-  }
-  static void expectKept(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 1) << object;
-  }
-
   static Ids cleanedUp(const TypeParts& parts) {
     Ids gone;
     for (const CompartParts* compart : {&parts.top, &parts.nested, &parts.deepest}) {
@@ -135,14 +128,6 @@ class DeleteElementTypes : public main_testing::DefaultToolTest {
     }
     gone.insert(gone.end(), {parts.firstPopUp, parts.style, parts.styleChoice, parts.handler, parts.form});
     return gone;
-  }
-
-  static Ids queuedClasses(const std::string& className) {
-    Ids diagrams;
-    for (const auto& command : queuedCommands()) {
-      if (command.className == className) diagrams.push_back(command.graphDiagram);
-    }
-    return diagrams;
   }
 
   int32_t typeDiagram = 0;
@@ -159,7 +144,7 @@ TEST_F(DeleteElementTypes, ANodeTypeLosesEverythingThatHangsOnIt) {
   expectGone(parts.pairs);
   expectKept({parts.type, element, parts.secondPopUp, parts.top.secondRow, parts.nested.secondRow,
               parts.deepest.secondRow});
-  EXPECT_EQ(queuedClasses("AfterConfigCmd"), Ids{typeDiagram});
+  EXPECT_EQ(queuedFor("AfterConfigCmd"), Ids{typeDiagram});
 }
 
 // Which palette entries go, whether the host reconfigures, and whether a message shows, by the
@@ -195,7 +180,7 @@ TEST_F(DeleteElementTypes, PaletteEntryAndReconfigurationByTypeAndEntry) {
     expectGone(cleanedUp(parts));
     expectGone(parts.pairs);
     if (parts.paletteEntry != 0) EXPECT_EQ(ObjectExists(parts.paletteEntry), row.entryGoes ? 0 : 1);
-    EXPECT_EQ(queuedClasses("AfterConfigCmd"), row.reconfigured ? Ids{typeDiagram} : Ids{});
+    EXPECT_EQ(queuedFor("AfterConfigCmd"), row.reconfigured ? Ids{typeDiagram} : Ids{});
     walkChain();
     ui().clear();
   }
@@ -240,7 +225,7 @@ TEST_F(DeleteElementTypes, DeletingTheDefiningBoxRunsTheHookAndThenDeletesTheBox
   EXPECT_EQ(ObjectExists(element), 0);
   expectGone(cleanedUp(parts));
   expectKept({parts.type});
-  EXPECT_EQ(queuedClasses("AfterConfigCmd"), Ids{typeDiagram});
+  EXPECT_EQ(queuedFor("AfterConfigCmd"), Ids{typeDiagram});
 }
 
 TEST_F(DeleteElementTypes, TheHelpersOnTheirOwn) {

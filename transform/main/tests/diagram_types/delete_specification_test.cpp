@@ -70,13 +70,6 @@ class DeleteSpecification : public main_testing::DefaultToolTest {
     return names;
   }
 
-  static void expectGone(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 0) << object;
-  }
-  static void expectKept(const Ids& objects) {
-    for (int32_t object : objects) EXPECT_EQ(ObjectExists(object), 1) << object;
-  }
-
   static bool wasCalled(const std::string& call) {
     const auto calls = recordedCalls();
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -151,14 +144,40 @@ TEST_F(DeleteSpecification, ABoxWithoutDiagramIsReportedAndStays) {
   expectKept({drawn.box, drawn.diagramType, drawn.seedType});
 }
 
-TEST_F(DeleteSpecification, ABoxThatLostItsDiagramBeforeTheSecondCallIsReported) {
-  const DrawnType drawn = drawType(1);
+// A link lost between the two calls is reported before anything is deleted: the type stays whole.
+TEST_F(DeleteSpecification, ALinkLostBeforeTheSecondCallLeavesTheTypeWhole) {
+  struct Lost {
+    const char* name;
+    const char* className;
+    const char* role;
+    int32_t DrawnType::*from;
+    int32_t DrawnType::*to;
+  };
+  const Lost cases[] = {{"the box's diagram", "Element", "target", &DrawnType::box, &DrawnType::diagram},
+                        {"the box's seed type", "Element", "target_type", &DrawnType::box, &DrawnType::seedType}};
+  for (const Lost& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    const DrawnType drawn = drawType(1);
+    deleteSelected(specification, {drawn.box});
+    DeleteLink(main_test_kit::roleId(lost.className, lost.role), drawn.*lost.from, drawn.*lost.to);
+    ui().answerMessage(platform::ButtonOk);
+    VL_Mavo_Continue();
+    EXPECT_EQ(boxTexts(), Texts{"Error in delete_diagrams"});
+    expectKept({drawn.box, drawn.diagram, drawn.diagramType, drawn.seeds[0], drawn.seedDiagrams[0],
+                drawn.paletteEntry});
+    ui().clear();
+  }
+}
+
+TEST_F(DeleteSpecification, ASeedOutsideAnyDiagramLeavesTheTypeWhole) {
+  const DrawnType drawn = drawType(2);
+  DeleteLink(main_test_kit::roleId("Element", "graphDiagram"), drawn.seeds[1], project);
   deleteSelected(specification, {drawn.box});
-  DeleteLink(main_test_kit::roleId("Element", "target"), drawn.box, drawn.diagram);
   ui().answerMessage(platform::ButtonOk);
   VL_Mavo_Continue();
   EXPECT_EQ(boxTexts(), Texts{"Error in delete_diagrams"});
-  expectKept({drawn.box, drawn.diagramType, drawn.seeds[0]});
+  expectKept({drawn.box, drawn.diagram, drawn.diagramType, drawn.seeds[0], drawn.seeds[1], drawn.seedDiagrams[0],
+              drawn.seedDiagrams[1], drawn.paletteEntry});
 }
 
 TEST_F(DeleteSpecification, ASeedGoesWithItsDiagramInTwoCalls) {

@@ -63,10 +63,8 @@ TEST_F(Seeds, TheDiagramsCaptionFollowsTheSeedsName) {
     SCOPED_TRACE(name);
     rename(seed, name);
     EXPECT_EQ(attrOf(diagram, "caption"), name);
-    const auto queued = queuedCommands();
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].className, "UpdateDgrCmd");
-    EXPECT_EQ(queued[0].graphDiagram, diagram);
+    EXPECT_EQ(queuedCommands().size(), 1u);
+    EXPECT_EQ(queuedFor("UpdateDgrCmd"), Ids{diagram});
     walkChain();
   }
 }
@@ -118,18 +116,22 @@ class UpdateDiagramType : public Seeds {
 
 TEST_F(UpdateDiagramType, TheBoxsNameRenamesTypeSeedTypeAndPaletteEntry) {
   addIconPath("C:\\icons\\orders.bmp");
-  update(box);
-  EXPECT_TRUE(ui().messages().empty());
-  for (int32_t renamed : {diagramType, seedType, seedEntry}) {
-    EXPECT_EQ(attrOf(renamed, "id"), "Orders") << renamed;
-    EXPECT_EQ(attrOf(renamed, "caption"), "Orders") << renamed;
+  for (const std::string& name : {std::string("Orders"), std::string(), std::string("Orders \\ and / invoices"),
+                                  std::string(500, 'n')}) {
+    SCOPED_TRACE(name);
+    setAttr(compartmentOf(box, "Name"), "input", name);
+    update(box);
+    EXPECT_TRUE(ui().messages().empty());
+    for (int32_t renamed : {diagramType, seedType, seedEntry}) {
+      EXPECT_EQ(attrOf(renamed, "id"), name) << renamed;
+      EXPECT_EQ(attrOf(renamed, "caption"), name) << renamed;
+    }
+    EXPECT_EQ(attrOf(seedEntry, "picture"), "orders.bmp");
+    EXPECT_EQ(attrOf(firstPartner(seedType, "elemStyle"), "id"), "NewDiagram") << "the style keeps its name";
+    EXPECT_EQ(queuedCommands().size(), 1u);
+    EXPECT_EQ(queuedFor("AfterConfigCmd"), Ids{project});
+    walkChain();
   }
-  EXPECT_EQ(attrOf(seedEntry, "picture"), "orders.bmp");
-  EXPECT_EQ(attrOf(firstPartner(seedType, "elemStyle"), "id"), "NewDiagram") << "the style keeps its name";
-  const auto queued = queuedCommands();
-  ASSERT_EQ(queued.size(), 1u);
-  EXPECT_EQ(queued[0].className, "AfterConfigCmd");
-  EXPECT_EQ(queued[0].graphDiagram, project);
 }
 
 TEST_F(UpdateDiagramType, WithoutIconPathTheRuntimesMessageAndAnEmptyPicture) {
