@@ -17,11 +17,13 @@ namespace {
 
 // The element types of a diagram-type diagram that the import matches, in the order in which
 // an element's type is tested, and the order in which they are looked up.
-constexpr std::array<const char*, 12> kTestOrder = {"box",       "line",          "elemStyle_type", "styleLine",
-                                                    "domain",    "subStyle",      "substyle_line",  "stereotype",
-                                                    "class",     "association",   "composition",    "generalization"};
+constexpr std::array<const char*, 12> kTestOrder = {"box",    "line",        "elemStyle_type", "styleLine",
+                                                    "domain", "subStyle",    "substyle_line",  "stereotype",
+                                                    "class",  "association", "composition",    "generalization"};
 constexpr std::array<size_t, 12> kLookUpOrder = {0, 1, 8, 2, 4, 3, 5, 6, 7, 9, 10, 11};
 constexpr size_t kBox = 0;
+// The statement lines of one test of the table.
+constexpr int32_t kLinesPerTest = 5;
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -83,7 +85,7 @@ void retypeDiagramTypeElement(TracedCall& call, int32_t line, Named element, Own
                               const std::string& type_id) {
   const std::string typed = "addLink " + element.name + ".elemType.";
   for (size_t index = 0; index < kTestOrder.size(); ++index) {
-    const int32_t at = line + 5 * static_cast<int32_t>(index);
+    const int32_t at = line + kLinesPerTest * static_cast<int32_t>(index);
     const std::string next = index + 1 < kTestOrder.size() ? "Test" + std::to_string(index + 2) : "NextDiagramElement";
     call.statement(at, "label Test" + std::to_string(index + 1));
     call.statement(at + 1, "var type_id == " + quoted(kTestOrder[index]) + " else " + next);
@@ -102,6 +104,7 @@ void retypeDiagramTypeElement(TracedCall& call, int32_t line, Named element, Own
 bool retypeDiagramTypeDiagram(TracedCall& call, int32_t line, Named diagram, OwnDefinition& own) {
   T7_Var_2 f(nm(cls::Element));
   const Named element{"f", f};
+  const int32_t afterTable = line + 6 + kLinesPerTest * static_cast<int32_t>(kTestOrder.size());
   std::string type_id;
   if (!call.first(line, "first f:Element from " + diagram.name + " by element else DiagramDone", f, element.name,
                   diagram.cursor, nm(role::GraphDiagram_element))) {
@@ -111,12 +114,12 @@ Element:
   call.statement(line + 1, "label DiagramElement");
   if (!unlinkImportedType(call, line + 2, element, "Failure", type_id)) return false;
   retypeDiagramTypeElement(call, line + 6, element, own, type_id);
-  call.statement(line + 66, "label NextDiagramElement");
-  if (!call.next(line + 67, f, element.name, "DiagramDone")) goto Done;
-  call.statement(line + 68, "goto DiagramElement");
+  call.statement(afterTable, "label NextDiagramElement");
+  if (!call.next(afterTable + 1, f, element.name, "DiagramDone")) goto Done;
+  call.statement(afterTable + 2, "goto DiagramElement");
   goto Element;
 Done:
-  call.statement(line + 69, "label DiagramDone");
+  call.statement(afterTable + 3, "label DiagramDone");
   return true;
 }
 
@@ -138,7 +141,9 @@ bool retypeSpecificationElement(TracedCall& call, int32_t line, Named element, O
   } else {
     call.statement(line + 7, "label DiagramLine");
     call.statement(line + 8, "var type_id == \"diagramLine\" else NextElement");
-    if (type_id == "diagramLine") addLink(call, line + 9, element, nm(role::Element_elemType), {"diagramLine", own.diagramLine});
+    if (type_id == "diagramLine") {
+      addLink(call, line + 9, element, nm(role::Element_elemType), {"diagramLine", own.diagramLine});
+    }
     return true;
   }
   call.statement(line + 10, "type element == Node else NextElement");
@@ -155,7 +160,8 @@ bool retypeSpecificationElement(TracedCall& call, int32_t line, Named element, O
 void deleteOrphanElemTypes(TracedCall& call, int32_t line) {
   T7_Var_2 any_type(nm(cls::ElemType));
   T7_Var_2 owner(nm(cls::GraphDiagramType));
-  if (!firstOfClass(call, line, "first any_type:ElemType else CleanUpDone", {"any_type", any_type}, nm(cls::ElemType))) {
+  if (!firstOfClass(call, line, "first any_type:ElemType else CleanUpDone", {"any_type", any_type},
+                    nm(cls::ElemType))) {
     goto Done;
   }
 Check:
@@ -184,7 +190,8 @@ extern "C" void T7_Func_import2() {
   T7_Var_2 element(nm(cls::Element));
   const Named specDiagram{"spec_diagram", spec_diagram};
   lookUpOwnDefinition(call, 250, own);
-  assignResult(call, 266, "change_project_diagram()", {"pj_type", pj_type}, [&] { return T7_Func_change_project_diagram(); });
+  assignResult(call, 266, "change_project_diagram()", {"pj_type", pj_type},
+               [&] { return T7_Func_change_project_diagram(); });
   if (!call.first(267, "first spec_diagram:GraphDiagram from pj_type by presentation else Failure", spec_diagram,
                   specDiagram.name, pj_type, nm(role::GraphDiagramType_presentation))) {
     goto Failure;

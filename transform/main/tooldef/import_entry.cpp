@@ -23,10 +23,11 @@ bool scriptOpens() { return std::ifstream(kExportScript).is_open(); }
 // The project diagram and its type, then the type's specification diagram; false when one is
 // missing.
 bool lookUpOwnDiagrams(TracedCall& call, int32_t line, Named projectDiagram, Named projectType, Named specDiagram) {
-  assignResult(call, line, kProjectDiagramCall, projectDiagram, [&] { return T7_Func_get_project_diagram_by_id(kProjectDiagramType); });
-  return call.first(line + 1, "first project_type:GraphDiagramType from project_diagram by graphDiagramType else Failure",
-                    projectType.cursor, projectType.name, projectDiagram.cursor,
-                    nm(role::GraphDiagram_graphDiagramType)) &&
+  assignResult(call, line, kProjectDiagramCall, projectDiagram,
+               [&] { return T7_Func_get_project_diagram_by_id(kProjectDiagramType); });
+  return call.first(
+             line + 1, "first project_type:GraphDiagramType from project_diagram by graphDiagramType else Failure",
+             projectType.cursor, projectType.name, projectDiagram.cursor, nm(role::GraphDiagram_graphDiagramType)) &&
          call.first(line + 2, "first spec_diagram:GraphDiagram from project_type by presentation else Failure",
                     specDiagram.cursor, specDiagram.name, projectType.cursor, nm(role::GraphDiagramType_presentation));
 }
@@ -122,7 +123,8 @@ void T7_Func_delete_default_diagrams() {
   T7_Var_2 project_type(nm(cls::GraphDiagramType));
   T7_Var_2 spec_diagram(nm(cls::GraphDiagram));
   const Named projectType{"project_type", project_type};
-  if (!lookUpOwnDiagrams(call, 208, {"project_diagram", project_diagram}, projectType, {"spec_diagram", spec_diagram})) {
+  if (!lookUpOwnDiagrams(call, 208, {"project_diagram", project_diagram}, projectType,
+                         {"spec_diagram", spec_diagram})) {
     goto Failure;
   }
   // A script cannot be checked without running it: what a failed one added stays, but the

@@ -34,9 +34,10 @@ T7_Var_2 firstPartnerWithId(TracedCall& call, int32_t line, Named owner, const t
                             const std::string& message, bool messageWhenNoMatch) {
   const std::string variable = std::string(role.text);
   T7_Var_2 partner(nm(partnerClass));
-  if (!call.first(line, "first " + variable + ":" + nm(partnerClass) + " from " + owner.name + " by " + variable +
-                            " else NotFound",
-                  partner, variable, owner.cursor, nm(role))) {
+  if (!call.first(
+          line,
+          "first " + variable + ":" + nm(partnerClass) + " from " + owner.name + " by " + variable + " else NotFound",
+          partner, variable, owner.cursor, nm(role))) {
     goto NotFound;
   }
   if (seekId(call, line + 1, {variable, partner}, idName, id, messageWhenNoMatch ? "NotFound" : "Found")) goto Found;
@@ -53,7 +54,8 @@ Found:
 
 // The walk over all diagram types for the first one with the id that has a diagram
 // (`withDiagram`) or has none; the diagram cursor holds the found type's first diagram.
-bool seekProjectType(TracedCall& call, int32_t line, Named type, Named diagram, const std::string& id, bool withDiagram) {
+bool seekProjectType(TracedCall& call, int32_t line, Named type, Named diagram, const std::string& id,
+                     bool withDiagram) {
   if (!firstOfClass(call, line, "first type:GraphDiagramType else NotFound", type, nm(cls::GraphDiagramType))) {
     return false;
   }
@@ -61,9 +63,10 @@ Compare:
   call.statement(line + 1, "label Compare");
   if (!attrEquals(call, line + 2, type, "id", "id", id, "Next")) goto Next;
   // The else label takes the walk on when a diagram is wanted, and ends it when none is.
-  if (call.first(line + 3,
-                 "first diagram:GraphDiagram from type by graphDiagram else " + std::string(withDiagram ? "Next" : "Found"),
-                 diagram.cursor, diagram.name, type.cursor, nm(role::GraphDiagramType_graphDiagram)) == withDiagram) {
+  if (call.first(
+          line + 3,
+          "first diagram:GraphDiagram from type by graphDiagram else " + std::string(withDiagram ? "Next" : "Found"),
+          diagram.cursor, diagram.name, type.cursor, nm(role::GraphDiagramType_graphDiagram)) == withDiagram) {
     if (withDiagram) call.statement(line + 4, "goto Found");
     return true;
   }

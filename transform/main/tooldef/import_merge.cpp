@@ -21,7 +21,8 @@ struct MergeCursors {
 // "first graphDiagramType:GraphDiagramType from pj_graphDiagram by graphDiagramType else
 // Failure": the imported type, looked up again before every group of steps.
 bool lookUpImportedType(TracedCall& call, int32_t line, const MergeCursors& merge) {
-  return call.first(line, "first graphDiagramType:GraphDiagramType from pj_graphDiagram by graphDiagramType else Failure",
+  return call.first(line,
+                    "first graphDiagramType:GraphDiagramType from pj_graphDiagram by graphDiagramType else Failure",
                     merge.graphDiagramType.cursor, merge.graphDiagramType.name, merge.pj_graphDiagram.cursor,
                     nm(role::GraphDiagram_graphDiagramType));
 }
@@ -49,7 +50,8 @@ Done:
 void detachPopUp(TracedCall& call, int32_t line, const MergeCursors& merge, const toolmm::Name& menuRole,
                  const toolmm::Name& backRole, const std::string& doneLabel) {
   T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
-  if (call.first(line, "first popUpDiagram:PopUpDiagram from graphDiagramType by " + nm(menuRole) + " else " + doneLabel,
+  if (call.first(line,
+                 "first popUpDiagram:PopUpDiagram from graphDiagramType by " + nm(menuRole) + " else " + doneLabel,
                  popUpDiagram, "popUpDiagram", merge.graphDiagramType.cursor, nm(menuRole))) {
     deleteLinkIfLinked(call, line + 1, {"popUpDiagram", popUpDiagram}, nm(backRole), merge.graphDiagramType, doneLabel);
   }
@@ -67,7 +69,8 @@ void movePalette(TracedCall& call, int32_t line, const MergeCursors& merge) {
                  merge.graphDiagramType.cursor, nm(role::GraphDiagramType_palette))) {
     assignPointer(call, line + 1, moved, {"palette", palette});
     addLink(call, line + 2, merge.pj_type, nm(role::GraphDiagramType_palette), moved);
-    deleteLinkIfLinked(call, line + 3, moved, nm(role::Palette_graphDiagramType), merge.graphDiagramType, "PaletteDone");
+    deleteLinkIfLinked(call, line + 3, moved, nm(role::Palette_graphDiagramType), merge.graphDiagramType,
+                       "PaletteDone");
   }
   call.statement(line + 5, "label PaletteDone");
 }
@@ -87,7 +90,8 @@ Move:
   call.statement(line + 1, "label ElemType");
   assignPointer(call, line + 2, moved, {"elemType", elemType});
   addLink(call, line + 3, moved, nm(role::ElemType_graphDiagramType), merge.pj_type);
-  deleteLinkIfLinked(call, line + 4, moved, nm(role::ElemType_graphDiagramType), merge.graphDiagramType, "NextElemType");
+  deleteLinkIfLinked(call, line + 4, moved, nm(role::ElemType_graphDiagramType), merge.graphDiagramType,
+                     "NextElemType");
   call.statement(line + 6, "label NextElemType");
   if (!call.next(line + 7, elemType, "elemType", "ElemTypesDone")) goto Done;
   call.statement(line + 8, "goto ElemType");
@@ -119,8 +123,8 @@ extern "C" T7_Var_2 T7_Func_change_project_diagram() {
   T7_Var_2 pj_graphDiagram(nm(cls::GraphDiagram));
   T7_Var_2 graphDiagramType(nm(cls::GraphDiagramType));
   T7_Var_2 imported_type(nm(cls::GraphDiagramType));
-  const MergeCursors merge{{"pj_type", pj_type}, {"pj_graphDiagram", pj_graphDiagram},
-                           {"graphDiagramType", graphDiagramType}};
+  const MergeCursors merge{
+      {"pj_type", pj_type}, {"pj_graphDiagram", pj_graphDiagram}, {"graphDiagramType", graphDiagramType}};
   const std::string id = std::string("(\"") + kProjectDiagramType + "\")";
   assignResult(call, 117, "get_project_diagram_type_by_id" + id, merge.pj_type,
                [&] { return T7_Func_get_project_diagram_type_by_id(kProjectDiagramType); });

@@ -4,7 +4,8 @@
 
 namespace t7main {
 
-bool firstOfClass(TracedCall& call, int32_t line, const std::string& text, Named variable, const std::string& className) {
+bool firstOfClass(TracedCall& call, int32_t line, const std::string& text, Named variable,
+                  const std::string& className) {
   call.statement(line, text);
   const bool found = variable.cursor.setFirstToRoot(className);
   call.value(variable.name, variable.cursor);

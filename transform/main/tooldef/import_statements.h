@@ -18,7 +18,8 @@ struct Named {
 
 // "first <v>:<Class> else <label>" as given in text: the walk over the class and its value line;
 // true when there is an object.
-bool firstOfClass(TracedCall& call, int32_t line, const std::string& text, Named variable, const std::string& className);
+bool firstOfClass(TracedCall& call, int32_t line, const std::string& text, Named variable,
+                  const std::string& className);
 
 // "setPointerF <v> = <call>": the statement line, the function's call, its result assigned, and
 // the value line.

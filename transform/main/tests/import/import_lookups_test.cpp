@@ -91,7 +91,8 @@ TEST_F(ImportLookUps, TheProjectLookUpsTellTheTwoTypesApart) {
   DeleteObjectHard(projectDiagram);
   EXPECT_EQ(lookUp("get_project_diagram_type_by_id", "projectDiagram"), projectType);
   EXPECT_EQ(lookUp("get_project_diagram_by_id", "projectDiagram"), firstPartner(withDiagram, "graphDiagram"));
-  EXPECT_EQ(lookUp("get_graphDiagram_type_by_id", "projectDiagram"), projectType) << "the first, with or without diagram";
+  EXPECT_EQ(lookUp("get_graphDiagram_type_by_id", "projectDiagram"), projectType)
+      << "the first, with or without diagram";
   EXPECT_EQ(boxTexts(), Texts{"Error in get_project_diagram_type_by_id"});
 }
 
@@ -127,8 +128,8 @@ TEST_F(ImportLookUps, ElementAndCompartmentTypesByIdentifier) {
   EXPECT_EQ(byOwner("get_compartType_by_id", "ElemType", type, "Attributes"), 0) << "no message";
   answerBoxes({"Error in get_compartType_by_id"});
   EXPECT_EQ(byOwner("get_compartType_by_id", "ElemType", elemTypeWith({}), "Stereotype"), 0);
-  EXPECT_EQ(boxTexts(), (Texts{"get_elemType_by_id, nav elemType ar id Box", "get_elemType_by_id, nav elemType ar id box",
-                               "Error in get_compartType_by_id"}));
+  EXPECT_EQ(boxTexts(), (Texts{"get_elemType_by_id, nav elemType ar id Box",
+                               "get_elemType_by_id, nav elemType ar id box", "Error in get_compartType_by_id"}));
 }
 
 TEST_F(ImportLookUps, OnlyTheFirstNameCompartmentIsRelinked) {
@@ -151,11 +152,17 @@ TEST_F(ImportLookUps, AFailedRelinkLeavesTheCompartmentAsItWas) {
     Texts boxes;
   };
   const int32_t untypedFirst = elemTypeWith({"VQ#Name"});
-  for (const Case& c : {Case{"no compartment types", elemTypeWith({}), {partnersOf(imported, "compartType")[0]},
+  for (const Case& c : {Case{"no compartment types",
+                             elemTypeWith({}),
+                             {partnersOf(imported, "compartType")[0]},
                              {"Error in get_compartType_by_id", "Error in link_compartType"}},
-                        Case{"no name compartment type", elemTypeWith({"Name"}), {partnersOf(imported, "compartType")[0]},
+                        Case{"no name compartment type",
+                             elemTypeWith({"Name"}),
+                             {partnersOf(imported, "compartType")[0]},
                              {"Error in link_compartType"}},
-                        Case{"first compartment untyped", untypedFirst, {0, partnersOf(imported, "compartType")[0]},
+                        Case{"first compartment untyped",
+                             untypedFirst,
+                             {0, partnersOf(imported, "compartType")[0]},
                              {"Error in link_compartType"}}}) {
     SCOPED_TRACE(c.name);
     ui().clear();

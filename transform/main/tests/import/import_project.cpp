@@ -157,7 +157,8 @@ Ids ImportProject::objectsWith(const std::string& className, const std::string& 
   return found;
 }
 
-int32_t ImportProject::objectWith(const std::string& className, const std::string& attribute, const std::string& value) {
+int32_t ImportProject::objectWith(const std::string& className, const std::string& attribute,
+                                  const std::string& value) {
   const Ids found = objectsWith(className, attribute, value);
   return found.empty() ? 0 : found.front();
 }
