@@ -1,6 +1,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QAction>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,178 @@ TEST_P(ConsolidationCases, BringsTheEditorDiagramInLineWithTheRepository) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ConsolidationCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture of 30 x 20 pixels in the project's Pictures.
+std::string writePicture(const std::string& project, const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(project) / "Pictures";
+  std::filesystem::create_directories(folder);
+  QImage picture(30, 20, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const std::string file = (folder / name).string();
+  picture.save(QString::fromStdString(file), "BMP");
+  return file;
+}
+
+struct PictureCase {
+  const char* name;  // the name the style gives
+  bool found;
+};
+
+TEST_F(ConsolidationTest, PictureSizesAreReadForNamesWithBlanksButNotWithControlCharacters) {
+  writePicture(main.repository, "my picture.bmp");
+  writePicture(main.repository, "tab\tname.bmp");
+  const std::string absolute = writePicture(main.repository, "elsewhere.bmp");
+  const PictureCase cases[] = {{"my picture.bmp", true}, {"tab\tname.bmp", false}, {"missing.bmp", false},
+                               {"", false}, {absolute.c_str(), true}};
+  for (const PictureCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::optional<host::PictureSize> size = host::GetPictureSize(platform::fromUtf8(test.name));
+    ASSERT_EQ(size.has_value(), test.found);
+    if (!size) continue;
+    EXPECT_EQ(size->width, 30);
+    EXPECT_EQ(size->height, 20);
+  }
+}
+
+// Stored tools keep a picture's style in picPos and its position in picStyle; a pin shows its
+// picture as its shape.
+TEST_F(ConsolidationTest, PrototypesTakeTheirLookFromTheStyleOnce) {
+  writePicture(main.repository, "my picture.bmp");
+  const int32_t plain = tool.styles["Plain"];
+  setAttr(plain, "picture", "my picture.bmp");
+  setAttr(plain, "picPos", "1");
+  setAttr(plain, "picStyle", "4");
+  setAttr(tool.styles["Square"], "picture", "my picture.bmp");
+  const int32_t projectFont = createObject("CompartStyle");
+  setAttr(projectFont, "picture", "my picture.bmp");
+  setAttr(projectFont, "fontSize", "9");
+  const int32_t symbolFont = createObject("CompartStyle");
+  setAttr(symbolFont, "fontCharSet", "2");
+  setAttr(symbolFont, "picPos", "x");
+  TMyMDIForm* window = open(classes);
+  RecordingControl& control = controlOf(window);
+
+  const int32_t box = host::GetBoxPrototype(*window, plain);
+  const int32_t pin = host::GetPinPrototype(*window, tool.styles["Square"]);
+  const int32_t compartment = host::GetCompartmentPrototype(*window, projectFont);
+  const int32_t symbols = host::GetCompartmentPrototype(*window, symbolFont);
+
+  EXPECT_EQ(control.pictureStyles[box], (std::vector<int32_t>{1, 4, 30, 20}));
+  EXPECT_EQ(control.pictureStyles[pin], (std::vector<int32_t>{2, 0, 30, 20}));
+  EXPECT_EQ(control.pictureStyles[compartment], (std::vector<int32_t>{2, 0, 30, 20}));
+  EXPECT_EQ(control.pictureStyles.count(symbols), 0u);
+  // The project's character set replaces any but the symbol set.
+  EXPECT_EQ(control.fonts[compartment], std::make_pair(9, 186));
+  EXPECT_EQ(control.fonts[symbols], std::make_pair(12, 2));
+  EXPECT_EQ(host::GetBoxPrototype(*window, plain), box);
+  EXPECT_EQ(host::GetCompartmentPrototype(*window, symbolFont), symbols);
+  EXPECT_EQ(window->Prototypes.Count(), 4);
+  EXPECT_EQ(control.boxes[window->TemplateDiagram], (std::vector<int32_t>{window->CompartmentHolder, box}));
+}
+
+TEST_F(ConsolidationTest, ReapplyingStylesUndoesTheLooksTheUserChose) {
+  Scene s = scene("Restyled");
+  s.node("A", "Plain");
+  s.node("W", "Wide");
+  s.compartment("A", "Alpha", 0);
+  s.reconcile();
+  const int32_t plain = s.symbolOf("A");
+  const int32_t wide = s.symbolOf("W");
+  s.control().GESymbolSetShapeCode(plain, 1, 5);
+  s.control().GESymbolSetShapeCode(wide, 1, 5);
+
+  s.window().MenuItem("SetDefaultStyle")->trigger();
+
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, plain, 1), 0);
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, wide, 1), 2);
+  EXPECT_EQ(s.compartmentTexts(plain), std::vector<std::string>{"Alpha"});
+}
+
+// Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
+TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
+  Scene s = scene("Undo");
+  s.node("A", "Plain");
+  s.reconcile();
+  s.node("B", "Plain");
+  s.window().IncompleteLoad = true;
+  s.reconcile();
+  s.window().IncompleteLoad = false;
+  s.node("C", "Plain");
+  s.reconcile();
+  ASSERT_EQ(s.boxes().size(), 3u);
+
+  s.ge().GEMakeUndo();
+
+  EXPECT_EQ(s.boxes().size(), 1u);
+}
+
+// The user's mouse on the control's drawing surface.
+class Mouse {
+ public:
+  explicit Mouse(Scene& scene) : scene_(scene) {
+    QWidget* control = scene.control().widget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    if (!area) area = control->findChild<QAbstractScrollArea*>();
+    surface_ = area ? area->viewport() : control;
+  }
+
+  // Puts the box's centre under the pixel, found by clicking there.
+  void centreAt(int32_t box, QPoint pixel) {
+    click(pixel);
+    const int32_t x = Out(scene_.ge(), &IGEWindow::GEGetMousePositionX);
+    const int32_t y = Out(scene_.ge(), &IGEWindow::GEGetMousePositionY);
+    scene_.ge().GESymbolSetPosition(box, x - Out(scene_.ge(), &IGEWindow::GEBoxGetSizeX, box) / 2,
+                                    y - Out(scene_.ge(), &IGEWindow::GEBoxGetSizeY, box) / 2);
+    scene_.control().GEDiagramRefresh(scene_.editorDiagram());
+  }
+  void click(QPoint pixel) {
+    send(QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+  }
+  void drag(QPoint from, QPoint to) {
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+
+ private:
+  void send(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(pixel), QPointF(surface_->mapToGlobal(pixel)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(surface_, &event);
+  }
+
+  Scene& scene_;
+  QWidget* surface_ = nullptr;
+};
+
+TEST_F(ConsolidationTest, ALineDrawnFromEndToStartIsReversedBeforeTheControlCreatesIt) {
+  Scene s = scene("Drawn");
+  s.node("A", "Plain");
+  s.node("B", "Plain");
+  s.reconcile();
+  const QPoint a(70, 60), b(280, 60);
+  Mouse mouse(s);
+  mouse.centreAt(s.symbolOf("A"), a);
+  mouse.centreAt(s.symbolOf("B"), b);
+  s.control().GESetOption(29, 1);
+  mouse.drag(b, a);
+  ASSERT_EQ(s.control().GENewLineStartBox(), s.symbolOf("B"));
+  ASSERT_EQ(s.control().GENewLineEndBox(), s.symbolOf("A"));
+
+  s.edge("E", "A", "B", "Solid");
+  s.window().PendingAction = 29;
+  s.reconcile();
+
+  const int32_t line = s.symbolOf("E");
+  ASSERT_NE(line, 0);
+  EXPECT_EQ(s.lines(), std::vector<int32_t>{line});
+  EXPECT_EQ(s.control().GELineGetStartPin(line), s.symbolOf("A"));
+  EXPECT_EQ(s.control().GELineGetEndPin(line), s.symbolOf("B"));
+  // The pending line itself was turned round.
+  EXPECT_EQ(s.control().GENewLineStartBox(), s.symbolOf("A"));
+  EXPECT_EQ(s.window().PendingAction, 0);
+}
 
 }  // namespace
 }  // namespace host_testing

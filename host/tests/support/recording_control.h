@@ -59,7 +59,7 @@ class RecordingControl final : public host::EditorControl {
   void GESymbolRearrangeCompartments(int32_t symbol) override { rearranged.push_back(symbol); }
   // What consolidation asks: only the looks of pictures and fonts are kept.
   int32_t GEDiagramCreateLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-  int32_t GEBoxCreatePin(int32_t, int32_t) override { return 0; }
+  int32_t GEBoxCreatePin(int32_t, int32_t) override { return next(); }
   int32_t GESymbolCreateCompartment(int32_t symbol, int32_t) override {
     compartments[symbol].push_back(next());
     return compartments[symbol].back();
