@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory_block.h"
 #include "platform/wide_string.h"
 
 class IGEWindow;
@@ -43,6 +44,13 @@ class EditorControl {
   virtual void GEDiagramSetSelected(int32_t diagram, int32_t classCode, int32_t symbol) = 0;
   virtual void GEDiagramPrint(int32_t diagram) = 0;
   virtual void GEDiagramSaveAsPicture(int32_t diagram, const WideString& fileSpec) = 0;
+
+  // Host blocks: the control takes over a block it is given; 0 or null when it refuses one.
+  virtual int32_t GEDiagramLoadForVL(platform::MemoryBlockPtr block) = 0;
+  virtual platform::MemoryBlockPtr GEDiagramSaveForVL(int32_t diagram) = 0;
+  virtual void GEDiagramPasteForVL(int32_t diagram, platform::MemoryBlockPtr block) = 0;
+  virtual int32_t GEGetMousePositionX() = 0;
+  virtual int32_t GEGetMousePositionY() = 0;
 
   virtual int32_t GEDiagramCreateBox(int32_t diagram, int32_t templateId) = 0;
   virtual int32_t GEDiagramGetBoxCount(int32_t diagram) = 0;

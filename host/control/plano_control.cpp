@@ -74,6 +74,19 @@ class PlanoControl final : public EditorControl {
   void GEDiagramSaveAsPicture(int32_t diagram, const WideString& fileSpec) override {
     window_->GEDiagramSaveAsPicture(diagram, BstrArgument(fileSpec));
   }
+  int32_t GEDiagramLoadForVL(platform::MemoryBlockPtr block) override {
+    return answer(&IGEWindow::GEDiagramLoadForVL, block.release());
+  }
+  platform::MemoryBlockPtr GEDiagramSaveForVL(int32_t diagram) override {
+    MemHandle block = nullptr;
+    window_->GEDiagramSaveForVL(diagram, &block);
+    return platform::MemoryBlockPtr(block);
+  }
+  void GEDiagramPasteForVL(int32_t diagram, platform::MemoryBlockPtr block) override {
+    window_->GEDiagramPasteForVL(diagram, block.release());
+  }
+  int32_t GEGetMousePositionX() override { return answer(&IGEWindow::GEGetMousePositionX); }
+  int32_t GEGetMousePositionY() override { return answer(&IGEWindow::GEGetMousePositionY); }
   int32_t GEDiagramCreateBox(int32_t diagram, int32_t templateId) override {
     return answer(&IGEWindow::GEDiagramCreateBox, diagram, templateId);
   }

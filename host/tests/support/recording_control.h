@@ -45,6 +45,13 @@ class RecordingControl final : public host::EditorControl {
   void GEDiagramSetSelected(int32_t, int32_t, int32_t) override {}
   void GEDiagramPrint(int32_t) override {}
   void GEDiagramSaveAsPicture(int32_t, const WideString&) override {}
+  // Host blocks: a load gives a new diagram unless loads are refused; blocks given are kept; a
+  // save answers the block put in `toSave`, once.
+  int32_t GEDiagramLoadForVL(platform::MemoryBlockPtr block) override;
+  platform::MemoryBlockPtr GEDiagramSaveForVL(int32_t) override { return std::move(toSave); }
+  void GEDiagramPasteForVL(int32_t, platform::MemoryBlockPtr block) override { pasted.push_back(std::move(block)); }
+  int32_t GEGetMousePositionX() override { return mouseX; }
+  int32_t GEGetMousePositionY() override { return mouseY; }
   int32_t GEDiagramCreateBox(int32_t diagram, int32_t) override { return addBox(diagram, 0); }
   int32_t GEDiagramGetBoxCount(int32_t diagram) override { return static_cast<int32_t>(boxes[diagram].size()); }
   int32_t GEDiagramGetLineCount(int32_t) override { return 0; }
@@ -127,6 +134,11 @@ class RecordingControl final : public host::EditorControl {
   std::vector<std::pair<int32_t, double>> stretched;
   std::map<int32_t, std::vector<int32_t>> pictureStyles;  // style, position, width, height
   std::map<int32_t, std::pair<int32_t, int32_t>> fonts;   // height, character set
+  static bool& refuseLoads();
+  std::vector<platform::MemoryBlockPtr> loaded;
+  std::vector<platform::MemoryBlockPtr> pasted;
+  platform::MemoryBlockPtr toSave;
+  int32_t mouseX = 0, mouseY = 0;
 
  private:
   int32_t next() { return ++lastId_; }
