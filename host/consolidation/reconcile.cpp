@@ -7,6 +7,7 @@
 #include "consolidation/prototypes.h"
 #include "consolidation/repository_links.h"
 #include "host/editor_metamodel.h"
+#include "host/stored_geometry.h"
 #include "repository/oxu_rep.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
@@ -18,12 +19,18 @@ namespace {
 constexpr int32_t kUserNewBox = 28;
 constexpr int32_t kUserNewLine = 29;
 constexpr int32_t kUserNewPin = 38;
+constexpr int32_t kAtStoredGeometry = 24;
 // Reverses the ends of the line the user is drawing.
 constexpr int32_t kReverseNewLine = 63;
 // Undo states: a new step, or the current step kept up to date.
 constexpr int32_t kNewUndoStep = 0;
 constexpr int32_t kSameUndoStep = -1;
 constexpr int32_t kRebuilding = 2;
+
+// Stored positions may be hand-edited to any size: the placement wraps as 32-bit arithmetic does.
+int32_t less(int32_t value, int32_t offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(offset));
+}
 
 // A symbol of the editor diagram as read at the start of a step.
 struct ShownSymbol {
@@ -88,7 +95,7 @@ class Reconciliation {
         restyle(*existing, node, style, GetBoxPrototype(window_, style));
       } else {
         changed_ = true;
-        box = newBox(GetBoxPrototype(window_, style));
+        box = newBox(node, GetBoxPrototype(window_, style));
         control_.GESymbolSetExtId(box, node, style);
       }
       changed_ |= SynchronizeCompartments(window_, box, node);
@@ -96,12 +103,17 @@ class Reconciliation {
     }
   }
 
-  int32_t newBox(int32_t prototype) {
+  int32_t newBox(int32_t node, int32_t prototype) {
     if (window_.PendingAction == kUserNewBox) {
       window_.PendingAction = 0;
       return control_.GEUserBoxCreate(prototype);
     }
-    return control_.GEDiagramCreateBox(diagram_, prototype);
+    const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
+    if (window_.PendingAction == kAtStoredGeometry) {
+      const GPoint stored = StoredPosition(node);
+      control_.GESymbolSetPosition(box, less(stored.x, window_.RightClickX), less(stored.y, window_.RightClickY));
+    }
+    return box;
   }
 
   void restyle(const ShownSymbol& symbol, int32_t element, int32_t style, int32_t prototype) {
@@ -219,7 +231,7 @@ class Reconciliation {
         restyle(*existing, edge, style, GetLinePrototype(window_, style));
       } else {
         changed_ = true;
-        line = newLine(GetLinePrototype(window_, style), start, end);
+        line = newLine(edge, GetLinePrototype(window_, style), start, end);
         control_.GESymbolSetExtId(line, edge, style);
       }
       changed_ |= SynchronizeCompartments(window_, line, edge);
@@ -227,7 +239,7 @@ class Reconciliation {
     return waiting;
   }
 
-  int32_t newLine(int32_t prototype, int32_t start, int32_t end) {
+  int32_t newLine(int32_t edge, int32_t prototype, int32_t start, int32_t end) {
     if (window_.PendingAction == kUserNewLine) {
       window_.PendingAction = 0;
       const int32_t drawnFrom = control_.GENewLineStartBox();
@@ -238,7 +250,20 @@ class Reconciliation {
         return control_.GEUserLineCreate(prototype);
       }
     }
-    return control_.GEDiagramCreateLine(diagram_, prototype, start, end, 0);
+    const int32_t line = control_.GEDiagramCreateLine(diagram_, prototype, start, end, 0);
+    if (window_.PendingAction == kAtStoredGeometry) bendAsStored(line, edge);
+    return line;
+  }
+
+  void bendAsStored(int32_t line, int32_t edge) {
+    const std::vector<GPoint> bends = StoredBendPoints(edge, window_.RightClickX, window_.RightClickY);
+    if (bends.empty()) return;
+    std::vector<int32_t> points;
+    for (const GPoint& point : bends) {
+      points.push_back(point.x);
+      points.push_back(point.y);
+    }
+    control_.GELineSetPoints(line, points);
   }
 
   TMyMDIForm& window_;

@@ -13,6 +13,7 @@
 #include "consolidation/prototypes.h"
 #include "main_test_kit/tool_fixture.h"
 #include "plano/igewindow.h"
+#include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/host_project.h"
 #include "window/diagram_storage.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace main_test_kit;
 using host::TMyMDIForm;
+using platform::testing::testUi;
 
 // A member of the control answering through its last parameter.
 template <typename... Params, typename... Args>
@@ -168,10 +170,12 @@ class ConsolidationTest : public HostProjectTest {
     setAttr(tool.styles["Dashed"], "startShapeCode", "3");
   }
 
-  // A window on a new diagram in the registered control.
+  // A window on a new diagram in the registered control, laid out by hand only.
   Scene scene(const std::string& caption) {
     host::setEditorControlFactory(nullptr);
-    TMyMDIForm* window = open(newDiagram(caption));
+    const int32_t diagram = newDiagram(caption);
+    setAttr(diagram, "layoutMode", "1");
+    TMyMDIForm* window = open(diagram);
     return Scene(window, window->DiagramId, tool.styles);
   }
 };
@@ -288,6 +292,27 @@ const ConsolidationCase kCases[] = {
        setAttr(partnersOf(s.at("A"), "compartment").front(), "input", "First");
      },
      [](Scene& s) { EXPECT_EQ(s.compartmentTexts(s.symbolOf("A")), std::vector<std::string>{"First"}); }},
+    {"WhatAPasteLeftOutIsPlacedAtItsStoredGeometryLessTheOffset",
+     [](Scene& s) { s.node("A", "Plain"); },
+     [](Scene& s) {
+       // A polyline keeps the points it is given.
+       setAttr(s.style("Solid"), "lineType", "16");
+       s.ge().GESymbolSetPosition(s.symbolOf("A"), 400, 50);
+       setAttr(s.node("N", "Plain"), "location", "100;50;300;200;0;0;0;");
+       setAttr(s.edge("E", "N", "A", "Solid"), "location", "3\\350,210\\560,400\\710,210\\");
+       s.window().RightClickX = 260;
+       s.window().RightClickY = 150;
+       s.window().PendingAction = 24;
+     },
+     [](Scene& s) {
+       const int32_t box = s.symbolOf("N");
+       EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionX, box), 40);
+       EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionY, box), 50);
+       ASSERT_NE(s.symbolOf("E"), 0);
+       // The line bends where its stored bend lies, less the offset.
+       host::SaveDiagramToRepository(s.window());
+       EXPECT_NE(attrOf(s.at("E"), "location").find("\\300,250\\"), std::string::npos) << attrOf(s.at("E"), "location");
+     }},
 };
 
 void PrintTo(const ConsolidationCase& test, std::ostream* out) { *out << test.name; }
@@ -393,6 +418,21 @@ TEST_F(ConsolidationTest, ReapplyingStylesUndoesTheLooksTheUserChose) {
   EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, plain, 1), 0);
   EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, wide, 1), 2);
   EXPECT_EQ(s.compartmentTexts(plain), std::vector<std::string>{"Alpha"});
+}
+
+// Hand-edited locations: a malformed number is reported and what was read is used; a short
+// text ends where it ends.
+TEST_F(ConsolidationTest, PlacingFromMalformedOrShortStoredTextsReportsTheNumberAndGoesOn) {
+  Scene s = scene("Hand-edited");
+  setAttr(s.node("M", "Plain"), "location", "100;50;3x0;70;");
+  setAttr(s.node("S", "Plain"), "location", "100;50;");
+  testUi().answerMessage(platform::ButtonOk);
+  s.window().PendingAction = 24;
+  s.reconcile();
+
+  EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Number error: Number without ending x"});
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionX, s.symbolOf("M")), 3);
+  EXPECT_NE(s.symbolOf("S"), 0);
 }
 
 // Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
