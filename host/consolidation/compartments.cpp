@@ -1,7 +1,7 @@
 #include "consolidation/compartments.h"
 
 #include "consolidation/prototypes.h"
-#include "consolidation/repository_links.h"
+#include "storage/repository_access.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "repository/oxu_rep.h"
@@ -15,7 +15,7 @@ enum class Restyle { WhenStyleDiffers, Always };
 bool bringUpToDate(TMyMDIForm& window, int32_t symbol, int32_t element, Restyle restyle) {
   EditorControl& control = window.Control();
   const CompartmentIds& ids = editorIds().compartment;
-  const std::vector<int32_t> compartments = linkedObjects(element, editorIds().element.compartment);
+  const std::vector<int32_t> compartments = LinkedObjects(element, editorIds().element.compartment);
   const int32_t shown = control.GESymbolGetCompartmentCount(symbol);
   bool changed = false;
   for (int32_t index = 0; index < static_cast<int32_t>(compartments.size()); ++index) {

@@ -8,7 +8,7 @@
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
-#include "platform/vcl.h"
+#include "storage/repository_access.h"
 #include "window/diagram_window.h"
 
 namespace host {
@@ -27,39 +27,37 @@ constexpr int32_t kSymbolCharset = 2;
 // A pin shows its picture as its shape, at no particular position.
 constexpr int32_t kPinPictureStyle = 2;
 
-int32_t number(int32_t style, int32_t attribute, int32_t fallback) {
-  return platform::StrToIntDef(propertyText(style, attribute), fallback);
-}
-
 class PrototypeBuilder {
  public:
   PrototypeBuilder(EditorControl& control, int32_t style) : control_(control), style_(style) {}
 
+  int32_t value(int32_t attribute, int32_t fallback) const { return NumberAttribute(style_, attribute, fallback); }
+
   // The look that boxes and pins share, and the alignment of their own style class.
   void elementLook(int32_t symbol, int32_t alignment) {
     const ElemStyleIds& ids = editorIds().elemStyle;
-    control_.GESymbolSetShapeCode(symbol, kBoxShape, number(style_, ids.shapeCode, 0));
-    control_.GESymbolSetShapeStyle(symbol, kBoxShape, number(style_, ids.shapeStyle, 0));
+    control_.GESymbolSetShapeCode(symbol, kBoxShape, value(ids.shapeCode, 0));
+    control_.GESymbolSetShapeStyle(symbol, kBoxShape, value(ids.shapeStyle, 0));
     shapeLook(symbol, kBoxShape);
-    control_.GESymbolSetAlignment(symbol, number(style_, alignment, 0));
+    control_.GESymbolSetAlignment(symbol, value(alignment, 0));
   }
 
   void shapeLook(int32_t symbol, int32_t shape) {
     const ElemStyleIds& ids = editorIds().elemStyle;
-    control_.GESymbolSetColors(symbol, shape, number(style_, ids.bkgColor, kWhite), number(style_, ids.lineColor, 0));
-    control_.GESymbolSetLineWidth(symbol, shape, number(style_, ids.lineWidth, 1));
-    control_.GESymbolSetDashBreak(symbol, shape, number(style_, ids.dashLength, 0), number(style_, ids.breakLength, 0));
+    control_.GESymbolSetColors(symbol, shape, value(ids.bkgColor, kWhite), value(ids.lineColor, 0));
+    control_.GESymbolSetLineWidth(symbol, shape, value(ids.lineWidth, 1));
+    control_.GESymbolSetDashBreak(symbol, shape, value(ids.dashLength, 0), value(ids.breakLength, 0));
   }
 
   void lineEnd(int32_t line, int32_t shape, const LineEndIds& ids) {
-    control_.GESymbolSetShapeCode(line, shape, number(style_, ids.shapeCode, 0));
-    control_.GESymbolSetLineWidth(line, shape, number(style_, ids.lineWidth, 1));
-    control_.GESymbolSetColors(line, shape, number(style_, ids.bkgColor, kWhite), number(style_, ids.lineColor, 0));
-    control_.GESymbolSetDashBreak(line, shape, number(style_, ids.dashLength, 0), number(style_, ids.breakLength, 0));
+    control_.GESymbolSetShapeCode(line, shape, value(ids.shapeCode, 0));
+    control_.GESymbolSetLineWidth(line, shape, value(ids.lineWidth, 1));
+    control_.GESymbolSetColors(line, shape, value(ids.bkgColor, kWhite), value(ids.lineColor, 0));
+    control_.GESymbolSetDashBreak(line, shape, value(ids.dashLength, 0), value(ids.breakLength, 0));
   }
 
   void size(int32_t box, int32_t width, int32_t height, int32_t defaultWidth, int32_t defaultHeight) {
-    control_.GEBoxSetSize(box, number(style_, width, defaultWidth), number(style_, height, defaultHeight));
+    control_.GEBoxSetSize(box, value(width, defaultWidth), value(height, defaultHeight));
   }
 
   void picture(int32_t symbol, int32_t name, int32_t pictureStyle, int32_t position) {
@@ -72,7 +70,7 @@ class PrototypeBuilder {
 
   // Stored tools keep the picture's style in picPos and its position in picStyle.
   void storedPicture(int32_t symbol, int32_t name, int32_t picPos, int32_t picStyle) {
-    picture(symbol, name, number(style_, picPos, 2), number(style_, picStyle, 0));
+    picture(symbol, name, value(picPos, 2), value(picStyle, 0));
   }
 
   void identify(int32_t symbol) { control_.GESymbolSetExtInfo(symbol, platform::fromUtf8(std::to_string(symbol))); }
@@ -125,12 +123,12 @@ int32_t GetPinPrototype(TMyMDIForm& window, int32_t style) {
 int32_t GetLinePrototype(TMyMDIForm& window, int32_t style) {
   return prototypeOf(window, PrototypeKind::Line, style, [&](PrototypeBuilder& builder, EditorControl& control) {
     const EdgeStyleIds& ids = editorIds().edgeStyle;
-    const int32_t line = control.GEDiagramCreateLine(window.TemplateDiagram, 0, 0, 0, number(style, ids.lineType, 1));
+    const int32_t line = control.GEDiagramCreateLine(window.TemplateDiagram, 0, 0, 0, builder.value(ids.lineType, 1));
     builder.shapeLook(line, kLineShape);
     builder.lineEnd(line, kStartShape, ids.start);
     builder.lineEnd(line, kEndShape, ids.end);
     // The middle takes only its shape from the style.
-    control.GESymbolSetShapeCode(line, kMiddleShape, number(style, ids.middle.shapeCode, 0));
+    control.GESymbolSetShapeCode(line, kMiddleShape, builder.value(ids.middle.shapeCode, 0));
     builder.identify(line);
     return line;
   });
@@ -140,15 +138,15 @@ int32_t GetCompartmentPrototype(TMyMDIForm& window, int32_t style) {
   return prototypeOf(window, PrototypeKind::Compartment, style, [&](PrototypeBuilder& builder, EditorControl& control) {
     const CompartStyleIds& ids = editorIds().compartStyle;
     const int32_t compartment = control.GESymbolCreateCompartment(window.CompartmentHolder, 0);
-    int32_t charset = number(style, ids.fontCharSet, 0);
+    int32_t charset = builder.value(ids.fontCharSet, 0);
     if (charset != kSymbolCharset && window.FontCharset != 0) charset = window.FontCharset;
-    control.GECompartmentSetFont(compartment, number(style, ids.fontSize, 12), number(style, ids.fontStyle, 0), charset,
-                                 number(style, ids.fontColor, 0), propertyText(style, ids.fontTypeFace));
+    control.GECompartmentSetFont(compartment, builder.value(ids.fontSize, 12), builder.value(ids.fontStyle, 0), charset,
+                                 builder.value(ids.fontColor, 0), propertyText(style, ids.fontTypeFace));
     control.GESymbolSetName(compartment, propertyText(style, ids.caption));
-    control.GECompartmentSetAlignment(compartment, number(style, ids.alignment, 0));
-    control.GECompartmentSetAdjustment(compartment, number(style, ids.adjustment, 0));
-    control.GESymbolSetVisible(compartment, number(style, ids.isVisible, 1) != 0);
-    control.GESymbolSetAdornment(compartment, kCompartmentShape, number(style, ids.adornment, 0));
+    control.GECompartmentSetAlignment(compartment, builder.value(ids.alignment, 0));
+    control.GECompartmentSetAdjustment(compartment, builder.value(ids.adjustment, 0));
+    control.GESymbolSetVisible(compartment, builder.value(ids.isVisible, 1) != 0);
+    control.GESymbolSetAdornment(compartment, kCompartmentShape, builder.value(ids.adornment, 0));
     builder.storedPicture(compartment, ids.picture, ids.picPos, ids.picStyle);
     return compartment;
   });

@@ -5,7 +5,7 @@
 
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
-#include "consolidation/repository_links.h"
+#include "storage/repository_access.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_geometry.h"
 #include "repository/oxu_rep.h"
@@ -49,7 +49,8 @@ struct NodeSymbols {
 };
 
 ShownSymbol* carrying(std::vector<ShownSymbol>& shown, int32_t element) {
-  const auto found = std::find_if(shown.begin(), shown.end(), [&](const ShownSymbol& s) { return s.element == element; });
+  const auto found =
+      std::find_if(shown.begin(), shown.end(), [&](const ShownSymbol& s) { return s.element == element; });
   return found == shown.end() ? nullptr : &*found;
 }
 
@@ -86,7 +87,7 @@ class Reconciliation {
     for (int32_t index = 0, count = control_.GEDiagramGetBoxCount(diagram_); index < count; ++index) {
       shownBoxes_.push_back(shown(control_.GEDiagramGetBox(diagram_, index)));
     }
-    for (const int32_t node : objectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
+    for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
       const int32_t style = styleOf(node);
       int32_t box = 0;
       if (ShownSymbol* existing = carrying(shownBoxes_, node)) {
@@ -149,7 +150,7 @@ class Reconciliation {
     for (int32_t index = 0, count = control_.GEBoxGetPinCount(node.box); index < count; ++index) {
       shownPins.push_back(shown(control_.GEBoxGetPin(node.box, index)));
     }
-    for (const int32_t port : linkedObjects(node.node, ids_.node.port)) {
+    for (const int32_t port : LinkedObjects(node.node, ids_.node.port)) {
       const int32_t style = styleOf(port);
       int32_t pin = 0;
       if (ShownSymbol* existing = carrying(shownPins, port)) {
@@ -187,12 +188,13 @@ class Reconciliation {
     const int32_t node = GetLinkedObjectId(object, GetInverseLinkTypeId(ids_.node.port));
     const auto owner = std::find_if(nodes_.begin(), nodes_.end(), [&](const NodeSymbols& n) { return n.node == node; });
     if (owner == nodes_.end()) return 0;
-    const auto pin = std::find_if(owner->pins.begin(), owner->pins.end(), [&](const auto& p) { return p.first == object; });
+    const auto pin =
+        std::find_if(owner->pins.begin(), owner->pins.end(), [&](const auto& p) { return p.first == object; });
     return pin == owner->pins.end() ? 0 : pin->second;
   }
 
   void lines() {
-    std::vector<int32_t> edges = objectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId);
+    std::vector<int32_t> edges = ObjectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId);
     std::vector<ShownSymbol> shownLines = readLines();
     std::vector<int32_t> waiting = linePass(edges, shownLines);
     removeUnmarked(shownLines);

@@ -52,7 +52,8 @@ class Scene {
     if (!container.empty()) link("Node", "container", node, at(container));
     return node;
   }
-  int32_t edge(const std::string& name, const std::string& start, const std::string& end, const std::string& styleName) {
+  int32_t edge(const std::string& name, const std::string& start, const std::string& end,
+               const std::string& styleName) {
     const int32_t edge = element("Edge", name, styleName);
     link("Edge", "start", edge, at(start));
     link("Edge", "end", edge, at(end));
@@ -119,7 +120,8 @@ class Scene {
   std::vector<std::string> compartmentTexts(int32_t symbol) {
     std::vector<std::string> texts;
     for (int32_t index = 0, count = control().GESymbolGetCompartmentCount(symbol); index < count; ++index) {
-      texts.push_back(platform::toUtf8(control().GECompartmentGetText(control().GESymbolGetCompartment(symbol, index))));
+      const int32_t compartment = control().GESymbolGetCompartment(symbol, index);
+      texts.push_back(platform::toUtf8(control().GECompartmentGetText(compartment)));
     }
     return texts;
   }

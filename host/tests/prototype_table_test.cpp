@@ -27,7 +27,9 @@ TEST(PrototypeTableTest, TheTwentySecondEntryGrowsTheTableAndEveryEntryIsStillFo
   }
   EXPECT_EQ(map.Threshold(), 46);
   EXPECT_EQ(map.Count(), 22);
-  for (size_t index = 0; index < keys.size(); ++index) EXPECT_EQ(map.Find(keys[index]), static_cast<int32_t>(index) + 100);
+  for (size_t index = 0; index < keys.size(); ++index) {
+    EXPECT_EQ(map.Find(keys[index]), static_cast<int32_t>(index) + 100);
+  }
   EXPECT_EQ(map.Find(12345), 0);
 }
 
