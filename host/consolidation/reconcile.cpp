@@ -279,6 +279,9 @@ class Reconciliation {
 
 }  // namespace
 
-void ReconcileEditorDiagram(TMyMDIForm& window) { Reconciliation(window).run(); }
+// A window whose diagram the control refused has none to bring in line.
+void ReconcileEditorDiagram(TMyMDIForm& window) {
+  if (window.EditorDiagram != 0) Reconciliation(window).run();
+}
 
 }  // namespace host

@@ -23,6 +23,7 @@ void restyle(TMyMDIForm& window, int32_t symbol, PrototypeOf prototypeOf) {
 void ReapplyElementStyles(TMyMDIForm& window) {
   EditorControl& control = window.Control();
   const int32_t diagram = window.EditorDiagram;
+  if (diagram == 0) return;
   for (int32_t index = 0, count = control.GEDiagramGetBoxCount(diagram); index < count; ++index) {
     const int32_t box = control.GEDiagramGetBox(diagram, index);
     restyle(window, box, &GetBoxPrototype);

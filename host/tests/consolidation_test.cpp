@@ -437,6 +437,24 @@ TEST_F(ConsolidationTest, PlacingFromMalformedOrShortStoredTextsReportsTheNumber
   EXPECT_NE(s.symbolOf("S"), 0);
 }
 
+// Diagram 0 would be the control's active diagram: a window without its own changes nothing.
+TEST_F(ConsolidationTest, AWindowWhoseDiagramWasRefusedIsLeftAlone) {
+  RecordingControl::refuseLoads() = true;
+  testUi().answerMessage(platform::ButtonOk);
+  TMyMDIForm* window = open(classes);
+  ASSERT_EQ(window->EditorDiagram, 0);
+  const int32_t node = createObject("Node");
+  link("Element", "graphDiagram", node, classes);
+
+  host::ReconcileEditorDiagram(*window);
+  host::ReapplyElementStyles(*window);
+
+  RecordingControl& control = controlOf(window);
+  EXPECT_TRUE(control.boxes[0].empty());
+  EXPECT_EQ(control.boxes[window->TemplateDiagram], std::vector<int32_t>{window->CompartmentHolder});
+  EXPECT_TRUE(control.refreshed.empty());
+}
+
 // Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
 TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   Scene s = scene("Undo");
