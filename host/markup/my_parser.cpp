@@ -38,7 +38,8 @@ int32_t find(const WideString& text, std::u16string_view tag, int32_t from, int3
 // A number of the markup; a text that is none gives 0 and clears `numeric`.
 int32_t numberBetween(const WideString& text, int32_t from, int32_t to, bool& numeric) {
   int32_t value = 0;
-  if (to < from || !platform::TryStrToInt(std::u16string_view(text).substr(size_t(from - 1), size_t(to - from)), value)) {
+  if (to < from ||
+      !platform::TryStrToInt(std::u16string_view(text).substr(size_t(from - 1), size_t(to - from)), value)) {
     numeric = false;
     return 0;
   }

@@ -3,8 +3,6 @@
 
 #include "host/editor_metamodel.h"
 #include "host/stored_diagram.h"
-#include "platform/vcl.h"
-#include "repository/oxu_rep.h"
 #include "storage/repository_access.h"
 #include "storage/saved_block.h"
 #include "storage/stored_texts.h"

@@ -5,9 +5,9 @@
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "host/stored_diagram.h"
-#include "platform/vcl.h"
 #include "plano/host_records.h"
 #include "plano/mem_stream.h"
+#include "platform/vcl.h"
 #include "repository/message_log.h"
 #include "repository/oxu_rep.h"
 #include "storage/repository_access.h"
@@ -57,8 +57,9 @@ class BlockBuilder {
     r.container = GetLinkedObjectId(node, ids_.node.container);
     ReadSymbolStyle(propertyText(node, ids_.element.style), r.symbol.shape, r.picture);
     ReadBoxLocation(location, r);
-    r.symbol.x = less(r.symbol.x, offset_.x);
-    r.symbol.y = less(r.symbol.y, offset_.y);
+    const GPoint at = Less({r.symbol.x, r.symbol.y}, offset_);
+    r.symbol.x = at.x;
+    r.symbol.y = at.y;
     if (r.defaultWidth == 0) r.defaultWidth = r.symbol.width;
     if (r.defaultHeight == 0) r.defaultHeight = r.symbol.height;
     r.symbol.compartments = Compartments(node);
@@ -75,7 +76,7 @@ class BlockBuilder {
     r.symbol.compartments = Compartments(edge);
     r.startRef = GetLinkedObjectId(edge, ids_.edge.start);
     r.endRef = GetLinkedObjectId(edge, ids_.edge.end);
-    for (const GPoint& p : ReadBendPoints(location)) r.points.push_back({less(p.x, offset_.x), less(p.y, offset_.y)});
+    for (const GPoint& p : ReadBendPoints(location)) r.points.push_back(Less(p, offset_));
     return r;
   }
 
@@ -85,10 +86,6 @@ class BlockBuilder {
   Record leftOut(Record& r) {
     incomplete_ = true;
     return r;
-  }
-
-  static int32_t less(int32_t value, int32_t offset) {
-    return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(offset));
   }
 
   void Symbol(int32_t element, SymbolRecord& r) const {
@@ -155,8 +152,8 @@ void readDiagramValues(int32_t diagram, BlockRecord& block) {
   block.screenZoom = NumberAttribute(diagram, d.screenZoom, kDefaultZoom);
   block.printZoom = NumberAttribute(diagram, d.printZoom, kDefaultZoom);
   block.layoutType = diagramValue(diagram, d.layoutMode, type, t.layoutMode, 0);
-  block.layout = std::max(diagramValue(diagram, d.layoutAlgorithm, type, t.layoutAlgorithm, kDefaultLayout),
-                          kLowestLayout);
+  block.layout =
+      std::max(diagramValue(diagram, d.layoutAlgorithm, type, t.layoutAlgorithm, kDefaultLayout), kLowestLayout);
   if (block.layout == kTreeLayout || block.layout == kMatrixLayout) block.layoutType = kAutomaticLayoutMode;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "plano/mem_stream.h"
 #include "platform/ui_services.h"
 #include "platform/wide_string.h"
-#include "plano/mem_stream.h"
 #include "repository/message_log.h"
 
 namespace host {

@@ -2,8 +2,8 @@
 // The block the control answers when it saves a diagram, read into its records.
 #include <optional>
 
-#include "platform/memory_block.h"
 #include "plano/host_records.h"
+#include "platform/memory_block.h"
 
 namespace host {
 

@@ -15,11 +15,6 @@ constexpr int32_t kUnplacedCoordinate = 100;
 
 WideString locationOf(int32_t element) { return propertyText(element, editorIds().element.location); }
 
-// Hand-edited values may be as large as they like: the difference wraps as 32-bit arithmetic does.
-int32_t less(int32_t value, int32_t offset) {
-  return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(offset));
-}
-
 }  // namespace
 
 GPoint StoredPosition(int32_t element) {
@@ -35,7 +30,7 @@ GPoint StoredPosition(int32_t element) {
 
 std::vector<GPoint> StoredBendPoints(int32_t edge, int32_t offsetX, int32_t offsetY) {
   std::vector<GPoint> points = ReadBendPoints(locationOf(edge));
-  for (GPoint& p : points) p = {less(p.x, offsetX), less(p.y, offsetY)};
+  for (GPoint& p : points) p = Less(p, {offsetX, offsetY});
   return points;
 }
 
@@ -46,7 +41,7 @@ GPoint PasteOffset(const std::vector<int32_t>& nodes, GPoint mouse) {
     smallest.x = std::min(smallest.x, at.x);
     smallest.y = std::min(smallest.y, at.y);
   }
-  return {less(smallest.x, mouse.x), less(smallest.y, mouse.y)};
+  return Less(smallest, mouse);
 }
 
 }  // namespace host

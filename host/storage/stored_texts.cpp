@@ -29,7 +29,8 @@ class TextWriter {
   }
   TextWriter& Shape(const ShapeRecord& r) {
     Raw(u"[");
-    for (const uint8_t b : {r.shapeCode, r.shapeStyle, r.lineWidth, r.dashLength, r.breakLength, r.adornment}) Number(b);
+    for (const uint8_t b : {r.shapeCode, r.shapeStyle, r.lineWidth, r.dashLength, r.breakLength, r.adornment})
+      Number(b);
     return Number(r.bkgColor).Number(r.lineColor).Raw(u"]");
   }
   TextWriter& Picture(const PictureRecord& r) {
@@ -38,9 +39,16 @@ class TextWriter {
     return Raw(u"]");
   }
   TextWriter& Font(const FontRecord& r) {
-    return Raw(u"[").Number(r.charSet).Number(r.pitch).Number(r.height).Number(r.style).Number(r.color)
-        .String(r.faceName).Raw(u"]");
+    return Raw(u"[")
+        .Number(r.charSet)
+        .Number(r.pitch)
+        .Number(r.height)
+        .Number(r.style)
+        .Number(r.color)
+        .String(r.faceName)
+        .Raw(u"]");
   }
+  TextWriter& Geometry(const SymbolRecord& r) { return Number(r.width).Number(r.height).Number(r.x).Number(r.y); }
   WideString Text() const { return text_; }
 
  private:
@@ -78,6 +86,13 @@ void ReadFont(StoredTextReader& in, FontRecord& r) {
   r.color = in.ReadNumber();
   r.faceName = in.ReadString();
   in.Skip();
+}
+
+void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
+  r.width = in.ReadNumber();
+  r.height = in.ReadNumber();
+  r.x = in.ReadNumber();
+  r.y = in.ReadNumber();
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -174,23 +189,15 @@ WideString CompartmentStyleText(const CompartmentRecord& r) {
 
 void ReadBoxLocation(const WideString& text, BoxRecord& box) {
   StoredTextReader in(text);
-  SymbolRecord& s = box.symbol;
-  s.width = in.ReadNumber();
-  s.height = in.ReadNumber();
-  s.x = in.ReadNumber();
-  s.y = in.ReadNumber();
+  ReadGeometry(in, box.symbol);
   box.defaultWidth = in.ReadNumber();
   box.defaultHeight = in.ReadNumber();
   box.alignment = in.ReadByte();
 }
 
 WideString BoxLocationText(const BoxRecord& box) {
-  const auto& s = box.symbol;
   return TextWriter()
-      .Number(s.width)
-      .Number(s.height)
-      .Number(s.x)
-      .Number(s.y)
+      .Geometry(box.symbol)
       .Number(box.defaultWidth)
       .Number(box.defaultHeight)
       .Number(box.alignment)
@@ -199,23 +206,15 @@ WideString BoxLocationText(const BoxRecord& box) {
 
 void ReadPinLocation(const WideString& text, PinRecord& pin) {
   StoredTextReader in(text);
-  SymbolRecord& s = pin.symbol;
-  s.width = in.ReadNumber();
-  s.height = in.ReadNumber();
-  s.x = in.ReadNumber();
-  s.y = in.ReadNumber();
+  ReadGeometry(in, pin.symbol);
   pin.rx = in.ReadFloat();
   pin.ry = in.ReadFloat();
   pin.alignment = in.ReadByte();
 }
 
 WideString PinLocationText(const PinRecord& pin) {
-  const auto& s = pin.symbol;
   return TextWriter()
-      .Number(s.width)
-      .Number(s.height)
-      .Number(s.x)
-      .Number(s.y)
+      .Geometry(pin.symbol)
       .String(FractionText(pin.rx))
       .String(FractionText(pin.ry))
       .Number(pin.alignment)
@@ -239,6 +238,13 @@ WideString BendPointsText(const std::vector<GPoint>& points) {
   WideString text = platform::IntToStr(int64_t(points.size())) + u"\\";
   for (const GPoint& p : points) text += platform::IntToStr(p.x) + u"," + platform::IntToStr(p.y) + u"\\";
   return text;
+}
+
+GPoint Less(GPoint point, GPoint offset) {
+  const auto less = [](int32_t value, int32_t by) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(by));
+  };
+  return {less(point.x, offset.x), less(point.y, offset.y)};
 }
 
 WideString FractionText(float value) {

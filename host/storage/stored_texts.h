@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "darvik/values.h"
-#include "platform/wide_string.h"
 #include "plano/host_records.h"
+#include "platform/wide_string.h"
 
 namespace host {
 
@@ -33,6 +33,10 @@ WideString PinLocationText(const hostblock::PinRecord& pin);
 // separator: "2\10,20\30,40\".
 std::vector<GPoint> ReadBendPoints(const WideString& text);
 WideString BendPointsText(const std::vector<GPoint>& points);
+
+// The point less the offset. Hand-edited values may be as large as they like: the difference
+// wraps as 32-bit arithmetic does.
+GPoint Less(GPoint point, GPoint offset);
 
 // A fraction with a decimal comma, whatever the system's separator: "0,5".
 WideString FractionText(float value);

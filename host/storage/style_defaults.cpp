@@ -18,17 +18,6 @@ constexpr int32_t kPixelsPerInch = 96;
 
 int32_t styleOf(int32_t element) { return GetLinkedObjectId(element, editorIds().element.elemStyle); }
 
-void storeShape(int32_t style, const ShapeRecord& r) {
-  const ElemStyleIds& ids = editorIds().elemStyle;
-  StoreNumber(style, ids.shapeCode, r.shapeCode);
-  StoreNumber(style, ids.shapeStyle, r.shapeStyle);
-  StoreNumber(style, ids.lineWidth, r.lineWidth);
-  StoreNumber(style, ids.dashLength, r.dashLength);
-  StoreNumber(style, ids.breakLength, r.breakLength);
-  StoreNumber(style, ids.bkgColor, r.bkgColor);
-  StoreNumber(style, ids.lineColor, r.lineColor);
-}
-
 // Prototypes take a picture's editor style from `picPos` and its position from `picStyle`,
 // and stored tools rely on that reading: the look is written back the same way, so that a
 // round trip keeps it.
@@ -38,13 +27,21 @@ void storePicturePlacement(int32_t style, const PictureRecord& r, int32_t picSty
   StoreNumber(style, picStyle, r.position);
 }
 
-void storeLineEnd(int32_t style, const LineEndIds& ids, const ShapeRecord& r) {
+// A shape's values but its style: the line ends have none.
+void storeShapeValues(int32_t style, const LineEndIds& ids, const ShapeRecord& r) {
   StoreNumber(style, ids.shapeCode, r.shapeCode);
   StoreNumber(style, ids.lineWidth, r.lineWidth);
   StoreNumber(style, ids.dashLength, r.dashLength);
   StoreNumber(style, ids.breakLength, r.breakLength);
   StoreNumber(style, ids.bkgColor, r.bkgColor);
   StoreNumber(style, ids.lineColor, r.lineColor);
+}
+
+void storeShape(int32_t style, const ShapeRecord& r) {
+  const ElemStyleIds& ids = editorIds().elemStyle;
+  storeShapeValues(style, {ids.shapeCode, ids.lineWidth, ids.dashLength, ids.breakLength, ids.bkgColor, ids.lineColor},
+                   r);
+  StoreNumber(style, ids.shapeStyle, r.shapeStyle);
 }
 
 void storeCompartment(int32_t style, const CompartmentRecord& r) {
@@ -107,9 +104,9 @@ void storeLine(const LineRecord& line) {
   const EdgeStyleIds& ids = editorIds().edgeStyle;
   storeShape(style, line.symbol.shape);
   StoreNumber(style, ids.lineType, line.lineType);
-  storeLineEnd(style, ids.start, line.startShape);
-  storeLineEnd(style, ids.end, line.endShape);
-  storeLineEnd(style, ids.middle, line.middleShape);
+  storeShapeValues(style, ids.start, line.startShape);
+  storeShapeValues(style, ids.end, line.endShape);
+  storeShapeValues(style, ids.middle, line.middleShape);
   storeCompartments(edge, line.symbol.compartments);
 }
 

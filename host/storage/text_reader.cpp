@@ -24,7 +24,8 @@ int32_t StoredTextReader::ReadNumber() {
   if (negative) ++position_;
   // Wraps as 32-bit arithmetic does rather than overflowing.
   uint32_t magnitude = 0;
-  while (!AtEnd() && Peek() >= u'0' && Peek() <= u'9') magnitude = magnitude * 10u + uint32_t(text_[position_++] - u'0');
+  while (!AtEnd() && Peek() >= u'0' && Peek() <= u'9')
+    magnitude = magnitude * 10u + uint32_t(text_[position_++] - u'0');
   const int32_t value = static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
   if (AtEnd()) {
     showStoredTextError(u"Number error", u"Number without ending ");

@@ -2,13 +2,16 @@
 // control loading and saving them, pastes, refused blocks and the looks written into styles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "host/stored_diagram.h"
-#include "platform/testing/recording_ui.h"
-#include "platform/wide_string.h"
 #include "plano/host_records.h"
 #include "plano/mem_stream.h"
+#include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "storage/stored_texts.h"
 #include "support/host_project.h"
@@ -35,6 +38,17 @@ BlockRecord recordsOf(platform::MemoryBlockPtr block, bool paste) {
   std::string reason;
   EXPECT_EQ(ReadBlock(stream, records, BlockLayout::Load, paste, reason), ReadResult::Read) << reason;
   return records;
+}
+
+// Every message log file written under the test's folder.
+std::string messageLog() {
+  std::string log;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::current_path())) {
+    if (entry.path().filename().string().rfind("Msg Log", 0) != 0) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    log += std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  return log;
 }
 
 platform::MemoryBlockPtr savedBlock(const BlockRecord& records) {
@@ -210,12 +224,9 @@ struct DiagramValuesCase {
 
 TEST_F(StorageTest, DiagramValuesFallBackToTheTypeAndTheDefaults) {
   const DiagramValuesCase cases[] = {
-      {"", "", "", "", "", 15658734, 3, 0},
-      {"", "255", "", "5", "1", 255, 5, 1},
-      {"128", "255", "", "", "", 128, 3, 0},
-      {"", "", "1", "", "", 15658734, 2, 0},
-      {"", "", "7", "", "1", 15658734, 7, 2},
-      {"", "", "", "8", "", 15658734, 8, 2},
+      {"", "", "", "", "", 15658734, 3, 0},   {"", "255", "", "5", "1", 255, 5, 1},
+      {"128", "255", "", "", "", 128, 3, 0},  {"", "", "1", "", "", 15658734, 2, 0},
+      {"", "", "7", "", "1", 15658734, 7, 2}, {"", "", "", "8", "", 15658734, 8, 2},
       {"x", "", "", "", "", 15658734, 3, 0},
   };
   for (const DiagramValuesCase& c : cases) {
@@ -265,6 +276,7 @@ TEST_F(StorageTest, ALongCompartmentTextIsCutInTheBlockOnly) {
   const BlockRecord records = loadRecords();
   EXPECT_EQ(records.boxes.at(0).symbol.compartments.at(0).text, WideString(65534, u'x'));
   EXPECT_EQ(host::propertyText(c, host::editorIds().compartment.input).size(), 70000u);
+  EXPECT_NE(messageLog().find("has 70000 characters; the editor shows the first 65534."), std::string::npos);
 }
 
 TEST_F(StorageTest, APasteBringsTheNodesToTheMouse) {
@@ -388,7 +400,8 @@ TEST(StoredTextsTest, FractionsGetADecimalComma) {
 }
 
 TEST(StoredTextsTest, LooksAndGeometryGiveTheirTextsBack) {
-  const WideString compartment = u"[Name;0;0;[0;0;0;0;0;0;16777215;0;]94;17;4;2;1;[186;0;-16;0;0;Arial;][a b.bmp;1;2;3;4;]]";
+  const WideString compartment =
+      u"[Name;0;0;[0;0;0;0;0;0;16777215;0;]94;17;4;2;1;[186;0;-16;0;0;Arial;][a b.bmp;1;2;3;4;]]";
   CompartmentRecord c;
   host::ReadCompartmentStyle(compartment, c);
   EXPECT_EQ(host::CompartmentStyleText(c), compartment);

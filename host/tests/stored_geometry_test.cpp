@@ -1,10 +1,11 @@
 // Positions and bend points read from stored locations, and the token readers of the stored
 // texts on complete, short and malformed texts.
+#include "host/stored_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "host/stored_geometry.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "storage/text_reader.h"

@@ -7,6 +7,7 @@
 #include "host/stored_geometry.h"
 #include "platform/ui_services.h"
 #include "repository/oxu_rep.h"
+#include "storage/repository_access.h"
 #include "window/diagram_window.h"
 
 namespace host {
@@ -17,13 +18,7 @@ constexpr int32_t kDiagramFontHeight = 10;
 ProjectFont projectFontOf(const TMyMDIForm& window) { return {window.FontName, window.FontCharset}; }
 
 std::vector<int32_t> pastedObjects(int32_t cls, int32_t command) {
-  const int32_t byCommand = GetInverseLinkTypeId(editorIds().pasteCmd.first);
-  std::vector<int32_t> objects;
-  if (OxuIdList* list = GetObjectIdListByLinks(cls, byCommand, command, 0, 0, 0, 0, 0, 0)) {
-    objects = list->items();
-    list->Destroy();
-  }
-  return objects;
+  return ObjectsLinkedTo(cls, GetInverseLinkTypeId(editorIds().pasteCmd.first), command);
 }
 
 }  // namespace
