@@ -6,6 +6,7 @@
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
 #include "storage/repository_access.h"
+#include "storage/stored_texts.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_geometry.h"
 #include "repository/oxu_rep.h"
@@ -26,11 +27,6 @@ constexpr int32_t kReverseNewLine = 63;
 constexpr int32_t kNewUndoStep = 0;
 constexpr int32_t kSameUndoStep = -1;
 constexpr int32_t kRebuilding = 2;
-
-// Stored positions may be hand-edited to any size: the placement wraps as 32-bit arithmetic does.
-int32_t less(int32_t value, int32_t offset) {
-  return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(offset));
-}
 
 // A symbol of the editor diagram as read at the start of a step.
 struct ShownSymbol {
@@ -111,8 +107,8 @@ class Reconciliation {
     }
     const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
     if (window_.PendingAction == kAtStoredGeometry) {
-      const GPoint stored = StoredPosition(node);
-      control_.GESymbolSetPosition(box, less(stored.x, window_.RightClickX), less(stored.y, window_.RightClickY));
+      const GPoint at = Less(StoredPosition(node), {window_.RightClickX, window_.RightClickY});
+      control_.GESymbolSetPosition(box, at.x, at.y);
     }
     return box;
   }
