@@ -5,11 +5,11 @@
 
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
-#include "storage/repository_access.h"
-#include "storage/stored_texts.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_geometry.h"
 #include "repository/oxu_rep.h"
+#include "storage/repository_access.h"
+#include "storage/stored_texts.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 

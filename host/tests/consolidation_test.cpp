@@ -541,5 +541,24 @@ TEST_F(ConsolidationTest, ALineDrawnFromEndToStartIsReversedBeforeTheControlCrea
   EXPECT_EQ(s.window().PendingAction, 0);
 }
 
+TEST_F(ConsolidationTest, ABoxTheUserDrewIsCreatedWhereTheUserClicked) {
+  Scene s = scene("Clicked");
+  Mouse mouse(s);
+  s.control().GESetOption(28, 0);
+  mouse.click(QPoint(200, 120));
+  const int32_t x = Out(s.ge(), &IGEWindow::GEGetMousePositionX);
+  const int32_t y = Out(s.ge(), &IGEWindow::GEGetMousePositionY);
+
+  s.node("A", "Wide");
+  s.window().PendingAction = 28;
+  s.reconcile();
+
+  const int32_t box = s.symbolOf("A");
+  ASSERT_NE(box, 0);
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionX, box) + Out(s.ge(), &IGEWindow::GEBoxGetSizeX, box) / 2, x);
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionY, box) + Out(s.ge(), &IGEWindow::GEBoxGetSizeY, box) / 2, y);
+  EXPECT_EQ(s.window().PendingAction, 0);
+}
+
 }  // namespace
 }  // namespace host_testing
