@@ -455,6 +455,26 @@ TEST_F(ConsolidationTest, AWindowWhoseDiagramWasRefusedIsLeftAlone) {
   EXPECT_TRUE(control.refreshed.empty());
 }
 
+// The stored look already is the style's: nothing is re-shaped, so no prototype is built.
+TEST_F(ConsolidationTest, ALoadedDiagramWhoseStylesStayBuildsNoPrototypes) {
+  host::setEditorControlFactory(nullptr);
+  const int32_t diagram = newDiagram("Stored");
+  const int32_t node = createObject("Node");
+  link("Element", "graphDiagram", node, diagram);
+  link("Element", "elemStyle", node, tool.styles["Plain"]);
+  setAttr(node, "style", "[[1;0;1;0;0;0;16777215;0;][;]]");
+  setAttr(node, "location", "100;50;40;60;100;50;0;");
+  TMyMDIForm* window = open(diagram);
+  ASSERT_EQ(window->Control().GEDiagramGetBoxCount(window->EditorDiagram), 1);
+  const int32_t box = window->Control().GEDiagramGetBox(window->EditorDiagram, 0);
+
+  host::ReconcileEditorDiagram(*window);
+
+  EXPECT_EQ(window->Control().GEDiagramGetBoxCount(window->EditorDiagram), 1);
+  EXPECT_EQ(window->Control().GEDiagramGetBox(window->EditorDiagram, 0), box);
+  EXPECT_EQ(window->Prototypes.Count(), 0);
+}
+
 // Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
 TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   Scene s = scene("Undo");
