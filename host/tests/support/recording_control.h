@@ -64,6 +64,58 @@ class RecordingControl final : public host::EditorControl {
   int32_t GESymbolGetCompartmentCount(int32_t symbol) override;
   int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) override;
   void GESymbolRearrangeCompartments(int32_t symbol) override { rearranged.push_back(symbol); }
+  // What consolidation asks: only the looks of pictures and fonts are kept.
+  int32_t GEDiagramCreateLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+  int32_t GEBoxCreatePin(int32_t, int32_t) override { return next(); }
+  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t) override {
+    compartments[symbol].push_back(next());
+    return compartments[symbol].back();
+  }
+  int32_t GEUserBoxCreate(int32_t) override { return 0; }
+  int32_t GEUserPinCreate(int32_t) override { return 0; }
+  int32_t GEUserLineCreate(int32_t) override { return 0; }
+  int32_t GENewLineStartBox() override { return 0; }
+  int32_t GENewLineEndBox() override { return 0; }
+  int32_t GEDiagramRemoveSymbol(int32_t, int32_t) override { return 0; }
+  void GESaveForUndo(int32_t) override {}
+  void GESymbolSetShape(int32_t, int32_t) override {}
+  void GESymbolSetShapeCode(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetShapeStyle(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetColors(int32_t, int32_t, int32_t, int32_t) override {}
+  void GESymbolSetLineWidth(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetDashBreak(int32_t, int32_t, int32_t, int32_t) override {}
+  void GESymbolSetAdornment(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetAlignment(int32_t, int32_t) override {}
+  void GESymbolSetPicture(int32_t, const WideString&) override {}
+  void GESymbolSetPictureStyle(int32_t symbol, int32_t style, int32_t position, int32_t, int32_t, int32_t width,
+                               int32_t height) override {
+    pictureStyles[symbol] = {style, position, width, height};
+  }
+  void GESymbolSetExtInfo(int32_t, const WideString&) override {}
+  void GESymbolSetExtId(int32_t, int32_t, int32_t) override {}
+  void GESymbolGetExtId(int32_t symbol, int32_t& first, int32_t& second) override {
+    first = extIds[symbol];
+    second = 0;
+  }
+  void GESymbolSetPosition(int32_t, int32_t, int32_t) override {}
+  int32_t GESymbolGetFather(int32_t) override { return 0; }
+  void GESymbolSetFather(int32_t, int32_t) override {}
+  void GESymbolRemoveCompartment(int32_t, int32_t) override {}
+  void GEBoxSetSize(int32_t, int32_t, int32_t) override {}
+  int32_t GEBoxGetPinCount(int32_t) override { return 0; }
+  int32_t GEBoxGetPin(int32_t, int32_t) override { return 0; }
+  int32_t GELineGetStartPin(int32_t) override { return 0; }
+  int32_t GELineGetEndPin(int32_t) override { return 0; }
+  void GELineChangeEnds(int32_t, int32_t, int32_t) override {}
+  void GELineSetPoints(int32_t, const std::vector<int32_t>&) override {}
+  WideString GECompartmentGetText(int32_t) override { return {}; }
+  void GECompartmentSetText(int32_t, const WideString&) override {}
+  void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t, int32_t charset, int32_t,
+                            const WideString&) override {
+    fonts[compartment] = {height, charset};
+  }
+  void GECompartmentSetAlignment(int32_t, int32_t) override {}
+  void GECompartmentSetAdjustment(int32_t, int32_t) override {}
 
   std::map<int32_t, intptr_t> options;
   std::vector<std::pair<int32_t, intptr_t>> optionLog;
@@ -80,6 +132,8 @@ class RecordingControl final : public host::EditorControl {
   std::vector<int32_t> refreshed;
   std::vector<int32_t> rearranged;
   std::vector<std::pair<int32_t, double>> stretched;
+  std::map<int32_t, std::vector<int32_t>> pictureStyles;  // style, position, width, height
+  std::map<int32_t, std::pair<int32_t, int32_t>> fonts;   // height, character set
   static bool& refuseLoads();
   std::vector<platform::MemoryBlockPtr> loaded;
   std::vector<platform::MemoryBlockPtr> pasted;
