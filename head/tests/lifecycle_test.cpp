@@ -144,7 +144,7 @@ TEST_F(LifecycleTest, ShutDownRequestNamesAreCutTo64Characters) {
   const std::string entry = "T7_Func_CalledAtShutDownWithANameThatFillsAllSixtyFourCharacters";
   VL_Mavo_CallAtExit("main.dll", (entry + "Beyond").c_str());
   VL_Mavo_BiblExit();
-  EXPECT_EQ(recordedCalls(), (Calls{"tool main " + entry, "VL_Tree_Close", "VL_Trovi_Close"}));
+  EXPECT_EQ(recordedCalls(), (Calls{"tool main " + entry, "VL_Tree_Close", "VL_Trovi_Close", "VL_Pexo_Release"}));
 }
 
 struct ForwarderCase {
