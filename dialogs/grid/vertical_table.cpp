@@ -138,7 +138,8 @@ void VerticalTable::insertRowAfter(int dataRow) {
 void VerticalTable::deleteRow(int dataRow) {
   if (dataRow < 0 || dataRow >= dataRowCount()) return;
   const int oldSelected = selectedRow_;
-  for (QWidget* control : cells_[dataRow]) delete control;
+  // A control may be deleting its own row from one of its handlers: it goes later.
+  for (int column = 0; column < dataColumnCount(); ++column) removeCellControl(dataRow, column);
   restructuring_ = true;
   cells_.erase(cells_.begin() + dataRow);
   removeRow(dataRow);
@@ -153,6 +154,16 @@ void VerticalTable::deleteRow(int dataRow) {
   updateCellControls();
   // The row on screen at the selected index is another one now, even when the index stays.
   notifySelectedRow(oldSelected, selectedRow_);
+}
+
+void VerticalTable::removeCellControl(int dataRow, int dataColumn) {
+  QWidget* control = cellControl(dataRow, dataColumn);
+  if (!control) return;
+  cells_[dataRow][dataColumn] = nullptr;
+  control->hide();
+  control->removeEventFilter(this);
+  control->deleteLater();
+  viewport()->update();
 }
 
 void VerticalTable::setDeleteButton(QWidget* button) {

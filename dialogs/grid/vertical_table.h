@@ -41,6 +41,9 @@ class VerticalTable : public QTableWidget {
   // Destroys the row's controls; the row below (or the new last row) becomes the selected one.
   void deleteRow(int dataRow);
   void setDeleteButton(QWidget* button);
+  QWidget* deleteButton() const { return deleteButton_; }
+  // Takes the control out of its cell; it is freed once the events in progress are handled.
+  void removeCellControl(int dataRow, int dataColumn);
   void selectDataRow(int dataRow);
   void selectDataColumn(int dataColumn);
 
