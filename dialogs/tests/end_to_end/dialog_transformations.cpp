@@ -186,3 +186,62 @@ TEST_ENTRY void T7_Func_ReadLinesAndTree() {
     queue(u"Close", metamodel::Form());
   });
 }
+
+namespace {
+
+metamodel::VTableColumnType tableColumn(const metamodel::VTable& table, const std::u16string& caption,
+                                        const metamodel::Class& component) {
+  const metamodel::VTableColumnType column = metamodel::VTableColumnType::create();
+  column.setCaption(caption);
+  column.defaultComponent().add(metamodel::TableComponent().assign(component));
+  table.columnType().add(column);
+  return column;
+}
+
+// An editable table of names with a check-box column, two rows; OK reads the rows.
+void buildTableForm() {
+  const metamodel::Form form = metamodel::Form::create();
+  form.setCaption(u"Table");
+  const auto table = added(form, metamodel::VTable::create());
+  table.setEditable(true);
+  tableColumn(table, u"Name", metamodel::TextBox::create());
+  tableColumn(table, u"Done", metamodel::CheckBox::create()).setDefaultValue(u"false");
+  for (const char16_t* name : {u"a", u"b"}) {
+    const metamodel::VTableRow row = metamodel::VTableRow::create();
+    for (const char16_t* value : {name, u"false"}) {
+      const metamodel::VTableCell cell = metamodel::VTableCell::create();
+      cell.setValue(value);
+      row.vTableCell().add(cell);
+    }
+    table.vTableRow().add(row);
+  }
+  const auto ok = added(form, metamodel::Button::create());
+  ok.setCaption(u"OK");
+  ok.defaultButtonForm().add(form);
+  handle(ok, u"Click", u"ReadTable");
+  queue(u"ShowModal", form);
+}
+
+std::string rowText(const metamodel::VTableRow& row) {
+  std::string text = narrow(row.vTableCell().at(0).getValue()) + ":" + narrow(row.vTableCell().at(1).getValue());
+  if (row.getInserted()) text += "+";
+  if (row.getEdited()) text += "*";
+  if (row.getDeleted()) text += "-";
+  return text;
+}
+
+}  // namespace
+
+TEST_ENTRY void T7_Func_OpenTable() { procedure("OpenTable", buildTableForm); }
+
+// The rows in the table's order, deleted ones included, and the selected row.
+TEST_ENTRY void T7_Func_ReadTable() {
+  procedure("ReadTable", [] {
+    const auto table = metamodel::VTable::instance(0);
+    std::string values = "rows=";
+    for (int32_t i = 0; i < table.vTableRow().count(); ++i) values += (i > 0 ? "," : "") + rowText(table.vTableRow().at(i));
+    values += " selected=" + narrow(table.selectedRow().at(0).vTableCell().at(0).getValue());
+    record(values.c_str());
+    queue(u"Close", metamodel::Form());
+  });
+}
