@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "cell_combo_box.h"
 #include "dialog_grid.h"
 #include "events/dialog_events.h"
 #include "forms/dialog_form.h"
@@ -232,9 +233,11 @@ void comboBoxDropDown(DialogForm& window, QComboBox* combo) {
   if (!stillShown(window, combo) || !component.isComboBox()) return;
   const metamodel::ComboBox comboBox = component.asComboBox();
   if (!own.isVTableCell()) return fillComboBox(comboBox, *combo, window);
+  auto* cellCombo = qobject_cast<CellComboBox*>(combo);
+  if (cellCombo == nullptr) return;
   const QSignalBlocker quiet(combo);
-  combo->setEditable(!comboBox.hasEditable() || comboBox.getEditable());
-  combo->setCurrentText(platform::toQString(own.asVTableCell().getValue()));
+  cellCombo->setTakesTypedText(!comboBox.hasEditable() || comboBox.getEditable());
+  cellCombo->showText(platform::toQString(own.asVTableCell().getValue()));
 }
 
 void pageControlTabChange(DialogForm& window, QTabWidget* pages) {

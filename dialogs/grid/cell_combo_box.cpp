@@ -92,10 +92,38 @@ void agreeComboCell(const VTableCell& cell, const ComboBox& comboBox, bool edita
   }
 }
 
-void showComboCell(QComboBox& control, const VTableCell& cell, const ComboBox& comboBox, bool editable, bool isNew) {
+void CellComboBox::setTakesTypedText(bool takes) {
+  if (takes == takesTypedText()) return;
+  typedText_ = takes;
+  if (!takes) {
+    pendingText_.reset();
+    setEditable(false);
+  } else if (isVisible()) {
+    setEditable(true);
+  }
+}
+
+void CellComboBox::showText(const QString& text) {
+  if (waitsForField()) {
+    pendingText_ = text;
+    return;
+  }
+  if (currentText() != text) setCurrentText(text);
+}
+
+void CellComboBox::showEvent(QShowEvent* event) {
+  if (waitsForField()) {
+    const QSignalBlocker quiet(this);
+    setEditable(true);
+    setCurrentText(pendingText_.value_or(QString()));
+    pendingText_.reset();
+  }
+  DialogComboBox::showEvent(event);
+}
+
+void showComboCell(CellComboBox& control, const VTableCell& cell, const ComboBox& comboBox, bool editable, bool isNew) {
   const QSignalBlocker quiet(control);
-  if (editable && !control.isEditable()) control.setEditable(true);
-  if (!editable && isNew) control.setEditable(false);
+  if (editable || isNew) control.setTakesTypedText(editable);
   const QStringList texts = itemTexts(comboBox);
   QStringList shown;
   for (int i = 0; i < control.count(); ++i) shown << control.itemText(i);
@@ -106,7 +134,7 @@ void showComboCell(QComboBox& control, const VTableCell& cell, const ComboBox& c
   const QString value = platform::toQString(cell.getValue());
   const int index = static_cast<int>(texts.lastIndexOf(value));
   if (index >= 0) control.setCurrentIndex(index);
-  if (control.currentText() != value) control.setCurrentText(value);
+  control.showText(value);
 }
 
 }  // namespace formara

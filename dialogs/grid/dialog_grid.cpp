@@ -129,17 +129,17 @@ QWidget* DialogGrid::makeCellControl(const metamodel::VTableCell& cell, const me
                                      bool editable, int dataColumn) {
   switch (wantedKind(component, editable)) {
     case CellKind::Edit:
-      return new QLineEdit;
+      return new QLineEdit(cellParent());
     case CellKind::Label:
-      return new QLabel;
+      return new QLabel(cellParent());
     case CellKind::CheckBox:
-      return new GridCheckBox(nullptr, editable);
+      return new GridCheckBox(cellParent(), editable);
     case CellKind::PushButton: {
       const WideString value = cell.getValue();
-      return new QPushButton(qt(value.empty() ? component.asButton().getCaption() : value));
+      return new QPushButton(qt(value.empty() ? component.asButton().getCaption() : value), cellParent());
     }
     case CellKind::ImageButton: {
-      auto button = std::make_unique<QToolButton>();
+      auto button = std::make_unique<QToolButton>(cellParent());
       const int width = columnWidth(dataColumn) - 4;
       const int height = kDataRowHeight - 4;
       // A picture that cannot be read leaves the cell without a control.
@@ -148,7 +148,7 @@ QWidget* DialogGrid::makeCellControl(const metamodel::VTableCell& cell, const me
     }
     case CellKind::ComboBox:
       agreeComboCell(cell, component.asComboBox(), editable);
-      return new DialogComboBox(nullptr);
+      return new CellComboBox(cellParent());
     case CellKind::Empty:
       break;
   }
@@ -178,7 +178,7 @@ void DialogGrid::showCellValue(QWidget* control, const metamodel::VTableCell& ce
     label->setText(value);
   } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
     box->setChecked(value == "true" || value == "TRUE");
-  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+  } else if (auto* combo = qobject_cast<CellComboBox*>(control)) {
     showComboCell(*combo, cell, component.asComboBox(), editable, false);
   } else if (cellKindOf(control) == CellKind::ImageButton) {
     control->setEnabled(editable);
@@ -204,7 +204,8 @@ void DialogGrid::buildRowCells(int dataRow, const metamodel::VTableRow& row) {
     if (!control) {
       control = makeCellControl(cell, component, editable, column);
       if (!control) continue;
-      if (auto* combo = qobject_cast<QComboBox*>(control)) showComboCell(*combo, cell, component.asComboBox(), editable, true);
+      if (auto* combo = qobject_cast<CellComboBox*>(control))
+        showComboCell(*combo, cell, component.asComboBox(), editable, true);
       placeCellControl(dataRow, column, control);
       routeCellControl(*control);
       dialogForm_.componentOfControl[control] = metamodel::Component().assign(cell);

@@ -63,13 +63,15 @@ std::optional<CellPosition> VerticalTable::locateControl(const QWidget* control)
 }
 
 std::pair<int, int> VerticalTable::rowsInView() const {
-  if (dataRowCount() == 0) return {0, -1};
+  // A table not shown has no rows in view; its controls are placed once it shows.
+  if (dataRowCount() == 0 || !isVisible() || viewport()->height() <= 0) return {0, -1};
   const int first = std::max(rowAt(0), 0);
   const int last = rowAt(viewport()->height() - 1);
   return {first, last < 0 ? dataRowCount() - 1 : last};
 }
 
 bool VerticalTable::cellInView(int dataRow, int dataColumn) const {
+  if (!isVisible()) return false;
   if (!cellControl(dataRow, dataColumn) && (dataRow < 0 || dataRow >= dataRowCount())) return false;
   const QRect cell = visualRect(model()->index(dataRow, dataColumn));
   return cell.isValid() && cell.height() > 0 && cell.width() > 0 && viewport()->rect().intersects(cell);
@@ -106,7 +108,8 @@ void VerticalTable::placeCellControl(int dataRow, int dataColumn, QWidget* contr
   if (!control || dataRow < 0 || dataRow >= dataRowCount() || dataColumn < 0 || dataColumn >= dataColumnCount())
     return;
   control->hide();
-  control->setParent(viewport());
+  // Made in the table already, a control is spared the reparenting's font and style round.
+  if (control->parentWidget() != viewport()) control->setParent(viewport());
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setFrame(false);
   if (isWindowedCellControl(control)) control->installEventFilter(this);
   cells_[dataRow][dataColumn] = control;
@@ -329,6 +332,11 @@ QWidget* VerticalTable::nextFocusableControl(CellPosition from, bool backwards) 
 
 void VerticalTable::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);
+  updateCellControls();
+}
+
+void VerticalTable::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
   updateCellControls();
 }
 

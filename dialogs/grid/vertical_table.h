@@ -35,8 +35,10 @@ class VerticalTable : public QTableWidget {
 
   void setDataColumnCount(int count);
   void setColumnHeader(int dataColumn, const QString& caption);
-  // The table becomes the control's parent and decides when it shows.
+  // The table becomes the control's parent and decides when it shows. Controls made with
+  // cellParent() as their parent are placed quicker.
   void placeCellControl(int dataRow, int dataColumn, QWidget* control);
+  QWidget* cellParent() const { return viewport(); }
   void insertRowAfter(int dataRow);
   // Destroys the row's controls; the row below (or the new last row) becomes the selected one.
   void deleteRow(int dataRow);
@@ -54,6 +56,7 @@ class VerticalTable : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void currentCellMoved(int row, int column);

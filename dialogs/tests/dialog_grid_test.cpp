@@ -220,6 +220,7 @@ TEST_F(DialogGridTest, EachComponentKindGetsItsCellControl) {
     row({c.value.c_str()});
     DialogForm window(nullptr, makeForm());
     DialogGrid grid(&window, window, table);
+    window.show();  // the selected row's controls show
     c.expect(grid.cellControl(0, 0));
   }
 }
