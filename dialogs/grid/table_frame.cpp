@@ -45,7 +45,11 @@ void forgetControl(DialogForm& window, QWidget& control) {
 // node has none yet.
 ComponentTreeNodeClass* formerFrame(ComponentTreeNodeClass& gridNode, DialogForm& window, const VTable& table) {
   const auto found = window.frameOfTable.find(table.asComponent());
-  if (found == window.frameOfTable.end() || gridNode.parent != found->second) return nullptr;
+  if (found == window.frameOfTable.end()) return nullptr;
+  // A node built afresh has no parent yet: a frame recorded earlier went with its container,
+  // and another node may since live where it lived.
+  if (gridNode.parent == nullptr) window.frameOfTable.erase(found);
+  if (gridNode.parent == nullptr || gridNode.parent != found->second) return nullptr;
   ComponentTreeNodeClass* frame = found->second;
   for (auto child = frame->children.begin(); child != frame->children.end();) {
     if (*child == &gridNode) {

@@ -164,11 +164,12 @@ void buildLinesAndTreeForm() {
   queue(u"ShowModal", form);
 }
 
-std::string flagged(const metamodel::TextLine& line) {
-  std::string text = narrow(line.getText());
-  if (line.getInserted()) text += "+";
-  if (line.getEdited()) text += "*";
-  if (line.getDeleted()) text += "-";
+// The text with the object's flags: "+" inserted, "*" edited, "-" deleted.
+template <typename Flagged>
+std::string flagged(std::string text, const Flagged& object) {
+  if (object.getInserted()) text += "+";
+  if (object.getEdited()) text += "*";
+  if (object.getDeleted()) text += "-";
   return text;
 }
 
@@ -180,7 +181,10 @@ TEST_ENTRY void T7_Func_ReadLinesAndTree() {
   procedure("ReadLinesAndTree", [] {
     const auto box = metamodel::MultiLineTextBox::instance(0);
     std::string values = "lines=";
-    for (int32_t i = 0; i < box.textLine().count(); ++i) values += (i > 0 ? "," : "") + flagged(box.textLine().at(i));
+    for (int32_t i = 0; i < box.textLine().count(); ++i) {
+      const metamodel::TextLine line = box.textLine().at(i);
+      values += (i > 0 ? "," : "") + flagged(narrow(line.getText()), line);
+    }
     values += " selected=" + narrow(metamodel::Tree::instance(0).selected().at(0).getText());
     record(values.c_str());
     queue(u"Close", metamodel::Form());
@@ -223,11 +227,7 @@ void buildTableForm() {
 }
 
 std::string rowText(const metamodel::VTableRow& row) {
-  std::string text = narrow(row.vTableCell().at(0).getValue()) + ":" + narrow(row.vTableCell().at(1).getValue());
-  if (row.getInserted()) text += "+";
-  if (row.getEdited()) text += "*";
-  if (row.getDeleted()) text += "-";
-  return text;
+  return flagged(narrow(row.vTableCell().at(0).getValue()) + ":" + narrow(row.vTableCell().at(1).getValue()), row);
 }
 
 }  // namespace
@@ -239,7 +239,9 @@ TEST_ENTRY void T7_Func_ReadTable() {
   procedure("ReadTable", [] {
     const auto table = metamodel::VTable::instance(0);
     std::string values = "rows=";
-    for (int32_t i = 0; i < table.vTableRow().count(); ++i) values += (i > 0 ? "," : "") + rowText(table.vTableRow().at(i));
+    for (int32_t i = 0; i < table.vTableRow().count(); ++i) {
+      values += (i > 0 ? "," : "") + rowText(table.vTableRow().at(i));
+    }
     values += " selected=" + narrow(table.selectedRow().at(0).vTableCell().at(0).getValue());
     record(values.c_str());
     queue(u"Close", metamodel::Form());
