@@ -273,11 +273,27 @@ bool VerticalTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this) return key == Qt::Key_Tab && tableTab();
     if (auto* control = qobject_cast<QWidget*>(watched)) return cellControlKey(control, key);
   }
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    logFocus(watched == this, event->type() == QEvent::FocusIn);
   if (event->type() == QEvent::FocusIn && watched != this) {
     if (const auto position = locateControl(static_cast<QWidget*>(watched)))
       setCurrentCell(position->dataRow, position->dataColumn);
   }
   return QTableWidget::eventFilter(watched, event);
+}
+
+// The focus moves of the table and its cell controls, in the debug log.
+void VerticalTable::logFocus(bool table, bool entered) const {
+  const std::string focused = QApplication::focusWidget() == this ? "1" : "0";
+  if (table) {
+    debugLine(entered ? "OnEnter" : "OnExit");
+    debugLine(" Focused=" + focused);
+  } else if (entered) {
+    debugLine("CEnter" + focused);
+  } else {
+    debugLine("CExit");
+    debugLine(" Focused=" + focused);
+  }
 }
 
 bool VerticalTable::cellControlKey(QWidget* control, int key) {

@@ -66,6 +66,7 @@ class VerticalTable : public QTableWidget {
   void updateCellControl(int dataRow, int dataColumn);
   void placeInCell(QWidget* control, int dataRow, int dataColumn);
   void updateRowMarker();
+  void logFocus(bool table, bool entered) const;
   bool cellControlKey(QWidget* control, int key);
   bool tableTab();
   QWidget* nextFocusableControl(CellPosition from, bool backwards) const;

@@ -208,6 +208,9 @@ TEST_F(VerticalTableTest, TheMarkerFollowsTheFocus) {
   table->cellControl(0, 0)->setFocus();
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), QString(QChar(0x2192)));
   EXPECT_EQ(table->verticalHeaderItem(1)->text(), QString());
+  QFile log("my_debug.txt");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
 }
 
 struct StateCase {
