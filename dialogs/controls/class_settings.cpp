@@ -12,6 +12,7 @@
 
 #include "container_settings.h"
 #include "custom_controls.h"
+#include "dialog_grid.h"
 #include "forms/dialog_form.h"
 #include "list_boxes.h"
 #include "scroll_box.h"
@@ -102,6 +103,7 @@ bool isScrollBoxClass(const Component& c) {
 }  // namespace
 
 void retireControl(DialogForm& window, QWidget& control) {
+  if (auto* grid = qobject_cast<DialogGrid*>(&control)) grid->forgetCellControls();
   window.componentOfControl.erase(&control);
   window.imageFileOfButton.erase(&control);
   control.hide();

@@ -5,7 +5,6 @@
 #include "text_box/multi_line_text_box.h"
 #include "table_control.h"
 #include "tree/dialog_tree.h"
-#include "vtable_pending.h"
 
 namespace formara {
 namespace {
@@ -34,10 +33,7 @@ bool isCustomControlClass(const metamodel::Component& component) {
 
 QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl, DialogForm& window,
                            ComponentTreeNodeClass& node, bool readOnly) {
-  if (component.isVTable()) {
-    if (QWidget* grid = makeTableGrid(component.asVTable(), parentControl, node)) return *grid;
-    return makeVTableStandIn(parentControl, node);
-  }
+  if (component.isVTable()) return makeTableGrid(component.asVTable(), parentControl, window, node, readOnly);
   QWidget& control = component.isTree() ? makeTree(component.asTree(), parentControl, window)
                                         : makeTextBox(component.asMultiLineTextBox(), parentControl, window, readOnly);
   control.hide();

@@ -49,7 +49,9 @@ ComponentTreeNodeClass* buildComponent(const Component& component, QWidget* pare
     window.controlOfComponent[component] = node->control;
   }
   handlerCount += component.eventHandler().count();
-  return node;
+  // A node its class settings put into a box of their own (a table's grid beside its buttons) is
+  // placed through that box.
+  return node->parent != nullptr ? node->parent : node;
 }
 
 void buildChildren(const Component& component, ComponentTreeNodeClass& node, QWidget* parentControl,

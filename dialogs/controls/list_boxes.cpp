@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog_grid.h"
 #include "events/dialog_events.h"
 #include "forms/dialog_form.h"
 #include "handler_routes.h"
@@ -204,16 +205,43 @@ void applyComboBoxSettings(const metamodel::ComboBox& comboBox, DialogComboBox& 
   node.control = &control;
 }
 
-void storeComboBoxValue(const DialogForm& window, QComboBox& control) {
-  const auto entry = window.componentOfControl.find(&control);
-  if (entry == window.componentOfControl.end() || !entry->second.isComboBox()) return;
-  const metamodel::ComboBox comboBox = entry->second.asComboBox();
+namespace {
+
+// The item the control shows, by its index or else by its text; none when it shows none.
+int chosenIndex(const QComboBox& control) {
+  const int index = control.currentIndex();
+  return index < 0 || control.itemText(index) != control.currentText() ? lastItemWithText(control) : index;
+}
+
+void storeInComboBox(const metamodel::ComboBox& comboBox, const QComboBox& control) {
   comboBox.setText(platform::fromQString(control.currentText()));
   linkSetClear(comboBox.selected());
-  int index = control.currentIndex();
-  if (index < 0 || control.itemText(index) != control.currentText()) index = lastItemWithText(control);
-  const Item item = linkAt(comboBox.item(), index);
+  const Item item = linkAt(comboBox.item(), chosenIndex(control));
   if (item.isNotId(0)) comboBox.selected().add(item);
+}
+
+// The combo box edits a table cell: the cell keeps the text and the chosen item of the column's
+// (or the cell's own) combo box.
+void storeInCell(const DialogForm& window, const metamodel::VTableCell& cell, const QComboBox& control) {
+  cell.setValue(platform::fromQString(control.currentText()));
+  const DialogGrid* grid = gridOfCell(window, cell);
+  const metamodel::TableComponent component = grid ? grid->cellComponent(cell) : metamodel::TableComponent();
+  if (!component.isComboBox()) return;
+  if (cell.component().count() > 0) storeInComboBox(component.asComboBox(), control);
+  if (cell.selectedItem().count() > 0) cell.selectedItem().remove(cell.selectedItem().at(0));
+  const Item item = linkAt(component.asComboBox().item(), chosenIndex(control));
+  if (item.isId(0)) return;
+  cell.selectedItem().add(item);
+  debugLine("Selecting cell item `", item.getValue() + u"'");
+}
+
+}  // namespace
+
+void storeComboBoxValue(const DialogForm& window, QComboBox& control) {
+  const auto entry = window.componentOfControl.find(&control);
+  if (entry == window.componentOfControl.end()) return;
+  if (entry->second.isComboBox()) storeInComboBox(entry->second.asComboBox(), control);
+  if (entry->second.isVTableCell()) storeInCell(window, entry->second.asVTableCell(), control);
 }
 
 }  // namespace formara

@@ -35,7 +35,7 @@ class DialogListBox final : public QListWidget {
 };
 
 // A combo box that tells the window before its list opens.
-class DialogComboBox final : public QComboBox {
+class DialogComboBox : public QComboBox {
   Q_OBJECT
 
  public:

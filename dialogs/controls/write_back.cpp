@@ -16,8 +16,16 @@ metamodel::Component componentOf(const DialogForm& window, QWidget& control) {
   return entry == window.componentOfControl.end() ? metamodel::Component() : entry->second;
 }
 
+// A control in a table cell keeps its value in the cell.
+bool storeInCell(const metamodel::Component& component, const WideString& value) {
+  if (!component.isVTableCell()) return false;
+  component.asVTableCell().setValue(value);
+  return true;
+}
+
 void storeText(const DialogForm& window, QWidget& control, const QString& text) {
   const metamodel::Component component = componentOf(window, control);
+  if (storeInCell(component, platform::fromQString(text))) return;
   if (component.isKindOfTextBox()) component.asTextBox().setText(platform::fromQString(text));
 }
 
@@ -38,6 +46,7 @@ void storeMemoText(const DialogForm& window, QWidget& control) {
 
 void storeCheckBoxValue(const DialogForm& window, QWidget& control) {
   const metamodel::Component component = componentOf(window, control);
+  if (storeInCell(component, isChecked(control) ? u"true" : u"false")) return;
   if (component.isCheckBox()) component.asCheckBox().setChecked(isChecked(control));
 }
 
@@ -56,7 +65,8 @@ void storeRadioButtonValues(const DialogForm& window, QWidget& control) {
 void storeImageFileName(const DialogForm& window, QWidget& control) {
   const metamodel::Component component = componentOf(window, control);
   const auto file = window.imageFileOfButton.find(&control);
-  if (component.isImage() && file != window.imageFileOfButton.end()) component.asImage().setFileName(file->second);
+  if (file == window.imageFileOfButton.end() || storeInCell(component, file->second)) return;
+  if (component.isImage()) component.asImage().setFileName(file->second);
 }
 
 }  // namespace formara

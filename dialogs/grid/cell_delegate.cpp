@@ -6,10 +6,19 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "cell_combo_box.h"
 #include "cell_painting.h"
 #include "vertical_table.h"
 
 namespace formara {
+namespace {
+
+QString comboText(const QComboBox& combo) {
+  const auto* cell = qobject_cast<const CellComboBox*>(&combo);
+  return cell ? cell->shownText() : combo.currentText();
+}
+
+}  // namespace
 
 CellDelegate::CellDelegate(VerticalTable& table) : QStyledItemDelegate(&table), table_(table) {}
 
@@ -21,7 +30,7 @@ QString CellDelegate::paintedText(const QWidget* control, int cellWidth) const {
     case CellKind::Edit:
       return truncateText(metrics, static_cast<const QLineEdit*>(control)->text(), cellWidth - 6);
     case CellKind::ComboBox:
-      return truncateText(metrics, static_cast<const QComboBox*>(control)->currentText(), cellWidth - 7);
+      return truncateText(metrics, comboText(*static_cast<const QComboBox*>(control)), cellWidth - 7);
     default:
       return {};
   }

@@ -2,9 +2,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <memory>
 
+#include "cell_combo_box.h"
 #include "cell_painting.h"
 #include "forms/dialog_form.h"
+#include "forms/picture_button.h"
+#include "handler_routes.h"
+#include "list_boxes.h"
 #include "state/debug_log.h"
 
 namespace formara {
@@ -14,6 +22,23 @@ QString qt(const WideString& text) { return QString::fromStdU16String(text); }
 
 bool isTextComponent(const metamodel::TableComponent& component) {
   return component.isId(0) || component.isKindOfTextBox();
+}
+
+// The kind of control the cell's component asks for.
+CellKind wantedKind(const metamodel::TableComponent& component, bool editable) {
+  if (isTextComponent(component)) return editable ? CellKind::Edit : CellKind::Label;
+  if (component.isCheckBox()) return CellKind::CheckBox;
+  if (component.isImage()) return CellKind::ImageButton;
+  if (component.isButton()) return CellKind::PushButton;
+  if (component.isComboBox()) return CellKind::ComboBox;
+  return CellKind::Empty;
+}
+
+// A control made for another kind, or a check box made with another editability, is made anew.
+bool fitsCell(const QWidget* control, CellKind kind, bool editable) {
+  if (cellKindOf(control) != kind) return false;
+  const auto* box = dynamic_cast<const GridCheckBox*>(control);
+  return !box || box->editAllowed() == editable;
 }
 
 // Puts the partner at the index of the table's rows: the links are made again in the new order.
@@ -95,24 +120,68 @@ bool DialogGrid::cellEditable(const metamodel::VTableColumnType& column,
   bool editable = column.isNotId(0) && column.hasEditable() ? column.getEditable() : tableType_.getEditable();
   if (component.isTextBox() && component.asTextBox().hasEditable()) editable = component.asTextBox().getEditable();
   if (component.isCheckBox() && component.asCheckBox().hasEditable()) editable = component.asCheckBox().getEditable();
+  if (component.isImage() && component.asImage().hasEditable()) editable = component.asImage().getEditable();
+  if (component.isComboBox() && component.asComboBox().hasEditable()) editable = component.asComboBox().getEditable();
   return editable;
 }
 
-QWidget* DialogGrid::makeCellControl(const metamodel::TableComponent& component, bool editable) const {
-  if (component.isCheckBox()) return new GridCheckBox(nullptr, editable);
-  if (!isTextComponent(component)) return nullptr;
-  if (editable) return new QLineEdit;
-  return new QLabel;
+QWidget* DialogGrid::makeCellControl(const metamodel::VTableCell& cell, const metamodel::TableComponent& component,
+                                     bool editable, int dataColumn) {
+  switch (wantedKind(component, editable)) {
+    case CellKind::Edit:
+      return new QLineEdit(cellParent());
+    case CellKind::Label:
+      return new QLabel(cellParent());
+    case CellKind::CheckBox:
+      return new GridCheckBox(cellParent(), editable);
+    case CellKind::PushButton: {
+      const WideString value = cell.getValue();
+      return new QPushButton(qt(value.empty() ? component.asButton().getCaption() : value), cellParent());
+    }
+    case CellKind::ImageButton: {
+      auto button = std::make_unique<QToolButton>(cellParent());
+      const int width = columnWidth(dataColumn) - 4;
+      const int height = kDataRowHeight - 4;
+      // A picture that cannot be read leaves the cell without a control.
+      if (!loadPictureIntoButton(dialogForm_, *button, cell.getValue(), {0, 0, width, height})) return nullptr;
+      return button.release();
+    }
+    case CellKind::ComboBox:
+      agreeComboCell(cell, component.asComboBox(), editable);
+      return new CellComboBox(cellParent());
+    case CellKind::Empty:
+      break;
+  }
+  return nullptr;
 }
 
-void DialogGrid::showCellValue(QWidget* control, const metamodel::VTableCell& cell) const {
+// The window answers the cell controls' events; a push button's focus is the table's own.
+void DialogGrid::routeCellControl(QWidget& control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(&control)) routeChange(dialogForm_, *edit);
+  if (auto* combo = qobject_cast<DialogComboBox*>(&control)) {
+    routeChange(dialogForm_, static_cast<QComboBox&>(*combo));
+    routeDropDown(dialogForm_, *combo);
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) routeClick(dialogForm_, *button);
+  const CellKind kind = cellKindOf(&control);
+  if (kind != CellKind::Label && kind != CellKind::PushButton) routeFocus(dialogForm_, control);
+}
+
+void DialogGrid::showCellValue(QWidget* control, const metamodel::VTableCell& cell,
+                               const metamodel::TableComponent& component, bool editable) const {
   const QString value = qt(cell.getValue());
+  // The window hears of the user's changes only, not of the grid's.
+  const QSignalBlocker quiet(control);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);
   } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
     box->setChecked(value == "true" || value == "TRUE");
+  } else if (auto* combo = qobject_cast<CellComboBox*>(control)) {
+    showComboCell(*combo, cell, component.asComboBox(), editable, false);
+  } else if (cellKindOf(control) == CellKind::ImageButton) {
+    control->setEnabled(editable);
   }
 }
 
@@ -126,18 +195,24 @@ void DialogGrid::buildRowCells(int dataRow, const metamodel::VTableRow& row) {
     const auto component = cellComponent(cell);
     const bool editable = cellEditable(cellColumnType(cell), component);
     QWidget* control = cellControl(dataRow, column);
-    QWidget* wanted = control ? nullptr : makeCellControl(component, editable);
-    if (wanted) {
-      placeCellControl(dataRow, column, wanted);
-      dialogForm_.componentOfControl[wanted] = metamodel::Component().assign(cell);
-      dialogForm_.controlOfComponent[metamodel::Component().assign(cell)] = wanted;
-      control = wanted;
+    if (control && !fitsCell(control, wantedKind(component, editable), editable)) {
+      // The cell's component or its editability changed since the control was made.
+      forgetControl(control);
+      removeCellControl(dataRow, column);
+      control = nullptr;
     }
-    if (!control) continue;
-    showCellValue(control, cell);
-    if (component.isCheckBox()) {
-      if (columnWidth(column) < 19) setColumnWidth(column, 19);
+    if (!control) {
+      control = makeCellControl(cell, component, editable, column);
+      if (!control) continue;
+      if (auto* combo = qobject_cast<CellComboBox*>(control))
+        showComboCell(*combo, cell, component.asComboBox(), editable, true);
+      placeCellControl(dataRow, column, control);
+      routeCellControl(*control);
+      dialogForm_.componentOfControl[control] = metamodel::Component().assign(cell);
+      dialogForm_.controlOfComponent[metamodel::Component().assign(cell)] = control;
     }
+    showCellValue(control, cell, component, editable);
+    if (component.isCheckBox() && columnWidth(column) < 19) setColumnWidth(column, 19);
   }
 }
 
@@ -182,17 +257,22 @@ void DialogGrid::deleteSelectedRow() {
   debugLine("after delete row");
 }
 
-// The form's maps must not name controls the row takes with it.
+// The form's maps must not name controls the grid lets go.
+void DialogGrid::forgetControl(QWidget* control) {
+  const auto found = dialogForm_.componentOfControl.find(control);
+  if (!control || found == dialogForm_.componentOfControl.end()) return;
+  const auto mapped = dialogForm_.controlOfComponent.find(found->second);
+  if (mapped != dialogForm_.controlOfComponent.end() && mapped->second == control)
+    dialogForm_.controlOfComponent.erase(mapped);
+  dialogForm_.componentOfControl.erase(found);
+}
+
 void DialogGrid::forgetControls(int dataRow) {
-  for (int column = 0; column < dataColumnCount(); ++column) {
-    QWidget* control = cellControl(dataRow, column);
-    const auto found = dialogForm_.componentOfControl.find(control);
-    if (!control || found == dialogForm_.componentOfControl.end()) continue;
-    const auto mapped = dialogForm_.controlOfComponent.find(found->second);
-    if (mapped != dialogForm_.controlOfComponent.end() && mapped->second == control)
-      dialogForm_.controlOfComponent.erase(mapped);
-    dialogForm_.componentOfControl.erase(found);
-  }
+  for (int column = 0; column < dataColumnCount(); ++column) forgetControl(cellControl(dataRow, column));
+}
+
+void DialogGrid::forgetCellControls() {
+  for (int row = 0; row < dataRowCount(); ++row) forgetControls(row);
 }
 
 void DialogGrid::selectedRowChanged(int oldDataRow, int newDataRow) {
@@ -200,6 +280,16 @@ void DialogGrid::selectedRowChanged(int oldDataRow, int newDataRow) {
   if (table_.selectedRow().count() > 0) table_.selectedRow().remove(table_.selectedRow().at(0));
   if (newDataRow >= 0 && newDataRow < static_cast<int>(shownRows_.size()))
     table_.selectedRow().add(shownRows_[newDataRow]);
+}
+
+DialogGrid* gridOfTable(const DialogForm& window, const metamodel::Component& table) {
+  return qobject_cast<DialogGrid*>(window.controlOf(table));
+}
+
+DialogGrid* gridOfCell(const DialogForm& window, const metamodel::VTableCell& cell) {
+  if (cell.vTableRow().count() == 0) return nullptr;
+  const auto tables = cell.vTableRow().at(0).vTable();
+  return tables.count() > 0 ? gridOfTable(window, tables.at(0).asComponent()) : nullptr;
 }
 
 }  // namespace formara

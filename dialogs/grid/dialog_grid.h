@@ -2,6 +2,7 @@
 // A D#VTable shown in a vertical table: its columns, its rows not marked deleted, the cell
 // controls, and the `selectedRow` link kept on the row selected on screen. Rows the user inserts
 // are created in the repository; rows deleted are only marked.
+#include <QPointer>
 #include <vector>
 
 #include "metamodel/accessors.h"
@@ -18,6 +19,7 @@ class DialogGrid : public VerticalTable {
   ~DialogGrid() override;
 
   const metamodel::VTable& table() const { return table_; }
+  const metamodel::VTableType& tableType() const { return tableType_; }
   int tableColumnCount() const;
   metamodel::VTableColumnType columnType(int column) const;
   // The column of a cell by its place in its row; none for a cell its row does not list.
@@ -30,19 +32,40 @@ class DialogGrid : public VerticalTable {
   int insertRow(metamodel::VTableRow& row);
   void deleteSelectedRow();
 
+  // The Insert button beside the grid; the Delete button is the table's delete button.
+  void setInsertButton(QWidget* button) { insertButton_ = button; }
+  bool isInsertButton(const QWidget* control) const { return control && control == insertButton_; }
+  bool isDeleteButton(const QWidget* control) const { return control && control == deleteButton(); }
+  // The buttons and the separator beside the grid, shown and hidden with it; not owned.
+  const std::vector<QPointer<QWidget>>& attachedControls() const { return attachedControls_; }
+  void attachControl(QWidget& control) { attachedControls_.emplace_back(&control); }
+  void clearAttachedControls() { attachedControls_.clear(); }
+  // Takes the cell controls out of the form's maps: the grid is being retired.
+  void forgetCellControls();
+
  protected:
   void selectedRowChanged(int oldDataRow, int newDataRow) override;
 
  private:
   bool cellEditable(const metamodel::VTableColumnType& column, const metamodel::TableComponent& component) const;
-  QWidget* makeCellControl(const metamodel::TableComponent& component, bool editable) const;
-  void showCellValue(QWidget* control, const metamodel::VTableCell& cell) const;
+  QWidget* makeCellControl(const metamodel::VTableCell& cell, const metamodel::TableComponent& component,
+                           bool editable, int dataColumn);
+  void routeCellControl(QWidget& control);
+  void showCellValue(QWidget* control, const metamodel::VTableCell& cell, const metamodel::TableComponent& component,
+                     bool editable) const;
+  void forgetControl(QWidget* control);
   void forgetControls(int dataRow);
 
   DialogForm& dialogForm_;
   metamodel::VTable table_;
   metamodel::VTableType tableType_;
   std::vector<metamodel::VTableRow> shownRows_;
+  QPointer<QWidget> insertButton_;
+  std::vector<QPointer<QWidget>> attachedControls_;
 };
+
+// The grid that shows the table of the cell's row, or null (FindVTableOfCell).
+DialogGrid* gridOfCell(const DialogForm& window, const metamodel::VTableCell& cell);
+DialogGrid* gridOfTable(const DialogForm& window, const metamodel::Component& table);
 
 }  // namespace formara

@@ -4,19 +4,24 @@
 
 #include "dialog_grid.h"
 #include "forms/dialog_form.h"
+#include "handler_routes.h"
+#include "table_frame.h"
 
 namespace formara {
 
-QWidget* makeTableGrid(const metamodel::VTable& table, QWidget* parentControl, ComponentTreeNodeClass& node) {
-  auto* window = parentControl ? qobject_cast<DialogForm*>(parentControl->window()) : nullptr;
-  if (!window) return nullptr;
-  auto* grid = new DialogGrid(parentControl, *window, table);
+QWidget& makeTableGrid(const metamodel::VTable& table, QWidget* parentControl, DialogForm& window,
+                       ComponentTreeNodeClass& node, bool readOnly) {
+  auto* grid = new DialogGrid(parentControl, window, table);
   grid->hide();
   if (!table.hasPreferredWidth()) node.preferredWidth = grid->contentWidth();
   if (!table.hasPreferredHeight()) node.preferredHeight = std::max(grid->contentHeight(), 100);
-  node.preferredRelativeHeight = 1.0;
   node.control = grid;
-  return grid;
+  window.componentOfControl[grid] = table.asComponent();
+  window.controlOfComponent[table.asComponent()] = grid;
+  routeFocus(window, *grid);
+  node.preferredRelativeHeight = 1.0;
+  buildTableFrame(*grid, node, parentControl, window, readOnly);
+  return *grid;
 }
 
 }  // namespace formara

@@ -63,13 +63,15 @@ std::optional<CellPosition> VerticalTable::locateControl(const QWidget* control)
 }
 
 std::pair<int, int> VerticalTable::rowsInView() const {
-  if (dataRowCount() == 0) return {0, -1};
+  // A table not shown has no rows in view; its controls are placed once it shows.
+  if (dataRowCount() == 0 || !isVisible() || viewport()->height() <= 0) return {0, -1};
   const int first = std::max(rowAt(0), 0);
   const int last = rowAt(viewport()->height() - 1);
   return {first, last < 0 ? dataRowCount() - 1 : last};
 }
 
 bool VerticalTable::cellInView(int dataRow, int dataColumn) const {
+  if (!isVisible()) return false;
   if (!cellControl(dataRow, dataColumn) && (dataRow < 0 || dataRow >= dataRowCount())) return false;
   const QRect cell = visualRect(model()->index(dataRow, dataColumn));
   return cell.isValid() && cell.height() > 0 && cell.width() > 0 && viewport()->rect().intersects(cell);
@@ -106,7 +108,8 @@ void VerticalTable::placeCellControl(int dataRow, int dataColumn, QWidget* contr
   if (!control || dataRow < 0 || dataRow >= dataRowCount() || dataColumn < 0 || dataColumn >= dataColumnCount())
     return;
   control->hide();
-  control->setParent(viewport());
+  // Made in the table already, a control is spared the reparenting's font and style round.
+  if (control->parentWidget() != viewport()) control->setParent(viewport());
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setFrame(false);
   if (isWindowedCellControl(control)) control->installEventFilter(this);
   cells_[dataRow][dataColumn] = control;
@@ -138,7 +141,8 @@ void VerticalTable::insertRowAfter(int dataRow) {
 void VerticalTable::deleteRow(int dataRow) {
   if (dataRow < 0 || dataRow >= dataRowCount()) return;
   const int oldSelected = selectedRow_;
-  for (QWidget* control : cells_[dataRow]) delete control;
+  // A control may be deleting its own row from one of its handlers: it goes later.
+  for (int column = 0; column < dataColumnCount(); ++column) removeCellControl(dataRow, column);
   restructuring_ = true;
   cells_.erase(cells_.begin() + dataRow);
   removeRow(dataRow);
@@ -153,6 +157,16 @@ void VerticalTable::deleteRow(int dataRow) {
   updateCellControls();
   // The row on screen at the selected index is another one now, even when the index stays.
   notifySelectedRow(oldSelected, selectedRow_);
+}
+
+void VerticalTable::removeCellControl(int dataRow, int dataColumn) {
+  QWidget* control = cellControl(dataRow, dataColumn);
+  if (!control) return;
+  cells_[dataRow][dataColumn] = nullptr;
+  control->hide();
+  control->removeEventFilter(this);
+  control->deleteLater();
+  viewport()->update();
 }
 
 void VerticalTable::setDeleteButton(QWidget* button) {
@@ -259,11 +273,27 @@ bool VerticalTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this) return key == Qt::Key_Tab && tableTab();
     if (auto* control = qobject_cast<QWidget*>(watched)) return cellControlKey(control, key);
   }
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    logFocus(watched == this, event->type() == QEvent::FocusIn);
   if (event->type() == QEvent::FocusIn && watched != this) {
     if (const auto position = locateControl(static_cast<QWidget*>(watched)))
       setCurrentCell(position->dataRow, position->dataColumn);
   }
   return QTableWidget::eventFilter(watched, event);
+}
+
+// The focus moves of the table and its cell controls, in the debug log.
+void VerticalTable::logFocus(bool table, bool entered) const {
+  const std::string focused = QApplication::focusWidget() == this ? "1" : "0";
+  if (table) {
+    debugLine(entered ? "OnEnter" : "OnExit");
+    debugLine(" Focused=" + focused);
+  } else if (entered) {
+    debugLine("CEnter" + focused);
+  } else {
+    debugLine("CExit");
+    debugLine(" Focused=" + focused);
+  }
 }
 
 bool VerticalTable::cellControlKey(QWidget* control, int key) {
@@ -318,6 +348,11 @@ QWidget* VerticalTable::nextFocusableControl(CellPosition from, bool backwards) 
 
 void VerticalTable::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);
+  updateCellControls();
+}
+
+void VerticalTable::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
   updateCellControls();
 }
 

@@ -35,12 +35,17 @@ class VerticalTable : public QTableWidget {
 
   void setDataColumnCount(int count);
   void setColumnHeader(int dataColumn, const QString& caption);
-  // The table becomes the control's parent and decides when it shows.
+  // The table becomes the control's parent and decides when it shows. Controls made with
+  // cellParent() as their parent are placed quicker.
   void placeCellControl(int dataRow, int dataColumn, QWidget* control);
+  QWidget* cellParent() const { return viewport(); }
   void insertRowAfter(int dataRow);
   // Destroys the row's controls; the row below (or the new last row) becomes the selected one.
   void deleteRow(int dataRow);
   void setDeleteButton(QWidget* button);
+  QWidget* deleteButton() const { return deleteButton_; }
+  // Takes the control out of its cell; it is freed once the events in progress are handled.
+  void removeCellControl(int dataRow, int dataColumn);
   void selectDataRow(int dataRow);
   void selectDataColumn(int dataColumn);
 
@@ -51,6 +56,7 @@ class VerticalTable : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void currentCellMoved(int row, int column);
@@ -60,6 +66,7 @@ class VerticalTable : public QTableWidget {
   void updateCellControl(int dataRow, int dataColumn);
   void placeInCell(QWidget* control, int dataRow, int dataColumn);
   void updateRowMarker();
+  void logFocus(bool table, bool entered) const;
   bool cellControlKey(QWidget* control, int key);
   bool tableTab();
   QWidget* nextFocusableControl(CellPosition from, bool backwards) const;

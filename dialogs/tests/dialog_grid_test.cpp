@@ -1,8 +1,13 @@
 // The dialog grid: a D#VTable's columns and rows on screen, the `selectedRow` link kept on the
 // row selected, rows inserted into the repository and deleted rows only marked.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include "controls_fixture.h"
 #include "dialog_grid.h"
@@ -153,6 +158,90 @@ TEST_F(DialogGridTest, ACellBeyondTheColumnsOrWithoutARowHasNoColumnType) {
   EXPECT_EQ(grid.cellColumnType(wide.vTableCell().at(1)), table.columnType().at(1));
   EXPECT_TRUE(grid.cellColumnType(wide.vTableCell().at(2)).isId(0));
   EXPECT_TRUE(grid.cellColumnType(metamodel::VTableCell::create()).isId(0));
+}
+
+// One column shown through the component, one row of the value.
+struct CellKindCase {
+  const char* name;
+  std::function<metamodel::Component()> component;
+  std::u16string value;
+  std::function<void(QWidget*)> expect;
+};
+
+TEST_F(DialogGridTest, EachComponentKindGetsItsCellControl) {
+  QImage(8, 6, QImage::Format_RGB32).save("dot.png");
+  const auto button = [] {
+    const auto made = metamodel::Button::create();
+    made.setCaption(u"Open");
+    return made.asComponent();
+  };
+  const auto image = [](bool editable) {
+    return [editable] {
+      const auto made = metamodel::Image::create();
+      made.setEditable(editable);
+      return made.asComponent();
+    };
+  };
+  const CellKindCase cases[] = {
+      {"push button with a value", button, u"Run",
+       [](QWidget* c) { EXPECT_EQ(qobject_cast<QPushButton*>(c)->text(), "Run"); }},
+      {"push button without a value", button, u"",
+       [](QWidget* c) { EXPECT_EQ(qobject_cast<QPushButton*>(c)->text(), "Open"); }},
+      {"image", image(true), u"dot.png",
+       [](QWidget* c) {
+         auto* shown = qobject_cast<QToolButton*>(c);
+         ASSERT_NE(shown, nullptr);
+         EXPECT_FALSE(shown->icon().isNull());
+         EXPECT_TRUE(shown->isEnabled());
+       }},
+      {"read-only image", image(false), u"dot.png", [](QWidget* c) { EXPECT_FALSE(c->isEnabled()); }},
+      {"image of no picture", image(true), u"missing.png", [](QWidget* c) { EXPECT_EQ(c, nullptr); }},
+      {"editable combo box keeps a value of no item",
+       [] {
+         const auto combo = metamodel::ComboBox::create();
+         combo.item().add(metamodel::Item::create());
+         combo.item().at(0).setValue(u"red");
+         return combo.asComponent();
+       },
+       u"blue",
+       [](QWidget* c) {
+         auto* combo = qobject_cast<QComboBox*>(c);
+         ASSERT_NE(combo, nullptr);
+         EXPECT_TRUE(combo->isEditable());
+         EXPECT_EQ(combo->count(), 1);
+         EXPECT_EQ(combo->currentText(), "blue");
+       }},
+  };
+  for (const CellKindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    table = metamodel::VTable::create();
+    table.setEditable(true);
+    column(u"Only").defaultComponent().add(metamodel::TableComponent().assign(c.component()));
+    row({c.value.c_str()});
+    DialogForm window(nullptr, makeForm());
+    DialogGrid grid(&window, window, table);
+    window.show();  // the selected row's controls show
+    c.expect(grid.cellControl(0, 0));
+  }
+}
+
+TEST_F(DialogGridTest, ACellWhoseColumnTurnedEditableGetsAnEditInPlaceOfItsLabel) {
+  const auto fixed = column(u"Fixed");
+  const auto shown = row({u"value"});
+  DialogForm window(nullptr, makeForm());
+  DialogGrid grid(&window, window, table);
+  QPointer<QWidget> label = grid.cellControl(0, 0);
+  ASSERT_NE(qobject_cast<QLabel*>(label.data()), nullptr);
+  fixed.setEditable(true);
+  grid.buildRowCells(0, shown);
+  auto* edit = qobject_cast<QLineEdit*>(grid.cellControl(0, 0));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), "value");
+  const auto cell = metamodel::Component().assign(shown.vTableCell().at(0));
+  EXPECT_EQ(window.controlOf(cell), edit);
+  EXPECT_EQ(window.componentOfControl.count(label.data()), 0u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(label.isNull());
 }
 
 TEST_F(DialogGridTest, DestroyingAGridWithASelectedRowLeavesTheLink) {

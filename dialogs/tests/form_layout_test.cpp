@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialog_grid.h"
 #include "engine_fixture.h"
 #include "forms/dialog_form.h"
 #include "tree/enabled_visible.h"
@@ -98,12 +99,13 @@ TEST_F(FormLayoutTest, VisibleAndEnabledComeDownTheTree) {
 TEST_F(FormLayoutTest, TheButtonsBesideATablesGridComeAndGoWithTheGrid) {
   const metamodel::Form form = makeForm();
   const metamodel::VTable table = metamodel::VTable::create();
+  table.setEditable(true);
   form.asContainer().component().add(table.asComponent());
   DialogForm window(nullptr, form);
-  QWidget* grid = window.controlOf(table.asComponent());
+  auto* grid = qobject_cast<DialogGrid*>(window.controlOf(table.asComponent()));
   ASSERT_NE(grid, nullptr);
-  auto* insert = new QPushButton(QStringLiteral("Insert"), &window);
-  window.componentOfControl[insert] = table.asComponent();
+  ASSERT_FALSE(grid->attachedControls().empty());
+  QWidget* insert = grid->attachedControls().front();
   for (const bool visible : {false, true}) {
     table.setVisible(visible);
     applyEnabledAndVisible(form.asComponent(), window, true, true);

@@ -208,6 +208,9 @@ TEST_F(VerticalTableTest, TheMarkerFollowsTheFocus) {
   table->cellControl(0, 0)->setFocus();
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), QString(QChar(0x2192)));
   EXPECT_EQ(table->verticalHeaderItem(1)->text(), QString());
+  QFile log("my_debug.txt");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
 }
 
 struct StateCase {
@@ -222,7 +225,10 @@ TEST(CellControlStateTest, EachKindShowsAsItsRowAndViewAllow) {
       {"edit selected", [] { return new QLineEdit; }, true, true, true, true, false},
       {"edit other row", [] { return new QLineEdit; }, false, true, false, true, false},
       {"edit out of view", [] { return new QLineEdit; }, true, false, false, true, false},
+      {"combo selected", [] { return new QComboBox; }, true, true, true, true, false},
       {"combo other row", [] { return new QComboBox; }, false, true, false, true, false},
+      {"image button out of view", [] { return new QToolButton; }, true, false, false, true, false},
+      {"push button out of view", [] { return new QPushButton; }, true, false, false, true, true},
       {"image button other row", [] { return new QToolButton; }, false, true, false, true, false},
       {"image button selected", [] { return new QToolButton; }, true, true, true, true, false},
       {"push button other row", [] { return new QPushButton; }, false, true, true, true, false},

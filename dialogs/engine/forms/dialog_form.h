@@ -33,6 +33,9 @@ class DialogForm final : public ComponentTreeForm {
   std::map<QWidget*, metamodel::Component> componentOfControl;
   std::map<metamodel::Component, QWidget*, metamodel::ComponentLess> controlOfComponent;
   std::map<metamodel::Component, ComponentTreeNodeClass*, metamodel::ComponentLess> nodeOfComponent;
+  // The layout box around a table's grid and its buttons; valid only while it is the parent of
+  // the table's node.
+  std::map<metamodel::Component, ComponentTreeNodeClass*, metamodel::ComponentLess> frameOfTable;
   // The picture file each picture button shows.
   std::map<QWidget*, WideString> imageFileOfButton;
 

@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+#include "dialog_grid.h"
 #include "forms/dialog_form.h"
 
 namespace formara {
@@ -16,9 +17,9 @@ void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& w
     if (qobject_cast<QStackedWidget*>(control->parentWidget()) == nullptr) control->setVisible(visible);
   }
   // The buttons beside a table's grid come and go with the grid.
-  if (component.isVTable() && control != nullptr) {
-    for (const auto& [attached, owner] : window.componentOfControl) {
-      if (owner == component && attached != control) attached->setVisible(!control->isHidden());
+  if (auto* grid = qobject_cast<DialogGrid*>(control)) {
+    for (QWidget* attached : grid->attachedControls()) {
+      if (attached != nullptr) attached->setVisible(!grid->isHidden());
     }
   }
   if (!component.isKindOfContainer()) return;

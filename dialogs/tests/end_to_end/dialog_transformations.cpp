@@ -164,11 +164,12 @@ void buildLinesAndTreeForm() {
   queue(u"ShowModal", form);
 }
 
-std::string flagged(const metamodel::TextLine& line) {
-  std::string text = narrow(line.getText());
-  if (line.getInserted()) text += "+";
-  if (line.getEdited()) text += "*";
-  if (line.getDeleted()) text += "-";
+// The text with the object's flags: "+" inserted, "*" edited, "-" deleted.
+template <typename Flagged>
+std::string flagged(std::string text, const Flagged& object) {
+  if (object.getInserted()) text += "+";
+  if (object.getEdited()) text += "*";
+  if (object.getDeleted()) text += "-";
   return text;
 }
 
@@ -180,8 +181,68 @@ TEST_ENTRY void T7_Func_ReadLinesAndTree() {
   procedure("ReadLinesAndTree", [] {
     const auto box = metamodel::MultiLineTextBox::instance(0);
     std::string values = "lines=";
-    for (int32_t i = 0; i < box.textLine().count(); ++i) values += (i > 0 ? "," : "") + flagged(box.textLine().at(i));
+    for (int32_t i = 0; i < box.textLine().count(); ++i) {
+      const metamodel::TextLine line = box.textLine().at(i);
+      values += (i > 0 ? "," : "") + flagged(narrow(line.getText()), line);
+    }
     values += " selected=" + narrow(metamodel::Tree::instance(0).selected().at(0).getText());
+    record(values.c_str());
+    queue(u"Close", metamodel::Form());
+  });
+}
+
+namespace {
+
+metamodel::VTableColumnType tableColumn(const metamodel::VTable& table, const std::u16string& caption,
+                                        const metamodel::Class& component) {
+  const metamodel::VTableColumnType column = metamodel::VTableColumnType::create();
+  column.setCaption(caption);
+  column.defaultComponent().add(metamodel::TableComponent().assign(component));
+  table.columnType().add(column);
+  return column;
+}
+
+// An editable table of names with a check-box column, two rows; OK reads the rows.
+void buildTableForm() {
+  const metamodel::Form form = metamodel::Form::create();
+  form.setCaption(u"Table");
+  const auto table = added(form, metamodel::VTable::create());
+  table.setEditable(true);
+  tableColumn(table, u"Name", metamodel::TextBox::create());
+  tableColumn(table, u"Done", metamodel::CheckBox::create()).setDefaultValue(u"false");
+  for (const char16_t* name : {u"a", u"b"}) {
+    const metamodel::VTableRow row = metamodel::VTableRow::create();
+    for (const char16_t* value : {name, u"false"}) {
+      const metamodel::VTableCell cell = metamodel::VTableCell::create();
+      cell.setValue(value);
+      row.vTableCell().add(cell);
+    }
+    table.vTableRow().add(row);
+  }
+  const auto ok = added(form, metamodel::Button::create());
+  ok.setCaption(u"OK");
+  ok.defaultButtonForm().add(form);
+  handle(ok, u"Click", u"ReadTable");
+  queue(u"ShowModal", form);
+}
+
+std::string rowText(const metamodel::VTableRow& row) {
+  return flagged(narrow(row.vTableCell().at(0).getValue()) + ":" + narrow(row.vTableCell().at(1).getValue()), row);
+}
+
+}  // namespace
+
+TEST_ENTRY void T7_Func_OpenTable() { procedure("OpenTable", buildTableForm); }
+
+// The rows in the table's order, deleted ones included, and the selected row.
+TEST_ENTRY void T7_Func_ReadTable() {
+  procedure("ReadTable", [] {
+    const auto table = metamodel::VTable::instance(0);
+    std::string values = "rows=";
+    for (int32_t i = 0; i < table.vTableRow().count(); ++i) {
+      values += (i > 0 ? "," : "") + rowText(table.vTableRow().at(i));
+    }
+    values += " selected=" + narrow(table.selectedRow().at(0).vTableCell().at(0).getValue());
     record(values.c_str());
     queue(u"Close", metamodel::Form());
   });

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <fstream>
@@ -135,6 +136,63 @@ TEST_F(EndToEndTest, TheFlaggedLinesAndTheTreeSelectionReachTheProcedure) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"T7_LibMain", "OpenLinesAndTree", "ReadLinesAndTree",
                                                        "lines=first!*,third+*,second selected=B"}));
+  metamodel::initialize(false);
+  EXPECT_EQ(metamodel::Event::instanceCount(), 0);
+}
+
+namespace {
+
+// The control the user works with in a table's selected row: the one of its kind that shows.
+template <typename Control>
+Control* shownInTable(const QTableWidget& table) {
+  for (Control* control : table.viewport()->findChildren<Control*>()) {
+    if (control->isVisible() && control->isEnabled()) return control;
+  }
+  return nullptr;
+}
+
+void clickCell(QTableWidget& table, int row) {
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(row, 0)).center());
+}
+
+void clickButton(const QDialog& dialog, const QString& caption) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == caption && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+
+}  // namespace
+
+// A user who selects, edits, inserts and deletes rows of a table before pressing OK.
+TEST_F(EndToEndTest, TheRowsOfATableAsTheUserLeftThemReachTheProcedure) {
+  bool shown = false;
+  platform::setModalHook([&](QDialog& dialog) {
+    shown = true;
+    auto* table = dialog.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 2);
+    clickCell(*table, 1);
+    QLineEdit* name = shownInTable<QLineEdit>(*table);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "b");
+    name->selectAll();
+    QTest::keyClicks(name, "bee");
+    clickButton(dialog, "Insert");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->currentRow(), 2);
+    QTest::keyClicks(shownInTable<QLineEdit>(*table), "c");
+    shownInTable<QCheckBox>(*table)->click();
+    clickCell(*table, 0);
+    EXPECT_EQ(shownInTable<QLineEdit>(*table)->text(), "a");
+    clickButton(dialog, "Delete");
+    EXPECT_EQ(table->rowCount(), 2);
+    clickButton(dialog, "OK");
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenTable"), 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"T7_LibMain", "OpenTable", "ReadTable",
+                                                       "rows=a:false-,bee:false*,c:true+* selected=bee"}));
   metamodel::initialize(false);
   EXPECT_EQ(metamodel::Event::instanceCount(), 0);
 }
