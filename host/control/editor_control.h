@@ -3,6 +3,7 @@
 // the window, its menus and its palette call, under the control's own names. Diagram 0 means
 // the control's active diagram.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/wide_string.h"
@@ -56,6 +57,31 @@ class EditorControl {
   virtual int32_t GESymbolGetCompartmentCount(int32_t symbol) = 0;
   virtual int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) = 0;
   virtual void GESymbolRearrangeCompartments(int32_t symbol) = 0;
+
+  // Every report of the control goes to the one handler set last; the handler writes its
+  // answer into symbolId.
+  using CallbackHandler = std::function<void(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t& symbolId)>;
+  virtual void SetCallbackHandler(CallbackHandler handler) = 0;
+  virtual int32_t GENewLineStartBox() = 0;
+  virtual int32_t GENewLineEndBox() = 0;
+  virtual void GEDiagramSetActiveSymbol(int32_t symbol) = 0;
+  virtual void GEDiagramScrollToCurrent() = 0;
+  // Class code 0: any symbol.
+  virtual int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) = 0;
+  virtual int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) = 0;
+  virtual void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) = 0;
+  virtual void GESymbolSetShape(int32_t symbol, int32_t templateId) = 0;
+  virtual WideString GECompartmentGetText(int32_t compartment) = 0;
+  virtual void GESaveForUndo(int32_t undoType) = 0;
+  // True when the user closed the dialog with OK.
+  virtual bool GESymbolStyleDialog(int32_t symbol) = 0;
+  virtual bool GEAlignSizeDialog() = 0;
+  virtual int32_t GESymbolGetPositionX(int32_t symbol) = 0;
+  virtual int32_t GESymbolGetPositionY(int32_t symbol) = 0;
+  virtual int32_t GEBoxGetSizeX(int32_t box) = 0;
+  virtual int32_t GEBoxGetSizeY(int32_t box) = 0;
+  virtual int32_t GELineGetStartBox(int32_t line) = 0;
+  virtual int32_t GELineGetEndBox(int32_t line) = 0;
 };
 
 // Makes the control of a new diagram window: the registered editor control, created through
