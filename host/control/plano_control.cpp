@@ -71,6 +71,7 @@ class PlanoControl final : public EditorControl {
     window_->Release();
   }
 
+  IGEWindow* Interface() const { return window_; }
   QWidget* widget() override { return widget_->Widget(); }
   void GESetOption(int32_t option, intptr_t value) override { window_->GESetOption(option, value); }
   int32_t GEGetOption(int32_t option) override { return answer(&IGEWindow::GEGetOption, option); }
@@ -111,6 +112,19 @@ class PlanoControl final : public EditorControl {
   void GEDiagramSaveAsPicture(int32_t diagram, const WideString& fileSpec) override {
     window_->GEDiagramSaveAsPicture(diagram, BstrArgument(fileSpec));
   }
+  int32_t GEDiagramLoadForVL(platform::MemoryBlockPtr block) override {
+    return answer(&IGEWindow::GEDiagramLoadForVL, block.release());
+  }
+  platform::MemoryBlockPtr GEDiagramSaveForVL(int32_t diagram) override {
+    MemHandle block = nullptr;
+    window_->GEDiagramSaveForVL(diagram, &block);
+    return platform::MemoryBlockPtr(block);
+  }
+  void GEDiagramPasteForVL(int32_t diagram, platform::MemoryBlockPtr block) override {
+    window_->GEDiagramPasteForVL(diagram, block.release());
+  }
+  int32_t GEGetMousePositionX() override { return answer(&IGEWindow::GEGetMousePositionX); }
+  int32_t GEGetMousePositionY() override { return answer(&IGEWindow::GEGetMousePositionY); }
   int32_t GEDiagramCreateBox(int32_t diagram, int32_t templateId) override {
     return answer(&IGEWindow::GEDiagramCreateBox, diagram, templateId);
   }
@@ -147,8 +161,6 @@ class PlanoControl final : public EditorControl {
   }
   void GESymbolRearrangeCompartments(int32_t symbol) override { window_->GESymbolRearrangeCompartments(symbol); }
   void SetCallbackHandler(CallbackHandler handler) override { sink_.handler = std::move(handler); }
-  int32_t GENewLineStartBox() override { return answer(&IGEWindow::GENewLineStartBox); }
-  int32_t GENewLineEndBox() override { return answer(&IGEWindow::GENewLineEndBox); }
   void GEDiagramSetActiveSymbol(int32_t symbol) override { window_->GEDiagramSetActiveSymbol(symbol); }
   void GEDiagramScrollToCurrent() override { window_->GEDiagramScrollToCurrent(); }
   int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) override {
@@ -157,17 +169,6 @@ class PlanoControl final : public EditorControl {
   int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) override {
     return answer(&IGEWindow::GEDiagramGetSelectedCount, diagram, classCode);
   }
-  void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) override {
-    window_->GESymbolSetExtId(symbol, first, second);
-  }
-  void GESymbolSetShape(int32_t symbol, int32_t templateId) override { window_->GESymbolSetShape(symbol, templateId); }
-  WideString GECompartmentGetText(int32_t compartment) override {
-    BSTR text = nullptr;
-    window_->GECompartmentGetText(compartment, &text);
-    platform::BstrHolder holder(text);
-    return WideString(holder.text());
-  }
-  void GESaveForUndo(int32_t undoType) override { window_->GESaveForUndo(undoType); }
   bool GESymbolStyleDialog(int32_t symbol) override { return confirmed(&IGEWindow::GESymbolStyleDialog, symbol); }
   bool GEAlignSizeDialog() override { return confirmed(&IGEWindow::GEAlignSizeDialog); }
   int32_t GESymbolGetPositionX(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetPositionX, symbol); }
@@ -176,6 +177,103 @@ class PlanoControl final : public EditorControl {
   int32_t GEBoxGetSizeY(int32_t box) override { return answer(&IGEWindow::GEBoxGetSizeY, box); }
   int32_t GELineGetStartBox(int32_t line) override { return answer(&IGEWindow::GELineGetStartBox, line); }
   int32_t GELineGetEndBox(int32_t line) override { return answer(&IGEWindow::GELineGetEndBox, line); }
+
+  int32_t GEDiagramCreateLine(int32_t diagram, int32_t templateId, int32_t start, int32_t end,
+                              int32_t lineType) override {
+    return answer(&IGEWindow::GEDiagramCreateLine, diagram, templateId, start, end, lineType);
+  }
+  int32_t GEBoxCreatePin(int32_t boxOrDiagram, int32_t templateId) override {
+    return answer(&IGEWindow::GEBoxCreatePin, boxOrDiagram, templateId);
+  }
+  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t templateId) override {
+    return answer(&IGEWindow::GESymbolCreateCompartment, symbol, templateId);
+  }
+  int32_t GEUserBoxCreate(int32_t templateId) override { return answer(&IGEWindow::GEUserBoxCreate, templateId); }
+  int32_t GEUserPinCreate(int32_t templateId) override { return answer(&IGEWindow::GEUserPinCreate, templateId); }
+  int32_t GEUserLineCreate(int32_t templateId) override { return answer(&IGEWindow::GEUserLineCreate, templateId); }
+  int32_t GENewLineStartBox() override { return answer(&IGEWindow::GENewLineStartBox); }
+  int32_t GENewLineEndBox() override { return answer(&IGEWindow::GENewLineEndBox); }
+  int32_t GEDiagramRemoveSymbol(int32_t diagram, int32_t symbol) override {
+    return answer(&IGEWindow::GEDiagramRemoveSymbol, diagram, symbol);
+  }
+  void GESaveForUndo(int32_t undoType) override { window_->GESaveForUndo(undoType); }
+  void GESymbolSetShape(int32_t symbol, int32_t templateId) override { window_->GESymbolSetShape(symbol, templateId); }
+  void GESymbolSetShapeCode(int32_t symbol, int32_t shape, int32_t code) override {
+    window_->GESymbolSetShapeCode(symbol, shape, code);
+  }
+  void GESymbolSetShapeStyle(int32_t symbol, int32_t shape, int32_t style) override {
+    window_->GESymbolSetShapeStyle(symbol, shape, style);
+  }
+  void GESymbolSetColors(int32_t symbol, int32_t shape, int32_t background, int32_t line) override {
+    window_->GESymbolSetColors(symbol, shape, background, line);
+  }
+  void GESymbolSetLineWidth(int32_t symbol, int32_t shape, int32_t width) override {
+    window_->GESymbolSetLineWidth(symbol, shape, width);
+  }
+  void GESymbolSetDashBreak(int32_t symbol, int32_t shape, int32_t dash, int32_t gap) override {
+    window_->GESymbolSetDashBreak(symbol, shape, dash, gap);
+  }
+  void GESymbolSetAdornment(int32_t symbol, int32_t shape, int32_t adornment) override {
+    window_->GESymbolSetAdornment(symbol, shape, adornment);
+  }
+  void GESymbolSetAlignment(int32_t symbol, int32_t alignment) override {
+    window_->GESymbolSetAlignment(symbol, alignment);
+  }
+  void GESymbolSetPicture(int32_t symbol, const WideString& fileName) override {
+    window_->GESymbolSetPicture(symbol, BstrArgument(fileName));
+  }
+  void GESymbolSetPictureStyle(int32_t symbol, int32_t style, int32_t position, int32_t offsetX, int32_t offsetY,
+                               int32_t width, int32_t height) override {
+    window_->GESymbolSetPictureStyle(symbol, style, position, offsetX, offsetY, width, height);
+  }
+  void GESymbolSetExtInfo(int32_t symbol, const WideString& text) override {
+    window_->GESymbolSetExtInfo(symbol, BstrArgument(text));
+  }
+  void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) override {
+    window_->GESymbolSetExtId(symbol, first, second);
+  }
+  void GESymbolGetExtId(int32_t symbol, int32_t& first, int32_t& second) override {
+    first = 0;
+    second = 0;
+    window_->GESymbolGetExtId(symbol, &first, &second);
+  }
+  void GESymbolSetPosition(int32_t box, int32_t x, int32_t y) override { window_->GESymbolSetPosition(box, x, y); }
+  int32_t GESymbolGetFather(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetFather, symbol); }
+  void GESymbolSetFather(int32_t symbol, int32_t father) override { window_->GESymbolSetFather(symbol, father); }
+  void GESymbolRemoveCompartment(int32_t symbol, int32_t index) override {
+    answer(&IGEWindow::GESymbolRemoveCompartment, symbol, index);
+  }
+  void GEBoxSetSize(int32_t box, int32_t width, int32_t height) override { window_->GEBoxSetSize(box, width, height); }
+  int32_t GEBoxGetPinCount(int32_t box) override { return answer(&IGEWindow::GEBoxGetPinCount, box); }
+  int32_t GEBoxGetPin(int32_t box, int32_t index) override { return answer(&IGEWindow::GEBoxGetPin, box, index); }
+  int32_t GELineGetStartPin(int32_t line) override { return pinOrBox(&IGEWindow::GELineGetStartPin, line); }
+  int32_t GELineGetEndPin(int32_t line) override { return pinOrBox(&IGEWindow::GELineGetEndPin, line); }
+  void GELineChangeEnds(int32_t line, int32_t start, int32_t end) override {
+    window_->GELineChangeEnds(line, start, end);
+  }
+  void GELineSetPoints(int32_t line, const std::vector<int32_t>& points) override {
+    window_->GELineSetPoints(line, static_cast<int32_t>(points.size() / 2), points.data());
+  }
+  WideString GECompartmentGetText(int32_t compartment) override {
+    BSTR text = nullptr;
+    window_->GECompartmentGetText(compartment, &text);
+    WideString result = text ? WideString(text, SysStringLen(text)) : WideString();
+    SysFreeString(text);
+    return result;
+  }
+  void GECompartmentSetText(int32_t compartment, const WideString& text) override {
+    window_->GECompartmentSetText(compartment, BstrArgument(text));
+  }
+  void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t style, int32_t charset, int32_t color,
+                            const WideString& faceName) override {
+    window_->GECompartmentSetFont(compartment, height, style, charset, color, BstrArgument(faceName));
+  }
+  void GECompartmentSetAlignment(int32_t compartment, int32_t alignment) override {
+    window_->GECompartmentSetAlignment(compartment, alignment);
+  }
+  void GECompartmentSetAdjustment(int32_t compartment, int32_t adjustment) override {
+    window_->GECompartmentSetAdjustment(compartment, adjustment);
+  }
 
  private:
   void connectSink() {
@@ -203,6 +301,14 @@ class PlanoControl final : public EditorControl {
     int32_t result = 0;
     (window_->*member)(args..., &result);
     return result;
+  }
+
+  // A line end as the control reports it: its pin when it has one, else its box.
+  int32_t pinOrBox(HRESULT (IGEWindow::*member)(int32_t, int32_t*, int32_t*), int32_t line) {
+    int32_t box = 0;
+    int32_t pin = 0;
+    (window_->*member)(line, &box, &pin);
+    return pin != 0 ? pin : box;
   }
 
   IGEWindow* window_;
@@ -233,5 +339,10 @@ std::unique_ptr<EditorControl> createPlanoControl() {
 std::unique_ptr<EditorControl> createEditorControl() { return gFactory ? gFactory() : createPlanoControl(); }
 
 void setEditorControlFactory(EditorControlFactory factory) { gFactory = factory; }
+
+IGEWindow* planoInterface(EditorControl& control) {
+  auto* plano = dynamic_cast<PlanoControl*>(&control);
+  return plano ? plano->Interface() : nullptr;
+}
 
 }  // namespace host

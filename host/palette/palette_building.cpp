@@ -73,7 +73,7 @@ class PaletteGrid final : public QWidget {
 };
 
 void TMyMDIForm::BuildPaletteAndToolbar() {
-  Prototypes.clear();
+  Prototypes.Clear();
   DiagramWindow->GEDiagramClean(TemplateDiagram);
   CompartmentHolder = DiagramWindow->GEDiagramCreateBox(TemplateDiagram, 0);
   ToolItems = toolItemsOf(DiagramType);

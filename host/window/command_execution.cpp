@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "consolidation/compartments.h"
+#include "consolidation/prototypes.h"
 #include "head/command_chain.h"
 #include "head/text_conversion.h"
 #include "host/editor_metamodel.h"
@@ -115,7 +117,7 @@ void applyChangeOfParent(TMyMDIForm& window, int32_t element) {
   const int32_t style = GetLinkedObjectId(element, ids().element.elemStyle);
   const int32_t box = BoxOfElement(window, element);
   if (box == 0) return;
-  window.Control().GESymbolSetShape(box, BoxPrototypeOf(window, style > 0 ? style : 0));
+  window.Control().GESymbolSetShape(box, GetBoxPrototype(window, style > 0 ? style : 0));
   window.Control().GESymbolSetExtId(box, element, style > 0 ? style : 0);
   SynchronizeCompartments(window, box, element);
 }

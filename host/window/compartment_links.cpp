@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "host/my_parser.h"
 #include "platform/qt_ui.h"
 #include "platform/ui_services.h"
 #include "window/diagram_window.h"
@@ -32,6 +33,13 @@ std::optional<QUrl> openableUrl(const WideString& target) {
 }
 
 }  // namespace
+
+std::optional<WideString> AddressLinkTarget(const WideString& text, int32_t tokenIndex) {
+  TMyParser parser(text);
+  if (!parser.FindLink(text, tokenIndex)) return std::nullopt;
+  if (parser.Kind != TMyParser::kHyperlink && parser.Kind != TMyParser::kAnchor) return std::nullopt;
+  return parser.TargetText(text);
+}
 
 bool OpenCompartmentLink(TMyMDIForm& window, int32_t compartmentIndex, int32_t tokenIndex, int32_t symbol) {
   if (compartmentIndex < 0) return false;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "consolidation/prototype_table.h"
 #include "control/editor_control.h"
 #include "palette/bar_fitting.h"
 #include "palette/palette_items.h"
@@ -100,7 +101,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   int32_t EditorDiagram = 0;
   std::vector<TPaletteItem> PaletteItems;
   std::vector<TToolbarItem> ToolItems;
-  std::map<int32_t, int32_t> Prototypes;
+  PrototypeTable Prototypes;
   int32_t CompartmentHolder = 0;
   bool RetainIconSelection = false;
   bool CompactMode = false;

@@ -39,6 +39,16 @@ int32_t RecordingControl::GECreateDiagram(int32_t) {
   return diagram;
 }
 
+bool& RecordingControl::refuseLoads() {
+  static bool refuse = false;
+  return refuse;
+}
+
+int32_t RecordingControl::GEDiagramLoadForVL(platform::MemoryBlockPtr block) {
+  loaded.push_back(std::move(block));
+  return refuseLoads() ? 0 : GECreateDiagram(0);
+}
+
 void RecordingControl::GEDiagramClean(int32_t diagram) { boxes[diagram].clear(); }
 
 int32_t RecordingControl::addBox(int32_t diagram, int32_t count) {

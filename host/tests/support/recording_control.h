@@ -45,6 +45,13 @@ class RecordingControl final : public host::EditorControl {
   void GEDiagramSetSelected(int32_t, int32_t, int32_t) override {}
   void GEDiagramPrint(int32_t) override {}
   void GEDiagramSaveAsPicture(int32_t, const WideString&) override {}
+  // Host blocks: a load gives a new diagram unless loads are refused; blocks given are kept; a
+  // save answers the block put in `toSave`, once.
+  int32_t GEDiagramLoadForVL(platform::MemoryBlockPtr block) override;
+  platform::MemoryBlockPtr GEDiagramSaveForVL(int32_t) override { return std::move(toSave); }
+  void GEDiagramPasteForVL(int32_t, platform::MemoryBlockPtr block) override { pasted.push_back(std::move(block)); }
+  int32_t GEGetMousePositionX() override { return mouseX; }
+  int32_t GEGetMousePositionY() override { return mouseY; }
   int32_t GEDiagramCreateBox(int32_t diagram, int32_t) override { return addBox(diagram, 0); }
   int32_t GEDiagramGetBoxCount(int32_t diagram) override { return static_cast<int32_t>(boxes[diagram].size()); }
   int32_t GEDiagramGetLineCount(int32_t) override { return 0; }
@@ -57,6 +64,53 @@ class RecordingControl final : public host::EditorControl {
   int32_t GESymbolGetCompartmentCount(int32_t symbol) override;
   int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) override;
   void GESymbolRearrangeCompartments(int32_t symbol) override { rearranged.push_back(symbol); }
+  // What consolidation asks: only the looks of pictures and fonts are kept.
+  int32_t GEDiagramCreateLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+  int32_t GEBoxCreatePin(int32_t, int32_t) override { return next(); }
+  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t) override {
+    compartments[symbol].push_back(next());
+    return compartments[symbol].back();
+  }
+  int32_t GEUserBoxCreate(int32_t) override { return 0; }
+  int32_t GEUserPinCreate(int32_t) override { return 0; }
+  int32_t GEUserLineCreate(int32_t) override { return 0; }
+  int32_t GEDiagramRemoveSymbol(int32_t, int32_t) override { return 0; }
+  void GESymbolSetShapeCode(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetShapeStyle(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetColors(int32_t, int32_t, int32_t, int32_t) override {}
+  void GESymbolSetLineWidth(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetDashBreak(int32_t, int32_t, int32_t, int32_t) override {}
+  void GESymbolSetAdornment(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetAlignment(int32_t, int32_t) override {}
+  void GESymbolSetPicture(int32_t, const WideString&) override {}
+  void GESymbolSetPictureStyle(int32_t symbol, int32_t style, int32_t position, int32_t, int32_t, int32_t width,
+                               int32_t height) override {
+    pictureStyles[symbol] = {style, position, width, height};
+  }
+  void GESymbolSetExtInfo(int32_t, const WideString&) override {}
+  void GESymbolGetExtId(int32_t symbol, int32_t& first, int32_t& second) override {
+    first = extIds[symbol];
+    second = styles[symbol];
+  }
+  void GESymbolSetPosition(int32_t, int32_t, int32_t) override {}
+  int32_t GESymbolGetFather(int32_t) override { return 0; }
+  void GESymbolSetFather(int32_t, int32_t) override {}
+  void GESymbolRemoveCompartment(int32_t, int32_t) override {}
+  void GEBoxSetSize(int32_t, int32_t, int32_t) override {}
+  int32_t GEBoxGetPinCount(int32_t) override { return 0; }
+  int32_t GEBoxGetPin(int32_t, int32_t) override { return 0; }
+  int32_t GELineGetStartPin(int32_t) override { return 0; }
+  int32_t GELineGetEndPin(int32_t) override { return 0; }
+  void GELineChangeEnds(int32_t, int32_t, int32_t) override {}
+  void GELineSetPoints(int32_t, const std::vector<int32_t>&) override {}
+  void GECompartmentSetText(int32_t, const WideString&) override {}
+  void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t, int32_t charset, int32_t,
+                            const WideString&) override {
+    fonts[compartment] = {height, charset};
+  }
+  void GECompartmentSetAlignment(int32_t, int32_t) override {}
+  void GECompartmentSetAdjustment(int32_t, int32_t) override {}
+
   void SetCallbackHandler(CallbackHandler handler) override { callback = std::move(handler); }
   int32_t GENewLineStartBox() override { return lineStart; }
   int32_t GENewLineEndBox() override { return lineEnd; }
@@ -120,6 +174,13 @@ class RecordingControl final : public host::EditorControl {
   std::vector<std::pair<int32_t, int32_t>> shapes;
   std::vector<int32_t> undoSaves;
   std::vector<int32_t> styleDialogs;
+  std::map<int32_t, std::vector<int32_t>> pictureStyles;  // style, position, width, height
+  std::map<int32_t, std::pair<int32_t, int32_t>> fonts;   // height, character set
+  static bool& refuseLoads();
+  std::vector<platform::MemoryBlockPtr> loaded;
+  std::vector<platform::MemoryBlockPtr> pasted;
+  platform::MemoryBlockPtr toSave;
+  int32_t mouseX = 0, mouseY = 0;
 
  private:
   int32_t next() { return ++lastId_; }
