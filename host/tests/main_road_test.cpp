@@ -95,6 +95,19 @@ class MainRoadTest : public ::testing::Test {
     QApplication::sendPostedEvents();
   }
 
+  // A box drawn with the palette button at the place; it appears centred there.
+  static int32_t drawBox(TMyMDIForm* window, QToolButton* button, QPoint at) {
+    const std::vector<int32_t> before = boxes(window);
+    button->click();
+    drag(window, at, at);
+    const std::vector<int32_t> after = boxes(window);
+    EXPECT_EQ(after.size(), before.size() + 1);
+    if (after.size() != before.size() + 1) return 0;
+    const BoxPlace place = placeOf(window, after.back());
+    EXPECT_EQ(QPoint(place.x + place.width / 2, place.y + place.height / 2), at);
+    return after.back();
+  }
+
   static std::vector<int32_t> boxes(TMyMDIForm* window) {
     std::vector<int32_t> found;
     EditorControl& control = window->Control();
@@ -151,20 +164,11 @@ TEST_F(MainRoadTest, BoxesAndALineDrawnFromThePaletteComeBackAfterReopening) {
   QToolButton* processButton = window->PaletteButtons()[1];
   QToolButton* flowButton = window->PaletteButtons()[2];
 
-  processButton->click();
-  drag(window, {150, 120}, {150, 120});
-  ASSERT_EQ(boxes(window).size(), 1u);
-  const int32_t first = boxes(window)[0];
+  const int32_t first = drawBox(window, processButton, {150, 120});
+  const int32_t second = drawBox(window, processButton, {420, 300});
+  ASSERT_EQ(boxes(window), (std::vector<int32_t>{first, second}));
   const BoxPlace firstPlace = placeOf(window, first);
-  EXPECT_EQ(firstPlace.x + firstPlace.width / 2, 150);
-  EXPECT_EQ(firstPlace.y + firstPlace.height / 2, 120);
-
-  processButton->click();
-  drag(window, {420, 300}, {420, 300});
-  ASSERT_EQ(boxes(window).size(), 2u);
-  const int32_t second = boxes(window)[1];
   const BoxPlace secondPlace = placeOf(window, second);
-  EXPECT_EQ(secondPlace.x + secondPlace.width / 2, 420);
 
   flowButton->click();
   drag(window, {150, 120}, {420, 300});
@@ -197,6 +201,23 @@ TEST_F(MainRoadTest, BoxesAndALineDrawnFromThePaletteComeBackAfterReopening) {
   EXPECT_EQ(again.GESymbolGetExtId(line2), elements[2]);
   EXPECT_EQ(again.GELineGetStartBox(line2), reopened[0]);
   EXPECT_EQ(again.GELineGetEndBox(line2), reopened[1]);
+
+  // The project saved to its folder and opened again shows the diagram the same.
+  VL_Trovi_CloseProject();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SaveRequest(11);
+  DisconnectRepository4();
+  ASSERT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
+  ASSERT_TRUE(VL_Mavo_OpenProject());
+  QApplication::sendPostedEvents();
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->DiagramId, diagram);
+  const std::vector<int32_t> fromDisk = boxes(window);
+  ASSERT_EQ(fromDisk.size(), 2u);
+  EXPECT_EQ(placeOf(window, fromDisk[0]), firstPlace);
+  EXPECT_EQ(placeOf(window, fromDisk[1]), secondPlace);
+  EXPECT_EQ(window->Control().GEDiagramGetLineCount(window->EditorDiagram), 1);
 }
 
 }  // namespace
