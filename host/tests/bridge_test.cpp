@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -473,6 +474,12 @@ TEST_F(BridgeTest, OkCommandsAnswerMovesByTheirElement) {
     QApplication::sendPostedEvents();
   }
   EXPECT_EQ(control->extIds[box], node);
+  // The box that changed its parent takes the look of a box prototype, which the window's
+  // template diagram holds.
+  ASSERT_EQ(control->shapes.size(), 1u);
+  EXPECT_EQ(control->shapes[0].first, box);
+  const std::vector<int32_t>& prototypes = control->boxes[window->TemplateDiagram];
+  EXPECT_NE(std::find(prototypes.begin(), prototypes.end(), control->shapes[0].second), prototypes.end());
 }
 
 struct DoubleClickCase {
