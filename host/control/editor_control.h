@@ -3,6 +3,7 @@
 // the window, its menus and its palette call, under the control's own names. Diagram 0 means
 // the control's active diagram.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,25 @@ class EditorControl {
                                     int32_t color, const WideString& faceName) = 0;
   virtual void GECompartmentSetAlignment(int32_t compartment, int32_t alignment) = 0;
   virtual void GECompartmentSetAdjustment(int32_t compartment, int32_t adjustment) = 0;
+
+  // Every report of the control goes to the one handler set last; the handler writes its
+  // answer into symbolId.
+  using CallbackHandler = std::function<void(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t& symbolId)>;
+  virtual void SetCallbackHandler(CallbackHandler handler) = 0;
+  virtual void GEDiagramSetActiveSymbol(int32_t symbol) = 0;
+  virtual void GEDiagramScrollToCurrent() = 0;
+  // Class code 0: any symbol.
+  virtual int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) = 0;
+  virtual int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) = 0;
+  // True when the user closed the dialog with OK.
+  virtual bool GESymbolStyleDialog(int32_t symbol) = 0;
+  virtual bool GEAlignSizeDialog() = 0;
+  virtual int32_t GESymbolGetPositionX(int32_t symbol) = 0;
+  virtual int32_t GESymbolGetPositionY(int32_t symbol) = 0;
+  virtual int32_t GEBoxGetSizeX(int32_t box) = 0;
+  virtual int32_t GEBoxGetSizeY(int32_t box) = 0;
+  virtual int32_t GELineGetStartBox(int32_t line) = 0;
+  virtual int32_t GELineGetEndBox(int32_t line) = 0;
 };
 
 // Makes the control of a new diagram window: the registered editor control, created through

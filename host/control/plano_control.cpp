@@ -5,6 +5,7 @@
 #include "control/editor_control.h"
 #include "platform/bstr.h"
 #include "platform/com/class_factory.h"
+#include "platform/com/connection_points.h"
 #include "plano/igewindow.h"
 
 namespace host {
@@ -23,12 +24,49 @@ class BstrArgument {
   BSTR text_;
 };
 
+// The sink connected to the control's events: passes OnCallback on to the host's handler.
+// It lives inside the control's wrapper, so the connection holds no reference of its own.
+class CallbackSink final : public IDispatch {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != DIID_IGEWindowEvents) return E_NOINTERFACE;
+    *object = static_cast<IDispatch*>(this);
+    return S_OK;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  HRESULT GetTypeInfoCount(uint32_t* count) override {
+    if (count) *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(uint32_t, uint32_t, void**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(const IID&, char16_t**, uint32_t, uint32_t, DISPID*) override { return E_NOTIMPL; }
+  // The arguments stand in reverse order: SymbolId by reference first, the event type last.
+  HRESULT Invoke(DISPID member, const IID&, uint32_t, uint16_t, DISPPARAMS* params, VARIANT*, void*,
+                 uint32_t*) override {
+    if (member != ev_OnCallback || !params || params->cArgs != 4 || !handler) return S_OK;
+    const VARIANT* args = params->rgvarg;
+    // The handler may replace itself while it runs.
+    const EditorControl::CallbackHandler running = handler;
+    running(args[3].lVal, args[2].lVal, args[1].lVal, *args[0].plVal);
+    return S_OK;
+  }
+
+  EditorControl::CallbackHandler handler;
+};
+
 class PlanoControl final : public EditorControl {
  public:
-  PlanoControl(IGEWindow* window, IGEWidget* widget) : window_(window), widget_(widget) {}
+  PlanoControl(IGEWindow* window, IGEWidget* widget) : window_(window), widget_(widget) { connectSink(); }
   PlanoControl(const PlanoControl&) = delete;
   PlanoControl& operator=(const PlanoControl&) = delete;
   ~PlanoControl() override {
+    if (events_) {
+      events_->Unadvise(cookie_);
+      events_->Release();
+    }
     widget_->Release();
     window_->Release();
   }
@@ -122,6 +160,23 @@ class PlanoControl final : public EditorControl {
     return answer(&IGEWindow::GESymbolGetCompartment, symbol, index);
   }
   void GESymbolRearrangeCompartments(int32_t symbol) override { window_->GESymbolRearrangeCompartments(symbol); }
+  void SetCallbackHandler(CallbackHandler handler) override { sink_.handler = std::move(handler); }
+  void GEDiagramSetActiveSymbol(int32_t symbol) override { window_->GEDiagramSetActiveSymbol(symbol); }
+  void GEDiagramScrollToCurrent() override { window_->GEDiagramScrollToCurrent(); }
+  int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) override {
+    return answer(&IGEWindow::GEDiagramGetSymbolByExtId, diagram, extId, classCode);
+  }
+  int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) override {
+    return answer(&IGEWindow::GEDiagramGetSelectedCount, diagram, classCode);
+  }
+  bool GESymbolStyleDialog(int32_t symbol) override { return confirmed(&IGEWindow::GESymbolStyleDialog, symbol); }
+  bool GEAlignSizeDialog() override { return confirmed(&IGEWindow::GEAlignSizeDialog); }
+  int32_t GESymbolGetPositionX(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetPositionX, symbol); }
+  int32_t GESymbolGetPositionY(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetPositionY, symbol); }
+  int32_t GEBoxGetSizeX(int32_t box) override { return answer(&IGEWindow::GEBoxGetSizeX, box); }
+  int32_t GEBoxGetSizeY(int32_t box) override { return answer(&IGEWindow::GEBoxGetSizeY, box); }
+  int32_t GELineGetStartBox(int32_t line) override { return answer(&IGEWindow::GELineGetStartBox, line); }
+  int32_t GELineGetEndBox(int32_t line) override { return answer(&IGEWindow::GELineGetEndBox, line); }
 
   int32_t GEDiagramCreateLine(int32_t diagram, int32_t templateId, int32_t start, int32_t end,
                               int32_t lineType) override {
@@ -221,6 +276,25 @@ class PlanoControl final : public EditorControl {
   }
 
  private:
+  void connectSink() {
+    IConnectionPointContainer* container = nullptr;
+    if (FAILED(window_->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)))) return;
+    if (FAILED(container->FindConnectionPoint(DIID_IGEWindowEvents, &events_))) events_ = nullptr;
+    container->Release();
+    if (events_ && FAILED(events_->Advise(&sink_, &cookie_))) {
+      events_->Release();
+      events_ = nullptr;
+    }
+  }
+
+  // A dialog member answering whether the user pressed OK.
+  template <typename... Params, typename... Args>
+  bool confirmed(HRESULT (IGEWindow::*member)(Params...), Args... args) {
+    VARIANT_BOOL result = VARIANT_FALSE;
+    (window_->*member)(args..., &result);
+    return result != VARIANT_FALSE;
+  }
+
   // A member answering through its last parameter; 0 when it answers nothing.
   template <typename... Params, typename... Args>
   int32_t answer(HRESULT (IGEWindow::*member)(Params...), Args... args) {
@@ -239,6 +313,9 @@ class PlanoControl final : public EditorControl {
 
   IGEWindow* window_;
   IGEWidget* widget_;
+  CallbackSink sink_;
+  IConnectionPoint* events_ = nullptr;
+  uint32_t cookie_ = 0;
 };
 
 EditorControlFactory gFactory = nullptr;

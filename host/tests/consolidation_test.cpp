@@ -484,6 +484,8 @@ TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   s.window().IncompleteLoad = true;
   s.reconcile();
   s.window().IncompleteLoad = false;
+  // Each change comes from an event of its own, which starts a new step of the repository.
+  CreateCheckPoint();
   s.node("C", "Plain");
   s.reconcile();
   ASSERT_EQ(s.boxes().size(), 3u);

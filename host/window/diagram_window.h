@@ -65,6 +65,13 @@ class TMyMDIForm final : public QMdiSubWindow {
   void RebuildPaletteAndToolbar();
   void PaletteButtonClick(QToolButton* button);
   void DeselectButtonClick();
+  // The palette item of the armed button; null when none or the deselect button is armed.
+  const TPaletteItem* ArmedItem() const;
+  void PressDeselectButton();
+  // The pop-up menu the transformations fill, at the place of the last right click.
+  QMenu& UserMenu();
+  // Closes the window once the control's report that runs now has returned; at once when none runs.
+  void CloseWhenIdle();
 
   bool IsOrdinary() const { return DiagramId != kMetamodelDiagram && DiagramId != kProfileDiagram; }
   EditorControl& Control() { return *DiagramWindow; }
@@ -101,6 +108,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   WideString FontName;
   int32_t FontCharset = 0;
   int32_t ContextElement = 0;
+  // Handlers of the window running now (the control's reports, pop-up items), nested ones
+  // included: the window may not be deleted under them.
+  int32_t BusyDepth = 0;
 
  protected:
   bool event(QEvent* event) override;
@@ -139,6 +149,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   QToolButton* Deselect = nullptr;
   std::unique_ptr<ImageList> Images;
   std::unique_ptr<TUserToolBar> ToolBarOfTools;
+  QMenu* PopUpMenu = nullptr;
   bool discarded_ = false;
 };
 

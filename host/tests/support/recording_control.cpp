@@ -82,4 +82,25 @@ int32_t RecordingControl::GESymbolGetCompartment(int32_t symbol, int32_t index) 
   return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
 }
 
+int32_t RecordingControl::GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) {
+  const int32_t shown = diagram == 0 ? activeDiagram : diagram;
+  std::vector<int32_t> symbols = boxes[shown];
+  if (classCode == 0) symbols.insert(symbols.end(), lines[shown].begin(), lines[shown].end());
+  for (int32_t symbol : symbols) {
+    if (extId != 0 && extIds[symbol] == extId) return symbol;
+  }
+  return 0;
+}
+
+int32_t RecordingControl::report(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t symbolId) {
+  if (callback) callback(eventType, mouseX, mouseY, symbolId);
+  return symbolId;
+}
+
+int32_t RecordingControl::addLine(int32_t diagram) {
+  const int32_t line = next();
+  lines[diagram].push_back(line);
+  return line;
+}
+
 }  // namespace host_testing

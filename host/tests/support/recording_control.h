@@ -74,11 +74,7 @@ class RecordingControl final : public host::EditorControl {
   int32_t GEUserBoxCreate(int32_t) override { return 0; }
   int32_t GEUserPinCreate(int32_t) override { return 0; }
   int32_t GEUserLineCreate(int32_t) override { return 0; }
-  int32_t GENewLineStartBox() override { return 0; }
-  int32_t GENewLineEndBox() override { return 0; }
   int32_t GEDiagramRemoveSymbol(int32_t, int32_t) override { return 0; }
-  void GESaveForUndo(int32_t) override {}
-  void GESymbolSetShape(int32_t, int32_t) override {}
   void GESymbolSetShapeCode(int32_t, int32_t, int32_t) override {}
   void GESymbolSetShapeStyle(int32_t, int32_t, int32_t) override {}
   void GESymbolSetColors(int32_t, int32_t, int32_t, int32_t) override {}
@@ -92,10 +88,9 @@ class RecordingControl final : public host::EditorControl {
     pictureStyles[symbol] = {style, position, width, height};
   }
   void GESymbolSetExtInfo(int32_t, const WideString&) override {}
-  void GESymbolSetExtId(int32_t, int32_t, int32_t) override {}
   void GESymbolGetExtId(int32_t symbol, int32_t& first, int32_t& second) override {
     first = extIds[symbol];
-    second = 0;
+    second = styles[symbol];
   }
   void GESymbolSetPosition(int32_t, int32_t, int32_t) override {}
   int32_t GESymbolGetFather(int32_t) override { return 0; }
@@ -108,7 +103,6 @@ class RecordingControl final : public host::EditorControl {
   int32_t GELineGetEndPin(int32_t) override { return 0; }
   void GELineChangeEnds(int32_t, int32_t, int32_t) override {}
   void GELineSetPoints(int32_t, const std::vector<int32_t>&) override {}
-  WideString GECompartmentGetText(int32_t) override { return {}; }
   void GECompartmentSetText(int32_t, const WideString&) override {}
   void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t, int32_t charset, int32_t,
                             const WideString&) override {
@@ -116,6 +110,41 @@ class RecordingControl final : public host::EditorControl {
   }
   void GECompartmentSetAlignment(int32_t, int32_t) override {}
   void GECompartmentSetAdjustment(int32_t, int32_t) override {}
+
+  void SetCallbackHandler(CallbackHandler handler) override { callback = std::move(handler); }
+  int32_t GENewLineStartBox() override { return lineStart; }
+  int32_t GENewLineEndBox() override { return lineEnd; }
+  void GEDiagramSetActiveSymbol(int32_t symbol) override { activeSymbol = symbol; }
+  void GEDiagramScrollToCurrent() override { scrolledTo.push_back(activeSymbol); }
+  int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) override;
+  int32_t GEDiagramGetSelectedCount(int32_t, int32_t) override { return selectedBoxes; }
+  void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) override {
+    extIds[symbol] = first;
+    styles[symbol] = second;
+  }
+  void GESymbolSetShape(int32_t symbol, int32_t templateId) override { shapes.push_back({symbol, templateId}); }
+  WideString GECompartmentGetText(int32_t compartment) override { return texts[compartment]; }
+  void GESaveForUndo(int32_t undoType) override { undoSaves.push_back(undoType); }
+  bool GESymbolStyleDialog(int32_t symbol) override {
+    styleDialogs.push_back(symbol);
+    return styleDialogAnswer;
+  }
+  bool GEAlignSizeDialog() override {
+    ++alignDialogs;
+    return true;
+  }
+
+  int32_t GESymbolGetPositionX(int32_t) override { return 0; }
+  int32_t GESymbolGetPositionY(int32_t) override { return 0; }
+  int32_t GEBoxGetSizeX(int32_t) override { return 0; }
+  int32_t GEBoxGetSizeY(int32_t) override { return 0; }
+  int32_t GELineGetStartBox(int32_t) override { return 0; }
+  int32_t GELineGetEndBox(int32_t) override { return 0; }
+
+  // Sends a report to the window as the control would; answers what the window left in SymbolId.
+  int32_t report(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t symbolId);
+  // A line in the diagram: a symbol that is not a box.
+  int32_t addLine(int32_t diagram);
 
   std::map<int32_t, intptr_t> options;
   std::vector<std::pair<int32_t, intptr_t>> optionLog;
@@ -132,6 +161,19 @@ class RecordingControl final : public host::EditorControl {
   std::vector<int32_t> refreshed;
   std::vector<int32_t> rearranged;
   std::vector<std::pair<int32_t, double>> stretched;
+  CallbackHandler callback;
+  int32_t lineStart = 0;
+  int32_t lineEnd = 0;
+  int32_t selectedBoxes = 0;
+  bool styleDialogAnswer = false;
+  int32_t alignDialogs = 0;
+  std::map<int32_t, int32_t> styles;
+  std::map<int32_t, WideString> texts;  // by compartment
+  std::map<int32_t, std::vector<int32_t>> lines;  // by diagram
+  std::vector<int32_t> scrolledTo;
+  std::vector<std::pair<int32_t, int32_t>> shapes;
+  std::vector<int32_t> undoSaves;
+  std::vector<int32_t> styleDialogs;
   std::map<int32_t, std::vector<int32_t>> pictureStyles;  // style, position, width, height
   std::map<int32_t, std::pair<int32_t, int32_t>> fonts;   // height, character set
   static bool& refuseLoads();
