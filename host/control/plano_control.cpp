@@ -108,6 +108,62 @@ class PlanoControl final : public EditorControl {
     return answer(&IGEWindow::GESymbolGetCompartment, symbol, index);
   }
   void GESymbolRearrangeCompartments(int32_t symbol) override { window_->GESymbolRearrangeCompartments(symbol); }
+  int32_t GEDiagramGetZoom(int32_t diagram) override { return answer(&IGEWindow::GEDiagramGetZoom, diagram); }
+  void GEDiagramSetZoom(int32_t diagram, int32_t operation) override { window_->GEDiagramSetZoom(diagram, operation); }
+  int32_t GEDiagramCreateLine(int32_t diagram, int32_t templateId, int32_t start, int32_t end,
+                              int32_t lineType) override {
+    return answer(&IGEWindow::GEDiagramCreateLine, diagram, templateId, start, end, lineType);
+  }
+  void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) override {
+    window_->GESymbolSetExtId(symbol, first, second);
+  }
+  void GESymbolSetFather(int32_t symbol, int32_t father) override { window_->GESymbolSetFather(symbol, father); }
+  void GESymbolSetShapeCode(int32_t symbol, int32_t shape, int32_t code) override {
+    window_->GESymbolSetShapeCode(symbol, shape, code);
+  }
+  void GESymbolSetColors(int32_t symbol, int32_t shape, int32_t background, int32_t line) override {
+    window_->GESymbolSetColors(symbol, shape, background, line);
+  }
+  void GESymbolSetLineWidth(int32_t symbol, int32_t shape, int32_t width) override {
+    window_->GESymbolSetLineWidth(symbol, shape, width);
+  }
+  void GESymbolSetDashBreak(int32_t symbol, int32_t shape, int32_t dash, int32_t gap) override {
+    window_->GESymbolSetDashBreak(symbol, shape, dash, gap);
+  }
+  void GESymbolSetAdornment(int32_t symbol, int32_t shape, int32_t adornment) override {
+    window_->GESymbolSetAdornment(symbol, shape, adornment);
+  }
+  void GEBoxSetSize(int32_t box, int32_t width, int32_t height) override { window_->GEBoxSetSize(box, width, height); }
+  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t templateId) override {
+    return answer(&IGEWindow::GESymbolCreateCompartment, symbol, templateId);
+  }
+  void GECompartmentSetText(int32_t compartment, const WideString& text) override {
+    window_->GECompartmentSetText(compartment, BstrArgument(text));
+  }
+  WideString GECompartmentGetText(int32_t compartment) override {
+    BSTR text = nullptr;
+    window_->GECompartmentGetText(compartment, &text);
+    platform::BstrHolder holder(text);
+    return WideString(holder.text());
+  }
+  void GECompartmentSetAlignment(int32_t compartment, int32_t alignment) override {
+    window_->GECompartmentSetAlignment(compartment, alignment);
+  }
+  void GECompartmentSetAdjustment(int32_t compartment, int32_t adjustment) override {
+    window_->GECompartmentSetAdjustment(compartment, adjustment);
+  }
+  void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t style, int32_t charset, int32_t color,
+                            const WideString& faceName) override {
+    window_->GECompartmentSetFont(compartment, height, style, charset, color, BstrArgument(faceName));
+  }
+  int32_t GESymbolGetClassCode(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetClassCode, symbol); }
+  void GEDiagramSetActiveSymbol(int32_t symbol) override { window_->GEDiagramSetActiveSymbol(symbol); }
+  void GEDiagramScrollToCurrent() override { window_->GEDiagramScrollToCurrent(); }
+  bool GESymbolStyleDialog(int32_t symbol) override {
+    VARIANT_BOOL answered = VARIANT_FALSE;
+    window_->GESymbolStyleDialog(symbol, &answered);
+    return answered != VARIANT_FALSE;
+  }
 
  private:
   // A member answering through its last parameter; 0 when it answers nothing.

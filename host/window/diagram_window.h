@@ -100,6 +100,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   WideString FontName;
   int32_t FontCharset = 0;
   int32_t ContextElement = 0;
+  // The pop-up menus of the metamodel and profile windows.
+  QMenu* MetamodelMenu = nullptr;
+  QMenu* ProfileMenu = nullptr;
 
  protected:
   bool event(QEvent* event) override;
