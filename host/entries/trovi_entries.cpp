@@ -45,7 +45,7 @@ void eachOrdinaryWindowFromLast(Action action) {
 
 void closeWindow(TMyMDIForm& window) {
   window.PrepareClose();
-  delete &window;
+  window.CloseWhenIdle();
 }
 
 // Windows still open when another project opens belong to the one that is gone: freed

@@ -73,7 +73,7 @@ class PaletteGrid final : public QWidget {
 };
 
 void TMyMDIForm::BuildPaletteAndToolbar() {
-  Prototypes.clear();
+  Prototypes.Clear();
   DiagramWindow->GEDiagramClean(TemplateDiagram);
   CompartmentHolder = DiagramWindow->GEDiagramCreateBox(TemplateDiagram, 0);
   ToolItems = toolItemsOf(DiagramType);
@@ -168,6 +168,17 @@ void TMyMDIForm::PaletteButtonClick(QToolButton* button) {
 }
 
 void TMyMDIForm::DeselectButtonClick() { cancelPendingNew(); }
+
+const TPaletteItem* TMyMDIForm::ArmedItem() const {
+  if (!ArmedButton) return nullptr;
+  const int32_t tag = ArmedButton->property(kTag).toInt();
+  if (tag < 0 || tag >= static_cast<int32_t>(PaletteItems.size())) return nullptr;
+  return &PaletteItems[static_cast<size_t>(tag)];
+}
+
+void TMyMDIForm::PressDeselectButton() {
+  if (Deselect) Deselect->setChecked(true);
+}
 
 void TMyMDIForm::createIconBar() {
   PaletteBar = new QToolBar(QStringLiteral("Palette"), Form);

@@ -38,7 +38,7 @@ class BuiltDiagram {
     return 0;
   }
   std::u16string textOf(int32_t symbol, size_t index) const {
-    return control_.symbols[control_.compartments[symbol].at(index)].text;
+    return control_.texts[control_.compartments[symbol].at(index)];
   }
   std::vector<int32_t> linesBetween(int32_t start, int32_t end) const {
     std::vector<int32_t> found;
@@ -194,7 +194,8 @@ TEST_F(SpecialWindowTest, GeneralizationsAndEachAssociationOnceAtItsOwnClass) {
   const int32_t roleText = control.compartments[line][0];
   EXPECT_EQ(diagram.symbol(roleText).adjustment, 9);
   EXPECT_EQ(diagram.symbol(control.compartments[line][1]).adjustment, 6);
-  EXPECT_EQ(diagram.symbol(roleText).font, std::make_pair(8, std::u16string(u"Arial")));
+  EXPECT_EQ(control.fonts[roleText], std::make_pair(8, 186));
+  EXPECT_EQ(diagram.symbol(roleText).face, u"Arial");
 }
 
 class ProfileTest : public SpecialWindowTest {
@@ -321,7 +322,7 @@ TEST_F(SpecialWindowTest, FindClassMakesTheChosenBoxActive) {
   window->MetamodelMenu->actions().at(2)->trigger();
 
   EXPECT_EQ(control.activeSymbol, zeta);
-  EXPECT_EQ(control.scrolls, 1);
+  EXPECT_EQ(control.scrolledTo, std::vector<int32_t>{zeta});
 }
 
 TEST_F(ProfileTest, TypeAppearanceNeedsAPrototypeOfTheActiveSymbol) {
@@ -333,10 +334,11 @@ TEST_F(ProfileTest, TypeAppearanceNeedsAPrototypeOfTheActiveSymbol) {
 
   emit window->ProfileMenu->aboutToShow();
   EXPECT_FALSE(appearance->isEnabled());
-  control.activeSymbol = diagram.boxOf(tool.elemTypes["Class"]);
+  const int32_t style = tool.styles["Plain"];
+  control.activeSymbol = diagram.boxOf(style);
   emit window->ProfileMenu->aboutToShow();
   EXPECT_FALSE(appearance->isEnabled());
-  window->Prototypes[tool.elemTypes["Class"]] = 4242;
+  window->Prototypes.Add(host::PrototypeKind::Box, style, 4242);
   emit window->ProfileMenu->aboutToShow();
   EXPECT_TRUE(appearance->isEnabled());
   appearance->trigger();

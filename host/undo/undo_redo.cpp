@@ -28,7 +28,7 @@ void followDiagrams() {
     if (ObjectExists((*window)->DiagramId) != 0) {
       (*window)->UpdateCaption();
     } else {
-      delete *window;
+      (*window)->CloseWhenIdle();
     }
   }
 }

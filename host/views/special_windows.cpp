@@ -23,13 +23,13 @@ void showForActiveSymbol(TMyMDIForm& window, View view) {
   if (symbol != 0) view(control.GESymbolGetClassCode(symbol), control.GESymbolGetExtId(symbol));
 }
 
-// The prototype of the active symbol's element type, or 0.
+// The prototype made for what the active symbol shows (a style), or 0.
 int32_t prototypeOfActiveSymbol(TMyMDIForm& window) {
   EditorControl& control = window.Control();
   const int32_t symbol = control.GEDiagramGetActiveSymbol();
   if (symbol == 0) return 0;
-  const auto found = window.Prototypes.find(control.GESymbolGetExtId(symbol));
-  return found == window.Prototypes.end() ? 0 : found->second;
+  const int32_t shown = control.GESymbolGetExtId(symbol);
+  return shown != 0 ? window.Prototypes.Find(PrototypeKind::Box, shown) : 0;
 }
 
 QMenu* metamodelMenu(TMyMDIForm& window) {

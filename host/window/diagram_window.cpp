@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -21,6 +22,7 @@
 #include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
 #include "toolbar/editor_tool_bar.h"
+#include "window/callback_bridge.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
 #include "window/editor_windows.h"
@@ -82,10 +84,11 @@ TMyMDIForm::TMyMDIForm(QMdiArea& area, std::unique_ptr<EditorControl> control, i
   setMinimumSize(200, 100);
   area.addSubWindow(this);
   show();
-  if (IsOrdinary()) QCoreApplication::postEvent(this, new DeferredMessage(2));
+  if (IsOrdinary()) PostWindowMessage(*this, 2);
 }
 
 TMyMDIForm::~TMyMDIForm() {
+  DiagramWindow->SetCallbackHandler(nullptr);
   // The window leaves as an active window is deactivated; a discarded one touches nothing.
   if (!discarded_ && windowState().testFlag(Qt::WindowActive)) deactivated();
   disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
@@ -113,6 +116,9 @@ void TMyMDIForm::createForm() {
   Form->setCentralWidget(panel);
   setWidget(Form);
   createIconBar();
+  DiagramWindow->SetCallbackHandler([this](int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t& symbolId) {
+    DiagramWindowCallback(*this, eventType, mouseX, mouseY, symbolId);
+  });
   watchRightPresses(DiagramWindow->widget());
   connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
     if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) activated();
@@ -214,6 +220,23 @@ bool TMyMDIForm::PrepareClose() {
     VL_Mavo_CallTransformationMain();
   }
   return true;
+}
+
+QMenu& TMyMDIForm::UserMenu() {
+  if (!PopUpMenu) PopUpMenu = new QMenu(this);
+  return *PopUpMenu;
+}
+
+void TMyMDIForm::CloseWhenIdle() {
+  if (BusyDepth == 0) {
+    delete this;
+    return;
+  }
+  // Out of the list at once, so that nothing finds it any more; freed by the event loop.
+  auto& windows = EditorWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  hide();
+  deleteLater();
 }
 
 void TMyMDIForm::Discard() {

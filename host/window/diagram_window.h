@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "consolidation/prototype_table.h"
 #include "control/editor_control.h"
 #include "palette/bar_fitting.h"
 #include "palette/palette_items.h"
@@ -64,6 +65,13 @@ class TMyMDIForm final : public QMdiSubWindow {
   void RebuildPaletteAndToolbar();
   void PaletteButtonClick(QToolButton* button);
   void DeselectButtonClick();
+  // The palette item of the armed button; null when none or the deselect button is armed.
+  const TPaletteItem* ArmedItem() const;
+  void PressDeselectButton();
+  // The pop-up menu the transformations fill, at the place of the last right click.
+  QMenu& UserMenu();
+  // Closes the window once the control's report that runs now has returned; at once when none runs.
+  void CloseWhenIdle();
 
   bool IsOrdinary() const { return DiagramId != kMetamodelDiagram && DiagramId != kProfileDiagram; }
   EditorControl& Control() { return *DiagramWindow; }
@@ -93,7 +101,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   int32_t EditorDiagram = 0;
   std::vector<TPaletteItem> PaletteItems;
   std::vector<TToolbarItem> ToolItems;
-  std::map<int32_t, int32_t> Prototypes;
+  PrototypeTable Prototypes;
   int32_t CompartmentHolder = 0;
   bool RetainIconSelection = false;
   bool CompactMode = false;
@@ -103,6 +111,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   // The pop-up menus of the metamodel and profile windows.
   QMenu* MetamodelMenu = nullptr;
   QMenu* ProfileMenu = nullptr;
+  // Handlers of the window running now (the control's reports, pop-up items), nested ones
+  // included: the window may not be deleted under them.
+  int32_t BusyDepth = 0;
 
  protected:
   bool event(QEvent* event) override;
@@ -141,6 +152,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   QToolButton* Deselect = nullptr;
   std::unique_ptr<ImageList> Images;
   std::unique_ptr<TUserToolBar> ToolBarOfTools;
+  QMenu* PopUpMenu = nullptr;
   bool discarded_ = false;
 };
 

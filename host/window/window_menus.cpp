@@ -197,7 +197,7 @@ void TMyMDIForm::showInformation() {
   const std::string text =
       "Diagram contains " + std::to_string(control.GEDiagramGetBoxCount(EditorDiagram)) + " boxes and " +
       std::to_string(control.GEDiagramGetLineCount(EditorDiagram)) + " lines" + " Template contains " +
-      std::to_string(Prototypes.size()) + " items:" + std::to_string(control.GEDiagramGetBoxCount(TemplateDiagram) - 1) +
+      std::to_string(Prototypes.Count()) + " items:" + std::to_string(control.GEDiagramGetBoxCount(TemplateDiagram) - 1) +
       " boxes;" + std::to_string(control.GEDiagramGetLineCount(TemplateDiagram)) + " lines;" +
       std::to_string(control.GESymbolGetCompartmentCount(CompartmentHolder)) + " compartments";
   VL_Mavo_OkDialog(platform::fromUtf8(text).c_str());

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 #include "platform/qt_ui.h"
 
@@ -170,5 +172,7 @@ void QtUiServices::setWaitCursor(bool waiting) {
   if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
 }
+
+bool QtUiServices::openLink(const WideString& url) { return QDesktopServices::openUrl(QUrl(toQString(url))); }
 
 }  // namespace platform

@@ -20,6 +20,7 @@ void RecordingUi::clear() {
   messages_.clear();
   fileRequests_.clear();
   colorTitles_.clear();
+  openedLinks_.clear();
   waitDepth_ = 0;
 }
 

@@ -56,6 +56,7 @@ void HostProjectTest::SetUp() {
   head::setMainWindow(&main, qApp, QGuiApplication::primaryScreen());
   host::setEditorControlFactory(&RecordingControl::create);
   RecordingControl::made().clear();
+  RecordingControl::refuseLoads() = false;
   RecordingControl::destroyedWithActiveDiagram().clear();
   VL_Trovi_Init();
   VL_Trovi_OpenProject();

@@ -25,7 +25,7 @@ class HostMainWindow final : public head::MainWindowAccess {
   HostMainWindow();
   QWidget* ownerWindow() override { return &window; }
   QStatusBar* mainStatusBar() override { return &statusBar; }
-  QLabel* statusBarPanel(int32_t) override { return nullptr; }
+  QLabel* statusBarPanel(int32_t panel) override { return panel == 0 || panel == 1 ? &panels[panel] : nullptr; }
   QWidget* toolControlBar() override { return controlBar; }
   QWidget* leftPanel() override { return nullptr; }
   QMdiArea* mdiArea() override { return area; }
@@ -38,6 +38,7 @@ class HostMainWindow final : public head::MainWindowAccess {
 
   QMainWindow window;
   QStatusBar statusBar;
+  QLabel panels[2];
   QWidget* controlBar = nullptr;
   QMdiArea* area = nullptr;
   std::string runtime;

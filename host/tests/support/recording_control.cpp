@@ -39,6 +39,16 @@ int32_t RecordingControl::GECreateDiagram(int32_t) {
   return diagram;
 }
 
+bool& RecordingControl::refuseLoads() {
+  static bool refuse = false;
+  return refuse;
+}
+
+int32_t RecordingControl::GEDiagramLoadForVL(platform::MemoryBlockPtr block) {
+  loaded.push_back(std::move(block));
+  return refuseLoads() ? 0 : GECreateDiagram(0);
+}
+
 void RecordingControl::GEDiagramClean(int32_t diagram) { boxes[diagram].clear(); }
 
 int32_t RecordingControl::addBox(int32_t diagram, int32_t count) {
@@ -72,8 +82,6 @@ int32_t RecordingControl::GEDiagramGetLine(int32_t diagram, int32_t index) {
   return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
 }
 
-void RecordingControl::GESymbolSetExtId(int32_t symbol, int32_t first, int32_t) { extIds[symbol] = first; }
-
 int32_t RecordingControl::GEDiagramGetZoom(int32_t diagram) {
   const auto found = zooms.find(diagram == 0 ? activeDiagram : diagram);
   return found == zooms.end() ? 1000 : found->second;
@@ -102,5 +110,22 @@ int32_t RecordingControl::GESymbolGetCompartment(int32_t symbol, int32_t index) 
   const auto& list = compartments[symbol];
   return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
 }
+
+int32_t RecordingControl::GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) {
+  const int32_t shown = diagram == 0 ? activeDiagram : diagram;
+  std::vector<int32_t> symbols = boxes[shown];
+  if (classCode == 0) symbols.insert(symbols.end(), lines[shown].begin(), lines[shown].end());
+  for (int32_t symbol : symbols) {
+    if (extId != 0 && extIds[symbol] == extId) return symbol;
+  }
+  return 0;
+}
+
+int32_t RecordingControl::report(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t symbolId) {
+  if (callback) callback(eventType, mouseX, mouseY, symbolId);
+  return symbolId;
+}
+
+int32_t RecordingControl::addLine(int32_t diagram) { return GEDiagramCreateLine(diagram, 0, 0, 0, 0); }
 
 }  // namespace host_testing

@@ -29,6 +29,7 @@ class VL_PLATFORM_API QtUiServices final : public UiServices {
   bool choosePrint(PrintChoice& print) override;
   bool choosePageSetup(PageSetupChoice& page) override;
   void setWaitCursor(bool waiting) override;
+  bool openLink(const WideString& url) override;
 
  private:
   QWidget* owner() const { return owner_ ? owner_() : nullptr; }

@@ -91,6 +91,9 @@ class VL_PLATFORM_API UiServices {
   virtual bool choosePrint(PrintChoice& print) = 0;
   virtual bool choosePageSetup(PageSetupChoice& page) = 0;
   virtual void setWaitCursor(bool waiting) = 0;
+  // Hands an address (a URL; a local file as a file URL) to the desktop's own program for it;
+  // false when nothing opened it. Which addresses may go is the caller's decision.
+  virtual bool openLink(const WideString&) { return false; }
 };
 
 // The button a box takes when nobody picks one: its default, else the first of its buttons.

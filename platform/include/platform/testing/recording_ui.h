@@ -29,6 +29,8 @@ class RecordingUi final : public UiServices {
   const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
   // The captions of the colour dialogs that offered custom colours.
   const std::vector<WideString>& colorTitles() const { return colorTitles_; }
+  // Every address handed to the desktop, in order; none is opened.
+  const std::vector<WideString>& openedLinks() const { return openedLinks_; }
   size_t pendingAnswers() const { return answers_.size(); }
   int waitCursorDepth() const { return waitDepth_; }
   void clear();
@@ -43,6 +45,10 @@ class RecordingUi final : public UiServices {
   bool choosePrint(PrintChoice& print) override;
   bool choosePageSetup(PageSetupChoice& page) override;
   void setWaitCursor(bool waiting) override { waitDepth_ += waiting ? 1 : -1; }
+  bool openLink(const WideString& url) override {
+    openedLinks_.push_back(url);
+    return true;
+  }
 
  private:
   struct MessageAnswer {
@@ -68,6 +74,7 @@ class RecordingUi final : public UiServices {
   std::vector<MessageRequest> messages_;
   std::vector<FileDialogRequest> fileRequests_;
   std::vector<WideString> colorTitles_;
+  std::vector<WideString> openedLinks_;
   int waitDepth_ = 0;
 };
 

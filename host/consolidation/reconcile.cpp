@@ -1,0 +1,283 @@
+// Bringing a window's editor diagram in line with the repository after the transformations
+// changed it: a symbol for every element, the look of its style, its container, its ends and
+// its compartments; symbols whose element is gone are removed.
+#include <algorithm>
+
+#include "consolidation/compartments.h"
+#include "consolidation/prototypes.h"
+#include "storage/repository_access.h"
+#include "storage/stored_texts.h"
+#include "host/editor_metamodel.h"
+#include "host/stored_geometry.h"
+#include "repository/oxu_rep.h"
+#include "window/diagram_storage.h"
+#include "window/diagram_window.h"
+
+namespace host {
+namespace {
+
+// What the window's editor callback left for the next consolidation.
+constexpr int32_t kUserNewBox = 28;
+constexpr int32_t kUserNewLine = 29;
+constexpr int32_t kUserNewPin = 38;
+constexpr int32_t kAtStoredGeometry = 24;
+// Reverses the ends of the line the user is drawing.
+constexpr int32_t kReverseNewLine = 63;
+// Undo states: a new step, or the current step kept up to date.
+constexpr int32_t kNewUndoStep = 0;
+constexpr int32_t kSameUndoStep = -1;
+constexpr int32_t kRebuilding = 2;
+
+// A symbol of the editor diagram as read at the start of a step.
+struct ShownSymbol {
+  int32_t symbol = 0;
+  int32_t element = 0;
+  int32_t style = 0;
+  int32_t start = 0;
+  int32_t end = 0;
+  bool marked = false;
+};
+
+struct NodeSymbols {
+  int32_t node = 0;
+  int32_t box = 0;
+  std::vector<std::pair<int32_t, int32_t>> pins;  // (port, pin) in port order
+};
+
+ShownSymbol* carrying(std::vector<ShownSymbol>& shown, int32_t element) {
+  const auto found =
+      std::find_if(shown.begin(), shown.end(), [&](const ShownSymbol& s) { return s.element == element; });
+  return found == shown.end() ? nullptr : &*found;
+}
+
+class Reconciliation {
+ public:
+  explicit Reconciliation(TMyMDIForm& window)
+      : window_(window), control_(window.Control()), ids_(editorIds()), diagram_(window.EditorDiagram) {}
+
+  void run() {
+    window_.Rebuilding = kRebuilding;
+    boxes();
+    removeUnmarked(shownBoxes_);
+    containersAndPins();
+    lines();
+    window_.PendingAction = 0;
+    window_.Rebuilding = 0;
+    control_.GEDiagramRefresh(diagram_);
+    if (changed_ && !window_.IncompleteLoad) {
+      control_.GESaveForUndo(DiagramAlreadyChanged(window_.DiagramId) ? kSameUndoStep : kNewUndoStep);
+    }
+  }
+
+ private:
+  ShownSymbol shown(int32_t symbol) {
+    ShownSymbol entry;
+    entry.symbol = symbol;
+    control_.GESymbolGetExtId(symbol, entry.element, entry.style);
+    return entry;
+  }
+
+  int32_t styleOf(int32_t element) const { return GetLinkedObjectId(element, ids_.element.elemStyle); }
+
+  void boxes() {
+    for (int32_t index = 0, count = control_.GEDiagramGetBoxCount(diagram_); index < count; ++index) {
+      shownBoxes_.push_back(shown(control_.GEDiagramGetBox(diagram_, index)));
+    }
+    for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
+      const int32_t style = styleOf(node);
+      int32_t box = 0;
+      if (ShownSymbol* existing = carrying(shownBoxes_, node)) {
+        box = existing->symbol;
+        existing->marked = true;
+        restyle(*existing, node, style, GetBoxPrototype(window_, style));
+      } else {
+        changed_ = true;
+        box = newBox(node, GetBoxPrototype(window_, style));
+        control_.GESymbolSetExtId(box, node, style);
+      }
+      changed_ |= SynchronizeCompartments(window_, box, node);
+      nodes_.push_back({node, box, {}});
+    }
+  }
+
+  int32_t newBox(int32_t node, int32_t prototype) {
+    if (window_.PendingAction == kUserNewBox) {
+      window_.PendingAction = 0;
+      return control_.GEUserBoxCreate(prototype);
+    }
+    const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
+    if (window_.PendingAction == kAtStoredGeometry) {
+      const GPoint at = Less(StoredPosition(node), {window_.RightClickX, window_.RightClickY});
+      control_.GESymbolSetPosition(box, at.x, at.y);
+    }
+    return box;
+  }
+
+  void restyle(const ShownSymbol& symbol, int32_t element, int32_t style, int32_t prototype) {
+    if (symbol.style == style) return;
+    control_.GESymbolSetShape(symbol.symbol, prototype);
+    control_.GESymbolSetExtId(symbol.symbol, element, style);
+  }
+
+  void removeUnmarked(const std::vector<ShownSymbol>& symbols) {
+    for (const ShownSymbol& symbol : symbols) {
+      if (symbol.marked) continue;
+      control_.GEDiagramRemoveSymbol(diagram_, symbol.symbol);
+      changed_ = true;
+    }
+  }
+
+  int32_t boxOf(int32_t node) const {
+    const auto found = std::find_if(nodes_.begin(), nodes_.end(), [&](const NodeSymbols& n) { return n.node == node; });
+    return found == nodes_.end() ? 0 : found->box;
+  }
+
+  void containersAndPins() {
+    for (NodeSymbols& node : nodes_) {
+      const int32_t container = GetLinkedObjectId(node.node, ids_.node.container);
+      const int32_t father = container != 0 ? boxOf(container) : 0;
+      if (control_.GESymbolGetFather(node.box) != father) control_.GESymbolSetFather(node.box, father);
+      pins(node);
+    }
+  }
+
+  void pins(NodeSymbols& node) {
+    std::vector<ShownSymbol> shownPins;
+    for (int32_t index = 0, count = control_.GEBoxGetPinCount(node.box); index < count; ++index) {
+      shownPins.push_back(shown(control_.GEBoxGetPin(node.box, index)));
+    }
+    for (const int32_t port : LinkedObjects(node.node, ids_.node.port)) {
+      const int32_t style = styleOf(port);
+      int32_t pin = 0;
+      if (ShownSymbol* existing = carrying(shownPins, port)) {
+        pin = existing->symbol;
+        existing->marked = true;
+        restyle(*existing, port, style, GetPinPrototype(window_, style));
+      } else {
+        changed_ = true;
+        pin = newPin(node.box, GetPinPrototype(window_, style));
+        control_.GESymbolSetExtId(pin, port, style);
+      }
+      changed_ |= SynchronizeCompartments(window_, pin, port);
+      node.pins.emplace_back(port, pin);
+    }
+    removeUnmarked(shownPins);
+  }
+
+  int32_t newPin(int32_t box, int32_t prototype) {
+    if (window_.PendingAction == kUserNewPin) {
+      window_.PendingAction = 0;
+      return control_.GEUserPinCreate(prototype);
+    }
+    return control_.GEBoxCreatePin(box, prototype);
+  }
+
+  // The symbol an edge's end shows in: a node's box, a line read in this pass, or a port's pin.
+  int32_t endSymbol(int32_t object, std::vector<ShownSymbol>& shownLines) const {
+    if (object == 0) return 0;
+    const int32_t objectClass = GetObjectTypeId(object);
+    if (objectClass == ids_.node.cls) return boxOf(object);
+    if (objectClass == ids_.edge.cls) {
+      const ShownSymbol* line = carrying(shownLines, object);
+      return line ? line->symbol : 0;
+    }
+    const int32_t node = GetLinkedObjectId(object, GetInverseLinkTypeId(ids_.node.port));
+    const auto owner = std::find_if(nodes_.begin(), nodes_.end(), [&](const NodeSymbols& n) { return n.node == node; });
+    if (owner == nodes_.end()) return 0;
+    const auto pin =
+        std::find_if(owner->pins.begin(), owner->pins.end(), [&](const auto& p) { return p.first == object; });
+    return pin == owner->pins.end() ? 0 : pin->second;
+  }
+
+  void lines() {
+    std::vector<int32_t> edges = ObjectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId);
+    std::vector<ShownSymbol> shownLines = readLines();
+    std::vector<int32_t> waiting = linePass(edges, shownLines);
+    removeUnmarked(shownLines);
+    if (waiting.empty()) return;
+    shownLines = readLines();
+    linePass(waiting, shownLines);
+  }
+
+  std::vector<ShownSymbol> readLines() {
+    std::vector<ShownSymbol> lines;
+    for (int32_t index = 0, count = control_.GEDiagramGetLineCount(diagram_); index < count; ++index) {
+      ShownSymbol line = shown(control_.GEDiagramGetLine(diagram_, index));
+      line.start = control_.GELineGetStartPin(line.symbol);
+      line.end = control_.GELineGetEndPin(line.symbol);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  // The edges whose end symbols were not found wait for the next pass.
+  std::vector<int32_t> linePass(const std::vector<int32_t>& edges, std::vector<ShownSymbol>& shownLines) {
+    std::vector<int32_t> waiting;
+    for (const int32_t edge : edges) {
+      const int32_t start = endSymbol(GetLinkedObjectId(edge, ids_.edge.start), shownLines);
+      const int32_t end = endSymbol(GetLinkedObjectId(edge, ids_.edge.end), shownLines);
+      if (start == 0 || end == 0) {
+        waiting.push_back(edge);
+        continue;
+      }
+      const int32_t style = styleOf(edge);
+      int32_t line = 0;
+      if (ShownSymbol* existing = carrying(shownLines, edge)) {
+        line = existing->symbol;
+        existing->marked = true;
+        if (existing->start != start || existing->end != end) control_.GELineChangeEnds(line, start, end);
+        restyle(*existing, edge, style, GetLinePrototype(window_, style));
+      } else {
+        changed_ = true;
+        line = newLine(edge, GetLinePrototype(window_, style), start, end);
+        control_.GESymbolSetExtId(line, edge, style);
+      }
+      changed_ |= SynchronizeCompartments(window_, line, edge);
+    }
+    return waiting;
+  }
+
+  int32_t newLine(int32_t edge, int32_t prototype, int32_t start, int32_t end) {
+    if (window_.PendingAction == kUserNewLine) {
+      window_.PendingAction = 0;
+      const int32_t drawnFrom = control_.GENewLineStartBox();
+      const int32_t drawnTo = control_.GENewLineEndBox();
+      if (drawnFrom == start && drawnTo == end) return control_.GEUserLineCreate(prototype);
+      if (drawnFrom == end && drawnTo == start) {
+        control_.GESetOption(kReverseNewLine, 0);
+        return control_.GEUserLineCreate(prototype);
+      }
+    }
+    const int32_t line = control_.GEDiagramCreateLine(diagram_, prototype, start, end, 0);
+    if (window_.PendingAction == kAtStoredGeometry) bendAsStored(line, edge);
+    return line;
+  }
+
+  void bendAsStored(int32_t line, int32_t edge) {
+    const std::vector<GPoint> bends = StoredBendPoints(edge, window_.RightClickX, window_.RightClickY);
+    if (bends.empty()) return;
+    std::vector<int32_t> points;
+    for (const GPoint& point : bends) {
+      points.push_back(point.x);
+      points.push_back(point.y);
+    }
+    control_.GELineSetPoints(line, points);
+  }
+
+  TMyMDIForm& window_;
+  EditorControl& control_;
+  const EditorMetamodel& ids_;
+  const int32_t diagram_;
+  bool changed_ = false;
+  std::vector<ShownSymbol> shownBoxes_;
+  std::vector<NodeSymbols> nodes_;
+};
+
+}  // namespace
+
+// A window whose diagram the control refused has none to bring in line.
+void ReconcileEditorDiagram(TMyMDIForm& window) {
+  if (window.EditorDiagram != 0) Reconciliation(window).run();
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#include "host/stored_geometry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/editor_metamodel.h"
+#include "host/property_text.h"
+#include "storage/stored_texts.h"
+#include "storage/text_reader.h"
+
+namespace host {
+namespace {
+
+constexpr int32_t kUnplacedCoordinate = 100;
+
+WideString locationOf(int32_t element) { return propertyText(element, editorIds().element.location); }
+
+}  // namespace
+
+GPoint StoredPosition(int32_t element) {
+  const WideString location = locationOf(element);
+  if (location.empty()) return {kUnplacedCoordinate, kUnplacedCoordinate};
+  StoredTextReader reader(location);
+  reader.ReadNumber();
+  reader.ReadNumber();
+  const int32_t x = reader.ReadNumber();
+  const int32_t y = reader.ReadNumber();
+  return {x, y};
+}
+
+std::vector<GPoint> StoredBendPoints(int32_t edge, int32_t offsetX, int32_t offsetY) {
+  std::vector<GPoint> points = ReadBendPoints(locationOf(edge));
+  for (GPoint& p : points) p = Less(p, {offsetX, offsetY});
+  return points;
+}
+
+GPoint PasteOffset(const std::vector<int32_t>& nodes, GPoint mouse) {
+  GPoint smallest{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+  for (const int32_t node : nodes) {
+    const GPoint at = StoredPosition(node);
+    smallest.x = std::min(smallest.x, at.x);
+    smallest.y = std::min(smallest.y, at.y);
+  }
+  return Less(smallest, mouse);
+}
+
+}  // namespace host
