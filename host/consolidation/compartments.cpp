@@ -1,10 +1,10 @@
 #include "consolidation/compartments.h"
 
 #include "consolidation/prototypes.h"
-#include "storage/repository_access.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "repository/oxu_rep.h"
+#include "storage/repository_access.h"
 #include "window/diagram_window.h"
 
 namespace host {

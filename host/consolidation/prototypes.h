@@ -10,6 +10,8 @@ namespace host {
 
 class TMyMDIForm;
 
+// Each answers the style's prototype, building it the first time.
+using PrototypeOf = int32_t (*)(TMyMDIForm& window, int32_t style);
 int32_t GetBoxPrototype(TMyMDIForm& window, int32_t style);
 int32_t GetPinPrototype(TMyMDIForm& window, int32_t style);
 int32_t GetLinePrototype(TMyMDIForm& window, int32_t style);

@@ -5,11 +5,11 @@
 
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
-#include "storage/repository_access.h"
-#include "storage/stored_texts.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_geometry.h"
 #include "repository/oxu_rep.h"
+#include "storage/repository_access.h"
+#include "storage/stored_texts.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 
@@ -85,12 +85,8 @@ class Reconciliation {
     }
     for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
       const int32_t style = styleOf(node);
-      int32_t box = 0;
-      if (ShownSymbol* existing = carrying(shownBoxes_, node)) {
-        box = existing->symbol;
-        existing->marked = true;
-        restyle(*existing, node, style, GetBoxPrototype(window_, style));
-      } else {
+      int32_t box = keep(shownBoxes_, node, style, &GetBoxPrototype);
+      if (box == 0) {
         changed_ = true;
         box = newBox(node, GetBoxPrototype(window_, style));
         control_.GESymbolSetExtId(box, node, style);
@@ -113,10 +109,17 @@ class Reconciliation {
     return box;
   }
 
-  void restyle(const ShownSymbol& symbol, int32_t element, int32_t style, int32_t prototype) {
-    if (symbol.style == style) return;
-    control_.GESymbolSetShape(symbol.symbol, prototype);
-    control_.GESymbolSetExtId(symbol.symbol, element, style);
+  // The symbol already showing the element, kept and given its style's look when the style
+  // changed; 0 when none shows it. The prototype is built only for a symbol that needs it.
+  int32_t keep(std::vector<ShownSymbol>& shown, int32_t element, int32_t style, PrototypeOf prototypeOf) {
+    ShownSymbol* existing = carrying(shown, element);
+    if (!existing) return 0;
+    existing->marked = true;
+    if (existing->style != style) {
+      control_.GESymbolSetShape(existing->symbol, prototypeOf(window_, style));
+      control_.GESymbolSetExtId(existing->symbol, element, style);
+    }
+    return existing->symbol;
   }
 
   void removeUnmarked(const std::vector<ShownSymbol>& symbols) {
@@ -148,12 +151,8 @@ class Reconciliation {
     }
     for (const int32_t port : LinkedObjects(node.node, ids_.node.port)) {
       const int32_t style = styleOf(port);
-      int32_t pin = 0;
-      if (ShownSymbol* existing = carrying(shownPins, port)) {
-        pin = existing->symbol;
-        existing->marked = true;
-        restyle(*existing, port, style, GetPinPrototype(window_, style));
-      } else {
+      int32_t pin = keep(shownPins, port, style, &GetPinPrototype);
+      if (pin == 0) {
         changed_ = true;
         pin = newPin(node.box, GetPinPrototype(window_, style));
         control_.GESymbolSetExtId(pin, port, style);
@@ -221,13 +220,12 @@ class Reconciliation {
         continue;
       }
       const int32_t style = styleOf(edge);
-      int32_t line = 0;
-      if (ShownSymbol* existing = carrying(shownLines, edge)) {
-        line = existing->symbol;
-        existing->marked = true;
-        if (existing->start != start || existing->end != end) control_.GELineChangeEnds(line, start, end);
-        restyle(*existing, edge, style, GetLinePrototype(window_, style));
-      } else {
+      const ShownSymbol* existing = carrying(shownLines, edge);
+      if (existing && (existing->start != start || existing->end != end)) {
+        control_.GELineChangeEnds(existing->symbol, start, end);
+      }
+      int32_t line = keep(shownLines, edge, style, &GetLinePrototype);
+      if (line == 0) {
         changed_ = true;
         line = newLine(edge, GetLinePrototype(window_, style), start, end);
         control_.GESymbolSetExtId(line, edge, style);

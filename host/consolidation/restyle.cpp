@@ -8,8 +8,6 @@
 namespace host {
 namespace {
 
-using PrototypeOf = int32_t (*)(TMyMDIForm&, int32_t);
-
 void restyle(TMyMDIForm& window, int32_t symbol, PrototypeOf prototypeOf) {
   int32_t element = 0;
   int32_t style = 0;

@@ -475,6 +475,51 @@ TEST_F(BridgeTest, OkCommandsAnswerMovesByTheirElement) {
   EXPECT_EQ(control->extIds[box], node);
 }
 
+struct DoubleClickCase {
+  const char* name;
+  const char* text;
+  int32_t compartment;  // -1: the click names none
+  const char* opened;   // null: none
+  bool told;
+};
+
+// A double click on an address link opens it instead of being told; element links and plain
+// text are told.
+TEST_F(BridgeTest, DoubleClicksOpenAddressLinksOrAreTold) {
+  const DoubleClickCase cases[] = {
+      {"web link", "see <L HREF=\"https://example.org/x\">the site</L>", 0, "https://example.org/x", false},
+      {"anchor", "<A HREF=\"mailto:a@example.org\">mail</A>", 0, "mailto:a@example.org", false},
+      {"element link", "<L LREF=\"1</>2</>3\">other</L>", 0, nullptr, true},
+      {"plain text", "just text", 0, nullptr, true},
+      {"no compartment", "<A HREF=\"https://example.org\">site</A>", -1, nullptr, true},
+  };
+  const int32_t node = newNode();
+  const int32_t box = boxOf(node);
+  for (const DoubleClickCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    testUi().clear();
+    for (const int32_t event : objectsOf("Event")) DeleteObjectHard(event);
+    control->texts[control->compartments[box][0]] = platform::fromUtf8(test.text);
+    report(cbt_CallAction, test.compartment, 0, box);
+    const std::vector<WideString> opened =
+        test.opened ? std::vector<WideString>{platform::fromUtf8(test.opened)} : std::vector<WideString>{};
+    EXPECT_EQ(testUi().openedLinks(), opened);
+    EXPECT_EQ(objectCount("L2ClickEvent"), test.told ? 1 : 0);
+  }
+}
+
+// A link that could run something is refused with a message and not told either.
+TEST_F(BridgeTest, AnUnsafeLinkUnderADoubleClickIsRefused) {
+  const int32_t box = boxOf(newNode());
+  control->texts[control->compartments[box][0]] = u"<A HREF=\"/bin/sh\">shell</A>";
+  testUi().answerMessage(platform::ButtonOk, u"/bin/sh");
+  report(cbt_CallAction, 0, 0, box);
+  EXPECT_TRUE(testUi().openedLinks().empty());
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages()[0].icon, platform::MessageIcon::Warning);
+  EXPECT_EQ(objectCount("L2ClickEvent"), 0);
+}
+
 struct LinkCase {
   std::string target;
   std::string opened;  // empty: refused

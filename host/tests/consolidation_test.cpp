@@ -455,6 +455,26 @@ TEST_F(ConsolidationTest, AWindowWhoseDiagramWasRefusedIsLeftAlone) {
   EXPECT_TRUE(control.refreshed.empty());
 }
 
+// The stored look already is the style's: nothing is re-shaped, so no prototype is built.
+TEST_F(ConsolidationTest, ALoadedDiagramWhoseStylesStayBuildsNoPrototypes) {
+  host::setEditorControlFactory(nullptr);
+  const int32_t diagram = newDiagram("Stored");
+  const int32_t node = createObject("Node");
+  link("Element", "graphDiagram", node, diagram);
+  link("Element", "elemStyle", node, tool.styles["Plain"]);
+  setAttr(node, "style", "[[1;0;1;0;0;0;16777215;0;][;]]");
+  setAttr(node, "location", "100;50;40;60;100;50;0;");
+  TMyMDIForm* window = open(diagram);
+  ASSERT_EQ(window->Control().GEDiagramGetBoxCount(window->EditorDiagram), 1);
+  const int32_t box = window->Control().GEDiagramGetBox(window->EditorDiagram, 0);
+
+  host::ReconcileEditorDiagram(*window);
+
+  EXPECT_EQ(window->Control().GEDiagramGetBoxCount(window->EditorDiagram), 1);
+  EXPECT_EQ(window->Control().GEDiagramGetBox(window->EditorDiagram, 0), box);
+  EXPECT_EQ(window->Prototypes.Count(), 0);
+}
+
 // Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
 // Each consolidation follows an event of its own, which begins a repository step.
 TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
@@ -467,6 +487,8 @@ TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   CreateCheckPoint();
   s.reconcile();
   s.window().IncompleteLoad = false;
+  // Each change comes from an event of its own, which starts a new step of the repository.
+  CreateCheckPoint();
   s.node("C", "Plain");
   CreateCheckPoint();
   s.reconcile();
@@ -542,6 +564,25 @@ TEST_F(ConsolidationTest, ALineDrawnFromEndToStartIsReversedBeforeTheControlCrea
   EXPECT_EQ(s.control().GELineGetEndPin(line), s.symbolOf("B"));
   // The pending line itself was turned round.
   EXPECT_EQ(s.control().GENewLineStartBox(), s.symbolOf("A"));
+  EXPECT_EQ(s.window().PendingAction, 0);
+}
+
+TEST_F(ConsolidationTest, ABoxTheUserDrewIsCreatedWhereTheUserClicked) {
+  Scene s = scene("Clicked");
+  Mouse mouse(s);
+  s.control().GESetOption(28, 0);
+  mouse.click(QPoint(200, 120));
+  const int32_t x = Out(s.ge(), &IGEWindow::GEGetMousePositionX);
+  const int32_t y = Out(s.ge(), &IGEWindow::GEGetMousePositionY);
+
+  s.node("A", "Wide");
+  s.window().PendingAction = 28;
+  s.reconcile();
+
+  const int32_t box = s.symbolOf("A");
+  ASSERT_NE(box, 0);
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionX, box) + Out(s.ge(), &IGEWindow::GEBoxGetSizeX, box) / 2, x);
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetPositionY, box) + Out(s.ge(), &IGEWindow::GEBoxGetSizeY, box) / 2, y);
   EXPECT_EQ(s.window().PendingAction, 0);
 }
 
