@@ -476,21 +476,17 @@ TEST_F(ConsolidationTest, ALoadedDiagramWhoseStylesStayBuildsNoPrototypes) {
 }
 
 // Undo goes back to the last state a consolidation saved; one after an incomplete load saves none.
-// Each consolidation follows an event of its own, which begins a repository step.
 TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   Scene s = scene("Undo");
   s.node("A", "Plain");
-  CreateCheckPoint();
   s.reconcile();
   s.node("B", "Plain");
   s.window().IncompleteLoad = true;
-  CreateCheckPoint();
   s.reconcile();
   s.window().IncompleteLoad = false;
   // Each change comes from an event of its own, which starts a new step of the repository.
   CreateCheckPoint();
   s.node("C", "Plain");
-  CreateCheckPoint();
   s.reconcile();
   ASSERT_EQ(s.boxes().size(), 3u);
 
