@@ -133,6 +133,12 @@ class EditorControl {
   virtual int32_t GEBoxGetSizeY(int32_t box) = 0;
   virtual int32_t GELineGetStartBox(int32_t line) = 0;
   virtual int32_t GELineGetEndBox(int32_t line) = 0;
+
+  // Zoom in promille; the operation sets a zoom, or -2 fits the diagram to the window.
+  virtual int32_t GEDiagramGetZoom(int32_t diagram) = 0;
+  virtual void GEDiagramSetZoom(int32_t diagram, int32_t operation) = 0;
+  // 9 for a box.
+  virtual int32_t GESymbolGetClassCode(int32_t symbol) = 0;
 };
 
 // Makes the control of a new diagram window: the registered editor control, created through

@@ -275,6 +275,10 @@ class PlanoControl final : public EditorControl {
     window_->GECompartmentSetAdjustment(compartment, adjustment);
   }
 
+  int32_t GEDiagramGetZoom(int32_t diagram) override { return answer(&IGEWindow::GEDiagramGetZoom, diagram); }
+  void GEDiagramSetZoom(int32_t diagram, int32_t operation) override { window_->GEDiagramSetZoom(diagram, operation); }
+  int32_t GESymbolGetClassCode(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetClassCode, symbol); }
+
  private:
   void connectSink() {
     IConnectionPointContainer* container = nullptr;

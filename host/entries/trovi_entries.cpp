@@ -11,6 +11,7 @@
 #include "host/trovi.h"
 #include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
@@ -80,7 +81,15 @@ int32_t continueWithoutWindow(int32_t command, int32_t diagram) {
 
 extern "C" {
 
-void VL_Trovi_Init() noexcept { EditorWindows().clear(); }
+void VL_Trovi_Init() noexcept {
+  guarded(0, [] {
+    EditorWindows().clear();
+    if (QWidget* controlBar = VL_Mavo_GetMainControlBar(); controlBar && !host::EditorToolBar()) {
+      host::CreateEditorToolBar(controlBar);
+    }
+    return 0;
+  });
+}
 
 void VL_Trovi_Close() noexcept { EditorWindows().clear(); }
 

@@ -1,23 +1,18 @@
 #include "palette/user_tool_bar.h"
 
-#include <QBoxLayout>
+#include <QLayout>
 #include <QToolButton>
 
 #include "head/command_chain.h"
 #include "host/editor_metamodel.h"
 #include "repository/oxu_rep.h"
+#include "toolbar/control_bar.h"
 #include "window/events.h"
 
 namespace host {
 namespace {
 
 const char* const kTag = "Tag";
-
-// Before the trailing stretch of a control bar that lays its bars out in a row.
-void placeOnControlBar(QWidget* controlBar, QToolBar* bar) {
-  auto* row = qobject_cast<QBoxLayout*>(controlBar->layout());
-  if (row) row->insertWidget(std::max(0, row->count() - 1), bar);
-}
 
 }  // namespace
 

@@ -204,7 +204,7 @@ TEST_F(PaletteTest, TheUserToolBarShowsWithItsWindow) {
   EXPECT_FALSE(first->UserToolBar()->isVisibleTo(main.controlBar));
   EXPECT_TRUE(other->UserToolBar()->isVisibleTo(main.controlBar));
   VL_Trovi_CloseEditor(0, classes);
-  EXPECT_EQ(main.controlBar->findChildren<host::TUserToolBar*>().size(), 1);
+  EXPECT_EQ(main.controlBar->findChildren<QToolBar*>(QStringLiteral("UserToolBar")).size(), 1);
 }
 
 // After the tool definition changed, every open window shows the new palette entry; a

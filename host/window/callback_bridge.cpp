@@ -16,6 +16,7 @@
 #include "plano/diagram_host.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/busy_scope.h"
 #include "window/command_execution.h"
 #include "window/compartment_links.h"
@@ -185,6 +186,15 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   if (window.RecordUndoSteps) CreateCheckPoint();
   DiagramChanged(window.DiagramId, editorStep);
+  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+}
+
+// The zoom and the overview window as the editor tool bar shows them.
+void toolBarReport(int32_t eventType) {
+  TGEToolBar* bar = EditorToolBar();
+  if (!bar) return;
+  if (eventType == cbt_ChangedZoom) bar->ZoomChanged();
+  if (eventType == cbt_ClosedOverview) bar->SchemaClosed();
 }
 
 // The repository drops the steps older than the editor's; each diagram concerned drops its own.
@@ -206,9 +216,26 @@ void mouseOverSymbol(const char* label, int32_t symbol) {
   setStatus(1, symbol == 0 ? std::string() : label + std::to_string(symbol));
 }
 
-// The metamodel and profile windows only show where the mouse is.
-void specialWindowCallback(int32_t eventType, int32_t symbolId) {
-  if (eventType == cbt_MouseOverSymbol) mouseOverSymbol("TypeId=", symbolId);
+// The metamodel and profile windows offer their pop-up menu on a symbol, follow the zoom and
+// show where the mouse is; they change nothing.
+void specialWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t symbolId) {
+  switch (eventType) {
+    case cbt_RightMouseUp:
+      if (QMenu* menu = window.DiagramId == kMetamodelDiagram ? window.MetamodelMenu : window.ProfileMenu;
+          menu && symbolId != 0) {
+        menu->popup(QPoint(mouseX, mouseY));
+      }
+      break;
+    case cbt_ChangedZoom:
+    case cbt_ClosedOverview:
+      toolBarReport(eventType);
+      break;
+    case cbt_MouseOverSymbol:
+      mouseOverSymbol("TypeId=", symbolId);
+      break;
+    default:
+      break;
+  }
 }
 
 void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouseX, int32_t mouseY,
@@ -242,6 +269,10 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       break;
     case cbt_ChangeEnd:
       reportMove(window, ids().moveLineEndPointEvent, eventType, mouseY, symbolId);
+      break;
+    case cbt_ChangedZoom:
+    case cbt_ClosedOverview:
+      toolBarReport(eventType);
       break;
     case cbt_NewBox:
       newBox(window, symbolId);
@@ -290,7 +321,7 @@ void DiagramWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouseX
   if (window.IsOrdinary()) {
     ordinaryWindowCallback(window, eventType, mouseX, mouseY, symbolId);
   } else {
-    specialWindowCallback(eventType, symbolId);
+    specialWindowCallback(window, eventType, mouseX, mouseY, symbolId);
   }
 }
 

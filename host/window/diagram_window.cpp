@@ -21,6 +21,7 @@
 #include "platform/bstr.h"
 #include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/callback_bridge.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
@@ -98,6 +99,7 @@ TMyMDIForm::~TMyMDIForm() {
   }
   auto& windows = EditorWindows();
   windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  if (TGEToolBar* bar = EditorToolBar()) bar->WindowsChanged();
   CoUninitialize();
 }
 
@@ -146,6 +148,7 @@ void TMyMDIForm::loadDiagram(int32_t context) {
     } else {
       BuildProfileDiagram(*this, context);
     }
+    CreateSpecialMenu(*this);
     DiagramWindow->GEDiagramRefresh(EditorDiagram);
     return;
   }
@@ -247,14 +250,17 @@ void TMyMDIForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMyMDIForm::activated() {
+  if (TGEToolBar* bar = EditorToolBar()) bar->GoActive(*this);
   if (ToolBarOfTools) ToolBarOfTools->GoActive();
   ActiveDiagramId() = DiagramId;
   if (IsOrdinary()) linkToCurrentPointer(true);
 }
 
 void TMyMDIForm::deactivated() {
+  if (TGEToolBar* bar = EditorToolBar()) bar->GoInActive();
   if (ToolBarOfTools) ToolBarOfTools->GoInActive();
-  if (IsOrdinary()) linkToCurrentPointer(false);
+  // An undo may have removed the diagram, and its link with it.
+  if (IsOrdinary() && ObjectExists(DiagramId) != 0) linkToCurrentPointer(false);
 }
 
 // The window's diagram is the current one while it is active; no undo step records it.

@@ -108,6 +108,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   WideString FontName;
   int32_t FontCharset = 0;
   int32_t ContextElement = 0;
+  // The pop-up menus of the metamodel and profile windows.
+  QMenu* MetamodelMenu = nullptr;
+  QMenu* ProfileMenu = nullptr;
   // Handlers of the window running now (the control's reports, pop-up items), nested ones
   // included: the window may not be deleted under them.
   int32_t BusyDepth = 0;

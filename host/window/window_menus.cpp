@@ -18,6 +18,9 @@
 #include "platform/vcl.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "toolbar/editor_tool_bar.h"
+#include "toolbar/zoom_dialog.h"
+#include "undo/undo_redo.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 
@@ -111,23 +114,29 @@ void TMyMDIForm::createMenus() {
   })->setCheckable(true);
   addItem(diagram, "PrintDiagram1", "Print Diagram", [&control] { control.GEDiagramPrint(0); });
   diagram->addSeparator();
-  // Overview and zoom act through the editor tool bar, which this window's main window lacks.
-  QAction* overview = addItem(diagram, "DiagramOverview1", "Diagram Overview", [] {});
+  // Overview and zoom act through the editor tool bar, when the main window has one.
+  QAction* overview = addItem(diagram, "DiagramOverview1", "Diagram Overview", [] {
+    if (TGEToolBar* bar = EditorToolBar()) bar->ShowSchemaClick1();
+  });
   overview->setShortcut(QKeySequence(Qt::Key_F7));
   overview->setCheckable(true);
   QMenu* zoom = addMenu(diagram, "Zoom1", "Zoom");
   diagram->addMenu(zoom);
-  addItem(zoom, "ZoomIn1", QStringLiteral("In\tCtrl+>"), [] {});
-  addItem(zoom, "ZoomOut1", QStringLiteral("Out\tCtrl+<"), [] {});
-  addItem(zoom, "ZoomCustom1", "Custom...", [] {});
+  addItem(zoom, "ZoomIn1", QStringLiteral("In\tCtrl+>"), [] {
+    if (TGEToolBar* bar = EditorToolBar()) bar->ZoomInClick();
+  });
+  addItem(zoom, "ZoomOut1", QStringLiteral("Out\tCtrl+<"), [] {
+    if (TGEToolBar* bar = EditorToolBar()) bar->ZoomOutClick();
+  });
+  addItem(zoom, "ZoomCustom1", "Custom...", [this] { ShowZoomDialog(this, *DiagramWindow); });
   diagram->addSeparator();
   addItem(diagram, "SelectAll1", "Select All", [&control] { control.GEDiagramSetSelected(0, 0, 0); });
   diagram->addSeparator();
   addItem(diagram, "RefreshDiagram1", "Refresh Diagram", [this] {
     if (EditorDiagram != 0) ReconcileEditorDiagram(*this);
   });
-  addItem(diagram, "Undo1", "Undo", [this] { VL_Trovi_MakeUndo(DiagramId); });
-  addItem(diagram, "Redo1", "Redo", [this] { VL_Trovi_MakeRedo(DiagramId); });
+  addItem(diagram, "Undo1", "Undo", [this] { UndoFromWindow(DiagramId); });
+  addItem(diagram, "Redo1", "Redo", [this] { RedoFromWindow(DiagramId); });
   connect(diagram, &QMenu::aboutToShow, this, [this] { updateDiagramMenu(); });
 
   QMenu* commands = addMenu(MainMenu, "Commands1", "Commands");

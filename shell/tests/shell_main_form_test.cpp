@@ -280,7 +280,11 @@ TEST_F(MainFormTest, ShowMenuFollowsTheOpenProject) {
   ASSERT_TRUE(form->projectOpen());
   for (const char* item : {"Metamodel", "Profile...", "Project Diagram"}) {
     EXPECT_TRUE(menuItem("Show", item)->isEnabled()) << item;
+    // The profile first asks for its diagram type; the choice is cancelled.
+    const bool chooses = std::string(item) == "Profile...";
+    if (chooses) onNextDialog([](QDialog& dialog) { click(dialog, "Cancel"); });
     menuItem("Show", item)->trigger();
+    if (chooses) expectDialogShown();
   }
   menuItem("Window", "Close All")->trigger();
   EXPECT_TRUE(form->projectOpen()) << "the commands leave the project open";

@@ -54,12 +54,41 @@ void RecordingControl::GEDiagramClean(int32_t diagram) { boxes[diagram].clear();
 int32_t RecordingControl::addBox(int32_t diagram, int32_t count) {
   const int32_t box = next();
   boxes[diagram].push_back(box);
-  for (int32_t index = 0; index < count; ++index) {
-    const int32_t compartment = next();
-    compartments[box].push_back(compartment);
-    visible[compartment] = true;
-  }
+  symbols[box].classCode = 9;
+  for (int32_t index = 0; index < count; ++index) GESymbolCreateCompartment(box, 0);
   return box;
+}
+
+int32_t RecordingControl::GESymbolCreateCompartment(int32_t symbol, int32_t) {
+  const int32_t compartment = next();
+  compartments[symbol].push_back(compartment);
+  visible[compartment] = true;
+  return compartment;
+}
+
+int32_t RecordingControl::GEDiagramCreateLine(int32_t diagram, int32_t, int32_t start, int32_t end, int32_t lineType) {
+  const int32_t line = next();
+  lines[diagram].push_back(line);
+  Symbol& symbol = symbols[line];
+  symbol.classCode = 10;
+  symbol.start = start;
+  symbol.end = end;
+  symbol.lineType = lineType;
+  return line;
+}
+
+int32_t RecordingControl::GEDiagramGetLine(int32_t diagram, int32_t index) {
+  const auto& list = lines[diagram];
+  return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+}
+
+int32_t RecordingControl::GEDiagramGetZoom(int32_t diagram) {
+  const auto found = zooms.find(diagram == 0 ? activeDiagram : diagram);
+  return found == zooms.end() ? 1000 : found->second;
+}
+
+void RecordingControl::GEDiagramSetZoom(int32_t diagram, int32_t operation) {
+  zooms[diagram == 0 ? activeDiagram : diagram] = operation == -2 ? fittedZoom : operation;
 }
 
 int32_t RecordingControl::GEDiagramGetBox(int32_t diagram, int32_t index) {
@@ -97,10 +126,6 @@ int32_t RecordingControl::report(int32_t eventType, int32_t mouseX, int32_t mous
   return symbolId;
 }
 
-int32_t RecordingControl::addLine(int32_t diagram) {
-  const int32_t line = next();
-  lines[diagram].push_back(line);
-  return line;
-}
+int32_t RecordingControl::addLine(int32_t diagram) { return GEDiagramCreateLine(diagram, 0, 0, 0, 0); }
 
 }  // namespace host_testing

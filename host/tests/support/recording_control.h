@@ -54,9 +54,9 @@ class RecordingControl final : public host::EditorControl {
   int32_t GEGetMousePositionY() override { return mouseY; }
   int32_t GEDiagramCreateBox(int32_t diagram, int32_t) override { return addBox(diagram, 0); }
   int32_t GEDiagramGetBoxCount(int32_t diagram) override { return static_cast<int32_t>(boxes[diagram].size()); }
-  int32_t GEDiagramGetLineCount(int32_t) override { return 0; }
+  int32_t GEDiagramGetLineCount(int32_t diagram) override { return static_cast<int32_t>(lines[diagram].size()); }
   int32_t GEDiagramGetBox(int32_t diagram, int32_t index) override;
-  int32_t GEDiagramGetLine(int32_t, int32_t) override { return 0; }
+  int32_t GEDiagramGetLine(int32_t diagram, int32_t index) override;
   int32_t GEDiagramGetActiveSymbol() override { return activeSymbol; }
   void GESymbolSetName(int32_t symbol, const WideString& name) override { names[symbol] = name; }
   int32_t GESymbolGetExtId(int32_t symbol) override { return extIds[symbol]; }
@@ -64,23 +64,33 @@ class RecordingControl final : public host::EditorControl {
   int32_t GESymbolGetCompartmentCount(int32_t symbol) override;
   int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) override;
   void GESymbolRearrangeCompartments(int32_t symbol) override { rearranged.push_back(symbol); }
-  // What consolidation asks: only the looks of pictures and fonts are kept.
-  int32_t GEDiagramCreateLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+  int32_t GEDiagramGetZoom(int32_t diagram) override;
+  void GEDiagramSetZoom(int32_t diagram, int32_t operation) override;
+  // What consolidation and the metamodel and profile windows build is recorded by symbol.
+  int32_t GEDiagramCreateLine(int32_t diagram, int32_t templateId, int32_t start, int32_t end,
+                              int32_t lineType) override;
   int32_t GEBoxCreatePin(int32_t, int32_t) override { return next(); }
-  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t) override {
-    compartments[symbol].push_back(next());
-    return compartments[symbol].back();
-  }
+  int32_t GESymbolCreateCompartment(int32_t symbol, int32_t templateId) override;
   int32_t GEUserBoxCreate(int32_t) override { return 0; }
   int32_t GEUserPinCreate(int32_t) override { return 0; }
   int32_t GEUserLineCreate(int32_t) override { return 0; }
   int32_t GEDiagramRemoveSymbol(int32_t, int32_t) override { return 0; }
-  void GESymbolSetShapeCode(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetShapeCode(int32_t symbol, int32_t shape, int32_t code) override {
+    symbols[symbol].shapeCodes[shape] = code;
+  }
   void GESymbolSetShapeStyle(int32_t, int32_t, int32_t) override {}
-  void GESymbolSetColors(int32_t, int32_t, int32_t, int32_t) override {}
-  void GESymbolSetLineWidth(int32_t, int32_t, int32_t) override {}
-  void GESymbolSetDashBreak(int32_t, int32_t, int32_t, int32_t) override {}
-  void GESymbolSetAdornment(int32_t, int32_t, int32_t) override {}
+  void GESymbolSetColors(int32_t symbol, int32_t shape, int32_t background, int32_t line) override {
+    symbols[symbol].colours[shape] = {background, line};
+  }
+  void GESymbolSetLineWidth(int32_t symbol, int32_t shape, int32_t width) override {
+    symbols[symbol].widths[shape] = width;
+  }
+  void GESymbolSetDashBreak(int32_t symbol, int32_t shape, int32_t dash, int32_t gap) override {
+    symbols[symbol].dashes[shape] = {dash, gap};
+  }
+  void GESymbolSetAdornment(int32_t symbol, int32_t shape, int32_t adornment) override {
+    symbols[symbol].adornments[shape] = adornment;
+  }
   void GESymbolSetAlignment(int32_t, int32_t) override {}
   void GESymbolSetPicture(int32_t, const WideString&) override {}
   void GESymbolSetPictureStyle(int32_t symbol, int32_t style, int32_t position, int32_t, int32_t, int32_t width,
@@ -93,23 +103,29 @@ class RecordingControl final : public host::EditorControl {
     second = styles[symbol];
   }
   void GESymbolSetPosition(int32_t, int32_t, int32_t) override {}
-  int32_t GESymbolGetFather(int32_t) override { return 0; }
-  void GESymbolSetFather(int32_t, int32_t) override {}
+  int32_t GESymbolGetFather(int32_t symbol) override { return symbols[symbol].father; }
+  void GESymbolSetFather(int32_t symbol, int32_t father) override { symbols[symbol].father = father; }
   void GESymbolRemoveCompartment(int32_t, int32_t) override {}
-  void GEBoxSetSize(int32_t, int32_t, int32_t) override {}
+  void GEBoxSetSize(int32_t box, int32_t width, int32_t height) override { symbols[box].size = {width, height}; }
   int32_t GEBoxGetPinCount(int32_t) override { return 0; }
   int32_t GEBoxGetPin(int32_t, int32_t) override { return 0; }
   int32_t GELineGetStartPin(int32_t) override { return 0; }
   int32_t GELineGetEndPin(int32_t) override { return 0; }
   void GELineChangeEnds(int32_t, int32_t, int32_t) override {}
   void GELineSetPoints(int32_t, const std::vector<int32_t>&) override {}
-  void GECompartmentSetText(int32_t, const WideString&) override {}
+  void GECompartmentSetText(int32_t compartment, const WideString& text) override { texts[compartment] = text; }
   void GECompartmentSetFont(int32_t compartment, int32_t height, int32_t, int32_t charset, int32_t,
-                            const WideString&) override {
+                            const WideString& faceName) override {
     fonts[compartment] = {height, charset};
+    symbols[compartment].face = faceName;
   }
-  void GECompartmentSetAlignment(int32_t, int32_t) override {}
-  void GECompartmentSetAdjustment(int32_t, int32_t) override {}
+  void GECompartmentSetAlignment(int32_t compartment, int32_t alignment) override {
+    symbols[compartment].alignment = alignment;
+  }
+  void GECompartmentSetAdjustment(int32_t compartment, int32_t adjustment) override {
+    symbols[compartment].adjustment = adjustment;
+  }
+  int32_t GESymbolGetClassCode(int32_t symbol) override { return symbols[symbol].classCode; }
 
   void SetCallbackHandler(CallbackHandler handler) override { callback = std::move(handler); }
   int32_t GENewLineStartBox() override { return lineStart; }
@@ -145,6 +161,28 @@ class RecordingControl final : public host::EditorControl {
   int32_t report(int32_t eventType, int32_t mouseX, int32_t mouseY, int32_t symbolId);
   // A line in the diagram: a symbol that is not a box.
   int32_t addLine(int32_t diagram);
+
+  // What the built symbols were given, by symbol (boxes, lines and compartments).
+  struct Symbol {
+    int32_t classCode = 0;
+    int32_t father = 0;
+    int32_t start = 0;
+    int32_t end = 0;
+    int32_t lineType = 0;
+    std::map<int32_t, int32_t> shapeCodes;  // by shape
+    std::map<int32_t, std::pair<int32_t, int32_t>> colours;
+    std::map<int32_t, int32_t> widths;
+    std::map<int32_t, std::pair<int32_t, int32_t>> dashes;
+    std::map<int32_t, int32_t> adornments;
+    std::pair<int32_t, int32_t> size;
+    int32_t alignment = -1;
+    int32_t adjustment = -1;
+    WideString face;
+  };
+  // The zoom "fit the window" comes to.
+  int32_t fittedZoom = 730;
+  std::map<int32_t, Symbol> symbols;
+  std::map<int32_t, int32_t> zooms;  // by diagram; 1000 when not set
 
   std::map<int32_t, intptr_t> options;
   std::vector<std::pair<int32_t, intptr_t>> optionLog;

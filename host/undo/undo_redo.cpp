@@ -1,0 +1,79 @@
+#include "undo/undo_redo.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "head/debug_output.h"
+#include "host/trovi.h"
+#include "platform/ui_services.h"
+#include "repository/oxu_rep.h"
+#include "toolbar/editor_tool_bar.h"
+#include "window/diagram_window.h"
+#include "window/editor_windows.h"
+
+namespace host {
+namespace {
+
+constexpr int32_t kGoToState = 41;
+
+// Windows whose diagram the step removed are freed without saving: there is nothing left to
+// save or to announce. The metamodel and profile windows name no object and stay.
+void followDiagrams() {
+  const std::vector<TMyMDIForm*> windows = EditorWindows();
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    const auto& open = EditorWindows();
+    if (std::find(open.begin(), open.end(), *window) == open.end()) continue;
+    if (!(*window)->IsOrdinary()) continue;
+    if (ObjectExists((*window)->DiagramId) != 0) {
+      (*window)->UpdateCaption();
+    } else {
+      (*window)->CloseWhenIdle();
+    }
+  }
+}
+
+// Each pair (diagram, state) of the step puts that diagram's window into the editor state.
+void returnEditors(const OxuIdList& pairs) {
+  for (int32_t index = 0; index + 1 < pairs.Count(); index += 2) {
+    const int32_t diagram = pairs.Item(index);
+    if (diagram == 0) continue;
+    if (TMyMDIForm* window = FindEditorWindow(diagram)) window->Control().GESetOption(kGoToState, pairs.Item(index + 1));
+  }
+}
+
+int32_t moveThroughHistory(OxuIdList* (*step)(int32_t), int32_t diagram) noexcept {
+  try {
+    OxuIdList* pairs = step(diagram);
+    followDiagrams();
+    if (pairs) {
+      returnEditors(*pairs);
+      pairs->Destroy();
+    }
+  } catch (const std::exception& error) {
+    DebugOutputC(error.what());
+  }
+  return 0;
+}
+
+void fromWindow(int32_t (*action)(int32_t), int32_t diagram) {
+  const platform::WaitCursor hourglass;
+  action(diagram);
+  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+}
+
+}  // namespace
+
+void UndoFromWindow(int32_t diagram) { fromWindow(&VL_Trovi_MakeUndo, diagram); }
+
+void RedoFromWindow(int32_t diagram) { fromWindow(&VL_Trovi_MakeRedo, diagram); }
+
+}  // namespace host
+
+extern "C" {
+
+int32_t VL_Trovi_MakeUndo(int32_t diagramId) noexcept { return host::moveThroughHistory(&Undo, diagramId); }
+
+int32_t VL_Trovi_MakeRedo(int32_t diagramId) noexcept { return host::moveThroughHistory(&Redo, diagramId); }
+
+}  // extern "C"
