@@ -81,7 +81,7 @@ GEDiagram* MyManager::BuildDiagramFromRepository(int32_t diagram) {
   TextEngine().DefaultFont = nullptr;
   session.Clean();
   ApplyHostOptions();
-  GEDiagram* built = LoadRepositoryDiagram(session, diagram, DiagramFont{fontName_, fontCharset_});
+  GEDiagram* built = LoadRepositoryDiagram(session, diagram, host::ProjectFont{fontName_, fontCharset_});
   editorDiagram_ = built ? built->GetId() : 0;
   diagramCaption_ = host::propertyText(diagram, host::editorIds().graphDiagram.caption);
   if (!built) return nullptr;
