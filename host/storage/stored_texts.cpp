@@ -88,13 +88,6 @@ void ReadFont(StoredTextReader& in, FontRecord& r) {
   in.Skip();
 }
 
-void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
-  r.width = in.ReadNumber();
-  r.height = in.ReadNumber();
-  r.x = in.ReadNumber();
-  r.y = in.ReadNumber();
-}
-
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Numbers separated by any one character.
@@ -185,6 +178,13 @@ WideString CompartmentStyleText(const CompartmentRecord& r) {
       .Picture(r.picture)
       .Raw(u"]")
       .Text();
+}
+
+void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
+  r.width = in.ReadNumber();
+  r.height = in.ReadNumber();
+  r.x = in.ReadNumber();
+  r.y = in.ReadNumber();
 }
 
 void ReadBoxLocation(const WideString& text, BoxRecord& box) {

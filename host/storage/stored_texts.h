@@ -10,6 +10,8 @@
 
 namespace host {
 
+class StoredTextReader;
+
 // `Element.style` of a node or a port: "[" shape picture "]".
 void ReadSymbolStyle(const WideString& text, hostblock::ShapeRecord& shape, hostblock::PictureRecord& picture);
 WideString SymbolStyleText(const hostblock::ShapeRecord& shape, const hostblock::PictureRecord& picture);
@@ -23,6 +25,8 @@ WideString LineStyleText(const hostblock::LineRecord& line);
 void ReadCompartmentStyle(const WideString& text, hostblock::CompartmentRecord& compartment);
 WideString CompartmentStyleText(const hostblock::CompartmentRecord& compartment);
 
+// The w;h;x;y with which the location of a node or a port begins.
+void ReadGeometry(StoredTextReader& in, hostblock::SymbolRecord& r);
 // `Element.location` of a node: w;h;x;y;requested w;requested h;alignment;
 void ReadBoxLocation(const WideString& text, hostblock::BoxRecord& box);
 WideString BoxLocationText(const hostblock::BoxRecord& box);
