@@ -27,9 +27,7 @@ GPoint StoredPosition(int32_t element) {
 }
 
 std::vector<GPoint> StoredBendPoints(int32_t edge, int32_t offsetX, int32_t offsetY) {
-  std::vector<GPoint> points = ReadBendPoints(locationOf(edge));
-  for (GPoint& p : points) p = Less(p, {offsetX, offsetY});
-  return points;
+  return ReadBendPointsLess(locationOf(edge), {offsetX, offsetY});
 }
 
 GPoint PasteOffset(const std::vector<int32_t>& nodes, GPoint mouse) {

@@ -221,6 +221,12 @@ WideString PinLocationText(const PinRecord& pin) {
       .Text();
 }
 
+std::vector<GPoint> ReadBendPointsLess(const WideString& text, GPoint offset) {
+  std::vector<GPoint> points = ReadBendPoints(text);
+  for (GPoint& p : points) p = Less(p, offset);
+  return points;
+}
+
 std::vector<GPoint> ReadBendPoints(const WideString& text) {
   std::vector<GPoint> points;
   BendPointScanner scanner(text);

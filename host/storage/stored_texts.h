@@ -36,6 +36,8 @@ WideString PinLocationText(const hostblock::PinRecord& pin);
 // Of an edge: the count, then x and y of each bend point, each number followed by one
 // separator: "2\10,20\30,40\".
 std::vector<GPoint> ReadBendPoints(const WideString& text);
+// The bend points less the offset.
+std::vector<GPoint> ReadBendPointsLess(const WideString& text, GPoint offset);
 WideString BendPointsText(const std::vector<GPoint>& points);
 
 // The point less the offset. Hand-edited values may be as large as they like: the difference
