@@ -1,5 +1,4 @@
 // The control's saved diagram written back into the stored texts.
-#include <algorithm>
 
 #include "host/editor_metamodel.h"
 #include "host/stored_diagram.h"
@@ -17,10 +16,9 @@ namespace {
 // their text.
 void storeCompartments(int32_t element, const std::vector<CompartmentRecord>& records) {
   const EditorMetamodel& ids = editorIds();
-  const std::vector<int32_t> compartments = LinkedObjects(element, ids.element.compartment);
-  for (size_t i = 0; i < std::min(records.size(), compartments.size()); ++i) {
-    StoreText(compartments[i], ids.compartment.style, CompartmentStyleText(records[i]));
-  }
+  StoreAlongLinks(element, ids.element.compartment, records, [&](int32_t compartment, const CompartmentRecord& r) {
+    StoreText(compartment, ids.compartment.style, CompartmentStyleText(r));
+  });
 }
 
 void storePin(const PinRecord& pin) {

@@ -76,7 +76,7 @@ class BlockBuilder {
     r.symbol.compartments = Compartments(edge);
     r.startRef = GetLinkedObjectId(edge, ids_.edge.start);
     r.endRef = GetLinkedObjectId(edge, ids_.edge.end);
-    for (const GPoint& p : ReadBendPoints(location)) r.points.push_back(Less(p, offset_));
+    r.points = ReadBendPointsLess(location, offset_);
     return r;
   }
 

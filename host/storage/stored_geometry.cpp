@@ -21,17 +21,13 @@ GPoint StoredPosition(int32_t element) {
   const WideString location = locationOf(element);
   if (location.empty()) return {kUnplacedCoordinate, kUnplacedCoordinate};
   StoredTextReader reader(location);
-  reader.ReadNumber();
-  reader.ReadNumber();
-  const int32_t x = reader.ReadNumber();
-  const int32_t y = reader.ReadNumber();
-  return {x, y};
+  hostblock::SymbolRecord geometry;
+  ReadGeometry(reader, geometry);
+  return {geometry.x, geometry.y};
 }
 
 std::vector<GPoint> StoredBendPoints(int32_t edge, int32_t offsetX, int32_t offsetY) {
-  std::vector<GPoint> points = ReadBendPoints(locationOf(edge));
-  for (GPoint& p : points) p = Less(p, {offsetX, offsetY});
-  return points;
+  return ReadBendPointsLess(locationOf(edge), {offsetX, offsetY});
 }
 
 GPoint PasteOffset(const std::vector<int32_t>& nodes, GPoint mouse) {

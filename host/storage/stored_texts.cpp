@@ -88,13 +88,6 @@ void ReadFont(StoredTextReader& in, FontRecord& r) {
   in.Skip();
 }
 
-void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
-  r.width = in.ReadNumber();
-  r.height = in.ReadNumber();
-  r.x = in.ReadNumber();
-  r.y = in.ReadNumber();
-}
-
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Numbers separated by any one character.
@@ -187,6 +180,13 @@ WideString CompartmentStyleText(const CompartmentRecord& r) {
       .Text();
 }
 
+void ReadGeometry(StoredTextReader& in, SymbolRecord& r) {
+  r.width = in.ReadNumber();
+  r.height = in.ReadNumber();
+  r.x = in.ReadNumber();
+  r.y = in.ReadNumber();
+}
+
 void ReadBoxLocation(const WideString& text, BoxRecord& box) {
   StoredTextReader in(text);
   ReadGeometry(in, box.symbol);
@@ -219,6 +219,12 @@ WideString PinLocationText(const PinRecord& pin) {
       .String(FractionText(pin.ry))
       .Number(pin.alignment)
       .Text();
+}
+
+std::vector<GPoint> ReadBendPointsLess(const WideString& text, GPoint offset) {
+  std::vector<GPoint> points = ReadBendPoints(text);
+  for (GPoint& p : points) p = Less(p, offset);
+  return points;
 }
 
 std::vector<GPoint> ReadBendPoints(const WideString& text) {

@@ -10,6 +10,8 @@
 
 namespace host {
 
+class StoredTextReader;
+
 // `Element.style` of a node or a port: "[" shape picture "]".
 void ReadSymbolStyle(const WideString& text, hostblock::ShapeRecord& shape, hostblock::PictureRecord& picture);
 WideString SymbolStyleText(const hostblock::ShapeRecord& shape, const hostblock::PictureRecord& picture);
@@ -23,6 +25,8 @@ WideString LineStyleText(const hostblock::LineRecord& line);
 void ReadCompartmentStyle(const WideString& text, hostblock::CompartmentRecord& compartment);
 WideString CompartmentStyleText(const hostblock::CompartmentRecord& compartment);
 
+// The w;h;x;y with which the location of a node or a port begins.
+void ReadGeometry(StoredTextReader& in, hostblock::SymbolRecord& r);
 // `Element.location` of a node: w;h;x;y;requested w;requested h;alignment;
 void ReadBoxLocation(const WideString& text, hostblock::BoxRecord& box);
 WideString BoxLocationText(const hostblock::BoxRecord& box);
@@ -32,6 +36,8 @@ WideString PinLocationText(const hostblock::PinRecord& pin);
 // Of an edge: the count, then x and y of each bend point, each number followed by one
 // separator: "2\10,20\30,40\".
 std::vector<GPoint> ReadBendPoints(const WideString& text);
+// The bend points less the offset.
+std::vector<GPoint> ReadBendPointsLess(const WideString& text, GPoint offset);
 WideString BendPointsText(const std::vector<GPoint>& points);
 
 // The point less the offset. Hand-edited values may be as large as they like: the difference

@@ -62,11 +62,10 @@ void storeCompartment(int32_t style, const CompartmentRecord& r) {
 // The i-th record goes to the style of the element's i-th compartment, when it has one.
 void storeCompartments(int32_t element, const std::vector<CompartmentRecord>& records) {
   const EditorMetamodel& ids = editorIds();
-  const std::vector<int32_t> compartments = LinkedObjects(element, ids.element.compartment);
-  for (size_t i = 0; i < records.size() && i < compartments.size(); ++i) {
-    const int32_t style = GetLinkedObjectId(compartments[i], ids.compartment.compartStyle);
-    if (style != 0) storeCompartment(style, records[i]);
-  }
+  StoreAlongLinks(element, ids.element.compartment, records, [&](int32_t compartment, const CompartmentRecord& r) {
+    const int32_t style = GetLinkedObjectId(compartment, ids.compartment.compartStyle);
+    if (style != 0) storeCompartment(style, r);
+  });
 }
 
 void storePin(const PinRecord& pin) {

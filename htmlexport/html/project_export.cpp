@@ -6,6 +6,7 @@
 
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
+#include "host/linked_objects.h"
 #include "host/property_text.h"
 #include "html/diagram_page.h"
 #include "html/html_file.h"
@@ -54,20 +55,11 @@ std::optional<fs::path> ChooseExportFolder() {
   return std::nullopt;
 }
 
-std::vector<int32_t> DiagramsOfType(int32_t type) {
-  const host::GraphDiagramIds& ids = host::editorIds().graphDiagram;
-  OxuIdList* list = GetObjectIdListByLinks(ids.cls, ids.graphDiagramType, type, 0, 0, 0, 0, 0, 0);
-  if (!list) return {};
-  std::vector<int32_t> diagrams = list->items();
-  list->Destroy();
-  return diagrams;
-}
-
 void WriteDiagramType(MyManager& manager, HtmlFile& index, int32_t type, const fs::path& folder) {
   const host::EditorMetamodel& ids = host::editorIds();
   index << "<LI>DIAGRAM TYPE " << EscapeHtml(host::propertyText(type, ids.graphDiagramType.caption))
         << "<UL TYPE=\"circle\">\r\n";
-  for (int32_t diagram : DiagramsOfType(type)) {
+  for (int32_t diagram : host::ObjectsLinkedTo(ids.graphDiagram.cls, ids.graphDiagram.graphDiagramType, type)) {
     index << "<LI><A HREF=\"" << std::to_string(diagram) << ".htm#Main\">DIAGRAM "
           << EscapeHtml(host::propertyText(diagram, ids.graphDiagram.caption)) << "</A>\r\n";
     ExportDiagramToHtml(manager, diagram, folder);

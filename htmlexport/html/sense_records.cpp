@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/my_parser.h"
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
@@ -11,8 +12,6 @@
 
 namespace pexo {
 namespace {
-
-enum LinkKind : uint8_t { kNumberedLink = 1, kHyperlink = 2, kTracedLink = 3, kAnchor = 4, kElementGroup = 5 };
 
 class SenseCollector {
  public:
@@ -50,7 +49,7 @@ class SenseCollector {
   // Addresses lead where they say; the other links lead to the diagram of their number, and
   // nowhere without one, since no page is written for anything else.
   static bool Target(const TMyParser& parser, const MarkupItem& item, TSenseRecord& record) {
-    if (item.kind == kHyperlink || item.kind == kAnchor) {
+    if (item.kind == host::TMyParser::kHyperlink || item.kind == host::TMyParser::kAnchor) {
       record.targetText = parser.ValueOf(item);
       return true;
     }

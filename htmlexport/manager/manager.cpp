@@ -77,13 +77,11 @@ void MyManager::ApplyHostOptions() {
 
 GEDiagram* MyManager::BuildDiagramFromRepository(int32_t diagram) {
   EnsureMetamodelBound();
-  repositoryDiagram_ = diagram;
   GESession& session = Session();
   TextEngine().DefaultFont = nullptr;
   session.Clean();
   ApplyHostOptions();
-  diagramType_ = GetLinkedObjectId(diagram, host::editorIds().graphDiagram.graphDiagramType);
-  GEDiagram* built = LoadRepositoryDiagram(session, diagram, DiagramFont{fontName_, fontCharset_});
+  GEDiagram* built = LoadRepositoryDiagram(session, diagram, host::ProjectFont{fontName_, fontCharset_});
   editorDiagram_ = built ? built->GetId() : 0;
   diagramCaption_ = host::propertyText(diagram, host::editorIds().graphDiagram.caption);
   if (!built) return nullptr;

@@ -59,8 +59,6 @@ class MyManager {
   std::optional<ProjectIdentity> bound_;
   WideString fontName_;
   int32_t fontCharset_ = 0;
-  int32_t repositoryDiagram_ = 0;
-  int32_t diagramType_ = 0;
   int32_t editorDiagram_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "manager/repository_diagram.h"
 
-#include "host/stored_diagram.h"
 #include "plano/diagram.h"
 #include "plano/host_format.h"
 #include "plano/session.h"
@@ -11,8 +10,8 @@ namespace {
 constexpr int32_t kFontPoints = 10;
 }
 
-GEDiagram* LoadRepositoryDiagram(GESession& session, int32_t diagram, const DiagramFont& font) {
-  host::LoadBlock load = host::BuildLoadBlock(diagram, host::ProjectFont{font.name, font.charset});
+GEDiagram* LoadRepositoryDiagram(GESession& session, int32_t diagram, const host::ProjectFont& font) {
+  host::LoadBlock load = host::BuildLoadBlock(diagram, font);
   if (!load.block) return nullptr;
   std::unique_ptr<GEDiagram> loaded = LoadDiagramForVL(session, std::move(load.block));
   if (!loaded) return nullptr;

@@ -76,10 +76,6 @@ void DefaultToolTest::walkChain() {
   head::testing::clearRecordedCalls();
 }
 
-void DefaultToolTest::removeEvents() {
-  for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
-}
-
 std::vector<int32_t> DefaultToolTest::queuedFor(const std::string& className) {
   std::vector<int32_t> diagrams;
   for (const auto& command : main_test_kit::queuedCommands()) {

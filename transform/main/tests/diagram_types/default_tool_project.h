@@ -30,7 +30,6 @@ class DefaultToolTest : public MainProjectTest {
   int32_t placeSeed(int32_t paletteBox);
   // Hands the queued commands to the stand-in engines, and forgets what they recorded.
   static void walkChain();
-  static void removeEvents();
 
   // The diagrams of the queued commands of the class, in chain order.
   static std::vector<int32_t> queuedFor(const std::string& className);

@@ -68,6 +68,10 @@ int32_t MainProjectTest::dispatchEvent(const std::string& eventClass, const std:
   return event;
 }
 
+void MainProjectTest::removeEvents() {
+  for (int32_t event : main_test_kit::objectsOf("Event")) DeleteObjectHard(event);
+}
+
 T7_Var_2 MainProjectTest::cursorOn(const std::string& className, int32_t object) {
   T7_Var_2 cursor(className);
   if (object == 0 || !cursor.setFirstToRoot(className)) {
@@ -106,10 +110,6 @@ void OpenedProjectTest::SetUp() {
   MainProjectTest::SetUp();
   openProject("Demo");
   removeEvents();
-}
-
-void OpenedProjectTest::removeEvents() {
-  for (int32_t event : main_test_kit::objectsOf("Event")) DeleteObjectHard(event);
 }
 
 }  // namespace main_testing

@@ -35,6 +35,8 @@ class MainProjectTest : public head::testing::MainWindowTest {
   static int32_t eventOf(const std::string& eventClass, const std::map<std::string, int32_t>& links);
   // The event handed to the loaded main's entry, which dispatches it; the chain is not walked.
   static int32_t dispatchEvent(const std::string& eventClass, const std::map<std::string, int32_t>& links);
+  // Deletes every event object, so that a call sees only the events the test creates.
+  static void removeEvents();
 
   // A procedure of the loaded main. As in a call by name, main starts a new session, so that
   // what the test changed in the repository is seen; this program's session follows it.
@@ -61,8 +63,6 @@ class OpenedProjectTest : public MainProjectTest {
  protected:
   main_test_kit::ToolTable toolTable() const override { return main_test_kit::projectDiagramTool("Demo"); }
   void SetUp() override;
-
-  static void removeEvents();
 };
 
 }  // namespace main_testing
