@@ -71,6 +71,7 @@ void MyNamedEntity::Rename(const WideString& newName) {
   if (newName == name_) return;
   const int32_t keptId = id();
   if (!IsRegistered()) {
+    if (model() != nullptr) model()->NoteMetamodelChange();
     name_ = newName;
     return;
   }
@@ -78,6 +79,11 @@ void MyNamedEntity::Rename(const WideString& newName) {
   name_ = newName;
   model()->RegisterEntity(this, keptId);
   model()->nameIndex().Add(name_, keptId);
+}
+
+void MyNamedEntity::SetPackage(MyPackage* package) {
+  if (model() != nullptr) model()->NoteMetamodelChange();
+  package_ = package;
 }
 
 WideString MyNamedEntity::FullName() const {

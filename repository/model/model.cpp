@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "member_names.h"
 #include "model_text.h"
 #include "repository/message_log.h"
 #include "repository/message_table.h"
@@ -74,6 +75,8 @@ void MyModel::InitMetaData() {
   linkTypes_.reserve(4096);
   views_.reserve(32);
   nameIndex_ = std::make_unique<MyIndex>(Name + u".NameTable", kTableBuckets, kTableLimit);
+  memberNames_ = std::make_unique<MyMemberNames>();
+  NoteMetamodelChange();
   entityTable_ = std::make_unique<MyHashTable>(Name + u".EntityTable", kTableBuckets, kTableChainLength, kTableLimit);
   metamodelCounter = 0;
   secondCounter = kFirstSecondId;
@@ -174,6 +177,7 @@ void MyModel::RegisterOldIdentifier(int8_t category, int32_t id) {
 }
 
 void MyModel::RegisterEntity(MyEntity* entity, int32_t id) {
+  if (entity->category() != myCat_Object) NoteMetamodelChange();
   if (id != 0) {
     RegisterOldIdentifier(entity->category(), id);
   } else {
@@ -196,6 +200,7 @@ void MyModel::RegisterEntity(MyEntity* entity, int32_t id) {
 void MyModel::DeRegisterEntity(int32_t id) {
   MyEntity* entity = GetEntityById(myCat_None, id);
   if (entity == nullptr) return;
+  if (entity->category() != myCat_Object) NoteMetamodelChange();
   entityTable_->RemoveInteger(id);
   RemoveFromCategoryList(entity);
 }

@@ -60,6 +60,7 @@ void MyObjType::DetachFromModel() {
   // A link type that reaches a missing type cannot be used; the pair goes with the type.
   while (!linkTypes_.empty()) {
     MyLinkType* last = linkTypes_.back();
+    NoteMemberChange();
     linkTypes_.pop_back();
     delete last;
   }
@@ -85,11 +86,31 @@ bool MyObjType::UsesLinkType(int32_t id) {
   return model_detail::VisitTypeChain(*this, [&](const MyObjType& level) { return HasId(level.linkTypes_, id); });
 }
 
-void MyObjType::RemovePropType(int32_t id) { RemoveFirstWithId(propTypes_, id); }
+void MyObjType::AddPropType(MyPropType* propType) {
+  NoteMemberChange();
+  propTypes_.push_back(propType);
+}
+
+void MyObjType::RemovePropType(int32_t id) {
+  NoteMemberChange();
+  RemoveFirstWithId(propTypes_, id);
+}
 
 bool MyObjType::UsesPropertyTypeDirectly(int32_t id) const { return HasId(propTypes_, id); }
 
-void MyObjType::RemoveLinkType(int32_t id) { RemoveFirstWithId(linkTypes_, id); }
+void MyObjType::AddLinkType(MyLinkType* linkType) {
+  NoteMemberChange();
+  linkTypes_.push_back(linkType);
+}
+
+void MyObjType::RemoveLinkType(int32_t id) {
+  NoteMemberChange();
+  RemoveFirstWithId(linkTypes_, id);
+}
+
+void MyObjType::NoteMemberChange() {
+  if (model() != nullptr) model()->NoteMetamodelChange();
+}
 
 bool MyObjType::ExtendsExtends(const MyObjType* other) const {
   return other != nullptr &&

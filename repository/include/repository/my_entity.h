@@ -67,7 +67,7 @@ class OXU_REP_API MyNamedEntity : public MyEntity {
   bool IsReadOnly() const;
 
   MyPackage* package() const { return package_; }
-  void SetPackage(MyPackage* package) { package_ = package; }
+  void SetPackage(MyPackage* package);
 
   WideString Description;
   WideString VisibleName;

@@ -16,6 +16,7 @@ class MyIdList;
 class MyImportProcess;
 class MyIndex;
 class MyLinkType;
+class MyMemberNames;
 class MyObjType;
 class MyObject;
 class MyPropType;
@@ -57,6 +58,12 @@ class OXU_REP_API MyModel {
   MyIndex& nameIndex() const { return *nameIndex_; }
   MyHashTable& entityTable() const { return *entityTable_; }
   MyHeap& heap() const { return *heap_; }
+  MyMemberNames& memberNames() const { return *memberNames_; }
+
+  // Moves on with every change of a type's name, package, members or registration, so that
+  // what was derived from the metamodel (the member names) is known to be out of date.
+  uint64_t metamodelVersion() const { return metamodelVersion_; }
+  void NoteMetamodelChange() { ++metamodelVersion_; }
 
   const std::vector<MyPackage*>& packages() const { return packages_; }
   const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
@@ -123,6 +130,8 @@ class OXU_REP_API MyModel {
   std::vector<MyView*> views_;
   std::unique_ptr<MyHashTable> entityTable_;
   std::unique_ptr<MyIndex> nameIndex_;
+  std::unique_ptr<MyMemberNames> memberNames_;
+  uint64_t metamodelVersion_ = 0;
   std::unique_ptr<MyHeap> heap_;
   bool destroying_ = false;
   int32_t intervalStart_ = 0;

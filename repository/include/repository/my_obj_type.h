@@ -25,11 +25,11 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   bool UsesLinkType(int32_t id) override;
 
   const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
-  void AddPropType(MyPropType* propType) { propTypes_.push_back(propType); }
+  void AddPropType(MyPropType* propType);
   void RemovePropType(int32_t id);
   bool UsesPropertyTypeDirectly(int32_t id) const;
   const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
-  void AddLinkType(MyLinkType* linkType) { linkTypes_.push_back(linkType); }
+  void AddLinkType(MyLinkType* linkType);
   void RemoveLinkType(int32_t id);
 
   MyObjType* superType() const { return superType_; }
@@ -63,6 +63,8 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   bool AbstractType = false;
 
  private:
+  // Tells the model that the member lists it may have filed by name changed.
+  void NoteMemberChange();
   static constexpr size_t kInstanceRoom = 1000000;
   std::vector<MyLinkType*> AggregateCandidates();
   int32_t TotalInstanceNum(size_t depth) const;

@@ -4,6 +4,7 @@
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
 #include "interface/session/session.h"
+#include "model/member_names.h"
 #include "model/type_chain.h"
 #include "repository/my_index.h"
 #include "repository/my_link_type.h"
@@ -17,26 +18,10 @@ namespace repif {
 
 namespace {
 
-// A name split at its last "::": the package path before it and the short name after it; a
-// name without one is all short name. Views into the caller's text, so lookups copy nothing.
-struct QualifiedName {
-  std::u16string_view whole;
-  std::u16string_view packagePath;
-  std::u16string_view shortName;
-};
+using model_detail::QualifiedName;
 
 QualifiedName Split(const char16_t* text) {
-  QualifiedName name;
-  name.whole = text != nullptr ? std::u16string_view(text) : std::u16string_view();
-  name.shortName = name.whole;
-  for (size_t i = name.whole.size(); i-- > 1;) {
-    if (name.whole[i] == u':' && name.whole[i - 1] == u':') {
-      name.packagePath = name.whole.substr(0, i - 1);
-      name.shortName = name.whole.substr(i + 1);
-      break;
-    }
-  }
-  return name;
+  return model_detail::SplitQualified(text != nullptr ? std::u16string_view(text) : std::u16string_view());
 }
 
 // Hands the entity's full name to use. Outside any package the full name is the name itself,
@@ -72,16 +57,18 @@ int32_t FindGlobally(int8_t category, const QualifiedName& name) {
 }
 
 // Among the members of the type and then of each super type, nearest first, the first that
-// fits the name; so an own member hides an inherited one of the same name. The chain and the
-// member lists are read in place: a lookup builds no list of candidates.
-template <typename Members>
-int32_t FindInTypeChain(const MyObjType& type, const QualifiedName& name, Members members) {
+// fits the name; so an own member hides an inherited one of the same name. Each level offers
+// only its members filed under the short name, in its own order, so the answer is the one a
+// walk over every member would give.
+int32_t FindInTypeChain(const MyObjType& type, const QualifiedName& name, MyMemberNames::Kind kind) {
+  MyModel* model = ConnectedModel();
+  if (model == nullptr) return 0;
   int32_t found = 0;
   model_detail::VisitTypeChain(type, [&](const MyObjType& level) {
-    for (const MyNamedEntity* member : members(level)) {
-      const MyNamedEntity* entity = AnyTypeOf(member->id());
+    for (int32_t id : model->memberNames().Candidates(*model, level, kind, name.shortName)) {
+      const MyNamedEntity* entity = AnyTypeOf(id);
       if (entity != nullptr && Fits(*entity, name)) {
-        found = member->id();
+        found = id;
         return true;
       }
     }
@@ -90,12 +77,11 @@ int32_t FindInTypeChain(const MyObjType& type, const QualifiedName& name, Member
   return found;
 }
 
-template <typename Members>
-int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* text, Members members) {
+int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* text, MyMemberNames::Kind kind) {
   const QualifiedName name = Split(text);
   if (objectTypeId == 0) return FindGlobally(category, name);
   const MyObjType* type = ObjTypeOf(objectTypeId);
-  return type != nullptr ? FindInTypeChain(*type, name, members) : 0;
+  return type != nullptr ? FindInTypeChain(*type, name, kind) : 0;
 }
 
 // A type of any category, or else the type of an object.
@@ -123,15 +109,13 @@ int32_t GetObjectTypeIdByName(const char16_t* name) {
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
-    return FindInObjectType(myCat_LinkType, objectTypeId, name,
-                            [](const MyObjType& level) -> const auto& { return level.linkTypes(); });
+    return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
   });
 }
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return FindInObjectType(myCat_PropType, objectTypeId, name,
-                            [](const MyObjType& level) -> const auto& { return level.propTypes(); });
+    return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
   });
 }
 
