@@ -85,22 +85,21 @@ bool TSingleMemStream::HasBytes(int64_t count) {
   return false;
 }
 
-namespace {
-
-// The length that fits a 16-bit count; a wide text is never cut inside a surrogate pair.
-size_t fittingLength(const WideString& text) {
-  size_t n = std::min<size_t>(text.size(), TSingleMemStream::kMaxStringCount);
+size_t TSingleMemStream::FittingLength(const WideString& text) {
+  size_t n = std::min<size_t>(text.size(), kMaxStringCount);
   if (n < text.size() && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
   return n;
 }
 
-size_t fittingLength(const std::string& text) {
-  return std::min<size_t>(text.size(), TSingleMemStream::kMaxStringCount);
+size_t TSingleMemStream::FittingLength(const std::string& text) {
+  return std::min<size_t>(text.size(), kMaxStringCount);
 }
+
+namespace {
 
 template <typename Text>
 size_t lengthToWrite(const Text& text, const char* kind) {
-  const size_t n = fittingLength(text);
+  const size_t n = TSingleMemStream::FittingLength(text);
   if (n < text.size()) {
     plano::LogWarning(std::string(kind) + " text of " + std::to_string(text.size()) + " units cut to " +
                       std::to_string(n) + " to fit its 16-bit count");

@@ -32,9 +32,8 @@ constexpr int32_t kPlainFontHeight = -16;
 // The block's 16-bit count cannot hold a longer text: the block gets its beginning, the
 // repository keeps it whole.
 WideString fittingText(const WideString& text, int32_t element) {
-  if (text.size() <= size_t(TSingleMemStream::kMaxStringCount)) return text;
-  size_t length = TSingleMemStream::kMaxStringCount;
-  if (text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
+  const size_t length = TSingleMemStream::FittingLength(text);
+  if (length == text.size()) return text;
   WriteLogEntry(kLogLine,
                 u"The compartment text of element " + platform::IntToStr(element) + u" has " +
                     platform::IntToStr(int64_t(text.size())) + u" characters; the editor shows the first " +

@@ -15,6 +15,10 @@ class PLANO_API TSingleMemStream {
   static constexpr int32_t kChunk = 32768;
   // The largest count a string's 16-bit count field holds.
   static constexpr int32_t kMaxStringCount = 65535;
+  // The length of the text that a string's count holds; a wide text is never cut inside a
+  // surrogate pair.
+  static size_t FittingLength(const WideString& text);
+  static size_t FittingLength(const std::string& text);
 
   enum Error : uint32_t {
     kNoError = 0,
