@@ -2,27 +2,19 @@
 // the main transformation library of the runtime folder: a project created from a tool opens
 // its project diagram, boxes and a line are drawn from the palette, and they come back the
 // same after the diagram was saved, closed and opened again.
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "head/lifecycle.h"
-#include "head/window_access.h"
 #include "host/editor_metamodel.h"
 #include "host/trovi.h"
-#include "main_test_kit/tool_fixture.h"
 #include "platform/path.h"
-#include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
-#include "repository/testing_hooks.h"
-#include "support/host_project.h"
+#include "support/road_fixture.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -34,114 +26,7 @@ using namespace main_test_kit;
 using host::EditorControl;
 using host::TMyMDIForm;
 
-struct BoxPlace {
-  int32_t x, y, width, height;
-  bool operator==(const BoxPlace&) const = default;
-};
-
-class MainRoadTest : public ::testing::Test {
- protected:
-  // The tool's folder and the project made from it; the runtime folder's transformations run.
-  void createProjectFrom(const fs::path& toolFolder) {
-    const fs::path here = fs::current_path();
-    SetSoftwareRootForTesting(platform::fromUtf8(here.string()));
-    copyToolIntoProject(toolFolder, here / "Project");
-    ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
-    main.runtime = platform::runtimeFolder();
-    main.repository = (here / "Project").string();
-    main.tool = toolFolder.string();
-    main.name = "Road";
-    head::setMainWindow(&main, qApp, QGuiApplication::primaryScreen());
-    host::setEditorControlFactory(nullptr);
-    VL_Trovi_Init();
-    ASSERT_TRUE(VL_Mavo_CreateProject());
-    QApplication::sendPostedEvents();
-  }
-
-  void TearDown() override {
-    VL_Trovi_CloseProject();
-    VL_Trovi_Close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    head::setMainWindow(nullptr, nullptr, nullptr);
-    SaveRequest(12);
-    DisconnectRepository4();
-    SetSoftwareRootForTesting(u"");
-  }
-
-  static TMyMDIForm* onlyWindow() {
-    const std::vector<TMyMDIForm*>& windows = host::EditorWindows();
-    EXPECT_EQ(windows.size(), 1u);
-    return windows.empty() ? nullptr : windows.front();
-  }
-
-  // The press and release of the left button at a place of the diagram, as the user makes them.
-  static void drag(TMyMDIForm* window, QPoint from, QPoint to) {
-    QWidget* control = window->Control().widget();
-    auto* area = qobject_cast<QAbstractScrollArea*>(control);
-    if (!area) area = control->findChild<QAbstractScrollArea*>();
-    ASSERT_NE(area, nullptr);
-    QWidget* viewport = area->viewport();
-    const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-      QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-      QApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    if (from != to) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(viewport->mapToGlobal(to)), Qt::NoButton,
-                       Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(viewport, &move);
-    }
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    QApplication::sendPostedEvents();
-  }
-
-  // A box drawn with the palette button at the place; it appears centred there.
-  static int32_t drawBox(TMyMDIForm* window, QToolButton* button, QPoint at) {
-    const std::vector<int32_t> before = boxes(window);
-    button->click();
-    drag(window, at, at);
-    const std::vector<int32_t> after = boxes(window);
-    EXPECT_EQ(after.size(), before.size() + 1);
-    if (after.size() != before.size() + 1) return 0;
-    const BoxPlace place = placeOf(window, after.back());
-    EXPECT_EQ(QPoint(place.x + place.width / 2, place.y + place.height / 2), at);
-    return after.back();
-  }
-
-  static std::vector<int32_t> boxes(TMyMDIForm* window) {
-    std::vector<int32_t> found;
-    EditorControl& control = window->Control();
-    for (int32_t index = 0; index < control.GEDiagramGetBoxCount(window->EditorDiagram); ++index) {
-      found.push_back(control.GEDiagramGetBox(window->EditorDiagram, index));
-    }
-    return found;
-  }
-  static BoxPlace placeOf(TMyMDIForm* window, int32_t box) {
-    EditorControl& control = window->Control();
-    return {control.GESymbolGetPositionX(box), control.GESymbolGetPositionY(box), control.GEBoxGetSizeX(box),
-            control.GEBoxGetSizeY(box)};
-  }
-  static std::vector<int32_t> elementsOf(TMyMDIForm* window, const std::vector<int32_t>& symbols) {
-    std::vector<int32_t> elements;
-    for (const int32_t symbol : symbols) elements.push_back(window->Control().GESymbolGetExtId(symbol));
-    return elements;
-  }
-
-  HostMainWindow main;
-};
-
-// A tool whose project diagram type offers a box type and a line type joining two boxes.
-ToolTable roadTool() {
-  ToolTable table = projectDiagramTool("");
-  table.elemTypes.push_back({"NodeType", "Process", "projectDiagram", {}, {}});
-  table.elemTypes.push_back({"EdgeType", "Flow", "projectDiagram", {}, {}});
-  table.pairs.push_back({"Flow", "Process", "Process"});
-  table.palette.push_back({"projectDiagram", "Process", "Process"});
-  table.palette.push_back({"projectDiagram", "Flow", "Flow"});
-  table.styles.push_back({"Process", "ProcessStyle"});
-  table.styles.push_back({"Flow", "FlowStyle"});
-  return table;
-}
+using MainRoadTest = RoadTest;
 
 TEST_F(MainRoadTest, ANewProjectFromTheDefaultToolOpensItsProjectDiagram) {
   createProjectFrom(fs::path(platform::runtimeFolder()) / "Tools" / "Default");

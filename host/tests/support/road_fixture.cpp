@@ -1,0 +1,146 @@
+#include "support/road_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "head/lifecycle.h"
+#include "head/window_access.h"
+#include "host/editor_metamodel.h"
+#include "host/trovi.h"
+#include "platform/path.h"
+#include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
+#include "window/diagram_window.h"
+#include "window/editor_windows.h"
+
+namespace host_testing {
+
+namespace fs = std::filesystem;
+using namespace main_test_kit;
+using host::EditorControl;
+using host::TMyMDIForm;
+
+namespace {
+
+QWidget* viewportOf(TMyMDIForm* window) {
+  QWidget* control = window->Control().widget();
+  auto* area = qobject_cast<QAbstractScrollArea*>(control);
+  if (!area) area = control->findChild<QAbstractScrollArea*>();
+  return area ? area->viewport() : nullptr;
+}
+
+void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &event);
+}
+
+}  // namespace
+
+void RoadTest::createProjectFrom(const fs::path& toolFolder) {
+  const fs::path here = fs::current_path();
+  SetSoftwareRootForTesting(platform::fromUtf8(here.string()));
+  copyToolIntoProject(toolFolder, here / "Project");
+  ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
+  main.runtime = platform::runtimeFolder();
+  main.repository = (here / "Project").string();
+  main.tool = toolFolder.string();
+  main.name = "Road";
+  head::setMainWindow(&main, qApp, QGuiApplication::primaryScreen());
+  host::setEditorControlFactory(nullptr);
+  VL_Trovi_Init();
+  ASSERT_TRUE(VL_Mavo_CreateProject());
+  QApplication::sendPostedEvents();
+}
+
+void RoadTest::TearDown() {
+  VL_Trovi_CloseProject();
+  VL_Trovi_Close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  head::setMainWindow(nullptr, nullptr, nullptr);
+  SaveRequest(12);
+  DisconnectRepository4();
+  SetSoftwareRootForTesting(u"");
+}
+
+TMyMDIForm* RoadTest::onlyWindow() {
+  const std::vector<TMyMDIForm*>& windows = host::EditorWindows();
+  EXPECT_EQ(windows.size(), 1u);
+  return windows.empty() ? nullptr : windows.front();
+}
+
+void RoadTest::drag(TMyMDIForm* window, QPoint from, QPoint to) {
+  QWidget* viewport = viewportOf(window);
+  ASSERT_NE(viewport, nullptr);
+  sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  if (from != to) sendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  sendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  QApplication::sendPostedEvents();
+}
+
+void RoadTest::click(TMyMDIForm* window, QPoint at, Qt::MouseButton button) {
+  QWidget* viewport = viewportOf(window);
+  ASSERT_NE(viewport, nullptr);
+  sendMouse(viewport, QEvent::MouseButtonPress, at, button, button);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  QApplication::sendPostedEvents();
+}
+
+void RoadTest::doubleClick(TMyMDIForm* window, QPoint at) {
+  QWidget* viewport = viewportOf(window);
+  ASSERT_NE(viewport, nullptr);
+  sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  sendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  QApplication::sendPostedEvents();
+}
+
+int32_t RoadTest::drawBox(TMyMDIForm* window, QToolButton* button, QPoint at) {
+  const std::vector<int32_t> before = boxes(window);
+  button->click();
+  drag(window, at, at);
+  const std::vector<int32_t> after = boxes(window);
+  EXPECT_EQ(after.size(), before.size() + 1);
+  if (after.size() != before.size() + 1) return 0;
+  const BoxPlace place = placeOf(window, after.back());
+  EXPECT_EQ(QPoint(place.x + place.width / 2, place.y + place.height / 2), at);
+  return after.back();
+}
+
+std::vector<int32_t> RoadTest::boxes(TMyMDIForm* window) {
+  std::vector<int32_t> found;
+  EditorControl& control = window->Control();
+  for (int32_t index = 0; index < control.GEDiagramGetBoxCount(window->EditorDiagram); ++index) {
+    found.push_back(control.GEDiagramGetBox(window->EditorDiagram, index));
+  }
+  return found;
+}
+
+BoxPlace RoadTest::placeOf(TMyMDIForm* window, int32_t box) {
+  EditorControl& control = window->Control();
+  return {control.GESymbolGetPositionX(box), control.GESymbolGetPositionY(box), control.GEBoxGetSizeX(box),
+          control.GEBoxGetSizeY(box)};
+}
+
+std::vector<int32_t> RoadTest::elementsOf(TMyMDIForm* window, const std::vector<int32_t>& symbols) {
+  std::vector<int32_t> elements;
+  for (const int32_t symbol : symbols) elements.push_back(window->Control().GESymbolGetExtId(symbol));
+  return elements;
+}
+
+ToolTable roadTool() {
+  ToolTable table = projectDiagramTool("");
+  table.elemTypes.push_back({"NodeType", "Process", "projectDiagram", {}, {}});
+  table.elemTypes.push_back({"EdgeType", "Flow", "projectDiagram", {}, {}});
+  table.pairs.push_back({"Flow", "Process", "Process"});
+  table.palette.push_back({"projectDiagram", "Process", "Process"});
+  table.palette.push_back({"projectDiagram", "Flow", "Flow"});
+  table.styles.push_back({"Process", "ProcessStyle"});
+  table.styles.push_back({"Flow", "FlowStyle"});
+  return table;
+}
+
+}  // namespace host_testing

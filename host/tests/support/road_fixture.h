@@ -1,0 +1,56 @@
+#pragma once
+// The whole product offscreen, with the registered editor control and the main transformation
+// library of the runtime folder: a project made from a tool folder opens its project diagram,
+// and the test works its windows with the mouse as a user does.
+#include <QPoint>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "main_test_kit/tool_fixture.h"
+#include "support/host_project.h"
+
+class QToolButton;
+
+namespace host {
+class TMyMDIForm;
+}
+
+namespace host_testing {
+
+struct BoxPlace {
+  int32_t x, y, width, height;
+  bool operator==(const BoxPlace&) const = default;
+};
+
+class RoadTest : public ::testing::Test {
+ protected:
+  // The tool's folder and the project made from it; the runtime folder's transformations run.
+  void createProjectFrom(const std::filesystem::path& toolFolder);
+  void TearDown() override;
+
+  static host::TMyMDIForm* onlyWindow();
+
+  // The press and release of a mouse button at a place of the diagram, as the user makes them;
+  // the left button is dragged when the places differ. Posted events are handled after.
+  static void drag(host::TMyMDIForm* window, QPoint from, QPoint to);
+  static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button);
+  static void doubleClick(host::TMyMDIForm* window, QPoint at);
+
+  // A box drawn with the palette button at the place; it appears centred there.
+  static int32_t drawBox(host::TMyMDIForm* window, QToolButton* button, QPoint at);
+
+  static std::vector<int32_t> boxes(host::TMyMDIForm* window);
+  static BoxPlace placeOf(host::TMyMDIForm* window, int32_t box);
+  static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
+
+  HostMainWindow main;
+};
+
+// A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
+// two of its boxes.
+main_test_kit::ToolTable roadTool();
+
+}  // namespace host_testing
