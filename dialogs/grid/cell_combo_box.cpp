@@ -128,7 +128,7 @@ void showComboCell(CellComboBox& control, const VTableCell& cell, const ComboBox
   QStringList shown;
   for (int i = 0; i < control.count(); ++i) shown << control.itemText(i);
   if (shown != texts) {
-    control.clear();
+    if (control.count() > 0) control.clear();
     control.addItems(texts);
   }
   const QString value = platform::toQString(cell.getValue());

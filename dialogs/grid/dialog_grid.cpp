@@ -67,12 +67,11 @@ DialogGrid::DialogGrid(QWidget* parent, DialogForm& dialogForm, const metamodel:
   for (int32_t i = 0; i < table.vTableRow().count(); ++i) {
     const metamodel::VTableRow row = table.vTableRow().at(i);
     if (row.hasDeleted() && row.getDeleted()) continue;
-    const int shown = static_cast<int>(shownRows_.size());
+    if (row == remembered) selected = static_cast<int>(shownRows_.size());
     shownRows_.push_back(row);
-    insertRowAfter(shown - 1);
-    buildRowCells(shown, row);
-    if (row == remembered) selected = shown;
   }
+  appendRows(static_cast<int>(shownRows_.size()));
+  for (int shown = 0; shown < dataRowCount(); ++shown) buildRowCells(shown, shownRows_[shown]);
   if (selected < dataRowCount()) selectDataRow(selected);
 }
 
@@ -99,9 +98,13 @@ metamodel::VTableColumnType DialogGrid::cellColumnType(const metamodel::VTableCe
 }
 
 metamodel::TableComponent DialogGrid::cellComponent(const metamodel::VTableCell& cell) const {
+  return cellComponent(cell, cellColumnType(cell));
+}
+
+metamodel::TableComponent DialogGrid::cellComponent(const metamodel::VTableCell& cell,
+                                                    const metamodel::VTableColumnType& column) const {
   if (cell.componentType().count() > 0) return cell.componentType().at(0);
   if (cell.component().count() > 0) return cell.component().at(0);
-  const auto column = cellColumnType(cell);
   if (column.isId(0)) return {};
   if (column.defaultComponentType().count() > 0) return column.defaultComponentType().at(0);
   if (column.defaultComponent().count() > 0) return column.defaultComponent().at(0);
@@ -192,8 +195,9 @@ void DialogGrid::buildRowCells(int dataRow, const metamodel::VTableRow& row) {
   const auto cells = row.vTableCell();
   for (int column = 0; column < dataColumnCount() && column < cells.count(); ++column) {
     const metamodel::VTableCell cell = cells.at(column);
-    const auto component = cellComponent(cell);
-    const bool editable = cellEditable(cellColumnType(cell), component);
+    const auto columnType = cellColumnType(cell);
+    const auto component = cellComponent(cell, columnType);
+    const bool editable = cellEditable(columnType, component);
     QWidget* control = cellControl(dataRow, column);
     if (control && !fitsCell(control, wantedKind(component, editable), editable)) {
       // The cell's component or its editability changed since the control was made.

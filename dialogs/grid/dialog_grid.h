@@ -47,6 +47,8 @@ class DialogGrid : public VerticalTable {
   void selectedRowChanged(int oldDataRow, int newDataRow) override;
 
  private:
+  metamodel::TableComponent cellComponent(const metamodel::VTableCell& cell,
+                                          const metamodel::VTableColumnType& column) const;
   bool cellEditable(const metamodel::VTableColumnType& column, const metamodel::TableComponent& component) const;
   QWidget* makeCellControl(const metamodel::VTableCell& cell, const metamodel::TableComponent& component,
                            bool editable, int dataColumn);

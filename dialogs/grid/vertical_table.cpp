@@ -123,10 +123,33 @@ void VerticalTable::insertRowAfter(int dataRow) {
   restructuring_ = true;
   cells_.insert(cells_.begin() + newRow, std::vector<QWidget*>(dataColumnCount(), nullptr));
   insertRow(newRow);
-  setRowHeight(newRow, kDataRowHeight);
-  setVerticalHeaderItem(newRow, new QTableWidgetItem(QString()));
+  addGridRows(newRow, 1);
   if (!wasEmpty && newRow <= selectedRow_) ++selectedRow_;
   restructuring_ = false;
+  rowsAdded(wasEmpty);
+}
+
+// A table of thousands of rows is filled in one step: row by row, every insertion would move
+// the selection and touch the selected row's controls again.
+void VerticalTable::appendRows(int count) {
+  if (count <= 0) return;
+  const int first = dataRowCount();
+  restructuring_ = true;
+  cells_.resize(cells_.size() + count, std::vector<QWidget*>(dataColumnCount(), nullptr));
+  setRowCount(first + count);
+  addGridRows(first, count);
+  restructuring_ = false;
+  rowsAdded(first == 0);
+}
+
+void VerticalTable::addGridRows(int firstRow, int count) {
+  for (int row = firstRow; row < firstRow + count; ++row) {
+    setRowHeight(row, kDataRowHeight);
+    setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
+  }
+}
+
+void VerticalTable::rowsAdded(bool wasEmpty) {
   if (wasEmpty) {
     if (deleteButton_) deleteButton_->setEnabled(true);
     selectedRow_ = 0;

@@ -40,6 +40,8 @@ class VerticalTable : public QTableWidget {
   void placeCellControl(int dataRow, int dataColumn, QWidget* control);
   QWidget* cellParent() const { return viewport(); }
   void insertRowAfter(int dataRow);
+  // The same as inserting the rows one by one after the last, in one step.
+  void appendRows(int count);
   // Destroys the row's controls; the row below (or the new last row) becomes the selected one.
   void deleteRow(int dataRow);
   void setDeleteButton(QWidget* button);
@@ -61,6 +63,8 @@ class VerticalTable : public QTableWidget {
  private:
   void currentCellMoved(int row, int column);
   void moveSelectionTo(int dataRow, int dataColumn);
+  void addGridRows(int firstRow, int count);
+  void rowsAdded(bool wasEmpty);
   void notifySelectedRow(int oldDataRow, int newDataRow);
   void updateCellControls();
   void updateCellControl(int dataRow, int dataColumn);
