@@ -2,13 +2,10 @@
 // pop-up opens the specification diagram in a window of its own; a "Diagram Type" box drawn
 // there puts its diagram type on the project diagram's palette; saved, closed and reopened, box
 // and palette entry are still there, and a double click on the box opens its diagram.
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +23,6 @@ namespace host_testing {
 namespace {
 
 namespace fs = std::filesystem;
-using main_test_kit::attrOf;
 using main_test_kit::partnersOf;
 using host::TMyMDIForm;
 
@@ -37,26 +33,10 @@ class DefaultToolRoadTest : public RoadTest {
   // The specification diagram, opened from the project diagram's pop-up in a window of its own.
   static TMyMDIForm* openSpecificationDiagram(TMyMDIForm* project) {
     click(project, kEmptyPlace, Qt::RightButton);
-    if (!choosePopUpItem(project, "Specification Diagram")) return nullptr;
-    QApplication::sendPostedEvents();
-    const std::vector<int32_t> diagrams = partnersOf(diagramTypeById("specificationDgr"), "graphDiagram");
+    choosePopUpItem(project, "Specification Diagram");
+    const int32_t type = main_test_kit::objectsById("GraphDiagramType").at("specificationDgr");
+    const std::vector<int32_t> diagrams = partnersOf(type, "graphDiagram");
     return diagrams.size() == 1 ? host::FindEditorWindow(diagrams.front()) : nullptr;
-  }
-
-  static bool choosePopUpItem(TMyMDIForm* window, const QString& caption) {
-    for (QAction* item : window->UserMenu().actions()) {
-      if (item->text() != caption) continue;
-      item->trigger();
-      return true;
-    }
-    return false;
-  }
-
-  static int32_t diagramTypeById(const std::string& id) {
-    for (const int32_t type : main_test_kit::objectsOf("GraphDiagramType")) {
-      if (attrOf(type, "id") == id) return type;
-    }
-    return 0;
   }
 
   static QToolButton* paletteButton(TMyMDIForm* window, const std::u16string& caption) {
