@@ -3,8 +3,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "head/lifecycle.h"
 #include "head/window_access.h"
@@ -95,6 +98,29 @@ void RoadTest::doubleClick(TMyMDIForm* window, QPoint at) {
   sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   sendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
   sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  QApplication::sendPostedEvents();
+}
+
+std::vector<std::string> RoadTest::shownPopUpMenu(TMyMDIForm* window) {
+  std::vector<std::string> captions;
+  const QMenu& menu = window->UserMenu();
+  if (!menu.isVisible()) return captions;
+  for (const QAction* item : menu.actions()) captions.push_back(item->text().toStdString());
+  return captions;
+}
+
+void RoadTest::choosePopUpItem(TMyMDIForm* window, const std::string& caption) {
+  QMenu& menu = window->UserMenu();
+  ASSERT_TRUE(menu.isVisible()) << "no pop-up menu shows";
+  const QList<QAction*> items = menu.actions();
+  const auto item = std::find_if(items.begin(), items.end(), [&](const QAction* action) {
+    return !action->isSeparator() && action->text().toStdString() == caption;
+  });
+  ASSERT_NE(item, items.end()) << "the pop-up menu has no item \"" << caption << "\"";
+  const QPoint at = menu.actionGeometry(*item).center();
+  sendMouse(&menu, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(&menu, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(menu.isVisible());
   QApplication::sendPostedEvents();
 }
 

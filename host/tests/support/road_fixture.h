@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "main_test_kit/tool_fixture.h"
@@ -38,6 +39,13 @@ class RoadTest : public ::testing::Test {
   static void drag(host::TMyMDIForm* window, QPoint from, QPoint to);
   static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button);
   static void doubleClick(host::TMyMDIForm* window, QPoint at);
+
+  // The captions of the pop-up menu that a right click made the window show, in order, a
+  // separator as ""; empty when no menu shows.
+  static std::vector<std::string> shownPopUpMenu(host::TMyMDIForm* window);
+  // The user clicks the item of the shown pop-up menu that has the caption; the menu closes and
+  // posted events are handled after.
+  static void choosePopUpItem(host::TMyMDIForm* window, const std::string& caption);
 
   // A box drawn with the palette button at the place; it appears centred there.
   static int32_t drawBox(host::TMyMDIForm* window, QToolButton* button, QPoint at);

@@ -21,6 +21,8 @@ class ToolFolder : public main_testing::MainProjectTest {
     table.styles = {{"Class", "ClassStyle"}, {"Association", "AssociationStyle"}};
     table.compartTypes = {{"Class", "Name", {{"procCompose", "record_text_hook"}}}};
     table.popUps = {{"Class", "Delete", "delete"}};
+    table.compartStyles = {{"Name", "NameStyle"}};
+    table.navigations = {{"Class", "classes"}};
     return table;
   }
 };
@@ -54,9 +56,15 @@ TEST_F(ToolFolder, HoldsEveryRowOfTheTable) {
   const std::vector<int32_t> compartTypes = partnersOf(type, "compartType");
   ASSERT_EQ(compartTypes.size(), 1u);
   EXPECT_EQ(attrOf(compartTypes.front(), "procCompose"), "record_text_hook");
+  const std::vector<int32_t> compartStyles = partnersOf(compartTypes.front(), "compartStyle");
+  ASSERT_EQ(compartStyles.size(), 1u);
+  EXPECT_EQ(attrOf(compartStyles.front(), "id"), "NameStyle");
+  EXPECT_EQ(partnersOf(type, "navigation_target"), std::vector<int32_t>{classes});
   const std::vector<int32_t> menus = partnersOf(type, "popUpDiagram");
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(attrOf(partnersOf(menus.front(), "popUpElement").front(), "procedure_name"), "delete");
+  const int32_t item = partnersOf(menus.front(), "popUpElement").front();
+  EXPECT_EQ(attrOf(item, "procedure_name"), "delete");
+  EXPECT_EQ(attrOf(item, "visibility"), "true");
 }
 
 }  // namespace

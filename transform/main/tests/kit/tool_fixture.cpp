@@ -99,6 +99,17 @@ void buildStylesAndCompartments(const ToolTable& table, ToolObjects& objects) {
     link("ElemType", "compartType", objectOf(objects.elemTypes, row.elemType, "element type"), compartType);
     objects.compartTypes[row.id] = compartType;
   }
+  for (const CompartStyleRow& row : table.compartStyles) {
+    const int32_t style = createWithId("CompartStyle", row.id);
+    link("CompartType", "compartStyle", objectOf(objects.compartTypes, row.compartType, "compartment type"), style);
+  }
+}
+
+void buildNavigations(const ToolTable& table, const ToolObjects& objects) {
+  for (const NavigationRow& row : table.navigations) {
+    link("ElemType", "navigation_target", objectOf(objects.elemTypes, row.elemType, "element type"),
+         objectOf(objects.diagramTypes, row.diagramType, "diagram type"));
+  }
 }
 
 void buildPopUps(const ToolTable& table, const ToolObjects& objects) {
@@ -112,6 +123,7 @@ void buildPopUps(const ToolTable& table, const ToolObjects& objects) {
     const int32_t item = createObject("PopUpElement");
     setAttr(item, "caption", row.caption);
     setAttr(item, "procedure_name", row.procedure);
+    setAttr(item, "visibility", "true");
     link("PopUpDiagram", "popUpElement", menu, item);
   }
 }
@@ -191,6 +203,7 @@ ToolObjects buildToolDefinition(const ToolTable& table) {
   buildPairsAndPalette(table, objects);
   buildStylesAndCompartments(table, objects);
   buildPopUps(table, objects);
+  buildNavigations(table, objects);
   return objects;
 }
 

@@ -47,6 +47,18 @@ struct CompartTypeRow {
   std::map<std::string, std::string> attributes;
 };
 
+struct CompartStyleRow {
+  std::string compartType;
+  std::string id;
+};
+
+// Elements of the type navigate to diagrams of the diagram type.
+struct NavigationRow {
+  std::string elemType;
+  std::string diagramType;
+};
+
+// A shown item of the element type's pop-up menu.
 struct PopUpRow {
   std::string elemType;
   std::string caption;
@@ -61,6 +73,8 @@ struct ToolTable {
   std::vector<StyleRow> styles;
   std::vector<CompartTypeRow> compartTypes;
   std::vector<PopUpRow> popUps;
+  std::vector<CompartStyleRow> compartStyles;
+  std::vector<NavigationRow> navigations;
 };
 
 // A tool with the project diagram type and, unless the caption is empty, its diagram.
