@@ -2,9 +2,7 @@
 // one diagram is copied by the diagram's pop-up item "Copy" and pasted by "Paste" into another
 // diagram of the same type, through the editor control, the host bridge and the main
 // transformations.
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -56,30 +54,17 @@ BoxPlace movedBy(BoxPlace place, QPoint offset) {
   return place;
 }
 
-class ClipboardRoadTest : public RoadTest {
- protected:
-  // A second diagram of the project diagram's type, opened in its own window.
-  static TMyMDIForm* openSecondDiagram() {
-    const int32_t diagram = createObject("GraphDiagram");
-    setAttr(diagram, "caption", "Second");
-    link("GraphDiagram", "graphDiagramType", diagram, objectsById("GraphDiagramType").at("projectDiagram"));
-    auto* window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
-    QApplication::sendPostedEvents();
-    return window;
-  }
+// A second diagram of the project diagram's type, opened in its own window.
+TMyMDIForm* openSecondDiagram() {
+  const int32_t diagram = createObject("GraphDiagram");
+  setAttr(diagram, "caption", "Second");
+  link("GraphDiagram", "graphDiagramType", diagram, objectsById("GraphDiagramType").at("projectDiagram"));
+  auto* window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
+  QApplication::sendPostedEvents();
+  return window;
+}
 
-  // The item of the pop-up menu shown by a right click at the place, chosen as the user does.
-  static void choose(TMyMDIForm* window, QPoint at, const QString& caption) {
-    click(window, at, Qt::RightButton);
-    for (QAction* item : window->UserMenu().actions()) {
-      if (item->text() != caption) continue;
-      item->trigger();
-      QApplication::sendPostedEvents();
-      return;
-    }
-    ADD_FAILURE() << "no pop-up item " << caption.toStdString();
-  }
-};
+using ClipboardRoadTest = RoadTest;
 
 TEST_F(ClipboardRoadTest, TwoBoxesAndTheirLineCopiedByThePopUpItemArePastedJoinedIntoAnotherDiagram) {
   const fs::path tool = fs::current_path() / "Tool";
@@ -101,15 +86,19 @@ TEST_F(ClipboardRoadTest, TwoBoxesAndTheirLineCopiedByThePopUpItemArePastedJoine
   // box keeps the selection and offers the selection's menu.
   drag(first, {20, 20}, {560, 420});
   ASSERT_EQ(partnersOf(first->Collection, "element").size(), 3u);
-  choose(first, {150, 120}, "Copy");
+  click(first, {150, 120}, Qt::RightButton);
+  EXPECT_EQ(shownPopUpMenu(first), (std::vector<std::string>{"Copy", "", "Align selected boxes..."}));
+  choosePopUpItem(first, "Copy");
   const std::vector<int32_t> copies = partnersOf(objectsOf("GraphClipboard").front(), "element");
   ASSERT_EQ(copies.size(), 3u);
   EXPECT_EQ(partnersOf(copies[2], "start"), std::vector<int32_t>{copies[0]});
 
-  // A right click on the empty diagram of another window makes it active and offers "Paste".
+  // In another diagram of the type, a right click on empty space offers "Paste".
   TMyMDIForm* second = openSecondDiagram();
   ASSERT_NE(second, nullptr);
-  choose(second, {300, 250}, "Paste");
+  click(second, {300, 250}, Qt::RightButton);
+  EXPECT_EQ(shownPopUpMenu(second), std::vector<std::string>{"Paste"});
+  choosePopUpItem(second, "Paste");
 
   EditorControl& control = second->Control();
   const std::vector<int32_t> pastedBoxes = boxes(second);
