@@ -16,7 +16,6 @@
 #include "repository/oxu_rep.h"
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
-#include "window/editor_windows.h"
 
 namespace host_testing {
 namespace {
