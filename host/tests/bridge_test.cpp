@@ -357,6 +357,8 @@ TEST_F(BridgeTest, PopUpMenus) {
       {"style alone", {{"Hidden", "false"}}, true, 0, {"Symbol style"}},
       {"items and style", {{"Open", "true"}}, true, 3, {"Open", "", "Symbol style"}},
       {"alignment", {}, false, 2, {"Align selected boxes..."}},
+      // Captions show in the project's code page, a character it cannot hold as "?".
+      {"8-bit captions", {{"Dz\u0113st", "true"}, {"\u4e2d", "true"}}, false, 0, {"Dz\u0113st", "?"}},
   };
   for (const PopUpCase& test : cases) {
     SCOPED_TRACE(test.name);

@@ -47,6 +47,12 @@ TEST_F(WindowTest, ShowsItsDiagramWithTheControlPreset) {
   EXPECT_EQ(menus->actions()[1]->text().toStdString(), "Commands");
 }
 
+// The caption shows in the project's code page: a character the code page cannot hold as "?".
+TEST_F(WindowTest, TheTitleShowsTheCaptionAs8BitText) {
+  const int32_t second = newDiagram("Dz\u0113sts \u4e2d");
+  EXPECT_EQ(open(second)->windowTitle().toStdString(), "Class Diagram Dz\u0113sts ?");
+}
+
 // The current-diagram pointer follows the active window without leaving an undo step.
 TEST_F(WindowTest, ActivationMovesTheCurrentDiagramLinkWithoutUndoStep) {
   const int32_t second = newDiagram("Second");

@@ -7,7 +7,6 @@
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
 #include "head/command_chain.h"
-#include "head/text_conversion.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "repository/oxu_rep.h"
@@ -16,6 +15,7 @@
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 #include "window/events.h"
+#include "window/shown_text.h"
 
 namespace host {
 namespace {
@@ -194,8 +194,7 @@ void ShowUserMenu(TMyMDIForm& window, int32_t command) {
     for (int32_t index = 0, items = GetLinkedObjectNum(popUpDiagram, role); index < items; ++index) {
       const int32_t element = GetLinkedObjectIdByIndex(popUpDiagram, role, index);
       if (propertyText(element, ids().popUpElement.visibility) != u"true") continue;
-      const std::string caption = VL_Mavo_WideToAnsi(propertyText(element, ids().popUpElement.caption).c_str());
-      QAction* item = menu.addAction(QString::fromStdString(caption));
+      QAction* item = menu.addAction(ShownAs8Bit(propertyText(element, ids().popUpElement.caption)));
       item->setData(element);
       QObject::connect(item, &QAction::triggered, &window, [&window, element] { popUpItemClick(window, element); });
       ++count;

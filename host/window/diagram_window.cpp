@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "head/command_chain.h"
-#include "head/text_conversion.h"
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
@@ -27,6 +26,7 @@
 #include "window/diagram_storage.h"
 #include "window/editor_windows.h"
 #include "window/events.h"
+#include "window/shown_text.h"
 #include "window/special_diagrams.h"
 
 namespace host {
@@ -191,7 +191,7 @@ void TMyMDIForm::UpdateCaption() {
   }
   DiagramWindow->GESymbolSetName(EditorDiagram, DiagramCaption);
   const WideString title = typeText + u" " + DiagramCaption;
-  setWindowTitle(QString::fromStdString(VL_Mavo_WideToAnsi(title.c_str())));
+  setWindowTitle(ShownAs8Bit(title));
 }
 
 bool TMyMDIForm::SetCompartmentsVisible(int32_t symbol, bool visible) {
