@@ -54,16 +54,6 @@ class DefaultToolRoadTest : public RoadTest {
     return captions;
   }
 
-  void saveCloseAndReopen() {
-    VL_Trovi_CloseProject();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SaveRequest(11);
-    DisconnectRepository4();
-    ASSERT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
-    ASSERT_TRUE(VL_Mavo_OpenProject());
-    QApplication::sendPostedEvents();
-  }
-
   static constexpr QPoint kEmptyPlace{300, 250};
 };
 

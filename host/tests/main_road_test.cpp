@@ -88,13 +88,7 @@ TEST_F(MainRoadTest, BoxesAndALineDrawnFromThePaletteComeBackAfterReopening) {
   EXPECT_EQ(again.GELineGetEndBox(line2), reopened[1]);
 
   // The project saved to its folder and opened again shows the diagram the same.
-  VL_Trovi_CloseProject();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SaveRequest(11);
-  DisconnectRepository4();
-  ASSERT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
-  ASSERT_TRUE(VL_Mavo_OpenProject());
-  QApplication::sendPostedEvents();
+  saveCloseAndReopen();
   window = onlyWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->DiagramId, diagram);

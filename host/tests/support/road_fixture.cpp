@@ -68,6 +68,16 @@ void RoadTest::TearDown() {
   SetSoftwareRootForTesting(u"");
 }
 
+void RoadTest::saveCloseAndReopen() {
+  VL_Trovi_CloseProject();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SaveRequest(11);
+  DisconnectRepository4();
+  ASSERT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
+  ASSERT_TRUE(VL_Mavo_OpenProject());
+  QApplication::sendPostedEvents();
+}
+
 TMyMDIForm* RoadTest::onlyWindow() {
   const std::vector<TMyMDIForm*>& windows = host::EditorWindows();
   EXPECT_EQ(windows.size(), 1u);

@@ -31,6 +31,8 @@ class RoadTest : public ::testing::Test {
   // The tool's folder and the project made from it; the runtime folder's transformations run.
   void createProjectFrom(const std::filesystem::path& toolFolder);
   void TearDown() override;
+  // The project saved to its folder, closed and opened again, as the user does it.
+  void saveCloseAndReopen();
 
   static host::TMyMDIForm* onlyWindow();
 
