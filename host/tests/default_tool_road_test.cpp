@@ -39,15 +39,6 @@ class DefaultToolRoadTest : public RoadTest {
     return diagrams.size() == 1 ? host::FindEditorWindow(diagrams.front()) : nullptr;
   }
 
-  static QToolButton* paletteButton(TMyMDIForm* window, const std::u16string& caption) {
-    const std::vector<QToolButton*> buttons = window->PaletteButtons();
-    for (size_t index = 0; index < window->PaletteItems.size(); ++index) {
-      // The deselect button comes before the items.
-      if (window->PaletteItems[index].Caption == caption) return buttons.at(index + 1);
-    }
-    return nullptr;
-  }
-
   static std::vector<std::u16string> paletteCaptions(TMyMDIForm* window) {
     std::vector<std::u16string> captions;
     for (const auto& item : window->PaletteItems) captions.push_back(item.Caption);
@@ -66,7 +57,7 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
   TMyMDIForm* specification = openSpecificationDiagram(project);
   ASSERT_NE(specification, nullptr);
   EXPECT_EQ(host::EditorWindows().size(), 2u);
-  QToolButton* diagramTypeButton = paletteButton(specification, u"Diagram Type");
+  QToolButton* diagramTypeButton = paletteButton(specification, "Diagram Type");
   ASSERT_NE(diagramTypeButton, nullptr);
 
   const QPoint at{200, 150};

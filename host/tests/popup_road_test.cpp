@@ -53,35 +53,15 @@ class PopUpRoadTest : public RoadTest {
     ASSERT_EQ(project->PaletteItems.size(), 3u);
   }
 
-  QToolButton* paletteButton(const char* caption) const {
-    for (QToolButton* button : project->PaletteButtons()) {
-      if (button->toolTip() == QLatin1String(caption)) return button;
-    }
-    ADD_FAILURE() << "no palette button " << caption;
-    return nullptr;
-  }
-
-  static QPoint centreOf(TMyMDIForm* window, int32_t box) {
-    const BoxPlace place = placeOf(window, box);
-    return {place.x + place.width / 2, place.y + place.height / 2};
-  }
-
-  static TMyMDIForm* windowOf(int32_t diagram) {
-    for (TMyMDIForm* window : host::EditorWindows()) {
-      if (window->DiagramId == diagram) return window;
-    }
-    return nullptr;
-  }
-
   TMyMDIForm* activeWindow() const { return static_cast<TMyMDIForm*>(main.area->activeSubWindow()); }
 
   TMyMDIForm* project = nullptr;
 };
 
 TEST_F(PopUpRoadTest, ARightClickOnABoxShowsItsMenuAndDeleteRemovesTheBoxAndItsLine) {
-  const int32_t first = drawBox(project, paletteButton("Process"), {150, 120});
-  const int32_t second = drawBox(project, paletteButton("Process"), {420, 300});
-  paletteButton("Flow")->click();
+  const int32_t first = drawBox(project, paletteButton(project, "Process"), {150, 120});
+  const int32_t second = drawBox(project, paletteButton(project, "Process"), {420, 300});
+  paletteButton(project, "Flow")->click();
   drag(project, {150, 120}, {420, 300});
   EditorControl& control = project->Control();
   ASSERT_EQ(control.GEDiagramGetLineCount(project->EditorDiagram), 1);
@@ -101,7 +81,7 @@ TEST_F(PopUpRoadTest, ARightClickOnABoxShowsItsMenuAndDeleteRemovesTheBoxAndItsL
 }
 
 TEST_F(PopUpRoadTest, ADoubleClickOnASeedOpensTheDiagramItStandsFor) {
-  const int32_t seedBox = drawBox(project, paletteButton("Seed"), {200, 150});
+  const int32_t seedBox = drawBox(project, paletteButton(project, "Seed"), {200, 150});
   const int32_t seed = elementsOf(project, {seedBox}).front();
   const size_t diagramCount = objectsOf("GraphDiagram").size();
 
@@ -115,7 +95,7 @@ TEST_F(PopUpRoadTest, ADoubleClickOnASeedOpensTheDiagramItStandsFor) {
   EXPECT_EQ(partnersOf(sub, "graphDiagramType"), Ids{objectsById("GraphDiagramType").at("Process")});
   EXPECT_EQ(objectsOf("GraphDiagram").size(), diagramCount + 1);
   ASSERT_EQ(host::EditorWindows().size(), 2u);
-  TMyMDIForm* opened = windowOf(sub);
+  TMyMDIForm* opened = host::FindEditorWindow(sub);
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(activeWindow(), opened);
   const Ids projectBoxes = boxes(project);

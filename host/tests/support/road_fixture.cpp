@@ -141,9 +141,16 @@ int32_t RoadTest::drawBox(TMyMDIForm* window, QToolButton* button, QPoint at) {
   const std::vector<int32_t> after = boxes(window);
   EXPECT_EQ(after.size(), before.size() + 1);
   if (after.size() != before.size() + 1) return 0;
-  const BoxPlace place = placeOf(window, after.back());
-  EXPECT_EQ(QPoint(place.x + place.width / 2, place.y + place.height / 2), at);
+  EXPECT_EQ(centreOf(window, after.back()), at);
   return after.back();
+}
+
+QToolButton* RoadTest::paletteButton(TMyMDIForm* window, const QString& caption) {
+  for (QToolButton* button : window->PaletteButtons()) {
+    if (button->toolTip() == caption) return button;
+  }
+  ADD_FAILURE() << "no palette button " << caption.toStdString();
+  return nullptr;
 }
 
 std::vector<int32_t> RoadTest::boxes(TMyMDIForm* window) {
@@ -159,6 +166,11 @@ BoxPlace RoadTest::placeOf(TMyMDIForm* window, int32_t box) {
   EditorControl& control = window->Control();
   return {control.GESymbolGetPositionX(box), control.GESymbolGetPositionY(box), control.GEBoxGetSizeX(box),
           control.GEBoxGetSizeY(box)};
+}
+
+QPoint RoadTest::centreOf(TMyMDIForm* window, int32_t box) {
+  const BoxPlace place = placeOf(window, box);
+  return {place.x + place.width / 2, place.y + place.height / 2};
 }
 
 std::vector<int32_t> RoadTest::elementsOf(TMyMDIForm* window, const std::vector<int32_t>& symbols) {

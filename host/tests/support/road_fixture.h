@@ -3,6 +3,7 @@
 // library of the runtime folder: a project made from a tool folder opens its project diagram,
 // and the test works its windows with the mouse as a user does.
 #include <QPoint>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,8 +53,12 @@ class RoadTest : public ::testing::Test {
   // A box drawn with the palette button at the place; it appears centred there.
   static int32_t drawBox(host::TMyMDIForm* window, QToolButton* button, QPoint at);
 
+  // The window's palette button whose tool tip is the caption; a failure when there is none.
+  static QToolButton* paletteButton(host::TMyMDIForm* window, const QString& caption);
+
   static std::vector<int32_t> boxes(host::TMyMDIForm* window);
   static BoxPlace placeOf(host::TMyMDIForm* window, int32_t box);
+  static QPoint centreOf(host::TMyMDIForm* window, int32_t box);
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
 
   HostMainWindow main;
