@@ -27,24 +27,11 @@ using host::TMyMDIForm;
 
 // The road tool whose project diagram type offers "Copy" on a right click on a selection and
 // "Paste" on a right click on the empty diagram.
-void addDiagramMenu(int32_t diagramType, const char* menuRole, const char* caption, const char* procedure) {
-  const int32_t menu = createObject("PopUpDiagram");
-  link("GraphDiagramType", menuRole, diagramType, menu);
-  const int32_t item = createObject("PopUpElement");
-  setAttr(item, "caption", caption);
-  setAttr(item, "procedure_name", procedure);
-  setAttr(item, "visibility", "true");
-  link("PopUpDiagram", "popUpElement", menu, item);
-}
-
-void writeClipboardTool(const fs::path& folder) {
-  writeToolFolder(folder, roadTool());
-  ASSERT_EQ(ConnectRepository4(platform::fromUtf8(folder.string()).c_str()), 1);
-  const int32_t diagramType = objectsById("GraphDiagramType").at("projectDiagram");
-  addDiagramMenu(diagramType, "RClickCollection", "Copy", "copy");
-  addDiagramMenu(diagramType, "RClickEmpty", "Paste", "paste");
-  SaveRequest(11);
-  DisconnectRepository4();
+ToolTable clipboardTool() {
+  ToolTable table = roadTool();
+  table.diagramMenus = {{"projectDiagram", "RClickCollection", "Copy", "copy"},
+                        {"projectDiagram", "RClickEmpty", "Paste", "paste"}};
+  return table;
 }
 
 BoxPlace movedBy(BoxPlace place, QPoint offset) {
@@ -67,7 +54,7 @@ using ClipboardRoadTest = RoadTest;
 
 TEST_F(ClipboardRoadTest, TwoBoxesAndTheirLineCopiedByThePopUpItemArePastedJoinedIntoAnotherDiagram) {
   const fs::path tool = fs::current_path() / "Tool";
-  writeClipboardTool(tool);
+  writeToolFolder(tool, clipboardTool());
   createProjectFrom(tool);
   TMyMDIForm* first = onlyWindow();
   ASSERT_NE(first, nullptr);

@@ -21,6 +21,7 @@ class ToolFolder : public main_testing::MainProjectTest {
     table.styles = {{"Class", "ClassStyle"}, {"Association", "AssociationStyle"}};
     table.compartTypes = {{"Class", "Name", {{"procCompose", "record_text_hook"}}}};
     table.popUps = {{"Class", "Delete", "delete"}};
+    table.diagramMenus = {{"classes", "RClickEmpty", "Paste", "paste"}, {"classes", "RClickEmpty", "Zoom", "zoom"}};
     table.compartStyles = {{"Name", "NameStyle"}};
     table.navigations = {{"Class", "classes"}};
     return table;
@@ -65,6 +66,11 @@ TEST_F(ToolFolder, HoldsEveryRowOfTheTable) {
   const int32_t item = partnersOf(menus.front(), "popUpElement").front();
   EXPECT_EQ(attrOf(item, "procedure_name"), "delete");
   EXPECT_EQ(attrOf(item, "visibility"), "true");
+  const std::vector<int32_t> emptyMenus = partnersOf(classes, "RClickEmpty");
+  ASSERT_EQ(emptyMenus.size(), 1u);
+  std::vector<std::string> captions;
+  for (const int32_t shown : partnersOf(emptyMenus.front(), "popUpElement")) captions.push_back(attrOf(shown, "caption"));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Paste", "Zoom"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/bstr.h"
 #include "platform/wide_string.h"
@@ -112,6 +113,14 @@ void buildNavigations(const ToolTable& table, const ToolObjects& objects) {
   }
 }
 
+void addPopUpItem(int32_t menu, const std::string& caption, const std::string& procedure) {
+  const int32_t item = createObject("PopUpElement");
+  setAttr(item, "caption", caption);
+  setAttr(item, "procedure_name", procedure);
+  setAttr(item, "visibility", "true");
+  link("PopUpDiagram", "popUpElement", menu, item);
+}
+
 void buildPopUps(const ToolTable& table, const ToolObjects& objects) {
   std::map<std::string, int32_t> menus;
   for (const PopUpRow& row : table.popUps) {
@@ -120,11 +129,16 @@ void buildPopUps(const ToolTable& table, const ToolObjects& objects) {
       menu = createObject("PopUpDiagram");
       link("ElemType", "popUpDiagram", objectOf(objects.elemTypes, row.elemType, "element type"), menu);
     }
-    const int32_t item = createObject("PopUpElement");
-    setAttr(item, "caption", row.caption);
-    setAttr(item, "procedure_name", row.procedure);
-    setAttr(item, "visibility", "true");
-    link("PopUpDiagram", "popUpElement", menu, item);
+    addPopUpItem(menu, row.caption, row.procedure);
+  }
+  std::map<std::pair<std::string, std::string>, int32_t> diagramMenus;
+  for (const DiagramMenuRow& row : table.diagramMenus) {
+    int32_t& menu = diagramMenus[{row.diagramType, row.role}];
+    if (menu == 0) {
+      menu = createObject("PopUpDiagram");
+      link("GraphDiagramType", row.role, objectOf(objects.diagramTypes, row.diagramType, "diagram type"), menu);
+    }
+    addPopUpItem(menu, row.caption, row.procedure);
   }
 }
 

@@ -65,6 +65,15 @@ struct PopUpRow {
   std::string procedure;
 };
 
+// A shown item of one of the diagram type's own menus; the role names the menu
+// ("RClickEmpty", "RClickCollection").
+struct DiagramMenuRow {
+  std::string diagramType;
+  std::string role;
+  std::string caption;
+  std::string procedure;
+};
+
 struct ToolTable {
   std::vector<DiagramTypeRow> diagramTypes;
   std::vector<ElemTypeRow> elemTypes;
@@ -73,6 +82,7 @@ struct ToolTable {
   std::vector<StyleRow> styles;
   std::vector<CompartTypeRow> compartTypes;
   std::vector<PopUpRow> popUps;
+  std::vector<DiagramMenuRow> diagramMenus;
   std::vector<CompartStyleRow> compartStyles;
   std::vector<NavigationRow> navigations;
 };
