@@ -9,13 +9,10 @@
 //   as lookups did before the index: the reference the index is measured against.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/repository_bench_project.h"
 #include "platform/vcl.h"
 #include "platform/wide_string.h"
 #include "repository/my_link_type.h"
@@ -35,11 +32,7 @@ struct Chain {
 
 const Chain& MadeChain() {
   static const Chain chain = [] {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "repmodel_lookup_bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
-    ConnectRepository4(platform::fromUtf8(folder.string()).c_str());
+    ConnectFreshProject("repmodel_lookup_bench");
     Chain made;
     int32_t super = 0;
     for (const char16_t* className : {u"Base", u"Middle", u"Leaf"}) {
@@ -129,12 +122,4 @@ BENCHMARK(BM_RoleLinearWalk);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // Connecting opens the repository's log window.
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithLogWindow(argc, argv); }
