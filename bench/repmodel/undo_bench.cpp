@@ -4,11 +4,7 @@
 // Goal: the undo under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "common/repository_bench_project.h"
 #include "platform/vcl.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -20,11 +16,7 @@ constexpr int32_t kParts = 10000;
 // Connects a project in a fresh temporary folder, fills it and deletes the whole once.
 void PrepareDeletion() {
   static const bool prepared = [] {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "repmodel_undo_bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
-    ConnectRepository4(platform::fromUtf8(folder.string()).c_str());
+    ConnectFreshProject("repmodel_undo_bench");
     const int32_t whole = CreateObjectType(0, u"Whole", u"");
     const int32_t part = CreateObjectType(0, u"Part", u"");
     const int32_t value = CreatePropertyType(u"value", u"", 1, 1, u"", u"");
@@ -74,12 +66,4 @@ BENCHMARK(BM_RedoDeletionOfLinkedObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // Connecting opens the repository's log window.
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithLogWindow(argc, argv); }

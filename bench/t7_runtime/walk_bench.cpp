@@ -5,13 +5,10 @@
 // Report: the ratio of the two times is the runtime's overhead.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "common/repository_bench_project.h"
 #include "platform/bstr.h"
 #include "platform/vcl.h"
 #include "platform/wide_string.h"
@@ -31,11 +28,7 @@ struct Project {
 // Connects a project in a fresh temporary folder and fills it once for all benchmarks.
 const Project& project() {
   static const Project made = [] {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "t7_runtime_bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel>\n</RUV_Metamodel>\n";
-    ConnectRepository4(platform::fromUtf8(folder.string()).c_str());
+    ConnectFreshProject("t7_runtime_bench");
     Project p;
     p.node = CreateObjectType(0, u"Node", u"");
     p.value = CreatePropertyType(u"value", u"", 1, 1, u"", u"");
@@ -148,12 +141,4 @@ BENCHMARK(BM_RuntimeWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // Connecting opens the repository's log window.
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithLogWindow(argc, argv); }

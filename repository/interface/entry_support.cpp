@@ -1,5 +1,7 @@
 #include "interface/entry_support.h"
 
+#include <algorithm>
+
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
 #include "platform/vcl.h"
@@ -70,8 +72,15 @@ std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
 
 WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
 
+// A variable that already holds a string of the text's length gets the text written into it:
+// the caller may no longer use the string it held, so handing the same block back as the new
+// string is the same to it, and callers asking again and again allocate nothing.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
   if (variable == nullptr) return nullptr;
+  if (*variable != nullptr && SysStringLen(*variable) == text.size()) {
+    std::copy(text.begin(), text.end(), *variable);
+    return variable;
+  }
   SysFreeString(*variable);
   *variable = platform::allocBstr(text);
   return variable;

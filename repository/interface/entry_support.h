@@ -33,7 +33,8 @@ std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId);
 
 // A null argument is the empty text.
 WideString TextOf(const char16_t* text);
-// Frees what the variable holds, stores a new string with the text and answers the variable.
+// Frees what the variable holds, stores a new string with the text and answers the variable;
+// a held string of the text's length is reused for the new one.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text);
 OxuIdList* NewIdList(std::vector<int32_t> items = {});
 

@@ -30,6 +30,13 @@ constexpr int32_t kFirstObjectId = 2000000000;
 constexpr int8_t kLastMetamodelCategory = 16;
 constexpr int8_t kLastSecondCategory = 39;
 
+// Versions are drawn from one counter for all models, so that a model made later at the address
+// of a closed one never repeats a version seen before.
+uint64_t NextMetamodelVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 template <typename T>
 void EraseEntity(std::vector<T*>& list, MyEntity* entity) {
   const auto found = std::find(list.begin(), list.end(), static_cast<T*>(entity));
@@ -78,6 +85,7 @@ void MyModel::InitMetaData() {
   memberNames_ = std::make_unique<MyMemberNames>();
   NoteMetamodelChange();
   entityTable_ = std::make_unique<MyHashTable>(Name + u".EntityTable", kTableBuckets, kTableChainLength, kTableLimit);
+  recent_.fill({});
   metamodelCounter = 0;
   secondCounter = kFirstSecondId;
   dataLoaded = false;
@@ -104,10 +112,22 @@ void MyModel::UnInitData() {
   deletedObjects_.clear();
 }
 
+void MyModel::NoteMetamodelChange() { metamodelVersion_ = NextMetamodelVersion(); }
+
 MyEntity* MyModel::GetEntityById(int8_t category, int32_t id) const {
-  auto* entity = static_cast<MyEntity*>(entityTable_->FindIntegerData(id));
-  if (entity == nullptr) return nullptr;
+  RecentEntity& recent = RecentSlot(id);
+  if (recent.id != id || recent.entity == nullptr) {
+    auto* found = static_cast<MyEntity*>(entityTable_->FindIntegerData(id));
+    if (found == nullptr) return nullptr;
+    recent = {id, found};
+  }
+  MyEntity* entity = recent.entity;
   return category == myCat_None || entity->category() == category ? entity : nullptr;
+}
+
+void MyModel::ForgetRecent(int32_t id) {
+  RecentEntity& recent = RecentSlot(id);
+  if (recent.id == id) recent = {};
 }
 
 MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
@@ -202,6 +222,7 @@ void MyModel::DeRegisterEntity(int32_t id) {
   if (entity == nullptr) return;
   if (entity->category() != myCat_Object) NoteMetamodelChange();
   entityTable_->RemoveInteger(id);
+  ForgetRecent(id);
   RemoveFromCategoryList(entity);
 }
 
@@ -286,6 +307,7 @@ void MyModel::RemoveData(char keepFolders) {
     for (int32_t i = type->GetInstanceNum() - 1; i >= 0; --i) {
       MyObject* object = type->GetInstanceByIndex(i);
       entityTable_->RemoveInteger(object->id());
+      ForgetRecent(object->id());
       type->RemoveInstance(object);
       delete object;
     }

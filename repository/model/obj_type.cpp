@@ -118,6 +118,7 @@ bool MyObjType::ExtendsExtends(const MyObjType* other) const {
 }
 
 void MyObjType::SetAsExtensionOf(MyObjType* super) {
+  NoteMemberChange();
   if (superType_ != nullptr) {
     auto& siblings = superType_->extensions_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

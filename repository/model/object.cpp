@@ -12,6 +12,7 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_prop_type.h"
 #include "repository/value_check.h"
+#include "storage/cell_pool.h"
 
 using model_detail::Decimal;
 using model_detail::Quoted;
@@ -47,7 +48,25 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
   return false;
 }
 
+// Never destroyed: objects of a model still alive at exit give their cells back to it.
+storage_detail::CellPool& ObjectCells() {
+  static auto* cells = new storage_detail::CellPool(sizeof(MyObject));
+  return *cells;
+}
+
 }  // namespace
+
+void* MyObject::operator new(size_t size) {
+  return size == sizeof(MyObject) ? ObjectCells().Take() : ::operator new(size);
+}
+
+void MyObject::operator delete(void* object, size_t size) {
+  if (size == sizeof(MyObject)) {
+    ObjectCells().Give(object);
+  } else {
+    ::operator delete(object, size);
+  }
+}
 
 MyObject::MyObject() : MyEntity(myCat_Object) {}
 
@@ -157,8 +176,18 @@ void MyObject::ExtendTypeTo(MyObjType* newType) {
 bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.IndexOf(propTypeId) >= 0; }
 
 WideString MyObject::PropertyValueN(int32_t propTypeId) const {
+  WideString value;
+  StoredValueInto(propTypeId, value);
+  return value;
+}
+
+void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
   const int32_t index = values_.IndexOf(propTypeId);
-  return index < 0 ? WideString() : HeapText(values_.Value(index));
+  if (index < 0) {
+    value.clear();
+  } else {
+    model()->heap().TextInto(values_.Value(index), value);
+  }
 }
 
 WideString MyObject::DisplayForm(int32_t propTypeId, WideString stored) const {
@@ -167,7 +196,14 @@ WideString MyObject::DisplayForm(int32_t propTypeId, WideString stored) const {
 }
 
 WideString MyObject::PropertyValue(int32_t propTypeId) const {
-  return DisplayForm(propTypeId, PropertyValueN(propTypeId));
+  WideString value;
+  PropertyValueInto(propTypeId, value);
+  return value;
+}
+
+void MyObject::PropertyValueInto(int32_t propTypeId, WideString& value) const {
+  StoredValueInto(propTypeId, value);
+  if (!value.empty()) FormatPropertyValue(model(), propTypeId, &value);
 }
 
 WideString MyObject::PropertyValue(const MyPropType* propType) const {

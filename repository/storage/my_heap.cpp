@@ -6,6 +6,7 @@
 #include <new>
 
 #include "repository/messages.h"
+#include "storage/large_pages.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ MyHeap* modelHeap = nullptr;
 MyHeap::MyHeap(int32_t capacity)
     : block_(new unsigned char[static_cast<size_t>(std::max(capacity, 0))]),
       initialCapacity_(std::max(capacity, 0)),
-      capacity_(initialCapacity_) {}
+      capacity_(initialCapacity_) {
+  storage_detail::AdviseLargePages(block_.get(), static_cast<size_t>(capacity_));
+}
 
 MyHeap::~MyHeap() = default;
 
@@ -77,6 +80,7 @@ int MyHeap::Extend(int32_t need) {
     MXXW(u"MyHeap::Extend: Out of Memory.");
     return 0;
   }
+  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
   std::memcpy(grown, block_.get(), static_cast<size_t>(used_));
   block_.reset(grown);
   capacity_ = static_cast<int32_t>(wanted);

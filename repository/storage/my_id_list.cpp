@@ -146,6 +146,9 @@ int32_t MyIdList::IndexOf(int32_t identifier) const {
 
 int MyIdList::FindRange(int32_t identifier, int32_t* first, int32_t* last) const {
   if (sortMode_ == kIdListUnsorted) return -1;
+  // An object's lists mostly hold a handful of entries: read in order, they give the range
+  // directly.
+  if (count_ <= kLocalUnits) return ScanRange(identifier, first, last);
   const int32_t found = IndexOf(identifier);
   if (found < 0) return -1;
   const int32_t* ids = IdData();
@@ -177,6 +180,18 @@ int MyIdList::FindRange(int32_t identifier, int32_t* first, int32_t* last) const
       }
     }
   }
+  if (first) *first = from;
+  if (last) *last = to;
+  return 1;
+}
+
+int MyIdList::ScanRange(int32_t identifier, int32_t* first, int32_t* last) const {
+  const int32_t* ids = IdData();
+  int32_t from = 0;
+  while (from < count_ && ids[from] < identifier) ++from;
+  if (from == count_ || ids[from] != identifier) return -1;
+  int32_t to = from;
+  while (to + 1 < count_ && ids[to + 1] == identifier) ++to;
   if (first) *first = from;
   if (last) *last = to;
   return 1;

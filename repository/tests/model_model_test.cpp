@@ -77,6 +77,26 @@ TEST_F(Model, LookupsByIdentifierRespectTheCategory) {
   EXPECT_EQ(platform::testing::testUi().messages().back().caption, u"Designer - Internal Error");
 }
 
+TEST_F(Model, LookupsByIdentifierFollowEntitiesLeavingAndComing) {
+  MyObjType* type = ObjType(u"T");
+  MyObject* object = Object(type);
+  const int32_t id = object->id();
+  MyObject* sameSlot = Object(type, id + 64);  // looked up alternately with the first
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(model->GetObjectById(0, id), object);
+    ASSERT_EQ(model->GetObjectById(0, id + 64), sameSlot);
+  }
+  delete object;
+  EXPECT_EQ(model->GetObjectById(0, id), nullptr);
+  MyObject* successor = Object(type, id);
+  EXPECT_EQ(model->GetObjectById(0, id), successor);
+  type->Rename(u"Renamed");  // leaves the table and comes back under its identifier
+  EXPECT_EQ(model->GetTypeById(myCat_ObjType, type->id()), type);
+  model->RemoveData(1);
+  EXPECT_EQ(model->GetObjectById(0, id), nullptr);
+  EXPECT_EQ(model->GetObjectById(0, id + 64), nullptr);
+}
+
 TEST_F(Model, SortingPutsOuterPackagesSuperTypesAndReferencedTypesFirst) {
   auto* inner = new MyPackage(model.get(), 0, u"Inner");
   auto* outer = new MyPackage(model.get(), 0, u"Outer");

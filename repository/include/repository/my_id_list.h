@@ -72,6 +72,8 @@ class OXU_REP_API MyIdList {
   static constexpr int32_t kLocalUnits = 8;
 
   int32_t InsertIndexAmong(int32_t identifier, int32_t position) const;
+  // FindRange for a sorted list, reading the entries in order.
+  int ScanRange(int32_t identifier, int32_t* first, int32_t* last) const;
   void InsertAt(int32_t index, int32_t identifier, const int32_t* value);
   void RemoveAt(int32_t index);
 

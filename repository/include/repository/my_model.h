@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory model of the open project: owns every entity, files them by identifier and by
 // name, hands out identifiers, counts changes and holds the heap of property value texts.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -60,10 +61,11 @@ class OXU_REP_API MyModel {
   MyHeap& heap() const { return *heap_; }
   MyMemberNames& memberNames() const { return *memberNames_; }
 
-  // Moves on with every change of a type's name, package, members or registration, so that
-  // what was derived from the metamodel (the member names) is known to be out of date.
+  // Moves on with every change of a type's name, package, members, super type or registration,
+  // so that what was derived from the metamodel (the member names, remembered lookups) is known
+  // to be out of date. No two metamodel states of any models of the process share a version.
   uint64_t metamodelVersion() const { return metamodelVersion_; }
-  void NoteMetamodelChange() { ++metamodelVersion_; }
+  void NoteMetamodelChange();
 
   const std::vector<MyPackage*>& packages() const { return packages_; }
   const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
@@ -117,6 +119,17 @@ class OXU_REP_API MyModel {
   int32_t iteratorCounter = 0;
 
  private:
+  // The entities found last, by the low bits of their identifiers: a walk asks for the same
+  // object, its partner and a few types many times in a row. Only entities the table holds
+  // are kept, and each is dropped here when the table lets it go.
+  struct RecentEntity {
+    int32_t id = 0;
+    MyEntity* entity = nullptr;
+  };
+  static constexpr size_t kRecentEntities = 64;
+  RecentEntity& RecentSlot(int32_t id) const { return recent_[static_cast<uint32_t>(id) % kRecentEntities]; }
+  void ForgetRecent(int32_t id);
+
   void DestroyAllEntities();
   void AddToCategoryList(MyEntity* entity);
   void RemoveFromCategoryList(MyEntity* entity);
@@ -129,6 +142,7 @@ class OXU_REP_API MyModel {
   std::vector<MyLinkType*> linkTypes_;
   std::vector<MyView*> views_;
   std::unique_ptr<MyHashTable> entityTable_;
+  mutable std::array<RecentEntity, kRecentEntities> recent_{};
   std::unique_ptr<MyIndex> nameIndex_;
   std::unique_ptr<MyMemberNames> memberNames_;
   uint64_t metamodelVersion_ = 0;

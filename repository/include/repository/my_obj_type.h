@@ -63,7 +63,7 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   bool AbstractType = false;
 
  private:
-  // Tells the model that the member lists it may have filed by name changed.
+  // Tells the model that the members or the super type it may have filed by name changed.
   void NoteMemberChange();
   static constexpr size_t kInstanceRoom = 1000000;
   std::vector<MyLinkType*> AggregateCandidates();

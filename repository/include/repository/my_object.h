@@ -1,6 +1,7 @@
 #pragma once
 // Objects: instances of object types with their property values and links. Every link is kept
 // on both objects, each under its own direction of the link-type pair.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,10 @@ class OXU_REP_API MyObject : public MyEntity {
   MyObject(MyModel* model, int32_t id, MyObjType* type, char loadFlag);
   ~MyObject() override;
 
+  // Objects come by the million: they are made in cells of a pool of their own.
+  static void* operator new(size_t size);
+  static void operator delete(void* object, size_t size);
+
   MyObjType* type() const { return type_; }
   bool read() const { return read_; }
   void SetRead(bool read);
@@ -30,6 +35,8 @@ class OXU_REP_API MyObject : public MyEntity {
   bool HasPropertyValue(int32_t propTypeId) const;
   WideString PropertyValueN(int32_t propTypeId) const;
   WideString PropertyValue(int32_t propTypeId) const;
+  // PropertyValue into a string the caller keeps, so that reading many values reuses its room.
+  void PropertyValueInto(int32_t propTypeId, WideString& value) const;
   WideString PropertyValue(const MyPropType* propType) const;
   int32_t PropertyValueNum(int32_t propTypeId) const;
   WideString PropertyValueByIndex(int32_t propTypeId, int32_t index) const;
@@ -73,6 +80,8 @@ class OXU_REP_API MyObject : public MyEntity {
   void RecordValueRemovals(int32_t first, int32_t count) const;
   WideString Label() const;
   WideString HeapText(int32_t offset) const;
+  // The stored text of the property type's first value, empty when there is none.
+  void StoredValueInto(int32_t propTypeId, WideString& value) const;
   WideString DisplayForm(int32_t propTypeId, WideString stored) const;
   std::vector<MyLinkType*> TypeLinkTypes() const;
   bool InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position);

@@ -1,4 +1,5 @@
 // Finding packages and types by name, and the names and packages of types.
+#include <array>
 #include <string_view>
 
 #include "interface/entry_guard.h"
@@ -84,6 +85,54 @@ int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* 
   return type != nullptr ? FindInTypeChain(*type, name, kind) : 0;
 }
 
+// Transformations ask the same few names on every step. The last answers are remembered
+// with the metamodel version they were found in; any change of the metamodel moves the
+// version on and so makes them stale. Slots are picked by the name's length and ends.
+class RememberedLookups {
+ public:
+  template <typename Find>
+  int32_t Answer(int8_t category, int32_t objectTypeId, const char16_t* text, Find find) {
+    MyModel* model = ConnectedModel();
+    if (model == nullptr) return 0;
+    const std::u16string_view name = text != nullptr ? std::u16string_view(text) : std::u16string_view();
+    Slot& slot = slots_[SlotOf(category, objectTypeId, name)];
+    if (slot.version == model->metamodelVersion() && slot.category == category &&
+        slot.objectTypeId == objectTypeId && slot.name == name) {
+      return slot.found;
+    }
+    const int32_t found = find();
+    slot.name.assign(name);  // first: a failure here leaves the slot as it was
+    slot.category = category;
+    slot.objectTypeId = objectTypeId;
+    slot.found = found;
+    slot.version = model->metamodelVersion();
+    return found;
+  }
+
+ private:
+  struct Slot {
+    uint64_t version = 0;
+    int8_t category = myCat_None;
+    int32_t objectTypeId = 0;
+    WideString name;
+    int32_t found = 0;
+  };
+  static constexpr size_t kSlots = 32;
+
+  static size_t SlotOf(int8_t category, int32_t objectTypeId, std::u16string_view name) {
+    size_t mix = static_cast<size_t>(objectTypeId) * 31 + static_cast<size_t>(category) * 7 + name.size();
+    if (!name.empty()) mix = mix * 31 + name.front() + name.back() * 3;
+    return mix % kSlots;
+  }
+
+  std::array<Slot, kSlots> slots_;
+};
+
+RememberedLookups& Remembered() {
+  static RememberedLookups remembered;
+  return remembered;
+}
+
 // A type of any category, or else the type of an object.
 const MyNamedEntity* TypeOrObjectType(int32_t id) {
   if (const MyNamedEntity* type = AnyTypeOf(id)) return type;
@@ -100,22 +149,30 @@ using namespace repif;
 extern "C" {
 
 int32_t GetPackageIdByName(const char16_t* name) {
-  return Guarded("GetPackageIdByName", 0, [&] { return FindGlobally(myCat_Package, Split(name)); });
+  return Guarded("GetPackageIdByName", 0, [&] {
+    return Remembered().Answer(myCat_Package, 0, name, [&] { return FindGlobally(myCat_Package, Split(name)); });
+  });
 }
 
 int32_t GetObjectTypeIdByName(const char16_t* name) {
-  return Guarded("GetObjectTypeIdByName", 0, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
+  return Guarded("GetObjectTypeIdByName", 0, [&] {
+    return Remembered().Answer(myCat_ObjType, 0, name, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
+  });
 }
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
-    return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
+    return Remembered().Answer(myCat_LinkType, objectTypeId, name, [&] {
+      return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
+    });
   });
 }
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
+    return Remembered().Answer(myCat_PropType, objectTypeId, name, [&] {
+      return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
+    });
   });
 }
 

@@ -66,8 +66,15 @@ int32_t GetObjectTypeId(int32_t objectId) {
 
 BSTR* GetPropertyValue(BSTR* result, int32_t objectId, int32_t propertyTypeId) {
   return Guarded("GetPropertyValue", result, [&] {
+    // Values are read by the million; the text passes through room kept from the last read.
+    static WideString value;
     const MyObject* object = ObjectOf(objectId);
-    return AssignResult(result, object != nullptr ? object->PropertyValue(propertyTypeId) : WideString());
+    if (object != nullptr) {
+      object->PropertyValueInto(propertyTypeId, value);
+    } else {
+      value.clear();
+    }
+    return AssignResult(result, value);
   });
 }
 

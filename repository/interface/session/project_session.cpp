@@ -59,9 +59,15 @@ bool ReadMetamodel(MyModel& model) {
   return text && GetMetamodelFromXMLString(model, *text);
 }
 
+// Set first: while the old model goes, the session answers the new one already.
+void ReplaceModel(Session& session, std::unique_ptr<MyModel> model) {
+  connectedModel = model.get();
+  session.model = std::move(model);
+}
+
 bool LoadMetamodel(Session& session) {
   platform::WaitCursor wait;
-  session.model = std::make_unique<MyModel>(WideString(kModelName));
+  ReplaceModel(session, std::make_unique<MyModel>(WideString(kModelName)));
   MyModel& model = *session.model;
   model.Name = session.projectName;
   model.projectName = session.projectName;
@@ -72,7 +78,7 @@ bool LoadMetamodel(Session& session) {
     model.SortEntitiesByRef();
   } else {
     EndLogWindowMode(0);
-    session.model = std::make_unique<MyModel>(WideString(kModelName));
+    ReplaceModel(session, std::make_unique<MyModel>(WideString(kModelName)));
     PXXW(MessageText(12807));
     MXXW(MessageText(12807));
   }
@@ -112,7 +118,7 @@ void LoadData(Session& session) {
 
 void Abandon(Session& session) {
   WriteLogBanner(kAbnormalHeader, u"----------- Project closed \"%s\"\r\n", session.projectFolder);
-  session.model.reset();
+  ReplaceModel(session, nullptr);
   ResetMessageLog();
 }
 
@@ -123,7 +129,7 @@ Session& CurrentSession() {
   return session;
 }
 
-MyModel* ConnectedModel() { return CurrentSession().model.get(); }
+MyModel* connectedModel = nullptr;
 
 WideString LibraryFolder() {
   if (RootForTesting()) return *RootForTesting();
@@ -161,7 +167,7 @@ int32_t Disconnect() {
     PXXW(closedWithErrors, session.projectName);
     MXXW(closedWithErrors, session.projectName);
   }
-  session.model.reset();
+  ReplaceModel(session, nullptr);
   session.dataFileUnusable = false;
   ResetUndoHistory();
   ResetMessageLog();

@@ -26,8 +26,10 @@ struct Session {
 };
 
 Session& CurrentSession();
-// The connected model, or none.
-MyModel* ConnectedModel();
+// The connected model, or none: the session's model, kept in step by the connection. Every
+// entry asks for it, so it is read in place.
+extern MyModel* connectedModel;
+inline MyModel* ConnectedModel() { return connectedModel; }
 
 int32_t Connect(std::u16string_view projectFolder);
 int32_t RequestSave(int32_t mode);

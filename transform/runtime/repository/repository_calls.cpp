@@ -8,24 +8,47 @@
 
 namespace t7::repository_calls {
 
-namespace {
-
 // Names and values are mostly plain ASCII, which every system code page maps to itself; the
 // code-page converter is needed for the rest only.
 bool isAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+KeptResult& KeptResult::forNames() {
+  static KeptResult kept;
+  return kept;
+}
+
+KeptResult& KeptResult::forValues() {
+  static KeptResult kept;
+  return kept;
+}
+
+namespace {
+
+// False, leaving the buffer half filled, when the text is not plain ASCII.
+bool widenAscii(const std::string& text, WideString& converted) {
+  converted.resize(text.size());
+  for (size_t index = 0; index < text.size(); ++index) {
+    const auto c = static_cast<unsigned char>(text[index]);
+    if (c >= 0x80) return false;
+    converted[index] = c;
+  }
+  return true;
+}
+
 }  // namespace
 
 WideString wide(const std::string& text) {
-  WideString converted(text.size(), u'\0');
-  for (size_t index = 0; index < text.size(); ++index) {
-    const auto c = static_cast<unsigned char>(text[index]);
-    if (c >= 0x80) return platform::ansiToWide(text);
-    converted[index] = c;
-  }
+  WideString converted;
+  if (!widenAscii(text, converted)) return platform::ansiToWide(text);
   return converted;
+}
+
+const char16_t* wideName(const std::string& text) {
+  static WideString converted;
+  if (!widenAscii(text, converted)) converted = platform::ansiToWide(text);
+  return converted.c_str();
 }
 
 std::string ansi(const platform::BstrHolder& text) {
@@ -43,9 +66,9 @@ std::string typeName(int32_t typeID) {
 }
 
 bool namesType(int32_t typeID) {
-  platform::BstrHolder name;
-  GetTypeName(name.out(), typeID);
-  return SysStringLen(name.get()) > 0;
+  KeptResult& name = KeptResult::forNames();
+  GetTypeName(name.variable(), typeID);
+  return !name.text().empty();
 }
 
 bool holds(OxuIdList* list, int32_t id) {

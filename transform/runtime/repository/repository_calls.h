@@ -23,9 +23,34 @@ inline constexpr uint8_t kWholeRole = 2;
 inline constexpr uint8_t kPartRole = 12;
 
 WideString wide(const std::string& text);
+// The same conversion into a kept buffer, for the names a walk looks up on every step: valid
+// until the next call.
+const char16_t* wideName(const std::string& text);
 std::string ansi(std::u16string_view text);
 // The held text, read in place.
 std::string ansi(const platform::BstrHolder& text);
+
+// A result variable for questions asked on every step of a walk: the repository writes an
+// answer of the length the variable holds into it in place, so asking again allocates nothing.
+// One for type names and one for values, whose lengths differ; a text is valid until the next
+// question of its kind. The repository is used from one thread only.
+class KeptResult {
+ public:
+  KeptResult() = default;
+  KeptResult(const KeptResult&) = delete;
+  KeptResult& operator=(const KeptResult&) = delete;
+  ~KeptResult() { SysFreeString(text_); }
+
+  static KeptResult& forNames();
+  static KeptResult& forValues();
+  BSTR* variable() { return &text_; }
+  std::u16string_view text() const { return {text_ != nullptr ? text_ : u"", SysStringLen(text_)}; }
+
+ private:
+  BSTR text_ = nullptr;
+};
+
+bool isAscii(std::u16string_view text);
 
 // The type's full name as 8-bit text, "" when the id names no type.
 std::string typeName(int32_t typeID);

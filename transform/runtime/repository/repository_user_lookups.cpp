@@ -1,5 +1,6 @@
 // Lookups and metamodel questions: no side effects.
 #include "platform/bstr.h"
+#include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 #include "repository/repository_calls.h"
 #include "t7/repository_user.h"
@@ -8,12 +9,12 @@ namespace t7::RepositoryUser {
 
 using namespace repository_calls;
 
-int32_t getClassID(const std::string& className) { return GetObjectTypeIdByName(wide(className).c_str()); }
+int32_t getClassID(const std::string& className) { return GetObjectTypeIdByName(wideName(className)); }
 
 bool existsClass(const std::string& className) { return getClassID(className) != 0; }
 
 int32_t getAttrTypeID(int32_t classID, const std::string& attrName) {
-  return GetPropertyTypeIdByName(classID, wide(attrName).c_str());
+  return GetPropertyTypeIdByName(classID, wideName(attrName));
 }
 
 bool hasAttr(const std::string& className, const std::string& attrName) {
@@ -32,7 +33,7 @@ bool hasAttrOfType(const std::string& className, const std::string& attrName, co
 }
 
 int32_t getLinkTypeID(int32_t classID, const std::string& role) {
-  return GetLinkTypeIdByName(classID, wide(role).c_str());
+  return GetLinkTypeIdByName(classID, wideName(role));
 }
 
 int32_t getInverseLinkTypeID(int32_t linkTypeID) { return GetInverseLinkTypeId(linkTypeID); }
@@ -134,9 +135,17 @@ int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t inde
 }
 
 std::string getAttrValue(int32_t objID, int32_t attrID) {
-  platform::BstrHolder value;
-  GetPropertyValue(value.out(), objID, attrID);
-  return ansi(value);
+  KeptResult& value = KeptResult::forValues();
+  GetPropertyValue(value.variable(), objID, attrID);
+  return ansi(value.text());
+}
+
+// An ASCII value reads the same after the trip through 8-bit text, so it is read in place.
+int32_t getAttrInt(int32_t objID, int32_t attrID) {
+  KeptResult& value = KeptResult::forValues();
+  GetPropertyValue(value.variable(), objID, attrID);
+  if (isAscii(value.text())) return platform::StrToIntDef(value.text(), 0);
+  return platform::StrToIntDef(wide(ansi(value.text())), 0);
 }
 
 int32_t getPackageID(const std::string& qualifiedName) { return GetPackageIdByName(wide(qualifiedName).c_str()); }

@@ -2,7 +2,6 @@
 // booleans "true"/"false", integers in decimal, reals in the general float form.
 #include "platform/codepage.h"
 #include "platform/vcl.h"
-#include "repository/repository_calls.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
 
@@ -42,9 +41,7 @@ bool T7_Var_2::setAttrById(int32_t attrID, const std::string& value) {
 }
 
 std::string T7_Var_2::getAttrById(int32_t attrID) const {
-  const int32_t objID = requiredObjectID();
-  if (attrID == 0) T7_reportError(std::string(kBadAttribute));
-  return RepositoryUser::getAttrValue(objID, attrID);
+  return RepositoryUser::getAttrValue(objectToRead(attrID), attrID);
 }
 
 bool T7_Var_2::getAttrBoolById(int32_t attrID) const {
@@ -53,7 +50,7 @@ bool T7_Var_2::getAttrBoolById(int32_t attrID) const {
 }
 
 int32_t T7_Var_2::getAttrIntById(int32_t attrID) const {
-  return platform::StrToIntDef(repository_calls::wide(getAttrById(attrID)), 0);
+  return RepositoryUser::getAttrInt(objectToRead(attrID), attrID);
 }
 
 int32_t T7_Var_2::getAttrID(const std::string& attrName) const {
@@ -71,6 +68,12 @@ int32_t T7_Var_2::reportedAttrOfObjectClass(const std::string& attrName) const {
   const int32_t attrID = RepositoryUser::getAttrTypeID(classID, attrName);
   if (attrID == 0) T7_reportError(std::string(kBadAttribute));
   return attrID;
+}
+
+int32_t T7_Var_2::objectToRead(int32_t attrID) const {
+  const int32_t objID = requiredObjectID();
+  if (attrID == 0) T7_reportError(std::string(kBadAttribute));
+  return objID;
 }
 
 // Reading or writing through a null variable ends the transformation call.

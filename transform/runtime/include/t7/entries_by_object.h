@@ -1,10 +1,14 @@
 #pragma once
 // Entries kept per object id, each at a fixed place for the table's life so that pointers to
-// them stay valid. A walk over a million objects adds a million entries at once: they lie in a
-// deque, which allocates in blocks, and are found through an open-addressed index of the ids
+// them stay valid. A walk over a million objects adds a million entries at once: they lie in
+// blocks of 1024, and are found through an open-addressed index of the ids
 // (linear probing, at most half full), so adding one costs no allocation of its own.
+//
+// Walks visit objects in the order they were made, which is the order of their ids: eight
+// consecutive ids share one line of index slots, each slot holding the id with its entry's
+// place, so a walk reads the index line by line instead of missing the cache on every step.
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,46 +19,53 @@ class EntriesByObject {
  public:
   // The entry of a positive id, none for an id without one.
   Entry* find(int32_t objID) {
-    if (objID <= 0 || ids_.empty()) return nullptr;
-    const size_t slot = slotOf(objID);
-    return ids_[slot] == objID ? &entries_[places_[slot]] : nullptr;
+    if (objID <= 0 || slots_.empty()) return nullptr;
+    const Slot& slot = slots_[slotOf(objID)];
+    return slot.id == objID ? &entryAt(slot.place) : nullptr;
   }
 
   // The entry of a positive id, made when missing; true when it was made.
   std::pair<Entry*, bool> findOrAdd(int32_t objID) {
-    if (2 * (entries_.size() + 1) > ids_.size()) grow();
-    const size_t slot = slotOf(objID);
-    if (ids_[slot] == objID) return {&entries_[places_[slot]], false};
-    ids_[slot] = objID;
-    places_[slot] = static_cast<uint32_t>(entries_.size());
-    return {&entries_.emplace_back(), true};
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    Slot& slot = slots_[slotOf(objID)];
+    if (slot.id == objID) return {&entryAt(slot.place), false};
+    slot = {objID, count_};
+    if (count_ % kBlockEntries == 0) blocks_.push_back(std::make_unique<Entry[]>(kBlockEntries));
+    return {&entryAt(count_++), true};
   }
 
  private:
-  // The slot holding the id, else the empty slot where it would go.
+  struct Slot {
+    int32_t id;  // 0 in an empty slot
+    uint32_t place;
+  };
+  static constexpr uint32_t kRunBits = 3;  // 8 slots of 8 bytes: one cache line
+  static constexpr uint32_t kBlockEntries = 1024;
+
+  Entry& entryAt(uint32_t place) { return blocks_[place / kBlockEntries][place % kBlockEntries]; }
+
+  // The slot holding the id, else the empty slot where it would go. Runs of consecutive ids
+  // keep together; the runs are spread over the index by a multiplicative hash.
   size_t slotOf(int32_t objID) const {
-    const size_t mask = ids_.size() - 1;
-    size_t slot = (static_cast<uint32_t>(objID) * 2654435761u) & mask;
-    while (ids_[slot] != 0 && ids_[slot] != objID) slot = (slot + 1) & mask;
+    const size_t mask = slots_.size() - 1;
+    const auto id = static_cast<uint32_t>(objID);
+    const uint32_t run = (id >> kRunBits) * 2654435761u;
+    size_t slot = ((static_cast<size_t>(run) << kRunBits) | (id & ((1u << kRunBits) - 1))) & mask;
+    while (slots_[slot].id != 0 && slots_[slot].id != objID) slot = (slot + 1) & mask;
     return slot;
   }
 
   void grow() {
-    std::vector<int32_t> ids(ids_.empty() ? 16 : 2 * ids_.size(), 0);
-    std::vector<uint32_t> places(ids.size(), 0);
-    std::swap(ids, ids_);
-    std::swap(places, places_);
-    for (size_t old = 0; old < ids.size(); ++old) {
-      if (ids[old] == 0) continue;
-      const size_t slot = slotOf(ids[old]);
-      ids_[slot] = ids[old];
-      places_[slot] = places[old];
+    std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size(), Slot{0, 0});
+    std::swap(old, slots_);
+    for (const Slot& slot : old) {
+      if (slot.id != 0) slots_[slotOf(slot.id)] = slot;
     }
   }
 
-  std::vector<int32_t> ids_;  // 0 in an empty slot; the size is a power of two
-  std::vector<uint32_t> places_;
-  std::deque<Entry> entries_;
+  std::vector<Slot> slots_;  // the size is a power of two
+  std::vector<std::unique_ptr<Entry[]>> blocks_;
+  uint32_t count_ = 0;
 };
 
 }  // namespace t7

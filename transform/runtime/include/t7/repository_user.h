@@ -50,6 +50,8 @@ int32_t getObjectIDByIndex(int32_t classID, int32_t index);
 int32_t getLinkedObjectCount(int32_t objID, int32_t linkTypeID);
 int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t index);
 std::string getAttrValue(int32_t objID, int32_t attrID);
+// The value read as an integer, as StrToIntDef reads the 8-bit text of getAttrValue (0 when none).
+int32_t getAttrInt(int32_t objID, int32_t attrID);
 int32_t getPackageID(const std::string& qualifiedName);
 
 // Class hierarchy and member lists.

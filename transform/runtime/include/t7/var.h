@@ -194,6 +194,8 @@ class T7_Var_2 {
   int32_t reportedAttrOfObjectClass(const std::string& attrName) const;
   // The current object; none ends the transformation call after reporting it.
   int32_t requiredObjectID() const;
+  // requiredObjectID for reading the attribute; an attribute id 0 is reported first.
+  int32_t objectToRead(int32_t attrID) const;
 
   static int32_t sessionCounter;
 

@@ -1,0 +1,67 @@
+#include "storage/cell_pool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "storage/large_pages.h"
+
+namespace storage_detail {
+
+namespace {
+
+constexpr size_t kFirstSlab = size_t{64} << 10;
+
+char* NewSlab(size_t size) {
+  void* bytes = size >= kLargePage ? std::aligned_alloc(kLargePage, size) : std::malloc(size);
+  if (bytes == nullptr) throw std::bad_alloc();
+  if (size >= kLargePage) AdviseLargePages(bytes, size);
+  return static_cast<char*>(bytes);
+}
+
+}  // namespace
+
+CellPool::CellPool(size_t cellSize) : cellSize_(std::max(cellSize, sizeof(FreeCell))) {}
+
+CellPool::~CellPool() {
+  for (const Slab& slab : slabs_) std::free(slab.bytes);
+}
+
+void* CellPool::Take() {
+  ++inUse_;
+  if (given_ != nullptr) {
+    FreeCell* cell = given_;
+    given_ = cell->next;
+    return cell;
+  }
+  if (static_cast<size_t>(unusedEnd_ - unused_) < cellSize_) AddSlab();
+  void* cell = unused_;
+  unused_ += cellSize_;
+  return cell;
+}
+
+void CellPool::Give(void* cell) {
+  auto* freed = static_cast<FreeCell*>(cell);
+  freed->next = given_;
+  given_ = freed;
+  if (--inUse_ == 0) ReleaseSpareSlabs();
+}
+
+// Each slab doubles the last up to a large page; from there on every slab is one large page.
+void CellPool::AddSlab() {
+  const size_t size = slabs_.empty() ? kFirstSlab : std::min(2 * slabs_.back().size, kLargePage);
+  slabs_.push_back({NewSlab(size), size});
+  unused_ = slabs_.back().bytes;
+  unusedEnd_ = unused_ + size;
+}
+
+void CellPool::ReleaseSpareSlabs() {
+  if (slabs_.empty()) return;
+  for (size_t i = 1; i < slabs_.size(); ++i) std::free(slabs_[i].bytes);
+  slabs_.resize(1);
+  given_ = nullptr;
+  unused_ = slabs_.front().bytes;
+  unusedEnd_ = unused_ + slabs_.front().size;
+}
+
+}  // namespace storage_detail
