@@ -176,7 +176,7 @@ WideString roundTripElementText(std::u16string_view value) {
   EXPECT_TRUE(unit);
   if (!unit) return {};
   EXPECT_EQ(unit->kind, MyTextUnit::CompleteElement);
-  return unit->text;
+  return WideString(unit->text);
 }
 
 TEST(XmlWriter, ValuesReadBackUnchanged) {

@@ -60,7 +60,7 @@ bool readChildren(MetamodelReading& reading, MyNamedEntity& entity, const Elemen
 template <typename T>
 T* resolveReference(MetamodelReading& reading, const MyTextUnit& unit, int8_t category) {
   MyNamedEntity* entity = LocateImportType(&reading.model, 0, &reading.process, category,
-                                           unit.attributes[1].second, 0, unit.attributes[0].second);
+                                           WideString(unit.attributes[1].second), 0, WideString(unit.attributes[0].second));
   return static_cast<T*>(KeepIfRegistered(reading.model, category, entity));
 }
 
