@@ -40,8 +40,8 @@ bool MyImportProcess::DecodeXMLText(char16_t stop, std::u16string_view& result, 
   const int32_t start = position_;
   const int32_t runEnd = repxml::PlainRunEnd(text, start, stop);
   const auto after = static_cast<size_t>(runEnd) + 1;
-  const bool plain = runEnd < length_ && text[runEnd] == stop && (stop != u'<' || (after < text.size() && text[after] == u'/'));
-  if (plain) {
+  const bool stopped = runEnd < length_ && text[runEnd] == stop;
+  if (stopped && (stop != u'<' || (after < text.size() && text[after] == u'/'))) {
     // Where the decoding below would stop as well: past the stop character, or (before an end
     // tag) on its "<".
     result = text.substr(start, runEnd - start);
