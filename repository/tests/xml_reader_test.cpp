@@ -62,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"declarations anywhere are skipped",
                  u"<?xml version=\"1.0\"?><!DOCTYPE r><R><?pi x?><A/></R>",
                  {"type=1 <R>", "type=2 <A></A>", "type=3 </R>"}},
-        UnitCase{"whitespace only", u" \r\n\t ", {}}),
+        UnitCase{"whitespace only", u" \r\n\t ", {}},
+        UnitCase{"a value to decode after a plain one", u"<E a=\"1\" b=\"x&amp;y\">t</E>",
+                 {"type=2 <E a=\"1\" b=\"x&y\">t</E>"}},
+        UnitCase{"a text to decode after plain attributes", u"<E a=\"1\">x&lt;y</E>", {"type=2 <E a=\"1\">x<y</E>"}},
+        UnitCase{"a seventh attribute before a text", u"<E a='1' b='2' c='3' d='4' e='5' f='6' g='7'>t</E>",
+                 {"type=2 <E a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\">t</E>"}},
+        UnitCase{"other blanks around attributes", u"<E\ta='1'\r\n b='2' \t/>", {"type=2 <E a=\"1\" b=\"2\"></E>"}},
+        UnitCase{"a blank before the end of a tag", u"<R a=\"1\" ><E b=\"2\" /></R >",
+                 {"type=1 <R a=\"1\">", "type=2 <E b=\"2\"></E>", "type=3 </R>"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(XmlReader, CommentsAreUnitsOfTheirOwn) {
@@ -127,6 +135,22 @@ TEST(XmlReader, CommentAfterAStartTagMakesItAStartTag) {
   // Text after such a comment is then outside any element.
   testUi().answerMessage(ButtonOk, u"Unexpected character in import text: <A><!--c-->text</A>");
   EXPECT_EQ(unitsOf(u"<A><!--c-->text</A>"), (std::vector<std::string>{"type=1 <A>"}));
+}
+
+// Names and texts are views into the text read or into the unit's own room; either stays as
+// read while the units after it are read, decoded or not.
+TEST(XmlReader, UnitsKeepTheirTextsWhileLaterUnitsAreRead) {
+  MyImportProcess reader(u"<R a=\"x&amp;1\" b=\"2\"><A c=\"y&lt;3\">v&gt;</A><B d=\"4\">w</B></R>",
+                         MyImportProcess::KeepIdsMode);
+  MyTextUnitPtr root = NextXMLUnit(reader);
+  MyTextUnitPtr first = NextXMLUnit(reader);
+  MyTextUnitPtr second = NextXMLUnit(reader);
+  MyTextUnitPtr end = NextXMLUnit(reader);
+  ASSERT_TRUE(root && first && second && end);
+  EXPECT_EQ(platform::toUtf8(TextUnitAsString(*root)), "type=1 <R a=\"x&1\" b=\"2\">");
+  EXPECT_EQ(platform::toUtf8(TextUnitAsString(*first)), "type=2 <A c=\"y<3\">v></A>");
+  EXPECT_EQ(platform::toUtf8(TextUnitAsString(*second)), "type=2 <B d=\"4\">w</B>");
+  EXPECT_EQ(platform::toUtf8(TextUnitAsString(*end)), "type=3 </R>");
 }
 
 TEST(XmlReader, AttributeValueTakesTheFirstOfThatName) {

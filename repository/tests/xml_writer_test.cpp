@@ -150,6 +150,18 @@ TEST(XmlWriter, NumbersInDecimal) {
   EXPECT_EQ(text, u"0,5,-5,2147483647,-2147483648,");
 }
 
+TEST(XmlWriter, NumbersOfEveryLength) {
+  WideString text;
+  {
+    MyExportProcess writer(text, MyExportProcess::ProjectFileMode);
+    for (int32_t n : {9, 10, 99, 100, 101, 999, 1000, 2000000001, -10, -99, -100, 1000000000}) {
+      writer.WriteNumber(n);
+      writer.WriteText(u",");
+    }
+  }
+  EXPECT_EQ(text, u"9,10,99,100,101,999,1000,2000000001,-10,-99,-100,1000000000,");
+}
+
 TEST(XmlWriter, WhichTextsNeedCData) {
   struct Case {
     std::u16string_view text;
@@ -157,7 +169,11 @@ TEST(XmlWriter, WhichTextsNeedCData) {
   };
   for (const Case& c : {Case{u"plain words", false}, Case{u"a\tb", false}, Case{u"a\x0b", true}, Case{u"it's", false},
                         Case{u"\x10\x1f", false}, Case{u"line\r\nbreak", true}, Case{u"\"", true},
-                        Case{u"&", true}, Case{u"<", true}, Case{u">", true}, Case{u"]]", false}}) {
+                        Case{u"&", true}, Case{u"<", true}, Case{u">", true}, Case{u"]]", false},
+                        // Long texts are searched eight characters at a time.
+                        Case{u"a remark of some length", false}, Case{u"a remark of some length>", true},
+                        Case{u"a remark\tof some\tlength", false}, Case{u"a remark\tof some\tlength&", true},
+                        Case{u"a remark of\x0b some length", true}, Case{u"\u4e2d\u6587\uffff\u8000 x y z w", false}}) {
     EXPECT_EQ(NeedsCData(c.text), c.needs) << platform::toUtf8(c.text);
   }
 }
@@ -176,7 +192,7 @@ WideString roundTripElementText(std::u16string_view value) {
   EXPECT_TRUE(unit);
   if (!unit) return {};
   EXPECT_EQ(unit->kind, MyTextUnit::CompleteElement);
-  return unit->text;
+  return WideString(unit->text);
 }
 
 TEST(XmlWriter, ValuesReadBackUnchanged) {

@@ -35,10 +35,11 @@ bool DataRollback::existed(const MyObject* object) const {
   return object && !existing_.empty() && existing_.count(object->id()) != 0;
 }
 
-void DataRollback::AddValue(MyObject& object, MyPropType* propType, WideString& value) {
+void DataRollback::AddValue(MyObject& object, MyPropType* propType, std::u16string_view value) {
   if (existed(&object) && !object.HasPropertyValue(propType->id()))
     addedValues_.emplace_back(object.id(), propType->id());
-  object.AddPropertyNX(propType, value);
+  value_.assign(value);
+  object.AddPropertyNX(propType, value_);
 }
 
 int DataRollback::AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner) {

@@ -4,6 +4,7 @@
 // before are removed, and the counters and the identifier interval get their old values.
 // What a read changes is no step of the undo history, and the history before it ends.
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -33,7 +34,7 @@ class DataRollback {
   explicit DataRollback(MyModel& model);
 
   // The changes a reader makes to objects go through these, so that they can be taken back.
-  void AddValue(MyObject& object, MyPropType* propType, WideString& value);
+  void AddValue(MyObject& object, MyPropType* propType, std::u16string_view value);
   int AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner);
   void MarkRead(MyObject& object);
 
@@ -55,6 +56,7 @@ class DataRollback {
   std::vector<AddedLink> addedLinks_;
   std::vector<int32_t> markedRead_;
   ModelCounters counters_;
+  WideString value_;  // the value being added, its memory kept from one value to the next
 };
 
 }  // namespace repxml

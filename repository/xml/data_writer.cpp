@@ -1,6 +1,7 @@
 // Writing the objects of a project in the compact and the readable form.
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "repository/data_xml.h"
@@ -24,8 +25,9 @@ std::u16string_view rootOfMode(int mode) {
   }
 }
 
-// What writing many objects of one model shares: the full names of the types met so far (the
-// metamodel does not change while a file is written) and room for one value's text.
+// What writing many objects of one model shares: the full names of the types met so far and the
+// start tags of their value and link elements (the metamodel does not change while a file is
+// written), and room for one value's text.
 class ObjectWriting {
  public:
   explicit ObjectWriting(const MyModel& model) : model_(model) {}
@@ -50,6 +52,18 @@ class ObjectWriting {
     return objectTypeName_;
   }
 
+  // A file is mostly values and links of a few types: the start tag of each element name, type
+  // and naming is written once by `write` and then repeated as it stands.
+  template <typename Write>
+  const WideString& StartTagOf(std::u16string_view element, bool named, int8_t category, int32_t id, Write write) {
+    auto [at, added] = startTags_.try_emplace(std::make_tuple(element, named, category, id));
+    if (added) {
+      MyExportProcess rendering(at->second, MyExportProcess::ProjectFileMode);
+      write(rendering);
+    }
+    return at->second;
+  }
+
   const WideString& ValueText(int32_t offset) {
     model_.heap().TextInto(offset, value_);
     return value_;
@@ -58,6 +72,7 @@ class ObjectWriting {
  private:
   const MyModel& model_;
   std::map<std::pair<int8_t, int32_t>, WideString> names_;
+  std::map<std::tuple<std::u16string_view, bool, int8_t, int32_t>, WideString> startTags_;
   const MyObjType* objectType_ = nullptr;
   WideString objectTypeName_;
   WideString value_;
@@ -145,10 +160,12 @@ void writeCompactObject(const MyObject& object, int mode, MyExportProcess& proce
     process.StartElementNumNum(u"O", u"O", object.id(), u"T", typeId);
   }
   auto head = [&](std::u16string_view element, int8_t category, int32_t typeOfElement) {
-    if (named)
-      process.StartElementNumText(element, u"T", typeOfElement, u"N", writing.FullNameOf(category, typeOfElement));
-    else
-      process.StartElementNum(element, u"T", typeOfElement);
+    process.buffer().Append(writing.StartTagOf(element, named, category, typeOfElement, [&](MyExportProcess& tag) {
+      if (named)
+        tag.StartElementNumText(element, u"T", typeOfElement, u"N", writing.FullNameOf(category, typeOfElement));
+      else
+        tag.StartElementNum(element, u"T", typeOfElement);
+    }));
   };
   forEachValueAndLink(
       object, writing, compactWritesLink,
@@ -170,17 +187,21 @@ void writeReadableObject(const MyObject& object, MyExportProcess& process, Objec
   const int32_t typeId = type ? type->id() : 0;
   process.StartElementNumNumText(u"Object", u"Id", object.id(), u"TypeId", typeId, u"TypeName",
                                  writing.FullNameOf(type));
+  auto head = [&](std::u16string_view element, int8_t category, int32_t typeOfElement) {
+    process.buffer().Append(writing.StartTagOf(element, true, category, typeOfElement, [&](MyExportProcess& tag) {
+      tag.StartElementNumText(element, u"TypeId", typeOfElement, u"TypeName",
+                              writing.FullNameOf(category, typeOfElement));
+    }));
+  };
   forEachValueAndLink(
       object, writing, readableWritesLink,
       [&](int32_t propTypeId, const WideString& value) {
-        process.StartElementNumText(u"Property", u"TypeId", propTypeId, u"TypeName",
-                                    writing.FullNameOf(myCat_PropType, propTypeId));
+        head(u"Property", myCat_PropType, propTypeId);
         process.TextElement(u"Value", value);
         process.EndElement(u"Property");
       },
       [&](int32_t linkTypeId, int32_t partnerId) {
-        process.StartElementNumText(u"Link", u"TypeId", linkTypeId, u"TypeName",
-                                    writing.FullNameOf(myCat_LinkType, linkTypeId));
+        head(u"Link", myCat_LinkType, linkTypeId);
         process.NumberElement(u"Partner", partnerId);
         process.EndElement(u"Link");
       });

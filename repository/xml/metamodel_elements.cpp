@@ -59,8 +59,9 @@ bool readChildren(MetamodelReading& reading, MyNamedEntity& entity, const Elemen
 // whatever they are called.
 template <typename T>
 T* resolveReference(MetamodelReading& reading, const MyTextUnit& unit, int8_t category) {
-  MyNamedEntity* entity = LocateImportType(&reading.model, 0, &reading.process, category,
-                                           unit.attributes[1].second, 0, unit.attributes[0].second);
+  const WideString idText(unit.attributes[0].second);
+  const WideString name(unit.attributes[1].second);
+  MyNamedEntity* entity = LocateImportType(&reading.model, 0, &reading.process, category, name, 0, idText);
   return static_cast<T*>(KeepIfRegistered(reading.model, category, entity));
 }
 

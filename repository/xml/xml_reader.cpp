@@ -2,56 +2,50 @@
 #include "repository/xml_reader.h"
 
 #include <array>
-#include <vector>
 
 #include "repository/messages.h"
+#include "xml/xml_scanning.h"
 
 namespace {
 
 constexpr int32_t kExcerptBefore = 64;
 constexpr int32_t kExcerptLength = 128;
 
-bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
-// Names are ASCII letters, digits, full stops, colons and underscores.
-constexpr std::array<bool, 128> kNameChars = [] {
-  std::array<bool, 128> table{};
-  for (char16_t c = u'a'; c <= u'z'; ++c) table[c] = true;
-  for (char16_t c = u'A'; c <= u'Z'; ++c) table[c] = true;
-  for (char16_t c = u'0'; c <= u'9'; ++c) table[c] = true;
-  table[u'.'] = table[u':'] = table[u'_'] = true;
-  return table;
-}();
-
-bool isNameChar(char16_t c) { return c < kNameChars.size() && kNameChars[c]; }
-
 bool endsTag(char16_t c) { return c == u'/' || c == u'>'; }
 
+// A reader holds a few units at a time (the root, an object, its child); a freed unit waits in
+// this store for the next.
 constexpr size_t kStoredUnits = 16;
-std::vector<std::unique_ptr<MyTextUnit>> unitStore;
+struct UnitStore {
+  std::array<MyTextUnit*, kStoredUnits> units{};
+  size_t count = 0;
+  ~UnitStore() {
+    for (size_t i = 0; i < count; ++i) delete units[i];
+  }
+};
+UnitStore unitStore;
 
 }  // namespace
 
 void MyTextUnitRelease::operator()(MyTextUnit* unit) const {
-  if (unitStore.size() >= kStoredUnits) {
+  if (unitStore.count == kStoredUnits) {
     delete unit;
     return;
   }
+  // The room keeps its strings' memory; whatever uses it clears it first.
   unit->kind = 0;
-  unit->name.clear();
-  unit->text.clear();
+  unit->name = {};
+  unit->text = {};
   for (auto& [name, value] : unit->attributes) {
-    name.clear();
-    value.clear();
+    name = {};
+    value = {};
   }
-  unitStore.emplace_back(unit);
+  unitStore.units[unitStore.count++] = unit;
 }
 
 MyTextUnitPtr NewTextUnit() {
-  if (unitStore.empty()) return MyTextUnitPtr(new MyTextUnit);
-  MyTextUnitPtr unit(unitStore.back().release());
-  unitStore.pop_back();
-  return unit;
+  if (unitStore.count == 0) return MyTextUnitPtr(new MyTextUnit);
+  return MyTextUnitPtr(unitStore.units[--unitStore.count]);
 }
 
 void MyImportProcess::stepBack() {
@@ -98,7 +92,7 @@ bool MyImportProcess::readComment(MyTextUnit& unit) {
       return false;
     }
     if (current_ == u'>' && position_ - start >= 3 && text_[position_ - 2] == u'-' && text_[position_ - 3] == u'-') {
-      unit.text.assign(text_.substr(start, position_ - start - 3));
+      unit.text = text_.substr(start, position_ - start - 3);
       return true;
     }
   }
@@ -118,6 +112,9 @@ bool MyImportProcess::skipPastGreater() {
 }
 
 MyTextUnitPtr MyImportProcess::readUnitAfterLess() {
+  if (current_ == u'/' || repxml::IsNameChar(current_)) {
+    if (MyTextUnitPtr unit = readUsualUnit()) return unit;
+  }
   MyTextUnitPtr unit = NewTextUnit();
   if (current_ == u'/') {
     const TagResult result = ReadTag(*unit);
@@ -172,7 +169,7 @@ MyTextUnitPtr MyImportProcess::finishStartTag(MyTextUnitPtr unit) {
     }
   }
   position_ = afterTag;
-  if (!DecodeXMLText(u'<', unit->text)) {
+  if (!DecodeXMLText(u'<', unit->text, unit->room.text)) {
     reportUnexpectedCharacter();
     return nullptr;
   }
@@ -185,30 +182,22 @@ MyTextUnitPtr MyImportProcess::finishStartTag(MyTextUnitPtr unit) {
 }
 
 // Takes the name characters that follow as one run; the character after them is left unread.
-void MyImportProcess::readNameRun(WideString& name) {
+std::u16string_view MyImportProcess::readNameRun() {
   const int32_t start = position_;
-  int32_t end = start;  // kept apart from position_, which the compiler could not keep in a register
-  while (end < length_ && isNameChar(text_[end])) ++end;
-  name.append(text_.substr(start, end - start));
+  const auto end = static_cast<int32_t>(repxml::NameRunEnd(text_.substr(0, length_), start));
   position_ = end;
+  return text_.substr(start, end - start);
 }
 
+// The element's name is the run of name characters after "<" or "</"; the character after the
+// run decides what follows.
 MyImportProcess::TagResult MyImportProcess::ReadTag(MyTextUnit& unit) {
-  readNameRun(unit.name);
-  for (;;) {
-    if (!ReadChar()) return TagResult::EndOfText;
-    if (isNameChar(current_)) {
-      unit.name.push_back(current_);
-    } else if (isWhitespace(current_)) {
-      break;
-    } else if (endsTag(current_)) {
-      return tagEnd();
-    } else {
-      return TagResult::BadCharacter;
-    }
-  }
-  for (auto& attribute : unit.attributes) {
-    const TagResult result = ReadAttribute(attribute);
+  unit.name = readNameRun();
+  if (!ReadChar()) return TagResult::EndOfText;
+  if (endsTag(current_)) return tagEnd();
+  if (!repxml::IsXmlWhitespace(current_)) return TagResult::BadCharacter;
+  for (size_t index = 0; index < unit.attributes.size(); ++index) {
+    const TagResult result = ReadAttribute(unit, index);
     if (result != TagResult::AttributeRead) return result;
   }
   return skipRestOfTag();
@@ -228,43 +217,50 @@ MyImportProcess::TagResult MyImportProcess::skipRestOfTag() {
 
 // The usual form, name="value" or name='value' with nothing between: the name is taken as one
 // run and the opening quote becomes the current character. Anything else is left unread.
-bool MyImportProcess::readPlainAttributeName(WideString& name) {
-  if (!isNameChar(current_)) return false;
+bool MyImportProcess::readPlainAttributeName(std::u16string_view& name) {
+  if (!repxml::IsNameChar(current_)) return false;
   const int32_t start = position_ - 1;
   int32_t end = position_;
-  while (end < length_ && isNameChar(text_[end])) ++end;
+  while (end < length_ && repxml::IsNameChar(text_[end])) ++end;
   if (end + 1 >= length_ || text_[end] != u'=' || (text_[end + 1] != u'"' && text_[end + 1] != u'\'')) return false;
-  name.append(text_.substr(start, end - start));
+  name = text_.substr(start, end - start);
   position_ = end + 2;
   current_ = text_[end + 1];
   return true;
 }
 
-MyImportProcess::TagResult MyImportProcess::ReadAttribute(std::pair<WideString, WideString>& attribute) {
+MyImportProcess::TagResult MyImportProcess::ReadAttribute(MyTextUnit& unit, size_t index) {
+  auto& [name, value] = unit.attributes[index];
+  auto& [nameRoom, valueRoom] = unit.room.attributes[index];
   if (!SkipWhitespace()) return TagResult::EndOfText;
   if (current_ == u',' && !SkipWhitespace()) return TagResult::EndOfText;
-  WideString& name = attribute.first;
-  if (readPlainAttributeName(name)) {
-    if (!DecodeXMLText(current_, attribute.second)) return TagResult::EndOfText;
-    return TagResult::AttributeRead;
+  if (!readPlainAttributeName(name)) {
+    const TagResult result = readOtherAttributeName(name, nameRoom);
+    if (result != TagResult::AttributeRead) return result;
+    if (current_ == u' ' && !SkipWhitespace()) return TagResult::EndOfText;
+    if (current_ != u'=') return TagResult::BadCharacter;
+    if (!SkipWhitespace()) return TagResult::EndOfText;
+    if (current_ != u'"' && current_ != u'\'') return TagResult::BadCharacter;
   }
+  if (!DecodeXMLText(current_, value, valueRoom)) return TagResult::EndOfText;
+  return TagResult::AttributeRead;
+}
+
+// Any other form: the name characters up to a blank or "=" are joined, whatever stands between
+// them. A tag that ends first leaves the attribute without a name (AttributeRead: a name was
+// read and a blank or "=" is the current character).
+MyImportProcess::TagResult MyImportProcess::readOtherAttributeName(std::u16string_view& name, WideString& room) {
+  room.clear();
   for (;;) {
-    if (endsTag(current_)) {
-      name.clear();
-      return tagEnd();
-    }
+    if (endsTag(current_)) return tagEnd();
     if (current_ == u' ' || current_ == u'=') break;
-    if (isNameChar(current_)) {
-      name.push_back(current_);
-      readNameRun(name);
+    if (repxml::IsNameChar(current_)) {
+      room.push_back(current_);
+      room.append(readNameRun());
     }
     if (!ReadChar()) return TagResult::EndOfText;
   }
-  if (current_ == u' ' && !SkipWhitespace()) return TagResult::EndOfText;
-  if (current_ != u'=') return TagResult::BadCharacter;
-  if (!SkipWhitespace()) return TagResult::EndOfText;
-  if (current_ != u'"' && current_ != u'\'') return TagResult::BadCharacter;
-  if (!DecodeXMLText(current_, attribute.second)) return TagResult::EndOfText;
+  name = room;
   return TagResult::AttributeRead;
 }
 

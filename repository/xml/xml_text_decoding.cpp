@@ -1,9 +1,7 @@
 // Decoding element text and attribute values: CDATA sections and the five named entities.
 #include "repository/xml_reader.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "xml/xml_scanning.h"
 
 namespace {
 
@@ -32,41 +30,38 @@ void closeEntity(WideString& result) {
   result.push_back(u';');
 }
 
-// Where the run of ordinary characters from `from` ends: at the stop character, a "[" (which may
-// open a CDATA section) or an "&" (which may open an entity), or at the end of the text. Runs
-// are scanned eight characters at a time where the processor allows.
-int32_t plainRunEnd(std::u16string_view text, int32_t from, char16_t stop) {
-  const auto length = static_cast<int32_t>(text.size());
-#if defined(__SSE2__)
-  const __m128i stops = _mm_set1_epi16(static_cast<int16_t>(stop));
-  const __m128i brackets = _mm_set1_epi16(u'[');
-  const __m128i ampersands = _mm_set1_epi16(u'&');
-  constexpr int32_t kLanes = sizeof(__m128i) / sizeof(char16_t);
-  for (; from + kLanes <= length; from += kLanes) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, stops), _mm_cmpeq_epi16(chunk, brackets)),
-                                      _mm_cmpeq_epi16(chunk, ampersands));
-    if (const int mask = _mm_movemask_epi8(hits)) return from + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
-  }
-#endif
-  for (; from < length; ++from) {
-    const char16_t c = text[from];
-    if (c == stop || c == u'[' || c == u'&') break;
-  }
-  return from;
-}
-
 }  // namespace
 
 // Reads up to the stop character (for element text: a "<" that begins an end tag, which is left
-// to be read again). Answers false when the text ends first.
-bool MyImportProcess::DecodeXMLText(char16_t stop, WideString& result) {
+// to be read again). Answers false when the text ends first. Most texts hold nothing to decode
+// and are answered as a view of the text read; the others are decoded into the room.
+bool MyImportProcess::DecodeXMLText(char16_t stop, std::u16string_view& result, WideString& room) {
+  const std::u16string_view text = text_.substr(0, length_);
+  const int32_t start = position_;
+  const int32_t runEnd = repxml::PlainRunEnd(text, start, stop);
+  const auto after = static_cast<size_t>(runEnd) + 1;
+  const bool stopped = runEnd < length_ && text[runEnd] == stop;
+  if (stopped && (stop != u'<' || (after < text.size() && text[after] == u'/'))) {
+    // Where the decoding below would stop as well: past the stop character, or (before an end
+    // tag) on its "<".
+    result = text.substr(start, runEnd - start);
+    position_ = runEnd + 1;
+    current_ = stop;
+    return true;
+  }
+  room.clear();
+  const bool decoded = decodeInto(stop, room);
+  result = room;
+  return decoded;
+}
+
+bool MyImportProcess::decodeInto(char16_t stop, WideString& result) {
   enum class State { Plain, CData, Entity } state = State::Plain;
   int closingBrackets = 0;
   for (;;) {
     if (state == State::Plain) {
       // Ordinary characters are taken as a run.
-      const int32_t runEnd = plainRunEnd(text_.substr(0, length_), position_, stop);
+      const int32_t runEnd = repxml::PlainRunEnd(text_.substr(0, length_), position_, stop);
       result.append(text_.substr(position_, runEnd - position_));
       position_ = runEnd;
     }

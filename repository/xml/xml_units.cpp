@@ -1,6 +1,8 @@
 // What the readers of the file formats use on top of the unit stream.
-#include "repository/xml_reader.h"
+#include <initializer_list>
+
 #include "repository/messages.h"
+#include "repository/xml_reader.h"
 
 MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
   for (;;) {
@@ -27,20 +29,26 @@ bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view
 
 WideString AttributeValue(const MyTextUnit& unit, std::u16string_view attributeName) {
   for (const auto& [name, value] : unit.attributes) {
-    if (name == attributeName) return value;
+    if (name == attributeName) return WideString(value);
   }
   return {};
 }
 
 WideString TextUnitAsString(const MyTextUnit& unit) {
   WideString shown = u"type=";
-  if (unit.kind == MyTextUnit::EndTag) return shown + u"3 </" + unit.name + u">";
+  auto add = [&shown](std::initializer_list<std::u16string_view> parts) {
+    for (std::u16string_view part : parts) shown += part;
+  };
+  if (unit.kind == MyTextUnit::EndTag) {
+    add({u"3 </", unit.name, u">"});
+    return shown;
+  }
   shown += static_cast<char16_t>(u'0' + unit.kind);
-  shown += u" <" + unit.name;
+  add({u" <", unit.name});
   for (const auto& [name, value] : unit.attributes) {
-    if (!name.empty()) shown += u" " + name + u"=\"" + value + u"\"";
+    if (!name.empty()) add({u" ", name, u"=\"", value, u"\""});
   }
   shown += u">";
-  if (unit.kind == MyTextUnit::CompleteElement) shown += unit.text + u"</" + unit.name + u">";
+  if (unit.kind == MyTextUnit::CompleteElement) add({unit.text, u"</", unit.name, u">"});
   return shown;
 }

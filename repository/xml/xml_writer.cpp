@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::u16string_view kLineStart = u"\r\n ";
@@ -12,14 +16,66 @@ constexpr std::u16string_view kCDataClose = u"]]>";
 // brackets and reopened before the ">", which the reader joins back into the original text.
 constexpr std::u16string_view kCDataSplitClose = u"]]]]><![CDATA[>";
 
+// A tab reads back as it stands; the other control characters below 16 are protected.
+bool needsProtection(char16_t c) { return (c < 16 && c != u'\t') || c == u'"' || c == u'&' || c == u'<' || c == u'>'; }
+
+// The three characters an attribute value cannot show as they are.
+bool escapedInAttribute(char16_t c) { return c == u'"' || c == u'&' || c == u'<'; }
+
+// Identifiers have up to ten digits and are written by the million; they are taken two digits at
+// a time.
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+  std::array<char16_t, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return pairs;
+}();
+
+#if defined(__SSE2__)
+constexpr size_t kLanes = sizeof(__m128i) / sizeof(char16_t);
+
+__m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+__m128i equal(__m128i chunk, char16_t c) { return _mm_cmpeq_epi16(chunk, _mm_set1_epi16(static_cast<int16_t>(c))); }
+#endif
+
+// The first position from `from` on whose character `wanted` picks, eight characters at a time
+// where the processor allows; the length of the text when none.
+template <typename Wanted, typename Chunk>
+size_t findFirst(std::u16string_view text, size_t from, Wanted wanted, [[maybe_unused]] Chunk hitsIn) {
+#if defined(__SSE2__)
+  for (; from + kLanes <= text.size(); from += kLanes) {
+    if (_mm_movemask_epi8(hitsIn(load(text.data() + from))) != 0) break;
+  }
+#endif
+  while (from < text.size() && !wanted(text[from])) ++from;
+  return from;
+}
+
+#if defined(__SSE2__)
+// Lanes that may need protection: below 16 (a tab among them, checked one by one), or one of
+// the four marks.
+__m128i protectionHits(__m128i chunk) {
+  const __m128i small = _mm_cmplt_epi16(chunk, _mm_set1_epi16(16));
+  const __m128i positive = _mm_cmpgt_epi16(chunk, _mm_set1_epi16(-1));  // characters from 0x8000 on are not small
+  return _mm_or_si128(_mm_and_si128(small, positive),
+                      _mm_or_si128(_mm_or_si128(equal(chunk, u'"'), equal(chunk, u'&')),
+                                   _mm_or_si128(equal(chunk, u'<'), equal(chunk, u'>'))));
+}
+
+__m128i attributeHits(__m128i chunk) {
+  return _mm_or_si128(_mm_or_si128(equal(chunk, u'"'), equal(chunk, u'&')), equal(chunk, u'<'));
+}
+#else
+int protectionHits(int) { return 0; }
+int attributeHits(int) { return 0; }
+#endif
+
 }  // namespace
 
-// A tab reads back as it stands; the other control characters below 16 are protected.
 bool NeedsCData(std::u16string_view text) {
-  for (char16_t c : text) {
-    if ((c < 16 && c != u'\t') || c == u'"' || c == u'&' || c == u'<' || c == u'>') return true;
-  }
-  return false;
+  return findFirst(text, 0, needsProtection, protectionHits) < text.size();
 }
 
 MyExportProcess::MyExportProcess(WideString& target, uint8_t mode)
@@ -170,13 +226,13 @@ void MyExportProcess::appendProtectedText(std::u16string_view text) {
 // written as entities, which the reader decodes. Everything else stays as it is.
 void MyExportProcess::appendAttributeValue(std::u16string_view value) {
   size_t start = 0;
-  for (size_t i = 0; i < value.size(); ++i) {
+  for (size_t i = findFirst(value, 0, escapedInAttribute, attributeHits); i < value.size();
+       i = findFirst(value, start, escapedInAttribute, attributeHits)) {
     std::u16string_view entity;
     switch (value[i]) {
       case u'"': entity = u"&quot;"; break;
       case u'&': entity = u"&amp;"; break;
-      case u'<': entity = u"&lt;"; break;
-      default: continue;
+      default: entity = u"&lt;"; break;
     }
     buffer_.Append(value.substr(start, i - start));
     buffer_.Append(entity);
@@ -190,10 +246,18 @@ void MyExportProcess::appendNumber(int32_t number) {
   size_t first = digits.size();
   // Unsigned, so that the smallest 32-bit number has a magnitude too.
   uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
-  do {
-    digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  while (magnitude >= 100) {
+    const uint32_t pair = magnitude % 100 * 2;
+    magnitude /= 100;
+    digits[--first] = kDigitPairs[pair + 1];
+    digits[--first] = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    digits[--first] = kDigitPairs[magnitude * 2 + 1];
+    digits[--first] = kDigitPairs[magnitude * 2];
+  } else {
+    digits[--first] = static_cast<char16_t>(u'0' + magnitude);
+  }
   if (number < 0) digits[--first] = u'-';
   buffer_.Append(digits.data() + first, static_cast<int32_t>(digits.size() - first));
 }

@@ -23,11 +23,22 @@ struct OXU_REP_API MyTextUnit {
     Comment = 4,
   };
   static constexpr int MaxAttributes = 6;
+  using Attribute = std::pair<std::u16string_view, std::u16string_view>;
 
+  // Names and texts are views: into the text being read where it holds them as they stand, else
+  // into the unit's own room below (entities and CDATA sections decoded, a name broken by other
+  // characters joined). They stay valid while both the unit and the text being read live; a
+  // reader that keeps one longer takes a copy.
   uint8_t kind = 0;
-  WideString name;
-  WideString text;  // the text of a complete element or of a comment
-  std::array<std::pair<WideString, WideString>, MaxAttributes> attributes;
+  std::u16string_view name;
+  std::u16string_view text;  // the text of a complete element or of a comment
+  std::array<Attribute, MaxAttributes> attributes;
+
+  struct Room {
+    WideString text;
+    std::array<std::pair<WideString, WideString>, MaxAttributes> attributes;
+  };
+  Room room;
 };
 
 // Units are handed out by the million while a data file is read; a freed unit goes back to a
@@ -66,9 +77,18 @@ class OXU_REP_API MyImportProcess {
   }
   // Reads up to the first character that is not a tab, line feed, carriage return or space.
   bool SkipWhitespace() {
+    int32_t at = position_;  // kept apart from position_, which the compiler could not keep in a register
+    char16_t c = 0;
     do {
-      if (!ReadChar()) return false;
-    } while (current_ == u' ' || current_ == u'\t' || current_ == u'\n' || current_ == u'\r');
+      if (at >= length_) {
+        position_ = at;
+        current_ = 0;
+        return false;
+      }
+      c = text_[at++];
+    } while (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r');
+    position_ = at;
+    current_ = c;
     return true;
   }
   // The next unit, or none at the end of the text or after a reported error.
@@ -88,19 +108,29 @@ class OXU_REP_API MyImportProcess {
   enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
 
   [[gnu::visibility("hidden")]] MyTextUnitPtr readUnitAfterLess();
+  [[gnu::visibility("hidden")]] MyTextUnitPtr readUsualUnit();
+  [[gnu::visibility("hidden")]] size_t readUsualAttributes(MyTextUnit& unit, size_t at) const;
+  [[gnu::visibility("hidden")]] MyTextUnitPtr finishUsualStartTag(MyTextUnitPtr unit, size_t afterTag);
+  // Goes on after the character before `at`, which becomes the current one.
+  void moveTo(size_t at) {
+    position_ = static_cast<int32_t>(at);
+    current_ = text_[at - 1];
+  }
   [[gnu::visibility("hidden")]] bool readComment(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool skipDeclaration();
   [[gnu::visibility("hidden")]] MyTextUnitPtr finishStartTag(MyTextUnitPtr unit);
   [[gnu::visibility("hidden")]] TagResult ReadTag(MyTextUnit& unit);
-  [[gnu::visibility("hidden")]] TagResult ReadAttribute(std::pair<WideString, WideString>& attribute);
-  [[gnu::visibility("hidden")]] bool readPlainAttributeName(WideString& name);
+  [[gnu::visibility("hidden")]] TagResult ReadAttribute(MyTextUnit& unit, size_t index);
+  [[gnu::visibility("hidden")]] TagResult readOtherAttributeName(std::u16string_view& name, WideString& room);
+  [[gnu::visibility("hidden")]] bool readPlainAttributeName(std::u16string_view& name);
   [[gnu::visibility("hidden")]] TagResult skipRestOfTag();
   [[gnu::visibility("hidden")]] TagResult tagEnd() const;
-  [[gnu::visibility("hidden")]] bool DecodeXMLText(char16_t stop, WideString& result);
+  [[gnu::visibility("hidden")]] bool DecodeXMLText(char16_t stop, std::u16string_view& result, WideString& room);
+  [[gnu::visibility("hidden")]] bool decodeInto(char16_t stop, WideString& result);
   [[gnu::visibility("hidden")]] bool skipPastGreater();
   [[gnu::visibility("hidden")]] void stepBack();
   [[gnu::visibility("hidden")]] char16_t peek(int32_t ahead) const;
-  [[gnu::visibility("hidden")]] void readNameRun(WideString& name);
+  [[gnu::visibility("hidden")]] std::u16string_view readNameRun();
   [[gnu::visibility("hidden")]] void reportUnexpectedCharacter() const;
   [[gnu::visibility("hidden")]] void reportUnexpectedEnd() const;
   [[gnu::visibility("hidden")]] void report(std::u16string_view format) const;
