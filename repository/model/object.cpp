@@ -218,7 +218,7 @@ WideString MyObject::PropertyValueByIndex(int32_t propTypeId, int32_t index) con
   return DisplayForm(propTypeId, HeapText(values_.Value(range.first + index)));
 }
 
-void MyObject::AddPropertyNX(MyPropType* propType, WideString& value, char) {
+void MyObject::AddPropertyNX(MyPropType* propType, std::u16string_view value, char) {
   if (value.empty()) {
     MXXW(u"MyObject::AddPropertyN - object %s: can't add empty value of \"%s\".", Decimal(id()), propType->FullName());
     return;
@@ -234,7 +234,7 @@ void MyObject::AddPropertyNX(MyPropType* propType, WideString& value, char) {
     return;
   }
   const WideString property = propType->FullName() + u"=";
-  PXXW(MessageText(13047), (type_ ? type_->FullName() : WideString()) + u" " + NameCandidate(), property + value,
+  PXXW(MessageText(13047), (type_ ? type_->FullName() : WideString()) + u" " + NameCandidate(), property + WideString(value),
        property + PropertyValueN(propType->id()));
 }
 

@@ -38,8 +38,7 @@ bool DataRollback::existed(const MyObject* object) const {
 void DataRollback::AddValue(MyObject& object, MyPropType* propType, std::u16string_view value) {
   if (existed(&object) && !object.HasPropertyValue(propType->id()))
     addedValues_.emplace_back(object.id(), propType->id());
-  value_.assign(value);
-  object.AddPropertyNX(propType, value_);
+  object.AddPropertyNX(propType, value);
 }
 
 int DataRollback::AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner) {

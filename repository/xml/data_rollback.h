@@ -56,7 +56,6 @@ class DataRollback {
   std::vector<AddedLink> addedLinks_;
   std::vector<int32_t> markedRead_;
   ModelCounters counters_;
-  WideString value_;  // the value being added, its memory kept from one value to the next
 };
 
 }  // namespace repxml

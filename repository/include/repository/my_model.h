@@ -57,7 +57,6 @@ class OXU_REP_API MyModel {
 
   bool IsDestroying() const { return destroying_; }
   MyIndex& nameIndex() const { return *nameIndex_; }
-  MyHashTable& entityTable() const { return *entityTable_; }
   MyHeap& heap() const { return *heap_; }
   MyMemberNames& memberNames() const { return *memberNames_; }
 

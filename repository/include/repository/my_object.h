@@ -3,6 +3,7 @@
 // on both objects, each under its own direction of the link-type pair.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "repository/my_entity.h"
@@ -40,7 +41,7 @@ class OXU_REP_API MyObject : public MyEntity {
   WideString PropertyValue(const MyPropType* propType) const;
   int32_t PropertyValueNum(int32_t propTypeId) const;
   WideString PropertyValueByIndex(int32_t propTypeId, int32_t index) const;
-  void AddPropertyNX(MyPropType* propType, WideString& value, char unused = 0);
+  void AddPropertyNX(MyPropType* propType, std::u16string_view value, char unused = 0);
   void AddProperty(MyPropType* propType, WideString& value);
   int RemoveProperty(MyPropType* propType);
   int RemovePropertyNX(MyPropType* propType, char unused = 0);

@@ -134,18 +134,24 @@ int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t inde
   return GetLinkedObjectIdByIndex(objID, linkTypeID, index);
 }
 
-std::string getAttrValue(int32_t objID, int32_t attrID) {
+namespace {
+
+// Valid until the next value is read.
+std::u16string_view keptValue(int32_t objID, int32_t attrID) {
   KeptResult& value = KeptResult::forValues();
   GetPropertyValue(value.variable(), objID, attrID);
-  return ansi(value.text());
+  return value.text();
 }
+
+}  // namespace
+
+std::string getAttrValue(int32_t objID, int32_t attrID) { return ansi(keptValue(objID, attrID)); }
 
 // An ASCII value reads the same after the trip through 8-bit text, so it is read in place.
 int32_t getAttrInt(int32_t objID, int32_t attrID) {
-  KeptResult& value = KeptResult::forValues();
-  GetPropertyValue(value.variable(), objID, attrID);
-  if (isAscii(value.text())) return platform::StrToIntDef(value.text(), 0);
-  return platform::StrToIntDef(wide(ansi(value.text())), 0);
+  const std::u16string_view value = keptValue(objID, attrID);
+  if (isAscii(value)) return platform::StrToIntDef(value, 0);
+  return platform::StrToIntDef(wide(ansi(value)), 0);
 }
 
 int32_t getPackageID(const std::string& qualifiedName) { return GetPackageIdByName(wide(qualifiedName).c_str()); }
