@@ -68,6 +68,13 @@ const Picture kPictures[] = {
        p.setPen(kInk);
        arrowHead(p, {19, 4}, {4, 19}, false);
      }},
+    {"CLASS.BMP", kSide,
+     [](QPainter& p) {
+       p.setBrush(kFill);
+       p.drawRect(3, 3, 17, 17);
+       p.drawLine(3, 9, 20, 9);
+       p.drawLine(3, 14, 20, 14);
+     }},
     {"yotScriptStep.bmp", kSide,
      [](QPainter& p) {
        p.setBrush(kFill);

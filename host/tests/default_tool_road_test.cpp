@@ -1,11 +1,14 @@
 // The default tool's own road through the whole product, offscreen: the project diagram's
 // pop-up opens the specification diagram in a window of its own; a "Diagram Type" box drawn
 // there puts its diagram type on the project diagram's palette; saved, closed and reopened, box
-// and palette entry are still there, and a double click on the box opens its diagram.
+// and palette entry are still there, and a double click on the box opens its diagram with the
+// palette of the diagram-type diagrams in sight.
 #include <QApplication>
+#include <QMdiArea>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "host/trovi.h"
 #include "platform/path.h"
 #include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
@@ -28,7 +32,12 @@ using host::TMyMDIForm;
 
 class DefaultToolRoadTest : public RoadTest {
  protected:
-  void SetUp() override { createProjectFrom(fs::path(platform::runtimeFolder()) / "Tools" / "Default"); }
+  void SetUp() override {
+    // The area as large as the program's beside its project tree and under its bars: smaller
+    // than a diagram window.
+    main.window.resize(677, 567);
+    createProjectFrom(fs::path(platform::runtimeFolder()) / "Tools" / "Default");
+  }
 
   // The specification diagram, opened from the project diagram's pop-up in a window of its own.
   static TMyMDIForm* openSpecificationDiagram(TMyMDIForm* project) {
@@ -45,6 +54,34 @@ class DefaultToolRoadTest : public RoadTest {
     return captions;
   }
 
+  static int32_t drawDiagramType(TMyMDIForm* specification, QPoint at) {
+    QToolButton* diagramTypeButton = paletteButton(specification, "Diagram Type");
+    return diagramTypeButton ? drawBox(specification, diagramTypeButton, at) : 0;
+  }
+
+  // The diagram of a diagram type offers the tool's items for drawing element types, each with
+  // its picture, in sight.
+  static void expectDrawingPalette(TMyMDIForm* window) {
+    const std::vector<std::u16string> drawingItems{u"Box",          u"Line",
+                                                   u"SubType",      u"Domain",
+                                                   u"Domain Class", u"Domain Association",
+                                                   u"Domain SubclassOf", u"Domain Composition"};
+    EXPECT_EQ(paletteCaptions(window), drawingItems);
+    EXPECT_EQ(window->PaletteButtons().size(), drawingItems.size() + 1);
+    for (const auto& item : window->PaletteItems) EXPECT_GE(item.ImageIndex, 0) << platform::toUtf8(item.Caption);
+    EXPECT_TRUE(paletteInSight(window));
+  }
+
+  // Whether the user sees every palette button whole within the main window's area.
+  static bool paletteInSight(TMyMDIForm* window) {
+    const QWidget* area = window->mdiArea()->viewport();
+    const std::vector<QToolButton*> buttons = window->PaletteButtons();
+    return !buttons.empty() && std::all_of(buttons.begin(), buttons.end(), [area](const QToolButton* button) {
+             const QRect shown(button->mapTo(area, QPoint(0, 0)), button->size());
+             return button->isVisible() && area->rect().contains(shown);
+           });
+  }
+
   static constexpr QPoint kEmptyPlace{300, 250};
 };
 
@@ -57,11 +94,8 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
   TMyMDIForm* specification = openSpecificationDiagram(project);
   ASSERT_NE(specification, nullptr);
   EXPECT_EQ(host::EditorWindows().size(), 2u);
-  QToolButton* diagramTypeButton = paletteButton(specification, "Diagram Type");
-  ASSERT_NE(diagramTypeButton, nullptr);
-
   const QPoint at{200, 150};
-  const int32_t box = drawBox(specification, diagramTypeButton, at);
+  const int32_t box = drawDiagramType(specification, at);
   ASSERT_NE(box, 0);
   const BoxPlace drawn = placeOf(specification, box);
   const int32_t element = elementsOf(specification, {box}).front();
@@ -72,6 +106,7 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
   EXPECT_EQ(paletteCaptions(project), std::vector<std::u16string>{u"my new diagram"});
   ASSERT_EQ(project->PaletteButtons().size(), 2u);
   EXPECT_EQ(project->PaletteButtons()[1]->toolTip(), QStringLiteral("my new diagram"));
+  EXPECT_TRUE(paletteInSight(project));
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 
   saveCloseAndReopen();
@@ -90,6 +125,26 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
   ASSERT_EQ(host::EditorWindows().size(), 3u);
   EXPECT_EQ(host::EditorWindows().back()->DiagramId, diagram);
   EXPECT_EQ(host::ActiveDiagramId(), diagram);
+  expectDrawingPalette(host::EditorWindows().back());
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// The diagram of a new diagram type has no caption yet: the title is its type's caption alone.
+TEST_F(DefaultToolRoadTest, ADoubleClickOnANewDiagramTypeOpensItsDiagramWithTheDrawingPalette) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  const int32_t box = drawDiagramType(specification, at);
+  ASSERT_NE(box, 0);
+  const std::vector<int32_t> targets = partnersOf(elementsOf(specification, {box}).front(), "target");
+  ASSERT_EQ(targets.size(), 1u);
+
+  doubleClick(specification, at);
+  ASSERT_EQ(host::EditorWindows().size(), 3u);
+  TMyMDIForm* window = host::EditorWindows().back();
+  EXPECT_EQ(window->DiagramId, targets.front());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("diagramTypeDiagram "));
+  expectDrawingPalette(window);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 

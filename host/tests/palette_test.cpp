@@ -165,7 +165,7 @@ TEST_F(PaletteTest, TheBottomLeftPixelGivesTheTransparentColour) {
 TEST_F(PaletteTest, TheRuntimeFolderHoldsTheImages) {
   const std::filesystem::path images = std::filesystem::path(platform::runtimeFolder()) / "Images";
   for (const char* name : {"deselect.bmp", "YOTscriptNew.bmp", "P_link.BMP", "deployment_d.bmp", "AssocDelete.bmp",
-                           "0instanceOf.bmp", "yotScriptStep.bmp", "0subclassOf.bmp", "aggregation.bmp"}) {
+                           "0instanceOf.bmp", "yotScriptStep.bmp", "CLASS.BMP", "0subclassOf.bmp", "aggregation.bmp"}) {
     QImage image;
     EXPECT_TRUE(image.load(QString::fromStdString((images / name).string()))) << name;
     EXPECT_EQ(image.pixelColor(0, image.height() - 1), QColor(Qt::magenta)) << name;

@@ -10,6 +10,7 @@
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/host_project.h"
+#include "window/default_place.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -155,6 +156,42 @@ TEST_F(WindowTest, ARightPressActivatesAnInactiveWindow) {
   QApplication::sendEvent(control, &press);
   EXPECT_EQ(host::ActiveDiagramId(), classes);
   EXPECT_EQ(main.area->activeSubWindow(), first);
+}
+
+// Windows larger than the area open one below the other from its corner, never partly left of
+// or above it.
+TEST_F(WindowTest, NewWindowsCascadeFromTheCornerOfASmallArea) {
+  main.window.resize(600, 400);
+  const TMyMDIForm* first = open(classes);
+  const TMyMDIForm* second = open(newDiagram("Second"));
+  const TMyMDIForm* third = open(newDiagram("Third"));
+  ASSERT_GT(main.area->viewport()->width(), 0);
+  ASSERT_LT(main.area->viewport()->width(), first->width());
+
+  const int32_t step = second->x();
+  EXPECT_GT(step, 0);
+  EXPECT_EQ(first->pos(), QPoint(0, 0));
+  EXPECT_EQ(second->pos(), QPoint(step, step));
+  EXPECT_EQ(third->pos(), QPoint(2 * step, 2 * step));
+}
+
+struct PlaceCase {
+  int32_t openWindows;
+  QSize area;
+  QPoint place;
+};
+
+// Places go round once the next would pass the middle of the area's shorter side.
+TEST_F(WindowTest, DefaultPlacesGoRoundWithinHalfTheArea) {
+  const PlaceCase cases[] = {
+      {0, {677, 522}, {0, 0}},     {1, {677, 522}, {24, 24}},  {10, {677, 522}, {0, 0}},
+      {11, {677, 522}, {24, 24}},  {3, {40, 40}, {0, 0}},      {2, {1000, 100}, {0, 0}},
+      {2, {0, 0}, {0, 0}},
+  };
+  for (const PlaceCase& place : cases) {
+    EXPECT_EQ(host::DefaultPlace(place.openWindows, 24, place.area), place.place) << place.openWindows;
+  }
+  EXPECT_EQ(host::DefaultPlace(3, 0, {677, 522}), QPoint(0, 0));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "toolbar/editor_tool_bar.h"
 #include "window/callback_bridge.h"
 #include "window/command_execution.h"
+#include "window/default_place.h"
 #include "window/diagram_storage.h"
 #include "window/editor_windows.h"
 #include "window/events.h"
@@ -83,6 +85,10 @@ TMyMDIForm::TMyMDIForm(QMdiArea& area, std::unique_ptr<EditorControl> control, i
   }
   setMinimumSize(200, 100);
   area.addSubWindow(this);
+  // The area's own placement puts a window wider than the area partly left of it, where the
+  // palette bar is docked.
+  const int32_t titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  move(DefaultPlace(static_cast<int32_t>(area.subWindowList().size()) - 1, titleBar, area.viewport()->size()));
   show();
   if (IsOrdinary()) PostWindowMessage(*this, 2);
 }

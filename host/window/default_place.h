@@ -1,0 +1,15 @@
+#pragma once
+// Where a new diagram window opens in the main window's area.
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
+
+namespace host {
+
+// The default place of a new window: one step (a title bar) further down and right for each
+// window already open, back at the area's corner once it would pass the middle of the area.
+// Its corner stays in sight however large the window is, and so does the palette bar docked on
+// its left.
+QPoint DefaultPlace(int32_t openWindows, int32_t step, QSize area);
+
+}  // namespace host
