@@ -8,6 +8,10 @@
 #include "repository/messages.h"
 #include "storage/large_pages.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr unsigned char kTextRecord = 2;
@@ -15,6 +19,26 @@ constexpr int64_t kRecordOverhead = 3;  // the kind byte and the closing zero co
 constexpr size_t kUnitBytes = sizeof(char16_t);
 
 MyHeap* modelHeap = nullptr;
+
+// Units before the first zero unit among the first `available` ones. Units sit at odd offsets,
+// so each is copied out before it is looked at; eight at a time where the processor allows,
+// which keeps a value read from stepping through its text one branch per unit.
+size_t UnitsBeforeZero(const unsigned char* units, size_t available) {
+  size_t length = 0;
+#if defined(__SSE2__)
+  constexpr size_t kLanes = sizeof(__m128i) / kUnitBytes;
+  for (; length + kLanes <= available; length += kLanes) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + length * kUnitBytes));
+    const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, _mm_setzero_si128())));
+    if (zeros != 0) return length + static_cast<size_t>(__builtin_ctz(zeros)) / kUnitBytes;
+  }
+#endif
+  for (char16_t unit = 0; length < available; ++length) {
+    std::memcpy(&unit, units + length * kUnitBytes, kUnitBytes);
+    if (unit == 0) break;
+  }
+  return length;
+}
 
 }  // namespace
 
@@ -56,15 +80,9 @@ bool MyHeap::TextInto(int32_t offset, WideString& text) const {
     text.clear();
     return false;
   }
-  // Code units sit at odd offsets, so each is copied out before it is looked at; the text ends
-  // at its zero unit or with the last whole unit of the used bytes.
+  // The text ends at its zero unit or with the last whole unit of the used bytes.
   const unsigned char* units = block_.get() + offset + 1;
-  const size_t available = static_cast<size_t>(used_ - offset - 1) / kUnitBytes;
-  size_t length = 0;
-  for (char16_t unit = 0; length < available; ++length) {
-    std::memcpy(&unit, units + length * kUnitBytes, kUnitBytes);
-    if (unit == 0) break;
-  }
+  const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
   // Resized from what the string held, so that a reused string is not cleared to zeros first.
   text.resize(length);
   std::memcpy(text.data(), units, length * kUnitBytes);

@@ -1,4 +1,5 @@
 // Writing the objects of a project in the compact and the readable form.
+#include <array>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -54,13 +55,20 @@ class ObjectWriting {
 
   // A file is mostly values and links of a few types: the start tag of each element name, type
   // and naming is written once by `write` and then repeated as it stands.
+  // The tags last used are kept in a few slots picked by type, so that most elements find theirs
+  // without a search.
   template <typename Write>
   const WideString& StartTagOf(std::u16string_view element, bool named, int8_t category, int32_t id, Write write) {
+    RecentTag& recent = recentTags_[static_cast<uint32_t>(id * 2 + category) % recentTags_.size()];
+    if (recent.tag != nullptr && recent.id == id && recent.category == category && recent.named == named &&
+        recent.element == element)
+      return *recent.tag;
     auto [at, added] = startTags_.try_emplace(std::make_tuple(element, named, category, id));
     if (added) {
       MyExportProcess rendering(at->second, MyExportProcess::ProjectFileMode);
       write(rendering);
     }
+    recent = {element, named, category, id, &at->second};
     return at->second;
   }
 
@@ -72,7 +80,16 @@ class ObjectWriting {
  private:
   const MyModel& model_;
   std::map<std::pair<int8_t, int32_t>, WideString> names_;
+  struct RecentTag {
+    std::u16string_view element;
+    bool named = false;
+    int8_t category = 0;
+    int32_t id = 0;
+    const WideString* tag = nullptr;  // held by startTags_, whose entries stay where they are
+  };
+
   std::map<std::tuple<std::u16string_view, bool, int8_t, int32_t>, WideString> startTags_;
+  std::array<RecentTag, 16> recentTags_{};
   const MyObjType* objectType_ = nullptr;
   WideString objectTypeName_;
   WideString value_;

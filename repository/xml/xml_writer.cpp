@@ -33,6 +33,32 @@ constexpr std::array<char16_t, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// Below index i, the numbers with at most i digits (0 for one digit).
+constexpr std::array<uint32_t, 10> kDigitLimits = {0,      10,      100,      1000,      10000,
+                                                   100000, 1000000, 10000000, 100000000, 1000000000};
+
+int32_t DecimalDigits(uint32_t magnitude) {
+  // The bit length gives the digit count or one more; the limit decides which.
+  const int32_t estimate = (32 - __builtin_clz(magnitude | 1)) * 1233 >> 12;
+  return estimate + 1 - (magnitude < kDigitLimits[static_cast<size_t>(estimate)] ? 1 : 0);
+}
+
+// The digits of the magnitude, ending just before `end`.
+void WriteDigitsBackwards(uint32_t magnitude, char16_t* end) {
+  while (magnitude >= 100) {
+    const uint32_t pair = magnitude % 100 * 2;
+    magnitude /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    *--end = kDigitPairs[magnitude * 2 + 1];
+    *--end = kDigitPairs[magnitude * 2];
+  } else {
+    *--end = static_cast<char16_t>(u'0' + magnitude);
+  }
+}
+
 #if defined(__SSE2__)
 constexpr size_t kLanes = sizeof(__m128i) / sizeof(char16_t);
 
@@ -197,9 +223,19 @@ void MyExportProcess::appendLineStart() { buffer_.Append(kLineStart); }
 void MyExportProcess::appendValueLineStart() { buffer_.Append(kValueLineStart); }
 
 void MyExportProcess::appendEndTag(std::u16string_view element) {
-  buffer_.Append(u"</");
-  buffer_.Append(element);
-  buffer_.AppendChar(u'>');
+  const auto length = static_cast<int32_t>(element.size() + 3);
+  if (length > buffer_.capacity()) {
+    buffer_.Append(u"</");
+    buffer_.Append(element);
+    buffer_.AppendChar(u'>');
+    return;
+  }
+  char16_t* at = buffer_.Room(length);
+  at[0] = u'<';
+  at[1] = u'/';
+  MyStringBuffer::CopyUnits(element.data(), element.size(), at + 2);
+  at[length - 1] = u'>';
+  buffer_.Advance(length);
 }
 
 void MyExportProcess::appendProtectedText(std::u16string_view text) {
@@ -242,22 +278,12 @@ void MyExportProcess::appendAttributeValue(std::u16string_view value) {
 }
 
 void MyExportProcess::appendNumber(int32_t number) {
-  std::array<char16_t, 12> digits;
-  size_t first = digits.size();
   // Unsigned, so that the smallest 32-bit number has a magnitude too.
-  uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
-  while (magnitude >= 100) {
-    const uint32_t pair = magnitude % 100 * 2;
-    magnitude /= 100;
-    digits[--first] = kDigitPairs[pair + 1];
-    digits[--first] = kDigitPairs[pair];
-  }
-  if (magnitude >= 10) {
-    digits[--first] = kDigitPairs[magnitude * 2 + 1];
-    digits[--first] = kDigitPairs[magnitude * 2];
-  } else {
-    digits[--first] = static_cast<char16_t>(u'0' + magnitude);
-  }
-  if (number < 0) digits[--first] = u'-';
-  buffer_.Append(digits.data() + first, static_cast<int32_t>(digits.size() - first));
+  const uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+  const int32_t sign = number < 0 ? 1 : 0;
+  const int32_t length = sign + DecimalDigits(magnitude);
+  char16_t* at = buffer_.Room(length);
+  if (sign) at[0] = u'-';
+  WriteDigitsBackwards(magnitude, at + length);
+  buffer_.Advance(length);
 }
