@@ -89,6 +89,15 @@ bool MyHeap::TextInto(int32_t offset, WideString& text) const {
   return true;
 }
 
+std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
+  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return {};
+  const unsigned char* units = block_.get() + offset + 1;
+  const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+  if (room.size() < length) room.resize(length);
+  std::memcpy(room.data(), units, length * kUnitBytes);
+  return {room.data(), length};
+}
+
 int MyHeap::Extend(int32_t need) {
   const int64_t wanted = std::max((int64_t{need} + capacity_) * 4 / 3, 2 * int64_t{initialCapacity_});
   unsigned char* grown = wanted <= std::numeric_limits<int32_t>::max()

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "messages_test_support.h"
 #include "repository/my_heap.h"
 #include "repository/my_id_list.h"
@@ -40,6 +43,29 @@ TEST(Heap, TextIntoReplacesWhatTheStringHeld) {
   EXPECT_EQ(text, u"ab");
   EXPECT_FALSE(heap.TextInto(shorter + 1, text));
   EXPECT_EQ(text, u"");
+}
+
+// Texts are measured eight units at a time: every length around those steps reads back whole.
+TEST(Heap, TextsOfEveryLengthAroundTheScanStepsReadBack) {
+  MyHeap heap(2000);
+  std::vector<std::pair<int32_t, WideString>> stored;
+  for (size_t length = 0; length <= 25; ++length) {
+    const WideString text(length, static_cast<char16_t>(u'a' + length));
+    stored.emplace_back(heap.Store(text), text);
+  }
+  for (const auto& [offset, text] : stored) EXPECT_EQ(heap.Text(offset), text) << text.size();
+}
+
+// A room that only grows must still give each text alone, not a longer text's tail.
+TEST(Heap, TextInGivesEachTextWithoutWhatTheRoomHeld) {
+  MyHeap heap(100);
+  const int32_t longer = heap.Store(u"a longer text");
+  const int32_t shorter = heap.Store(u"ab");
+  WideString room = u"left over";
+  EXPECT_EQ(heap.TextIn(longer, room), u"a longer text");
+  EXPECT_EQ(heap.TextIn(shorter, room), u"ab");
+  EXPECT_EQ(heap.TextIn(shorter + 1, room), u"");
+  EXPECT_EQ(heap.TextIn(-1, room), u"");
 }
 
 struct ExtendCase {

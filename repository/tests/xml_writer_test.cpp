@@ -173,7 +173,10 @@ TEST(XmlWriter, WhichTextsNeedCData) {
                         // Long texts are searched eight characters at a time.
                         Case{u"a remark of some length", false}, Case{u"a remark of some length>", true},
                         Case{u"a remark\tof some\tlength", false}, Case{u"a remark\tof some\tlength&", true},
-                        Case{u"a remark of\x0b some length", true}, Case{u"\u4e2d\u6587\uffff\u8000 x y z w", false}}) {
+                        Case{u"a remark of\x0b some length", true}, Case{u"\u4e2d\u6587\uffff\u8000 x y z w", false},
+                        // The last eight characters are read again where they overlap the chunk before.
+                        Case{u"&a remark of some length", true}, Case{u"a remark of<", true},
+                        Case{u"a remark of\t", false}, Case{u"a remark\r", true}}) {
     EXPECT_EQ(NeedsCData(c.text), c.needs) << platform::toUtf8(c.text);
   }
 }
@@ -235,6 +238,23 @@ TEST(XmlWriter, AttributeValuesWithSpecialCharactersReadBack) {
   MyTextUnitPtr unit = NextXMLUnit(reader);
   ASSERT_TRUE(unit);
   EXPECT_EQ(AttributeValue(*unit, u"Name"), name);
+}
+
+TEST(XmlWriter, AttributeValuesAreEscapedWhereverTheMarkStands) {
+  struct Case {
+    std::u16string_view name;
+    std::u16string_view written;
+  };
+  for (const Case& c : {Case{u"<a name of some length", u"&lt;a name of some length"},
+                        Case{u"a name of some <length", u"a name of some &lt;length"},
+                        Case{u"a name of&", u"a name of&amp;"}, Case{u"plain name of some length", u"plain name of some length"}}) {
+    WideString text;
+    {
+      MyExportProcess writer(text, MyExportProcess::ProjectFileMode);
+      writer.StartElementText(u"P", u"N", c.name);
+    }
+    EXPECT_EQ(text, u"\r\n <P N=\"" + WideString(c.written) + u"\">") << platform::toUtf8(c.name);
+  }
 }
 
 }  // namespace

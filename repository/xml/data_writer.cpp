@@ -72,10 +72,7 @@ class ObjectWriting {
     return at->second;
   }
 
-  const WideString& ValueText(int32_t offset) {
-    model_.heap().TextInto(offset, value_);
-    return value_;
-  }
+  std::u16string_view ValueText(int32_t offset) { return model_.heap().TextIn(offset, value_); }
 
  private:
   const MyModel& model_;
@@ -110,7 +107,7 @@ void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, bool (*
   const MyModel& model = writing.model();
   const MyIdList& values = object.values();
   for (int32_t i = 0; values.HasValues() && i < values.Count(); ++i) {
-    const WideString& value = writing.ValueText(values.Value(i));
+    const std::u16string_view value = writing.ValueText(values.Value(i));
     if (!value.empty()) writeValue(values.Id(i), value);
   }
   // The entries of one link type stand together, so its decision is taken once.
@@ -186,7 +183,7 @@ void writeCompactObject(const MyObject& object, int mode, MyExportProcess& proce
   };
   forEachValueAndLink(
       object, writing, compactWritesLink,
-      [&](int32_t propTypeId, const WideString& value) {
+      [&](int32_t propTypeId, std::u16string_view value) {
         head(u"P", myCat_PropType, propTypeId);
         process.WriteText(value);
         process.EndElement(u"P");
@@ -212,7 +209,7 @@ void writeReadableObject(const MyObject& object, MyExportProcess& process, Objec
   };
   forEachValueAndLink(
       object, writing, readableWritesLink,
-      [&](int32_t propTypeId, const WideString& value) {
+      [&](int32_t propTypeId, std::u16string_view value) {
         head(u"Property", myCat_PropType, propTypeId);
         process.TextElement(u"Value", value);
         process.EndElement(u"Property");

@@ -68,12 +68,17 @@ __m128i equal(__m128i chunk, char16_t c) { return _mm_cmpeq_epi16(chunk, _mm_set
 
 // The first position from `from` on whose character `wanted` picks, eight characters at a time
 // where the processor allows; the length of the text when none.
-template <typename Wanted, typename Chunk>
-size_t findFirst(std::u16string_view text, size_t from, Wanted wanted, [[maybe_unused]] Chunk hitsIn) {
+template <bool (*wanted)(char16_t), auto hitsIn>
+size_t findFirst(std::u16string_view text, size_t from) {
 #if defined(__SSE2__)
   for (; from + kLanes <= text.size(); from += kLanes) {
     if (_mm_movemask_epi8(hitsIn(load(text.data() + from))) != 0) break;
   }
+  // Past the last whole chunk without a hit, the last eight characters (read again where they
+  // overlap) cover what is left.
+  if (from < text.size() && from + kLanes > text.size() && text.size() >= kLanes &&
+      _mm_movemask_epi8(hitsIn(load(text.data() + text.size() - kLanes))) == 0)
+    return text.size();
 #endif
   while (from < text.size() && !wanted(text[from])) ++from;
   return from;
@@ -101,7 +106,7 @@ int attributeHits(int) { return 0; }
 }  // namespace
 
 bool NeedsCData(std::u16string_view text) {
-  return findFirst(text, 0, needsProtection, protectionHits) < text.size();
+  return findFirst<needsProtection, protectionHits>(text, 0) < text.size();
 }
 
 MyExportProcess::MyExportProcess(WideString& target, uint8_t mode)
@@ -262,8 +267,8 @@ void MyExportProcess::appendProtectedText(std::u16string_view text) {
 // written as entities, which the reader decodes. Everything else stays as it is.
 void MyExportProcess::appendAttributeValue(std::u16string_view value) {
   size_t start = 0;
-  for (size_t i = findFirst(value, 0, escapedInAttribute, attributeHits); i < value.size();
-       i = findFirst(value, start, escapedInAttribute, attributeHits)) {
+  for (size_t i = findFirst<escapedInAttribute, attributeHits>(value, 0); i < value.size();
+       i = findFirst<escapedInAttribute, attributeHits>(value, start)) {
     std::u16string_view entity;
     switch (value[i]) {
       case u'"': entity = u"&quot;"; break;

@@ -28,6 +28,10 @@ class OXU_REP_API MyHeap {
   // The same text into a string the caller keeps, so that reading many values reuses its room:
   // false (and the string emptied) where Text has nothing.
   bool TextInto(int32_t offset, WideString& text) const;
+  // The same text as a view into `room`, which only grows, so that reading many texts of
+  // varying lengths neither clears nor shrinks it; empty where Text has nothing. The view holds
+  // until `room` changes.
+  std::u16string_view TextIn(int32_t offset, WideString& room) const;
   // Makes room for `need` more bytes: 1, or 0 (shown) when no larger block can be had.
   int Extend(int32_t need);
 
