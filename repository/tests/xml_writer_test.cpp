@@ -154,12 +154,13 @@ TEST(XmlWriter, NumbersOfEveryLength) {
   WideString text;
   {
     MyExportProcess writer(text, MyExportProcess::ProjectFileMode);
-    for (int32_t n : {9, 10, 99, 100, 101, 999, 1000, 2000000001, -10, -99, -100, 1000000000}) {
+    for (int32_t n : {9, 10, 99, 100, 101, 999, 1000, 2000000001, -10, -99, -100, 1000000000, 99999, 100000,
+                      999999999, -999999999}) {
       writer.WriteNumber(n);
       writer.WriteText(u",");
     }
   }
-  EXPECT_EQ(text, u"9,10,99,100,101,999,1000,2000000001,-10,-99,-100,1000000000,");
+  EXPECT_EQ(text, u"9,10,99,100,101,999,1000,2000000001,-10,-99,-100,1000000000,99999,100000,999999999,-999999999,");
 }
 
 TEST(XmlWriter, WhichTextsNeedCData) {

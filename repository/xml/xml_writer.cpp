@@ -33,7 +33,7 @@ constexpr std::array<char16_t, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// Below index i, the numbers with at most i digits (0 for one digit).
+// At index i the smallest number of i + 1 digits (0 where that is one digit).
 constexpr std::array<uint32_t, 10> kDigitLimits = {0,      10,      100,      1000,      10000,
                                                    100000, 1000000, 10000000, 100000000, 1000000000};
 
