@@ -8,18 +8,33 @@
 // consecutive ids: entries lie in pages of 32 consecutive ids, made when the first id of the
 // page gets an entry, and a page is found through an open-addressed directory of page numbers
 // (linear probing, at most half full). Walks go through the ids in order, so the page of the
-// last id asked for is tried first.
+// last id asked for is tried first. Pages are handed out from slabs, each twice the size of
+// the one before up to a large page, so that a few objects take little memory and a million
+// take few allocations and few faults.
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "t7/large_blocks.h"
 
 namespace t7 {
 
 template <typename Entry>
 class EntriesByObject {
  public:
+  EntriesByObject() = default;
+  EntriesByObject(const EntriesByObject&) = delete;
+  EntriesByObject& operator=(const EntriesByObject&) = delete;
+  ~EntriesByObject() {
+    for (const Slab& slab : slabs_) {
+      std::destroy_n(slab.pages, slab.used);
+      SlabAllocator().deallocate(slab.pages, slab.capacity);
+    }
+  }
+
   // The entry of a positive id, none for an id without one.
   Entry* find(int32_t objID) {
     if (objID <= 0) return nullptr;
@@ -42,10 +57,17 @@ class EntriesByObject {
  private:
   static constexpr uint32_t kPageBits = 5;
   static constexpr uint32_t kPageEntries = 1u << kPageBits;
+  static constexpr uint32_t kFirstSlabPages = 64;
 
   struct Page {
     uint32_t present = 0;  // bit i: the entry at offset i was made
     Entry entries[kPageEntries]{};
+  };
+  using SlabAllocator = LargeBlockAllocator<Page>;
+  struct Slab {
+    Page* pages;
+    uint32_t capacity;
+    uint32_t used;
   };
   struct Slot {
     uint32_t key;  // 0 in an empty slot
@@ -68,12 +90,24 @@ class EntriesByObject {
   }
 
   Page* addPage(uint32_t key) {
-    if (2 * (pages_.size() + 1) > slots_.size()) grow();
-    pages_.push_back(std::make_unique<Page>());
-    slots_[slotOf(key)] = {key, pages_.back().get()};
+    if (2 * (pageCount_ + 1) > slots_.size()) grow();
+    if (slabs_.empty() || slabs_.back().used == slabs_.back().capacity) addSlab();
+    Slab& slab = slabs_.back();
+    Page* page = new (&slab.pages[slab.used++]) Page();
+    ++pageCount_;
+    slots_[slotOf(key)] = {key, page};
     lastKey_ = key;
-    lastPage_ = pages_.back().get();
-    return lastPage_;
+    lastPage_ = page;
+    return page;
+  }
+
+  void addSlab() {
+    constexpr auto kLargestSlab = static_cast<uint32_t>(kLargePage / sizeof(Page));
+    uint32_t capacity = slabs_.empty() ? kFirstSlabPages : 2 * slabs_.back().capacity;
+    // A slab that would take a large block anyway fills it.
+    if (SlabAllocator::isLarge(capacity * sizeof(Page))) capacity = kLargestSlab;
+    slabs_.reserve(slabs_.size() + 1);  // first, so that a failure here loses no slab
+    slabs_.push_back({SlabAllocator().allocate(capacity), capacity, 0});
   }
 
   // The slot holding the key, else the empty slot where it would go; consecutive page numbers
@@ -96,7 +130,8 @@ class EntriesByObject {
 
   std::vector<Slot> slots_;  // the size is a power of two
   uint32_t shift_ = 0;       // log2 of the directory's size
-  std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<Slab> slabs_;
+  uint32_t pageCount_ = 0;
   uint32_t lastKey_ = 0;  // no page has key 0
   Page* lastPage_ = nullptr;
 };

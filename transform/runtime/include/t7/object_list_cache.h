@@ -7,11 +7,14 @@
 #include <map>
 #include <vector>
 
+#include "t7/large_blocks.h"
+
 namespace t7 {
 
 class T7_ObjectIDListS {
  public:
-  using ObjectIDList = std::vector<int32_t>;
+  // A class may have a million objects: their list is read into large pages.
+  using ObjectIDList = std::vector<int32_t, LargeBlockAllocator<int32_t>>;
 
   static T7_ObjectIDListS& instance();
 
