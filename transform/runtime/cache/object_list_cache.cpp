@@ -11,8 +11,14 @@ const T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::getObjects(int32_t class
 T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::currentList(int32_t classID) {
   if (!RepositoryUser::isClass(classID)) return nullptr;
   const int32_t session = T7_Var_2::currentSession();
-  auto [position, inserted] = entries_.try_emplace(classID);
-  Entry& entry = position->second;
+  bool inserted = false;
+  if (lastEntry_ == nullptr || lastClassID_ != classID) {
+    auto [position, added] = entries_.try_emplace(classID);
+    inserted = added;
+    lastClassID_ = classID;
+    lastEntry_ = &position->second;
+  }
+  Entry& entry = *lastEntry_;
   if (inserted || entry.sessionStamp < session) {
     entry.objects.clear();
     fillObjects(classID, entry.objects);

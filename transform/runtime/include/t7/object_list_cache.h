@@ -37,6 +37,10 @@ class T7_ObjectIDListS {
   static void fillObjects(int32_t classID, ObjectIDList& objects);
 
   std::map<int32_t, Entry> entries_;
+  // A walk asks for the same class on every step; entries are never removed, so the last
+  // one found stays valid.
+  int32_t lastClassID_ = 0;
+  Entry* lastEntry_ = nullptr;
 };
 
 }  // namespace t7
