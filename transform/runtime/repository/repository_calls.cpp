@@ -57,8 +57,11 @@ const char16_t* wideName(const std::string& text) {
   static std::array<Kept, 4> kept;
   static size_t oldest = 0;
   static WideString otherName;
+  // The kept names are mostly of one length, so the first letter settles most of them.
   for (const Kept& known : kept) {
-    if (!known.name.empty() && known.name == text) return known.converted.c_str();
+    if (!known.name.empty() && known.name[0] == text[0] && known.name == text) {
+      return known.converted.c_str();
+    }
   }
   Kept& slot = kept[oldest];
   oldest = (oldest + 1) % kept.size();
