@@ -1,6 +1,7 @@
 #include "interface/entry_support.h"
 
 #include <algorithm>
+#include <array>
 
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
@@ -22,10 +23,39 @@ namespace repif {
 
 namespace {
 
+// Entries ask for the same few types on every step of a walk. A type found is remembered with
+// the metamodel version: types are registered and dropped only with a change of the metamodel,
+// and versions are never repeated, so while the version stands the id still names that type.
+class RememberedTypes {
+ public:
+  MyNamedEntity* Find(MyModel& model, int32_t id) {
+    Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
+    if (slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion()) return slot.type;
+    MyEntity* entity = model.GetEntityById(myCat_None, id);
+    if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
+      return nullptr;
+    }
+    slot = {model.metamodelVersion(), id, static_cast<MyNamedEntity*>(entity)};
+    return slot.type;
+  }
+
+ private:
+  struct Slot {
+    uint64_t version = 0;
+    int32_t id = 0;
+    MyNamedEntity* type = nullptr;
+  };
+  static constexpr uint32_t kSlots = 8;
+
+  std::array<Slot, kSlots> slots_{};
+};
+
+RememberedTypes rememberedTypes;
+
 template <typename T>
 T* TypeOf(int8_t category, int32_t id) {
-  MyModel* model = ConnectedModel();
-  return model != nullptr ? static_cast<T*>(model->GetTypeById(category, id)) : nullptr;
+  MyNamedEntity* type = AnyTypeOf(id);
+  return type != nullptr && type->category() == category ? static_cast<T*>(type) : nullptr;
 }
 
 }  // namespace
@@ -48,12 +78,7 @@ MyPackage* PackageOf(int32_t id) { return TypeOf<MyPackage>(myCat_Package, id); 
 
 MyNamedEntity* AnyTypeOf(int32_t id) {
   MyModel* model = ConnectedModel();
-  if (model == nullptr) return nullptr;
-  MyEntity* entity = model->GetEntityById(myCat_None, id);
-  if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
-    return nullptr;
-  }
-  return static_cast<MyNamedEntity*>(entity);
+  return model != nullptr ? rememberedTypes.Find(*model, id) : nullptr;
 }
 
 MyObject* ObjectOf(int32_t id) {

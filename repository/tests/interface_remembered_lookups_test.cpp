@@ -5,6 +5,7 @@
 namespace {
 
 using RememberedLookups = interface_test::ConnectedFixture;
+using interface_test::Text;
 
 TEST_F(RememberedLookups, ANewSuperTypeChangesTheInheritedMembers) {
   const int32_t middle = CreateObjectType(node, u"Middle", u"");
@@ -48,6 +49,25 @@ TEST_F(RememberedLookups, AReopenedProjectAnswersForItself) {
   ASSERT_EQ(CreateObjectType(0, u"Node", u""), node);
   EXPECT_EQ(GetObjectTypeIdByName(u"Part"), 0);
   EXPECT_EQ(GetPropertyTypeIdByName(node, u"Name"), 0);
+}
+
+TEST_F(RememberedLookups, TypesAskedByIdFollowDeletionAndAnotherConnection) {
+  const auto typeName = [](int32_t id) { return Text([&](BSTR* r) { GetTypeName(r, id); }); };
+  const int32_t gone = CreateObjectType(0, u"Gone", u"");
+  ASSERT_EQ(typeName(gone), u"Gone");
+  ASSERT_EQ(DeleteObjectType(gone), 1);
+  EXPECT_EQ(typeName(gone), u"");
+  ASSERT_EQ(typeName(node), u"Node");
+  ASSERT_NE(CreateObject(node), 0);
+  ASSERT_GT(GetObjectNum(node), 0);
+  ASSERT_EQ(SaveRequest(12), 1);
+  ASSERT_EQ(DisconnectRepository4(), 1);
+  EXPECT_EQ(typeName(node), u"");
+  ASSERT_EQ(Connect(), 1);
+  // The first new type takes the identifier Node had, now as a property type.
+  ASSERT_EQ(CreatePropertyType1(u"Value", u"", 0, 1, u""), node);
+  EXPECT_EQ(typeName(node), u"Value");
+  EXPECT_EQ(GetObjectNum(node), 0);
 }
 
 }  // namespace

@@ -87,26 +87,31 @@ int32_t FindInObjectType(int8_t category, int32_t objectTypeId, const char16_t* 
 
 // Transformations ask the same few names on every step. The last answers are remembered
 // with the metamodel version they were found in; any change of the metamodel moves the
-// version on and so makes them stale. Slots are picked by the name's length and ends.
+// version on and so makes them stale. Slots are picked by the name's length and ends. A step
+// mostly asks each category what it asked last, so that slot is tried first, comparing the
+// text as it is read: no length is measured and no slot computed.
 class RememberedLookups {
  public:
   template <typename Find>
   int32_t Answer(int8_t category, int32_t objectTypeId, const char16_t* text, Find find) {
     MyModel* model = ConnectedModel();
     if (model == nullptr) return 0;
+    const Slot* last = LastOf(category);
+    if (last != nullptr && Holds(*last, model->metamodelVersion(), category, objectTypeId) && SameText(last->name, text)) {
+      return last->found;
+    }
     const std::u16string_view name = text != nullptr ? std::u16string_view(text) : std::u16string_view();
     Slot& slot = slots_[SlotOf(category, objectTypeId, name)];
-    if (slot.version == model->metamodelVersion() && slot.category == category &&
-        slot.objectTypeId == objectTypeId && slot.name == name) {
-      return slot.found;
+    if (!Holds(slot, model->metamodelVersion(), category, objectTypeId) || slot.name != name) {
+      const int32_t found = find();
+      slot.name.assign(name);  // first: a failure here leaves the slot as it was
+      slot.category = category;
+      slot.objectTypeId = objectTypeId;
+      slot.found = found;
+      slot.version = model->metamodelVersion();
     }
-    const int32_t found = find();
-    slot.name.assign(name);  // first: a failure here leaves the slot as it was
-    slot.category = category;
-    slot.objectTypeId = objectTypeId;
-    slot.found = found;
-    slot.version = model->metamodelVersion();
-    return found;
+    if (static_cast<size_t>(category) < kCategories) last_[category] = &slot;
+    return slot.found;
   }
 
  private:
@@ -118,6 +123,24 @@ class RememberedLookups {
     int32_t found = 0;
   };
   static constexpr size_t kSlots = 32;
+  static constexpr size_t kCategories = myCat_Package + 1;
+
+  static bool Holds(const Slot& slot, uint64_t version, int8_t category, int32_t objectTypeId) {
+    return slot.version == version && slot.category == category && slot.objectTypeId == objectTypeId;
+  }
+
+  // The remembered name has no zero unit inside, so a shorter text differs at its end.
+  static bool SameText(const WideString& name, const char16_t* text) {
+    if (text == nullptr) return name.empty();
+    for (size_t i = 0; i < name.size(); ++i) {
+      if (text[i] != name[i]) return false;
+    }
+    return text[name.size()] == 0;
+  }
+
+  const Slot* LastOf(int8_t category) const {
+    return static_cast<size_t>(category) < kCategories ? last_[category] : nullptr;
+  }
 
   static size_t SlotOf(int8_t category, int32_t objectTypeId, std::u16string_view name) {
     size_t mix = static_cast<size_t>(objectTypeId) * 31 + static_cast<size_t>(category) * 7 + name.size();
@@ -126,12 +149,10 @@ class RememberedLookups {
   }
 
   std::array<Slot, kSlots> slots_;
+  std::array<const Slot*, kCategories> last_{};
 };
 
-RememberedLookups& Remembered() {
-  static RememberedLookups remembered;
-  return remembered;
-}
+RememberedLookups remembered;
 
 // A type of any category, or else the type of an object.
 const MyNamedEntity* TypeOrObjectType(int32_t id) {
@@ -150,19 +171,19 @@ extern "C" {
 
 int32_t GetPackageIdByName(const char16_t* name) {
   return Guarded("GetPackageIdByName", 0, [&] {
-    return Remembered().Answer(myCat_Package, 0, name, [&] { return FindGlobally(myCat_Package, Split(name)); });
+    return remembered.Answer(myCat_Package, 0, name, [&] { return FindGlobally(myCat_Package, Split(name)); });
   });
 }
 
 int32_t GetObjectTypeIdByName(const char16_t* name) {
   return Guarded("GetObjectTypeIdByName", 0, [&] {
-    return Remembered().Answer(myCat_ObjType, 0, name, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
+    return remembered.Answer(myCat_ObjType, 0, name, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
   });
 }
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
-    return Remembered().Answer(myCat_LinkType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_LinkType, objectTypeId, name, [&] {
       return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
     });
   });
@@ -170,7 +191,7 @@ int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return Remembered().Answer(myCat_PropType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_PropType, objectTypeId, name, [&] {
       return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
     });
   });

@@ -1,5 +1,8 @@
 #include "t7/linked_partners_cache.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "t7/plain_message.h"
 #include "t7/repository_user.h"
 #include "t7/runtime_errors.h"
@@ -10,29 +13,49 @@ namespace t7 {
 using MyLinkedPartnersList = LinkedPartnersIDListS::MyLinkedPartnersList;
 
 void MyLinkedPartnersList::addPartner(int32_t partnerID) {
-  for (int32_t& id : ids) {
-    if (id == partnerID) id = -id;
+  int32_t* held = ids();
+  for (int32_t index = 0; index < size_; ++index) {
+    if (held[index] == partnerID) held[index] = -partnerID;
   }
-  ids.push_back(partnerID);
+  makeRoom();
+  ids()[size_ - 1] = partnerID;
+}
+
+void MyLinkedPartnersList::makeRoom() {
+  const int32_t grown = size_ + 1;
+  const bool full = size_ == kHeldInPlace || (onHeap() && std::has_single_bit(static_cast<uint32_t>(size_)));
+  if (full) {
+    auto* block = new int32_t[std::bit_ceil(static_cast<uint32_t>(grown))];
+    std::copy_n(ids(), size_, block);
+    if (onHeap()) delete[] heap_;
+    heap_ = block;
+  }
+  size_ = grown;
 }
 
 int32_t MyLinkedPartnersList::findPartner(int32_t partnerID) const {
-  for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] == partnerID) return static_cast<int32_t>(index);
+  const int32_t* held = ids();
+  for (int32_t index = 0; index < size_; ++index) {
+    if (held[index] == partnerID) return index;
   }
   return -1;
 }
 
-void MyLinkedPartnersList::clear() { ids.clear(); }
+void MyLinkedPartnersList::clear() {
+  if (onHeap()) delete[] heap_;
+  size_ = 0;
+}
 
 void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
   const int32_t count = RepositoryUser::getLinkedObjectCount(objID, linkTypeID);
   clear();
   if (count <= 0) return;
-  ids.reserve(static_cast<size_t>(count));
+  int32_t* held = inPlace_;
+  if (count > kHeldInPlace) held = heap_ = new int32_t[std::bit_ceil(static_cast<uint32_t>(count))];
   for (int32_t index = 0; index < count; ++index) {
-    ids.push_back(RepositoryUser::getLinkedObjectIDByIndex(objID, linkTypeID, index));
+    held[index] = RepositoryUser::getLinkedObjectIDByIndex(objID, linkTypeID, index);
   }
+  size_ = count;
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::getPartners(int32_t linkTypeID, int32_t objID) {
@@ -47,21 +70,19 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
   std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
   if (!byObject) byObject = std::make_unique<PartnersByObject>();
   const int32_t session = T7_Var_2::currentSession();
-  auto [found, inserted] = byObject->findOrAdd(objID);
-  Entry& entry = *found;
-  if (inserted || entry.sessionStamp != session) {
-    entry.sessionStamp = session;
-    entry.partners.fill(linkTypeID, objID);
+  auto [list, inserted] = byObject->findOrAdd(objID);
+  if (inserted || list->sessionStamp_ != session) {
+    list->sessionStamp_ = session;
+    list->fill(linkTypeID, objID);
   }
-  return &entry.partners;
+  return list;
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {
   const auto byObject = byLinkType_.find(linkTypeID);
   if (byObject == byLinkType_.end()) return nullptr;
-  Entry* entry = byObject->second->find(objID);
-  if (entry == nullptr || entry->sessionStamp != T7_Var_2::currentSession()) return nullptr;
-  return &entry->partners;
+  MyLinkedPartnersList* list = byObject->second->find(objID);
+  return list != nullptr && list->sessionStamp_ == T7_Var_2::currentSession() ? list : nullptr;
 }
 
 bool LinkedPartnersIDListS::isCached(int32_t linkTypeID, int32_t objID) const {

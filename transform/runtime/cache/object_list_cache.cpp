@@ -11,8 +11,14 @@ const T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::getObjects(int32_t class
 T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::currentList(int32_t classID) {
   if (!RepositoryUser::isClass(classID)) return nullptr;
   const int32_t session = T7_Var_2::currentSession();
-  auto [position, inserted] = entries_.try_emplace(classID);
-  Entry& entry = position->second;
+  bool inserted = false;
+  if (lastEntry_ == nullptr || lastClassID_ != classID) {
+    auto [position, added] = entries_.try_emplace(classID);
+    inserted = added;
+    lastClassID_ = classID;
+    lastEntry_ = &position->second;
+  }
+  Entry& entry = *lastEntry_;
   if (inserted || entry.sessionStamp < session) {
     entry.objects.clear();
     fillObjects(classID, entry.objects);
@@ -43,9 +49,11 @@ int32_t T7_ObjectIDListS::createObject(int32_t classID) {
 }
 
 // The repository lists a type's own instances before those of its subtypes, so the first
-// instance of another class ends the class's own.
+// instance of another class ends the class's own. The count covers the subclasses' instances
+// too, so the room reserved may be more than the list takes, never less.
 void T7_ObjectIDListS::fillObjects(int32_t classID, ObjectIDList& objects) {
   const int32_t count = RepositoryUser::getObjectCount(classID);
+  if (count > 0) objects.reserve(static_cast<size_t>(count));
   for (int32_t index = 0; index < count; ++index) {
     const int32_t objID = RepositoryUser::getObjectIDByIndex(classID, index);
     if (RepositoryUser::getObjectTypeID(objID) != classID) return;

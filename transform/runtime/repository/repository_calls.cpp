@@ -1,6 +1,7 @@
 #include "repository/repository_calls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/bstr.h"
 #include "platform/codepage.h"
@@ -45,10 +46,32 @@ WideString wide(const std::string& text) {
   return converted;
 }
 
+// A step of a walk asks the same few names again and again: the last plain ASCII names are
+// kept with their wide form, each in a buffer of its own, so a name asked again needs no
+// conversion and the text handed out stays valid until the next call.
 const char16_t* wideName(const std::string& text) {
-  static WideString converted;
-  if (!widenAscii(text, converted)) converted = platform::ansiToWide(text);
-  return converted.c_str();
+  struct Kept {
+    std::string name;  // empty in a slot that keeps nothing
+    WideString converted;
+  };
+  static std::array<Kept, 4> kept;
+  static size_t oldest = 0;
+  static WideString otherName;
+  // The kept names are mostly of one length, so the first letter settles most of them.
+  for (const Kept& known : kept) {
+    if (!known.name.empty() && known.name[0] == text[0] && known.name == text) {
+      return known.converted.c_str();
+    }
+  }
+  Kept& slot = kept[oldest];
+  oldest = (oldest + 1) % kept.size();
+  slot.name.clear();
+  if (!widenAscii(text, slot.converted)) {
+    otherName = platform::ansiToWide(text);
+    return otherName.c_str();
+  }
+  slot.name = text;
+  return slot.converted.c_str();
 }
 
 std::string ansi(const platform::BstrHolder& text) {

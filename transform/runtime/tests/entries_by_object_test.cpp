@@ -15,6 +15,7 @@ TEST(EntriesByObject, EveryIdKeepsItsEntryThroughGrowth) {
   for (int32_t id = 2000000001; id <= 2000003000; ++id) ids.push_back(id);  // runs of consecutive ids
   for (int32_t k = 1; k <= 300; ++k) ids.push_back(8 * k);                    // the same offset in every run
   for (int32_t k = 1; k <= 300; ++k) ids.push_back(1000000000 + (k << 16));  // equal low bits
+  for (int32_t k = 1; k <= 9000; ++k) ids.push_back(3000000 + 32 * k);        // a page each, past the large slabs
   t7::EntriesByObject<int32_t> table;
   std::vector<std::pair<int32_t, int32_t*>> made;
   for (const int32_t id : ids) {

@@ -1,71 +1,139 @@
 #pragma once
 // Entries kept per object id, each at a fixed place for the table's life so that pointers to
-// them stay valid. A walk over a million objects adds a million entries at once: they lie in
-// blocks of 1024, and are found through an open-addressed index of the ids
-// (linear probing, at most half full), so adding one costs no allocation of its own.
+// them stay valid. A walk over a million objects adds a million entries at once, and on first
+// touch fresh memory costs far more than the work done in it, so the table holds no more than
+// the entries themselves and a small directory.
 //
-// Walks visit objects in the order they were made, which is the order of their ids: eight
-// consecutive ids share one line of index slots, each slot holding the id with its entry's
-// place, so a walk reads the index line by line instead of missing the cache on every step.
+// Ids are handed out by counters, so the objects a walk visits mostly come in runs of
+// consecutive ids: entries lie in pages of 32 consecutive ids, made when the first id of the
+// page gets an entry, and a page is found through an open-addressed directory of page numbers
+// (linear probing, at most half full). Walks go through the ids in order, so the page of the
+// last id asked for is tried first. Pages are handed out from slabs, each twice the size of
+// the one before up to a large page, so that a few objects take little memory and a million
+// take few allocations and few faults.
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "t7/large_blocks.h"
 
 namespace t7 {
 
 template <typename Entry>
 class EntriesByObject {
  public:
+  EntriesByObject() = default;
+  EntriesByObject(const EntriesByObject&) = delete;
+  EntriesByObject& operator=(const EntriesByObject&) = delete;
+  ~EntriesByObject() {
+    for (const Slab& slab : slabs_) {
+      std::destroy_n(slab.pages, slab.used);
+      SlabAllocator().deallocate(slab.pages, slab.capacity);
+    }
+  }
+
   // The entry of a positive id, none for an id without one.
   Entry* find(int32_t objID) {
-    if (objID <= 0 || slots_.empty()) return nullptr;
-    const Slot& slot = slots_[slotOf(objID)];
-    return slot.id == objID ? &entryAt(slot.place) : nullptr;
+    if (objID <= 0) return nullptr;
+    Page* page = pageOf(pageKey(objID));
+    const uint32_t bit = pageBit(objID);
+    return page != nullptr && (page->present & bit) != 0 ? &page->entries[offsetOf(objID)] : nullptr;
   }
 
   // The entry of a positive id, made when missing; true when it was made.
   std::pair<Entry*, bool> findOrAdd(int32_t objID) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    Slot& slot = slots_[slotOf(objID)];
-    if (slot.id == objID) return {&entryAt(slot.place), false};
-    slot = {objID, count_};
-    if (count_ % kBlockEntries == 0) blocks_.push_back(std::make_unique<Entry[]>(kBlockEntries));
-    return {&entryAt(count_++), true};
+    const uint32_t key = pageKey(objID);
+    Page* page = pageOf(key);
+    if (page == nullptr) page = addPage(key);
+    const uint32_t bit = pageBit(objID);
+    const bool added = (page->present & bit) == 0;
+    page->present |= bit;
+    return {&page->entries[offsetOf(objID)], added};
   }
 
  private:
-  struct Slot {
-    int32_t id;  // 0 in an empty slot
-    uint32_t place;
+  static constexpr uint32_t kPageBits = 5;
+  static constexpr uint32_t kPageEntries = 1u << kPageBits;
+  static constexpr uint32_t kFirstSlabPages = 64;
+
+  struct Page {
+    uint32_t present = 0;  // bit i: the entry at offset i was made
+    Entry entries[kPageEntries]{};
   };
-  static constexpr uint32_t kRunBits = 3;  // 8 slots of 8 bytes: one cache line
-  static constexpr uint32_t kBlockEntries = 1024;
+  using SlabAllocator = LargeBlockAllocator<Page>;
+  struct Slab {
+    Page* pages;
+    uint32_t capacity;
+    uint32_t used;
+  };
+  struct Slot {
+    uint32_t key;  // 0 in an empty slot
+    Page* page;
+  };
 
-  Entry& entryAt(uint32_t place) { return blocks_[place / kBlockEntries][place % kBlockEntries]; }
+  // The page number plus one, so that no key is 0.
+  static uint32_t pageKey(int32_t objID) { return (static_cast<uint32_t>(objID) >> kPageBits) + 1; }
+  static uint32_t offsetOf(int32_t objID) { return static_cast<uint32_t>(objID) & (kPageEntries - 1); }
+  static uint32_t pageBit(int32_t objID) { return 1u << offsetOf(objID); }
 
-  // The slot holding the id, else the empty slot where it would go. Runs of consecutive ids
-  // keep together; the runs are spread over the index by a multiplicative hash.
-  size_t slotOf(int32_t objID) const {
+  Page* pageOf(uint32_t key) {
+    if (key == lastKey_) return lastPage_;
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[slotOf(key)];
+    if (slot.key == 0) return nullptr;
+    lastKey_ = key;
+    lastPage_ = slot.page;
+    return slot.page;
+  }
+
+  Page* addPage(uint32_t key) {
+    if (2 * (pageCount_ + 1) > slots_.size()) grow();
+    if (slabs_.empty() || slabs_.back().used == slabs_.back().capacity) addSlab();
+    Slab& slab = slabs_.back();
+    Page* page = new (&slab.pages[slab.used++]) Page();
+    ++pageCount_;
+    slots_[slotOf(key)] = {key, page};
+    lastKey_ = key;
+    lastPage_ = page;
+    return page;
+  }
+
+  void addSlab() {
+    constexpr auto kLargestSlab = static_cast<uint32_t>(kLargePage / sizeof(Page));
+    uint32_t capacity = slabs_.empty() ? kFirstSlabPages : 2 * slabs_.back().capacity;
+    // A slab that would take a large block anyway fills it.
+    if (SlabAllocator::isLarge(capacity * sizeof(Page))) capacity = kLargestSlab;
+    slabs_.reserve(slabs_.size() + 1);  // first, so that a failure here loses no slab
+    slabs_.push_back({SlabAllocator().allocate(capacity), capacity, 0});
+  }
+
+  // The slot holding the key, else the empty slot where it would go; consecutive page numbers
+  // are spread over the directory by a multiplicative hash.
+  size_t slotOf(uint32_t key) const {
     const size_t mask = slots_.size() - 1;
-    const auto id = static_cast<uint32_t>(objID);
-    const uint32_t run = (id >> kRunBits) * 2654435761u;
-    size_t slot = ((static_cast<size_t>(run) << kRunBits) | (id & ((1u << kRunBits) - 1))) & mask;
-    while (slots_[slot].id != 0 && slots_[slot].id != objID) slot = (slot + 1) & mask;
+    size_t slot = (key * 2654435769u) >> (32 - shift_);
+    while (slots_[slot].key != 0 && slots_[slot].key != key) slot = (slot + 1) & mask;
     return slot;
   }
 
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size(), Slot{0, 0});
+    std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size(), Slot{0, nullptr});
     std::swap(old, slots_);
+    shift_ = static_cast<uint32_t>(std::countr_zero(slots_.size()));
     for (const Slot& slot : old) {
-      if (slot.id != 0) slots_[slotOf(slot.id)] = slot;
+      if (slot.key != 0) slots_[slotOf(slot.key)] = slot;
     }
   }
 
   std::vector<Slot> slots_;  // the size is a power of two
-  std::vector<std::unique_ptr<Entry[]>> blocks_;
-  uint32_t count_ = 0;
+  uint32_t shift_ = 0;       // log2 of the directory's size
+  std::vector<Slab> slabs_;
+  uint32_t pageCount_ = 0;
+  uint32_t lastKey_ = 0;  // no page has key 0
+  Page* lastPage_ = nullptr;
 };
 
 }  // namespace t7

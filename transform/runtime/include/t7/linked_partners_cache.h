@@ -3,7 +3,6 @@
 // Within a session a list is only appended to: a partner that should no longer be visited is
 // marked skipped, never removed, so the positions cursors hold stay meaningful. A list stays
 // at its place for the library's life, so cursors may keep a pointer to it.
-#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -17,6 +16,11 @@ class LinkedPartnersIDListS {
  public:
   class MyLinkedPartnersList {
    public:
+    MyLinkedPartnersList() = default;
+    MyLinkedPartnersList(const MyLinkedPartnersList&) = delete;
+    MyLinkedPartnersList& operator=(const MyLinkedPartnersList&) = delete;
+    ~MyLinkedPartnersList() { clear(); }
+
     // Marks every earlier element holding the id skipped, then appends it.
     void addPartner(int32_t partnerID);
     // The lowest index holding the id that is not skipped; -1 when there is none.
@@ -24,14 +28,31 @@ class LinkedPartnersIDListS {
     void clear();
     void fill(int32_t linkTypeID, int32_t objID);
 
-    int32_t size() const { return static_cast<int32_t>(ids.size()); }
-    int32_t idAt(int32_t index) const { return std::abs(ids[static_cast<size_t>(index)]); }
-    bool isSkipped(int32_t index) const { return ids[static_cast<size_t>(index)] < 0; }
+    int32_t size() const { return size_; }
+    int32_t idAt(int32_t index) const { return std::abs(ids()[index]); }
+    bool isSkipped(int32_t index) const { return ids()[index] < 0; }
 
    private:
-    // Object ids are positive: a skipped partner keeps its place with its sign turned. Most
-    // objects have a partner or two along a link type, held in place without a heap block.
-    boost::container::small_vector<int32_t, 2> ids;
+    friend class LinkedPartnersIDListS;
+    static constexpr int32_t kHeldInPlace = 2;
+
+    // Most objects have a partner or two along a link type, held in place; a longer list has
+    // a block of the next power of two at or above its length.
+    bool onHeap() const { return size_ > kHeldInPlace; }
+    const int32_t* ids() const { return onHeap() ? heap_ : inPlace_; }
+    int32_t* ids() { return onHeap() ? heap_ : inPlace_; }
+    // Room for one more element, moving the elements to a bigger block when the list is full.
+    void makeRoom();
+
+    // Object ids are positive: a skipped partner keeps its place with its sign turned.
+    int32_t size_ = 0;
+    // The session the list was loaded in, kept here by the cache: a list and its stamp take
+    // 16 bytes, and a walk over a million objects makes a million of them.
+    int32_t sessionStamp_ = 0;
+    union {
+      int32_t inPlace_[kHeldInPlace] = {};
+      int32_t* heap_;
+    };
   };
 
   static LinkedPartnersIDListS& instance();
@@ -52,11 +73,7 @@ class LinkedPartnersIDListS {
   void addLinkToCash(int32_t linkTypeID, int32_t fromID, int32_t toID);
 
  private:
-  struct Entry {
-    MyLinkedPartnersList partners;
-    int32_t sessionStamp = 0;
-  };
-  using PartnersByObject = EntriesByObject<Entry>;
+  using PartnersByObject = EntriesByObject<MyLinkedPartnersList>;
 
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
 

@@ -7,11 +7,14 @@
 #include <map>
 #include <vector>
 
+#include "t7/large_blocks.h"
+
 namespace t7 {
 
 class T7_ObjectIDListS {
  public:
-  using ObjectIDList = std::vector<int32_t>;
+  // A class may have a million objects: their list is read into large pages.
+  using ObjectIDList = std::vector<int32_t, LargeBlockAllocator<int32_t>>;
 
   static T7_ObjectIDListS& instance();
 
@@ -34,6 +37,10 @@ class T7_ObjectIDListS {
   static void fillObjects(int32_t classID, ObjectIDList& objects);
 
   std::map<int32_t, Entry> entries_;
+  // A walk asks for the same class on every step; entries are never removed, so the last
+  // one found stays valid.
+  int32_t lastClassID_ = 0;
+  Entry* lastEntry_ = nullptr;
 };
 
 }  // namespace t7

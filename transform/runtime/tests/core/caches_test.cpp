@@ -1,5 +1,7 @@
 // The object-list cache and the linked-partners cache: loaded once per session, appended to
 // by the runtime's own changes, reloaded in place in a later session.
+#include <vector>
+
 #include "platform/loader.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
@@ -96,6 +98,35 @@ TEST_F(PartnersCache, RepeatedPartnerSkipsTheEarlierElement) {
   list->addPartner(other);
   list->addPartner(to);
   EXPECT_EQ(list->findPartner(to), 3);
+}
+
+// Lists longer than the two partners held in place move to blocks that grow as they fill.
+TEST_F(PartnersCache, LongListKeepsItsElementsThroughGrowthAndReload) {
+  std::vector<int32_t> partners{to};
+  for (int count = 0; count < 5; ++count) {
+    partners.push_back(newObject(classC));
+    link(partner, from, partners.back());
+  }
+  LinkedPartnersIDListS::MyLinkedPartnersList* list = partnerLists().getPartners(partner, from);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(ids(*list), partners) << "loaded";
+  std::vector<int32_t> expected = partners;
+  for (const int32_t again : {partners[1], other, partners[4], to}) {
+    list->addPartner(again);
+    expected.push_back(again);
+  }
+  EXPECT_EQ(ids(*list), expected) << "grown past the loaded block";
+  for (int32_t index = 0; index < list->size(); ++index) {
+    const bool repeatedLater = index == 0 || index == 1 || index == 4;
+    EXPECT_EQ(list->isSkipped(index), repeatedLater) << index;
+  }
+  EXPECT_EQ(list->findPartner(to), 9);
+  EXPECT_EQ(list->findPartner(partners[2]), 2);
+
+  T7_Var_2::beginSession();
+  EXPECT_EQ(partnerLists().getPartners(partner, from), list) << "same place";
+  EXPECT_EQ(ids(*list), partners) << "reloaded from the repository";
+  for (int32_t index = 0; index < list->size(); ++index) EXPECT_FALSE(list->isSkipped(index)) << index;
 }
 
 TEST_F(PartnersCache, DeletedLinkKeepsItsElementUntilTheNextSession) {
