@@ -9,6 +9,13 @@
 using repxml::IsNameChar;
 using repxml::NameRunEnd;
 
+namespace {
+
+// The characters from `from` up to `to`, both checked by the caller.
+std::u16string_view between(std::u16string_view text, size_t from, size_t to) { return {text.data() + from, to - from}; }
+
+}  // namespace
+
 // The current character is the one after "<" and is a name character or "/". The unit is blank;
 // false leaves it to be made blank again.
 bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
@@ -18,13 +25,13 @@ bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
     const size_t end = NameRunEnd(text, afterLess + 1);
     if (end >= text.size() || text[end] != u'>') return false;
     unit.kind = MyTextUnit::EndTag;
-    unit.name = text.substr(afterLess + 1, end - afterLess - 1);
+    unit.name = between(text, afterLess + 1, end);
     moveTo(end + 1);
     return true;
   }
   const size_t nameEnd = NameRunEnd(text, afterLess);
   if (nameEnd >= text.size()) return false;
-  unit.name = text.substr(afterLess, nameEnd - afterLess);
+  unit.name = between(text, afterLess, nameEnd);
   const size_t tagEnd = readUsualAttributes(unit, nameEnd);
   if (tagEnd == 0 || tagEnd >= text.size()) return false;
   if (text[tagEnd] == u'/') {
@@ -52,8 +59,8 @@ size_t MyImportProcess::readUsualAttributes(MyTextUnit& unit, size_t at) const {
     const size_t valueStart = nameEnd + 2;
     const auto valueEnd = static_cast<size_t>(repxml::PlainRunEnd(text, static_cast<int32_t>(valueStart), quote));
     if (valueEnd + 1 >= text.size() || text[valueEnd] != quote) return 0;
-    name = text.substr(nameStart, nameEnd - nameStart);
-    value = text.substr(valueStart, valueEnd - valueStart);
+    name = between(text, nameStart, nameEnd);
+    value = between(text, valueStart, valueEnd);
     ++unit.attributesFilled;
     at = valueEnd + 1;
   }
@@ -81,7 +88,7 @@ bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTag) {
   const size_t greater = text.find(u'>', less + 1);
   if (greater == std::u16string_view::npos) return false;
   unit.kind = MyTextUnit::CompleteElement;
-  unit.text = text.substr(afterTag, less - afterTag);
+  unit.text = between(text, afterTag, less);
   moveTo(greater + 1);
   return true;
 }

@@ -134,6 +134,7 @@ class OXU_REP_API MyImportProcess {
   [[gnu::visibility("hidden")]] TagResult tagEnd() const;
   [[gnu::visibility("hidden")]] bool DecodeXMLText(char16_t stop, std::u16string_view& result, WideString& room);
   [[gnu::visibility("hidden")]] bool decodeInto(char16_t stop, WideString& result);
+  [[gnu::visibility("hidden")]] int takeCDataRun(WideString& result, int closingBrackets);
   [[gnu::visibility("hidden")]] bool skipPastGreater();
   [[gnu::visibility("hidden")]] void stepBack();
   [[gnu::visibility("hidden")]] char16_t peek(int32_t ahead) const;
