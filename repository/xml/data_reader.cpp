@@ -70,7 +70,7 @@ class CompactDataReader {
 
   bool readUnit(const MyTextUnit& unit) {
     const auto& attributes = unit.attributes;
-    if (unit.name == u"O") return readObject(unit);
+    if (repxml::IsName(unit.name, u"O")) return readObject(unit);
     if (unit.name == u"D") {
       r_.model.RegisterOldIdentifier(myCat_Object, NumberIn(attributes[0].second));
     } else if (unit.name == u"Project") {
@@ -121,8 +121,8 @@ class CompactDataReader {
         return -1;
       }
       if (unit.kind == MyTextUnit::EndTag) return problems == 0 ? 1 : 0;
-      const bool value = unit.name == u"P";
-      if (value || unit.name == u"L") {
+      const bool value = repxml::IsName(unit.name, u"P");
+      if (value || repxml::IsName(unit.name, u"L")) {
         if (unit.kind != MyTextUnit::CompleteElement) {
           repxml::ReportDamage(kObjectWhere, unit);
           return -1;

@@ -38,7 +38,7 @@ class ReadableDataReader {
     for (;;) {
       if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kWhere);
       if (unit.kind == MyTextUnit::EndTag && unit.name == kRoot) return true;
-      if (unit.name == u"Object") {
+      if (repxml::IsName(unit.name, u"Object")) {
         if (!readObject(unit)) return false;
       } else {
         if (unit.name != u"DeletedObjects") PXXW(u"Unknown data entity skipped: \"%s\".", TextUnitAsString(unit));
@@ -76,9 +76,9 @@ class ReadableDataReader {
       if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
       if (unit.kind == MyTextUnit::EndTag) return true;
       if (unit.kind != MyTextUnit::StartTag) continue;
-      if (unit.name == u"Property") {
+      if (repxml::IsName(unit.name, u"Property")) {
         if (!readProperty(object, unit)) return false;
-      } else if (unit.name == u"Link") {
+      } else if (repxml::IsName(unit.name, u"Link")) {
         if (!readLink(object, unit)) return false;
       } else {
         SkipInXMLString(r_.process, unit.kind, unit.name);
@@ -87,13 +87,13 @@ class ReadableDataReader {
   }
 
   // The children of a Property or Link: complete elements of one name up to the end tag.
-  template <typename Take>
-  bool readEach(std::u16string_view childName, Take take) {
+  template <size_t N, typename Take>
+  bool readEach(const char16_t (&childName)[N], Take take) {
     MyTextUnit& unit = units_[2];
     for (;;) {
       if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
       if (unit.kind == MyTextUnit::EndTag) return true;
-      if (unit.kind != MyTextUnit::CompleteElement || unit.name != childName)
+      if (unit.kind != MyTextUnit::CompleteElement || !repxml::IsName(unit.name, childName))
         return repxml::ReportDamage(kObjectWhere, unit);
       take(unit);
     }

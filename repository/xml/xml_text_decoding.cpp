@@ -67,8 +67,8 @@ int MyImportProcess::takeCDataRun(WideString& result, int closingBrackets) {
   position_ = static_cast<int32_t>(end);
   current_ = run.back();
   const size_t lastOther = run.find_last_not_of(u']');
-  const auto trailing = static_cast<int>(lastOther == std::u16string_view::npos ? run.size() : run.size() - 1 - lastOther);
-  return lastOther == std::u16string_view::npos ? closingBrackets + trailing : trailing;
+  if (lastOther == std::u16string_view::npos) return closingBrackets + static_cast<int>(run.size());
+  return static_cast<int>(run.size() - 1 - lastOther);
 }
 
 bool MyImportProcess::decodeInto(char16_t stop, WideString& result) {

@@ -12,7 +12,9 @@ using repxml::NameRunEnd;
 namespace {
 
 // The characters from `from` up to `to`, both checked by the caller.
-std::u16string_view between(std::u16string_view text, size_t from, size_t to) { return {text.data() + from, to - from}; }
+std::u16string_view between(std::u16string_view text, size_t from, size_t to) {
+  return {text.data() + from, to - from};
+}
 
 }  // namespace
 
