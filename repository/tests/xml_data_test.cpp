@@ -214,8 +214,12 @@ TEST_F(DataXml, IdentifiersInEveryNumberFormRead) {
     std::u16string_view objectId, typeId;
     bool kept;
   };
+  // Eight digits and more are taken eight at a time: characters just outside "0".."9" there.
   for (const Case& c : {Case{u"2000000002", u"2", true}, Case{u" 2000000002", u"$2", true},
-                        Case{u"+2000000002", u"0x2", true}, Case{u"2000000002", u"2147483650", false}}) {
+                        Case{u"+2000000002", u"0x2", true}, Case{u"2000000002", u"2147483650", false},
+                        Case{u"2000000002", u"00000002", true}, Case{u"2000000002", u"0000000002", true},
+                        Case{u"2000000002", u" 00000002", true}, Case{u"2000000002", u"0000000:2", false},
+                        Case{u"2000000002", u"/00000002", false}, Case{u"2000000002", u"00000002/", false}}) {
     FreshModel();
     const WideString text = u"<RUV_Project_Data><O O=\"" + WideString(c.objectId) + u"\" T=\"" + WideString(c.typeId) +
                             u"\"><P T=\"4\">Ann</P></O></RUV_Project_Data>";

@@ -52,10 +52,9 @@ class CompactDataReader {
   bool run(MyTextUnit& root) {
     if (root.kind == MyTextUnit::CompleteElement) return true;
     for (;;) {
-      MyTextUnitPtr unit = NextXMLUnit(r_.process);
-      if (!unit) return repxml::ReportEarlyEnd(kWhere);
-      if (unit->kind == MyTextUnit::EndTag && unit->name == root.name) return finish();
-      if (!readUnit(*unit)) return false;
+      if (!NextXMLUnit(r_.process, element_)) return repxml::ReportEarlyEnd(kWhere);
+      if (element_.kind == MyTextUnit::EndTag && element_.name == root.name) return finish();
+      if (!readUnit(element_)) return false;
     }
   }
 
@@ -71,7 +70,7 @@ class CompactDataReader {
 
   bool readUnit(const MyTextUnit& unit) {
     const auto& attributes = unit.attributes;
-    if (unit.name == u"O") return readObject(unit);
+    if (repxml::IsName(unit.name, u"O")) return readObject(unit);
     if (unit.name == u"D") {
       r_.model.RegisterOldIdentifier(myCat_Object, NumberIn(attributes[0].second));
     } else if (unit.name == u"Project") {
@@ -115,25 +114,25 @@ class CompactDataReader {
     PrepareInstanceList(&object);
     r_.changes.MarkRead(object);
     int problems = 0;
+    MyTextUnit& unit = child_;
     for (;;) {
-      MyTextUnitPtr unit = NextXMLUnit(r_.process);
-      if (!unit) {
+      if (!NextXMLUnit(r_.process, unit)) {
         repxml::ReportEarlyEnd(kObjectWhere);
         return -1;
       }
-      if (unit->kind == MyTextUnit::EndTag) return problems == 0 ? 1 : 0;
-      const bool value = unit->name == u"P";
-      if (value || unit->name == u"L") {
-        if (unit->kind != MyTextUnit::CompleteElement) {
-          repxml::ReportDamage(kObjectWhere, *unit);
+      if (unit.kind == MyTextUnit::EndTag) return problems == 0 ? 1 : 0;
+      const bool value = repxml::IsName(unit.name, u"P");
+      if (value || repxml::IsName(unit.name, u"L")) {
+        if (unit.kind != MyTextUnit::CompleteElement) {
+          repxml::ReportDamage(kObjectWhere, unit);
           return -1;
         }
         if (value)
-          readValue(object, *unit);
-        else if (!readLink(object, *unit))
+          readValue(object, unit);
+        else if (!readLink(object, unit))
           ++problems;
       } else {
-        SkipInXMLString(r_.process, unit->kind, unit->name);
+        SkipInXMLString(r_.process, unit.kind, unit.name);
       }
     }
   }
@@ -150,7 +149,7 @@ class CompactDataReader {
     return cached;
   }
 
-  void readValue(MyObject& object, MyTextUnit& unit) {
+  void readValue(MyObject& object, const MyTextUnit& unit) {
     const int32_t propTypeId = NumberIn(unit.attributes[0].second);
     const TypeUse<MyPropType>& found = use(valueUses_, myCat_PropType, propTypeId, object.type());
     MyPropType* propType = found.type;
@@ -187,6 +186,9 @@ class CompactDataReader {
   }
 
   repxml::DataReading& r_;
+  // The units read, one for the root's elements and one for an object's; kept for their room.
+  MyTextUnit element_;
+  MyTextUnit child_;
   int32_t incorrectObjects_ = 0;
   repxml::TypeLookup types_{r_.model};
   TypeUses<MyPropType> valueUses_;

@@ -1,4 +1,6 @@
 // Reading the readable form of the data (Object, Property, Link; root RUV_Repository).
+#include <array>
+
 #include "platform/vcl.h"
 #include "repository/data_xml.h"
 #include "repository/message_table.h"
@@ -32,15 +34,15 @@ class ReadableDataReader {
       return false;
     }
     if (root->kind == MyTextUnit::CompleteElement) return true;
+    MyTextUnit& unit = units_[0];
     for (;;) {
-      MyTextUnitPtr unit = NextXMLUnit(r_.process);
-      if (!unit) return repxml::ReportEarlyEnd(kWhere);
-      if (unit->kind == MyTextUnit::EndTag && unit->name == kRoot) return true;
-      if (unit->name == u"Object") {
-        if (!readObject(*unit)) return false;
+      if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kWhere);
+      if (unit.kind == MyTextUnit::EndTag && unit.name == kRoot) return true;
+      if (repxml::IsName(unit.name, u"Object")) {
+        if (!readObject(unit)) return false;
       } else {
-        if (unit->name != u"DeletedObjects") PXXW(u"Unknown data entity skipped: \"%s\".", TextUnitAsString(*unit));
-        SkipInXMLString(r_.process, unit->kind, unit->name);
+        if (unit.name != u"DeletedObjects") PXXW(u"Unknown data entity skipped: \"%s\".", TextUnitAsString(unit));
+        SkipInXMLString(r_.process, unit.kind, unit.name);
       }
     }
   }
@@ -69,38 +71,38 @@ class ReadableDataReader {
   bool readObjectContent(MyObject& object) {
     PrepareInstanceList(&object);
     r_.changes.MarkRead(object);
+    MyTextUnit& unit = units_[1];
     for (;;) {
-      MyTextUnitPtr unit = NextXMLUnit(r_.process);
-      if (!unit) return repxml::ReportEarlyEnd(kObjectWhere);
-      if (unit->kind == MyTextUnit::EndTag) return true;
-      if (unit->kind != MyTextUnit::StartTag) continue;
-      if (unit->name == u"Property") {
-        if (!readProperty(object, *unit)) return false;
-      } else if (unit->name == u"Link") {
-        if (!readLink(object, *unit)) return false;
+      if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
+      if (unit.kind == MyTextUnit::EndTag) return true;
+      if (unit.kind != MyTextUnit::StartTag) continue;
+      if (repxml::IsName(unit.name, u"Property")) {
+        if (!readProperty(object, unit)) return false;
+      } else if (repxml::IsName(unit.name, u"Link")) {
+        if (!readLink(object, unit)) return false;
       } else {
-        SkipInXMLString(r_.process, unit->kind, unit->name);
+        SkipInXMLString(r_.process, unit.kind, unit.name);
       }
     }
   }
 
   // The children of a Property or Link: complete elements of one name up to the end tag.
-  template <typename Take>
-  bool readEach(std::u16string_view childName, Take take) {
+  template <size_t N, typename Take>
+  bool readEach(const char16_t (&childName)[N], Take take) {
+    MyTextUnit& unit = units_[2];
     for (;;) {
-      MyTextUnitPtr unit = NextXMLUnit(r_.process);
-      if (!unit) return repxml::ReportEarlyEnd(kObjectWhere);
-      if (unit->kind == MyTextUnit::EndTag) return true;
-      if (unit->kind != MyTextUnit::CompleteElement || unit->name != childName)
-        return repxml::ReportDamage(kObjectWhere, *unit);
-      take(*unit);
+      if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
+      if (unit.kind == MyTextUnit::EndTag) return true;
+      if (unit.kind != MyTextUnit::CompleteElement || !repxml::IsName(unit.name, childName))
+        return repxml::ReportDamage(kObjectWhere, unit);
+      take(unit);
     }
   }
 
   bool readProperty(MyObject& object, const MyTextUnit& unit) {
     auto* propType = static_cast<MyPropType*>(types_.Get(myCat_PropType, NumberIn(unit.attributes[0].second)));
     if (!propType) return repxml::ReportDamage(kObjectWhere, unit);
-    return readEach(u"Value", [&](MyTextUnit& value) {
+    return readEach(u"Value", [&](const MyTextUnit& value) {
       if (!value.text.empty()) r_.changes.AddValue(object, propType, value.text);
     });
   }
@@ -115,6 +117,9 @@ class ReadableDataReader {
   }
 
   repxml::DataReading& r_;
+  // The units read: the root's elements, an object's and those of a property or link; kept for
+  // their room.
+  std::array<MyTextUnit, 3> units_;
   repxml::TypeLookup types_{r_.model};
 };
 

@@ -32,15 +32,17 @@ void MyTextUnitRelease::operator()(MyTextUnit* unit) const {
     delete unit;
     return;
   }
-  // The room keeps its strings' memory; whatever uses it clears it first.
-  unit->kind = 0;
-  unit->name = {};
-  unit->text = {};
-  for (auto& [name, value] : unit->attributes) {
-    name = {};
-    value = {};
-  }
+  unit->Clear();
   unitStore.units[unitStore.count++] = unit;
+}
+
+// The room keeps its strings' memory; whatever uses it clears it first.
+void MyTextUnit::Clear() {
+  kind = 0;
+  name = {};
+  text = {};
+  for (size_t i = 0; i < attributesFilled; ++i) attributes[i] = {};
+  attributesFilled = 0;
 }
 
 MyTextUnitPtr NewTextUnit() {
@@ -59,27 +61,35 @@ char16_t MyImportProcess::peek(int32_t ahead) const {
 }
 
 MyTextUnitPtr MyImportProcess::ReadUnit() {
+  MyTextUnitPtr unit = NewTextUnit();
+  if (!ReadUnit(*unit)) return nullptr;
+  return unit;
+}
+
+bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
   for (;;) {
-    if (!SkipWhitespace()) return nullptr;
+    if (!SkipWhitespace()) return false;
     if (current_ != u'<') {
       reportUnexpectedCharacter();
-      return nullptr;
+      return false;
     }
     if (!ReadChar()) {
       reportUnexpectedEnd();
-      return nullptr;
+      return false;
+    }
+    if (current_ == u'/' || repxml::IsNameChar(current_)) {
+      if (readUsualUnit(unit)) return true;
+      unit.Clear();
     }
     if (current_ == u'!' && peek(0) == u'-' && peek(1) == u'-') {
       position_ += 2;
-      MyTextUnitPtr unit = NewTextUnit();
-      if (!readComment(*unit)) return nullptr;
-      return unit;
+      return readComment(unit);
     }
     if (current_ == u'!' || current_ == u'?') {
-      if (!skipDeclaration()) return nullptr;
+      if (!skipDeclaration()) return false;
       continue;
     }
-    return readUnitAfterLess();
+    return readUnitAfterLess(unit);
   }
 }
 
@@ -111,74 +121,71 @@ bool MyImportProcess::skipPastGreater() {
   return false;
 }
 
-MyTextUnitPtr MyImportProcess::readUnitAfterLess() {
-  if (current_ == u'/' || repxml::IsNameChar(current_)) {
-    if (MyTextUnitPtr unit = readUsualUnit()) return unit;
-  }
-  MyTextUnitPtr unit = NewTextUnit();
+// The general reader, for any unit after "<" that is no comment or declaration.
+bool MyImportProcess::readUnitAfterLess(MyTextUnit& unit) {
   if (current_ == u'/') {
-    const TagResult result = ReadTag(*unit);
+    const TagResult result = ReadTag(unit);
     if (result == TagResult::Greater) {
-      unit->kind = MyTextUnit::EndTag;
-      return unit;
+      unit.kind = MyTextUnit::EndTag;
+      return true;
     }
     result == TagResult::EndOfText ? reportUnexpectedEnd() : reportUnexpectedCharacter();
-    return nullptr;
+    return false;
   }
   stepBack();
-  switch (ReadTag(*unit)) {
+  switch (ReadTag(unit)) {
     case TagResult::Greater:
-      return finishStartTag(std::move(unit));
+      return finishStartTag(unit);
     case TagResult::Slash:
       if (ReadChar() && current_ == u'>') {
-        unit->kind = MyTextUnit::CompleteElement;
-        return unit;
+        unit.kind = MyTextUnit::CompleteElement;
+        return true;
       }
       current_ == 0 ? reportUnexpectedEnd() : reportUnexpectedCharacter();
-      return nullptr;
+      return false;
     case TagResult::EndOfText:
       reportUnexpectedEnd();
-      return nullptr;
+      return false;
     case TagResult::AttributeRead:
     case TagResult::BadCharacter:
       break;
   }
   reportUnexpectedCharacter();
-  return nullptr;
+  return false;
 }
 
 // After "<name ...>": a start tag when elements follow (or a comment does), else the element's
 // text up to its end tag. The text keeps the whitespace right after the start tag.
-MyTextUnitPtr MyImportProcess::finishStartTag(MyTextUnitPtr unit) {
+bool MyImportProcess::finishStartTag(MyTextUnit& unit) {
   const int32_t afterTag = position_;
   if (!SkipWhitespace()) {
     reportUnexpectedEnd();
-    return nullptr;
+    return false;
   }
   if (current_ == u'<') {
     const char16_t next = peek(0);
     if (next == 0) {
       reportUnexpectedEnd();
-      return nullptr;
+      return false;
     }
     const bool commentFollows = next == u'!' && peek(1) == u'-' && peek(2) == u'-';
     if (commentFollows || (next != u'/' && next != u'!')) {
       position_ = afterTag;
-      unit->kind = MyTextUnit::StartTag;
-      return unit;
+      unit.kind = MyTextUnit::StartTag;
+      return true;
     }
   }
   position_ = afterTag;
-  if (!DecodeXMLText(u'<', unit->text, unit->room.text)) {
+  if (!DecodeXMLText(u'<', unit.text, unit.room.text)) {
     reportUnexpectedCharacter();
-    return nullptr;
+    return false;
   }
   if (!skipPastGreater()) {
     reportUnexpectedEnd();
-    return nullptr;
+    return false;
   }
-  unit->kind = MyTextUnit::CompleteElement;
-  return unit;
+  unit.kind = MyTextUnit::CompleteElement;
+  return true;
 }
 
 // Takes the name characters that follow as one run; the character after them is left unread.
@@ -197,6 +204,7 @@ MyImportProcess::TagResult MyImportProcess::ReadTag(MyTextUnit& unit) {
   if (endsTag(current_)) return tagEnd();
   if (!repxml::IsXmlWhitespace(current_)) return TagResult::BadCharacter;
   for (size_t index = 0; index < unit.attributes.size(); ++index) {
+    unit.attributesFilled = static_cast<uint8_t>(index + 1);
     const TagResult result = ReadAttribute(unit, index);
     if (result != TagResult::AttributeRead) return result;
   }

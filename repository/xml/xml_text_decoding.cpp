@@ -55,6 +55,22 @@ bool MyImportProcess::DecodeXMLText(char16_t stop, std::u16string_view& result, 
   return decoded;
 }
 
+// Inside a CDATA section only a ">" after two "]" can end it: the characters up to the next ">"
+// are taken as a run. Answers the count of "]" right before the next character.
+int MyImportProcess::takeCDataRun(WideString& result, int closingBrackets) {
+  const std::u16string_view text = text_.substr(0, length_);
+  size_t end = text.find(u'>', static_cast<size_t>(position_));
+  if (end == std::u16string_view::npos) end = text.size();
+  const std::u16string_view run = text.substr(position_, end - position_);
+  if (run.empty()) return closingBrackets;
+  result.append(run);
+  position_ = static_cast<int32_t>(end);
+  current_ = run.back();
+  const size_t lastOther = run.find_last_not_of(u']');
+  if (lastOther == std::u16string_view::npos) return closingBrackets + static_cast<int>(run.size());
+  return static_cast<int>(run.size() - 1 - lastOther);
+}
+
 bool MyImportProcess::decodeInto(char16_t stop, WideString& result) {
   enum class State { Plain, CData, Entity } state = State::Plain;
   int closingBrackets = 0;
@@ -93,6 +109,7 @@ bool MyImportProcess::decodeInto(char16_t stop, WideString& result) {
         } else {
           closingBrackets = current_ == u']' ? closingBrackets + 1 : 0;
           result.push_back(current_);
+          closingBrackets = takeCDataRun(result, closingBrackets);
         }
         break;
       case State::Entity:

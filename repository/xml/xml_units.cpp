@@ -5,9 +5,16 @@
 #include "repository/xml_reader.h"
 
 MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
+  MyTextUnitPtr unit = NewTextUnit();
+  if (!NextXMLUnit(process, *unit)) return nullptr;
+  return unit;
+}
+
+bool NextXMLUnit(MyImportProcess& process, MyTextUnit& unit) {
   for (;;) {
-    MyTextUnitPtr unit = process.ReadUnit();
-    if (!unit || unit->kind != MyTextUnit::Comment) return unit;
+    unit.Clear();
+    if (!process.ReadUnit(unit)) return false;
+    if (unit.kind != MyTextUnit::Comment) return true;
   }
 }
 

@@ -30,6 +30,8 @@ struct OXU_REP_API MyTextUnit {
   // characters joined). They stay valid while both the unit and the text being read live; a
   // reader that keeps one longer takes a copy.
   uint8_t kind = 0;
+  // The slots from the first that a read may have filled; the ones after are empty.
+  uint8_t attributesFilled = 0;
   std::u16string_view name;
   std::u16string_view text;  // the text of a complete element or of a comment
   std::array<Attribute, MaxAttributes> attributes;
@@ -39,6 +41,9 @@ struct OXU_REP_API MyTextUnit {
     std::array<std::pair<WideString, WideString>, MaxAttributes> attributes;
   };
   Room room;
+
+  // Back to an empty unit, as a read expects it.
+  void Clear();
 };
 
 // Units are handed out by the million while a data file is read; a freed unit goes back to a
@@ -93,6 +98,8 @@ class OXU_REP_API MyImportProcess {
   }
   // The next unit, or none at the end of the text or after a reported error.
   MyTextUnitPtr ReadUnit();
+  // The same into an empty unit the caller keeps; false where the other answers none.
+  bool ReadUnit(MyTextUnit& unit);
 
   // 0 for 0; the identifier itself in mode 1; in mode 3 the one recorded for it, else 0.
   int32_t NewIdOf(int32_t oldId) const;
@@ -107,10 +114,10 @@ class OXU_REP_API MyImportProcess {
   // How a tag or one of its attributes ended.
   enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
 
-  [[gnu::visibility("hidden")]] MyTextUnitPtr readUnitAfterLess();
-  [[gnu::visibility("hidden")]] MyTextUnitPtr readUsualUnit();
+  [[gnu::visibility("hidden")]] bool readUnitAfterLess(MyTextUnit& unit);
+  [[gnu::visibility("hidden")]] bool readUsualUnit(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] size_t readUsualAttributes(MyTextUnit& unit, size_t at) const;
-  [[gnu::visibility("hidden")]] MyTextUnitPtr finishUsualStartTag(MyTextUnitPtr unit, size_t afterTag);
+  [[gnu::visibility("hidden")]] bool finishUsualStartTag(MyTextUnit& unit, size_t afterTag);
   // Goes on after the character before `at`, which becomes the current one.
   void moveTo(size_t at) {
     position_ = static_cast<int32_t>(at);
@@ -118,7 +125,7 @@ class OXU_REP_API MyImportProcess {
   }
   [[gnu::visibility("hidden")]] bool readComment(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool skipDeclaration();
-  [[gnu::visibility("hidden")]] MyTextUnitPtr finishStartTag(MyTextUnitPtr unit);
+  [[gnu::visibility("hidden")]] bool finishStartTag(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] TagResult ReadTag(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] TagResult ReadAttribute(MyTextUnit& unit, size_t index);
   [[gnu::visibility("hidden")]] TagResult readOtherAttributeName(std::u16string_view& name, WideString& room);
@@ -127,6 +134,7 @@ class OXU_REP_API MyImportProcess {
   [[gnu::visibility("hidden")]] TagResult tagEnd() const;
   [[gnu::visibility("hidden")]] bool DecodeXMLText(char16_t stop, std::u16string_view& result, WideString& room);
   [[gnu::visibility("hidden")]] bool decodeInto(char16_t stop, WideString& result);
+  [[gnu::visibility("hidden")]] int takeCDataRun(WideString& result, int closingBrackets);
   [[gnu::visibility("hidden")]] bool skipPastGreater();
   [[gnu::visibility("hidden")]] void stepBack();
   [[gnu::visibility("hidden")]] char16_t peek(int32_t ahead) const;
@@ -146,6 +154,9 @@ class OXU_REP_API MyImportProcess {
 
 // The next unit that is not a comment.
 OXU_REP_API MyTextUnitPtr NextXMLUnit(MyImportProcess& process);
+// The same into a unit the caller keeps for its reads, one per level of elements it holds at a
+// time (the unit is cleared first); false where the other answers none.
+OXU_REP_API bool NextXMLUnit(MyImportProcess& process, MyTextUnit& unit);
 // For a start tag (kind 1): consumes units up to and including the end tag of that element.
 // Answers false when the text ended first (reported).
 OXU_REP_API bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view elementName);
