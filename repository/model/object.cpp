@@ -48,6 +48,9 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
   return false;
 }
 
+// Objects come by the million: every byte of one is a megabyte of a large model.
+static_assert(sizeof(MyObject) <= 112, "an object should keep to its 112 bytes");
+
 // Never destroyed: objects of a model still alive at exit give their cells back to it.
 storage_detail::CellPool& ObjectCells() {
   static auto* cells = new storage_detail::CellPool(sizeof(MyObject));
