@@ -119,10 +119,9 @@ MyEntity* MyModel::GetEntityById(int8_t category, int32_t id) const {
   if (recent.id != id || recent.entity == nullptr) {
     auto* found = static_cast<MyEntity*>(entityTable_->FindIntegerData(id));
     if (found == nullptr) return nullptr;
-    recent = {id, found};
+    recent = {id, found->category(), found};
   }
-  MyEntity* entity = recent.entity;
-  return category == myCat_None || entity->category() == category ? entity : nullptr;
+  return category == myCat_None || recent.category == category ? recent.entity : nullptr;
 }
 
 void MyModel::ForgetRecent(int32_t id) {

@@ -10,6 +10,7 @@
 #include "repository/my_model.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
+#include "storage/large_pages.h"
 #include "type_chain.h"
 
 using model_detail::Decimal;
@@ -136,7 +137,16 @@ std::vector<MyObjType*> MyObjType::TypeChain() {
   return chain;
 }
 
-void MyObjType::AddInstance(MyObject* object) { instances_.push_back(object); }
+void MyObjType::AddInstance(MyObject* object) {
+  instances_.push_back(object);
+  if (instances_.size() >= kDenseInstances && instances_.data() != largePageInstances_) UseLargePagesForInstances();
+}
+
+// A list this long fills its block densely from here on: large pages cost nothing extra then.
+void MyObjType::UseLargePagesForInstances() {
+  storage_detail::AdviseLargePages(instances_.data(), instances_.capacity() * sizeof(MyObject*));
+  largePageInstances_ = instances_.data();
+}
 
 void MyObjType::RemoveInstance(MyObject* object) {
   const int32_t index = InstanceIndexOf(object);

@@ -48,6 +48,35 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
   return false;
 }
 
+// The identifier's entries in a sorted list and whether one of them carries the value.
+struct Holding {
+  int32_t count = 0;
+  bool holds = false;
+};
+
+// Link lists are mostly a handful of entries: up to this many, one pass in order answers both
+// questions, cheaper than finding the range first.
+constexpr int32_t kShortLinkList = 8;
+
+Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
+  const int32_t count = list.Count();
+  int32_t i = 0;
+  while (i < count && list.Id(i) < id) ++i;
+  Holding holding;
+  for (; i < count && list.Id(i) == id; ++i) {
+    ++holding.count;
+    holding.holds |= list.Value(i) == value;
+  }
+  return holding;
+}
+
+bool IsShortSorted(const MyIdList& list) {
+  return list.Count() <= kShortLinkList && list.SortMode() != kIdListUnsorted;
+}
+
+// Objects come by the million: every byte of one is a megabyte of a large model.
+static_assert(sizeof(MyObject) <= 112, "an object should keep to its 112 bytes");
+
 // Never destroyed: objects of a model still alive at exit give their cells back to it.
 storage_detail::CellPool& ObjectCells() {
   static auto* cells = new storage_detail::CellPool(sizeof(MyObject));
@@ -268,8 +297,16 @@ int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
 
 bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
   if (partner == nullptr) return true;
-  const Range own = RangeOf(links_, linkType->id());
   const MyLinkType* inverse = linkType->InverseLinkType;
+  if (IsShortSorted(links_) && (inverse == nullptr || IsShortSorted(partner->links_))) {
+    const Holding own = ScanHolding(links_, linkType->id(), partner->id());
+    if (inverse != nullptr) {
+      const Holding theirs = ScanHolding(partner->links_, inverse->id(), id());
+      if (theirs.count < own.count) return theirs.holds;
+    }
+    return own.holds;
+  }
+  const Range own = RangeOf(links_, linkType->id());
   if (inverse != nullptr) {
     const Range theirs = RangeOf(partner->links_, inverse->id());
     if (theirs.count < own.count) return HoldsValue(partner->links_, theirs, id());

@@ -5,8 +5,13 @@
 
 #include "platform/vcl.h"
 #include "repository/messages.h"
+#include "storage/large_pages.h"
 
 namespace {
+
+// Entries enough to fill a large page of buckets: a table holding that many has touched most
+// of its bucket pages whether its keys come in sequence or scattered.
+constexpr int32_t kDenseCount = static_cast<int32_t>(storage_detail::kLargePage / sizeof(MyHashTableRec));
 
 bool Matches(const MyHashTableRec& record, const MyHashKey& key) {
   if (record.keyKind != key.kind) return false;
@@ -105,7 +110,12 @@ void MyHashTable::Insert(const MyHashKey& key, const MyHashLocation& where, void
     overflow_->Put(slot, record);
     RecordAt(where)->next = slot;
   }
-  ++count_;
+  if (++count_ >= kDenseCount) UseLargePagesWhenDense();
+}
+
+void MyHashTable::UseLargePagesWhenDense() {
+  buckets_->UseLargePages();
+  overflow_->UseLargePages();
 }
 
 int MyHashTable::Add(const MyHashKey& key, void* data, int32_t value) {
@@ -160,6 +170,7 @@ int MyHashTable::Grow() {
     buckets_ = std::make_unique<MyHashTableArea>(grown);
     overflow_ = std::make_unique<MyHashTableArea>(0, grown);
     KeepBucketReciprocal();
+    if (oldCount >= kDenseCount) UseLargePagesWhenDense();
     count_ = 0;
     for (const MyHashTableArea* area : {oldBuckets.get(), oldOverflow.get()}) {
       for (int32_t slot = 0; slot < area->SlotCount(); ++slot) {

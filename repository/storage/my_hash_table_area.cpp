@@ -5,6 +5,7 @@
 #include <new>
 
 #include "repository/my_hash_table.h"
+#include "storage/large_pages.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ int32_t MyHashTableArea::FirstEmptySlot() {
   return slotCount_ - 1;
 }
 
+void MyHashTableArea::AdviseLargePages() {
+  storage_detail::AdviseLargePages(slots_, static_cast<size_t>(capacity_) * sizeof(MyHashTableRec));
+  largePages_ = true;
+}
+
 void MyHashTableArea::Append() {
   if (slotCount_ == capacity_) {
     const auto grown = static_cast<int32_t>(
@@ -64,6 +70,7 @@ void MyHashTableArea::Append() {
     if (!slots) throw std::bad_alloc();
     slots_ = slots;
     capacity_ = grown;
+    largePages_ = false;
   }
   slots_[slotCount_++] = MyHashTableRec{};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/vcl.h"
 #include "repository/messages.h"
@@ -20,6 +21,29 @@ struct MyIdList::Mirror {
   std::vector<int32_t> ids;
   std::optional<std::vector<int32_t>> values;
 };
+
+namespace {
+
+// The mirrors of all lists that have one, by the list's address. Never destroyed: lists living
+// in static objects may still drop their mirrors at exit. A template, so that the list's members
+// can name their private mirror type here.
+template <typename Mirror>
+std::unordered_map<const MyIdList*, std::unique_ptr<Mirror>>& Mirrors() {
+  static auto* mirrors = new std::unordered_map<const MyIdList*, std::unique_ptr<Mirror>>();
+  return *mirrors;
+}
+
+}  // namespace
+
+MyIdList::Mirror* MyIdList::MirrorOrNull() const {
+  return mirrored_ ? Mirrors<Mirror>().at(this).get() : nullptr;
+}
+
+void MyIdList::DropMirror() {
+  if (!mirrored_) return;
+  Mirrors<Mirror>().erase(this);
+  mirrored_ = false;
+}
 
 MyIdList::MyIdList(char sortMode) : local_{}, sortMode_(sortMode) {}
 
@@ -45,7 +69,10 @@ MyIdList& MyIdList::operator=(MyIdList&& other) noexcept {
   return *this;
 }
 
-MyIdList::~MyIdList() { ReleaseBlock(); }
+MyIdList::~MyIdList() {
+  ReleaseBlock();
+  DropMirror();
+}
 
 void MyIdList::ReleaseBlock() {
   if (onBlock_) delete[] block_;
@@ -58,7 +85,7 @@ void MyIdList::CopyFrom(const MyIdList& other) {
   std::copy_n(other.IdData(), other.count_, IdData());
   if (other.hasValues_) std::copy_n(other.ValueData(), other.count_, ValueData());
   count_ = other.count_;
-  if (mirror_) FillMirror();
+  if (mirrored_) FillMirror();
 }
 
 // Expects an empty list in local storage; the other list is left empty.
@@ -69,16 +96,16 @@ void MyIdList::TakeFrom(MyIdList& other) {
   onBlock_ = other.onBlock_;
   other.onBlock_ = false;
   other.Clear();
-  if (mirror_) FillMirror();
+  if (mirrored_) FillMirror();
 }
 
 void MyIdList::Clear() {
   ReleaseBlock();
   count_ = 0;
   hasValues_ = false;
-  if (mirror_) {
-    mirror_->ids.clear();
-    mirror_->values.reset();
+  if (Mirror* mirror = MirrorOrNull()) {
+    mirror->ids.clear();
+    mirror->values.reset();
   }
 }
 
@@ -236,23 +263,38 @@ int32_t MyIdList::FindInsertPosition(int32_t identifier) const {
   return position;
 }
 
+namespace {
+
+// Opens a gap at the index of entries [0, count); lists are short, so a call to a library copy
+// costs more than the few moves.
+void OpenGap(int32_t* entries, int32_t index, int32_t count) {
+  for (int32_t i = count; i > index; --i) entries[i] = entries[i - 1];
+}
+
+}  // namespace
+
 void MyIdList::InsertAt(int32_t index, int32_t identifier, const int32_t* value) {
-  MakeRoom(value != nullptr);
+  if (count_ == 0 && !onBlock_ && value != nullptr) {
+    hasValues_ = true;  // an empty list takes values without moving anything
+  } else {
+    MakeRoom(value != nullptr);
+  }
   int32_t* ids = IdData();
-  std::copy_backward(ids + index, ids + count_, ids + count_ + 1);
+  OpenGap(ids, index, count_);
   ids[index] = identifier;
   if (hasValues_) {
     int32_t* values = ValueData();
-    std::copy_backward(values + index, values + count_, values + count_ + 1);
+    OpenGap(values, index, count_);
     values[index] = value ? *value : 0;
   }
   ++count_;
-  if (!mirror_) return;
-  mirror_->ids.insert(mirror_->ids.begin() + index, identifier);
+  Mirror* mirror = MirrorOrNull();
+  if (mirror == nullptr) return;
+  mirror->ids.insert(mirror->ids.begin() + index, identifier);
   if (!hasValues_) return;
   // A list that had no values yet gets 0 for the entries it holds, so both stay parallel.
-  if (!mirror_->values) mirror_->values.emplace(static_cast<size_t>(count_ - 1), 0);
-  mirror_->values->insert(mirror_->values->begin() + index, ValueData()[index]);
+  if (!mirror->values) mirror->values.emplace(static_cast<size_t>(count_ - 1), 0);
+  mirror->values->insert(mirror->values->begin() + index, ValueData()[index]);
 }
 
 void MyIdList::RemoveAt(int32_t index) {
@@ -263,41 +305,45 @@ void MyIdList::RemoveAt(int32_t index) {
     std::copy(values + index + 1, values + count_, values + index);
   }
   --count_;
-  if (!mirror_) return;
-  mirror_->ids.erase(mirror_->ids.begin() + index);
-  if (mirror_->values) mirror_->values->erase(mirror_->values->begin() + index);
+  Mirror* mirror = MirrorOrNull();
+  if (mirror == nullptr) return;
+  mirror->ids.erase(mirror->ids.begin() + index);
+  if (mirror->values) mirror->values->erase(mirror->values->begin() + index);
 }
 
 void MyIdList::SetValue(int32_t index, int32_t value) {
   ValueData()[index] = value;
-  if (mirror_) (*mirror_->values)[index] = value;
+  if (Mirror* mirror = MirrorOrNull()) (*mirror->values)[index] = value;
 }
 
 const std::vector<int32_t>& MyIdList::Ids() const {
   MakeMirror();
-  return mirror_->ids;
+  return MirrorOrNull()->ids;
 }
 
 const std::vector<int32_t>* MyIdList::Values() const {
   MakeMirror();
-  return mirror_->values ? &*mirror_->values : nullptr;
+  const Mirror* mirror = MirrorOrNull();
+  return mirror->values ? &*mirror->values : nullptr;
 }
 
 void MyIdList::MakeMirror() const {
-  if (mirror_) return;
-  mirror_ = std::make_unique<Mirror>();
+  if (mirrored_) return;
+  Mirrors<Mirror>()[this] = std::make_unique<Mirror>();
+  mirrored_ = true;
   FillMirror();
 }
 
 // Refills the mirror's vectors in place, so that references handed out before stay valid.
 void MyIdList::FillMirror() const {
-  mirror_->ids.assign(IdData(), IdData() + count_);
+  Mirror* mirror = MirrorOrNull();
+  mirror->ids.assign(IdData(), IdData() + count_);
   if (!hasValues_) {
-    mirror_->values.reset();
+    mirror->values.reset();
     return;
   }
-  if (!mirror_->values) mirror_->values.emplace();
-  mirror_->values->assign(ValueData(), ValueData() + count_);
+  if (!mirror->values) mirror->values.emplace();
+  mirror->values->assign(ValueData(), ValueData() + count_);
 }
 
 int MyIdList::Add0(int32_t identifier) {
@@ -319,6 +365,9 @@ int MyIdList::Add1(int32_t identifier, int32_t value) {
 }
 
 int32_t MyIdList::InsertIndexAmong(int32_t identifier, int32_t position) const {
+  if (sortMode_ == kIdListSortedRepeated && identifier != 0 && count_ <= kLocalUnits) {
+    return ShortInsertIndex(identifier, position);
+  }
   int32_t first = 0, last = 0;
   // A unique list never takes a second entry: its position comes from the duplicate check.
   if (sortMode_ != kIdListSortedRepeated || FindRange(identifier, &first, &last) < 0) {
@@ -327,6 +376,19 @@ int32_t MyIdList::InsertIndexAmong(int32_t identifier, int32_t position) const {
   if (position == 0) return first;
   if (position > 0 && position <= last - first) return first + position;
   return last + 1;
+}
+
+// InsertIndexAmong for a short sorted list with repeats, in one pass over its entries; an absent
+// identifier goes where the bisection of FindInsertPosition puts it, before the first greater.
+int32_t MyIdList::ShortInsertIndex(int32_t identifier, int32_t position) const {
+  const int32_t* ids = IdData();
+  int32_t first = 0;
+  while (first < count_ && ids[first] < identifier) ++first;
+  int32_t end = first;
+  while (end < count_ && ids[end] == identifier) ++end;
+  if (end == first || position == 0) return first;
+  if (position > 0 && position < end - first) return first + position;
+  return end;
 }
 
 int MyIdList::AddInsert1(int32_t identifier, int32_t value, int32_t position) {

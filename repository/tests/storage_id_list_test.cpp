@@ -183,6 +183,29 @@ TEST(IdListAddInsert, PositionPlacesTheNewEntryAmongTheIdentifiersEntries) {
   }
 }
 
+// Short lists are read in order, long ones bisected: both place an entry alike.
+TEST(IdListAddInsert, ALongListPlacesTheNewEntryAsAShortOneDoes) {
+  const struct {
+    int32_t id;
+    int32_t position;
+    std::vector<int32_t> ids;
+  } cases[] = {
+      {7, 0, {5, 7, 7, 7, 7, 9}}, {7, 2, {5, 7, 7, 7, 7, 9}}, {7, -1, {5, 7, 7, 7, 7, 9}},
+      {4, 1, {4, 5, 7, 7, 7, 9}}, {8, 0, {5, 7, 7, 7, 8, 9}}, {10, -1, {5, 7, 7, 7, 9, 10}},
+  };
+  for (const auto& c : cases) {
+    LinkEntries shortEntries;
+    LinkEntries longEntries;
+    for (int32_t filler = 100; filler < 106; ++filler) longEntries.list.Add1(filler, filler);
+    EXPECT_EQ(shortEntries.list.AddInsert1(c.id, 8, c.position), 1);
+    EXPECT_EQ(longEntries.list.AddInsert1(c.id, 8, c.position), 1);
+    const std::vector<int32_t>& longIds = longEntries.list.Ids();
+    EXPECT_EQ(shortEntries.list.Ids(), c.ids) << "id " << c.id << " position " << c.position;
+    EXPECT_EQ(std::vector<int32_t>(longIds.begin(), longIds.begin() + 6), c.ids) << "id " << c.id << " position " << c.position;
+    EXPECT_EQ(shortEntries.PartnersOf7(), longEntries.PartnersOf7()) << "id " << c.id << " position " << c.position;
+  }
+}
+
 TEST(IdListAddInsert, ANewIdentifierGoesToItsSortedPlace) {
   LinkEntries entries;
   EXPECT_EQ(entries.list.AddInsert1(8, 80, 0), 1);

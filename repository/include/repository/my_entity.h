@@ -36,13 +36,14 @@ class OXU_REP_API MyEntity {
 
  protected:
   explicit MyEntity(int8_t category) : category_(category) {}
-  MyEntity(MyModel* model, int8_t category) : category_(category), model_(model) {}
+  MyEntity(MyModel* model, int8_t category) : model_(model), category_(category) {}
 
  private:
   friend class MyModel;  // only the model hands out identifiers
-  int8_t category_ = myCat_None;
-  int32_t id_ = 0;
+  // The category last, so that a derived class's first small member fills the bytes after it.
   MyModel* model_ = nullptr;
+  int32_t id_ = 0;
+  int8_t category_ = myCat_None;
 };
 
 class OXU_REP_API MyNamedEntity : public MyEntity {

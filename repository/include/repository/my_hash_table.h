@@ -60,14 +60,21 @@ class OXU_REP_API MyHashTableArea {
   void Erase(int32_t slot);
   // The first empty slot, a new one appended when none is empty.
   int32_t FirstEmptySlot();
+  // Asks for large pages under the room not yet touched: worth it only once the slots are
+  // filled densely, since each large page is taken whole.
+  void UseLargePages() {
+    if (!largePages_) AdviseLargePages();
+  }
 
  private:
   void Append();
+  void AdviseLargePages();
 
   MyHashTableRec* slots_ = nullptr;
   int32_t slotCount_ = 0;
   int32_t capacity_ = 0;
   std::vector<int32_t> emptySlots_;  // min-heap of the empty slots below SlotCount()
+  bool largePages_ = false;
 };
 
 // What Locate saw: on a hit the record's slot (-1 for the bucket slot) and the slot of the
@@ -158,6 +165,8 @@ class OXU_REP_API MyHashTable {
  private:
   int Grow();
   void KeepBucketReciprocal();
+  // From a count that fills a large page of buckets on, the areas are filled densely.
+  void UseLargePagesWhenDense();
   int Find(const MyHashKey& key, int32_t* value, void** data) const;
   // Locate for operations that need an existing entry; a missing or absent key is shown.
   MyHashLocation LocateExisting(const MyHashKey& key, std::u16string_view missingWarning,

@@ -72,6 +72,7 @@ class OXU_REP_API MyIdList {
   static constexpr int32_t kLocalUnits = 8;
 
   int32_t InsertIndexAmong(int32_t identifier, int32_t position) const;
+  int32_t ShortInsertIndex(int32_t identifier, int32_t position) const;
   // FindRange for a sorted list, reading the entries in order.
   int ScanRange(int32_t identifier, int32_t* first, int32_t* last) const;
   void InsertAt(int32_t index, int32_t identifier, const int32_t* value);
@@ -87,7 +88,10 @@ class OXU_REP_API MyIdList {
   void MakeRoom(bool withValues);
   // Moves the entries to storage for `capacity` entries; values the list lacks become 0.
   void Relocate(int32_t capacity, bool withValues);
+  // The list's mirror, none when it has not been asked for.
+  Mirror* MirrorOrNull() const;
   void MakeMirror() const;
+  void DropMirror();
   void FillMirror() const;
   void CopyFrom(const MyIdList& other);
   void TakeFrom(MyIdList& other);
@@ -103,7 +107,9 @@ class OXU_REP_API MyIdList {
   char sortMode_;
   bool hasValues_ = false;
   bool onBlock_ = false;
-  mutable std::unique_ptr<Mirror> mirror_;
+  // Whether the list has a mirror. Mirrors are few, so they are filed beside the lists rather
+  // than taking room in every object's two lists.
+  mutable bool mirrored_ = false;
 };
 
 // Stores the text in the model heap and adds (identifier, offset) with Add1: 1, or 0 when the

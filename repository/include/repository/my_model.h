@@ -121,11 +121,14 @@ class OXU_REP_API MyModel {
   // The entities found last, by the low bits of their identifiers: a walk asks for the same
   // object, its partner and a few types many times in a row. Only entities the table holds
   // are kept, and each is dropped here when the table lets it go.
+  // The category rides along in the padding, so that a repeated look-up does not touch the
+  // entity itself.
   struct RecentEntity {
     int32_t id = 0;
+    int8_t category = 0;
     MyEntity* entity = nullptr;
   };
-  static constexpr size_t kRecentEntities = 64;
+  static constexpr size_t kRecentEntities = 1024;
   RecentEntity& RecentSlot(int32_t id) const { return recent_[static_cast<uint32_t>(id) % kRecentEntities]; }
   void ForgetRecent(int32_t id);
 

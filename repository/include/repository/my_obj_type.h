@@ -66,6 +66,8 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   // Tells the model that the members or the super type it may have filed by name changed.
   void NoteMemberChange();
   static constexpr size_t kInstanceRoom = 1000000;
+  static constexpr size_t kDenseInstances = 65536;
+  void UseLargePagesForInstances();
   std::vector<MyLinkType*> AggregateCandidates();
   int32_t TotalInstanceNum(size_t depth) const;
   MyObject* TotalInstanceAt(int32_t index, size_t depth) const;
@@ -76,4 +78,5 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   MyObjType* superType_ = nullptr;
   std::vector<MyObjType*> extensions_;
   std::vector<MyObject*> instances_;
+  const MyObject* const* largePageInstances_ = nullptr;  // the list's block once large pages were asked
 };

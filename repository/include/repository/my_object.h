@@ -89,10 +89,11 @@ class OXU_REP_API MyObject : public MyEntity {
   int RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const;
   void RemoveLinkEntries(bool storingDirectionOnly);
 
+  // First, so that it takes the spare bytes at the end of the entity's own members.
+  bool read_ = false;
   MyObjType* type_ = nullptr;
   MyIdList values_{kIdListSortedRepeated};
   MyIdList links_{kIdListSortedRepeated};
-  bool read_ = false;
 };
 
 // Called by the data readers for each object read: keeps the large room of an instance list only
