@@ -93,7 +93,7 @@ void MyObject::operator delete(void* object, size_t size) {
   if (size == sizeof(MyObject)) {
     ObjectCells().Give(object);
   } else {
-    ::operator delete(object, size);
+    ::operator delete(object);
   }
 }
 

@@ -80,17 +80,14 @@ bool MyHeap::TextInto(int32_t offset, WideString& text) const {
     text.clear();
     return false;
   }
-  // The text ends at its zero unit or with the last whole unit of the used bytes.
-  const unsigned char* units = block_.get() + offset + 1;
-  const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
   // Resized from what the string held, so that a reused string is not cleared to zeros first.
-  text.resize(length);
-  std::memcpy(text.data(), units, length * kUnitBytes);
+  text.resize(TextIn(offset, text).size());
   return true;
 }
 
 std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
   if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return {};
+  // The text ends at its zero unit or with the last whole unit of the used bytes.
   const unsigned char* units = block_.get() + offset + 1;
   const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
   if (room.size() < length) room.resize(length);

@@ -141,6 +141,10 @@ void MyIdList::Relocate(int32_t capacity, bool withValues) {
 }
 
 void MyIdList::MakeRoom(bool withValues) {
+  if (withValues && !hasValues_ && count_ == 0 && !onBlock_) {
+    hasValues_ = true;  // an empty list takes values without moving anything
+    return;
+  }
   withValues = withValues || hasValues_;
   const int64_t need = int64_t{count_} + 1;
   if (withValues == hasValues_ && need <= Capacity()) return;
@@ -274,11 +278,7 @@ void OpenGap(int32_t* entries, int32_t index, int32_t count) {
 }  // namespace
 
 void MyIdList::InsertAt(int32_t index, int32_t identifier, const int32_t* value) {
-  if (count_ == 0 && !onBlock_ && value != nullptr) {
-    hasValues_ = true;  // an empty list takes values without moving anything
-  } else {
-    MakeRoom(value != nullptr);
-  }
+  MakeRoom(value != nullptr);
   int32_t* ids = IdData();
   OpenGap(ids, index, count_);
   ids[index] = identifier;

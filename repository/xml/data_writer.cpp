@@ -59,7 +59,7 @@ class ObjectWriting {
   // without a search.
   template <typename Write>
   const WideString& StartTagOf(std::u16string_view element, bool named, int8_t category, int32_t id, Write write) {
-    RecentTag& recent = recentTags_[static_cast<uint32_t>(id * 2 + category) % recentTags_.size()];
+    RecentTag& recent = recentTags_[(static_cast<uint32_t>(id) * 2 + static_cast<uint32_t>(category)) % recentTags_.size()];
     if (recent.tag != nullptr && recent.id == id && recent.category == category && recent.named == named &&
         recent.element == element)
       return *recent.tag;
