@@ -14,14 +14,17 @@ MdiMenus::MdiMenus(QMenuBar& mainMenu, QMdiArea& area, QMenu& windowMenu)
 }
 
 void MdiMenus::mergeMenuOf(QMdiSubWindow* active) {
-  for (QAction* item : merged_) mainMenu_.removeAction(item);
+  for (const QPointer<QAction>& item : merged_) {
+    if (item) mainMenu_.removeAction(item);
+  }
   merged_.clear();
   QWidget* content = active ? active->widget() : nullptr;
   auto* childMenu = content ? content->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!childMenu) return;
   childMenu->hide();
-  merged_ = childMenu->actions();
-  mainMenu_.insertActions(windowMenu_.menuAction(), merged_);
+  const QList<QAction*> items = childMenu->actions();
+  mainMenu_.insertActions(windowMenu_.menuAction(), items);
+  for (QAction* item : items) merged_.append(item);
 }
 
 void MdiMenus::listWindows() {

@@ -1,8 +1,9 @@
 #pragma once
 // The main menu while MDI children come and go: the active child's own menu joins the main
 // menu before "Window", and the "Window" menu lists the open children.
-#include <QObject>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMdiArea;
@@ -25,7 +26,8 @@ class MdiMenus final : public QObject {
   QMenuBar& mainMenu_;
   QMdiArea& area_;
   QMenu& windowMenu_;
-  QList<QAction*> merged_;
+  // Guarded: the window's menu can be gone before the next window becomes active.
+  QList<QPointer<QAction>> merged_;
   QList<QAction*> windowItems_;
 };
 

@@ -309,6 +309,28 @@ TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {
   EXPECT_EQ(captions, (QStringList{"Projects", "Show", "Window", "Help"}));
 }
 
+// Closing a project deletes the active window's menu before the area activates the next window,
+// whose menu then takes the place of one that is gone.
+TEST_F(MainFormTest, AMenuGoneWithItsWindowLeavesTheNextWindowsMenuShown) {
+  startForm();
+  auto addWindow = [&](const char* menuCaption) {
+    auto* content = new QWidget;
+    (new QMenuBar(content))->addMenu(menuCaption);
+    QMdiSubWindow* window = form->mdiArea()->addSubWindow(content);
+    window->show();
+    return window;
+  };
+  QMdiSubWindow* second = addWindow("Second");
+  QMdiSubWindow* first = addWindow("First");
+  form->mdiArea()->setActiveSubWindow(first);
+
+  delete first->widget()->findChild<QMenuBar*>();
+  form->mdiArea()->setActiveSubWindow(second);
+  QStringList captions;
+  for (QAction* top : form->menuBar()->actions()) captions << top->text();
+  EXPECT_EQ(captions, (QStringList{"Projects", "Show", "Second", "Window", "Help"}));
+}
+
 }  // namespace
 }  // namespace shell::testing
 
