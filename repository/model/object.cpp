@@ -24,7 +24,26 @@ struct Range {
   int32_t count = 0;
 };
 
+// An object's lists are mostly a handful of entries: up to this many, one pass in order is
+// cheaper than finding the range first.
+constexpr int32_t kShortLinkList = 8;
+
+bool IsShortSorted(const MyIdList& list) {
+  return list.Count() <= kShortLinkList && list.SortMode() != kIdListUnsorted;
+}
+
+// The identifier's entries of a short sorted list, read in order.
+Range ScanShortRange(const MyIdList& list, int32_t id) {
+  const int32_t count = list.Count();
+  int32_t i = 0;
+  while (i < count && list.Id(i) < id) ++i;
+  const int32_t first = i;
+  while (i < count && list.Id(i) == id) ++i;
+  return i == first ? Range{} : Range{first, i - first};
+}
+
 Range RangeOf(const MyIdList& list, int32_t id) {
+  if (IsShortSorted(list)) return ScanShortRange(list, id);
   int32_t first = 0, last = -1;
   if (list.FindRange(id, &first, &last) != 1) return {};
   return {first, last - first + 1};
@@ -54,10 +73,6 @@ struct Holding {
   bool holds = false;
 };
 
-// Link lists are mostly a handful of entries: up to this many, one pass in order answers both
-// questions, cheaper than finding the range first.
-constexpr int32_t kShortLinkList = 8;
-
 Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
   const int32_t count = list.Count();
   int32_t i = 0;
@@ -68,10 +83,6 @@ Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
     holding.holds |= list.Value(i) == value;
   }
   return holding;
-}
-
-bool IsShortSorted(const MyIdList& list) {
-  return list.Count() <= kShortLinkList && list.SortMode() != kIdListUnsorted;
 }
 
 // Objects come by the million: every byte of one is a megabyte of a large model.
