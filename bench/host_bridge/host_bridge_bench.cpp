@@ -56,8 +56,7 @@ class LargeDiagram final : public host_testing::RoadTest {
     fs::create_directories(folder_);
     fs::current_path(folder_);
     platform::setUiServices(&platform::testing::testUi());
-    writeToolFolder(folder_ / "Tool", flowTool());
-    createProjectFrom(folder_ / "Tool");
+    createProjectFrom(flowTool());
     if (host::EditorWindows().empty()) {
       failure_ = "the project was not created";
       return;

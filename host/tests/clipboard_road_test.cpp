@@ -6,7 +6,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 namespace host_testing {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace main_test_kit;
 using host::EditorControl;
 using host::TMyMDIForm;
@@ -53,9 +51,7 @@ TMyMDIForm* openSecondDiagram() {
 using ClipboardRoadTest = RoadTest;
 
 TEST_F(ClipboardRoadTest, TwoBoxesAndTheirLineCopiedByThePopUpItemArePastedJoinedIntoAnotherDiagram) {
-  const fs::path tool = fs::current_path() / "Tool";
-  writeToolFolder(tool, clipboardTool());
-  createProjectFrom(tool);
+  createProjectFrom(clipboardTool());
   TMyMDIForm* first = onlyWindow();
   ASSERT_NE(first, nullptr);
   const int32_t left = drawBox(first, first->PaletteButtons()[1], {150, 120});

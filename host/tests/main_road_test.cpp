@@ -39,9 +39,7 @@ TEST_F(MainRoadTest, ANewProjectFromTheDefaultToolOpensItsProjectDiagram) {
 }
 
 TEST_F(MainRoadTest, BoxesAndALineDrawnFromThePaletteComeBackAfterReopening) {
-  const fs::path tool = fs::current_path() / "Tool";
-  writeToolFolder(tool, roadTool());
-  createProjectFrom(tool);
+  createProjectFrom(roadTool());
   TMyMDIForm* window = onlyWindow();
   ASSERT_NE(window, nullptr);
   const int32_t diagram = window->DiagramId;

@@ -6,7 +6,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 namespace host_testing {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace main_test_kit;
 using host::EditorControl;
 using host::TMyMDIForm;
@@ -45,9 +43,7 @@ ToolTable popUpTool() {
 class PopUpRoadTest : public RoadTest {
  protected:
   void SetUp() override {
-    const fs::path tool = fs::current_path() / "Tool";
-    writeToolFolder(tool, popUpTool());
-    createProjectFrom(tool);
+    createProjectFrom(popUpTool());
     project = onlyWindow();
     ASSERT_NE(project, nullptr);
     ASSERT_EQ(project->PaletteItems.size(), 3u);

@@ -42,6 +42,12 @@ void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton 
 
 }  // namespace
 
+void RoadTest::createProjectFrom(const main_test_kit::ToolTable& tool) {
+  const fs::path folder = fs::current_path() / "Tool";
+  main_test_kit::writeToolFolder(folder, tool);
+  createProjectFrom(folder);
+}
+
 void RoadTest::createProjectFrom(const fs::path& toolFolder) {
   const fs::path here = fs::current_path();
   SetSoftwareRootForTesting(platform::fromUtf8(here.string()));

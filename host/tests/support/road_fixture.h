@@ -31,6 +31,8 @@ class RoadTest : public ::testing::Test {
  protected:
   // The tool's folder and the project made from it; the runtime folder's transformations run.
   void createProjectFrom(const std::filesystem::path& toolFolder);
+  // The same from a tool written from its table into the test's folder.
+  void createProjectFrom(const main_test_kit::ToolTable& tool);
   void TearDown() override;
   // The project saved to its folder, closed and opened again, as the user does it.
   void saveCloseAndReopen();
