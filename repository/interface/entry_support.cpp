@@ -26,6 +26,8 @@ namespace {
 // Entries ask for the same few types on every step of a walk. A type found is remembered with
 // the metamodel version: types are registered and dropped only with a change of the metamodel,
 // and versions are never repeated, so while the version stands the id still names that type.
+// The model's own recent slots do not serve here: a walk's objects pass through them and push
+// the types out.
 class RememberedTypes {
  public:
   MyNamedEntity* Find(MyModel& model, int32_t id) {
