@@ -110,9 +110,9 @@ class CompactDataReader {
   }
 
   // 1 read cleanly, 0 read with corrections, -1 failed.
+  // The object is marked read already.
   int readObjectContent(MyObject& object) {
     PrepareInstanceList(&object);
-    r_.changes.MarkRead(object);
     int problems = 0;
     MyTextUnit& unit = child_;
     for (;;) {

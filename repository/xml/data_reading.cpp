@@ -59,7 +59,7 @@ int64_t eightDigits(const char16_t* digits) {
 
 // Identifiers are plain decimal digits by the million; anything else takes the general
 // conversion, which knows signs, blanks and hexadecimal.
-int32_t NumberIn(std::u16string_view text) {
+int32_t NumberInText(std::u16string_view text) {
   constexpr size_t kMostDigits = 10;
   if (text.empty() || text.size() > kMostDigits) return platform::StrToIntDef(text, 0);
   int64_t value = 0;

@@ -48,7 +48,14 @@ bool ReportEarlyEnd(std::u16string_view where);
 // How log lines name an object: its type's full name and its identifier in double quotes.
 WideString ObjectLabel(const MyObject& object);
 
-// The number an attribute or a text holds, 0 when it holds none.
-int32_t NumberIn(std::u16string_view text);
+// What NumberIn answers for any text.
+int32_t NumberInText(std::u16string_view text);
+
+// The number an attribute or a text holds, 0 when it holds none. A single digit (the type
+// identifiers of most files) is answered without a call.
+inline int32_t NumberIn(std::u16string_view text) {
+  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') return text[0] - u'0';
+  return NumberInText(text);
+}
 
 }  // namespace repxml

@@ -36,15 +36,6 @@ void MyTextUnitRelease::operator()(MyTextUnit* unit) const {
   unitStore.units[unitStore.count++] = unit;
 }
 
-// The room keeps its strings' memory; whatever uses it clears it first.
-void MyTextUnit::Clear() {
-  kind = 0;
-  name = {};
-  text = {};
-  for (size_t i = 0; i < attributesFilled; ++i) attributes[i] = {};
-  attributesFilled = 0;
-}
-
 MyTextUnitPtr NewTextUnit() {
   if (unitStore.count == 0) return MyTextUnitPtr(new MyTextUnit);
   return MyTextUnitPtr(unitStore.units[--unitStore.count]);
@@ -68,6 +59,8 @@ MyTextUnitPtr MyImportProcess::ReadUnit() {
 
 bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
   for (;;) {
+    if (readUsualUnit(unit)) return true;
+    unit.Clear();
     if (!SkipWhitespace()) return false;
     if (current_ != u'<') {
       reportUnexpectedCharacter();
@@ -76,10 +69,6 @@ bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
     if (!ReadChar()) {
       reportUnexpectedEnd();
       return false;
-    }
-    if (current_ == u'/' || repxml::IsNameChar(current_)) {
-      if (readUsualUnit(unit)) return true;
-      unit.Clear();
     }
     if (current_ == u'!' && peek(0) == u'-' && peek(1) == u'-') {
       position_ += 2;

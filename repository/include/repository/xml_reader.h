@@ -42,8 +42,15 @@ struct OXU_REP_API MyTextUnit {
   };
   Room room;
 
-  // Back to an empty unit, as a read expects it.
-  void Clear();
+  // Back to an empty unit, as a read expects it. The room keeps its strings' memory; whatever
+  // uses it clears it first.
+  void Clear() {
+    kind = 0;
+    name = {};
+    text = {};
+    for (size_t i = 0; i < attributesFilled; ++i) attributes[i] = {};
+    attributesFilled = 0;
+  }
 };
 
 // Units are handed out by the million while a data file is read; a freed unit goes back to a
@@ -116,7 +123,6 @@ class OXU_REP_API MyImportProcess {
 
   [[gnu::visibility("hidden")]] bool readUnitAfterLess(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool readUsualUnit(MyTextUnit& unit);
-  [[gnu::visibility("hidden")]] size_t readUsualAttributes(MyTextUnit& unit, size_t at) const;
   [[gnu::visibility("hidden")]] bool finishUsualStartTag(MyTextUnit& unit, size_t afterTag);
   // Goes on after the character before `at`, which becomes the current one.
   void moveTo(size_t at) {
