@@ -57,29 +57,23 @@ MyTextUnitPtr MyImportProcess::ReadUnit() {
   return unit;
 }
 
-bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
-  for (;;) {
-    if (readUsualUnit(unit)) return true;
-    unit.Clear();
-    if (!SkipWhitespace()) return false;
-    if (current_ != u'<') {
-      reportUnexpectedCharacter();
-      return false;
-    }
-    if (!ReadChar()) {
-      reportUnexpectedEnd();
-      return false;
-    }
-    if (current_ == u'!' && peek(0) == u'-' && peek(1) == u'-') {
-      position_ += 2;
-      return readComment(unit);
-    }
-    if (current_ == u'!' || current_ == u'?') {
-      if (!skipDeclaration()) return false;
-      continue;
-    }
-    return readUnitAfterLess(unit);
+// Any unit but the usual forms, from the position the usual reader left untouched.
+MyImportProcess::OtherUnit MyImportProcess::readOtherUnit(MyTextUnit& unit) {
+  if (!SkipWhitespace()) return OtherUnit::None;
+  if (current_ != u'<') {
+    reportUnexpectedCharacter();
+    return OtherUnit::None;
   }
+  if (!ReadChar()) {
+    reportUnexpectedEnd();
+    return OtherUnit::None;
+  }
+  if (current_ == u'!' && peek(0) == u'-' && peek(1) == u'-') {
+    position_ += 2;
+    return readComment(unit) ? OtherUnit::Read : OtherUnit::None;
+  }
+  if (current_ == u'!' || current_ == u'?') return skipDeclaration() ? OtherUnit::DeclarationSkipped : OtherUnit::None;
+  return readUnitAfterLess(unit) ? OtherUnit::Read : OtherUnit::None;
 }
 
 bool MyImportProcess::readComment(MyTextUnit& unit) {

@@ -17,6 +17,13 @@ Chars nameRunEnd(Chars at, Chars end) {
   return at;
 }
 
+// Where the run of blanks (tabs, line feeds, carriage returns, spaces) from `at` ends.
+Chars blanksEnd(Chars at, Chars end) {
+  constexpr uint64_t kBlanks = (uint64_t{1} << u'\t') | (uint64_t{1} << u'\n') | (uint64_t{1} << u'\r') | (uint64_t{1} << u' ');
+  while (at < end && *at <= u' ' && ((kBlanks >> *at) & 1) != 0) ++at;
+  return at;
+}
+
 std::u16string_view between(Chars from, Chars to) { return {from, static_cast<size_t>(to - from)}; }
 
 // Where the run of ordinary characters from `from` ends, as repxml::PlainRunEnd answers it.
@@ -58,11 +65,10 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars begin, Chars end) {
 }  // namespace
 
 // The unit is blank; false leaves it to be made blank again.
-bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
+inline bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
   const Chars begin = text_.data();
   const Chars end = begin + length_;
-  Chars at = begin + position_;
-  while (at < end && *at <= u' ' && repxml::IsXmlWhitespace(*at)) ++at;
+  const Chars at = blanksEnd(begin + position_, end);
   if (end - at < 2 || *at != u'<') return false;
   const Chars afterLess = at + 1;
   if (*afterLess == u'/') {
@@ -90,12 +96,11 @@ bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
 
 // After "<name ...>": a start tag when an element or a comment follows, else a plain text and
 // an end tag.
-bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTagAt) {
+inline bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTagAt) {
   const Chars begin = text_.data();
   const Chars end = begin + length_;
   const Chars afterTag = begin + afterTagAt;
-  Chars at = afterTag;
-  while (at < end && repxml::IsXmlWhitespace(*at)) ++at;
+  const Chars at = blanksEnd(afterTag, end);
   if (end - at < 2) return false;
   const char16_t next = at[1];
   if (*at == u'<' && next != u'/' && next != u'!' && next != 0) {
@@ -115,4 +120,14 @@ bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTagAt) {
   unit.text = between(afterTag, less);
   moveTo(greater + 1 - begin);
   return true;
+}
+
+// The usual forms first; the general reader for anything else, and again after a declaration.
+bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
+  for (;;) {
+    if (readUsualUnit(unit)) return true;
+    unit.Clear();
+    const OtherUnit other = readOtherUnit(unit);
+    if (other != OtherUnit::DeclarationSkipped) return other == OtherUnit::Read;
+  }
 }

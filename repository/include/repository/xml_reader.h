@@ -121,6 +121,10 @@ class OXU_REP_API MyImportProcess {
   // How a tag or one of its attributes ended.
   enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
 
+  // What the general reader found: a unit, a declaration passed over, or nothing more.
+  enum class OtherUnit { Read, DeclarationSkipped, None };
+
+  [[gnu::visibility("hidden")]] OtherUnit readOtherUnit(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool readUnitAfterLess(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool readUsualUnit(MyTextUnit& unit);
   [[gnu::visibility("hidden")]] bool finishUsualStartTag(MyTextUnit& unit, size_t afterTag);
