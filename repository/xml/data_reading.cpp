@@ -16,9 +16,9 @@
 
 namespace repxml {
 
-MyNamedEntity* TypeLookup::Get(int8_t category, int32_t id) {
+MyNamedEntity* TypeLookup::lookUp(int8_t category, int32_t id) {
   Answer& answer = answers_[static_cast<uint32_t>(id) % answers_.size()];
-  if (answer.category != category || answer.id != id) answer = {category, id, model_.GetTypeById(category, id)};
+  answer = {category, id, model_.GetTypeById(category, id)};
   return answer.type;
 }
 

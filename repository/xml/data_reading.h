@@ -28,9 +28,14 @@ struct DataReading {
 class TypeLookup {
  public:
   explicit TypeLookup(const MyModel& model) : model_(model) {}
-  MyNamedEntity* Get(int8_t category, int32_t id);
+  MyNamedEntity* Get(int8_t category, int32_t id) {
+    const Answer& answer = answers_[static_cast<uint32_t>(id) % answers_.size()];
+    return answer.category == category && answer.id == id ? answer.type : lookUp(category, id);
+  }
 
  private:
+  MyNamedEntity* lookUp(int8_t category, int32_t id);
+
   struct Answer {
     int8_t category = 0;  // 0 for a slot not used yet
     int32_t id = 0;

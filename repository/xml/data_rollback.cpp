@@ -35,13 +35,12 @@ bool DataRollback::existed(const MyObject* object) const {
   return object && !existing_.empty() && existing_.count(object->id()) != 0;
 }
 
-void DataRollback::AddValue(MyObject& object, MyPropType* propType, std::u16string_view value) {
+void DataRollback::noteValue(const MyObject& object, const MyPropType* propType) {
   if (existed(&object) && !object.HasPropertyValue(propType->id()))
     addedValues_.emplace_back(object.id(), propType->id());
-  object.AddPropertyNX(propType, value);
 }
 
-int DataRollback::AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner) {
+int DataRollback::addNotedLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner) {
   const bool bothExisted = existed(&object) && existed(partner);
   const bool connected = bothExisted && object.AlreadyConnected(linkType, partner);
   const int added = object.AddLinkX(report, linkType, partner, -1);
@@ -50,9 +49,8 @@ int DataRollback::AddLink(MyObject& object, char report, MyLinkType* linkType, M
   return added;
 }
 
-void DataRollback::MarkRead(MyObject& object) {
+void DataRollback::noteRead(const MyObject& object) {
   if (existed(&object) && !object.read()) markedRead_.push_back(object.id());
-  object.SetRead(true);
 }
 
 void DataRollback::Restore() {

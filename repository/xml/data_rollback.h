@@ -10,10 +10,10 @@
 
 #include "platform/wide_string.h"
 #include "repository/my_change_log.h"
+#include "repository/my_object.h"
 
 class MyLinkType;
 class MyModel;
-class MyObject;
 class MyPropType;
 
 namespace repxml {
@@ -34,9 +34,19 @@ class DataRollback {
   explicit DataRollback(MyModel& model);
 
   // The changes a reader makes to objects go through these, so that they can be taken back.
-  void AddValue(MyObject& object, MyPropType* propType, std::u16string_view value);
-  int AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner);
-  void MarkRead(MyObject& object);
+  // Read into a model without objects (the usual case), there is nothing to note.
+  void AddValue(MyObject& object, MyPropType* propType, std::u16string_view value) {
+    if (!existing_.empty()) noteValue(object, propType);
+    object.AddPropertyNX(propType, value);
+  }
+  int AddLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner) {
+    return existing_.empty() ? object.AddLinkX(report, linkType, partner, -1)
+                             : addNotedLink(object, report, linkType, partner);
+  }
+  void MarkRead(MyObject& object) {
+    if (!existing_.empty()) noteRead(object);
+    object.SetRead(true);
+  }
 
   void Restore();
 
@@ -48,6 +58,9 @@ class DataRollback {
   };
 
   bool existed(const MyObject* object) const;
+  void noteValue(const MyObject& object, const MyPropType* propType);
+  int addNotedLink(MyObject& object, char report, MyLinkType* linkType, MyObject* partner);
+  void noteRead(const MyObject& object);
 
   MyModel& model_;
   MyUnrecordedChanges unrecorded_;
