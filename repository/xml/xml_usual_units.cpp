@@ -26,23 +26,17 @@ Chars blanksEnd(Chars at, Chars end) {
 
 std::u16string_view between(Chars from, Chars to) { return {from, static_cast<size_t>(to - from)}; }
 
-// Where the run of ordinary characters from `from` ends, as repxml::PlainRunEnd answers it.
-Chars plainRunEnd(Chars from, Chars begin, Chars end, char16_t stop) {
-  const std::u16string_view text(begin, static_cast<size_t>(end - begin));
-  return begin + repxml::PlainRunEnd(text, static_cast<int32_t>(from - begin), stop);
-}
-
 // Attribute values are mostly a digit or two; those end before a chunk of eight would pay off.
-Chars valueRunEnd(Chars from, Chars begin, Chars end, char16_t quote) {
+Chars valueRunEnd(Chars from, Chars end, char16_t quote) {
   for (const Chars shortEnd = end - from < 2 ? end : from + 2; from < shortEnd; ++from) {
     if (*from == quote || *from == u'[' || *from == u'&') return from;
   }
-  return plainRunEnd(from, begin, end, quote);
+  return repxml::PlainRunEnd(from, end, quote);
 }
 
 // Reads the attributes that start at `at` (a blank before each, `at` before the end); answers
 // where the tag's "/" or ">" should stand, or none for a form left to the general reader.
-Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars begin, Chars end) {
+Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars end) {
   for (auto& [name, value] : unit.attributes) {
     if (*at != u' ') return at;
     const Chars nameStart = at + 1;
@@ -51,7 +45,7 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars begin, Chars end) {
     if (nameEnd == nameStart || end - nameEnd < 2 || *nameEnd != u'=') return nullptr;
     const char16_t quote = nameEnd[1];
     if (quote != u'"' && quote != u'\'') return nullptr;
-    const Chars valueEnd = valueRunEnd(nameEnd + 2, begin, end, quote);
+    const Chars valueEnd = valueRunEnd(nameEnd + 2, end, quote);
     if (end - valueEnd < 2 || *valueEnd != quote) return nullptr;
     name = between(nameStart, nameEnd);
     value = between(nameEnd + 2, valueEnd);
@@ -65,7 +59,7 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars begin, Chars end) {
 }  // namespace
 
 // The unit is blank; false leaves it to be made blank again.
-inline bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
+[[gnu::always_inline]] inline bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
   const Chars begin = text_.data();
   const Chars end = begin + length_;
   const Chars at = blanksEnd(begin + position_, end);
@@ -82,7 +76,7 @@ inline bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
   const Chars nameEnd = nameRunEnd(afterLess, end);
   if (nameEnd == afterLess || nameEnd == end) return false;
   unit.name = between(afterLess, nameEnd);
-  const Chars tagEnd = readUsualAttributes(unit, nameEnd, begin, end);
+  const Chars tagEnd = readUsualAttributes(unit, nameEnd, end);
   if (!tagEnd || tagEnd == end) return false;
   if (*tagEnd == u'/') {
     if (end - tagEnd < 2 || tagEnd[1] != u'>') return false;
@@ -96,7 +90,7 @@ inline bool MyImportProcess::readUsualUnit(MyTextUnit& unit) {
 
 // After "<name ...>": a start tag when an element or a comment follows, else a plain text and
 // an end tag.
-inline bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTagAt) {
+[[gnu::always_inline]] inline bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterTagAt) {
   const Chars begin = text_.data();
   const Chars end = begin + length_;
   const Chars afterTag = begin + afterTagAt;
@@ -111,7 +105,7 @@ inline bool MyImportProcess::finishUsualStartTag(MyTextUnit& unit, size_t afterT
     return true;
   }
   // The blanks passed over hold no stop character: the run goes on from the first other one.
-  const Chars less = plainRunEnd(at, begin, end, u'<');
+  const Chars less = repxml::PlainRunEnd(at, end, u'<');
   if (end - less < 2 || *less != u'<' || less[1] != u'/') return false;
   Chars greater = less + 2;
   while (greater < end && *greater != u'>') ++greater;
