@@ -10,14 +10,6 @@ MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
   return unit;
 }
 
-bool NextXMLUnit(MyImportProcess& process, MyTextUnit& unit) {
-  for (;;) {
-    unit.Clear();
-    if (!process.ReadUnit(unit)) return false;
-    if (unit.kind != MyTextUnit::Comment) return true;
-  }
-}
-
 bool SkipInXMLString(MyImportProcess& process, uint8_t kind, std::u16string_view elementName) {
   if (kind != MyTextUnit::StartTag) return true;
   // A stray end tag lowers the depth like any other, as files of other writers expect.

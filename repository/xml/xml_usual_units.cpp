@@ -117,11 +117,22 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars end) {
 }
 
 // The usual forms first; the general reader for anything else, and again after a declaration.
-bool MyImportProcess::ReadUnit(MyTextUnit& unit) {
+[[gnu::always_inline]] inline bool MyImportProcess::readUnit(MyTextUnit& unit) {
   for (;;) {
     if (readUsualUnit(unit)) return true;
     unit.Clear();
     const OtherUnit other = readOtherUnit(unit);
     if (other != OtherUnit::DeclarationSkipped) return other == OtherUnit::Read;
+  }
+}
+
+bool MyImportProcess::ReadUnit(MyTextUnit& unit) { return readUnit(unit); }
+
+// Here, so that the readers' call per unit goes straight into the read.
+bool NextXMLUnit(MyImportProcess& process, MyTextUnit& unit) {
+  for (;;) {
+    unit.Clear();
+    if (!process.readUnit(unit)) return false;
+    if (unit.kind != MyTextUnit::Comment) return true;
   }
 }

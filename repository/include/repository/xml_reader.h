@@ -121,6 +121,10 @@ class OXU_REP_API MyImportProcess {
   // How a tag or one of its attributes ended.
   enum class TagResult { Slash, Greater, AttributeRead, BadCharacter, EndOfText };
 
+  // The readers' call per unit reads through readUnit, which is kept inline there.
+  friend bool NextXMLUnit(MyImportProcess& process, MyTextUnit& unit);
+  [[gnu::visibility("hidden")]] bool readUnit(MyTextUnit& unit);
+
   // What the general reader found: a unit, a declaration passed over, or nothing more.
   enum class OtherUnit { Read, DeclarationSkipped, None };
 
