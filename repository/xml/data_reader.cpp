@@ -109,8 +109,7 @@ class CompactDataReader {
     return true;
   }
 
-  // 1 read cleanly, 0 read with corrections, -1 failed.
-  // The object is marked read already.
+  // 1 read cleanly, 0 read with corrections, -1 failed. The object is marked read already.
   int readObjectContent(MyObject& object) {
     PrepareInstanceList(&object);
     int problems = 0;
