@@ -31,8 +31,15 @@ namespace {
 class RememberedTypes {
  public:
   MyNamedEntity* Find(MyModel& model, int32_t id) {
-    Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
+    const Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
     if (slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion()) return slot.type;
+    return Remember(model, id);
+  }
+
+ private:
+  // Kept out of the look-up above, which then needs no registers saved.
+  [[gnu::noinline]] MyNamedEntity* Remember(MyModel& model, int32_t id) {
+    Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
     MyEntity* entity = model.GetEntityById(myCat_None, id);
     if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
       return nullptr;
@@ -41,7 +48,6 @@ class RememberedTypes {
     return slot.type;
   }
 
- private:
   struct Slot {
     uint64_t version = 0;
     int32_t id = 0;

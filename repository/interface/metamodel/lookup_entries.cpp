@@ -100,21 +100,28 @@ class RememberedLookups {
     if (last != nullptr && Holds(*last, model->metamodelVersion(), category, objectTypeId) && SameText(last->name, text)) {
       return last->found;
     }
+    return AnswerAfresh(*model, category, objectTypeId, text, find);
+  }
+
+ private:
+  // Kept out of the look-up above, which then needs no registers saved.
+  template <typename Find>
+  [[gnu::noinline]] int32_t AnswerAfresh(MyModel& model, int8_t category, int32_t objectTypeId, const char16_t* text,
+                                         Find find) {
     const std::u16string_view name = text != nullptr ? std::u16string_view(text) : std::u16string_view();
     Slot& slot = slots_[SlotOf(category, objectTypeId, name)];
-    if (!Holds(slot, model->metamodelVersion(), category, objectTypeId) || slot.name != name) {
+    if (!Holds(slot, model.metamodelVersion(), category, objectTypeId) || slot.name != name) {
       const int32_t found = find();
       slot.name.assign(name);  // first: a failure here leaves the slot as it was
       slot.category = category;
       slot.objectTypeId = objectTypeId;
       slot.found = found;
-      slot.version = model->metamodelVersion();
+      slot.version = model.metamodelVersion();
     }
     if (static_cast<size_t>(category) < kCategories) last_[category] = &slot;
     return slot.found;
   }
 
- private:
   struct Slot {
     uint64_t version = 0;
     int8_t category = myCat_None;
