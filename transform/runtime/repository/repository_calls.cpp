@@ -96,7 +96,7 @@ class KeptNames {
     return word;
   }
 
-  // Names are short: up to 16 bytes are compared as two words that may overlap.
+  // Names are short: compared a word at a time, the last word overlapping the one before.
   template <typename Word>
   static bool sameEnds(const char* a, const char* b, size_t size) {
     const size_t last = size - sizeof(Word);
@@ -108,8 +108,12 @@ class KeptNames {
     if (known.size() != size || size == 0) return false;
     const char* a = known.data();
     const char* b = text.data();
-    if (size > 16) return std::memcmp(a, b, size) == 0;
-    if (size >= 8) return sameEnds<uint64_t>(a, b, size);
+    if (size >= 8) {
+      for (size_t done = 8; done < size; done += 8) {
+        if (load<uint64_t>(a + done - 8) != load<uint64_t>(b + done - 8)) return false;
+      }
+      return load<uint64_t>(a + size - 8) == load<uint64_t>(b + size - 8);
+    }
     if (size >= 4) return sameEnds<uint32_t>(a, b, size);
     for (size_t index = 0; index < size; ++index) {
       if (a[index] != b[index]) return false;
