@@ -36,7 +36,7 @@ namespace entry_detail {
 
 RememberedTypes rememberedTypes;
 
-MyNamedEntity* RememberedTypes::Remember(MyModel& model, int32_t id) {
+[[gnu::noinline]] MyNamedEntity* RememberedTypes::Remember(MyModel& model, int32_t id) {
   Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
   MyEntity* entity = model.GetEntityById(myCat_None, id);
   if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {

@@ -67,12 +67,7 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartners(int32_t linkTypeID, int
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t linkTypeID, int32_t objID) {
-  if (lastByObject_ == nullptr || lastLinkTypeID_ != linkTypeID) {
-    std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
-    if (!byObject) byObject = std::make_unique<PartnersByObject>();
-    lastLinkTypeID_ = linkTypeID;
-    lastByObject_ = byObject.get();
-  }
+  if (lastByObject_ == nullptr || lastLinkTypeID_ != linkTypeID) tableOf(linkTypeID);
   const int32_t session = T7_Var_2::currentSession();
   auto [list, inserted] = lastByObject_->findOrAdd(objID);
   if (inserted || list->sessionStamp_ != session) {
@@ -80,6 +75,13 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t link
     list->fill(linkTypeID, objID);
   }
   return list;
+}
+
+void LinkedPartnersIDListS::tableOf(int32_t linkTypeID) {
+  std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
+  if (!byObject) byObject = std::make_unique<PartnersByObject>();
+  lastLinkTypeID_ = linkTypeID;
+  lastByObject_ = byObject.get();
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {

@@ -4,10 +4,17 @@
 
 namespace t7 {
 
+namespace RepositoryUser {
+bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID);
+}  // namespace RepositoryUser
+
 class Links {
  public:
   static Links& instance();
-  bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID) const;
+  // Asked twice on every step of a relation walk: needs no instance.
+  static bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID) {
+    return RepositoryUser::areConnected(linkTypeID, objID, otherObjID);
+  }
 };
 
 }  // namespace t7
