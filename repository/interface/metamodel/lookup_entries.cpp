@@ -25,13 +25,19 @@ QualifiedName Split(const char16_t* text) {
   return model_detail::SplitQualified(text != nullptr ? std::u16string_view(text) : std::u16string_view());
 }
 
+// Kept out of the callers, which mostly read a name in place and then need no room on the stack.
+template <typename Use>
+[[gnu::noinline]] auto WithBuiltFullName(const MyNamedEntity& entity, Use use) {
+  const WideString fullName = entity.FullName();
+  return use(std::u16string_view(fullName));
+}
+
 // Hands the entity's full name to use. Outside any package the full name is the name itself,
 // read in place; only a packaged entity's full name is built.
 template <typename Use>
 auto WithFullName(const MyNamedEntity& entity, Use use) {
   if (entity.package() == nullptr) return use(std::u16string_view(entity.Name()));
-  const WideString fullName = entity.FullName();
-  return use(std::u16string_view(fullName));
+  return WithBuiltFullName(entity, use);
 }
 
 bool HasFullName(const MyNamedEntity& entity, std::u16string_view fullName) {
