@@ -110,7 +110,8 @@ class RememberedLookups {
   }
 
  private:
-  // Kept out of the look-up above, which then needs no registers saved.
+  // Kept out of the look-up above, which then needs no registers saved; the callers' finds
+  // hold copies of their arguments, so nothing is put on the stack before the look-up either.
   template <typename Find>
   [[gnu::noinline]] int32_t AnswerAfresh(MyModel& model, int8_t category, int32_t objectTypeId, const char16_t* text,
                                          Find find) {
@@ -184,19 +185,19 @@ extern "C" {
 
 int32_t GetPackageIdByName(const char16_t* name) {
   return Guarded("GetPackageIdByName", 0, [&] {
-    return remembered.Answer(myCat_Package, 0, name, [&] { return FindGlobally(myCat_Package, Split(name)); });
+    return remembered.Answer(myCat_Package, 0, name, [name] { return FindGlobally(myCat_Package, Split(name)); });
   });
 }
 
 int32_t GetObjectTypeIdByName(const char16_t* name) {
   return Guarded("GetObjectTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_ObjType, 0, name, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
+    return remembered.Answer(myCat_ObjType, 0, name, [name] { return FindGlobally(myCat_ObjType, Split(name)); });
   });
 }
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_LinkType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_LinkType, objectTypeId, name, [objectTypeId, name] {
       return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
     });
   });
@@ -204,7 +205,7 @@ int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_PropType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_PropType, objectTypeId, name, [objectTypeId, name] {
       return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
     });
   });

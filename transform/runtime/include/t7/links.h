@@ -2,11 +2,9 @@
 // The link test: every answer is the repository's current state, nothing is cached.
 #include <cstdint>
 
-namespace t7 {
+#include "t7/repository_user.h"
 
-namespace RepositoryUser {
-bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID);
-}  // namespace RepositoryUser
+namespace t7 {
 
 class Links {
  public:
