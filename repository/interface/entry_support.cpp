@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
@@ -23,37 +24,6 @@ namespace repif {
 
 namespace {
 
-// Entries ask for the same few types on every step of a walk. A type found is remembered with
-// the metamodel version: types are registered and dropped only with a change of the metamodel,
-// and versions are never repeated, so while the version stands the id still names that type.
-// The model's own recent slots do not serve here: a walk's objects pass through them and push
-// the types out.
-class RememberedTypes {
- public:
-  MyNamedEntity* Find(MyModel& model, int32_t id) {
-    Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
-    if (slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion()) return slot.type;
-    MyEntity* entity = model.GetEntityById(myCat_None, id);
-    if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
-      return nullptr;
-    }
-    slot = {model.metamodelVersion(), id, static_cast<MyNamedEntity*>(entity)};
-    return slot.type;
-  }
-
- private:
-  struct Slot {
-    uint64_t version = 0;
-    int32_t id = 0;
-    MyNamedEntity* type = nullptr;
-  };
-  static constexpr uint32_t kSlots = 8;
-
-  std::array<Slot, kSlots> slots_{};
-};
-
-RememberedTypes rememberedTypes;
-
 template <typename T>
 T* TypeOf(int8_t category, int32_t id) {
   MyNamedEntity* type = AnyTypeOf(id);
@@ -61,6 +31,22 @@ T* TypeOf(int8_t category, int32_t id) {
 }
 
 }  // namespace
+
+namespace entry_detail {
+
+RememberedTypes rememberedTypes;
+
+[[gnu::noinline]] MyNamedEntity* RememberedTypes::Remember(MyModel& model, int32_t id) {
+  Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
+  MyEntity* entity = model.GetEntityById(myCat_None, id);
+  if (entity == nullptr || entity->category() < myCat_ObjType || entity->category() > myCat_MaxNamedEntity) {
+    return nullptr;
+  }
+  slot = {model.metamodelVersion(), id, static_cast<MyNamedEntity*>(entity)};
+  return slot.type;
+}
+
+}  // namespace entry_detail
 
 void ReportEntryFailure(const char* entry, const char* reason) noexcept {
   try {
@@ -78,16 +64,6 @@ MyLinkType* LinkTypeOf(int32_t id) { return TypeOf<MyLinkType>(myCat_LinkType, i
 MyPropType* PropTypeOf(int32_t id) { return TypeOf<MyPropType>(myCat_PropType, id); }
 MyPackage* PackageOf(int32_t id) { return TypeOf<MyPackage>(myCat_Package, id); }
 
-MyNamedEntity* AnyTypeOf(int32_t id) {
-  MyModel* model = ConnectedModel();
-  return model != nullptr ? rememberedTypes.Find(*model, id) : nullptr;
-}
-
-MyObject* ObjectOf(int32_t id) {
-  MyModel* model = ConnectedModel();
-  return model != nullptr ? model->GetObjectById(0, id) : nullptr;
-}
-
 std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
   std::vector<int32_t> partners;
   const MyObject* object = ObjectOf(objectId);
@@ -99,13 +75,43 @@ std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
 
 WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
 
+namespace {
+
+template <typename Word>
+void CopyEnds(const char16_t* from, size_t count, char16_t* to) {
+  constexpr size_t kUnits = sizeof(Word) / sizeof(char16_t);
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + count - kUnits, sizeof(Word));
+  std::memcpy(to, &first, sizeof(Word));
+  std::memcpy(to + count - kUnits, &last, sizeof(Word));
+}
+
+// Names and values asked on every step are short: up to eight units are copied as two words
+// that may overlap, without a call.
+void CopyUnits(std::u16string_view text, char16_t* to) {
+  const size_t count = text.size();
+  if (count > 8) {
+    std::copy(text.begin(), text.end(), to);
+  } else if (count >= 4) {
+    CopyEnds<uint64_t>(text.data(), count, to);
+  } else if (count >= 2) {
+    CopyEnds<uint32_t>(text.data(), count, to);
+  } else if (count == 1) {
+    to[0] = text[0];
+  }
+}
+
+}  // namespace
+
 // A variable that already holds a string of the text's length gets the text written into it:
 // the caller may no longer use the string it held, so handing the same block back as the new
 // string is the same to it, and callers asking again and again allocate nothing.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
   if (variable == nullptr) return nullptr;
   if (*variable != nullptr && SysStringLen(*variable) == text.size()) {
-    std::copy(text.begin(), text.end(), *variable);
+    CopyUnits(text, *variable);
     return variable;
   }
   SysFreeString(*variable);

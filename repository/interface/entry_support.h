@@ -1,12 +1,15 @@
 #pragma once
 // What the exported entries share: the connected model's entities by identifier (none while
 // no project is connected), wide-string results and new id lists.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "interface/session/session.h"
 #include "platform/bstr.h"
 #include "platform/wide_string.h"
+#include "repository/my_model.h"
 
 class MyLinkType;
 class MyModel;
@@ -19,13 +22,55 @@ class OxuIdList;
 
 namespace repif {
 
+namespace entry_detail {
+
+// Entries ask for the same few types on every step of a walk. A type found is remembered with
+// the metamodel version: types are registered and dropped only with a change of the metamodel,
+// and versions are never repeated, so while the version stands the id still names that type.
+// The model's own recent slots do not serve here: a walk's objects pass through them and push
+// the types out.
+class RememberedTypes {
+ public:
+  MyNamedEntity* Find(MyModel& model, int32_t id) {
+    const Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
+    if (slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion()) return slot.type;
+    return Remember(model, id);
+  }
+
+ private:
+  struct Slot {
+    uint64_t version = 0;
+    int32_t id = 0;
+    MyNamedEntity* type = nullptr;
+  };
+  static constexpr uint32_t kSlots = 8;
+
+  // Kept out of the look-up above, which is made inline by every entry.
+  MyNamedEntity* Remember(MyModel& model, int32_t id);
+
+  std::array<Slot, kSlots> slots_{};
+};
+
+extern RememberedTypes rememberedTypes;
+
+}  // namespace entry_detail
+
+// Every entry asks for its entities by id, most of them on every step of a walk: the two
+// look-ups every category goes through are made inline.
+inline MyNamedEntity* AnyTypeOf(int32_t id) {
+  MyModel* model = ConnectedModel();
+  return model != nullptr ? entry_detail::rememberedTypes.Find(*model, id) : nullptr;
+}
+
+inline MyObject* ObjectOf(int32_t id) {
+  MyModel* model = ConnectedModel();
+  return model != nullptr ? model->GetObjectById(0, id) : nullptr;
+}
+
 MyObjType* ObjTypeOf(int32_t id);
 MyLinkType* LinkTypeOf(int32_t id);
 MyPropType* PropTypeOf(int32_t id);
 MyPackage* PackageOf(int32_t id);
-MyObject* ObjectOf(int32_t id);
-// A named entity of any category.
-MyNamedEntity* AnyTypeOf(int32_t id);
 
 // The partners of the object over the link type, in the run's order; none for an unknown
 // object.

@@ -85,6 +85,28 @@ TEST_F(Objects, ValuesAreNormalisedAndAnUnchangedValueCountsNoChange) {
   EXPECT_GT(DataChanges(), before);
 }
 
+// A caller asking again and again passes the string it was given: one of the new text's length
+// is written over, whatever the length.
+TEST_F(Objects, AValueReadIntoAStringOfItsLengthReplacesEveryUnit) {
+  const std::u16string lower = u"abcdefghijklmnopq";
+  const std::u16string upper = u"ABCDEFGHIJKLMNOPQ";
+  BSTR held = nullptr;
+  for (size_t length = 1; length <= lower.size(); ++length) {
+    const int32_t first = CreateObject(box);
+    const int32_t second = CreateObject(box);
+    AddProperty(first, name, lower.substr(0, length).c_str());
+    AddProperty(second, name, upper.substr(0, length).c_str());
+    GetPropertyValue(&held, first, name);
+    ASSERT_EQ(platform::bstrText(held), lower.substr(0, length));
+    const BSTR before = held;
+    GetPropertyValue(&held, second, name);
+    EXPECT_EQ(held, before) << "the string of that length is used again";
+    EXPECT_EQ(platform::bstrText(held), upper.substr(0, length)) << length;
+    EXPECT_EQ(held[length], u'\0');
+  }
+  SysFreeString(held);
+}
+
 TEST_F(Objects, EmptyValueRemovesAndRemovingNothingCountsNoChange) {
   const int32_t object = CreateObject(box);
   AddProperty(object, name, u"A");

@@ -25,13 +25,19 @@ QualifiedName Split(const char16_t* text) {
   return model_detail::SplitQualified(text != nullptr ? std::u16string_view(text) : std::u16string_view());
 }
 
+// Kept out of the callers, which mostly read a name in place and then need no room on the stack.
+template <typename Use>
+[[gnu::noinline]] auto WithBuiltFullName(const MyNamedEntity& entity, Use use) {
+  const WideString fullName = entity.FullName();
+  return use(std::u16string_view(fullName));
+}
+
 // Hands the entity's full name to use. Outside any package the full name is the name itself,
 // read in place; only a packaged entity's full name is built.
 template <typename Use>
 auto WithFullName(const MyNamedEntity& entity, Use use) {
   if (entity.package() == nullptr) return use(std::u16string_view(entity.Name()));
-  const WideString fullName = entity.FullName();
-  return use(std::u16string_view(fullName));
+  return WithBuiltFullName(entity, use);
 }
 
 bool HasFullName(const MyNamedEntity& entity, std::u16string_view fullName) {
@@ -100,21 +106,29 @@ class RememberedLookups {
     if (last != nullptr && Holds(*last, model->metamodelVersion(), category, objectTypeId) && SameText(last->name, text)) {
       return last->found;
     }
+    return AnswerAfresh(*model, category, objectTypeId, text, find);
+  }
+
+ private:
+  // Kept out of the look-up above, which then needs no registers saved; the callers' finds
+  // hold copies of their arguments, so nothing is put on the stack before the look-up either.
+  template <typename Find>
+  [[gnu::noinline]] int32_t AnswerAfresh(MyModel& model, int8_t category, int32_t objectTypeId, const char16_t* text,
+                                         Find find) {
     const std::u16string_view name = text != nullptr ? std::u16string_view(text) : std::u16string_view();
     Slot& slot = slots_[SlotOf(category, objectTypeId, name)];
-    if (!Holds(slot, model->metamodelVersion(), category, objectTypeId) || slot.name != name) {
+    if (!Holds(slot, model.metamodelVersion(), category, objectTypeId) || slot.name != name) {
       const int32_t found = find();
       slot.name.assign(name);  // first: a failure here leaves the slot as it was
       slot.category = category;
       slot.objectTypeId = objectTypeId;
       slot.found = found;
-      slot.version = model->metamodelVersion();
+      slot.version = model.metamodelVersion();
     }
     if (static_cast<size_t>(category) < kCategories) last_[category] = &slot;
     return slot.found;
   }
 
- private:
   struct Slot {
     uint64_t version = 0;
     int8_t category = myCat_None;
@@ -171,19 +185,19 @@ extern "C" {
 
 int32_t GetPackageIdByName(const char16_t* name) {
   return Guarded("GetPackageIdByName", 0, [&] {
-    return remembered.Answer(myCat_Package, 0, name, [&] { return FindGlobally(myCat_Package, Split(name)); });
+    return remembered.Answer(myCat_Package, 0, name, [name] { return FindGlobally(myCat_Package, Split(name)); });
   });
 }
 
 int32_t GetObjectTypeIdByName(const char16_t* name) {
   return Guarded("GetObjectTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_ObjType, 0, name, [&] { return FindGlobally(myCat_ObjType, Split(name)); });
+    return remembered.Answer(myCat_ObjType, 0, name, [name] { return FindGlobally(myCat_ObjType, Split(name)); });
   });
 }
 
 int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetLinkTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_LinkType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_LinkType, objectTypeId, name, [objectTypeId, name] {
       return FindInObjectType(myCat_LinkType, objectTypeId, name, MyMemberNames::Kind::roles);
     });
   });
@@ -191,7 +205,7 @@ int32_t GetLinkTypeIdByName(int32_t objectTypeId, const char16_t* name) {
 
 int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
   return Guarded("GetPropertyTypeIdByName", 0, [&] {
-    return remembered.Answer(myCat_PropType, objectTypeId, name, [&] {
+    return remembered.Answer(myCat_PropType, objectTypeId, name, [objectTypeId, name] {
       return FindInObjectType(myCat_PropType, objectTypeId, name, MyMemberNames::Kind::attributes);
     });
   });

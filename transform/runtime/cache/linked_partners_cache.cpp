@@ -67,15 +67,21 @@ MyLinkedPartnersList* LinkedPartnersIDListS::getPartners(int32_t linkTypeID, int
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::getPartnersOfClassLink(int32_t linkTypeID, int32_t objID) {
-  std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
-  if (!byObject) byObject = std::make_unique<PartnersByObject>();
+  if (lastByObject_ == nullptr || lastLinkTypeID_ != linkTypeID) tableOf(linkTypeID);
   const int32_t session = T7_Var_2::currentSession();
-  auto [list, inserted] = byObject->findOrAdd(objID);
+  auto [list, inserted] = lastByObject_->findOrAdd(objID);
   if (inserted || list->sessionStamp_ != session) {
     list->sessionStamp_ = session;
     list->fill(linkTypeID, objID);
   }
   return list;
+}
+
+void LinkedPartnersIDListS::tableOf(int32_t linkTypeID) {
+  std::unique_ptr<PartnersByObject>& byObject = byLinkType_[linkTypeID];
+  if (!byObject) byObject = std::make_unique<PartnersByObject>();
+  lastLinkTypeID_ = linkTypeID;
+  lastByObject_ = byObject.get();
 }
 
 MyLinkedPartnersList* LinkedPartnersIDListS::listOfThisSession(int32_t linkTypeID, int32_t objID) const {

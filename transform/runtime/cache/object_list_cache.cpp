@@ -10,6 +10,13 @@ const T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::getObjects(int32_t class
 
 T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::currentList(int32_t classID) {
   if (!RepositoryUser::isClass(classID)) return nullptr;
+  if (lastEntry_ == nullptr || lastClassID_ != classID || lastEntry_->sessionStamp < T7_Var_2::currentSession()) {
+    return reloadedList(classID);
+  }
+  return &lastEntry_->objects;
+}
+
+T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::reloadedList(int32_t classID) {
   const int32_t session = T7_Var_2::currentSession();
   bool inserted = false;
   if (lastEntry_ == nullptr || lastClassID_ != classID) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/bstr.h"
 #include "platform/codepage.h"
@@ -13,16 +14,6 @@ namespace t7::repository_calls {
 // code-page converter is needed for the rest only.
 bool isAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-}
-
-KeptResult& KeptResult::forNames() {
-  static KeptResult kept;
-  return kept;
-}
-
-KeptResult& KeptResult::forValues() {
-  static KeptResult kept;
-  return kept;
 }
 
 namespace {
@@ -46,33 +37,107 @@ WideString wide(const std::string& text) {
   return converted;
 }
 
-// A step of a walk asks the same few names again and again: the last plain ASCII names are
-// kept with their wide form, each in a buffer of its own, so a name asked again needs no
-// conversion and the text handed out stays valid until the next call.
-const char16_t* wideName(const std::string& text) {
+namespace {
+
+// A step of a walk asks the same few names again and again, mostly in the same order: the
+// last plain ASCII names are kept with their wide form, each in a buffer of its own, so a name
+// asked again needs no conversion and the text handed out stays valid until the next call.
+// Each kept name remembers which name was asked after it last time, and that one is tried
+// first.
+class KeptNames {
+ public:
+  const char16_t* wide(const std::string& text) {
+    if (lastFound_ < kKept) {
+      const size_t predicted = kept_[lastFound_].askedNext;
+      if (same(kept_[predicted].name, text)) {
+        lastFound_ = predicted;
+        return kept_[predicted].converted.c_str();
+      }
+    }
+    return wideAfresh(text);
+  }
+
+ private:
+  // Kept out of the look-up above, which then needs no registers saved.
+  [[gnu::noinline]] const char16_t* wideAfresh(const std::string& text) {
+    for (size_t index = 0; index < kKept; ++index) {
+      if (same(kept_[index].name, text)) return found(index);
+    }
+    const size_t index = oldest_;
+    oldest_ = (oldest_ + 1) % kKept;
+    Kept& slot = kept_[index];
+    slot.name.clear();
+    if (!widenAscii(text, slot.converted)) {
+      lastFound_ = kKept;
+      otherName_ = platform::ansiToWide(text);
+      return otherName_.c_str();
+    }
+    slot.name = text;
+    return found(index);
+  }
+
+  const char16_t* found(size_t index) {
+    if (lastFound_ < kKept) kept_[lastFound_].askedNext = index;
+    lastFound_ = index;
+    return kept_[index].converted.c_str();
+  }
+
   struct Kept {
     std::string name;  // empty in a slot that keeps nothing
     WideString converted;
+    size_t askedNext = 0;
   };
-  static std::array<Kept, 4> kept;
-  static size_t oldest = 0;
-  static WideString otherName;
-  // The kept names are mostly of one length, so the first letter settles most of them.
-  for (const Kept& known : kept) {
-    if (!known.name.empty() && known.name[0] == text[0] && known.name == text) {
-      return known.converted.c_str();
+  static constexpr size_t kKept = 4;
+
+  template <typename Word>
+  static Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof(Word));
+    return word;
+  }
+
+  // Names are short: compared a word at a time, the last word overlapping the one before.
+  template <typename Word>
+  static bool sameEnds(const char* a, const char* b, size_t size) {
+    const size_t last = size - sizeof(Word);
+    return load<Word>(a) == load<Word>(b) && load<Word>(a + last) == load<Word>(b + last);
+  }
+
+  static bool same(const std::string& known, const std::string& text) {
+    const size_t size = text.size();
+    if (known.size() != size || size == 0) return false;
+    const char* a = known.data();
+    const char* b = text.data();
+    if (size >= 8) {
+      for (size_t done = 8; done < size; done += 8) {
+        if (load<uint64_t>(a + done - 8) != load<uint64_t>(b + done - 8)) return false;
+      }
+      return load<uint64_t>(a + size - 8) == load<uint64_t>(b + size - 8);
     }
+    if (size >= 4) return sameEnds<uint32_t>(a, b, size);
+    for (size_t index = 0; index < size; ++index) {
+      if (a[index] != b[index]) return false;
+    }
+    return true;
   }
-  Kept& slot = kept[oldest];
-  oldest = (oldest + 1) % kept.size();
-  slot.name.clear();
-  if (!widenAscii(text, slot.converted)) {
-    otherName = platform::ansiToWide(text);
-    return otherName.c_str();
-  }
-  slot.name = text;
-  return slot.converted.c_str();
-}
+
+  std::array<Kept, kKept> kept_;
+  size_t oldest_ = 0;
+  size_t lastFound_ = kKept;  // none
+  WideString otherName_;
+};
+
+KeptNames keptNames;
+KeptResult keptTypeNames;
+KeptResult keptValues;
+
+}  // namespace
+
+const char16_t* wideName(const std::string& text) { return keptNames.wide(text); }
+
+KeptResult& KeptResult::forNames() { return keptTypeNames; }
+
+KeptResult& KeptResult::forValues() { return keptValues; }
 
 std::string ansi(const platform::BstrHolder& text) {
   return ansi(std::u16string_view(text.get(), SysStringLen(text.get())));

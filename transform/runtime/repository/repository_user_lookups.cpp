@@ -116,24 +116,6 @@ bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID) {
   return holds(GetLinkTypeIdList(classID), linkTypeID);
 }
 
-int32_t getObjectTypeID(int32_t objID) { return GetObjectTypeId(objID); }
-
-bool objectExists(int32_t objID) { return ObjectExists(objID) != 0; }
-
-bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID) {
-  return AlreadyConnected(linkTypeID, objID, otherObjID) != 0;
-}
-
-int32_t getObjectCount(int32_t classID) { return GetObjectNum(classID); }
-
-int32_t getObjectIDByIndex(int32_t classID, int32_t index) { return GetObjectIdByIndex(classID, index); }
-
-int32_t getLinkedObjectCount(int32_t objID, int32_t linkTypeID) { return GetLinkedObjectNum(objID, linkTypeID); }
-
-int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t index) {
-  return GetLinkedObjectIdByIndex(objID, linkTypeID, index);
-}
-
 namespace {
 
 // Valid until the next value is read.

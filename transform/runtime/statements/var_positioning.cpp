@@ -53,7 +53,7 @@ bool T7_Var_2::isLinked(const T7_Var_2& other, const std::string& role) const {
   const int32_t otherID = other.getCurrentObjID();
   if (objID == badObjID || otherID == badObjID) return false;
   const int32_t linkTypeID = linkTypeOfRole(objID, role);
-  return linkTypeID != 0 && Links::instance().areConnected(linkTypeID, objID, otherID);
+  return linkTypeID != 0 && Links::areConnected(linkTypeID, objID, otherID);
 }
 
 int32_t T7_Var_2::linkTypeOfRole(int32_t objID, const std::string& role) {

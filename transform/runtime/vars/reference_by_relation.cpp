@@ -104,7 +104,7 @@ LinkedPartnersIDListS::MyLinkedPartnersList* ReferenceByRelation::partnersOf(int
 
 bool ReferenceByRelation::isLinkedAt(int32_t index) const {
   return !currPartnersList->isSkipped(index) &&
-         Links::instance().areConnected(linkTypeID, sourceObjID, currPartnersList->idAt(index));
+         Links::areConnected(linkTypeID, sourceObjID, currPartnersList->idAt(index));
 }
 
 }  // namespace t7

@@ -79,8 +79,10 @@ class EntriesByObject {
   static uint32_t offsetOf(int32_t objID) { return static_cast<uint32_t>(objID) & (kPageEntries - 1); }
   static uint32_t pageBit(int32_t objID) { return 1u << offsetOf(objID); }
 
-  Page* pageOf(uint32_t key) {
-    if (key == lastKey_) return lastPage_;
+  Page* pageOf(uint32_t key) { return key == lastKey_ ? lastPage_ : pageInDirectory(key); }
+
+  // Kept out of the look-ups, which mostly find the last page and then need no registers saved.
+  [[gnu::noinline]] Page* pageInDirectory(uint32_t key) {
     if (slots_.empty()) return nullptr;
     const Slot& slot = slots_[slotOf(key)];
     if (slot.key == 0) return nullptr;
@@ -89,7 +91,7 @@ class EntriesByObject {
     return slot.page;
   }
 
-  Page* addPage(uint32_t key) {
+  [[gnu::noinline]] Page* addPage(uint32_t key) {
     if (2 * (pageCount_ + 1) > slots_.size()) grow();
     if (slabs_.empty() || slabs_.back().used == slabs_.back().capacity) addSlab();
     Slab& slab = slabs_.back();

@@ -76,8 +76,14 @@ class LinkedPartnersIDListS {
   using PartnersByObject = EntriesByObject<MyLinkedPartnersList>;
 
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
+  // Makes the link type's table the last one found, creating it when missing.
+  [[gnu::noinline]] void tableOf(int32_t linkTypeID);
 
   std::map<int32_t, std::unique_ptr<PartnersByObject>> byLinkType_;
+  // A walk asks for the same link type on every step; tables are never removed, so the last
+  // one found stays valid.
+  int32_t lastLinkTypeID_ = 0;
+  PartnersByObject* lastByObject_ = nullptr;
 };
 
 }  // namespace t7

@@ -34,6 +34,9 @@ class T7_ObjectIDListS {
   };
 
   ObjectIDList* currentList(int32_t classID);
+  // The class's entry made or found, and loaded when new or of an older session; kept out of
+  // the look-up above, which a walk makes twice on every step.
+  [[gnu::noinline]] ObjectIDList* reloadedList(int32_t classID);
   static void fillObjects(int32_t classID, ObjectIDList& objects);
 
   std::map<int32_t, Entry> entries_;

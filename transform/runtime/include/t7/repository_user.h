@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "repository/oxu_rep.h"
+
 namespace t7::RepositoryUser {
 
 using IdVector = std::vector<int32_t>;
@@ -42,13 +44,18 @@ std::string getTypeName(int32_t typeID);
 bool isClass(int32_t typeID);
 bool isAssoc(int32_t typeID);
 bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID);
-int32_t getObjectTypeID(int32_t objID);
-bool objectExists(int32_t objID);
-bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID);
-int32_t getObjectCount(int32_t classID);
-int32_t getObjectIDByIndex(int32_t classID, int32_t index);
-int32_t getLinkedObjectCount(int32_t objID, int32_t linkTypeID);
-int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t index);
+// Asked on every step of a walk, so made inline.
+inline int32_t getObjectTypeID(int32_t objID) { return GetObjectTypeId(objID); }
+inline bool objectExists(int32_t objID) { return ObjectExists(objID) != 0; }
+inline bool areConnected(int32_t linkTypeID, int32_t objID, int32_t otherObjID) {
+  return AlreadyConnected(linkTypeID, objID, otherObjID) != 0;
+}
+inline int32_t getObjectCount(int32_t classID) { return GetObjectNum(classID); }
+inline int32_t getObjectIDByIndex(int32_t classID, int32_t index) { return GetObjectIdByIndex(classID, index); }
+inline int32_t getLinkedObjectCount(int32_t objID, int32_t linkTypeID) { return GetLinkedObjectNum(objID, linkTypeID); }
+inline int32_t getLinkedObjectIDByIndex(int32_t objID, int32_t linkTypeID, int32_t index) {
+  return GetLinkedObjectIdByIndex(objID, linkTypeID, index);
+}
 std::string getAttrValue(int32_t objID, int32_t attrID);
 // The value read as an integer, as StrToIntDef reads the 8-bit text of getAttrValue (0 when none).
 int32_t getAttrInt(int32_t objID, int32_t attrID);

@@ -1,5 +1,8 @@
 // The repository wrappers' own rules: base-type codes, the class tree, direct members and
 // metamodel changes that answer what exists.
+#include <string>
+#include <vector>
+
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/repository_user.h"
@@ -91,6 +94,34 @@ TEST_F(RepositoryUserTest, CreatingWhatExistsAnswersTheExisting) {
   EXPECT_EQ(RU::createGlobalAttr("size", 3), global) << "whatever its type";
   const int32_t made = RU::createClass("E");
   EXPECT_EQ(RU::getClassID("E"), made);
+}
+
+// Names asked by text are kept converted, the one asked after the last one tried first and
+// compared a word at a time: names of every length up to two words and beyond, differing in
+// one place only, asked in turn and out of turn, with more names than are kept.
+TEST_F(RepositoryUserTest, ClassesAskedByNameInAndOutOfTurnAreTheirOwn) {
+  const std::vector<std::string> names = {
+      "Q",         "QR",        "QRS",       "QRST",      "QRSTU",             "QRXTU",
+      "QRSTUVWX",  "QRSTUVWY",  "QRSTUVWXY", "QRSTXVWXY", "QRSTUVWXYZabcdef",  "QRSTUVWXYZabcdeg",
+      "QRSTUVWXYZabcdefg",      "QRSTUVWXYZabcdefh",    "QRSTUVWXqZabcdefg", "QRSTUVWXYZabcdefgh",
+      "QRSTV",     "QRSTUVWXYZac"};
+  std::vector<int32_t> ids;
+  for (const std::string& name : names) {
+    ids.push_back(CreateObjectType(0, std::u16string(name.begin(), name.end()).c_str(), u""));
+    ASSERT_NE(ids.back(), 0) << name;
+  }
+  const std::vector<size_t> rounds[] = {{0, 1, 2}, {0, 1, 2}, {5, 4, 5, 4}, {6, 7, 8, 9}, {6, 7, 8, 9},
+                                        {10, 11, 12, 13, 14, 15}, {15, 14, 13, 12, 11, 10}, {3, 3, 4, 3},
+                                        {4, 16, 4, 16}, {17, 8, 17, 9}};
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    for (const std::vector<size_t>& round : rounds) {
+      for (const size_t index : round) EXPECT_EQ(RU::getClassID(names[index]), ids[index]) << names[index];
+    }
+  }
+  EXPECT_EQ(RU::getClassID("QRSTUVWXYZabcde"), 0) << "a kept name's beginning";
+  EXPECT_EQ(RU::getClassID("QRSTUVWXYZabcdefgi"), 0);
+  EXPECT_EQ(RU::getClassID("QRSTUVWXYZab"), 0) << "a kept name's length with another ending";
+  EXPECT_EQ(RU::getClassID(names[12]), ids[12]);
 }
 
 TEST_F(RepositoryUserTest, GeneralizationAndLinkTypesMadeThroughTheWrappers) {
