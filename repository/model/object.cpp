@@ -160,7 +160,7 @@ WideString MyObject::Label() const {
   return (type_ != nullptr ? type_->FullName() : WideString()) + u" " + Quoted(Decimal(id()));
 }
 
-WideString MyObject::HeapText(int32_t offset) const { return model()->heap().Text(offset).value_or(WideString()); }
+WideString MyObject::HeapText(int32_t offset) const { return model()->heap().TextOrEmpty(offset); }
 
 void MyObject::Clear() {
   CountChange();
@@ -216,9 +216,8 @@ void MyObject::ExtendTypeTo(MyObjType* newType) {
 bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.IndexOf(propTypeId) >= 0; }
 
 WideString MyObject::PropertyValueN(int32_t propTypeId) const {
-  WideString value;
-  StoredValueInto(propTypeId, value);
-  return value;
+  const int32_t index = values_.IndexOf(propTypeId);
+  return index < 0 ? WideString() : HeapText(values_.Value(index));
 }
 
 void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {

@@ -69,14 +69,30 @@ int32_t MyHeap::Store(std::u16string_view text) {
   return offset;
 }
 
+bool MyHeap::HoldsText(int32_t offset) const {
+  return offset >= 0 && offset < used_ && block_[offset] == kTextRecord;
+}
+
+size_t MyHeap::TextLength(int32_t offset) const {
+  // The text ends at its zero unit or with the last whole unit of the used bytes.
+  return UnitsBeforeZero(block_.get() + offset + 1, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+}
+
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
-  WideString text;
-  if (!TextInto(offset, text)) return std::nullopt;
+  if (!HoldsText(offset)) return std::nullopt;
+  return TextOrEmpty(offset);
+}
+
+WideString MyHeap::TextOrEmpty(int32_t offset) const {
+  if (!HoldsText(offset)) return {};
+  // Made at its length in one step: a value read is mostly this string's making.
+  WideString text(TextLength(offset), u'\0');
+  std::memcpy(text.data(), block_.get() + offset + 1, text.size() * kUnitBytes);
   return text;
 }
 
 bool MyHeap::TextInto(int32_t offset, WideString& text) const {
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) {
+  if (!HoldsText(offset)) {
     text.clear();
     return false;
   }
@@ -86,12 +102,10 @@ bool MyHeap::TextInto(int32_t offset, WideString& text) const {
 }
 
 std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return {};
-  // The text ends at its zero unit or with the last whole unit of the used bytes.
-  const unsigned char* units = block_.get() + offset + 1;
-  const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+  if (!HoldsText(offset)) return {};
+  const size_t length = TextLength(offset);
   if (room.size() < length) room.resize(length);
-  std::memcpy(room.data(), units, length * kUnitBytes);
+  std::memcpy(room.data(), block_.get() + offset + 1, length * kUnitBytes);
   return {room.data(), length};
 }
 
