@@ -145,10 +145,6 @@ MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
   return static_cast<MyNamedEntity*>(entity);
 }
 
-MyObject* MyModel::GetObjectById(char, int32_t id) const {
-  return static_cast<MyObject*>(GetEntityById(myCat_Object, id));
-}
-
 int32_t MyModel::GetSideObjectType2Id(int32_t linkTypeId) const {
   const auto* linkType = static_cast<MyLinkType*>(GetTypeById(myCat_LinkType, linkTypeId));
   return linkType != nullptr && linkType->SideObjectType2 != nullptr ? linkType->SideObjectType2->id() : 0;

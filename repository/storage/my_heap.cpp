@@ -84,10 +84,10 @@ std::optional<WideString> MyHeap::Text(int32_t offset) const {
 }
 
 WideString MyHeap::TextOrEmpty(int32_t offset) const {
-  if (!HoldsText(offset)) return {};
-  // Made at its length in one step: a value read is mostly this string's making.
-  WideString text(TextLength(offset), u'\0');
-  std::memcpy(text.data(), block_.get() + offset + 1, text.size() * kUnitBytes);
+  // Made at its length in one step, and in the caller's place: a value read is mostly this
+  // string's making.
+  WideString text(HoldsText(offset) ? TextLength(offset) : 0, u'\0');
+  if (!text.empty()) std::memcpy(text.data(), block_.get() + offset + 1, text.size() * kUnitBytes);
   return text;
 }
 

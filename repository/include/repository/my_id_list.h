@@ -5,6 +5,7 @@
 //
 // Every object carries two lists, so a list is small: a few entries live inside the list itself
 // and only longer lists take a block of their own, identifiers first and values after them.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,7 +32,24 @@ class OXU_REP_API MyIdList {
   void Clear();
 
   // Index of the identifier or -1; with repeats, whichever equal entry the bisection meets.
-  int32_t IndexOf(int32_t identifier) const;
+  // Kept in line: every value read starts here.
+  int32_t IndexOf(int32_t identifier) const {
+    const int32_t* ids = IdData();
+    if (sortMode_ == kIdListUnsorted) {
+      const int32_t* found = std::find(ids, ids + count_, identifier);
+      return found == ids + count_ ? -1 : static_cast<int32_t>(found - ids);
+    }
+    if (count_ == 0 || identifier < ids[0] || identifier > ids[count_ - 1]) return -1;
+    const int32_t lastIndex = count_ - 1;
+    if (identifier == ids[0]) return 0;
+    if (identifier == ids[lastIndex]) return lastIndex;
+    for (int32_t lo = 0, hi = lastIndex; hi != lo + 1;) {
+      const int32_t mid = (lo + hi) / 2;
+      if (ids[mid] == identifier) return mid;
+      (identifier < ids[mid] ? hi : lo) = mid;
+    }
+    return -1;
+  }
   // 1 with the first and last index of the identifier's entries; -1 when the list is unsorted
   // or the identifier absent.
   int FindRange(int32_t identifier, int32_t* first, int32_t* last) const;

@@ -10,6 +10,7 @@
 #include "repository/export.h"
 #include "repository/my_entity.h"
 #include "repository/my_entity_directory.h"
+#include "repository/my_object.h"
 
 class MyChangeLog;
 class MyHashTable;
@@ -20,7 +21,6 @@ class MyIndex;
 class MyLinkType;
 class MyMemberNames;
 class MyObjType;
-class MyObject;
 class MyPropType;
 class MoIterator;
 
@@ -46,7 +46,7 @@ class OXU_REP_API MyModel {
     return TableEntityById(category, id);
   }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
-  MyObject* GetObjectById(char check, int32_t id) const;
+  MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }
   int32_t GetSideObjectType2Id(int32_t linkTypeId) const;
 
   int32_t GetNewIdentifier(int8_t category);
