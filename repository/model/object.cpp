@@ -86,7 +86,7 @@ Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
 }
 
 // Objects come by the million: every byte of one is a megabyte of a large model.
-static_assert(sizeof(MyObject) <= 112, "an object should keep to its 112 bytes");
+static_assert(sizeof(MyObject) <= 136, "an object should keep to its 136 bytes");
 
 // Never destroyed: objects of a model still alive at exit give their cells back to it.
 storage_detail::CellPool& ObjectCells() {
@@ -217,16 +217,33 @@ bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.Index
 
 WideString MyObject::PropertyValueN(int32_t propTypeId) const {
   const int32_t index = values_.IndexOf(propTypeId);
-  return index < 0 ? WideString() : HeapText(values_.Value(index));
+  if (index < 0) return {};
+  const int32_t offset = values_.Value(index);
+  if (offset == shortOffset_) return WideString(ShortTextAt(offset));
+  return HeapText(offset);
 }
 
 void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
   const int32_t index = values_.IndexOf(propTypeId);
   if (index < 0) {
     value.clear();
+  } else if (values_.Value(index) == shortOffset_) {
+    value.assign(ShortTextAt(shortOffset_));
   } else {
     model()->heap().TextInto(values_.Value(index), value);
   }
+}
+
+std::u16string_view MyObject::ShortTextAt(int32_t offset) const {
+  // The heap's text ends at its first zero unit, and so does the copy.
+  const std::u16string_view units(shortText_, kShortUnits);
+  return units.substr(0, units.find(u'\0'));
+}
+
+void MyObject::KeepShortText(int32_t offset, std::u16string_view text) {
+  if (shortOffset_ >= 0 || text.size() > static_cast<size_t>(kShortUnits)) return;
+  std::copy(text.begin(), text.end(), shortText_);
+  shortOffset_ = offset;
 }
 
 WideString MyObject::DisplayForm(int32_t propTypeId, WideString stored) const {
@@ -266,6 +283,7 @@ void MyObject::AddPropertyNX(MyPropType* propType, std::u16string_view value, ch
   if (!HasPropertyValue(propType->id())) {
     const int32_t offset = model()->heap().Store(value);
     if (offset < 0 || values_.Add1(propType->id(), offset) != 1) return;
+    KeepShortText(offset, value);
     if (MyChangeLog* log = ChangeLog()) {
       log->Record({MyChangeKind::ValueAdded, false, id(), propType->id(), offset,
                    PlaceAmong(values_, propType->id(), offset), 0});
