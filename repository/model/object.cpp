@@ -219,7 +219,7 @@ WideString MyObject::PropertyValueN(int32_t propTypeId) const {
   const int32_t index = values_.IndexOf(propTypeId);
   if (index < 0) return {};
   const int32_t offset = values_.Value(index);
-  if (offset == shortOffset_) return WideString(ShortTextAt(offset));
+  if (offset == shortOffset_) return WideString(ShortText());
   return HeapText(offset);
 }
 
@@ -228,13 +228,13 @@ void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
   if (index < 0) {
     value.clear();
   } else if (values_.Value(index) == shortOffset_) {
-    value.assign(ShortTextAt(shortOffset_));
+    value.assign(ShortText());
   } else {
     model()->heap().TextInto(values_.Value(index), value);
   }
 }
 
-std::u16string_view MyObject::ShortTextAt(int32_t offset) const {
+std::u16string_view MyObject::ShortText() const {
   // The heap's text ends at its first zero unit, and so does the copy.
   const std::u16string_view units(shortText_, kShortUnits);
   return units.substr(0, units.find(u'\0'));

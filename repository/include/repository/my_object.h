@@ -90,8 +90,9 @@ class OXU_REP_API MyObject : public MyEntity {
   void RemoveLinkEntries(bool storingDirectionOnly);
 
   static constexpr int32_t kShortUnits = 11;
-  // The short copy's text, when the value list holds the offset it was copied from.
-  std::u16string_view ShortTextAt(int32_t offset) const;
+  // The text of the short copy; it answers for the value whose heap offset is shortOffset_.
+  std::u16string_view ShortText() const;
+  // Copies the text just stored at the offset when it is short and nothing is copied yet.
   void KeepShortText(int32_t offset, std::u16string_view text);
 
   // First, so that it takes the spare bytes at the end of the entity's own members.
