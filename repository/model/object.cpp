@@ -35,10 +35,11 @@ bool IsShortSorted(const MyIdList& list) {
 // The identifier's entries of a short sorted list, read in order.
 Range ScanShortRange(const MyIdList& list, int32_t id) {
   const int32_t count = list.Count();
+  const int32_t* ids = list.IdData();
   int32_t i = 0;
-  while (i < count && list.Id(i) < id) ++i;
+  while (i < count && ids[i] < id) ++i;
   const int32_t first = i;
-  while (i < count && list.Id(i) == id) ++i;
+  while (i < count && ids[i] == id) ++i;
   return i == first ? Range{} : Range{first, i - first};
 }
 
@@ -75,12 +76,14 @@ struct Holding {
 
 Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
   const int32_t count = list.Count();
+  const int32_t* ids = list.IdData();
+  const int32_t* values = list.ValueData();
   int32_t i = 0;
-  while (i < count && list.Id(i) < id) ++i;
+  while (i < count && ids[i] < id) ++i;
   Holding holding;
-  for (; i < count && list.Id(i) == id; ++i) {
+  for (; i < count && ids[i] == id; ++i) {
     ++holding.count;
-    holding.holds |= list.Value(i) == value;
+    holding.holds |= values[i] == value;
   }
   return holding;
 }

@@ -1,6 +1,7 @@
 #include "repository/my_heap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -42,10 +43,13 @@ size_t UnitsBeforeZero(const unsigned char* units, size_t available) {
 
 }  // namespace
 
+// The block comes from malloc, so that a growing heap is moved by realloc: a large block is
+// then remapped in place of being copied, and the pages already written are not faulted again.
 MyHeap::MyHeap(int32_t capacity)
-    : block_(new unsigned char[static_cast<size_t>(std::max(capacity, 0))]),
+    : block_(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(std::max(capacity, 1))))),
       initialCapacity_(std::max(capacity, 0)),
       capacity_(initialCapacity_) {
+  if (!block_) throw std::bad_alloc();
   storage_detail::AdviseLargePages(block_.get(), static_cast<size_t>(capacity_));
 }
 
@@ -111,16 +115,16 @@ std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
 
 int MyHeap::Extend(int32_t need) {
   const int64_t wanted = std::max((int64_t{need} + capacity_) * 4 / 3, 2 * int64_t{initialCapacity_});
-  unsigned char* grown = wanted <= std::numeric_limits<int32_t>::max()
-                             ? new (std::nothrow) unsigned char[static_cast<size_t>(wanted)]
-                             : nullptr;
+  auto* grown = wanted <= std::numeric_limits<int32_t>::max()
+                    ? static_cast<unsigned char*>(std::realloc(block_.get(), static_cast<size_t>(wanted)))
+                    : nullptr;
   if (!grown) {
     MXXW(u"MyHeap::Extend: Out of Memory.");
     return 0;
   }
-  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
-  std::memcpy(grown, block_.get(), static_cast<size_t>(used_));
+  (void)block_.release();  // realloc has freed or kept it
   block_.reset(grown);
+  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
   capacity_ = static_cast<int32_t>(wanted);
   return 1;
 }

@@ -76,6 +76,9 @@ class OXU_REP_API MyIdList {
   int32_t Count() const { return count_; }
   bool HasValues() const { return hasValues_; }
   int32_t Id(int32_t index) const { return IdData()[index]; }
+  // The entries as arrays, for scans that read many of them: valid until the list changes.
+  const int32_t* IdData() const { return onBlock_ ? block_ + 1 : local_; }
+  const int32_t* ValueData() const { return IdData() + Capacity(); }
   int32_t Value(int32_t index) const { return ValueData()[index]; }
   void SetValue(int32_t index, int32_t value);
   // The identifiers and the values (none when the list has no values) as vectors. They are
@@ -98,9 +101,7 @@ class OXU_REP_API MyIdList {
 
   static constexpr int32_t LocalCapacity(bool withValues) { return withValues ? kLocalUnits / 2 : kLocalUnits; }
   int32_t Capacity() const { return onBlock_ ? block_[0] : LocalCapacity(hasValues_); }
-  const int32_t* IdData() const { return onBlock_ ? block_ + 1 : local_; }
   int32_t* IdData() { return onBlock_ ? block_ + 1 : local_; }
-  const int32_t* ValueData() const { return IdData() + Capacity(); }
   int32_t* ValueData() { return IdData() + Capacity(); }
   // Makes room for one more entry, with values when the list has them or `withValues` asks.
   void MakeRoom(bool withValues);
