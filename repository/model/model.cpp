@@ -85,6 +85,7 @@ void MyModel::InitMetaData() {
   memberNames_ = std::make_unique<MyMemberNames>();
   NoteMetamodelChange();
   entityTable_ = std::make_unique<MyHashTable>(Name + u".EntityTable", kTableBuckets, kTableChainLength, kTableLimit);
+  directory_ = std::make_unique<MyEntityDirectory>();
   recent_.fill({});
   metamodelCounter = 0;
   secondCounter = kFirstSecondId;
@@ -114,7 +115,7 @@ void MyModel::UnInitData() {
 
 void MyModel::NoteMetamodelChange() { metamodelVersion_ = NextMetamodelVersion(); }
 
-MyEntity* MyModel::GetEntityById(int8_t category, int32_t id) const {
+MyEntity* MyModel::TableEntityById(int8_t category, int32_t id) const {
   RecentEntity& recent = RecentSlot(id);
   if (recent.id != id || recent.entity == nullptr) {
     auto* found = static_cast<MyEntity*>(entityTable_->FindIntegerData(id));
@@ -129,6 +130,11 @@ void MyModel::ForgetRecent(int32_t id) {
   if (recent.id == id) recent = {};
 }
 
+void MyModel::Unfile(int32_t id) {
+  if (entityTable_->RemoveInteger(id)) directory_->Unfile(id);
+  ForgetRecent(id);
+}
+
 MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
   if (category > myCat_MaxNamedEntity) {
     ShowWarningWithCaption(u"Designer - Internal Error", u"MyModel::GetTypeById: Category > myCat_MaxNamedEntity");
@@ -137,10 +143,6 @@ MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
   MyEntity* entity = GetEntityById(category, id);
   if (entity == nullptr || entity->category() > myCat_MaxNamedEntity) return nullptr;
   return static_cast<MyNamedEntity*>(entity);
-}
-
-MyObject* MyModel::GetObjectById(char, int32_t id) const {
-  return static_cast<MyObject*>(GetEntityById(myCat_Object, id));
 }
 
 int32_t MyModel::GetSideObjectType2Id(int32_t linkTypeId) const {
@@ -205,6 +207,7 @@ void MyModel::RegisterEntity(MyEntity* entity, int32_t id) {
   }
   entity->id_ = id;
   if (entityTable_->AddInteger(id, 0, entity)) {
+    directory_->File(entity, id);
     AddToCategoryList(entity);
     return;
   }
@@ -220,8 +223,7 @@ void MyModel::DeRegisterEntity(int32_t id) {
   MyEntity* entity = GetEntityById(myCat_None, id);
   if (entity == nullptr) return;
   if (entity->category() != myCat_Object) NoteMetamodelChange();
-  entityTable_->RemoveInteger(id);
-  ForgetRecent(id);
+  Unfile(id);
   RemoveFromCategoryList(entity);
 }
 
@@ -305,8 +307,7 @@ void MyModel::RemoveData(char keepFolders) {
   for (MyObjType* type : objTypes_) {
     for (int32_t i = type->GetInstanceNum() - 1; i >= 0; --i) {
       MyObject* object = type->GetInstanceByIndex(i);
-      entityTable_->RemoveInteger(object->id());
-      ForgetRecent(object->id());
+      Unfile(object->id());
       type->RemoveInstance(object);
       delete object;
     }

@@ -35,10 +35,11 @@ bool IsShortSorted(const MyIdList& list) {
 // The identifier's entries of a short sorted list, read in order.
 Range ScanShortRange(const MyIdList& list, int32_t id) {
   const int32_t count = list.Count();
+  const int32_t* ids = list.IdData();
   int32_t i = 0;
-  while (i < count && list.Id(i) < id) ++i;
+  while (i < count && ids[i] < id) ++i;
   const int32_t first = i;
-  while (i < count && list.Id(i) == id) ++i;
+  while (i < count && ids[i] == id) ++i;
   return i == first ? Range{} : Range{first, i - first};
 }
 
@@ -75,18 +76,20 @@ struct Holding {
 
 Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
   const int32_t count = list.Count();
+  const int32_t* ids = list.IdData();
+  const int32_t* values = list.ValueData();
   int32_t i = 0;
-  while (i < count && list.Id(i) < id) ++i;
+  while (i < count && ids[i] < id) ++i;
   Holding holding;
-  for (; i < count && list.Id(i) == id; ++i) {
+  for (; i < count && ids[i] == id; ++i) {
     ++holding.count;
-    holding.holds |= list.Value(i) == value;
+    holding.holds |= values[i] == value;
   }
   return holding;
 }
 
 // Objects come by the million: every byte of one is a megabyte of a large model.
-static_assert(sizeof(MyObject) <= 112, "an object should keep to its 112 bytes");
+static_assert(sizeof(MyObject) <= 136, "an object should keep to its 136 bytes");
 
 // Never destroyed: objects of a model still alive at exit give their cells back to it.
 storage_detail::CellPool& ObjectCells() {
@@ -160,7 +163,7 @@ WideString MyObject::Label() const {
   return (type_ != nullptr ? type_->FullName() : WideString()) + u" " + Quoted(Decimal(id()));
 }
 
-WideString MyObject::HeapText(int32_t offset) const { return model()->heap().Text(offset).value_or(WideString()); }
+WideString MyObject::HeapText(int32_t offset) const { return model()->heap().TextOrEmpty(offset); }
 
 void MyObject::Clear() {
   CountChange();
@@ -216,18 +219,34 @@ void MyObject::ExtendTypeTo(MyObjType* newType) {
 bool MyObject::HasPropertyValue(int32_t propTypeId) const { return values_.IndexOf(propTypeId) >= 0; }
 
 WideString MyObject::PropertyValueN(int32_t propTypeId) const {
-  WideString value;
-  StoredValueInto(propTypeId, value);
-  return value;
+  const int32_t index = values_.IndexOf(propTypeId);
+  if (index < 0) return {};
+  const int32_t offset = values_.Value(index);
+  if (offset == shortOffset_) return WideString(ShortText());
+  return HeapText(offset);
 }
 
 void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
   const int32_t index = values_.IndexOf(propTypeId);
   if (index < 0) {
     value.clear();
+  } else if (values_.Value(index) == shortOffset_) {
+    value.assign(ShortText());
   } else {
     model()->heap().TextInto(values_.Value(index), value);
   }
+}
+
+std::u16string_view MyObject::ShortText() const {
+  // The heap's text ends at its first zero unit, and so does the copy.
+  const std::u16string_view units(shortText_, kShortUnits);
+  return units.substr(0, units.find(u'\0'));
+}
+
+void MyObject::KeepShortText(int32_t offset, std::u16string_view text) {
+  if (shortOffset_ >= 0 || text.size() > static_cast<size_t>(kShortUnits)) return;
+  std::copy(text.begin(), text.end(), shortText_);
+  shortOffset_ = offset;
 }
 
 WideString MyObject::DisplayForm(int32_t propTypeId, WideString stored) const {
@@ -267,6 +286,7 @@ void MyObject::AddPropertyNX(MyPropType* propType, std::u16string_view value, ch
   if (!HasPropertyValue(propType->id())) {
     const int32_t offset = model()->heap().Store(value);
     if (offset < 0 || values_.Add1(propType->id(), offset) != 1) return;
+    KeepShortText(offset, value);
     if (MyChangeLog* log = ChangeLog()) {
       log->Record({MyChangeKind::ValueAdded, false, id(), propType->id(), offset,
                    PlaceAmong(values_, propType->id(), offset), 0});

@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t kDenseCount = static_cast<int32_t>(storage_detail::kLargePage / sizeof(MyHashTableRec));
 
 bool Matches(const MyHashTableRec& record, const MyHashKey& key) {
-  if (record.keyKind != key.kind) return false;
-  return key.kind == kHashKeyInteger ? record.integerKey == key.integer : *record.stringKey == key.text;
+  if (key.kind == kHashKeyInteger) return record.key == MyHashTableRec::IntegerWord(key.integer);
+  return record.keyKind() == kHashKeyString && *record.stringKey() == key.text;
 }
 
 WideString KeyText(const MyHashKey& key) {
@@ -23,8 +23,8 @@ WideString KeyText(const MyHashKey& key) {
 }
 
 MyHashKey KeyOf(const MyHashTableRec& record) {
-  return record.keyKind == kHashKeyInteger ? MyHashKey::Integer(record.integerKey)
-                                           : MyHashKey::String(*record.stringKey);
+  return record.keyKind() == kHashKeyInteger ? MyHashKey::Integer(record.integerKey())
+                                             : MyHashKey::String(*record.stringKey());
 }
 
 }  // namespace
@@ -98,12 +98,8 @@ void MyHashTable::Insert(const MyHashKey& key, const MyHashLocation& where, void
   record.next = -1;
   record.value = value;
   record.data = data;
-  record.keyKind = key.kind;
-  if (key.kind == kHashKeyInteger) {
-    record.integerKey = key.integer;
-  } else {
-    record.stringKey = new WideString(key.text);
-  }
+  record.key = key.kind == kHashKeyInteger ? MyHashTableRec::IntegerWord(key.integer)
+                                           : reinterpret_cast<uintptr_t>(new WideString(key.text));
   if (where.chainLength == 0) {
     buckets_->Put(slot, record);
   } else {
@@ -277,10 +273,10 @@ namespace {
 template <typename Key>
 int Deliver(const MyHashTableRec* record, char* keyKind, Key* key, int32_t* value, void** data) {
   if (!record) return 0;
-  if (keyKind) *keyKind = record->keyKind;
+  if (keyKind) *keyKind = record->keyKind();
   if (key) {
-    if constexpr (std::is_same_v<Key, int32_t>) *key = record->integerKey;
-    else *key = record->stringKey ? *record->stringKey : WideString();
+    if constexpr (std::is_same_v<Key, int32_t>) *key = record->integerKey();
+    else *key = record->stringKey() ? *record->stringKey() : WideString();
   }
   if (value) *value = record->value;
   if (data) *data = record->data;

@@ -25,12 +25,12 @@ MyHashTableArea::MyHashTableArea(int32_t slots, int32_t reserve)
       capacity_(std::max({slots, reserve, 0})) {}
 
 MyHashTableArea::~MyHashTableArea() {
-  for (int32_t slot = 0; slot < slotCount_; ++slot) delete slots_[slot].stringKey;
+  for (int32_t slot = 0; slot < slotCount_; ++slot) delete slots_[slot].stringKey();
   std::free(slots_);
 }
 
 void MyHashTableArea::Put(int32_t slot, const MyHashTableRec& record) {
-  delete slots_[slot].stringKey;
+  delete slots_[slot].stringKey();
   slots_[slot] = record;
 }
 
@@ -42,7 +42,7 @@ MyHashTableRec MyHashTableArea::Take(int32_t slot) {
   return record;
 }
 
-void MyHashTableArea::Erase(int32_t slot) { delete Take(slot).stringKey; }
+void MyHashTableArea::Erase(int32_t slot) { delete Take(slot).stringKey(); }
 
 int32_t MyHashTableArea::FirstEmptySlot() {
   // Slots filled again by Put since they were emptied are dropped here, lazily.

@@ -1,6 +1,7 @@
 #include "repository/my_heap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -42,10 +43,13 @@ size_t UnitsBeforeZero(const unsigned char* units, size_t available) {
 
 }  // namespace
 
+// The block comes from malloc, so that a growing heap is moved by realloc: a large block is
+// then remapped in place of being copied, and the pages already written are not faulted again.
 MyHeap::MyHeap(int32_t capacity)
-    : block_(new unsigned char[static_cast<size_t>(std::max(capacity, 0))]),
+    : block_(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(std::max(capacity, 1))))),
       initialCapacity_(std::max(capacity, 0)),
       capacity_(initialCapacity_) {
+  if (!block_) throw std::bad_alloc();
   storage_detail::AdviseLargePages(block_.get(), static_cast<size_t>(capacity_));
 }
 
@@ -69,14 +73,30 @@ int32_t MyHeap::Store(std::u16string_view text) {
   return offset;
 }
 
+bool MyHeap::HoldsText(int32_t offset) const {
+  return offset >= 0 && offset < used_ && block_[offset] == kTextRecord;
+}
+
+size_t MyHeap::TextLength(int32_t offset) const {
+  // The text ends at its zero unit or with the last whole unit of the used bytes.
+  return UnitsBeforeZero(block_.get() + offset + 1, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+}
+
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
-  WideString text;
-  if (!TextInto(offset, text)) return std::nullopt;
+  if (!HoldsText(offset)) return std::nullopt;
+  return TextOrEmpty(offset);
+}
+
+WideString MyHeap::TextOrEmpty(int32_t offset) const {
+  // Made at its length in one step, and in the caller's place: a value read is mostly this
+  // string's making.
+  WideString text(HoldsText(offset) ? TextLength(offset) : 0, u'\0');
+  if (!text.empty()) std::memcpy(text.data(), block_.get() + offset + 1, text.size() * kUnitBytes);
   return text;
 }
 
 bool MyHeap::TextInto(int32_t offset, WideString& text) const {
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) {
+  if (!HoldsText(offset)) {
     text.clear();
     return false;
   }
@@ -86,27 +106,25 @@ bool MyHeap::TextInto(int32_t offset, WideString& text) const {
 }
 
 std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
-  if (offset < 0 || offset >= used_ || block_[offset] != kTextRecord) return {};
-  // The text ends at its zero unit or with the last whole unit of the used bytes.
-  const unsigned char* units = block_.get() + offset + 1;
-  const size_t length = UnitsBeforeZero(units, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+  if (!HoldsText(offset)) return {};
+  const size_t length = TextLength(offset);
   if (room.size() < length) room.resize(length);
-  std::memcpy(room.data(), units, length * kUnitBytes);
+  std::memcpy(room.data(), block_.get() + offset + 1, length * kUnitBytes);
   return {room.data(), length};
 }
 
 int MyHeap::Extend(int32_t need) {
   const int64_t wanted = std::max((int64_t{need} + capacity_) * 4 / 3, 2 * int64_t{initialCapacity_});
-  unsigned char* grown = wanted <= std::numeric_limits<int32_t>::max()
-                             ? new (std::nothrow) unsigned char[static_cast<size_t>(wanted)]
-                             : nullptr;
+  auto* grown = wanted <= std::numeric_limits<int32_t>::max()
+                    ? static_cast<unsigned char*>(std::realloc(block_.get(), static_cast<size_t>(wanted)))
+                    : nullptr;
   if (!grown) {
     MXXW(u"MyHeap::Extend: Out of Memory.");
     return 0;
   }
-  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
-  std::memcpy(grown, block_.get(), static_cast<size_t>(used_));
+  (void)block_.release();  // realloc has freed or kept it
   block_.reset(grown);
+  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
   capacity_ = static_cast<int32_t>(wanted);
   return 1;
 }

@@ -157,24 +157,6 @@ void MyIdList::MakeRoom(bool withValues) {
   Relocate(static_cast<int32_t>(std::min<int64_t>(capacity, std::numeric_limits<int32_t>::max())), withValues);
 }
 
-int32_t MyIdList::IndexOf(int32_t identifier) const {
-  const int32_t* ids = IdData();
-  if (sortMode_ == kIdListUnsorted) {
-    const int32_t* found = std::find(ids, ids + count_, identifier);
-    return found == ids + count_ ? -1 : static_cast<int32_t>(found - ids);
-  }
-  if (count_ == 0 || identifier < ids[0] || identifier > ids[count_ - 1]) return -1;
-  const int32_t lastIndex = count_ - 1;
-  if (identifier == ids[0]) return 0;
-  if (identifier == ids[lastIndex]) return lastIndex;
-  for (int32_t lo = 0, hi = lastIndex; hi != lo + 1;) {
-    const int32_t mid = (lo + hi) / 2;
-    if (ids[mid] == identifier) return mid;
-    (identifier < ids[mid] ? hi : lo) = mid;
-  }
-  return -1;
-}
-
 int MyIdList::FindRange(int32_t identifier, int32_t* first, int32_t* last) const {
   if (sortMode_ == kIdListUnsorted) return -1;
   // An object's lists mostly hold a handful of entries: read in order, they give the range

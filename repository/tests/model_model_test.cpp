@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "model_fixture.h"
 
 namespace {
@@ -95,6 +98,68 @@ TEST_F(Model, LookupsByIdentifierFollowEntitiesLeavingAndComing) {
   model->RemoveData(1);
   EXPECT_EQ(model->GetObjectById(0, id), nullptr);
   EXPECT_EQ(model->GetObjectById(0, id + 64), nullptr);
+}
+
+// Identifiers in long runs are found through pages of slots beside the entity table; these
+// cases keep the pages in step with the table.
+TEST_F(Model, LookupsByIdentifierFollowARunOfObjectsThroughDeletionAndReuse) {
+  MyObjType* type = ObjType(u"T");
+  std::vector<MyObject*> objects;
+  for (int i = 0; i < 10000; ++i) objects.push_back(Object(type));  // several pages
+  const int32_t first = objects.front()->id();
+  for (size_t i = 0; i < objects.size(); i += 2) delete objects[i];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    ASSERT_EQ(model->GetObjectById(0, first + static_cast<int32_t>(i)), i % 2 == 0 ? nullptr : objects[i]) << i;
+  }
+  // A freed identifier taken by an entity of another category answers for that category only.
+  auto* reused = new MyPropType(model.get(), first + 2, u"Reused");
+  EXPECT_EQ(model->GetObjectById(0, first + 2), nullptr);
+  EXPECT_EQ(model->GetTypeById(myCat_PropType, first + 2), reused);
+  EXPECT_EQ(model->GetEntityById(myCat_None, first + 2), reused);
+  delete reused;
+  EXPECT_EQ(model->GetEntityById(myCat_None, first + 2), nullptr);
+  MyObject* back = Object(type, first + 2);
+  EXPECT_EQ(model->GetObjectById(0, first + 2), back);
+}
+
+TEST_F(Model, ScatteredIdentifiersBeyondThePagesAreStillFound) {
+  MyObjType* type = ObjType(u"T");
+  constexpr int32_t kApart = 1 << 20;  // each in a range of its own, so most ranges get no page
+  std::vector<MyObject*> objects;
+  for (int32_t i = 1; i <= 40; ++i) objects.push_back(Object(type, i * kApart));
+  for (int32_t i = 1; i <= 40; ++i) ASSERT_EQ(model->GetObjectById(0, i * kApart), objects[i - 1]) << i;
+  // More identifiers in the ranges, paged or not.
+  for (int32_t i = 1; i <= 40; ++i) ASSERT_NE(Object(type, i * kApart + 1), nullptr);
+  for (int32_t i = 1; i <= 40; ++i) {
+    ASSERT_EQ(model->GetObjectById(0, i * kApart + 1)->id(), i * kApart + 1) << i;
+    ASSERT_EQ(model->GetObjectById(0, i * kApart + 2), nullptr) << i;
+  }
+  delete objects.back();
+  EXPECT_EQ(model->GetObjectById(0, 40 * kApart), nullptr);
+  EXPECT_EQ(model->GetObjectById(0, std::numeric_limits<int32_t>::max()), nullptr);
+  MyObject* last = Object(type, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(model->GetObjectById(0, std::numeric_limits<int32_t>::max()), last);
+}
+
+TEST_F(Model, ARefusedDuplicateObjectLeavesTheRegisteredOneFound) {
+  MyObjType* type = ObjType(u"T");
+  MyObject* registered = Object(type);
+  ExpectBox(u"duplicate identifier");
+  ExpectBox(u"can't add entity");
+  MyObject* refused = Object(type, registered->id());
+  EXPECT_EQ(model->GetObjectById(0, registered->id()), registered);
+  delete refused;
+  EXPECT_EQ(model->GetObjectById(0, registered->id()), registered);
+}
+
+TEST_F(Model, LookupsByIdentifierAfterTheDataIsRemovedAndReadAgain) {
+  MyObjType* type = ObjType(u"T");
+  for (int i = 0; i < 5000; ++i) Object(type);
+  model->RemoveData(1);
+  for (int32_t id = 2000000001; id <= 2000005000; id += 499) ASSERT_EQ(model->GetObjectById(0, id), nullptr);
+  std::vector<MyObject*> again;
+  for (int i = 0; i < 5000; ++i) again.push_back(Object(type));
+  for (int i = 0; i < 5000; i += 499) ASSERT_EQ(model->GetObjectById(0, 2000000001 + i), again[i]);
 }
 
 TEST_F(Model, SortingPutsOuterPackagesSuperTypesAndReferencedTypesFirst) {

@@ -60,6 +60,47 @@ TEST_F(ObjectValues, AddPropertyStoresTheNormalisedFormAndShowsTheDisplayForm) {
   EXPECT_EQ(object->PropertyValue(flag->id()), u"true");
 }
 
+// Short values are read from a copy inside the object, longer ones from the heap: every way of
+// reading must give the heap's text either way.
+TEST_F(ObjectValues, ValuesOfEveryLengthReadAsTheHeapHoldsThem) {
+  for (size_t length = 1; length <= 14; ++length) {
+    MyObject* holder = Object(type);
+    WideString text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char16_t>(u'a' + i);
+    holder->AddPropertyNX(title, text);
+    const WideString stored = model->heap().TextOrEmpty(holder->values().Value(0));
+    ASSERT_EQ(stored, text) << length;
+    EXPECT_EQ(holder->PropertyValueN(title->id()), text) << length;
+    EXPECT_EQ(holder->PropertyValue(title), text) << length;
+    EXPECT_EQ(holder->PropertyValueByIndex(title->id(), 0), text) << length;
+    WideString kept = u"a longer text kept from before";
+    holder->PropertyValueInto(title->id(), kept);
+    EXPECT_EQ(kept, text) << length;
+  }
+}
+
+TEST_F(ObjectValues, AValueStoredAfterTheFirstWasRemovedIsReadAnew) {
+  WideString first = u"first", second = u"second";
+  object->AddPropertyNX(title, first);
+  EXPECT_EQ(object->PropertyValueN(title->id()), u"first");
+  object->RemoveProperty(title);
+  EXPECT_EQ(object->PropertyValueN(title->id()), u"");
+  object->AddPropertyNX(title, second);
+  EXPECT_EQ(object->PropertyValueN(title->id()), u"second");
+  object->Clear();
+  EXPECT_EQ(object->PropertyValueN(title->id()), u"");
+  object->AddPropertyNX(title, first);
+  EXPECT_EQ(object->PropertyValue(title), u"first");
+}
+
+TEST_F(ObjectValues, AShortValueEndsAtAZeroUnitAsInTheHeap) {
+  const std::u16string_view withZero(u"ab\0cd", 5);
+  object->AddPropertyNX(title, withZero);
+  EXPECT_EQ(model->heap().TextOrEmpty(object->values().Value(0)), u"ab");
+  EXPECT_EQ(object->PropertyValueN(title->id()), u"ab");
+  EXPECT_EQ(object->PropertyValue(title), u"ab");
+}
+
 class ObjectLinks : public ModelFixture {
  protected:
   MyObjType* a = ObjType(u"A");

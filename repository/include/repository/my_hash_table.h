@@ -28,14 +28,21 @@ struct MyHashKey {
 };
 
 // One entry, held in place in its area's slot; a slot of all zero bytes is empty. Integer keys
-// take no string: a string key is a copy the area holding the record owns.
+// take no string: a string key is a copy the area holding the record owns. Tables hold millions
+// of entries, so the key shares one word: a string key's address (even), or an integer key
+// shifted up by one with the lowest bit set.
 struct MyHashTableRec {
   void* data;
-  const WideString* stringKey;
+  uintptr_t key;
   int32_t next;  // overflow slot of the chain's next record, -1 at the end
   int32_t value;
-  int32_t integerKey;
-  char keyKind;  // 0 in an empty slot
+
+  static uintptr_t IntegerWord(int32_t identifier) { return uintptr_t{static_cast<uint32_t>(identifier)} << 1 | 1; }
+  char keyKind() const { return key == 0 ? 0 : (key & 1) != 0 ? kHashKeyInteger : kHashKeyString; }
+  // 0 for a string key.
+  int32_t integerKey() const { return (key & 1) != 0 ? static_cast<int32_t>(key >> 1) : 0; }
+  // None for an integer key.
+  const WideString* stringKey() const { return (key & 1) == 0 ? reinterpret_cast<const WideString*>(key) : nullptr; }
 };
 
 // One growable list of record slots. The slots are zeroed memory taken from the system as it
@@ -49,7 +56,7 @@ class OXU_REP_API MyHashTableArea {
 
   int32_t SlotCount() const { return slotCount_; }
   // The record in the slot, none when the slot is empty.
-  MyHashTableRec* At(int32_t slot) const { return slots_[slot].keyKind ? &slots_[slot] : nullptr; }
+  MyHashTableRec* At(int32_t slot) const { return slots_[slot].key != 0 ? &slots_[slot] : nullptr; }
   // Puts the record (an empty one empties the slot) into the slot, destroying what it held; the
   // area takes over the record's string key.
   void Put(int32_t slot, const MyHashTableRec& record);
@@ -116,7 +123,7 @@ class OXU_REP_API MyHashTable {
     if (identifier <= 0) return nullptr;
     const MyHashTableRec* record = buckets_->At(HashInteger(identifier));
     while (record != nullptr) {
-      if (record->keyKind == kHashKeyInteger && record->integerKey == identifier) return record->data;
+      if (record->key == MyHashTableRec::IntegerWord(identifier)) return record->data;
       if (record->next < 0) return nullptr;
       record = overflow_->At(record->next);
     }

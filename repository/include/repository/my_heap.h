@@ -2,7 +2,9 @@
 // One growable byte block holding every stored value text of a model. A text is a record at a
 // byte offset: the kind byte 2, its UTF-16 code units, a zero code unit. Records are appended
 // and never freed one by one; offsets stay valid until the heap is destroyed.
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -25,6 +27,8 @@ class OXU_REP_API MyHeap {
   // The text of the record at the offset; nothing when the offset is outside the used bytes
   // or the byte there is not the kind byte of a text record.
   std::optional<WideString> Text(int32_t offset) const;
+  // The same, empty where Text has nothing.
+  WideString TextOrEmpty(int32_t offset) const;
   // The same text into a string the caller keeps, so that reading many values reuses its room:
   // false (and the string emptied) where Text has nothing.
   bool TextInto(int32_t offset, WideString& text) const;
@@ -40,7 +44,14 @@ class OXU_REP_API MyHeap {
   int32_t Used() const { return used_; }
 
  private:
-  std::unique_ptr<unsigned char[]> block_;
+  bool HoldsText(int32_t offset) const;
+  // Units of the text whose record is at the offset.
+  size_t TextLength(int32_t offset) const;
+
+  struct FreeBlock {
+    void operator()(unsigned char* block) const { std::free(block); }
+  };
+  std::unique_ptr<unsigned char[], FreeBlock> block_;
   int32_t initialCapacity_;
   int32_t capacity_;
   int32_t used_ = 0;

@@ -5,6 +5,7 @@
 //
 // Every object carries two lists, so a list is small: a few entries live inside the list itself
 // and only longer lists take a block of their own, identifiers first and values after them.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,7 +32,24 @@ class OXU_REP_API MyIdList {
   void Clear();
 
   // Index of the identifier or -1; with repeats, whichever equal entry the bisection meets.
-  int32_t IndexOf(int32_t identifier) const;
+  // Kept in line: every value read starts here.
+  int32_t IndexOf(int32_t identifier) const {
+    const int32_t* ids = IdData();
+    if (sortMode_ == kIdListUnsorted) {
+      const int32_t* found = std::find(ids, ids + count_, identifier);
+      return found == ids + count_ ? -1 : static_cast<int32_t>(found - ids);
+    }
+    if (count_ == 0 || identifier < ids[0] || identifier > ids[count_ - 1]) return -1;
+    const int32_t lastIndex = count_ - 1;
+    if (identifier == ids[0]) return 0;
+    if (identifier == ids[lastIndex]) return lastIndex;
+    for (int32_t lo = 0, hi = lastIndex; hi != lo + 1;) {
+      const int32_t mid = (lo + hi) / 2;
+      if (ids[mid] == identifier) return mid;
+      (identifier < ids[mid] ? hi : lo) = mid;
+    }
+    return -1;
+  }
   // 1 with the first and last index of the identifier's entries; -1 when the list is unsorted
   // or the identifier absent.
   int FindRange(int32_t identifier, int32_t* first, int32_t* last) const;
@@ -58,6 +76,9 @@ class OXU_REP_API MyIdList {
   int32_t Count() const { return count_; }
   bool HasValues() const { return hasValues_; }
   int32_t Id(int32_t index) const { return IdData()[index]; }
+  // The entries as arrays, for scans that read many of them: valid until the list changes.
+  const int32_t* IdData() const { return onBlock_ ? block_ + 1 : local_; }
+  const int32_t* ValueData() const { return IdData() + Capacity(); }
   int32_t Value(int32_t index) const { return ValueData()[index]; }
   void SetValue(int32_t index, int32_t value);
   // The identifiers and the values (none when the list has no values) as vectors. They are
@@ -80,9 +101,7 @@ class OXU_REP_API MyIdList {
 
   static constexpr int32_t LocalCapacity(bool withValues) { return withValues ? kLocalUnits / 2 : kLocalUnits; }
   int32_t Capacity() const { return onBlock_ ? block_[0] : LocalCapacity(hasValues_); }
-  const int32_t* IdData() const { return onBlock_ ? block_ + 1 : local_; }
   int32_t* IdData() { return onBlock_ ? block_ + 1 : local_; }
-  const int32_t* ValueData() const { return IdData() + Capacity(); }
   int32_t* ValueData() { return IdData() + Capacity(); }
   // Makes room for one more entry, with values when the list has them or `withValues` asks.
   void MakeRoom(bool withValues);

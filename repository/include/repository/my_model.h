@@ -9,6 +9,8 @@
 #include "platform/wide_string.h"
 #include "repository/export.h"
 #include "repository/my_entity.h"
+#include "repository/my_entity_directory.h"
+#include "repository/my_object.h"
 
 class MyChangeLog;
 class MyHashTable;
@@ -19,7 +21,6 @@ class MyIndex;
 class MyLinkType;
 class MyMemberNames;
 class MyObjType;
-class MyObject;
 class MyPropType;
 class MoIterator;
 
@@ -35,9 +36,17 @@ class OXU_REP_API MyModel {
   void InitData();
   void UnInitData();
 
-  MyEntity* GetEntityById(int8_t category, int32_t id) const;
+  // Most identifiers are found in the directory; the rest are asked of the entity table.
+  MyEntity* GetEntityById(int8_t category, int32_t id) const {
+    if (const uintptr_t* slot = directory_->SlotOf(id)) {
+      const uintptr_t filed = *slot;
+      if (filed == 0 || (category != myCat_None && MyEntityDirectory::CategoryIn(filed) != category)) return nullptr;
+      return MyEntityDirectory::EntityIn(filed);
+    }
+    return TableEntityById(category, id);
+  }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
-  MyObject* GetObjectById(char check, int32_t id) const;
+  MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }
   int32_t GetSideObjectType2Id(int32_t linkTypeId) const;
 
   int32_t GetNewIdentifier(int8_t category);
@@ -131,6 +140,10 @@ class OXU_REP_API MyModel {
   static constexpr size_t kRecentEntities = 1024;
   RecentEntity& RecentSlot(int32_t id) const { return recent_[static_cast<uint32_t>(id) % kRecentEntities]; }
   void ForgetRecent(int32_t id);
+  MyEntity* TableEntityById(int8_t category, int32_t id) const;
+  // Takes the registered entity's identifier out of the table, the directory and the recent
+  // entities.
+  void Unfile(int32_t id);
 
   void DestroyAllEntities();
   void AddToCategoryList(MyEntity* entity);
@@ -144,6 +157,7 @@ class OXU_REP_API MyModel {
   std::vector<MyLinkType*> linkTypes_;
   std::vector<MyView*> views_;
   std::unique_ptr<MyHashTable> entityTable_;
+  std::unique_ptr<MyEntityDirectory> directory_;
   mutable std::array<RecentEntity, kRecentEntities> recent_{};
   std::unique_ptr<MyIndex> nameIndex_;
   std::unique_ptr<MyMemberNames> memberNames_;

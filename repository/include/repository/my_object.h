@@ -89,8 +89,19 @@ class OXU_REP_API MyObject : public MyEntity {
   int RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const;
   void RemoveLinkEntries(bool storingDirectionOnly);
 
+  static constexpr int32_t kShortUnits = 11;
+  // The text of the short copy; it answers for the value whose heap offset is shortOffset_.
+  std::u16string_view ShortText() const;
+  // Copies the text just stored at the offset when it is short and nothing is copied yet.
+  void KeepShortText(int32_t offset, std::u16string_view text);
+
   // First, so that it takes the spare bytes at the end of the entity's own members.
   bool read_ = false;
+  // A copy of the first short value stored, so that reading it does not reach into the heap:
+  // heap texts never change, so the copy holds for as long as its offset is in the value list.
+  // The units after the text are zero.
+  char16_t shortText_[kShortUnits] = {};
+  int32_t shortOffset_ = -1;
   MyObjType* type_ = nullptr;
   MyIdList values_{kIdListSortedRepeated};
   MyIdList links_{kIdListSortedRepeated};
