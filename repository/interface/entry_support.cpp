@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
@@ -14,6 +13,7 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
+#include "repository/my_string_buffer.h"
 #include "repository/oxu_rep.h"
 
 void OxuIdList::Destroy() { delete this; }
@@ -75,43 +75,13 @@ std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
 
 WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
 
-namespace {
-
-template <typename Word>
-void CopyEnds(const char16_t* from, size_t count, char16_t* to) {
-  constexpr size_t kUnits = sizeof(Word) / sizeof(char16_t);
-  Word first;
-  Word last;
-  std::memcpy(&first, from, sizeof(Word));
-  std::memcpy(&last, from + count - kUnits, sizeof(Word));
-  std::memcpy(to, &first, sizeof(Word));
-  std::memcpy(to + count - kUnits, &last, sizeof(Word));
-}
-
-// Names and values asked on every step are short: up to eight units are copied as two words
-// that may overlap, without a call.
-void CopyUnits(std::u16string_view text, char16_t* to) {
-  const size_t count = text.size();
-  if (count > 8) {
-    std::copy(text.begin(), text.end(), to);
-  } else if (count >= 4) {
-    CopyEnds<uint64_t>(text.data(), count, to);
-  } else if (count >= 2) {
-    CopyEnds<uint32_t>(text.data(), count, to);
-  } else if (count == 1) {
-    to[0] = text[0];
-  }
-}
-
-}  // namespace
-
 // A variable that already holds a string of the text's length gets the text written into it:
 // the caller may no longer use the string it held, so handing the same block back as the new
 // string is the same to it, and callers asking again and again allocate nothing.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
   if (variable == nullptr) return nullptr;
   if (*variable != nullptr && SysStringLen(*variable) == text.size()) {
-    CopyUnits(text, *variable);
+    MyStringBuffer::CopyUnits(text.data(), text.size(), *variable);
     return variable;
   }
   SysFreeString(*variable);

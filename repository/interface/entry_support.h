@@ -12,10 +12,8 @@
 #include "repository/my_model.h"
 
 class MyLinkType;
-class MyModel;
 class MyNamedEntity;
 class MyObjType;
-class MyObject;
 class MyPackage;
 class MyPropType;
 class OxuIdList;

@@ -406,7 +406,7 @@ int32_t MyIdList::RemoveIdValue(int32_t identifier, int32_t value) {
 WideString MyIdList::ValueText(int32_t index) const {
   const MyHeap* heap = GetModelHeap();
   if (!heap || !hasValues_ || index < 0 || index >= count_) return {};
-  return heap->Text(ValueData()[index]).value_or(WideString());
+  return heap->TextOrEmpty(ValueData()[index]);
 }
 
 int StoreValueInList(MyIdList* list, int32_t identifier, std::u16string_view text) {

@@ -4,6 +4,7 @@
 #include "repository/messages.h"
 #include "repository/xml_reader.h"
 
+// NextXMLUnit(process, unit) lives in xml_usual_units.cpp, beside the read it keeps inline.
 MyTextUnitPtr NextXMLUnit(MyImportProcess& process) {
   MyTextUnitPtr unit = NewTextUnit();
   if (!NextXMLUnit(process, *unit)) return nullptr;

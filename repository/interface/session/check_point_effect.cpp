@@ -99,7 +99,7 @@ class Effect {
       switch (change.kind) {
         case MyChangeKind::ValueAdded:
         case MyChangeKind::ValueRemoved:
-          values.Count({change.object, change.type, model_.heap().Text(change.other).value_or(WideString())},
+          values.Count({change.object, change.type, model_.heap().TextOrEmpty(change.other)},
                        Adds(change.kind));
           break;
         case MyChangeKind::LinkAdded:
