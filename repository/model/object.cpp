@@ -326,22 +326,27 @@ int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
   return InRange(range, index) ? links_.Value(range.first + index) : 0;
 }
 
+// The side with fewer entries answers. The partner's side is read first: a partner that has no
+// entries of the inverse (a new partner, as when a file is read) answers alone.
 bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
   if (partner == nullptr) return true;
   const MyLinkType* inverse = linkType->InverseLinkType;
   if (IsShortSorted(links_) && (inverse == nullptr || IsShortSorted(partner->links_))) {
-    const Holding own = ScanHolding(links_, linkType->id(), partner->id());
+    Holding theirs;
     if (inverse != nullptr) {
-      const Holding theirs = ScanHolding(partner->links_, inverse->id(), id());
-      if (theirs.count < own.count) return theirs.holds;
+      theirs = ScanHolding(partner->links_, inverse->id(), id());
+      if (theirs.count == 0) return false;
     }
-    return own.holds;
+    const Holding own = ScanHolding(links_, linkType->id(), partner->id());
+    return inverse != nullptr && theirs.count < own.count ? theirs.holds : own.holds;
+  }
+  Range theirs;
+  if (inverse != nullptr) {
+    theirs = RangeOf(partner->links_, inverse->id());
+    if (theirs.count == 0) return false;
   }
   const Range own = RangeOf(links_, linkType->id());
-  if (inverse != nullptr) {
-    const Range theirs = RangeOf(partner->links_, inverse->id());
-    if (theirs.count < own.count) return HoldsValue(partner->links_, theirs, id());
-  }
+  if (inverse != nullptr && theirs.count < own.count) return HoldsValue(partner->links_, theirs, id());
   return HoldsValue(links_, own, partner->id());
 }
 

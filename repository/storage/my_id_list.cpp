@@ -347,6 +347,7 @@ int MyIdList::Add1(int32_t identifier, int32_t value) {
 }
 
 int32_t MyIdList::InsertIndexAmong(int32_t identifier, int32_t position) const {
+  if (AppendsAtEnd(identifier, position)) return count_;
   if (sortMode_ == kIdListSortedRepeated && identifier != 0 && count_ <= kLocalUnits) {
     return ShortInsertIndex(identifier, position);
   }
@@ -358,6 +359,15 @@ int32_t MyIdList::InsertIndexAmong(int32_t identifier, int32_t position) const {
   if (position == 0) return first;
   if (position > 0 && position <= last - first) return first + position;
   return last + 1;
+}
+
+// Entries often come in increasing order (a file's links, ids handed out in sequence): an
+// identifier past the last one, or the last one again with no position asked for, goes at the end
+// without a search.
+bool MyIdList::AppendsAtEnd(int32_t identifier, int32_t position) const {
+  if (sortMode_ == kIdListUnsorted || count_ == 0 || identifier == 0) return false;
+  const int32_t last = IdData()[count_ - 1];
+  return identifier > last || (identifier == last && position < 0 && sortMode_ == kIdListSortedRepeated);
 }
 
 // InsertIndexAmong for a short sorted list with repeats, in one pass over its entries; an absent

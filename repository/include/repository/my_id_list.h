@@ -94,6 +94,7 @@ class OXU_REP_API MyIdList {
 
   int32_t InsertIndexAmong(int32_t identifier, int32_t position) const;
   int32_t ShortInsertIndex(int32_t identifier, int32_t position) const;
+  bool AppendsAtEnd(int32_t identifier, int32_t position) const;
   // FindRange for a sorted list, reading the entries in order.
   int ScanRange(int32_t identifier, int32_t* first, int32_t* last) const;
   void InsertAt(int32_t index, int32_t identifier, const int32_t* value);
