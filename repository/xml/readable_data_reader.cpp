@@ -62,15 +62,14 @@ class ReadableDataReader {
     else
       object = ImportPartnerObject(r_.model, r_.process, id, type);
     if (!object) return repxml::ReportDamage(kWhere, unit);
+    r_.changes.MarkRead(*object);
     if (unit.kind == MyTextUnit::StartTag && !readObjectContent(*object)) return false;
     type->loaded = true;
-    r_.changes.MarkRead(*object);
     return true;
   }
 
   bool readObjectContent(MyObject& object) {
     PrepareInstanceList(&object);
-    r_.changes.MarkRead(object);
     MyTextUnit& unit = units_[1];
     for (;;) {
       if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
