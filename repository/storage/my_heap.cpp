@@ -90,8 +90,8 @@ std::optional<WideString> MyHeap::Text(int32_t offset) const {
 WideString MyHeap::TextOrEmpty(int32_t offset) const {
   // Made at its length in one step, and in the caller's place: a value read is mostly this
   // string's making.
-  WideString text(HoldsText(offset) ? TextLength(offset) : 0, u'\0');
-  if (!text.empty()) std::memcpy(text.data(), block_.get() + offset + 1, text.size() * kUnitBytes);
+  WideString text;
+  TextIn(offset, text);
   return text;
 }
 

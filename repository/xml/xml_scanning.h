@@ -26,10 +26,16 @@ inline constexpr std::array<bool, 128> kNameChars = [] {
 
 inline bool IsNameChar(char16_t c) { return c < kNameChars.size() && kNameChars[c]; }
 
-// Where the run of name characters from `from` ends.
+// Where the run of name characters from `at` ends.
+inline const char16_t* NameRunEnd(const char16_t* at, const char16_t* end) {
+  while (at < end && IsNameChar(*at)) ++at;
+  return at;
+}
+
+// The same as a position in the text.
 inline size_t NameRunEnd(std::u16string_view text, size_t from) {
-  while (from < text.size() && IsNameChar(text[from])) ++from;
-  return from;
+  const char16_t* const begin = text.data();
+  return static_cast<size_t>(NameRunEnd(begin + from, begin + text.size()) - begin);
 }
 
 // Where the run of ordinary characters from `at` ends: at the stop character, a "[" (which may

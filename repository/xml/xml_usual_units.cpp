@@ -11,12 +11,6 @@ namespace {
 
 using Chars = const char16_t*;
 
-// Where the run of name characters from `at` ends.
-Chars nameRunEnd(Chars at, Chars end) {
-  while (at < end && repxml::IsNameChar(*at)) ++at;
-  return at;
-}
-
 // Where the run of blanks (tabs, line feeds, carriage returns, spaces) from `at` ends.
 Chars blanksEnd(Chars at, Chars end) {
   constexpr uint64_t kBlanks = (uint64_t{1} << u'\t') | (uint64_t{1} << u'\n') | (uint64_t{1} << u'\r') | (uint64_t{1} << u' ');
@@ -41,7 +35,7 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars end) {
     if (*at != u' ') return at;
     const Chars nameStart = at + 1;
     if (nameStart < end && (*nameStart == u'/' || *nameStart == u'>')) return nameStart;
-    const Chars nameEnd = nameRunEnd(nameStart, end);
+    const Chars nameEnd = repxml::NameRunEnd(nameStart, end);
     if (nameEnd == nameStart || end - nameEnd < 2 || *nameEnd != u'=') return nullptr;
     const char16_t quote = nameEnd[1];
     if (quote != u'"' && quote != u'\'') return nullptr;
@@ -66,14 +60,14 @@ Chars readUsualAttributes(MyTextUnit& unit, Chars at, Chars end) {
   if (end - at < 2 || *at != u'<') return false;
   const Chars afterLess = at + 1;
   if (*afterLess == u'/') {
-    const Chars nameEnd = nameRunEnd(afterLess + 1, end);
+    const Chars nameEnd = repxml::NameRunEnd(afterLess + 1, end);
     if (nameEnd == end || *nameEnd != u'>') return false;
     unit.kind = MyTextUnit::EndTag;
     unit.name = between(afterLess + 1, nameEnd);
     moveTo(nameEnd + 1 - begin);
     return true;
   }
-  const Chars nameEnd = nameRunEnd(afterLess, end);
+  const Chars nameEnd = repxml::NameRunEnd(afterLess, end);
   if (nameEnd == afterLess || nameEnd == end) return false;
   unit.name = between(afterLess, nameEnd);
   const Chars tagEnd = readUsualAttributes(unit, nameEnd, end);
