@@ -1,8 +1,5 @@
 #include "interface/entry_support.h"
 
-#include <algorithm>
-#include <array>
-
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
 #include "platform/vcl.h"
