@@ -156,7 +156,7 @@ std::string typeName(int32_t typeID) {
 bool namesType(int32_t typeID) {
   KeptResult& name = KeptResult::forNames();
   GetTypeName(name.variable(), typeID);
-  return !name.text().empty();
+  return name.hasText();
 }
 
 bool holds(OxuIdList* list, int32_t id) {

@@ -45,6 +45,8 @@ class KeptResult {
   static KeptResult& forValues();
   BSTR* variable() { return &text_; }
   std::u16string_view text() const { return {text_ != nullptr ? text_ : u"", SysStringLen(text_)}; }
+  // The text is not empty; its length is asked only when it begins with a zero unit.
+  bool hasText() const { return text_ != nullptr && (text_[0] != 0 || SysStringLen(text_) != 0); }
 
  private:
   BSTR text_ = nullptr;

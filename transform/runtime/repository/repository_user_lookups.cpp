@@ -129,9 +129,32 @@ std::u16string_view keptValue(int32_t objID, int32_t attrID) {
 
 std::string getAttrValue(int32_t objID, int32_t attrID) { return ansi(keptValue(objID, attrID)); }
 
+namespace {
+
+// A value of at most nine decimal digits, a minus sign allowed in front, is read as StrToIntDef
+// reads it: it cannot overflow and has no blanks, base prefix or other sign. False for any
+// other text, which the general reading then takes.
+bool readPlainDecimal(std::u16string_view value, int32_t& number) {
+  const bool negative = !value.empty() && value.front() == u'-';
+  const std::u16string_view digits = value.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 9) return false;
+  int32_t magnitude = 0;
+  for (const char16_t c : digits) {
+    const auto digit = static_cast<uint32_t>(c - u'0');
+    if (digit > 9) return false;
+    magnitude = magnitude * 10 + static_cast<int32_t>(digit);
+  }
+  number = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 // An ASCII value reads the same after the trip through 8-bit text, so it is read in place.
 int32_t getAttrInt(int32_t objID, int32_t attrID) {
   const std::u16string_view value = keptValue(objID, attrID);
+  int32_t number = 0;
+  if (readPlainDecimal(value, number)) return number;
   if (isAscii(value)) return platform::StrToIntDef(value, 0);
   return platform::StrToIntDef(wide(ansi(value)), 0);
 }

@@ -55,7 +55,7 @@ int32_t T7_Var_2::getAttrIntById(int32_t attrID) const {
 
 int32_t T7_Var_2::getAttrID(const std::string& attrName) const {
   const int32_t classID = isUntyped ? RepositoryUser::getObjectTypeID(getCurrentObjID())
-                                    : RepositoryUser::getClassID(className);
+                                    : RepositoryUser::getClassIDOfWideName(wideClassName);
   return RepositoryUser::getAttrTypeID(classID, attrName);
 }
 

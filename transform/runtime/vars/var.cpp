@@ -1,6 +1,7 @@
 // The variable as a whole: construction, its current state, null and the session counter.
 #include <string>
 
+#include "repository/repository_calls.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
 
@@ -14,6 +15,7 @@ T7_Var_2::T7_Var_2(const std::string& declaredClass)
       uninitialized(declaredClass),
       currentState(&uninitialized),
       className(declaredClass),
+      wideClassName(repository_calls::wide(declaredClass)),
       isUntyped(false) {
   if (RepositoryUser::getClassID(declaredClass) == 0) T7_reportNoClass(declaredClass);
 }
@@ -31,6 +33,7 @@ T7_Var_2::T7_Var_2(const T7_Var_2& other)
       uninitialized(other.uninitialized),
       currentState(nullptr),
       className(other.className),
+      wideClassName(other.wideClassName),
       sessionStamp(other.sessionStamp),
       isUntyped(other.isUntyped) {
   currentState = stateOfKind(other.getVarKind());

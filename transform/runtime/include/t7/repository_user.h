@@ -25,6 +25,8 @@ enum BaseTypeCode : int32_t {
 
 // Lookups and metamodel questions.
 int32_t getClassID(const std::string& className);
+// The same look-up by a name already in the repository's wide form.
+inline int32_t getClassIDOfWideName(const std::u16string& className) { return GetObjectTypeIdByName(className.c_str()); }
 bool existsClass(const std::string& className);
 int32_t getAttrTypeID(int32_t classID, const std::string& attrName);
 bool hasAttr(const std::string& className, const std::string& attrName);

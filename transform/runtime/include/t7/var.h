@@ -204,6 +204,8 @@ class T7_Var_2 {
   UnInitialized uninitialized;
   T7_Var_2_State* currentState;
   std::string className;
+  // The declared class's name as the repository is asked it, converted once.
+  std::u16string wideClassName;
   int32_t sessionStamp = 0;
   bool isUntyped;
 };

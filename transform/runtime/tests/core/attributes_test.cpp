@@ -60,6 +60,42 @@ TEST_F(Attributes, IntegerReadOfAnEmptyOrNonNumericTextIsZero) {
   }
 }
 
+// Plain decimal texts are read on a short road of their own; both roads must agree at its
+// edges: length, sign, leading zeros, overflow and texts that only look numeric.
+TEST_F(Attributes, IntegerReadAgreesWithTheGeneralReadingAtTheEdgesOfPlainDecimals) {
+  const struct {
+    const char16_t* text;
+    int32_t value;
+  } cases[] = {{u"0", 0},
+               {u"-0", 0},
+               {u"000000012", 12},
+               {u"999999999", 999999999},
+               {u"-999999999", -999999999},
+               {u"1234567890", 1234567890},
+               {u"2147483647", 2147483647},
+               {u"2147483648", 0},
+               {u"-2147483648", INT32_MIN},
+               {u"-2147483649", 0},
+               {u"0000000000007", 7},
+               {u"-", 0},
+               {u"--5", 0},
+               {u"+5", 5},
+               {u" 5", 5},
+               {u"5 ", 0},
+               {u"5-", 0},
+               {u"12a", 0},
+               {u"1/", 0},
+               {u"1:", 0},
+               {u"$1F", 31},
+               {u"0x1F", 31},
+               {u"1e3", 0},
+               {u"\uff11", 0}};
+  for (const auto& test : cases) {
+    store(attrName, test.text);
+    EXPECT_EQ(item.getAttrInt("name"), test.value) << platform::toUtf8(test.text);
+  }
+}
+
 TEST_F(Attributes, WritingAnUnknownAttributeShowsBothTexts) {
   const size_t mark = traceText().size();
   ui().answerMessage(platform::ButtonOk);
