@@ -46,7 +46,7 @@ void MyLinkedPartnersList::clear() {
   size_ = 0;
 }
 
-void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
+inline void MyLinkedPartnersList::fill(int32_t linkTypeID, int32_t objID) {
   const int32_t count = RepositoryUser::getLinkedObjectCount(objID, linkTypeID);
   clear();
   if (count <= 0) return;

@@ -6,16 +6,6 @@
 
 namespace t7 {
 
-const T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::getObjects(int32_t classID) { return currentList(classID); }
-
-T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::currentList(int32_t classID) {
-  if (!RepositoryUser::isClass(classID)) return nullptr;
-  if (lastEntry_ == nullptr || lastClassID_ != classID || lastEntry_->sessionStamp < T7_Var_2::currentSession()) {
-    return reloadedList(classID);
-  }
-  return &lastEntry_->objects;
-}
-
 T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::reloadedList(int32_t classID) {
   const int32_t session = T7_Var_2::currentSession();
   bool inserted = false;
@@ -37,13 +27,6 @@ T7_ObjectIDListS::ObjectIDList* T7_ObjectIDListS::reloadedList(int32_t classID) 
 int32_t T7_ObjectIDListS::getObjCount(int32_t classID) {
   const ObjectIDList* objects = getObjects(classID);
   return objects == nullptr ? -1 : static_cast<int32_t>(objects->size());
-}
-
-int32_t T7_ObjectIDListS::getObjID(int32_t classID, uint32_t index) {
-  const ObjectIDList* objects = getObjects(classID);
-  if (objects == nullptr) return -1;
-  // A position of an older session may lie past a list reloaded shorter: no object there.
-  return index < objects->size() ? (*objects)[index] : 0;
 }
 
 int32_t T7_ObjectIDListS::createObject(int32_t classID) {

@@ -148,15 +148,19 @@ bool readPlainDecimal(std::u16string_view value, int32_t& number) {
   return true;
 }
 
+// Any other value, as StrToIntDef reads its 8-bit text. An ASCII value reads the same after
+// the trip through 8-bit text, so it is read in place.
+[[gnu::noinline]] int32_t readGeneral(std::u16string_view value) {
+  if (isAscii(value)) return platform::StrToIntDef(value, 0);
+  return platform::StrToIntDef(wide(ansi(value)), 0);
+}
+
 }  // namespace
 
-// An ASCII value reads the same after the trip through 8-bit text, so it is read in place.
 int32_t getAttrInt(int32_t objID, int32_t attrID) {
   const std::u16string_view value = keptValue(objID, attrID);
   int32_t number = 0;
-  if (readPlainDecimal(value, number)) return number;
-  if (isAscii(value)) return platform::StrToIntDef(value, 0);
-  return platform::StrToIntDef(wide(ansi(value)), 0);
+  return readPlainDecimal(value, number) ? number : readGeneral(value);
 }
 
 int32_t getPackageID(const std::string& qualifiedName) { return GetPackageIdByName(wide(qualifiedName).c_str()); }

@@ -2,6 +2,8 @@
 // booleans "true"/"false", integers in decimal, reals in the general float form.
 #include "platform/codepage.h"
 #include "platform/vcl.h"
+#include "repository/oxu_rep.h"
+#include "repository/repository_calls.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr const char* kBadAttribute = "Bad Attribute ID 0.";
 constexpr const char* kBadAttributeOnWrite = "Bad Attribute ID 0";
+
+// Kept out of the reads, which then stay small enough to be inlined.
+[[gnu::noinline, gnu::cold]] void reportBadAttribute() { T7_reportError(std::string(kBadAttribute)); }
 
 }  // namespace
 
@@ -53,10 +58,12 @@ int32_t T7_Var_2::getAttrIntById(int32_t attrID) const {
   return RepositoryUser::getAttrInt(objectToRead(attrID), attrID);
 }
 
+int32_t T7_Var_2::getAttrInt(const std::string& attrName) const { return getAttrIntById(getAttrID(attrName)); }
+
 int32_t T7_Var_2::getAttrID(const std::string& attrName) const {
   const int32_t classID = isUntyped ? RepositoryUser::getObjectTypeID(getCurrentObjID())
                                     : RepositoryUser::getClassIDOfWideName(wideClassName);
-  return RepositoryUser::getAttrTypeID(classID, attrName);
+  return GetPropertyTypeIdByName(classID, repository_calls::wideName(attrName));
 }
 
 std::string T7_Var_2::getAttrByObjType(const std::string& attrName) const {
@@ -72,14 +79,12 @@ int32_t T7_Var_2::reportedAttrOfObjectClass(const std::string& attrName) const {
 
 int32_t T7_Var_2::objectToRead(int32_t attrID) const {
   const int32_t objID = requiredObjectID();
-  if (attrID == 0) T7_reportError(std::string(kBadAttribute));
+  if (attrID == 0) reportBadAttribute();
   return objID;
 }
 
 // Reading or writing through a null variable ends the transformation call.
-int32_t T7_Var_2::requiredObjectID() const {
-  const int32_t objID = getCurrentObjID();
-  if (objID != badObjID) return objID;
+void T7_Var_2::reportNoObject() {
   T7_reportError(std::string(kUnexistingObjectMessage) + kExitLine);
   T7_raiseVarException();
 }

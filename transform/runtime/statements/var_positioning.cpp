@@ -16,17 +16,12 @@ bool T7_Var_2::setFirstToRoot(const std::string& requestedClass) {
 bool T7_Var_2::setFirstByRelation(const T7_Var_2& other, const std::string& role) {
   const int32_t sourceID = other.getCurrentObjID();
   stamp();
-  setCurrentState(ReferenceByRelationKind);
+  currentState = &relation;
   if (sourceID == badObjID) {
     setNull();
     return false;
   }
-  return currentState->setFirstByRelationToObj(sourceID, role);
-}
-
-bool T7_Var_2::next() {
-  if (isStale()) setCurrentState(UnInitializedKind);
-  return currentState->next();
+  return relation.setFirstByRelationToObj(sourceID, role);
 }
 
 void T7_Var_2::assign(const T7_Var_2& other) {

@@ -58,8 +58,6 @@ int32_t T7_Var_2::getVarKind() const {
 
 bool T7_Var_2::isNull() const { return isStale() || currentState->isNull(); }
 
-int32_t T7_Var_2::getCurrentObjID() const { return isStale() ? badObjID : currentState->existingObjID(); }
-
 void T7_Var_2::setNull() {
   if (isStale()) {
     setCurrentState(UnInitializedKind);

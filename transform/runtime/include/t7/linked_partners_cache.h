@@ -26,7 +26,8 @@ class LinkedPartnersIDListS {
     // The lowest index holding the id that is not skipped; -1 when there is none.
     int32_t findPartner(int32_t partnerID) const;
     void clear();
-    void fill(int32_t linkTypeID, int32_t objID);
+    // Loads the list, which a walk does on every step: inline in the cache's look-up.
+    inline void fill(int32_t linkTypeID, int32_t objID);
 
     int32_t size() const { return size_; }
     int32_t idAt(int32_t index) const { return std::abs(ids()[index]); }

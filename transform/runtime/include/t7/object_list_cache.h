@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "t7/large_blocks.h"
+#include "t7/repository_user.h"
+#include "t7/var.h"
 
 namespace t7 {
 
@@ -18,12 +20,18 @@ class T7_ObjectIDListS {
 
   static T7_ObjectIDListS& instance();
 
-  // The class's list, brought up to date; none when the id names no type.
-  const ObjectIDList* getObjects(int32_t classID);
+  // The class's list, brought up to date; none when the id names no type. Asked twice on every
+  // step of a class walk, so inline.
+  const ObjectIDList* getObjects(int32_t classID) { return currentList(classID); }
   // -1 when the id names no type.
   int32_t getObjCount(int32_t classID);
   // -1 when the id names no type; 0 for an index past the list.
-  int32_t getObjID(int32_t classID, uint32_t index);
+  int32_t getObjID(int32_t classID, uint32_t index) {
+    const ObjectIDList* objects = getObjects(classID);
+    if (objects == nullptr) return -1;
+    // A position of an older session may lie past a list reloaded shorter: no object there.
+    return index < objects->size() ? (*objects)[index] : 0;
+  }
   // The new object, listed last; 0 when the repository refused (the list is then unchanged).
   int32_t createObject(int32_t classID);
 
@@ -33,7 +41,13 @@ class T7_ObjectIDListS {
     int32_t sessionStamp = 0;
   };
 
-  ObjectIDList* currentList(int32_t classID);
+  ObjectIDList* currentList(int32_t classID) {
+    if (!RepositoryUser::isClass(classID)) return nullptr;
+    if (lastEntry_ == nullptr || lastClassID_ != classID || lastEntry_->sessionStamp < T7_Var_2::currentSession()) {
+      return reloadedList(classID);
+    }
+    return &lastEntry_->objects;
+  }
   // The class's entry made or found, and loaded when new or of an older session; kept out of
   // the look-up above, which a walk makes twice on every step.
   [[gnu::noinline]] ObjectIDList* reloadedList(int32_t classID);

@@ -53,7 +53,7 @@ class T7_Var_2 {
   };
 
   // Walks the objects of a class and its subclasses, class list after class list.
-  class DirectReferenceToRoot : public T7_Var_2_State {
+  class DirectReferenceToRoot final : public T7_Var_2_State {
    public:
     DirectReferenceToRoot(std::string declaredClass, bool untyped)
         : T7_Var_2_State(std::move(declaredClass)), isUntyped(untyped) {}
@@ -91,7 +91,7 @@ class T7_Var_2 {
   };
 
   // Walks the partners of one object along one link type, in the partners cache's list.
-  class ReferenceByRelation : public T7_Var_2_State {
+  class ReferenceByRelation final : public T7_Var_2_State {
    public:
     using T7_Var_2_State::T7_Var_2_State;
     ReferenceByRelation(const ReferenceByRelation&) = default;
@@ -133,7 +133,8 @@ class T7_Var_2 {
   void setCurrentState(int32_t newKind);
   int32_t getVarKind() const;
   bool isNull() const;
-  int32_t getCurrentObjID() const;
+  // Asked several times on every step of a walk, so inline.
+  int32_t getCurrentObjID() const { return isStale() ? badObjID : currentState->existingObjID(); }
   int32_t getCurrObjInd() const { return direct.currentObjectIndex(); }
   bool isPositionValid() const { return currentState->isPositionValid(); }
   void setNull();
@@ -148,7 +149,10 @@ class T7_Var_2 {
   // Positioning.
   bool setFirstToRoot(const std::string& requestedClass);
   bool setFirstByRelation(const T7_Var_2& other, const std::string& role);
-  bool next();
+  bool next() {
+    if (isStale()) setCurrentState(UnInitializedKind);
+    return currentState->next();
+  }
   void assign(const T7_Var_2& other);
 
   // Tests.
@@ -177,7 +181,7 @@ class T7_Var_2 {
   int32_t getAttrIntById(int32_t attrID) const;
   std::string getAttrString(const std::string& attrName) const { return getAttrStringById(getAttrID(attrName)); }
   bool getAttrBool(const std::string& attrName) const { return getAttrBoolById(getAttrID(attrName)); }
-  int32_t getAttrInt(const std::string& attrName) const { return getAttrIntById(getAttrID(attrName)); }
+  int32_t getAttrInt(const std::string& attrName) const;
   int32_t getAttrID(const std::string& attrName) const;
   std::string getAttrByObjType(const std::string& attrName) const;
 
@@ -193,7 +197,12 @@ class T7_Var_2 {
   // The attribute of that name on the class of the current object, reported when unknown.
   int32_t reportedAttrOfObjectClass(const std::string& attrName) const;
   // The current object; none ends the transformation call after reporting it.
-  int32_t requiredObjectID() const;
+  int32_t requiredObjectID() const {
+    const int32_t objID = getCurrentObjID();
+    if (objID == badObjID) reportNoObject();
+    return objID;
+  }
+  [[noreturn]] static void reportNoObject();
   // requiredObjectID for reading the attribute; an attribute id 0 is reported first.
   int32_t objectToRead(int32_t attrID) const;
 
