@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "platform/bstr.h"
 #include "platform/codepage.h"
 #include "repository/oxu_rep.h"
+#include "t7/kept_wide_name.h"
 
 namespace t7::repository_calls {
 
@@ -49,7 +49,7 @@ class KeptNames {
   const char16_t* wide(const std::string& text) {
     if (lastFound_ < kKept) {
       const size_t predicted = kept_[lastFound_].askedNext;
-      if (same(kept_[predicted].name, text)) {
+      if (sameName(kept_[predicted].name, text)) {
         lastFound_ = predicted;
         return kept_[predicted].converted.c_str();
       }
@@ -61,7 +61,7 @@ class KeptNames {
   // Kept out of the look-up above, which then needs no registers saved.
   [[gnu::noinline]] const char16_t* wideAfresh(const std::string& text) {
     for (size_t index = 0; index < kKept; ++index) {
-      if (same(kept_[index].name, text)) return found(index);
+      if (sameName(kept_[index].name, text)) return found(index);
     }
     const size_t index = oldest_;
     oldest_ = (oldest_ + 1) % kKept;
@@ -89,38 +89,6 @@ class KeptNames {
   };
   static constexpr size_t kKept = 4;
 
-  template <typename Word>
-  static Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof(Word));
-    return word;
-  }
-
-  // Names are short: compared a word at a time, the last word overlapping the one before.
-  template <typename Word>
-  static bool sameEnds(const char* a, const char* b, size_t size) {
-    const size_t last = size - sizeof(Word);
-    return load<Word>(a) == load<Word>(b) && load<Word>(a + last) == load<Word>(b + last);
-  }
-
-  static bool same(const std::string& known, const std::string& text) {
-    const size_t size = text.size();
-    if (known.size() != size || size == 0) return false;
-    const char* a = known.data();
-    const char* b = text.data();
-    if (size >= 8) {
-      for (size_t done = 8; done < size; done += 8) {
-        if (load<uint64_t>(a + done - 8) != load<uint64_t>(b + done - 8)) return false;
-      }
-      return load<uint64_t>(a + size - 8) == load<uint64_t>(b + size - 8);
-    }
-    if (size >= 4) return sameEnds<uint32_t>(a, b, size);
-    for (size_t index = 0; index < size; ++index) {
-      if (a[index] != b[index]) return false;
-    }
-    return true;
-  }
-
   std::array<Kept, kKept> kept_;
   size_t oldest_ = 0;
   size_t lastFound_ = kKept;  // none
@@ -134,6 +102,22 @@ KeptResult keptValues;
 }  // namespace
 
 const char16_t* wideName(const std::string& text) { return keptNames.wide(text); }
+
+}  // namespace t7::repository_calls
+
+namespace t7 {
+
+const char16_t* KeptWideName::missed(const std::string& name) {
+  if (!name_.empty() && ++misses_ < 2) return repository_calls::wideName(name);
+  misses_ = 0;
+  wide_ = repository_calls::wide(name);
+  name_ = name;
+  return wide_.c_str();
+}
+
+}  // namespace t7
+
+namespace t7::repository_calls {
 
 KeptResult& KeptResult::forNames() { return keptTypeNames; }
 

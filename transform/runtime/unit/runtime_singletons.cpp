@@ -29,9 +29,12 @@ T& created(std::unique_ptr<T>& slot) {
 
 }  // namespace
 
-T7_ObjectIDListS& T7_ObjectIDListS::instance() { return created(gSingletons.objectLists); }
+constinit T7_ObjectIDListS* T7_ObjectIDListS::made = nullptr;
+constinit LinkedPartnersIDListS* LinkedPartnersIDListS::made = nullptr;
 
-LinkedPartnersIDListS& LinkedPartnersIDListS::instance() { return created(gSingletons.partners); }
+T7_ObjectIDListS& T7_ObjectIDListS::make() { return *(made = &created(gSingletons.objectLists)); }
+
+LinkedPartnersIDListS& LinkedPartnersIDListS::make() { return *(made = &created(gSingletons.partners)); }
 
 Links& Links::instance() { return created(gSingletons.links); }
 

@@ -54,22 +54,24 @@ bool DirectReferenceToRoot::next() {
   return false;
 }
 
+inline int32_t DirectReferenceToRoot::objIDAtPosition() const {
+  const int32_t classID = classAtPosition();
+  if (classID == 0 || currObjInd < 0) return badObjID;
+  return objectLists().getObjID(classID, static_cast<uint32_t>(currObjInd));
+}
+
 bool DirectReferenceToRoot::isNull() const { return existingObjID() == badObjID; }
 
 int32_t DirectReferenceToRoot::existingObjID() const {
   if (atEnd) return badObjID;
   // None when the position lies outside the walk, -1 when its class is gone.
-  const int32_t objID = getObjIDAtPosition();
+  const int32_t objID = objIDAtPosition();
   return objID > 0 && RepositoryUser::objectExists(objID) ? objID : badObjID;
 }
 
 bool DirectReferenceToRoot::isPositionValid() const { return !atEnd && subClassPos != badInd && currObjInd != badInd; }
 
-int32_t DirectReferenceToRoot::getObjIDAtPosition() const {
-  const int32_t classID = classAtPosition();
-  if (classID == 0 || currObjInd < 0) return badObjID;
-  return objectLists().getObjID(classID, static_cast<uint32_t>(currObjInd));
-}
+int32_t DirectReferenceToRoot::getObjIDAtPosition() const { return objIDAtPosition(); }
 
 int32_t DirectReferenceToRoot::classAtPosition() const {
   if (!subClassesIDs || subClassPos < 0 || static_cast<size_t>(subClassPos) >= subClassesIDs->size()) return 0;

@@ -2,7 +2,6 @@
 // partners cache holds for them. Skipped elements and partners whose link is gone are passed
 // over; the list may grow while the walk goes on.
 #include "repository/oxu_rep.h"
-#include "repository/repository_calls.h"
 #include "t7/links.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
@@ -23,7 +22,7 @@ bool ReferenceByRelation::setFirstByRelation(const T7_Var_2& variable, const std
 bool ReferenceByRelation::setFirstByRelationToObj(int32_t objID, const std::string& role) {
   sourceObjID = objID;
   const int32_t classID = RepositoryUser::getObjectTypeID(objID);
-  linkTypeID = GetLinkTypeIdByName(classID, repository_calls::wideName(role));
+  linkTypeID = GetLinkTypeIdByName(classID, keptRole.wide(role));
   if (linkTypeID <= 0) {
     T7_reportNoAssoc(RepositoryUser::getTypeName(classID), role);
     reset();

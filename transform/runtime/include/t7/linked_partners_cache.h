@@ -56,7 +56,8 @@ class LinkedPartnersIDListS {
     };
   };
 
-  static LinkedPartnersIDListS& instance();
+  // Asked on every step of a walk: once made, the cache is found inline.
+  static LinkedPartnersIDListS& instance() { return made != nullptr ? *made : make(); }
 
   // The pair's list, loaded or reloaded when needed; none when the object does not exist, the
   // id names no type or the link type does not belong to the object's class.
@@ -79,6 +80,10 @@ class LinkedPartnersIDListS {
   MyLinkedPartnersList* listOfThisSession(int32_t linkTypeID, int32_t objID) const;
   // Makes the link type's table the last one found, creating it when missing.
   [[gnu::noinline]] void tableOf(int32_t linkTypeID);
+  static LinkedPartnersIDListS& make();
+
+  // The library's cache while it lives; owned with the runtime's other services.
+  static LinkedPartnersIDListS* made;
 
   std::map<int32_t, std::unique_ptr<PartnersByObject>> byLinkType_;
   // A walk asks for the same link type on every step; tables are never removed, so the last

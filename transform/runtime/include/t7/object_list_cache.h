@@ -18,7 +18,8 @@ class T7_ObjectIDListS {
   // A class may have a million objects: their list is read into large pages.
   using ObjectIDList = std::vector<int32_t, LargeBlockAllocator<int32_t>>;
 
-  static T7_ObjectIDListS& instance();
+  // Asked on every step of a walk: once made, the cache is found inline.
+  static T7_ObjectIDListS& instance() { return made != nullptr ? *made : make(); }
 
   // The class's list, brought up to date; none when the id names no type. Asked twice on every
   // step of a class walk, so inline.
@@ -52,6 +53,10 @@ class T7_ObjectIDListS {
   // the look-up above, which a walk makes twice on every step.
   [[gnu::noinline]] ObjectIDList* reloadedList(int32_t classID);
   static void fillObjects(int32_t classID, ObjectIDList& objects);
+  static T7_ObjectIDListS& make();
+
+  // The library's cache while it lives; owned with the runtime's other services.
+  static T7_ObjectIDListS* made;
 
   std::map<int32_t, Entry> entries_;
   // A walk asks for the same class on every step; entries are never removed, so the last

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "t7/kept_wide_name.h"
 #include "t7/linked_partners_cache.h"
 #include "t7/runtime_errors.h"
 
@@ -79,6 +80,8 @@ class T7_Var_2 {
     int32_t indexOfClass(int32_t classID) const;
     // The class of subClassesIDs at subClassPos; none when the position lies outside.
     int32_t classAtPosition() const;
+    // getObjIDAtPosition, inline in the walk's own questions.
+    inline int32_t objIDAtPosition() const;
     void positionAt(int32_t classIndex, int32_t objectIndex);
     bool positionAsClassWalk(const T7_Var_2& rhs);
     bool positionOnObject(int32_t objID);
@@ -114,6 +117,7 @@ class T7_Var_2 {
     LinkedPartnersIDListS::MyLinkedPartnersList* partnersOf(int32_t classID, int32_t objID) const;
 
     int32_t currPos = badInd;
+    KeptWideName keptRole;
     LinkedPartnersIDListS::MyLinkedPartnersList* currPartnersList = nullptr;
     int32_t sourceObjID = badObjID;
     int32_t linkTypeID = badObjID;
@@ -215,6 +219,8 @@ class T7_Var_2 {
   std::string className;
   // The declared class's name as the repository is asked it, converted once.
   std::u16string wideClassName;
+  // The attribute read last.
+  mutable KeptWideName readAttrName;
   int32_t sessionStamp = 0;
   bool isUntyped;
 };

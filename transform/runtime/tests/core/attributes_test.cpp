@@ -96,6 +96,21 @@ TEST_F(Attributes, IntegerReadAgreesWithTheGeneralReadingAtTheEdgesOfPlainDecima
   }
 }
 
+// A variable keeps the attribute it read last; attributes read by turns or changed still read
+// their own values.
+TEST_F(Attributes, AttributesReadByTurnsReadTheirOwnValues) {
+  store(attrName, u"12");
+  store(attrCount, u"34");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(item.getAttrInt("name"), 12);
+    EXPECT_EQ(item.getAttrInt("count"), 34);
+  }
+  EXPECT_EQ(item.getAttrInt("count"), 34);
+  EXPECT_EQ(item.getAttrInt("name"), 12);
+  EXPECT_EQ(item.getAttrString("name"), "12");
+  EXPECT_EQ(item.getAttrString("count"), "34");
+}
+
 TEST_F(Attributes, WritingAnUnknownAttributeShowsBothTexts) {
   const size_t mark = traceText().size();
   ui().answerMessage(platform::ButtonOk);

@@ -52,6 +52,22 @@ TEST_F(RelationWalk, UnknownRoleIsReportedAndResetsTheWalk) {
   EXPECT_FALSE(cursor.next());
 }
 
+// A cursor keeps the role it follows; roles asked by turns or changed still follow their own
+// links.
+TEST_F(RelationWalk, RolesAskedByTurnsFollowTheirOwnLinks) {
+  const int32_t piece = newObject(classC);
+  link(part, source, piece);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(cursor.setFirstByRelation(from, "part"));
+    EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{piece}));
+    ASSERT_TRUE(cursor.setFirstByRelation(from, "partner"));
+    EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{partners[0], partners[1], partners[2]}));
+  }
+  ASSERT_TRUE(cursor.setFirstByRelation(from, "part"));
+  ASSERT_TRUE(cursor.setFirstByRelation(from, "part"));
+  EXPECT_EQ(rest(cursor, true), (std::vector<int32_t>{piece}));
+}
+
 TEST_F(RelationWalk, DeletedLinksAndPartnersArePassedOver) {
   ASSERT_EQ(DeleteLink(partner, source, partners[1]), 1);
   ASSERT_EQ(DeleteObjectHard(partners[2]), 1);
