@@ -97,7 +97,6 @@ class KeptNames {
 
 KeptNames keptNames;
 KeptResult keptTypeNames;
-KeptResult keptValues;
 
 }  // namespace
 
@@ -119,10 +118,6 @@ const char16_t* KeptWideName::missed(const std::string& name) {
 
 namespace t7::repository_calls {
 
-KeptResult& KeptResult::forNames() { return keptTypeNames; }
-
-KeptResult& KeptResult::forValues() { return keptValues; }
-
 std::string ansi(const platform::BstrHolder& text) {
   return ansi(std::u16string_view(text.get(), SysStringLen(text.get())));
 }
@@ -138,9 +133,8 @@ std::string typeName(int32_t typeID) {
 }
 
 bool namesType(int32_t typeID) {
-  KeptResult& name = KeptResult::forNames();
-  GetTypeName(name.variable(), typeID);
-  return name.hasText();
+  GetTypeName(keptTypeNames.variable(), typeID);
+  return keptTypeNames.hasText();
 }
 
 bool holds(OxuIdList* list, int32_t id) {

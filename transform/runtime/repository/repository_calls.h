@@ -32,8 +32,9 @@ std::string ansi(const platform::BstrHolder& text);
 
 // A result variable for questions asked on every step of a walk: the repository writes an
 // answer of the length the variable holds into it in place, so asking again allocates nothing.
-// One for type names and one for values, whose lengths differ; a text is valid until the next
-// question of its kind. The repository is used from one thread only.
+// Type names and values, whose lengths differ, each have one beside the code that asks them; a
+// text is valid until the next question of its kind. The repository is used from one thread
+// only.
 class KeptResult {
  public:
   KeptResult() = default;
@@ -41,8 +42,6 @@ class KeptResult {
   KeptResult& operator=(const KeptResult&) = delete;
   ~KeptResult() { SysFreeString(text_); }
 
-  static KeptResult& forNames();
-  static KeptResult& forValues();
   BSTR* variable() { return &text_; }
   std::u16string_view text() const { return {text_ != nullptr ? text_ : u"", SysStringLen(text_)}; }
   // The text is not empty; its length is asked only when it begins with a zero unit.

@@ -118,11 +118,12 @@ bool isLinkTypeOfClass(int32_t linkTypeID, int32_t classID) {
 
 namespace {
 
+KeptResult keptValues;
+
 // Valid until the next value is read.
 std::u16string_view keptValue(int32_t objID, int32_t attrID) {
-  KeptResult& value = KeptResult::forValues();
-  GetPropertyValue(value.variable(), objID, attrID);
-  return value.text();
+  GetPropertyValue(keptValues.variable(), objID, attrID);
+  return keptValues.text();
 }
 
 }  // namespace

@@ -13,17 +13,6 @@ bool T7_Var_2::setFirstToRoot(const std::string& requestedClass) {
   return currentState->setFirstToRoot(requestedClass);
 }
 
-bool T7_Var_2::setFirstByRelation(const T7_Var_2& other, const std::string& role) {
-  const int32_t sourceID = other.getCurrentObjID();
-  stamp();
-  currentState = &relation;
-  if (sourceID == badObjID) {
-    setNull();
-    return false;
-  }
-  return relation.setFirstByRelationToObj(sourceID, role);
-}
-
 void T7_Var_2::assign(const T7_Var_2& other) {
   stamp();
   if (getVarKind() == UnInitializedKind) setFirstToRoot(className);

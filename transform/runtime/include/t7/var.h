@@ -152,7 +152,17 @@ class T7_Var_2 {
 
   // Positioning.
   bool setFirstToRoot(const std::string& requestedClass);
-  bool setFirstByRelation(const T7_Var_2& other, const std::string& role);
+  // Made on every step of a relation walk, so inline.
+  bool setFirstByRelation(const T7_Var_2& other, const std::string& role) {
+    const int32_t sourceID = other.getCurrentObjID();
+    stamp();
+    currentState = &relation;
+    if (sourceID == badObjID) {
+      setNull();
+      return false;
+    }
+    return relation.setFirstByRelationToObj(sourceID, role);
+  }
   bool next() {
     if (isStale()) setCurrentState(UnInitializedKind);
     return currentState->next();
