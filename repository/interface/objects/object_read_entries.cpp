@@ -114,9 +114,10 @@ int32_t GetObjectIdByIndex(int32_t objectTypeId, int32_t index) {
   });
 }
 
+// A transformation tests the link it follows on every step.
 int32_t AlreadyConnected(int32_t linkTypeId, int32_t objectId1, int32_t objectId2) {
   return Guarded("AlreadyConnected", 0, [&] {
-    const MyLinkType* linkType = LinkTypeOf(linkTypeId);
+    const MyLinkType* linkType = TypeOf<MyLinkType>(myCat_LinkType, linkTypeId);
     const MyObject* object1 = ObjectOf(objectId1);
     const MyObject* object2 = ObjectOf(objectId2);
     if (linkType == nullptr || object1 == nullptr || object2 == nullptr) return 0;
