@@ -323,18 +323,14 @@ int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
 
 // The side with fewer entries answers. The partner's side is read first: a partner that has no
 // entries of the inverse (a new partner, as when a file is read) answers alone.
-// Walks test links by the million between objects with a few links each: both lists are then
-// read in place here, without registers to save; any other pair is left to the general test.
+// Most objects have a few links: both lists are then read in place, any other pair is left to
+// the general test.
 bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
   if (partner == nullptr) return true;
   const MyLinkType* inverse = linkType->InverseLinkType;
-  MyIdList::Holding theirs, own;
-  if (inverse == nullptr || !partner->links_.HoldingInPlace(inverse->id(), id(), theirs)) {
-    return ConnectedInGeneral(linkType, partner);
-  }
-  if (theirs.entries == 0) return false;
-  if (!links_.HoldingInPlace(linkType->id(), partner->id(), own)) return ConnectedInGeneral(linkType, partner);
-  return theirs.entries < own.entries ? theirs.holds : own.holds;
+  bool connected = false;
+  if (inverse != nullptr && ConnectedInPlace(linkType->id(), inverse->id(), *partner, connected)) return connected;
+  return ConnectedInGeneral(linkType, partner);
 }
 
 bool MyObject::ConnectedInGeneral(const MyLinkType* linkType, const MyObject* partner) const {

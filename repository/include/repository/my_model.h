@@ -45,6 +45,13 @@ class OXU_REP_API MyModel {
     }
     return TableEntityById(category, id);
   }
+  // The object the directory holds under the id; none for another entity, an unused id and an
+  // id whose range the directory leaves to the entity table. For tests that then ask again.
+  MyObject* FiledObject(int32_t id) const {
+    const uintptr_t* slot = directory_->SlotOf(id);
+    if (slot == nullptr || MyEntityDirectory::CategoryIn(*slot) != myCat_Object) return nullptr;
+    return static_cast<MyObject*>(MyEntityDirectory::EntityIn(*slot));
+  }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
   MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }
   int32_t GetSideObjectType2Id(int32_t linkTypeId) const;

@@ -215,7 +215,7 @@ BSTR* GetTypeName(BSTR* result, int32_t id) {
   return Guarded("GetTypeName", result, [&] {
     const MyNamedEntity* type = TypeOrObjectType(id);
     if (type == nullptr) return AssignResult(result, {});
-    return WithFullName(*type, [&](std::u16string_view fullName) { return AssignResult(result, fullName); });
+    return WithFullName(*type, [&](std::u16string_view fullName) { return AssignSameLength(result, fullName); });
   });
 }
 
