@@ -10,7 +10,6 @@
 #include "platform/bstr.h"
 #include "platform/wide_string.h"
 #include "repository/my_model.h"
-#include "repository/my_string_buffer.h"
 
 class MyLinkType;
 class MyNamedEntity;
@@ -92,15 +91,7 @@ WideString TextOf(const char16_t* text);
 // Frees what the variable holds, stores a new string with the text and answers the variable;
 // a held string of the text's length is reused for the new one.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text);
-// AssignResult with its usual case in line: the variable holds the last answer, of the same
-// length, as when a walk asks a type's name on every step.
-inline BSTR* AssignSameLength(BSTR* variable, std::u16string_view text) {
-  if (variable != nullptr && *variable != nullptr && SysStringLen(*variable) == text.size()) {
-    MyStringBuffer::CopyUnits(text.data(), text.size(), *variable);
-    return variable;
-  }
-  return AssignResult(variable, text);
-}
+
 OxuIdList* NewIdList(std::vector<int32_t> items = {});
 
 WideString Decimal(int64_t number);
