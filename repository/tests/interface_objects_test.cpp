@@ -146,6 +146,26 @@ TEST_F(Objects, SingleValuedLinkSideKeepsOnePartner) {
   EXPECT_EQ(AlreadyConnected(has, whole, piece), 0);
 }
 
+// Most objects are answered from the id directory alone, anything else is asked again: ids of
+// other kinds and of nothing answer no object.
+TEST_F(Objects, ExistenceAndTypeAnswerForIdsOfEveryKind) {
+  const int32_t object = CreateObject(circle);
+  struct Case {
+    int32_t id, exists, type;
+  };
+  const std::vector<Case> cases = {
+      {object, 1, circle}, {circle, 0, 0}, {next, 0, 0},         {0, 0, 0},
+      {-5, 0, 0},          {999999, 0, 0}, {2147483647, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ObjectExists(c.id), c.exists) << c.id;
+    EXPECT_EQ(GetObjectTypeId(c.id), c.type) << c.id;
+  }
+  ASSERT_EQ(DeleteObjectHard(object), 1);
+  EXPECT_EQ(ObjectExists(object), 0);
+  EXPECT_EQ(GetObjectTypeId(object), 0);
+}
+
 // The link test is answered along a short road once its link type is remembered and along the
 // general one before: both give the same answers, also for ids of other kinds or of nothing, and
 // follow a link removed or a link type dropped between two tests.

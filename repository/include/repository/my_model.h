@@ -48,9 +48,9 @@ class OXU_REP_API MyModel {
   // The object the directory holds under the id; none for another entity, an unused id and an
   // id whose range the directory leaves to the entity table. For tests that then ask again.
   MyObject* FiledObject(int32_t id) const {
-    const uintptr_t* slot = directory_->SlotOf(id);
-    if (slot == nullptr || MyEntityDirectory::CategoryIn(*slot) != myCat_Object) return nullptr;
-    return static_cast<MyObject*>(MyEntityDirectory::EntityIn(*slot));
+    const uintptr_t filed = directory_->FiledUnder(id);
+    if (MyEntityDirectory::CategoryIn(filed) != myCat_Object) return nullptr;
+    return static_cast<MyObject*>(MyEntityDirectory::EntityIn(filed));
   }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
   MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }

@@ -76,13 +76,21 @@ using namespace repif;
 
 extern "C" {
 
+// A transformation asks both of every object it steps to: most are answered from the id
+// directory alone.
 int32_t ObjectExists(int32_t objectId) {
-  return Guarded("ObjectExists", 0, [&] { return ObjectOf(objectId) != nullptr ? 1 : 0; });
+  return Guarded("ObjectExists", 0, [&] {
+    const MyModel* model = ConnectedModel();
+    if (model != nullptr && model->FiledObject(objectId) != nullptr) return 1;
+    return ObjectOf(objectId) != nullptr ? 1 : 0;
+  });
 }
 
 int32_t GetObjectTypeId(int32_t objectId) {
   return Guarded("GetObjectTypeId", 0, [&] {
-    const MyObject* object = ObjectOf(objectId);
+    const MyModel* model = ConnectedModel();
+    const MyObject* filed = model != nullptr ? model->FiledObject(objectId) : nullptr;
+    const MyObject* object = filed != nullptr ? filed : ObjectOf(objectId);
     return object != nullptr && object->type() != nullptr ? object->type()->id() : 0;
   });
 }
