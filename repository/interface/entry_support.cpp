@@ -19,6 +19,16 @@ OxuIdList::~OxuIdList() = default;
 
 namespace repif {
 
+namespace {
+
+template <typename T>
+T* TypeOf(int8_t category, int32_t id) {
+  MyNamedEntity* type = AnyTypeOf(id);
+  return type != nullptr && type->category() == category ? static_cast<T*>(type) : nullptr;
+}
+
+}  // namespace
+
 namespace entry_detail {
 
 RememberedTypes rememberedTypes;

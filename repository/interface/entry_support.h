@@ -69,14 +69,6 @@ inline MyObject* ObjectOf(int32_t id) {
   return model != nullptr ? model->GetObjectById(0, id) : nullptr;
 }
 
-// The type of the category with the id, none for another category. The look-ups by category
-// below are kept out of line; an entry a walk asks on every step instantiates this itself.
-template <typename T>
-T* TypeOf(int8_t category, int32_t id) {
-  MyNamedEntity* type = AnyTypeOf(id);
-  return type != nullptr && type->category() == category ? static_cast<T*>(type) : nullptr;
-}
-
 MyObjType* ObjTypeOf(int32_t id);
 MyLinkType* LinkTypeOf(int32_t id);
 MyPropType* PropTypeOf(int32_t id);
@@ -91,7 +83,6 @@ WideString TextOf(const char16_t* text);
 // Frees what the variable holds, stores a new string with the text and answers the variable;
 // a held string of the text's length is reused for the new one.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text);
-
 OxuIdList* NewIdList(std::vector<int32_t> items = {});
 
 WideString Decimal(int64_t number);

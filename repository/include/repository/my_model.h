@@ -46,7 +46,8 @@ class OXU_REP_API MyModel {
     return TableEntityById(category, id);
   }
   // The object the directory holds under the id; none for another entity, an unused id and an
-  // id whose range the directory leaves to the entity table. For tests that then ask again.
+  // id whose range the directory leaves to the entity table: for look-ups that then ask
+  // GetObjectById.
   MyObject* FiledObject(int32_t id) const {
     const uintptr_t filed = directory_->FiledUnder(id);
     if (MyEntityDirectory::CategoryIn(filed) != myCat_Object) return nullptr;
