@@ -5,7 +5,8 @@
 
 namespace {
 
-// The byte count sits in the four bytes before the text, as the original allocator keeps it.
+// The byte count sits in the four bytes before the text, as the original allocator keeps it
+// (bstrLength reads it).
 uint32_t* header(const char16_t* text) {
   return reinterpret_cast<uint32_t*>(const_cast<char16_t*>(text)) - 1;
 }
@@ -39,9 +40,7 @@ void SysFreeString(BSTR text) {
   if (text) std::free(header(text));
 }
 
-uint32_t SysStringLen(const char16_t* text) {
-  return text ? *header(text) / sizeof(char16_t) : 0;
-}
+uint32_t SysStringLen(const char16_t* text) { return platform::bstrLength(text); }
 
 }  // extern "C"
 

@@ -30,9 +30,13 @@ namespace entry_detail {
 class RememberedTypes {
  public:
   MyNamedEntity* Find(MyModel& model, int32_t id) {
-    const Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
-    if (slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion()) return slot.type;
+    if (MyNamedEntity* type = Remembered(model, id)) return type;
     return Remember(model, id);
+  }
+  // The type remembered for the id in this metamodel version, none when there is none.
+  MyNamedEntity* Remembered(const MyModel& model, int32_t id) const {
+    const Slot& slot = slots_[static_cast<uint32_t>(id) % kSlots];
+    return slot.type != nullptr && slot.id == id && slot.version == model.metamodelVersion() ? slot.type : nullptr;
   }
 
  private:

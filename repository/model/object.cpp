@@ -69,20 +69,15 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
 }
 
 // The identifier's entries in a sorted list and whether one of them carries the value.
-struct Holding {
-  int32_t count = 0;
-  bool holds = false;
-};
-
-Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
+MyIdList::Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
   const int32_t count = list.Count();
   const int32_t* ids = list.IdData();
   const int32_t* values = list.ValueData();
   int32_t i = 0;
   while (i < count && ids[i] < id) ++i;
-  Holding holding;
+  MyIdList::Holding holding;
   for (; i < count && ids[i] == id; ++i) {
-    ++holding.count;
+    ++holding.entries;
     holding.holds |= values[i] == value;
   }
   return holding;
@@ -328,17 +323,26 @@ int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
 
 // The side with fewer entries answers. The partner's side is read first: a partner that has no
 // entries of the inverse (a new partner, as when a file is read) answers alone.
+// Most objects have a few links: both lists are then read in place, any other pair is left to
+// the general test.
 bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
   if (partner == nullptr) return true;
   const MyLinkType* inverse = linkType->InverseLinkType;
+  bool connected = false;
+  if (inverse != nullptr && ConnectedInPlace(linkType->id(), inverse->id(), *partner, connected)) return connected;
+  return ConnectedInGeneral(linkType, partner);
+}
+
+bool MyObject::ConnectedInGeneral(const MyLinkType* linkType, const MyObject* partner) const {
+  const MyLinkType* inverse = linkType->InverseLinkType;
   if (IsShortSorted(links_) && (inverse == nullptr || IsShortSorted(partner->links_))) {
-    Holding theirs;
+    MyIdList::Holding theirs;
     if (inverse != nullptr) {
       theirs = ScanHolding(partner->links_, inverse->id(), id());
-      if (theirs.count == 0) return false;
+      if (theirs.entries == 0) return false;
     }
-    const Holding own = ScanHolding(links_, linkType->id(), partner->id());
-    return inverse != nullptr && theirs.count < own.count ? theirs.holds : own.holds;
+    const MyIdList::Holding own = ScanHolding(links_, linkType->id(), partner->id());
+    return inverse != nullptr && theirs.entries < own.entries ? theirs.holds : own.holds;
   }
   Range theirs;
   if (inverse != nullptr) {

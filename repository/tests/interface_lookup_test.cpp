@@ -61,6 +61,37 @@ TEST_F(Lookup, ResultVariableIsReplacedAndReturned) {
   SysFreeString(held);
 }
 
+// Asked again and again into one variable, a name of the held length is written over the held
+// string: every answer must still be the type's current full name, and the variable a string
+// of exactly its length.
+TEST_F(Lookup, NamesAskedIntoOneVariableFollowTheTypes) {
+  const int32_t package = CreatePackage(u"Shapes", u"", 0);
+  const int32_t object = CreateObject(box);
+  BSTR held = platform::allocBstr(u"Bxx");
+  const auto ask = [&](int32_t id) {
+    EXPECT_EQ(GetTypeName(&held, id), &held);
+    return WideString(held, SysStringLen(held));
+  };
+  EXPECT_EQ(ask(box), u"Box");
+  EXPECT_EQ(ask(box), u"Box");
+  EXPECT_EQ(ask(has), u"has");
+  EXPECT_EQ(ask(part), u"Part");
+  EXPECT_EQ(ask(node), u"Node");
+  EXPECT_EQ(ask(object), u"Box");
+  RenameType(box, u"Bin");
+  EXPECT_EQ(ask(box), u"Bin");
+  SetPackage(box, package);
+  EXPECT_EQ(ask(box), u"Shapes::Bin");
+  EXPECT_EQ(ask(object), u"Shapes::Bin");
+  EXPECT_EQ(ask(has), u"has");
+  EXPECT_EQ(ask(123456), u"");
+  EXPECT_EQ(ask(next), u"next");
+  SysFreeString(held);
+  held = platform::allocBstr(std::u16string_view(u"ne\0t", 4));
+  EXPECT_EQ(ask(next), u"next") << "a held string with a zero unit inside";
+  SysFreeString(held);
+}
+
 TEST_F(Lookup, PackagesOfTypes) {
   const int32_t outer = CreatePackage(u"Outer", u"outside", 1);
   const int32_t inner = CreatePackage(u"Inner", u"", 0);

@@ -146,6 +146,55 @@ TEST_F(Objects, SingleValuedLinkSideKeepsOnePartner) {
   EXPECT_EQ(AlreadyConnected(has, whole, piece), 0);
 }
 
+// Most objects are answered from the id directory alone, anything else is asked again: ids of
+// other kinds and of nothing answer no object.
+TEST_F(Objects, ExistenceAndTypeAnswerForIdsOfEveryKind) {
+  const int32_t object = CreateObject(circle);
+  struct Case {
+    int32_t id, exists, type;
+  };
+  const std::vector<Case> cases = {
+      {object, 1, circle}, {circle, 0, 0}, {next, 0, 0},         {0, 0, 0},
+      {-5, 0, 0},          {999999, 0, 0}, {2147483647, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ObjectExists(c.id), c.exists) << c.id;
+    EXPECT_EQ(GetObjectTypeId(c.id), c.type) << c.id;
+  }
+  ASSERT_EQ(DeleteObjectHard(object), 1);
+  EXPECT_EQ(ObjectExists(object), 0);
+  EXPECT_EQ(GetObjectTypeId(object), 0);
+}
+
+// The link test is answered along a short road once its link type is remembered and along the
+// general one before: both give the same answers, also for ids of other kinds or of nothing, and
+// follow a link removed or a link type dropped between two tests.
+TEST_F(Objects, ALinkTestAnswersAlikeBeforeAndAfterItsLinkTypeIsRemembered) {
+  const auto [from, to1, to2] = BoxWithTwoCircles();
+  const int32_t lone = CreateObject(box);
+  struct Case {
+    int32_t linkType, object1, object2, connected;
+  };
+  const int32_t back = GetInverseLinkTypeId(next);
+  const std::vector<Case> cases = {
+      {next, from, to1, 1},   {next, from, to2, 1},  {back, to1, from, 1}, {next, to1, from, 0},
+      {next, lone, to1, 0},   {next, from, lone, 0}, {next, from, 0, 0},   {next, 0, to1, 0},
+      {next, from, 999999, 0}, {box, from, to1, 0},  {0, from, to1, 0},    {next, box, to1, 0},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(AlreadyConnected(c.linkType, c.object1, c.object2), c.connected)
+          << c.linkType << " " << c.object1 << " " << c.object2 << ", round " << round;
+    }
+  }
+  EXPECT_EQ(DeleteLink(next, from, to1), 1);
+  EXPECT_EQ(AlreadyConnected(next, from, to1), 0);
+  EXPECT_EQ(AlreadyConnected(back, to1, from), 0);
+  EXPECT_EQ(AlreadyConnected(next, from, to2), 1);
+  EXPECT_EQ(DeleteLinkType(next), 1);
+  EXPECT_EQ(AlreadyConnected(next, from, to2), 0);
+}
+
 TEST_F(Objects, LinkingToNoPartnerRemovesAllLinksOfTheType) {
   const auto [from, to1, to2] = BoxWithTwoCircles();
   EXPECT_EQ(CreateLink(next, from, 0), 1);

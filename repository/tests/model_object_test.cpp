@@ -134,6 +134,69 @@ TEST_F(ObjectLinks, ALinkIsStoredOnBothObjects) {
   EXPECT_FALSE(b3->ReallyUsesLinkType(l->InverseLinkType->id()));
 }
 
+// Stored states no link change leaves (one side written, uneven counts) still get the answer
+// the two sides' counts decide: the side with fewer entries of its direction answers, a partner
+// without entries of the inverse answers false. Lists of a few entries, on a block and long are
+// read along different paths, so every case is stored beside a number of unrelated entries.
+TEST_F(ObjectLinks, ALinkTestAnswersFromTheSideWithFewerEntriesInEveryStoredState) {
+  MyLinkType* l = Association(u"L", a, b);
+  MyLinkType* pad = Association(u"Pad", a, b);
+  auto* single = new MyLinkType(model.get(), 0, u"Single");
+  single->SideObjectType1 = a;
+  single->SideObjectType2 = b;
+  a->AddLinkType(single);
+  struct Entry {
+    bool own;  // on the tested object under the link type, else on the partner under the inverse
+    bool toTheOther;  // with the tested pair's other object, else with an object outside the pair
+  };
+  struct Case {
+    const char* name;
+    bool withInverse;
+    std::vector<Entry> entries;
+    bool connected;
+  };
+  const std::vector<Case> cases = {
+      {"both sides", true, {{true, true}, {false, true}}, true},
+      {"neither side", true, {}, false},
+      {"own side only", true, {{true, true}}, false},
+      {"partner side only", true, {{false, true}}, false},
+      {"partner with entries to others only", true, {{true, true}, {false, false}}, true},
+      {"partner with fewer entries, holding", true, {{true, false}, {true, false}, {false, true}}, true},
+      {"partner with fewer entries, not holding", true, {{true, true}, {true, false}, {false, false}}, false},
+      {"own side fewer, holding", true, {{true, true}, {false, false}, {false, false}}, true},
+      {"own side fewer, not holding", true, {{true, false}, {false, true}, {false, false}}, false},
+      {"even counts: own side answers", true, {{true, false}, {false, true}}, false},
+      {"even counts, own side holding", true, {{true, true}, {true, false}, {false, false}, {false, false}}, true},
+      {"no inverse, own side holding", false, {{true, true}}, true},
+      {"no inverse, own side not holding", false, {{true, false}}, false},
+      {"no inverse, nothing stored", false, {}, false},
+  };
+  for (const int padding : {0, 3, 9}) {
+    for (const Case& c : cases) {
+      MyObject* own = Object(a);
+      MyObject* partner = Object(b);
+      MyObject* outsideA = Object(a);
+      MyObject* outsideB = Object(b);
+      MyLinkType* tested = c.withInverse ? l : single;
+      auto& ownLinks = const_cast<MyIdList&>(own->links());
+      auto& partnerLinks = const_cast<MyIdList&>(partner->links());
+      for (int i = 0; i < padding; ++i) {
+        ownLinks.AddInsert1(pad->id(), outsideB->id(), -1);
+        partnerLinks.AddInsert1(pad->InverseLinkType->id(), outsideA->id(), -1);
+      }
+      for (const Entry& entry : c.entries) {
+        if (entry.own) {
+          ownLinks.AddInsert1(tested->id(), entry.toTheOther ? partner->id() : outsideB->id(), -1);
+        } else {
+          partnerLinks.AddInsert1(l->InverseLinkType->id(), entry.toTheOther ? own->id() : outsideA->id(), -1);
+        }
+      }
+      EXPECT_EQ(own->AlreadyConnected(tested, partner), c.connected) << c.name << ", padding " << padding;
+      EXPECT_TRUE(own->AlreadyConnected(tested, nullptr)) << "a missing partner, " << c.name << ", padding " << padding;
+    }
+  }
+}
+
 TEST_F(ObjectLinks, TypeMismatchesAreLoggedButAnsweredAsDone) {
   MyLinkType* l = Association(u"L", a, bSub);
   EXPECT_EQ(a1->AddLink(1, l, a2), 1);

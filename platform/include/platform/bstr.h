@@ -2,6 +2,7 @@
 // The system string allocator: length-prefixed, NUL-terminated UTF-16 strings whose receiver
 // frees them. The length prefix counts bytes, as the original allocator's did.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,13 @@ VL_PLATFORM_API uint32_t SysStringLen(const char16_t* text);
 namespace platform {
 
 VL_PLATFORM_API BSTR allocBstr(std::u16string_view text);
+// SysStringLen in line, for callers that ask it on every step of a walk: the byte count sits in
+// the four bytes before the text.
+inline uint32_t bstrLength(const char16_t* text) {
+  uint32_t bytes = 0;
+  if (text != nullptr) std::memcpy(&bytes, reinterpret_cast<const char*>(text) - sizeof(bytes), sizeof(bytes));
+  return bytes / sizeof(char16_t);
+}
 // The text of a BSTR; a null BSTR is the empty text.
 VL_PLATFORM_API WideString bstrText(const char16_t* text);
 

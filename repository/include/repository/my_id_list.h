@@ -50,6 +50,25 @@ class OXU_REP_API MyIdList {
     }
     return -1;
   }
+  // How many entries the identifier has and whether one of them carries the value.
+  struct Holding {
+    int32_t entries = 0;
+    bool holds = false;
+  };
+  // Holding for a sorted list kept inside the list with its values, as an object's few links
+  // mostly are; false, with nothing read, for any other list. Kept in line: each link test of a
+  // walk reads two lists.
+  bool HoldingInPlace(int32_t identifier, int32_t value, Holding& holding) const {
+    if (onBlock_ || !hasValues_ || sortMode_ == kIdListUnsorted) return false;
+    const int32_t* values = local_ + LocalCapacity(true);
+    holding = {};
+    for (int32_t i = 0; i < count_; ++i) {
+      if (local_[i] != identifier) continue;
+      ++holding.entries;
+      holding.holds |= values[i] == value;
+    }
+    return true;
+  }
   // 1 with the first and last index of the identifier's entries; -1 when the list is unsorted
   // or the identifier absent.
   int FindRange(int32_t identifier, int32_t* first, int32_t* last) const;

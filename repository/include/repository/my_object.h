@@ -53,6 +53,20 @@ class OXU_REP_API MyObject : public MyEntity {
   int32_t LinkValueNum(int32_t linkTypeId) const;
   int32_t LinkValueByIndex(int32_t linkTypeId, int32_t index) const;
   bool AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const;
+  // AlreadyConnected for a link type with an inverse when both objects' links are held in
+  // place, as the few links of most objects are: true with the answer in `connected`, false
+  // when the lists are of another form. In line: a walk tests a link on every step.
+  bool ConnectedInPlace(int32_t linkTypeId, int32_t inverseId, const MyObject& partner, bool& connected) const {
+    MyIdList::Holding theirs, own;
+    if (!partner.links_.HoldingInPlace(inverseId, id(), theirs)) return false;
+    if (theirs.entries == 0) {
+      connected = false;
+      return true;
+    }
+    if (!links_.HoldingInPlace(linkTypeId, partner.id(), own)) return false;
+    connected = theirs.entries < own.entries ? theirs.holds : own.holds;
+    return true;
+  }
   int AddLink(char report, MyLinkType* linkType, MyObject* partner);
   int AddLinkX(char report, MyLinkType* linkType, MyObject* partner, int32_t position, char unused = 1);
   int ExchangeLinks(MyLinkType* linkType, int32_t a, int32_t b);
@@ -85,6 +99,8 @@ class OXU_REP_API MyObject : public MyEntity {
   void StoredValueInto(int32_t propTypeId, WideString& value) const;
   WideString DisplayForm(int32_t propTypeId, WideString stored) const;
   std::vector<MyLinkType*> TypeLinkTypes() const;
+  // AlreadyConnected for any pair of lists; the partner is there.
+  [[gnu::noinline]] bool ConnectedInGeneral(const MyLinkType* linkType, const MyObject* partner) const;
   bool InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position);
   int RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const;
   void RemoveLinkEntries(bool storingDirectionOnly);

@@ -13,6 +13,7 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
+#include "repository/my_string_buffer.h"
 #include "repository/oxu_rep.h"
 
 namespace repif {
@@ -175,6 +176,25 @@ const MyNamedEntity* TypeOrObjectType(int32_t id) {
   return object != nullptr ? object->type() : nullptr;
 }
 
+// A transformation asks the name of its objects' type on every step, into the variable that
+// holds the last answer. A remembered type outside any package whose name has the held length
+// has it written over the held one, without another call; false when any of that fails.
+bool NameOverHeld(BSTR* result, int32_t id) {
+  if (result == nullptr || *result == nullptr) return false;
+  const size_t held = platform::bstrLength(*result);
+  const MyModel* model = ConnectedModel();
+  const MyNamedEntity* type = model != nullptr ? entry_detail::rememberedTypes.Remembered(*model, id) : nullptr;
+  if (type == nullptr || type->package() != nullptr || type->Name().size() != held) return false;
+  MyStringBuffer::CopyUnits(type->Name().data(), held, *result);
+  return true;
+}
+
+[[gnu::noinline]] BSTR* TypeNameAfresh(BSTR* result, int32_t id) {
+  const MyNamedEntity* type = TypeOrObjectType(id);
+  if (type == nullptr) return AssignResult(result, {});
+  return WithFullName(*type, [&](std::u16string_view fullName) { return AssignResult(result, fullName); });
+}
+
 }  // namespace
 
 }  // namespace repif
@@ -212,11 +232,7 @@ int32_t GetPropertyTypeIdByName(int32_t objectTypeId, const char16_t* name) {
 }
 
 BSTR* GetTypeName(BSTR* result, int32_t id) {
-  return Guarded("GetTypeName", result, [&] {
-    const MyNamedEntity* type = TypeOrObjectType(id);
-    if (type == nullptr) return AssignResult(result, {});
-    return WithFullName(*type, [&](std::u16string_view fullName) { return AssignResult(result, fullName); });
-  });
+  return Guarded("GetTypeName", result, [&] { return NameOverHeld(result, id) ? result : TypeNameAfresh(result, id); });
 }
 
 BSTR* GetShortTypeName(BSTR* result, int32_t id) {
