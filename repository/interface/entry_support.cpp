@@ -77,7 +77,7 @@ WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(te
 // string is the same to it, and callers asking again and again allocate nothing.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
   if (variable == nullptr) return nullptr;
-  if (*variable != nullptr && SysStringLen(*variable) == text.size()) {
+  if (*variable != nullptr && platform::bstrLength(*variable) == text.size()) {
     MyStringBuffer::CopyUnits(text.data(), text.size(), *variable);
     return variable;
   }

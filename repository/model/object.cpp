@@ -323,17 +323,8 @@ int32_t MyObject::LinkValueByIndex(int32_t linkTypeId, int32_t index) const {
 
 // The side with fewer entries answers. The partner's side is read first: a partner that has no
 // entries of the inverse (a new partner, as when a file is read) answers alone.
-// Most objects have a few links: both lists are then read in place, any other pair is left to
-// the general test.
 bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* partner) const {
   if (partner == nullptr) return true;
-  const MyLinkType* inverse = linkType->InverseLinkType;
-  bool connected = false;
-  if (inverse != nullptr && ConnectedInPlace(linkType->id(), inverse->id(), *partner, connected)) return connected;
-  return ConnectedInGeneral(linkType, partner);
-}
-
-bool MyObject::ConnectedInGeneral(const MyLinkType* linkType, const MyObject* partner) const {
   const MyLinkType* inverse = linkType->InverseLinkType;
   if (IsShortSorted(links_) && (inverse == nullptr || IsShortSorted(partner->links_))) {
     MyIdList::Holding theirs;

@@ -137,7 +137,8 @@ TEST_F(ObjectLinks, ALinkIsStoredOnBothObjects) {
 // Stored states no link change leaves (one side written, uneven counts) still get the answer
 // the two sides' counts decide: the side with fewer entries of its direction answers, a partner
 // without entries of the inverse answers false. Lists of a few entries, on a block and long are
-// read along different paths, so every case is stored beside a number of unrelated entries.
+// read along different paths, so every case is stored beside a number of unrelated entries; the
+// test of lists held in place, which the entry makes first, must agree wherever it answers.
 TEST_F(ObjectLinks, ALinkTestAnswersFromTheSideWithFewerEntriesInEveryStoredState) {
   MyLinkType* l = Association(u"L", a, b);
   MyLinkType* pad = Association(u"Pad", a, b);
@@ -192,6 +193,10 @@ TEST_F(ObjectLinks, ALinkTestAnswersFromTheSideWithFewerEntriesInEveryStoredStat
         }
       }
       EXPECT_EQ(own->AlreadyConnected(tested, partner), c.connected) << c.name << ", padding " << padding;
+      bool connected = !c.connected;
+      if (c.withInverse && own->ConnectedInPlace(tested->id(), tested->InverseLinkType->id(), *partner, connected)) {
+        EXPECT_EQ(connected, c.connected) << "read in place: " << c.name << ", padding " << padding;
+      }
       EXPECT_TRUE(own->AlreadyConnected(tested, nullptr)) << "a missing partner, " << c.name << ", padding " << padding;
     }
   }

@@ -29,12 +29,6 @@ class OXU_REP_API MyEntityDirectory {
 
   // The slot of the identifier, none when its range is left to the entity table.
   const uintptr_t* SlotOf(int32_t id) const { return SlotAt(id); }
-  // What the identifier's slot holds, 0 when no entity has the identifier or its range is left to
-  // the entity table: for look-ups that then ask again.
-  uintptr_t FiledUnder(int32_t id) const {
-    const uint32_t page = PageOf(id);
-    return page == kNoPage ? 0 : slots_[SlotIndex(page, id)];
-  }
   static MyEntity* EntityIn(uintptr_t slot) { return reinterpret_cast<MyEntity*>(slot & kAddressBits); }
   static int8_t CategoryIn(uintptr_t slot) { return static_cast<int8_t>(slot >> kCategoryShift); }
 
@@ -51,17 +45,10 @@ class OXU_REP_API MyEntityDirectory {
   static constexpr uint32_t kFreePages = 4;
 
   uintptr_t* SlotAt(int32_t id) const {
-    const uint32_t page = PageOf(id);
-    return page == kNoPage ? nullptr : slots_ + SlotIndex(page, id);
-  }
-  // The page number + 1 of the identifier's range, kNoPage when it has none.
-  uint32_t PageOf(int32_t id) const {
-    if (id <= 0 || pageOfRange_ == nullptr) return kNoPage;
+    if (id <= 0 || pageOfRange_ == nullptr) return nullptr;
     const uint32_t page = pageOfRange_[static_cast<uint32_t>(id) >> kPageBits];
-    return page == kRefused ? kNoPage : page;
-  }
-  static size_t SlotIndex(uint32_t page, int32_t id) {
-    return (static_cast<size_t>(page - 1) << kPageBits) | (static_cast<uint32_t>(id) & (kPageSlots - 1));
+    if (page == kNoPage || page == kRefused) return nullptr;
+    return slots_ + ((static_cast<size_t>(page - 1) << kPageBits) | (static_cast<uint32_t>(id) & (kPageSlots - 1)));
   }
   uintptr_t* SlotToFill(int32_t id);
   uint32_t NewPage();

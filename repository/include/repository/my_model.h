@@ -45,14 +45,6 @@ class OXU_REP_API MyModel {
     }
     return TableEntityById(category, id);
   }
-  // The object the directory holds under the id; none for another entity, an unused id and an
-  // id whose range the directory leaves to the entity table: for look-ups that then ask
-  // GetObjectById.
-  MyObject* FiledObject(int32_t id) const {
-    const uintptr_t filed = directory_->FiledUnder(id);
-    if (MyEntityDirectory::CategoryIn(filed) != myCat_Object) return nullptr;
-    return static_cast<MyObject*>(MyEntityDirectory::EntityIn(filed));
-  }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
   MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }
   int32_t GetSideObjectType2Id(int32_t linkTypeId) const;

@@ -99,8 +99,6 @@ class OXU_REP_API MyObject : public MyEntity {
   void StoredValueInto(int32_t propTypeId, WideString& value) const;
   WideString DisplayForm(int32_t propTypeId, WideString stored) const;
   std::vector<MyLinkType*> TypeLinkTypes() const;
-  // AlreadyConnected for any pair of lists; the partner is there.
-  [[gnu::noinline]] bool ConnectedInGeneral(const MyLinkType* linkType, const MyObject* partner) const;
   bool InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position);
   int RefuseLink(char report, int32_t messageNumber, const MyLinkType* linkType, const MyObject* partner) const;
   void RemoveLinkEntries(bool storingDirectionOnly);

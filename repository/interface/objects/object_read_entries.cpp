@@ -46,16 +46,16 @@ std::vector<int32_t> PartnersAlong(int32_t objectId, const OxuIdList* linkTypeId
 }
 
 // A transformation tests the link it follows on every step. The usual test is answered without
-// a call: the link type remembered, both objects in the id directory, their links in place.
+// a call: the link type remembered, both objects found, their links held in place.
 // False when any of that does not hold, and the test is made afresh.
-bool ConnectedInPlace(int32_t linkTypeId, int32_t objectId1, int32_t objectId2, bool& connected) {
+bool ConnectedFromRemembered(int32_t linkTypeId, int32_t objectId1, int32_t objectId2, bool& connected) {
   const MyModel* model = ConnectedModel();
   if (model == nullptr) return false;
   const MyNamedEntity* type = entry_detail::rememberedTypes.Remembered(*model, linkTypeId);
   if (type == nullptr || type->category() != myCat_LinkType) return false;
   const MyLinkType* inverse = static_cast<const MyLinkType*>(type)->InverseLinkType;
-  const MyObject* object1 = model->FiledObject(objectId1);
-  const MyObject* object2 = model->FiledObject(objectId2);
+  const MyObject* object1 = model->GetObjectById(0, objectId1);
+  const MyObject* object2 = model->GetObjectById(0, objectId2);
   return inverse != nullptr && object1 != nullptr && object2 != nullptr &&
          object1->ConnectedInPlace(linkTypeId, inverse->id(), *object2, connected);
 }
@@ -76,21 +76,13 @@ using namespace repif;
 
 extern "C" {
 
-// A transformation asks both of every object it steps to: most are answered from the id
-// directory alone.
 int32_t ObjectExists(int32_t objectId) {
-  return Guarded("ObjectExists", 0, [&] {
-    const MyModel* model = ConnectedModel();
-    if (model != nullptr && model->FiledObject(objectId) != nullptr) return 1;
-    return ObjectOf(objectId) != nullptr ? 1 : 0;
-  });
+  return Guarded("ObjectExists", 0, [&] { return ObjectOf(objectId) != nullptr ? 1 : 0; });
 }
 
 int32_t GetObjectTypeId(int32_t objectId) {
   return Guarded("GetObjectTypeId", 0, [&] {
-    const MyModel* model = ConnectedModel();
-    const MyObject* filed = model != nullptr ? model->FiledObject(objectId) : nullptr;
-    const MyObject* object = filed != nullptr ? filed : ObjectOf(objectId);
+    const MyObject* object = ObjectOf(objectId);
     return object != nullptr && object->type() != nullptr ? object->type()->id() : 0;
   });
 }
@@ -148,7 +140,7 @@ int32_t GetObjectIdByIndex(int32_t objectTypeId, int32_t index) {
 int32_t AlreadyConnected(int32_t linkTypeId, int32_t objectId1, int32_t objectId2) {
   return Guarded("AlreadyConnected", 0, [&] {
     bool connected = false;
-    if (ConnectedInPlace(linkTypeId, objectId1, objectId2, connected)) return connected ? 1 : 0;
+    if (ConnectedFromRemembered(linkTypeId, objectId1, objectId2, connected)) return connected ? 1 : 0;
     return ConnectedAfresh(linkTypeId, objectId1, objectId2);
   });
 }

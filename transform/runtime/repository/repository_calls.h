@@ -43,9 +43,8 @@ class KeptResult {
   ~KeptResult() { SysFreeString(text_); }
 
   BSTR* variable() { return &text_; }
-  std::u16string_view text() const { return {text_ != nullptr ? text_ : u"", SysStringLen(text_)}; }
-  // The text is not empty; its length is asked only when it begins with a zero unit.
-  bool hasText() const { return text_ != nullptr && (text_[0] != 0 || SysStringLen(text_) != 0); }
+  std::u16string_view text() const { return {text_ != nullptr ? text_ : u"", platform::bstrLength(text_)}; }
+  bool hasText() const { return platform::bstrLength(text_) != 0; }
 
  private:
   BSTR text_ = nullptr;

@@ -2,7 +2,6 @@
 // booleans "true"/"false", integers in decimal, reals in the general float form.
 #include "platform/codepage.h"
 #include "platform/vcl.h"
-#include "repository/oxu_rep.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
 
@@ -57,15 +56,12 @@ int32_t T7_Var_2::getAttrIntById(int32_t attrID) const {
   return RepositoryUser::getAttrInt(objectToRead(attrID), attrID);
 }
 
-int32_t T7_Var_2::getAttrInt(const std::string& attrName) const {
-  const int32_t attrID = getAttrID(attrName);
-  return RepositoryUser::getAttrInt(objectToRead(attrID), attrID);
-}
+int32_t T7_Var_2::getAttrInt(const std::string& attrName) const { return getAttrIntById(getAttrID(attrName)); }
 
 int32_t T7_Var_2::getAttrID(const std::string& attrName) const {
   const int32_t classID = isUntyped ? RepositoryUser::getObjectTypeID(getCurrentObjID())
                                     : RepositoryUser::getClassIDOfWideName(wideClassName);
-  return GetPropertyTypeIdByName(classID, readAttrName.wide(attrName));
+  return RepositoryUser::getAttrTypeIDOfWideName(classID, readAttrName.wide(attrName));
 }
 
 std::string T7_Var_2::getAttrByObjType(const std::string& attrName) const {

@@ -1,7 +1,6 @@
 // The relation walk: the partners of one object along one link type, in the list the
 // partners cache holds for them. Skipped elements and partners whose link is gone are passed
 // over; the list may grow while the walk goes on.
-#include "repository/oxu_rep.h"
 #include "t7/links.h"
 #include "t7/repository_user.h"
 #include "t7/var.h"
@@ -22,7 +21,7 @@ bool ReferenceByRelation::setFirstByRelation(const T7_Var_2& variable, const std
 bool ReferenceByRelation::setFirstByRelationToObj(int32_t objID, const std::string& role) {
   sourceObjID = objID;
   const int32_t classID = RepositoryUser::getObjectTypeID(objID);
-  linkTypeID = GetLinkTypeIdByName(classID, keptRole.wide(role));
+  linkTypeID = RepositoryUser::getLinkTypeIDOfWideName(classID, keptRole.wide(role));
   if (linkTypeID <= 0) {
     T7_reportNoAssoc(RepositoryUser::getTypeName(classID), role);
     reset();

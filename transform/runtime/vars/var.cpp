@@ -17,7 +17,7 @@ T7_Var_2::T7_Var_2(const std::string& declaredClass)
       className(declaredClass),
       wideClassName(repository_calls::wide(declaredClass)),
       isUntyped(false) {
-  if (RepositoryUser::getClassID(declaredClass) == 0) T7_reportNoClass(declaredClass);
+  if (RepositoryUser::getClassIDOfWideName(wideClassName) == 0) T7_reportNoClass(declaredClass);
 }
 
 T7_Var_2::T7_Var_2()

@@ -29,9 +29,15 @@ int32_t getClassID(const std::string& className);
 inline int32_t getClassIDOfWideName(const std::u16string& className) { return GetObjectTypeIdByName(className.c_str()); }
 bool existsClass(const std::string& className);
 int32_t getAttrTypeID(int32_t classID, const std::string& attrName);
+// The same look-up by a name already in the repository's wide form.
+inline int32_t getAttrTypeIDOfWideName(int32_t classID, const char16_t* attrName) {
+  return GetPropertyTypeIdByName(classID, attrName);
+}
 bool hasAttr(const std::string& className, const std::string& attrName);
 bool hasAttrOfType(const std::string& className, const std::string& attrName, const std::string& typeName);
 int32_t getLinkTypeID(int32_t classID, const std::string& role);
+// The same look-up by a role already in the repository's wide form.
+inline int32_t getLinkTypeIDOfWideName(int32_t classID, const char16_t* role) { return GetLinkTypeIdByName(classID, role); }
 int32_t getInverseLinkTypeID(int32_t linkTypeID);
 int32_t getLinkTargetClassID(int32_t linkTypeID);
 bool isComposition(const std::string& className, const std::string& role);
