@@ -10,7 +10,6 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
-#include "repository/my_string_buffer.h"
 #include "repository/oxu_rep.h"
 
 void OxuIdList::Destroy() { delete this; }
@@ -72,15 +71,9 @@ std::vector<int32_t> PartnersOf(int32_t objectId, int32_t linkTypeId) {
 
 WideString TextOf(const char16_t* text) { return text != nullptr ? WideString(text) : WideString(); }
 
-// A variable that already holds a string of the text's length gets the text written into it:
-// the caller may no longer use the string it held, so handing the same block back as the new
-// string is the same to it, and callers asking again and again allocate nothing.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text) {
   if (variable == nullptr) return nullptr;
-  if (*variable != nullptr && platform::bstrLength(*variable) == text.size()) {
-    MyStringBuffer::CopyUnits(text.data(), text.size(), *variable);
-    return variable;
-  }
+  if (WriteOverHeld(variable, text)) return variable;
   SysFreeString(*variable);
   *variable = platform::allocBstr(text);
   return variable;

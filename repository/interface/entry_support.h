@@ -10,6 +10,7 @@
 #include "platform/bstr.h"
 #include "platform/wide_string.h"
 #include "repository/my_model.h"
+#include "repository/my_string_buffer.h"
 
 class MyLinkType;
 class MyNamedEntity;
@@ -83,6 +84,15 @@ WideString TextOf(const char16_t* text);
 // Frees what the variable holds, stores a new string with the text and answers the variable;
 // a held string of the text's length is reused for the new one.
 BSTR* AssignResult(BSTR* variable, std::u16string_view text);
+// The text written over the string the variable holds when that has the text's length: the
+// caller may no longer use the string it held, so handing the same block back as the new
+// string is the same to it, and callers asking again and again allocate nothing. False, with
+// nothing written, for a variable holding none or another length.
+inline bool WriteOverHeld(BSTR* variable, std::u16string_view text) {
+  if (*variable == nullptr || platform::bstrLength(*variable) != text.size()) return false;
+  MyStringBuffer::CopyUnits(text.data(), text.size(), *variable);
+  return true;
+}
 OxuIdList* NewIdList(std::vector<int32_t> items = {});
 
 WideString Decimal(int64_t number);

@@ -68,21 +68,6 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
   return false;
 }
 
-// The identifier's entries in a sorted list and whether one of them carries the value.
-MyIdList::Holding ScanHolding(const MyIdList& list, int32_t id, int32_t value) {
-  const int32_t count = list.Count();
-  const int32_t* ids = list.IdData();
-  const int32_t* values = list.ValueData();
-  int32_t i = 0;
-  while (i < count && ids[i] < id) ++i;
-  MyIdList::Holding holding;
-  for (; i < count && ids[i] == id; ++i) {
-    ++holding.entries;
-    holding.holds |= values[i] == value;
-  }
-  return holding;
-}
-
 // Objects come by the million: every byte of one is a megabyte of a large model.
 static_assert(sizeof(MyObject) <= 136, "an object should keep to its 136 bytes");
 
@@ -329,10 +314,10 @@ bool MyObject::AlreadyConnected(const MyLinkType* linkType, const MyObject* part
   if (IsShortSorted(links_) && (inverse == nullptr || IsShortSorted(partner->links_))) {
     MyIdList::Holding theirs;
     if (inverse != nullptr) {
-      theirs = ScanHolding(partner->links_, inverse->id(), id());
+      theirs = partner->links_.HoldingOf(inverse->id(), id());
       if (theirs.entries == 0) return false;
     }
-    const MyIdList::Holding own = ScanHolding(links_, linkType->id(), partner->id());
+    const MyIdList::Holding own = links_.HoldingOf(linkType->id(), partner->id());
     return inverse != nullptr && theirs.entries < own.entries ? theirs.holds : own.holds;
   }
   Range theirs;

@@ -55,18 +55,24 @@ class OXU_REP_API MyIdList {
     int32_t entries = 0;
     bool holds = false;
   };
-  // Holding for a sorted list kept inside the list with its values, as an object's few links
+  // Holding for a short list with values, every entry read.
+  Holding HoldingOf(int32_t identifier, int32_t value) const {
+    const int32_t* ids = IdData();
+    const int32_t* values = ValueData();
+    Holding holding;
+    for (int32_t i = 0; i < count_; ++i) {
+      if (ids[i] != identifier) continue;
+      ++holding.entries;
+      holding.holds |= values[i] == value;
+    }
+    return holding;
+  }
+  // HoldingOf for a sorted list kept inside the list with its values, as an object's few links
   // mostly are; false, with nothing read, for any other list. Kept in line: each link test of a
   // walk reads two lists.
   bool HoldingInPlace(int32_t identifier, int32_t value, Holding& holding) const {
     if (onBlock_ || !hasValues_ || sortMode_ == kIdListUnsorted) return false;
-    const int32_t* values = local_ + LocalCapacity(true);
-    holding = {};
-    for (int32_t i = 0; i < count_; ++i) {
-      if (local_[i] != identifier) continue;
-      ++holding.entries;
-      holding.holds |= values[i] == value;
-    }
+    holding = HoldingOf(identifier, value);
     return true;
   }
   // 1 with the first and last index of the identifier's entries; -1 when the list is unsorted

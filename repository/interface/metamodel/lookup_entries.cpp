@@ -13,7 +13,6 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
-#include "repository/my_string_buffer.h"
 #include "repository/oxu_rep.h"
 
 namespace repif {
@@ -180,13 +179,10 @@ const MyNamedEntity* TypeOrObjectType(int32_t id) {
 // holds the last answer. A remembered type outside any package whose name has the held length
 // has it written over the held one, without another call; false when any of that fails.
 bool NameOverHeld(BSTR* result, int32_t id) {
-  if (result == nullptr || *result == nullptr) return false;
-  const size_t held = platform::bstrLength(*result);
+  if (result == nullptr) return false;
   const MyModel* model = ConnectedModel();
   const MyNamedEntity* type = model != nullptr ? entry_detail::rememberedTypes.Remembered(*model, id) : nullptr;
-  if (type == nullptr || type->package() != nullptr || type->Name().size() != held) return false;
-  MyStringBuffer::CopyUnits(type->Name().data(), held, *result);
-  return true;
+  return type != nullptr && type->package() == nullptr && WriteOverHeld(result, type->Name());
 }
 
 [[gnu::noinline]] BSTR* TypeNameAfresh(BSTR* result, int32_t id) {

@@ -16,9 +16,6 @@ bool isAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
-namespace {
-
-// False, leaving the buffer half filled, when the text is not plain ASCII.
 bool widenAscii(const std::string& text, WideString& converted) {
   converted.resize(text.size());
   for (size_t index = 0; index < text.size(); ++index) {
@@ -28,8 +25,6 @@ bool widenAscii(const std::string& text, WideString& converted) {
   }
   return true;
 }
-
-}  // namespace
 
 WideString wide(const std::string& text) {
   WideString converted;
@@ -101,25 +96,6 @@ KeptResult keptTypeNames;
 }  // namespace
 
 const char16_t* wideName(const std::string& text) { return keptNames.wide(text); }
-
-}  // namespace t7::repository_calls
-
-namespace t7 {
-
-// Only plain ASCII names are kept, as in the shared kept names: their wide form does not depend
-// on the code page in force.
-const char16_t* KeptWideName::missed(const std::string& name) {
-  if (!name_.empty() && ++misses_ < 2) return repository_calls::wideName(name);
-  misses_ = 0;
-  name_.clear();
-  if (!repository_calls::widenAscii(name, wide_)) return repository_calls::wideName(name);
-  name_ = name;
-  return wide_.c_str();
-}
-
-}  // namespace t7
-
-namespace t7::repository_calls {
 
 std::string ansi(const platform::BstrHolder& text) {
   return ansi(std::u16string_view(text.get(), SysStringLen(text.get())));

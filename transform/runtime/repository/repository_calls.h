@@ -23,6 +23,9 @@ inline constexpr uint8_t kWholeRole = 2;
 inline constexpr uint8_t kPartRole = 12;
 
 WideString wide(const std::string& text);
+// The plain ASCII text's wide form into the buffer; false, leaving the buffer half filled, when
+// the text is not plain ASCII.
+bool widenAscii(const std::string& text, WideString& converted);
 // The same conversion into a kept buffer, for the names a walk looks up on every step: valid
 // until the next call.
 const char16_t* wideName(const std::string& text);

@@ -26,8 +26,6 @@ class LinkedPartnersIDListS {
     // The lowest index holding the id that is not skipped; -1 when there is none.
     int32_t findPartner(int32_t partnerID) const;
     void clear();
-    // Loads the list, which a walk does on every step: inline in the cache's look-up.
-    inline void fill(int32_t linkTypeID, int32_t objID);
 
     int32_t size() const { return size_; }
     int32_t idAt(int32_t index) const { return std::abs(ids()[index]); }
@@ -44,6 +42,9 @@ class LinkedPartnersIDListS {
     int32_t* ids() { return onHeap() ? heap_ : inPlace_; }
     // Room for one more element, moving the elements to a bigger block when the list is full.
     void makeRoom();
+    // Loads the list, which a walk does on every step: defined in line beside the cache's
+    // look-up, its only caller.
+    inline void fill(int32_t linkTypeID, int32_t objID);
 
     // Object ids are positive: a skipped partner keeps its place with its sign turned.
     int32_t size_ = 0;
