@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/testing/open_files.h"
 #include "platform/testing/recording_ui.h"
 
 namespace platform::testing {
 namespace {
 
 RecordingUi gUi;
+
+// The statement trace of the transformation libraries, kept open while they stay loaded.
+constexpr const char* kTraceFileName = "T7_trace.txt";
 
 }  // namespace
 
@@ -24,6 +28,7 @@ void TestSurroundings::OnTestStart(const ::testing::TestInfo&) {
     folder_ = pattern;
     std::filesystem::current_path(folder_);
   }
+  emptyOpenFiles(kTraceFileName);
   gUi.clear();
   setUiServices(&gUi);
 }

@@ -69,6 +69,20 @@ TEST(Logger, ProcedureCallShowsHeaderArgumentsAndReturnNoteContinuedByTheCaller)
             "   Return from  formClose    4 : next statement\r\n");
 }
 
+// A nested return waits in the buffer for the caller's next line; the outermost one is in the
+// file as soon as its call is over.
+TEST(Logger, TheOutermostReturnIsInTheFileWhenItsCallIsOver) {
+  Logger logger;
+  logger.increaseDepth();
+  logger.increaseDepth();
+  logger.traceReturn("Return from  inner ");
+  logger.decreaseDepth();
+  EXPECT_EQ(fileBytes(kTrace), "");
+  logger.traceReturn("Return from  outer ");
+  logger.decreaseDepth();
+  EXPECT_EQ(fileBytes(kTrace), "      Return from  inner    Return from  outer ");
+}
+
 TEST(Logger, HeaderWithoutArgumentsIsStillFollowedByAnEmptyLine) {
   Logger logger;
   logger.setLine(0);

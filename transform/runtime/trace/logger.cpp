@@ -42,6 +42,10 @@ Logger::Logger()
 
 Logger::~Logger() { file_->flush(); }
 
+void Logger::decreaseDepth() {
+  if (--depth_ == 0) file_->flush();
+}
+
 void Logger::setLine(int32_t statementNumber) {
   writeIndentation();
   const int64_t shown = static_cast<int64_t>(statementNumber) + 1;

@@ -243,7 +243,8 @@ TEST_F(ImportLookUps, TheTraceOfARelink) {
             "    104 : addLink compartment.compartStyle.name_compartStyle\n"
             "    105 : goto End\n"
             "    109 : label End\n"
-            "    110 : end\n");
+            "    110 : end\n"
+            "   Return from  link_compartType ");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "head/command_chain.h"
 #include "head/lifecycle.h"
+#include "platform/testing/open_files.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
@@ -90,6 +91,7 @@ std::vector<std::string> MainProjectTest::boxTexts() {
 }
 
 std::string MainProjectTest::traceText() {
+  if (std::string open = platform::testing::openFileText("T7_trace.txt"); !open.empty()) return open;
   std::ifstream file("T7_trace.txt", std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();

@@ -23,7 +23,9 @@ class Logger {
   Logger& operator=(const Logger&) = delete;
 
   void increaseDepth() { ++depth_; }
-  void decreaseDepth() { --depth_; }
+  // When the outermost traced call has returned its last line is written out, so the file
+  // holds the whole call while nothing else runs.
+  void decreaseDepth();
   int32_t depth() const { return depth_; }
 
   // Indentation and the statement number n + 1 right-aligned in 4 characters, then " : ".

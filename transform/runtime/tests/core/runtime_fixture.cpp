@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/testing/open_files.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
@@ -82,19 +83,7 @@ std::vector<std::u16string> RuntimeFixture::boxTexts() const {
   return texts;
 }
 
-// The logger keeps the file it opened in the folder of the test that first traced, which may
-// be gone by now; its open descriptor still reads it.
 std::string RuntimeFixture::traceText() {
   t7::Logger::instance();
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code failed;
-    const std::string target = std::filesystem::read_symlink(entry.path(), failed).string();
-    if (failed || target.find("T7_trace.txt") == std::string::npos) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  ADD_FAILURE() << "no open statement trace";
-  return {};
+  return platform::testing::openFileText("T7_trace.txt");
 }
