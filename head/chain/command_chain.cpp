@@ -69,6 +69,8 @@ void reportCorruptedWalk() { showWarning(u"Command walk error", u"Corrupted comm
 
 void markEndOfChain(int32_t commandId) { setPropertyText(commandId, commandClasses().commandInfo, kEndOfChain); }
 
+void ForgetCommandChain() { gChain = {}; }
+
 void ResetCommandChain() {
   const CommandClassIds& ids = commandClasses();
   gChain.current = 0;

@@ -19,6 +19,8 @@ ChainState& chain();
 
 // Keeps one ExecTransfCmd as the sentinel, marked "EOC", and deletes every other command.
 void ResetCommandChain();
+// A closed project's chain is nobody's: its identifiers may name other objects in the next one.
+void ForgetCommandChain();
 // Makes the first command of the chain the current one and returns it. A chain whose
 // predecessors run in a circle has no head: that is reported, and 0 becomes current.
 int32_t FindCommandChainHead();

@@ -61,6 +61,8 @@ void ResolveCommandTypeIds() {
   ids.afterConfigCmd = GetObjectTypeIdChecked(u"AfterConfigCmd");
 }
 
+void ForgetCommandTypeIds() { gIds = {}; }
+
 bool isDialogCommandClass(int32_t classId) {
   // Without a D#Command class nothing is a dialog command (a class without super class must
   // not match the missing identifier 0).

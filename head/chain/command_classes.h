@@ -40,6 +40,8 @@ const CommandClassIds& commandClasses();
 // Looks every name up in a fixed order and never stops early, so a metamodel that lacks
 // several names shows one box per name.
 void ResolveCommandTypeIds();
+// Back to no names found, as before the first project.
+void ForgetCommandTypeIds();
 
 // Lookups that show a warning box naming what is missing; 0 when it is.
 int32_t GetObjectTypeIdChecked(std::u16string_view className);

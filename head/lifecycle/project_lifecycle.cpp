@@ -91,7 +91,10 @@ bool VL_Mavo_CreateTool() noexcept {
 bool VL_Mavo_CloseProject() noexcept {
   return head::detail::guardedEntry(__func__, false, [] {
     VL_Mavo_CallFormara("FinalizeFormara");
-    return VL_Trovi_CloseProject();
+    const bool closed = VL_Trovi_CloseProject();
+    head::detail::ForgetCommandChain();
+    head::detail::ForgetCommandTypeIds();
+    return closed;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "head/command_chain.h"
 #include "head/lifecycle.h"
 #include "head/libraries.h"
 #include "head/window_access.h"
@@ -106,6 +107,14 @@ TEST_F(EmptyLifecycleTest, EveryMissingNameIsReportedOnceAndTheProjectStillOpens
 TEST_F(LifecycleTest, CloseProjectReleasesTheDialogsThenClosesTheEditors) {
   EXPECT_TRUE(VL_Mavo_CloseProject());
   EXPECT_EQ(recordedCalls(), (Calls{"Formara FinalizeFormara", "VL_Trovi_CloseProject"}));
+}
+
+// The chain of a closed project names objects that may be others in the next repository.
+TEST_F(LifecycleTest, CloseProjectForgetsTheCommandChain) {
+  ASSERT_TRUE(VL_Mavo_OpenProject());
+  ASSERT_NE(VL_Mavo_GetFirstCommand(), 0);
+  EXPECT_TRUE(VL_Mavo_CloseProject());
+  EXPECT_EQ(VL_Mavo_GetFirstCommand(), 0);
 }
 
 TEST_F(LifecycleTest, CloseProjectWithoutDialogEngineStillClosesTheEditors) {

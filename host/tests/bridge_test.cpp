@@ -46,6 +46,11 @@ class BridgeTest : public HostProjectTest {
     QApplication::sendPostedEvents();
     for (const int32_t event : objectsOf("Event")) DeleteObjectHard(event);
   }
+  // Opened through the head library, closed through it, so its command chain goes with the project.
+  void TearDown() override {
+    VL_Mavo_CloseProject();
+    HostProjectTest::TearDown();
+  }
 
   // A box in the window's diagram showing a new element of the class; 0: a box without element.
   int32_t boxOf(int32_t element) {

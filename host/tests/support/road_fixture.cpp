@@ -65,7 +65,8 @@ void RoadTest::createProjectFrom(const fs::path& toolFolder) {
 }
 
 void RoadTest::TearDown() {
-  VL_Trovi_CloseProject();
+  // Closed as the program closes it, so the head library forgets this project's command chain.
+  VL_Mavo_CloseProject();
   VL_Trovi_Close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   head::setMainWindow(nullptr, nullptr, nullptr);
