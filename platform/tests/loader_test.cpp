@@ -57,7 +57,8 @@ TEST(Loader, BareNameAnswersTheLoadedLibrary) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(loadModule("counter_a.dll"), a);
   EXPECT_EQ(loadedModule("counter_a.so"), a);
-  EXPECT_EQ(loadedModule("counter_b.so"), nullptr);
+  // Libraries stay loaded for the process: a name no test loads stands for one not loaded.
+  EXPECT_EQ(loadedModule("never_loaded.so"), nullptr);
 }
 
 TEST(Loader, LibrariesFromTheSameStaticCodeKeepSeparateState) {
