@@ -1,10 +1,11 @@
 # Helpers shared by every folder of the project.
 
 # veltra_add_test(<name> SOURCES ... [LIBS ...] [QT])
-# A GoogleTest executable registered with ctest case by case. It is built into the runtime
-# folder, so lookups of the runtime folder work in tests as they do in the program. Every
-# case runs in a fresh temporary current folder with the recording UI responder installed;
-# QT cases run on the offscreen platform.
+# A GoogleTest executable registered with ctest as one entry: its cases run in one process, so
+# each pays for the program's and Qt's start once. It is built into the runtime folder, so
+# lookups of the runtime folder work in tests as they do in the program. Every case runs in a
+# fresh temporary current folder with the recording UI responder installed; QT cases run on
+# the offscreen platform.
 function(veltra_add_test name)
   if(NOT VELTRA_BUILD_TESTS)
     return()
@@ -17,10 +18,8 @@ function(veltra_add_test name)
     target_link_libraries(${name} PRIVATE vl_testing_main)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # veltra_add_transformation_module(<name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
