@@ -136,7 +136,8 @@ void PropertyFormProject::syncSessions() const {
 
 int32_t PropertyFormProject::generateAndFill() {
   syncSessions();
-  const auto generate = platform::moduleFunction<T7_Var_2 (*)(T7_Var_2)>(loadedMain(), "T7_Func_type__generate_property_diagram");
+  const auto generate =
+      platform::moduleFunction<T7_Var_2 (*)(T7_Var_2)>(loadedMain(), "T7_Func_type__generate_property_diagram");
   const auto fill = platform::moduleFunction<void (*)(T7_Var_2, T7_Var_2)>(
       loadedMain(), "T7_Func_populate_d_form_from_presentationElement");
   const T7_Var_2 form = generate(cursorOn("ElemType", boxType_));

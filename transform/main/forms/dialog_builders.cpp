@@ -72,7 +72,9 @@ T7_Var_2 T7_Func_add_Form(std::string caption) {
   return form;
 }
 
-T7_Var_2 T7_Func_add_HorizontalBox(T7_Var_2 container) { return addBox(cls::D_HorizontalBox, "HorizontalBox", container); }
+T7_Var_2 T7_Func_add_HorizontalBox(T7_Var_2 container) {
+  return addBox(cls::D_HorizontalBox, "HorizontalBox", container);
+}
 
 T7_Var_2 T7_Func_add_VerticalBox(T7_Var_2 container) { return addBox(cls::D_VerticalBox, "VerticalBox", container); }
 

@@ -148,7 +148,8 @@ void T7_Func_add_multiLineTextBox_value_from_compartment(T7_Var_2 row, T7_Var_2 
 
 void T7_Func_add_label_value_from_compartment(T7_Var_2 row, T7_Var_2 compartment) {
   T7_Var_2 label = controlOf(row, "component/component:D#Label");
-  if (!label.isNull()) label.setAttrString(nm(attr::D_Label_caption), compartment.getAttrString(nm(attr::Compartment_input)));
+  if (!label.isNull())
+    label.setAttrString(nm(attr::D_Label_caption), compartment.getAttrString(nm(attr::Compartment_input)));
 }
 
 void T7_Func_validate_input(T7_Var_2 field, T7_Var_2 compartment) {

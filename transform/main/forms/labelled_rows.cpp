@@ -13,7 +13,7 @@ using t7::T7_Var_2;
 
 namespace {
 
-// Where the row's input field is a component.
+// Where the row's input field is linked; the link made last is the one kept.
 enum class FieldPlace { RowOnly, ContainerAndRow };
 
 T7_Var_2 newBox(int32_t horizontalAlignment, const char* id = "HorizontalBox") {

@@ -14,24 +14,23 @@ T7_EXPORT t7::T7_Var_2 T7_Func_add_NameRow(t7::T7_Var_2 container, std::string c
                                            std::string attrName);
 T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_on_change(t7::T7_Var_2 container, std::string caption, std::string value,
                                                  std::string attrName, std::string procedureName);
-// This builder and the three below also make the field a component of the container, after the row.
+// This builder and the three below link the field into the container before the row; a component
+// has one container, so the row's link is the one kept.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_Row(t7::T7_Var_2 container, std::string caption, std::string value,
                                        std::string attrName);
 T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_elemStyle_properties(t7::T7_Var_2 container, std::string caption,
                                                             std::string value, std::string attrName);
-T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_void_properties(t7::T7_Var_2 container, std::string caption,
-                                                       std::string value, std::string attrName,
-                                                       std::string procedureName);
-T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_void_int_properties(t7::T7_Var_2 container, std::string caption,
-                                                           int32_t value, std::string attrName,
-                                                           std::string procedureName);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_void_properties(t7::T7_Var_2 container, std::string caption, std::string value,
+                                                       std::string attrName, std::string procedureName);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_Row_void_int_properties(t7::T7_Var_2 container, std::string caption, int32_t value,
+                                                           std::string attrName, std::string procedureName);
 // The item procedure of main, when named, fills the combo box before it gets the value.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_ComboBoxRow(t7::T7_Var_2 container, std::string attrName, std::string caption,
                                                std::string value, std::string itemProcedure, bool editable);
 T7_EXPORT t7::T7_Var_2 T7_Func_add_CheckBox(t7::T7_Var_2 container, std::string attrName, std::string caption,
                                             bool checked);
-T7_EXPORT t7::T7_Var_2 T7_Func_add_CheckBox_focusLost(t7::T7_Var_2 container, std::string attrName,
-                                                      std::string caption, bool checked, std::string procedureName);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_CheckBox_focusLost(t7::T7_Var_2 container, std::string attrName, std::string caption,
+                                                      bool checked, std::string procedureName);
 
 // The handler of add_CheckBox: the ticked state goes into the attribute of the type selected in
 // the element-type dialog's tree.

@@ -51,8 +51,7 @@ T7_Var_2 addComboBox(T7_Var_2& dRow, const T7_Var_2& propertyRow) {
 
 // The row of the property row in the container, and its value control: null for the kinds that
 // have none, and no row at all for a kind the form does not know.
-T7_Var_2 addRowOfKind(const T7_Var_2& propertyRow, T7_Var_2& dContainer, const T7_Var_2& heightGroup,
-                      T7_Var_2& dRow) {
+T7_Var_2 addRowOfKind(const T7_Var_2& propertyRow, T7_Var_2& dContainer, const T7_Var_2& heightGroup, T7_Var_2& dRow) {
   const std::string rowType = propertyRow.getAttrString(nm(attr::PropertyRow_rowType));
   T7_Var_2 none(nm(cls::D_Component));
   if (rowType == "TagRow") {
@@ -94,7 +93,9 @@ void addPropertyRow(const T7_Var_2& propertyRow, T7_Var_2& dContainer, const T7_
   copyReadOnly(propertyRow, nm(attr::PropertyRow_isReadOnly), valueComponent);
 }
 
-bool reachesAny(const T7_Var_2& start, const char* path) { return !T7_Func_eval_path_exp(T7_Var_2(start), path).isNull(); }
+bool reachesAny(const T7_Var_2& start, const char* path) {
+  return !T7_Func_eval_path_exp(T7_Var_2(start), path).isNull();
+}
 
 }  // namespace
 
@@ -159,7 +160,8 @@ void T7_Func_add_ok_and_cancel_buttons(T7_Var_2 presentationType, T7_Var_2, T7_V
   const T7_Var_2 closeButton = T7_Func_add_button(T7_Var_2(buttonBox), "Close", "");
   dForm.addLink(closeButton, nm(role::D_Form_defaultButton));
   const bool ofElemType = T7_Func_is_instance_of_descendant(presentationType, nm(cls::ElemType));
-  T7_Func_add_d_eventHandler(T7_Var_2(closeButton), "Click", ofElemType ? "ok_properties_test" : "ok_subproperties_test");
+  T7_Func_add_d_eventHandler(T7_Var_2(closeButton), "Click",
+                             ofElemType ? "ok_properties_test" : "ok_subproperties_test");
 }
 
 void T7_Func_set_as_first_respondent(T7_Var_2 valueComponent) {

@@ -24,13 +24,11 @@ T7_EXPORT t7::T7_Var_2 T7_Func_add_textArea(t7::T7_Var_2 dRow, t7::T7_Var_2 heig
 T7_EXPORT t7::T7_Var_2 T7_Func_add_multiLineTextBox(t7::T7_Var_2 dRow, t7::T7_Var_2 heightGroup);
 // A button in a box of its own whose click runs the procedure of main, the empty name too;
 // returns the button.
-T7_EXPORT t7::T7_Var_2 T7_Func_add_button(t7::T7_Var_2 dContainer, std::string captionText,
-                                          std::string procedureName);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_button(t7::T7_Var_2 dContainer, std::string captionText, std::string procedureName);
 
 // The row of a property row, tied to it by propertyElement, with its caption label; the caller
 // adds the value control.
-T7_EXPORT t7::T7_Var_2 T7_Func_add_row_with_label_from_compartType(t7::T7_Var_2 propertyRow,
-                                                                   t7::T7_Var_2 dContainer);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_row_with_label_from_compartType(t7::T7_Var_2 propertyRow, t7::T7_Var_2 dContainer);
 // The caption of the row's compartment type, the row's own id without one.
 T7_EXPORT std::string T7_Func_PropertyRow__get_caption(t7::T7_Var_2 propertyRow);
 

@@ -40,7 +40,8 @@ T7_Var_2 T7_Func_add_Node() {
   T7_Var_2 node = newTreeNode();
   T7_Var_2 selected(nm(cls::D_TreeNode));
   bindTreeHandlers(tree);
-  if (selected.setFirstByRelation(tree, nm(role::D_Tree_selected))) node.addLink(selected, nm(role::D_TreeNode_parentNode));
+  if (selected.setFirstByRelation(tree, nm(role::D_Tree_selected)))
+    node.addLink(selected, nm(role::D_TreeNode_parentNode));
   return node;
 }
 

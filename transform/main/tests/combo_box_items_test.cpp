@@ -63,10 +63,9 @@ struct GeneratedCase {
 TEST_F(ComboBoxItems, ChoiceItemsThenTheGeneratedOnes) {
   const int32_t a = addChoiceItem(type("Kind"), "A");
   const int32_t b = addChoiceItem(type("Kind"), "B");
-  for (const GeneratedCase& generated : {GeneratedCase{"x$y", {"A", "B", "x", "y"}},
-                                         GeneratedCase{"x$", {"A", "B", "x"}},
-                                         GeneratedCase{"a$$b", {"A", "B", "a", "", "b"}},
-                                         GeneratedCase{"", {"A", "B"}}}) {
+  for (const GeneratedCase& generated :
+       {GeneratedCase{"x$y", {"A", "B", "x", "y"}}, GeneratedCase{"x$", {"A", "B", "x"}},
+        GeneratedCase{"a$$b", {"A", "B", "a", "", "b"}}, GeneratedCase{"", {"A", "B"}}}) {
     setAttr(kind, "input", generated.generated);
     const int32_t comboBox = shownComboBox();
     dropDown(comboBox);

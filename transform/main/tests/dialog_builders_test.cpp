@@ -49,7 +49,8 @@ class DialogBuilders : public main_testing::OpenedProjectTest {
   T7_Var_2 getTab() { return procedure<T7_Var_2 (*)()>("get_tab")(); }
 
   static void expectValues(int32_t object, const Values& values) {
-    for (const auto& [name, value] : values) EXPECT_EQ(attrOf(object, name), value) << classNameOf(object) << "." << name;
+    for (const auto& [name, value] : values)
+      EXPECT_EQ(attrOf(object, name), value) << classNameOf(object) << "." << name;
   }
   static int32_t childWithId(int32_t container, const char* className, const std::string& id) {
     const int32_t child = createObject(className);
@@ -69,14 +70,22 @@ TEST_F(DialogBuilders, EachKindHasItsFixedValues) {
     Values values;
   };
   const std::vector<Golden> goldens = {
-      {"add_HorizontalBox", [&] { return ofContainer("add_HorizontalBox"); }, "D#HorizontalBox",
+      {"add_HorizontalBox",
+       [&] { return ofContainer("add_HorizontalBox"); },
+       "D#HorizontalBox",
        {{"id", "HorizontalBox"}, {"minimumWidth", "160"}, {"minimumHeight", "30"}, {"horizontalAlignment", "1"}}},
-      {"add_VerticalBox", [&] { return ofContainer("add_VerticalBox"); }, "D#VerticalBox",
+      {"add_VerticalBox",
+       [&] { return ofContainer("add_VerticalBox"); },
+       "D#VerticalBox",
        {{"id", "VerticalBox"}, {"minimumWidth", "160"}, {"minimumHeight", "30"}, {"horizontalAlignment", "1"}}},
-      {"add_TabContainer", [&] { return ofContainerAndText("add_TabContainer", "anything"); }, "D#TabContainer",
+      {"add_TabContainer",
+       [&] { return ofContainerAndText("add_TabContainer", "anything"); },
+       "D#TabContainer",
        {{"id", "TabContainer"}}},
       {"add_Tree", [&] { return ofContainer("add_Tree"); }, "D#Tree", {{"id", "Tree"}}},
-      {"add_Button", [&] { return button("Apply", "apply_it"); }, "D#Button",
+      {"add_Button",
+       [&] { return button("Apply", "apply_it"); },
+       "D#Button",
        {{"id", "Apply"}, {"caption", "Apply"}, {"transf_name", "apply_it"}}},
   };
   Ids made;
@@ -92,8 +101,12 @@ TEST_F(DialogBuilders, EachKindHasItsFixedValues) {
 
 TEST_F(DialogBuilders, FormsTabsAndNodes) {
   const int32_t form = procedure<T7_Var_2 (*)(std::string)>("add_Form")("Box Properties").getCurrentObjID();
-  expectValues(form, {{"id", "Form"}, {"caption", "Box Properties"}, {"maximumWidth", "0"}, {"maximumHeight", "0"},
-                      {"horizontalAlignment", "-1"}, {"verticalAlignment", "0"}});
+  expectValues(form, {{"id", "Form"},
+                      {"caption", "Box Properties"},
+                      {"maximumWidth", "0"},
+                      {"maximumHeight", "0"},
+                      {"horizontalAlignment", "-1"},
+                      {"verticalAlignment", "0"}});
   EXPECT_TRUE(partnersOf(form, "container").empty());
 
   const int32_t tabs = ofContainerAndText("add_TabContainer", "");
@@ -108,8 +121,8 @@ TEST_F(DialogBuilders, FormsTabsAndNodes) {
   EXPECT_EQ(partnersOf(second, "component"), Ids{label});
 
   const int32_t tree = ofContainer("add_Tree");
-  const int32_t node =
-      procedure<T7_Var_2 (*)(T7_Var_2, std::string)>("add_TreeNode")(cursorOn("D#Tree", tree), "Root").getCurrentObjID();
+  const int32_t node = procedure<T7_Var_2 (*)(T7_Var_2, std::string)>("add_TreeNode")(cursorOn("D#Tree", tree), "Root")
+                           .getCurrentObjID();
   expectValues(node, {{"text", "Root"}, {"id", "TreeNode"}, {"expanded", "true"}});
   EXPECT_EQ(partnersOf(tree, "treeNode"), Ids{node});
 }
@@ -125,15 +138,22 @@ TEST_F(DialogBuilders, ATableTypeStandsAloneAndTheTableTakesItsPlace) {
   const int32_t withButtons = tableType("add_TableType");
   const int32_t plain = tableType("add_TableType_without_buttons");
   EXPECT_TRUE(partnersOf(box, "component").empty());
-  expectValues(withButtons, {{"id", "VTableType"}, {"editable", "true"}, {"minimumWidth", "300"},
-                             {"insertButtonCaption", "AddTaggedValue"}, {"deleteButtonCaption", "DeleteTaggedValue"},
+  expectValues(withButtons, {{"id", "VTableType"},
+                             {"editable", "true"},
+                             {"minimumWidth", "300"},
+                             {"insertButtonCaption", "AddTaggedValue"},
+                             {"deleteButtonCaption", "DeleteTaggedValue"},
                              {"rowHeight", "20"}});
-  expectValues(plain, {{"id", "VTableType"}, {"editable", "true"}, {"minimumWidth", "300"}, {"rowHeight", "20"},
-                       {"insertButtonCaption", ""}, {"deleteButtonCaption", ""}});
+  expectValues(plain, {{"id", "VTableType"},
+                       {"editable", "true"},
+                       {"minimumWidth", "300"},
+                       {"rowHeight", "20"},
+                       {"insertButtonCaption", ""},
+                       {"deleteButtonCaption", ""}});
 
-  const int32_t table = procedure<T7_Var_2 (*)(T7_Var_2, T7_Var_2)>("add_Table")(cursorOn("D#VTableType", withButtons),
-                                                                                 boxCursor())
-                            .getCurrentObjID();
+  const int32_t table =
+      procedure<T7_Var_2 (*)(T7_Var_2, T7_Var_2)>("add_Table")(cursorOn("D#VTableType", withButtons), boxCursor())
+          .getCurrentObjID();
   EXPECT_EQ(attrOf(table, "id"), "VTable");
   EXPECT_EQ(partnersOf(box, "component"), Ids{table});
   EXPECT_EQ(partnersOf(table, "type"), Ids{withButtons});

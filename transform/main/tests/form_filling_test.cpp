@@ -29,16 +29,16 @@ class FormFilling : public main_testing::PropertyFormToolTest {
     addSubType(type("Group"), "Inner", {{"caption", "Inner"}});
     addSubType(type("Holder"), "Hidden", {{"caption", "Hidden"}});
     description = addPropertyDiagram(boxType);
-    for (const auto& [typeId, rowType] : std::vector<std::pair<std::string, std::string>>{
-             {"Name", "InputRow"},
-             {"Done", "CheckBoxRow"},
-             {"Kind", "ComboBoxRow"},
-             {"Note", "MultiLineTextBoxRow"},
-             {"Lines", "MultiLineTextBoxRow+Button"},
-             {"Title", "LabelRow"},
-             {"Inner", "InputRow"},
-             {"Holder", "InputRow"},
-             {"Hidden", "InputRow"}}) {
+    for (const auto& [typeId, rowType] :
+         std::vector<std::pair<std::string, std::string>>{{"Name", "InputRow"},
+                                                          {"Done", "CheckBoxRow"},
+                                                          {"Kind", "ComboBoxRow"},
+                                                          {"Note", "MultiLineTextBoxRow"},
+                                                          {"Lines", "MultiLineTextBoxRow+Button"},
+                                                          {"Title", "LabelRow"},
+                                                          {"Inner", "InputRow"},
+                                                          {"Holder", "InputRow"},
+                                                          {"Hidden", "InputRow"}}) {
       propertyRows[typeId] = addRow(description, type(typeId), rowType);
     }
     box = newBox();
@@ -85,8 +85,8 @@ TEST_F(FormFilling, EachControlShowsItsCompartment) {
   EXPECT_EQ(attrOf(controlOf("Kind"), "text"), "Abstract");
   EXPECT_TRUE(partnersOf(controlOf("Kind"), "item").empty()) << "items come on drop-down";
   EXPECT_EQ(attrOf(controlOf("Note"), "text"), "first\nsecond");
-  for (const auto& [typeId, shown] : std::vector<std::pair<std::string, int32_t>>{
-           {"Name", name}, {"Done", done}, {"Kind", kind}, {"Note", note}}) {
+  for (const auto& [typeId, shown] :
+       std::vector<std::pair<std::string, int32_t>>{{"Name", name}, {"Done", done}, {"Kind", kind}, {"Note", note}}) {
     EXPECT_EQ(partnersOf(shown, "component"), Ids{controlOf(typeId)}) << typeId;
     EXPECT_EQ(attrOf(controlOf(typeId), "enabled"), typeId == "Kind" ? "false" : "true") << typeId;
   }
@@ -104,7 +104,8 @@ TEST_F(FormFilling, OnlyTrueAndOneTickTheCheckBox) {
   for (const char* value : {"true", "1", "True", "yes", ""}) {
     const int32_t done = compartment(box, "Done", value);
     filledForm();
-    EXPECT_EQ(attrOf(controlOf("Done"), "checked"), std::string(value) == "true" || std::string(value) == "1" ? "true" : "false")
+    EXPECT_EQ(attrOf(controlOf("Done"), "checked"),
+              std::string(value) == "true" || std::string(value) == "1" ? "true" : "false")
         << value;
     DeleteObjectHard(done);
     for (int32_t form : main_test_kit::objectsOf("D#Form")) DeleteObjectHard(form);

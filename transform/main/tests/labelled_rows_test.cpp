@@ -96,14 +96,13 @@ TEST_F(LabelledRows, InputFieldRows) {
            InputRowCase{"add_Row_elemStyle_properties", false, "FocusLost", "update_elemStyle"},
            InputRowCase{"add_Row_void_properties", true, "FocusLost", "given_proc"},
        }) {
-    const int32_t made =
-        row.withProcedure
-            ? procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string)>(row.builder)(
-                  containerCursor(), "Caption", "value", "caption", "given_proc")
-                  .getCurrentObjID()
-            : procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string)>(row.builder)(
-                  containerCursor(), "Caption", "value", "caption")
-                  .getCurrentObjID();
+    const int32_t made = row.withProcedure
+                             ? procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string)>(
+                                   row.builder)(containerCursor(), "Caption", "value", "caption", "given_proc")
+                                   .getCurrentObjID()
+                             : procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string)>(row.builder)(
+                                   containerCursor(), "Caption", "value", "caption")
+                                   .getCurrentObjID();
     EXPECT_EQ(classNameOf(made), "D#Row") << row.builder;
     EXPECT_EQ(attrOf(made, "id"), "HorizontalRow");
     EXPECT_EQ(attrOf(made, "horizontalAlignment"), "0");
@@ -138,8 +137,8 @@ TEST_F(LabelledRows, AnIntegerRowShowsItsDecimalText) {
 }
 
 TEST_F(LabelledRows, AComboBoxRowAsksItsItemProcedureOnly) {
-  const auto comboRow = procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string, bool)>(
-      "add_ComboBoxRow");
+  const auto comboRow =
+      procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string, bool)>("add_ComboBoxRow");
   const int32_t plain = comboRow(containerCursor(), "kind", "Kind", "B", "", false).getCurrentObjID();
   const int32_t filled = comboRow(containerCursor(), "kind", "Kind", "B", "record_hook", true).getCurrentObjID();
   for (int32_t row : {plain, filled}) {
@@ -162,10 +161,9 @@ TEST_F(LabelledRows, AComboBoxRowAsksItsItemProcedureOnly) {
 
 TEST_F(LabelledRows, AMissingItemProcedureIsReportedAndTheRowMade) {
   ui().answerMessage(platform::ButtonOk, u"T7_Func_no_such_items");
-  const int32_t row =
-      procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string, bool)>("add_ComboBoxRow")(
-          containerCursor(), "kind", "Kind", "B", "no_such_items", true)
-          .getCurrentObjID();
+  const int32_t row = procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, std::string, std::string, bool)>(
+                          "add_ComboBoxRow")(containerCursor(), "kind", "Kind", "B", "no_such_items", true)
+                          .getCurrentObjID();
   const int32_t combo = only(partnersOf(partnersOf(row, "component").at(1), "component"));
   EXPECT_TRUE(partnersOf(combo, "item").empty());
   EXPECT_EQ(attrOf(combo, "text"), "B");
@@ -203,9 +201,10 @@ TEST_F(LabelledRows, CheckBoxRows) {
 TEST_F(LabelledRows, TickingWritesIntoTheSelectedType) {
   const int32_t type = createObject("ElemType");
   elementTypeDialogSelecting(type);
-  const int32_t row = procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, bool)>("add_CheckBox")(
-                          containerCursor(), "openPropertiesOnElementCreate", "Open Properties On Element Create", false)
-                          .getCurrentObjID();
+  const int32_t row =
+      procedure<T7_Var_2 (*)(T7_Var_2, std::string, std::string, bool)>("add_CheckBox")(
+          containerCursor(), "openPropertiesOnElementCreate", "Open Properties On Element Create", false)
+          .getCurrentObjID();
   const int32_t checkBox = partnersOf(partnersOf(row, "component").at(1), "component").at(0);
   const int32_t event = tickedEvent(checkBox, "true");
   procedure<void (*)()>("update_from_checkBox")();

@@ -1,7 +1,5 @@
 // A generated property form, filled from an element whose type has tabs and every row kind,
 // shown offscreen by the dialog engine of the runtime folder.
-#include <functional>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 
 #include "head/command_chain.h"
 #include "platform/path.h"

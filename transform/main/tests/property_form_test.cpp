@@ -54,13 +54,21 @@ TEST_F(PropertyForm, EachRowKindGetsItsControls) {
   const std::vector<RowKind> kinds = {
       {"InputRow", {"D#InputField"}, 1, {"FocusLost -> update_presentation_from_d_component"}},
       {"CheckBoxRow", {"D#HorizontalBox"}, 1, {"Change -> update_presentation_from_d_component"}},
-      {"ComboBoxRow", {"D#ComboBox"}, 1, {std::string("FocusLost -> ") + kWriteBack, "DropDown -> update_comboBox_items"}},
+      {"ComboBoxRow",
+       {"D#ComboBox"},
+       1,
+       {std::string("FocusLost -> ") + kWriteBack, "DropDown -> update_comboBox_items"}},
       {"MultiLineTextBoxRow", {"D#TextArea"}, 1, {std::string("FocusLost -> ") + kWriteBack}},
       {"InputRow+Button", {"D#InputField", "D#HorizontalBox"}, 1, {std::string("FocusLost -> ") + kWriteBack}},
-      {"MultiLineTextBoxRow+Button", {"D#MultiLineTextBox", "D#HorizontalBox"}, 1,
+      {"MultiLineTextBoxRow+Button",
+       {"D#MultiLineTextBox", "D#HorizontalBox"},
+       1,
        {std::string("FocusLost -> ") + kWriteBack}},
       {"TagRow", {}, -1, {}},
-      {"StereotypeRow", {"D#ComboBox"}, 1, {std::string("FocusLost -> ") + kWriteBack, "DropDown -> update_comboBox_items"}},
+      {"StereotypeRow",
+       {"D#ComboBox"},
+       1,
+       {std::string("FocusLost -> ") + kWriteBack, "DropDown -> update_comboBox_items"}},
       {"LabelRow", {}, -1, {}},
       {"ListBoxRow", {}, -1, {}},
       {"inputrow", {}, -1, {}},
@@ -68,8 +76,8 @@ TEST_F(PropertyForm, EachRowKindGetsItsControls) {
   };
   Ids propertyRows;
   for (const RowKind& kind : kinds) {
-    propertyRows.push_back(addRow(description, type("Name"), kind.rowType,
-                                  {{"isReadOnly", "true"}, {"isEditable", "true"}}));
+    propertyRows.push_back(
+        addRow(description, type("Name"), kind.rowType, {{"isReadOnly", "true"}, {"isEditable", "true"}}));
   }
   const int32_t form = generate(boxType);
   ASSERT_NE(form, 0);
@@ -218,7 +226,8 @@ TEST_F(PropertyForm, RowsAnywhereMakeADescriptionWorthShowing) {
 }
 
 TEST_F(PropertyForm, ThousandsOfRows) {
-  for (int i = 0; i < 3000; ++i) addRow(description, type(i % 2 == 0 ? "Name" : "Other"), i % 3 == 0 ? "Odd" : "InputRow");
+  for (int i = 0; i < 3000; ++i)
+    addRow(description, type(i % 2 == 0 ? "Name" : "Other"), i % 3 == 0 ? "Odd" : "InputRow");
   const int32_t form = generate(boxType);
   EXPECT_EQ(componentsOf(form).size(), 2000u + 1u);
 }

@@ -13,11 +13,11 @@ using Ids = std::vector<int32_t>;
 class DefaultPropertyForms : public main_testing::DefaultToolTest {
  protected:
   int32_t filledForm(int32_t type, int32_t element) {
-    const int32_t form = procedure<T7_Var_2 (*)(T7_Var_2)>("type__generate_property_diagram")(
-                             cursorOn("ElemType", type))
-                             .getCurrentObjID();
-    procedure<void (*)(T7_Var_2, T7_Var_2)>("populate_d_form_from_presentationElement")(
-        cursorOn("D#Form", form), cursorOn("Element", element));
+    const int32_t form =
+        procedure<T7_Var_2 (*)(T7_Var_2)>("type__generate_property_diagram")(cursorOn("ElemType", type))
+            .getCurrentObjID();
+    procedure<void (*)(T7_Var_2, T7_Var_2)>("populate_d_form_from_presentationElement")(cursorOn("D#Form", form),
+                                                                                        cursorOn("Element", element));
     return form;
   }
   void rename(int32_t compartment, const std::string& name) {
