@@ -233,6 +233,24 @@ TEST_F(FactoryTest, ATableDiagramGetsOkAndCancelBelowItsComponents) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"main.dll/T7_Func_accept", "main.dll/T7_Func_accept"}));
 }
 
+// A labelled row's field may be a component of the row and of the row's container as well.
+TEST_F(FactoryTest, AFieldOfItsRowAndOfTheRowsContainerIsShownOnceInTheRow) {
+  const metamodel::Form form = makeForm();
+  const auto row = add(form, metamodel::Row::create());
+  const auto label = add(row, metamodel::Label::create());
+  const auto field = metamodel::InputField::create();
+  add(form, field);
+  add(row, field);
+  DialogForm window(nullptr, form);
+  const ComponentTreeNodeClass& root = *window.rootNode();
+  ASSERT_EQ(root.children.size(), 1u) << "the row only";
+  const ComponentTreeNodeClass& shownRow = nodeOf(window, row);
+  ASSERT_EQ(shownRow.children.size(), 2u);
+  EXPECT_EQ(shownRow.children.front()->control, window.controlOf(label.asComponent()));
+  EXPECT_EQ(shownRow.children.back()->control, window.controlOf(field.asComponent()));
+  EXPECT_EQ(window.findChildren<QLineEdit*>().size(), 1);
+}
+
 TEST_F(FactoryTest, ATabContainerGivesEachChildAPageAndActivatesItsFirstTab) {
   const metamodel::Form form = makeForm();
   const auto tabs = add(form, metamodel::TabContainer::create());

@@ -44,28 +44,16 @@ T7_Var_2 activeDialogForm() {
   return form;
 }
 
-T7_Var_2 newButtonClosedForm(const std::string& caption) {
-  T7_Var_2 form(nm(cls::D_Form));
-  form.addObj(nm(cls::D_Form));
-  form.setAttrString(nm(attr::D_Form_caption), caption);
-  form.setAttrBool(nm(attr::D_Form_buttonClickOnClose), true);
-  form.setAttrInt(nm(attr::D_Container_horizontalAlignment), -1);
-  form.setAttrInt(nm(attr::D_Container_verticalAlignment), 0);
-  return form;
+T7_Var_2 newDialogObject(const toolmm::Name& objectClass) {
+  T7_Var_2 object(nm(objectClass));
+  object.addObj(nm(objectClass));
+  return object;
 }
 
 T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, T7_Var_2& container) {
-  T7_Var_2 component(nm(componentClass));
-  component.addObj(nm(componentClass));
+  T7_Var_2 component = newDialogObject(componentClass);
   container.addLink(component, nm(role::D_Container_component));
   return component;
-}
-
-T7_Var_2 newDialogButton(T7_Var_2& box, const std::string& caption, const std::string& clickProcedure) {
-  T7_Var_2 button = newDialogComponent(cls::D_Button, box);
-  button.setAttrString(nm(attr::D_Button_caption), caption);
-  T7_Func_add_d_eventHandler(T7_Var_2(button), "Click", clickProcedure);
-  return button;
 }
 
 }  // namespace t7main

@@ -27,11 +27,9 @@ namespace t7main {
 // The form of the current dialog event's source, else the first form of the repository.
 t7::T7_Var_2 activeDialogForm();
 
-// A modal form that closes through its buttons, its rows stacked from the top and left-aligned.
-t7::T7_Var_2 newButtonClosedForm(const std::string& caption);
-// A new component of the class, last in the container.
+// A new object of the class, linked to nothing yet.
+t7::T7_Var_2 newDialogObject(const toolmm::Name& objectClass);
+// A new component of a class that no builder makes, last in the container.
 t7::T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, t7::T7_Var_2& container);
-// A new button, last in the box, whose click runs the procedure of main.
-t7::T7_Var_2 newDialogButton(t7::T7_Var_2& box, const std::string& caption, const std::string& clickProcedure);
 
 }  // namespace t7main

@@ -5,6 +5,7 @@
 #include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
 #include "occurrences/definitions.h"
 #include "occurrences/identifiers.h"
 #include "t7/message_natives.h"
@@ -23,8 +24,7 @@ void showModallyThenDelete(const T7_Var_2& form) {
 
 // The box of Cancel and the form's other button, both to the right; Cancel comes first.
 void addButtonRow(T7_Var_2& form, const std::string& caption, const std::string& clickProcedure) {
-  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, form);
-  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
+  T7_Var_2 box = T7_Func_add_HorizontalBox(T7_Var_2(form));
   const T7_Var_2 cancel = newDialogButton(box, "Cancel", "close_active_form");
   const T7_Var_2 proceed = newDialogButton(box, caption, clickProcedure);
   form.addLink(cancel, nm(role::D_Form_cancelButton));

@@ -5,9 +5,9 @@
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
-#include "elements/property_side.h"
 #include "entry/tool_names.h"
-#include "t7/cursor_natives.h"
+#include "forms/form_filling.h"
+#include "forms/row_builders.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -21,37 +21,6 @@ T7_Var_2 firstPartner(const T7_Var_2& of, const toolmm::Name& partnerRole, const
   T7_Var_2 partner(nm(partnerClass));
   partner.setFirstByRelation(of, nm(partnerRole));
   return partner;
-}
-
-T7_Var_2 multiLineTextBoxOf(const T7_Var_2& row) {
-  T7_Var_2 component(nm(cls::D_Component));
-  if (!component.setFirstByRelation(row, nm(role::D_Container_component))) return component;
-  do {
-    if (T7_Func_is_instance_of_descendant(component, nm(cls::D_MultiLineTextBox))) return component;
-  } while (component.next());
-  return component;
-}
-
-void addTextLine(T7_Var_2& row, T7_Var_2& compartment) {
-  T7_Var_2 box = multiLineTextBoxOf(row);
-  T7_Var_2 line(nm(cls::D_TextLine));
-  if (box.isNull()) return;
-  line.addObj(nm(cls::D_TextLine));
-  box.addLink(line, nm(role::D_MultiLineTextBox_textLine));
-  T7_Func_set_blocking_status_from_compartment(T7_Var_2(box), T7_Var_2(compartment));
-  line.setAttrString(nm(attr::D_TextLine_text), compartment.getAttrString(nm(attr::Compartment_value)));
-  compartment.addLink(line, nm(role::Compartment_textLine));
-}
-
-// The caption as the labelled rows of property forms show theirs: right-aligned in its own box.
-void addLabel(T7_Var_2& column, const std::string& caption) {
-  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, column);
-  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  box.setAttrInt(nm(attr::D_Container_verticalAlignment), -1);
-  box.setAttrInt(nm(attr::D_Component_maximumWidth), 0);
-  T7_Var_2 label = newDialogComponent(cls::D_Label, box);
-  label.setAttrString(nm(attr::D_Component_id), "");
-  label.setAttrString(nm(attr::D_Label_caption), caption);
 }
 
 void addTagField(T7_Var_2& column, T7_Var_2& tag) {
@@ -72,7 +41,7 @@ T7_Var_2 T7_Func_add_d_textLine_corresponding_to_compartment(T7_Var_2 compartmen
   const T7_Var_2 propertyRow = firstPartner(T7_Func_get_compartment_compartType(compartment),
                                             role::CompartType_propertyRow, cls::PropertyRow);
   T7_Var_2 row = firstPartner(propertyRow, role::PropertyRow_component, cls::D_Component);
-  if (!row.isNull()) addTextLine(row, compartment);
+  if (!row.isNull()) T7_Func_add_multiLineTextBox_value_from_compartment(T7_Var_2(row), T7_Var_2(compartment));
   return row;
 }
 
@@ -103,7 +72,7 @@ void T7_Func_add_tagged_values_from_compartment(T7_Var_2 container, T7_Var_2 tag
   if (!tag.setFirstByRelation(tagsCompartment, nm(role::Compartment_subCompartment))) return;
   do {
     const T7_Var_2 tagType = T7_Func_get_compartment_compartType(T7_Var_2(tag));
-    addLabel(labelColumn, tagType.getAttrString(nm(attr::CompartType_caption)));
+    T7_Func_add_label(T7_Var_2(labelColumn), tagType.getAttrString(nm(attr::CompartType_caption)));
     addTagField(tagColumn, tag);
   } while (tag.next());
 }

@@ -6,6 +6,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
 #include "paths/kpath.h"
 #include "t7/message_natives.h"
 #include "t7/stringprocessing.h"
@@ -42,8 +43,7 @@ T7_Var_2 T7_Func_generate_console() {
   input.setAttrInt(nm(attr::D_Component_minimumHeight), 50);
   input.setAttrInt(nm(attr::D_Component_minimumWidth), 100);
 
-  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, form);
-  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
+  T7_Var_2 box = T7_Func_add_HorizontalBox(T7_Var_2(form));
   const T7_Var_2 evaluate = newDialogButton(box, "Evaluate", "eval_console_input");
   form.addLink(evaluate, nm(role::D_Form_defaultButton));
   const T7_Var_2 exit = newDialogButton(box, "Exit", "close_active_form");

@@ -7,7 +7,8 @@ namespace {
 template <typename Procedure>
 Procedure procedureNamed(const std::string& libraryFile, const std::string& entryName,
                          t7::SystemErrorReport systemError = t7::SystemErrorReport::Omitted) {
-  return reinterpret_cast<Procedure>(t7::findProcedure(libraryFile, entryName, systemError));
+  return reinterpret_cast<Procedure>(
+      t7::findProcedure(libraryFile, entryName, t7::shapeOf<Procedure>(), systemError));
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ bool isPlainFileName(const std::string& libraryFile) {
 // Tool data can name only transformation procedures, never another exported function.
 bool isProcedureName(const std::string& entryName) { return entryName.starts_with(kProcedurePrefix); }
 
+// An entry the library records with another shape would be called with arguments it does not
+// take; a library that records no shapes, or not this entry's, is trusted.
+bool hasShape(void* library, const std::string& entryName, ProcedureShape shape) {
+  const auto query = reinterpret_cast<ProcedureShapeQuery>(platform::moduleEntry(library, "T7_ProcedureShape"));
+  if (query == nullptr) return true;
+  const int32_t recorded = query(entryName.c_str());
+  return recorded == kUnrecordedShape || recorded == static_cast<int32_t>(shape);
+}
+
 // What the loader found, or its own text of why it found nothing; a name refused before the
 // loader was asked finds nothing and has no such text.
 struct LoaderAnswer {
@@ -63,7 +72,8 @@ std::string exceptionText(std::exception_ptr error) {
 
 }  // namespace
 
-void* findProcedure(const std::string& libraryFile, const std::string& entryName, SystemErrorReport systemError) {
+void* findProcedure(const std::string& libraryFile, const std::string& entryName, ProcedureShape shape,
+                    SystemErrorReport systemError) {
   const LoaderAnswer library =
       askLoader(isPlainFileName(libraryFile), [&] { return platform::loadModule(libraryFile); });
   if (library.found == nullptr) {
@@ -72,8 +82,9 @@ void* findProcedure(const std::string& libraryFile, const std::string& entryName
   }
   const LoaderAnswer entry =
       askLoader(isProcedureName(entryName), [&] { return platform::moduleEntry(library.found, entryName.c_str()); });
-  if (entry.found == nullptr) {
+  if (entry.found == nullptr || !hasShape(library.found, entryName, shape)) {
     reportMissing(systemError, entry.failure, "Probably, Function not found \n\"" + entryName + "\".");
+    return nullptr;
   }
   return entry.found;
 }

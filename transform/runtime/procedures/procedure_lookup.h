@@ -3,13 +3,17 @@
 #include <exception>
 #include <string>
 
+#include "t7/call_by_name.h"
+
 namespace t7 {
 
 enum class SystemErrorReport { Omitted, Shown };
 
 // The entry of the transformation library, or null after "Probably, ..." was shown (preceded,
-// when asked, by the system's text of the failure).
-void* findProcedure(const std::string& libraryFile, const std::string& entryName, SystemErrorReport systemError);
+// when asked, by the system's text of the failure). An entry that the library records with
+// another shape is not found.
+void* findProcedure(const std::string& libraryFile, const std::string& entryName, ProcedureShape shape,
+                    SystemErrorReport systemError);
 
 // Reports in a box and the trace that the procedure was ended by the exception.
 void reportStoppedProcedure(const std::string& entryName, std::exception_ptr error);

@@ -33,6 +33,12 @@ T7_EXPORT std::string T7_Func_record_text_hook(T7_Var_2& v) {
   return "text of the hook";
 }
 
+// Answers with the input of the compartment it is given, so that a test sets the answer.
+T7_EXPORT std::string T7_Func_input_text_hook(T7_Var_2& v) {
+  recordWithObject("input_text_hook", v);
+  return v.getAttrString("input");
+}
+
 T7_EXPORT bool T7_Func_record_bool_hook(T7_Var_2& v) {
   recordWithObject("record_bool_hook", v);
   return true;

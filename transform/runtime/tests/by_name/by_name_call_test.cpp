@@ -176,6 +176,29 @@ TEST_F(ByNameCall, MissingOrRefusedNamesAreReportedByMain) {
   }
 }
 
+// Calling a procedure with arguments of another shape would read what was never passed: an
+// entry that main records with another shape is not found, one it does not record is called.
+TEST_F(ByNameCall, AnEntryOfAnotherShapeIsNotFound) {
+  const auto callPointer = entryOf<CallPointer>(mainLibrary(), "T7_Func_executePointerProcedure");
+  const auto callValidation = entryOf<CallPointer>(mainLibrary(), "T7_Func_executeValidationPointerProcedure");
+  const auto callReturningString =
+      entryOf<CallReturningString>(mainLibrary(), "T7_Func_executePointerProcedureReturningString");
+  const auto callVoid = entryOf<CallVoid>(mainLibrary(), "T7_Func_executeVoidFunction");
+  T7_Var_2 cursor("C");
+  const std::u16string notFound = u"Probably, Function not found \n\"T7_Func_standsOnObject\".";
+  for (int box = 0; box < 3; ++box) ui().answerMessage(platform::ButtonOk, notFound);
+  EXPECT_FALSE(callPointer("main.dll", "T7_Func_standsOnObject", cursor));
+  EXPECT_EQ(callReturningString("main.dll", "T7_Func_standsOnObject", cursor), "");
+  callVoid("main.dll", "T7_Func_standsOnObject");
+  EXPECT_EQ(ui().messages().size(), 3u);
+  for (const auto& box : ui().messages()) EXPECT_EQ(box.text, notFound);
+
+  ui().clear();
+  EXPECT_FALSE(callValidation("main.dll", "T7_Func_standsOnObject", cursor)) << "its own shape: a null cursor";
+  callVoid("main.dll", "T7_Func_beginSession");
+  EXPECT_TRUE(ui().messages().empty()) << "an unrecorded entry is called as before";
+}
+
 // The exception stops at the barrier of the copy that made the call, this program's or main's,
 // and only one box reports it.
 TEST_F(ByNameCall, ExceptionOfAProcedureStopsAtTheCall) {

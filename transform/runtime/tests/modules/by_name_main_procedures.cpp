@@ -3,6 +3,7 @@
 // by name through "main.dll". The runtime's session counter tells which copy of the runtime
 // runs a procedure.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "t7/call_by_name.h"
@@ -46,6 +47,23 @@ T7_EXPORT std::string T7_Func_stepThroughOwnProcedures(T7_Var_2& v) {
   T7_Func_executePointerProcedure(kMain, "T7_Func_moveToNext", own);
   const bool standing = T7_Func_executeValidationPointerProcedure(kMain, "T7_Func_standsOnObject", own);
   return read + " " + (standing ? std::to_string(own.getCurrentObjID()) : "null");
+}
+
+// The shapes this library records: those of the procedures that read a cursor; the others are
+// not recorded.
+T7_EXPORT int32_t T7_ProcedureShape(const char* entryName) {
+  const struct {
+    const char* entry;
+    t7::ProcedureShape shape;
+  } recorded[] = {
+      {"T7_Func_moveToNext", t7::shapeOf<decltype(&T7_Func_moveToNext)>()},
+      {"T7_Func_standsOnObject", t7::shapeOf<decltype(&T7_Func_standsOnObject)>()},
+      {"T7_Func_sessionAndObject", t7::shapeOf<decltype(&T7_Func_sessionAndObject)>()},
+  };
+  for (const auto& each : recorded) {
+    if (std::strcmp(each.entry, entryName) == 0) return static_cast<int32_t>(each.shape);
+  }
+  return t7::kUnrecordedShape;
 }
 
 // Whether the call of this library's throwing procedure came back normally (it must not).
