@@ -161,6 +161,24 @@ TEST(Logger, UnopenableFileIsReportedAndLaterWritesAreLost) {
   EXPECT_TRUE(std::filesystem::is_directory(kTrace));
 }
 
+// The trace goes to the folder that is current when it is written: a logger that outlives a
+// change of folder opens the file there, emptied, and leaves the earlier folder's file as it was.
+TEST(Logger, AChangedFolderGetsItsOwnTrace) {
+  const std::filesystem::path first = std::filesystem::current_path();
+  const std::filesystem::path second = first / "second";
+  std::filesystem::create_directory(second);
+  t7::testing::writeBytes((second / kTrace).string(), "left from before\r\n");
+  Logger logger;
+  logger.setLine(0);
+  logger.trace("first folder");
+  std::filesystem::current_path(second);
+  logger.setLine(1);
+  logger.trace("second folder");
+  std::filesystem::current_path(first);
+  EXPECT_EQ(fileBytes(kTrace), "   1 : first folder\r\n");
+  EXPECT_EQ(fileBytes((second / kTrace).string()), "   2 : second folder\r\n");
+}
+
 TEST(Logger, InstanceIsOneLoggerPerLibrary) { EXPECT_EQ(&Logger::instance(), &Logger::instance()); }
 
 }  // namespace

@@ -32,15 +32,24 @@ Logger& Logger::instance() {
   return logger;
 }
 
-Logger::Logger()
-    : file_(std::make_unique<TextModeFile>(kTraceFileName, TextModeFile::OpenMode::EmptyThenAppend)) {
+Logger::Logger() { open(currentFolder()); }
+
+Logger::~Logger() { file_->flush(); }
+
+void Logger::open(const std::string& folder) {
+  folder_ = folder;
+  file_ = std::make_unique<TextModeFile>(kTraceFileName, TextModeFile::OpenMode::EmptyThenAppend);
   if (!file_->isOpen()) {
-    const std::string path = platform::joinPath(currentFolder(), kTraceFileName);
+    const std::string path = platform::joinPath(folder, kTraceFileName);
     showPlainMessage(u"Can not open file \"" + platform::fromUtf8(path) + u"\".");
   }
 }
 
-Logger::~Logger() { file_->flush(); }
+TextModeFile& Logger::file() {
+  const std::string folder = currentFolder();
+  if (folder != folder_) open(folder);
+  return *file_;
+}
 
 void Logger::setLine(int32_t statementNumber) {
   writeIndentation();
@@ -52,12 +61,12 @@ void Logger::trace(const std::string& text) { writeAndFlush(text + "\n"); }
 
 void Logger::traceReturn(const std::string& text) {
   writeIndentation();
-  file_->write(text);
+  file().write(text);
 }
 
 void Logger::beginValues() {
   writeIndentation();
-  file_->flush();
+  file().flush();
 }
 
 void Logger::endValues() { writeAndFlush("\n"); }
@@ -71,12 +80,15 @@ void Logger::traceInt(int32_t value) { writeAndFlush(std::to_string(value)); }
 void Logger::traceBool(bool value) { writeAndFlush(value ? "true" : "false"); }
 
 void Logger::writeIndentation() {
-  for (int32_t level = 0; level < depth_; ++level) file_->write(kIndentationStep);
+  std::string indentation;
+  for (int32_t level = 0; level < depth_; ++level) indentation += kIndentationStep;
+  file().write(indentation);
 }
 
 void Logger::writeAndFlush(const std::string& text) {
-  file_->write(text);
-  file_->flush();
+  TextModeFile& current = file();
+  current.write(text);
+  current.flush();
 }
 
 }  // namespace t7

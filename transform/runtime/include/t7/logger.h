@@ -16,7 +16,8 @@ class Logger {
   static Logger& instance();
 
   // Opens (creates or empties) "T7_trace.txt" in the current folder. When that fails the box
-  // "Can not open file ..." is shown and every later write is lost.
+  // "Can not open file ..." is shown and every later write is lost. When the current folder
+  // changes, the next write opens the file there the same way.
   Logger();
   ~Logger();
   Logger(const Logger&) = delete;
@@ -42,10 +43,14 @@ class Logger {
   void traceBool(bool value);
 
  private:
+  void open(const std::string& folder);
+  // The file of the current folder.
+  TextModeFile& file();
   void writeIndentation();
   void writeAndFlush(const std::string& text);
 
   std::unique_ptr<TextModeFile> file_;
+  std::string folder_;
   int32_t depth_ = 0;
 };
 

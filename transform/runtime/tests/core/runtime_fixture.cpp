@@ -7,7 +7,6 @@
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
-#include "t7/logger.h"
 #include "t7/var.h"
 
 
@@ -82,19 +81,10 @@ std::vector<std::u16string> RuntimeFixture::boxTexts() const {
   return texts;
 }
 
-// The logger keeps the file it opened in the folder of the test that first traced, which may
-// be gone by now; its open descriptor still reads it.
+// The logger writes into the test's own folder; nothing traced yet is the empty text.
 std::string RuntimeFixture::traceText() {
-  t7::Logger::instance();
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code failed;
-    const std::string target = std::filesystem::read_symlink(entry.path(), failed).string();
-    if (failed || target.find("T7_trace.txt") == std::string::npos) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  ADD_FAILURE() << "no open statement trace";
-  return {};
+  std::ifstream file("T7_trace.txt", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
