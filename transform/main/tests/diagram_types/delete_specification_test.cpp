@@ -70,7 +70,7 @@ class DeleteSpecification : public main_testing::DefaultToolTest {
     return names;
   }
 
-  // A line of the specification's line type from start to end, lying in the diagram.
+  // A line of the specification diagram's line type from start to end, lying in the diagram.
   int32_t joinLine(int32_t diagram, int32_t start, int32_t end) {
     const int32_t line = createObject("Edge");
     link("Element", "elemType", line, typeById("ElemType", "diagramLine"));
