@@ -3,10 +3,12 @@
 // text arguments may be null.
 #include <string_view>
 
+#include "platform/entry_guard.h"
+
 namespace head::detail {
 
 // Tells the user and the error stream which entry failed and why; called inside a handler.
-void reportCurrentException(const char* entry) noexcept;
+inline void reportCurrentException(const char* entry) noexcept { platform::reportCurrentException(u"Tolvo", entry); }
 
 template <typename Result, typename Body>
 Result guardedEntry(const char* entry, Result failure, Body body) noexcept {

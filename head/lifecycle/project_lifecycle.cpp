@@ -59,7 +59,8 @@ bool VL_Mavo_OpenProject() noexcept {
       &CommandClassIds::openProjectEvent);
 }
 
-// The print library is not told of a project made from a tool folder.
+// The print library is told as well: a project made into the folder of the one it printed last
+// would otherwise be printed with that project's metamodel.
 bool VL_Mavo_CreateProject() noexcept {
   using namespace head::detail;
   return startProject(
@@ -67,6 +68,7 @@ bool VL_Mavo_CreateProject() noexcept {
       [] {
         VL_Trovi_CreateProject();
         VL_Tree_CreateProject();
+        VL_Pexo_CreateProject();
       },
       &CommandClassIds::createProjectEvent);
 }

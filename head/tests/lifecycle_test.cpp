@@ -43,10 +43,12 @@ TEST_F(LifecycleTest, OpenProjectTellsTheEnginesThenTheMainTransformation) {
   EXPECT_TRUE(testUi().messages().empty());
 }
 
-TEST_F(LifecycleTest, CreateProjectLeavesThePrintLibraryOut) {
+// The print library is bound for the new project before anything can be printed from it.
+TEST_F(LifecycleTest, CreateProjectTellsThePrintLibraryToo) {
   main.name = "OkCmd";
   EXPECT_TRUE(VL_Mavo_CreateProject());
-  EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_CreateProject", "VL_Tree_CreateProject", "tool main T7_LibMain",
+  EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_CreateProject", "VL_Tree_CreateProject", "VL_Pexo_CreateProject",
+                                    "tool main T7_LibMain",
                                     "VL_Trovi_Continue OkCmd", "VL_Tree_Continue OkCmd"}));
   expectSingleEvent(u"CreateProjectEvent", u"OkCmd");
 }

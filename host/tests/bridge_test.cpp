@@ -180,6 +180,26 @@ TEST_F(BridgeTest, ANewBoxIsToldWithItsPaletteItemAndTheBoxUnderIt) {
   EXPECT_TRUE(button(0)->isChecked());
 }
 
+// A box drawn with an armed pin item is told as a new pin, with the item and the box it goes on.
+TEST_F(BridgeTest, ANewPinIsToldWithItsPaletteItemAndTheBoxItGoesOn) {
+  const int32_t pinItem = createObject("PalettePin");
+  setAttr(pinItem, "caption", "Pin");
+  setAttr(pinItem, "nr", "3");
+  link("Palette", "paletteElement", partnersOf(classDiagramType, "palette").at(0), pinItem);
+  window->RebuildPaletteAndToolbar();
+  const int32_t node = newNode();
+  const int32_t under = boxOf(node);
+  ASSERT_EQ(window->PaletteButtons().size(), 4u);
+  button(3)->click();
+  EXPECT_EQ(report(cbt_NewBox, 10, 20, under), under);
+  const int32_t event = theEvent();
+  EXPECT_EQ(classNameOf(event), "NewPinEvent");
+  EXPECT_EQ(partnersOf(event, "palettePin"), std::vector<int32_t>{pinItem});
+  EXPECT_EQ(partnersOf(event, "node"), std::vector<int32_t>{node});
+  EXPECT_EQ(window->PendingAction, 38);
+  EXPECT_FALSE(window->Creating);
+}
+
 TEST_F(BridgeTest, ABoxWithoutArmedBoxItemIsNotTold) {
   report(cbt_NewBox, 10, 20, 0);
   EXPECT_EQ(objectCount("Event"), 0);

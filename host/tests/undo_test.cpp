@@ -53,6 +53,27 @@ TEST_F(UndoTest, AStepThatChangedTwoDiagramsReturnsBothWindows) {
   EXPECT_EQ(statesOf(controlOf(other)), (std::vector<intptr_t>{1, 3}));
 }
 
+// A destroyed window tells the history that its editor's states are gone: undoing a step of a
+// window opened later on the same diagram sends that window no state of the destroyed editor.
+TEST_F(UndoTest, ADestroyedWindowsEditorStatesAreNotSentToItsSuccessor) {
+  TMyMDIForm* first = open(classes);
+  CreateCheckPoint();
+  setAttr(classes, "bkgColor", "1");
+  DiagramChanged(classes, 5);
+  CreateCheckPoint();
+  first->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(EditorWindows().empty());
+
+  TMyMDIForm* second = open(classes);
+  CreateCheckPoint();
+  setAttr(classes, "bkgColor", "2");
+  DiagramChanged(classes, 0);
+  EXPECT_EQ(VL_Trovi_MakeUndo(classes), 0);
+  EXPECT_EQ(attrOf(classes, "bkgColor"), "1");
+  EXPECT_TRUE(statesOf(controlOf(second)).empty());
+}
+
 // The window of a diagram the undo removed is freed without being saved or announced; the
 // others stay, their captions read again. Redo brings the diagram back.
 TEST_F(UndoTest, UndoingADiagramsCreationClosesItsWindowAndRedoStillWorks) {

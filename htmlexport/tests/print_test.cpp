@@ -70,8 +70,8 @@ TEST_F(PrintTest, ACancelledPageSetUpPrintsNothingAndStillAnswers17) {
   EXPECT_EQ(DiagramsInSession(), 0u);
 }
 
-// The project's metamodel is bound once after an opening; a project the library was not told
-// of (a new project) is bound as soon as it is used.
+// The project's metamodel is bound once after an opening; a project connected without the
+// library being told of it is bound as soon as it is used.
 TEST_F(PrintTest, TheProjectIsBoundOnceAfterOpeningAndAgainWhenItChanges) {
   clicks.push_back({"CancelBtn"});
   clicks.push_back({"CancelBtn"});

@@ -1,16 +1,16 @@
 #pragma once
 // No exception may leave an entry of the tree: it is reported and the entry goes on with its
 // normal result.
-namespace vltree {
+#include "platform/entry_guard.h"
 
-void reportCurrentException(const char* entry) noexcept;
+namespace vltree {
 
 template <typename Body>
 void guardedEntry(const char* entry, Body body) noexcept {
   try {
     body();
   } catch (...) {
-    reportCurrentException(entry);
+    platform::reportCurrentException(u"Error", entry);
   }
 }
 

@@ -32,6 +32,11 @@ T7_Var_2 parentCompartmentOf(const T7_Var_2& compartment) {
   return parent;
 }
 
+void composeParentOf(const T7_Var_2& compartment) {
+  const T7_Var_2 parent = parentCompartmentOf(compartment);
+  if (!parent.isNull()) T7_Func_compose(parent, kUp);
+}
+
 // Every compartment of the type t that the clone holds goes back to the instance, one only
 // for a type that is not multiple.
 void bringBack(const T7_Var_2& clone, const T7_Var_2& instance, const T7_Var_2& t) {
@@ -140,8 +145,11 @@ void T7_Func_delete_compartment_helper(T7_Var_2 compartment, bool withTransforma
   T7_Func_delete_subcompartments(compartment, nm(cls::Compartment), nm(role::Compartment_subCompartment),
                                  withTransformations);
   if (withTransformations) {
+    const std::string value = compartment.getAttrString(nm(attr::Compartment_value));
     compartment.setAttrString(nm(attr::Compartment_input), "");
-    T7_Func_compose(compartment, kUp);
+    // A leaf whose compose procedure keeps its own value does not reach its parent that way; the
+    // parent is composed again without the emptied input all the same.
+    if (T7_Func_compose(compartment, kUp) == value) composeParentOf(compartment);
     T7_Func_compartment_delete_transformations(compartment);
   }
   compartment.deleteObj();

@@ -22,10 +22,13 @@ void copyText(const T7_Var_2& source, T7_Var_2& target, const toolmm::Name& attr
 
 extern "C" {
 
+// An element without style is copied without one; the type link is always asked for.
 void T7_Func_copy_element_features_from_to(T7_Var_2 source, T7_Var_2 target) {
+  T7_Var_2 style(nm(cls::ElemStyle));
   T7_Func_copy_attributes(T7_Var_2(source), T7_Var_2(target));
   target.addLink(T7_Func_get_elemType(T7_Var_2(source)), nm(role::Element_elemType));
-  target.addLink(T7_Func_get_current_elemStyle(T7_Var_2(source)), nm(role::Element_elemStyle));
+  style.assign(T7_Func_get_current_elemStyle(T7_Var_2(source)));
+  if (!style.isNull()) target.addLink(style, nm(role::Element_elemStyle));
   T7_Func_copy_compartments_from_to(T7_Var_2(source), T7_Var_2(target));
 }
 

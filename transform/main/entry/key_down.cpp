@@ -6,6 +6,7 @@
 #include "entry/diagnostics.h"
 #include "entry/tool_names.h"
 #include "paths/console.h"
+#include "paths/kpath.h"
 #include "seams/pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
@@ -91,6 +92,8 @@ T7_Var_2 T7_Func_return_object_with_type(std::string className) {
   any.setFirstToRoot(className);
   return any;
 }
+
+void T7_Func_display_instance(T7_Var_2 v) { T7_Func_showMsg(T7_Func_instance_to_string(T7_Var_2(v))); }
 
 void T7_Func_pointer_nulification_test0(T7_Var_2 v) {
   if (v.isNull()) T7_Func_showMsg("aha");

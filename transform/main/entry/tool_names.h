@@ -1,15 +1,9 @@
 #pragma once
-// The tool metamodel's class, attribute and role names in the form the cursor statements take.
-#include <string>
-
-#include "tool_metamodel/names.h"
+// The tool metamodel's names as the main library's cursor statements take them.
+#include "tool_metamodel/cursor_names.h"
 
 namespace t7main {
 
-namespace cls = toolmm::cls;
-namespace attr = toolmm::attr;
-namespace role = toolmm::role;
-
-inline std::string nm(const toolmm::Name& name) { return std::string(name.text); }
+using namespace toolmm::cursor;
 
 }  // namespace t7main

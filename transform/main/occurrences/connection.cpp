@@ -59,11 +59,14 @@ void T7_Func_connect_occurrence_to_definition_helper(T7_Var_2 occurrence, T7_Var
                                                       bool deep) {
   T7_Var_2 child(nm(cls::Compartment));
   T7_Var_2 counterpart(nm(cls::Compartment));
+  T7_Var_2 style(nm(cls::ElemStyle));
   if (isCompartment(occurrence)) {
     occurrence.addLink(definition, nm(role::Compartment_definition));
   } else {
     occurrence.addLink(definition, nm(role::Element_definition));
-    occurrence.addLink(T7_Func_get_current_elemStyle(T7_Var_2(definition)), nm(role::Element_elemStyle));
+    // A definition of a type without style leaves the occurrence's own look alone.
+    style.assign(T7_Func_get_current_elemStyle(T7_Var_2(definition)));
+    if (!style.isNull()) occurrence.addLink(style, nm(role::Element_elemStyle));
   }
   if (!child.setFirstByRelation(occurrence, childRole)) return;
   if (!counterpart.setFirstByRelation(definition, childRole)) return;

@@ -23,6 +23,33 @@ bool firstOccurrence(T7_Var_2& occurrence, const T7_Var_2& definition) {
 
 void refreshElementOf(const T7_Var_2& instance) { T7_Func_okCmd(T7_Func_get_root(T7_Var_2(instance))); }
 
+// The place of the compartment among its element's top-level compartments, counted from 0.
+int32_t positionInElement(const T7_Var_2& compartment, const T7_Var_2& element) {
+  T7_Var_2 sibling(nm(cls::Compartment));
+  int32_t position = 0;
+  if (!sibling.setFirstByRelation(element, nm(role::Element_compartment))) return position;
+  while (!sibling.isEqual(compartment) && sibling.next()) ++position;
+  return position;
+}
+
+// The element's last compartment, just linked, moves to the position: the ones from there on
+// go behind it, in their order. Compartments are paired by position between a definition and
+// its occurrences, so each list gets the new one at the same place.
+void moveLastToPosition(const T7_Var_2& element, int32_t position) {
+  T7_Var_2 sibling(nm(cls::Compartment));
+  int32_t count = 0;
+  if (sibling.setFirstByRelation(element, nm(role::Element_compartment))) {
+    do {
+      ++count;
+    } while (sibling.next());
+  }
+  for (int32_t moved = position; moved < count - 1; ++moved) {
+    sibling.setFirstByRelation(element, nm(role::Element_compartment));
+    for (int32_t index = 0; index < position; ++index) sibling.next();
+    T7_Func_reconnect(T7_Var_2(sibling), T7_Var_2(element), nm(role::Compartment_element));
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -55,9 +82,11 @@ T7_Var_2 T7_Func_add_definition_compartment(T7_Var_2 compartment) {
   T7_Var_2 element = T7_Func_get_compartment_element(T7_Var_2(compartment));
   T7_Var_2 definition = T7_Func_get_element_definition(T7_Var_2(element));
   if (definition.isNull()) return result;
+  const int32_t position = positionInElement(compartment, element);
   element.setAttrBool(nm(attr::Element_is_update_in_progress), true);
   result.assign(T7_Func_copy_compartment(T7_Var_2(compartment)));
   definition.addLink(result, nm(role::Element_compartment));
+  moveLastToPosition(definition, position);
   compartment.addLink(result, nm(role::Compartment_definition));
   T7_Func_compartment_created_transformations(T7_Var_2(result));
   if (occurrence.setFirstByRelation(definition, nm(role::Element_occurrence))) {
@@ -65,6 +94,7 @@ T7_Var_2 T7_Func_add_definition_compartment(T7_Var_2 compartment) {
       if (occurrence.getAttrBool(nm(attr::Element_is_update_in_progress))) continue;
       copy.assign(T7_Func_copy_compartment(T7_Var_2(result)));
       occurrence.addLink(copy, nm(role::Element_compartment));
+      moveLastToPosition(occurrence, position);
       copy.addLink(result, nm(role::Compartment_definition));
       T7_Func_okCmd(T7_Var_2(occurrence));
     } while (occurrence.next());

@@ -203,14 +203,16 @@ TEST_F(CopyFeatures, ACopiedCompartmentBelongsToNoOwner) {
   EXPECT_EQ(partnerOf(copy, "parentCompartment"), 0);
 }
 
-TEST_F(CopyFeatures, AnElementWithoutTypeOrStyleIsCopiedWithTheRuntimesMessage) {
+// A missing type is the runtime's to report; a missing style is no fault and is not linked.
+TEST_F(CopyFeatures, AnElementWithoutTypeOrStyleIsCopiedWithTheRuntimesMessageForTheType) {
   const int32_t plain = createObject("Node");
   link("Element", "graphDiagram", plain, diagram);
   link("Collection", "element", collection, plain);
-  for (int i = 0; i < 2; ++i) ui().answerMessage(platform::ButtonOk, u"Null in AddLink.");
+  ui().answerMessage(platform::ButtonOk, u"Null in AddLink.");
   copySelection();
   ASSERT_EQ(partnersOf(clipboard, "element").size(), 1u);
-  EXPECT_EQ(boxTexts(), (Texts{"Null in AddLink.", "Null in AddLink."})) << "no type and no style to link";
+  EXPECT_EQ(boxTexts(), Texts{"Null in AddLink."}) << "no type to link";
+  EXPECT_TRUE(partnersOf(partnersOf(clipboard, "element").front(), "elemStyle").empty());
 }
 
 class SecondCopy : public main_testing::ClipboardToolTest {};

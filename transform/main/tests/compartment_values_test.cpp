@@ -118,6 +118,19 @@ TEST_F(CompartmentValues, ASubcompartmentChangeRecomposesItsParents) {
   EXPECT_EQ(valueOf(fields), "x") << "an empty input leaves no delimiter behind";
 }
 
+// A deleted leaf that composes to its own value still leaves its parent, which is composed
+// without it; the parent would otherwise keep the deleted text and hand it to the next
+// decomposition.
+TEST_F(CompartmentValues, DeletingALeafRecomposesItsParent) {
+  const Ids subs = subsOf(fields);
+  setValue(subs[0], "x");
+  setValue(subs[2], "z");
+  ASSERT_EQ(valueOf(fields), "x,z");
+  deleteCompartment(subs[2]);
+  EXPECT_EQ(valueOf(fields), "x");
+  EXPECT_EQ(inputOf(fields), "x");
+}
+
 TEST_F(CompartmentValues, DecomposingTurnsANotationIntoItsValue) {
   addChoiceItem(type("Z"), "zeta", "Z!");
   setValue(fields, "x,Z!");

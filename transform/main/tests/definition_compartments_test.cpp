@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "main_test_kit/chain_inspector.h"
+#include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/occurrence_tool.h"
 
@@ -138,6 +139,24 @@ TEST_F(DefinitionCompartments, AddingAnOccurrencesOwnCompartmentToTheDefinition)
   expectInStep("added");
   EXPECT_EQ(okCmdElements(), (Ids{occurrences[1], occurrences[2]}));
   EXPECT_EQ(main_test_kit::attrOf(occurrences[0], "is_update_in_progress"), "false");
+}
+
+// Compartments are paired by position: one added before the others of its occurrence goes to
+// the same place in the definition and in every other occurrence.
+TEST_F(DefinitionCompartments, AnAddedCompartmentTakesItsOccurrencesPositionEverywhere) {
+  const int32_t added = createObject("Compartment");
+  main_test_kit::link("Compartment", "compartType", added, main_test_kit::objectsById("CompartType").at("Attr"));
+  main_test_kit::setAttr(added, "value", "extra");
+  ASSERT_EQ(CreateLink1(main_test_kit::roleId("Element", "compartment"), occurrences[0], added, 1), 1);
+  ASSERT_EQ(compartmentsOf(occurrences[0])[1], "Attr=extra");
+  const T7_Var_2 made = procedure<T7_Var_2 (*)(T7_Var_2)>("add_definition_compartment")(cursorOn("Compartment", added));
+  ASSERT_FALSE(made.isNull());
+  for (int32_t element : {definition, occurrences[1], occurrences[2]}) {
+    EXPECT_EQ(compartmentsOf(element)[1], "Attr=extra") << element;
+  }
+  expectInStep("added at the second place");
+  typeNoteOf(2, "paired");
+  expectInStep("a value changed after the insertion");
 }
 
 // An element of the type that never got a definition (saved before the type had occurrences)

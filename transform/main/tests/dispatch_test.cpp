@@ -183,6 +183,21 @@ TEST_F(Dispatch, ThePointerRingShowsItsCountsForANullCursor) {
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"3"});
 }
 
+TEST_F(Dispatch, DisplayInstanceShowsTheObjectAsText) {
+  const int32_t project = createObject("Project");
+  setAttr(project, "name", "Shown");
+  const auto display = procedure<void (*)(t7::T7_Var_2)>("display_instance");
+  const auto asText = procedure<std::string (*)(t7::T7_Var_2)>("instance_to_string");
+  const std::string projectText = asText(cursorOn("Project", project));
+  ASSERT_NE(projectText.find(":Project"), std::string::npos);
+  ASSERT_NE(projectText.find("name : String = Shown"), std::string::npos);
+  ui().answerMessage(platform::ButtonOk);
+  ui().answerMessage(platform::ButtonOk);
+  display(cursorOn("Project", project));
+  display(cursorOn("Project", 0));
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{projectText, "null"}));
+}
+
 TEST_F(Dispatch, ExecTransfReportsAMissingEventOrProcedure) {
   ui().answerMessage(platform::ButtonOk, u"ExecTransf Error, NoEventError.");
   procedure<void (*)()>("ExecTransf")();

@@ -164,10 +164,12 @@ TEST_F(NamedProcedures, TheSampleProceduresAnswerTheirTexts) {
   EXPECT_EQ(boxTexts(), Texts{"del"});
 }
 
-// The default tool definition names these in its pop-up items and double clicks.
+// The default tool definition names these in its pop-up items, double clicks and compartment
+// types.
 TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
   namespace proc = t7const::proc;
-  for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_}) {
+  for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_, proc::cut, proc::copy,
+                           proc::import, proc::setara_import, proc::default_compose, proc::default_decompose}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;

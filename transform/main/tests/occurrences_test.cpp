@@ -69,6 +69,23 @@ TEST_F(Occurrences, TwoNodesInTwoDiagramsWithOneIdentifierShareADefinition) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A type is not bound to have a style: its definition is made whole and without a message.
+TEST_F(Occurrences, ATypeWithoutStyleGetsItsDefinitionWithoutAMessage) {
+  DeleteObjectHard(objectsById("ElemStyle").at("ClassStyle"));
+  const int32_t a = drawNamed("Order", diagram);
+  const int32_t b = drawNamed("Order", second);
+  EXPECT_TRUE(ui().messages().empty()) << boxTexts().front();
+  const int32_t definition = definitionOf(a);
+  ASSERT_NE(definition, 0);
+  EXPECT_EQ(definitionOf(b), definition);
+  EXPECT_EQ(partnerOf(definition, "elemType"), type("Class"));
+  EXPECT_EQ(partnerOf(definition, "elemStyle"), 0);
+  EXPECT_EQ(sharedOf(definition), sharedOf(a));
+  for (const char* shared : {"Name", "Note", "Tags"}) {
+    EXPECT_EQ(definitionOf(compartmentOf(b, shared)), compartmentOf(definition, shared)) << shared;
+  }
+}
+
 TEST_F(Occurrences, OccurrenceCompartmentsKeepTheirOwnValues) {
   const int32_t a = drawNamed("Order", diagram);
   typeInto(compartmentOf(a, "Own"), "mine");

@@ -172,6 +172,21 @@ TEST_F(StyleApplication, DefaultStyleIsTheTypesFirstAndReachesDirectOccurrences)
   EXPECT_EQ(traceText().find("!!! Link was not created"), std::string::npos);
 }
 
+// A link the repository refuses (a partner of a class the role does not lead to) is written to
+// the trace, and the procedure goes on to its end.
+TEST_F(StyleApplication, ALinkTheRepositoryRefusesIsTraced) {
+  const int32_t box = newBox();
+  const int32_t notAStyle = createObject("Compartment");
+  procedure<void (*)(T7_Var_2, T7_Var_2)>("apply_elemStyle_helper")(cursorOn("Element", box),
+                                                                     cursorOn("Compartment", notAStyle));
+  EXPECT_EQ(partnerOf(box, "elemStyle"), 0);
+  const std::string trace = traceText();
+  EXPECT_NE(trace.find("     86 : addLink element.elemStyle.elemStyle\r\n\r\n   !!! Link was not created\r\n\r\n"
+                       "     88 : label End\r\n     89 : end\r\n"),
+            std::string::npos)
+      << trace;
+}
+
 TEST_F(StyleApplication, RemovingAStyleWritesItsTrace) {
   const int32_t style = createObject("NodeStyle");
   const int32_t box = newBox();

@@ -2,6 +2,7 @@
 
 #include "elements/commands.h"
 #include "elements/deferred_steps.h"
+#include "elements/element_deletion.h"
 #include "entry/tool_names.h"
 #include "t7/message_natives.h"
 #include "tooldef/delete_element_types.h"
@@ -25,9 +26,22 @@ void deletePopUpMenus(const T7_Var_2& diagramType) {
   if (popUp.setFirstByRelation(diagramType, nm(role::GraphDiagramType_RClickCollection))) popUp.deleteObj();
 }
 
+// The palette goes with its diagram type, the palette entries of its element types with it.
+void deletePalettesOf(const T7_Var_2& diagramType) {
+  T7_Var_2 palette(nm(cls::Palette));
+  while (palette.setFirstByRelation(diagramType, nm(role::GraphDiagramType_palette))) palette.deleteObj();
+}
+
 void deleteEveryDiagramOf(const T7_Var_2& diagramType) {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   while (diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) diagram.deleteObj();
+}
+
+// A line joined to a deleted element would be left with one end: the lines go first, each the
+// way its own type deletes it.
+void deleteWithJoinedLines(T7_Var_2& element) {
+  T7_Func_delete_connected_edges(T7_Var_2(element));
+  element.deleteObj();
 }
 
 bool everySeedLiesInADiagram(const T7_Var_2& seedType) {
@@ -50,14 +64,15 @@ void deleteSeedsOf(const T7_Var_2& seedType, T7_Var_2& projectDiagram) {
     // A cursor reached from the seed reads as null once the seed is gone.
     projectDiagram.assign(seedDiagram);
     do {
-      seed.deleteObj();
+      deleteWithJoinedLines(seed);
     } while (seed.next());
   }
 }
 
-// The parts of a diagram type and its seed node type that the box leads to; the seed node type
-// itself stays, emptied by delete_elem. Everything is looked up before anything goes, so that
-// tool data lacking a part leaves the type whole.
+// The diagram type with its palette, diagrams and seeds, and the seed node type, which
+// delete_elem first empties; nothing of the type is left for the next project's palette.
+// Everything is looked up before anything goes, so that tool data lacking a part leaves the
+// type whole.
 bool deleteDiagramTypeOf(T7_Var_2& element) {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
@@ -68,6 +83,7 @@ bool deleteDiagramTypeOf(T7_Var_2& element) {
   if (!seedType.setFirstByRelation(element, nm(role::Element_target_type))) return false;
   if (!everySeedLiesInADiagram(seedType)) return false;
   deletePopUpMenus(diagramType);
+  deletePalettesOf(diagramType);
   deleteEveryDiagramOf(diagramType);
   deleteSeedsOf(seedType, project);
   // A diagram type without seeds leaves no project diagram to reconcile.
@@ -75,6 +91,7 @@ bool deleteDiagramTypeOf(T7_Var_2& element) {
   diagramType.deleteObj();
   diagram.deleteObj();
   T7_Func_delete_elem(element);
+  seedType.deleteObj();
   return true;
 }
 
@@ -107,7 +124,7 @@ void T7_Func_delete_diagrams() {
     T7_Func_showMsg("Error in delete_diagrams");
     return;
   }
-  element.deleteObj();
+  deleteWithJoinedLines(element);
 }
 
 void T7_Func_delete_seed(T7_Var_2& element) {
@@ -138,7 +155,7 @@ void T7_Func_delete_seed_diagram() {
   }
   remembered.assign(project);
   diagram.deleteObj();
-  element.deleteObj();
+  deleteWithJoinedLines(element);
   T7_Func_okCmd_graphDiagram(T7_Var_2(remembered));
 }
 

@@ -70,6 +70,16 @@ class DeleteSpecification : public main_testing::DefaultToolTest {
     return names;
   }
 
+  // A line of the specification diagram's line type from start to end, lying in the diagram.
+  int32_t joinLine(int32_t diagram, int32_t start, int32_t end) {
+    const int32_t line = createObject("Edge");
+    link("Element", "elemType", line, typeById("ElemType", "diagramLine"));
+    link("Element", "graphDiagram", line, diagram);
+    link("Edge", "start", line, start);
+    link("Edge", "end", line, end);
+    return line;
+  }
+
   static bool wasCalled(const std::string& call) {
     const auto calls = recordedCalls();
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -101,12 +111,55 @@ TEST_F(DeleteSpecification, ABoxGoesWithItsDiagramTypeDiagramsAndSeedsInTwoCalls
   expectGone({drawn.box, drawn.diagram, drawn.diagramType, drawn.paletteEntry, emptyMenu, selectionMenu});
   expectGone(drawn.seeds);
   expectGone(drawn.seedDiagrams);
-  expectKept({project, specification, drawn.seedType});
-  EXPECT_TRUE(partnersOf(drawn.seedType, "compartType").empty());
-  EXPECT_TRUE(partnersOf(drawn.seedType, "elemStyle").empty());
-  EXPECT_TRUE(partnersOf(drawn.seedType, "popUpDiagram").empty());
-  EXPECT_TRUE(partnersOf(drawn.seedType, "propertyDiagram").empty());
+  expectKept({project, specification});
   EXPECT_TRUE(partnersOf(project, "element").empty());
+}
+
+// Nothing of the deleted type is left for the project diagram's palette: no seed node type in
+// the project diagram type, and no palette of the diagram type with the entries of its own types.
+TEST_F(DeleteSpecification, TheSeedNodeTypeAndTheDiagramTypesPaletteGoWithTheBox) {
+  const DrawnType drawn = drawType(1);
+  const int32_t projectType = typeById("GraphDiagramType", "projectDiagram");
+  const std::vector<int32_t> projectTypesBefore = partnersOf(projectType, "elemType");
+  const int32_t palette = firstPartner(drawn.diagramType, "palette");
+  ASSERT_NE(palette, 0);
+  const int32_t ownEntry = createObject("PaletteBox");
+  link("PaletteElement", "palette", ownEntry, palette);
+  deleteSelected(specification, {drawn.box});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  expectGone({drawn.seedType, drawn.paletteEntry, palette, ownEntry});
+  std::vector<int32_t> expected = projectTypesBefore;
+  std::erase(expected, drawn.seedType);
+  EXPECT_EQ(partnersOf(projectType, "elemType"), expected);
+}
+
+// A line joined to a deleted box, seed or seed of a deleted type is deleted with it; a line with
+// one end would be left otherwise.
+TEST_F(DeleteSpecification, TheLinesJoinedToADeletedElementGoWithIt) {
+  DrawnType deleted = drawType(2);
+  const DrawnType kept = drawType(1);
+  const int32_t boxLine = joinLine(specification, kept.box, deleted.box);
+  const int32_t seedLine = joinLine(project, deleted.seeds[0], kept.seeds[0]);
+  deleteSelected(specification, {deleted.box});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  expectGone({deleted.box, boxLine, seedLine});
+  expectKept({kept.box, kept.seeds[0]});
+
+  const int32_t keptSeed = placeSeed(kept.paletteEntry);
+  walkChain();
+  const int32_t betweenSeeds = joinLine(project, kept.seeds[0], keptSeed);
+  ui().clear();
+  deleteSelected(project, {keptSeed});
+  VL_Mavo_Continue();
+  EXPECT_TRUE(ui().messages().empty());
+  expectGone({keptSeed, betweenSeeds});
+  expectKept({kept.seeds[0]});
+  for (int32_t line : main_test_kit::objectsOf("Edge")) {
+    EXPECT_NE(firstPartner(line, "start"), 0) << line;
+    EXPECT_NE(firstPartner(line, "end"), 0) << line;
+  }
 }
 
 TEST_F(DeleteSpecification, EachSelectedBoxIsDeletedWhateverIsSelectedLater) {
