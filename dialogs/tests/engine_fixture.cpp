@@ -4,6 +4,7 @@
 
 #include "commands/dialog_commands.h"
 #include "platform/qt_ui.h"
+#include "state/debug_log.h"
 #include "state/open_dialogs.h"
 
 namespace formara::testing {
@@ -14,6 +15,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  writeDebugLines();  // what the case traced stays in its own folder
   platform::setModalHook({});
   openDialogs().clear();
   currentDialogForm() = metamodel::Form();
@@ -45,6 +47,7 @@ void EngineTest::addHandler(const metamodel::Component& component, const std::u1
 }
 
 std::vector<std::string> EngineTest::debugLines() {
+  writeDebugLines();  // as the idle event loop would
   std::ifstream file("my_debug.txt");
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);

@@ -14,10 +14,18 @@
 #include <memory>
 
 #include "cell_painting.h"
+#include "state/debug_log.h"
 #include "vertical_table.h"
 
 namespace formara::testing {
 namespace {
+
+// The debug log as the idle event loop leaves it.
+QString loggedText() {
+  writeDebugLines();
+  QFile log("my_debug.txt");
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
 
 class RecordingTable : public VerticalTable {
  public:
@@ -41,6 +49,8 @@ class VerticalTableTest : public ::testing::Test {
     table->setDataColumnCount(3);
     window.show();
   }
+  // What the case traced stays in its own folder.
+  void TearDown() override { writeDebugLines(); }
   // Each row: an edit, a check box and a push button, named by row.
   void addRows(int count) {
     for (int i = 0; i < count; ++i) {
@@ -125,9 +135,7 @@ TEST_F(VerticalTableTest, SelectingACellLogsTheMoveOnceAndNotifiesRowChangesOnly
   table->setCurrentCell(2, 1);
   table->setCurrentCell(2, 0);
   EXPECT_EQ(notices, (Notices{{0, 2}}));
-  QFile log("my_debug.txt");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(log.readAll());
+  const QString text = loggedText();
   EXPECT_EQ(text.count("Select cell: 3 2//1 1"), 1);
   EXPECT_EQ(text.count("Select cell: 3 1//3 2"), 1);
 }
@@ -208,9 +216,7 @@ TEST_F(VerticalTableTest, TheMarkerFollowsTheFocus) {
   table->cellControl(0, 0)->setFocus();
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), QString(QChar(0x2192)));
   EXPECT_EQ(table->verticalHeaderItem(1)->text(), QString());
-  QFile log("my_debug.txt");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
+  EXPECT_TRUE(loggedText().contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
 }
 
 struct StateCase {
