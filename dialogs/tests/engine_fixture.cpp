@@ -1,8 +1,10 @@
 #include "engine_fixture.h"
 
+#include <QApplication>
 #include <fstream>
 
 #include "commands/dialog_commands.h"
+#include "forms/dialog_form.h"
 #include "platform/qt_ui.h"
 #include "state/debug_log.h"
 #include "state/open_dialogs.h"
@@ -16,6 +18,11 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   writeDebugLines();  // what the case traced stays in its own folder
+  // Windows the case's commands opened and left open go with it: a later case must not get
+  // their focus and activation events.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<DialogForm*>(widget) != nullptr) delete widget;
+  }
   platform::setModalHook({});
   openDialogs().clear();
   currentDialogForm() = metamodel::Form();
