@@ -1,5 +1,5 @@
 // A form of 200 labelled rows on four tabs: opened offscreen (goal: under 200 ms) and refreshed
-// as a whole (goal: under 100 ms).
+// as a whole (goal: under 50 ms).
 
 #include <benchmark/benchmark.h>
 

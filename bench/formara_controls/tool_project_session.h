@@ -15,6 +15,7 @@
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
+#include "state/debug_log.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
 
@@ -39,6 +40,7 @@ class Session {
     if (ready_) metamodel::initialize(false);
   }
   ~Session() {
+    formara::writeDebugLines();  // into the session's folder, not the one it returns to
     SaveRequest(12);  // no question about the unsaved project
     DisconnectRepository4();
     std::filesystem::current_path(previous_);

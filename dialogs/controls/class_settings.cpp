@@ -120,7 +120,7 @@ void applyClassSettings(const Component& c, QWidget* existing, QWidget* parent, 
     applyButtonSettings(c.asButton(), keptOrNew<QPushButton>(existing, parent, window), node, window);
   } else if (isCustomControlClass(c)) {
     if (existing != nullptr) retireControl(window, *existing);
-    makeCustomControl(c, parent, window, node, readOnly);
+    makeCustomControl(c, parent, window, node, readOnly, handlerCount);
     if (c.isMultiLineTextBox()) applyMultiLineTextBoxSizes(c.asMultiLineTextBox(), node, window);
     if (c.isTree()) applyTreeSizes(c.asTree(), node);
   } else if (c.isKindOfTextBox()) {

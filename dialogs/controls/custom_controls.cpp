@@ -32,8 +32,9 @@ bool isCustomControlClass(const metamodel::Component& component) {
 }
 
 QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl, DialogForm& window,
-                           ComponentTreeNodeClass& node, bool readOnly) {
-  if (component.isVTable()) return makeTableGrid(component.asVTable(), parentControl, window, node, readOnly);
+                           ComponentTreeNodeClass& node, bool readOnly, int32_t& handlerCount) {
+  if (component.isVTable())
+    return makeTableGrid(component.asVTable(), parentControl, window, node, readOnly, handlerCount);
   QWidget& control = component.isTree() ? makeTree(component.asTree(), parentControl, window)
                                         : makeTextBox(component.asMultiLineTextBox(), parentControl, window, readOnly);
   control.hide();

@@ -8,8 +8,10 @@ namespace formara {
 class DialogForm;
 
 bool isCustomControlClass(const metamodel::Component& component);
-// A new control for the component in the parent control, hidden, routed to the window.
+// A new control for the component in the parent control, hidden, routed to the window. The event
+// handlers of the components the control brings along (a table's columns and type buttons) are
+// added to handlerCount.
 QWidget& makeCustomControl(const metamodel::Component& component, QWidget* parentControl, DialogForm& window,
-                           ComponentTreeNodeClass& node, bool readOnly);
+                           ComponentTreeNodeClass& node, bool readOnly, int32_t& handlerCount);
 
 }  // namespace formara

@@ -14,6 +14,7 @@
 #include "handler_routes.h"
 #include "list_boxes.h"
 #include "state/debug_log.h"
+#include "tree/link_order.h"
 
 namespace formara {
 namespace {
@@ -41,13 +42,13 @@ bool fitsCell(const QWidget* control, CellKind kind, bool editable) {
   return !box || box->editAllowed() == editable;
 }
 
-// Puts the partner at the index of the table's rows: the links are made again in the new order.
-void linkRowAt(const metamodel::VTable& table, const metamodel::VTableRow& row, int index) {
-  std::vector<metamodel::VTableRow> rows;
-  for (int32_t i = 0; i < table.vTableRow().count(); ++i) rows.push_back(table.vTableRow().at(i));
-  for (const auto& old : rows) table.vTableRow().remove(old);
-  rows.insert(rows.begin() + std::clamp<int>(index, 0, static_cast<int>(rows.size())), row);
-  for (const auto& each : rows) table.vTableRow().add(each);
+// Moves the partner at `from` to `to`; the links are made again in the new order.
+template <typename T>
+void moveLink(const metamodel::LinkSet<T>& links, int from, int to) {
+  if (from < 0 || to < 0 || from >= links.count() || to >= links.count()) return;
+  const T moved = links.at(from);
+  links.remove(moved);
+  insertLinkAt(links, moved, to);
 }
 
 }  // namespace
@@ -70,6 +71,8 @@ DialogGrid::DialogGrid(QWidget* parent, DialogForm& dialogForm, const metamodel:
     if (row == remembered) selected = static_cast<int>(shownRows_.size());
     shownRows_.push_back(row);
   }
+  setRowsMovable(tableType_.getMovableRows());
+  setColumnsMovable(tableType_.getMovableColumns());
   appendRows(static_cast<int>(shownRows_.size()));
   for (int shown = 0; shown < dataRowCount(); ++shown) buildRowCells(shown, shownRows_[shown]);
   if (selected < dataRowCount()) selectDataRow(selected);
@@ -109,6 +112,19 @@ metamodel::TableComponent DialogGrid::cellComponent(const metamodel::VTableCell&
   if (column.defaultComponentType().count() > 0) return column.defaultComponentType().at(0);
   if (column.defaultComponent().count() > 0) return column.defaultComponent().at(0);
   return {};
+}
+
+int32_t DialogGrid::columnHandlerCount() const {
+  int32_t handlers = 0;
+  const auto countIn = [&handlers](const auto& components) {
+    for (int32_t i = 0; i < components.count(); ++i) handlers += components.at(i).eventHandler().count();
+  };
+  for (int column = 0; column < tableColumnCount(); ++column) {
+    const metamodel::VTableColumnType type = columnType(column);
+    countIn(type.defaultComponentType());
+    countIn(type.defaultComponent());
+  }
+  return handlers;
 }
 
 int DialogGrid::rowIndexOf(const metamodel::VTableRow& row) const {
@@ -228,7 +244,7 @@ int DialogGrid::insertRow(metamodel::VTableRow& row) {
   shownRows_.insert(shownRows_.begin() + (selected + 1), row);
   insertRowAfter(selected);
   if (selected + 1 == 0) {
-    linkRowAt(table_, row, 0);
+    insertLinkAt(table_.vTableRow(), row, 0);
   } else {
     int after = table_.vTableRow().count();
     if (table_.selectedRow().count() > 0) {
@@ -237,7 +253,7 @@ int DialogGrid::insertRow(metamodel::VTableRow& row) {
         if (table_.vTableRow().at(i) == selectedRow) after = i + 1;
       }
     }
-    linkRowAt(table_, row, after);
+    insertLinkAt(table_.vTableRow(), row, after);
   }
   for (int column = 0; column < tableColumnCount(); ++column) {
     const metamodel::VTableCell cell = metamodel::VTableCell::create();
@@ -284,6 +300,45 @@ void DialogGrid::selectedRowChanged(int oldDataRow, int newDataRow) {
   if (table_.selectedRow().count() > 0) table_.selectedRow().remove(table_.selectedRow().at(0));
   if (newDataRow >= 0 && newDataRow < static_cast<int>(shownRows_.size()))
     table_.selectedRow().add(shownRows_[newDataRow]);
+}
+
+// Rows marked deleted keep their places between the shown ones: the moved row goes right before
+// the shown row that now follows it, or right after the one that now precedes it.
+void DialogGrid::rowMoved(int fromDataRow, int toDataRow) {
+  const metamodel::VTableRow row = shownRows_[fromDataRow];
+  shownRows_.erase(shownRows_.begin() + fromDataRow);
+  shownRows_.insert(shownRows_.begin() + toDataRow, row);
+  const auto rows = table_.vTableRow();
+  rows.remove(row);
+  if (toDataRow + 1 < static_cast<int>(shownRows_.size())) {
+    insertLinkBefore(rows, row, shownRows_[toDataRow + 1]);
+  } else {
+    insertLinkAfter(rows, row, shownRows_[toDataRow - 1]);
+  }
+}
+
+// A cell's column is its place in its row: the type's columns and the cells of every row of
+// every table of the type move together.
+void DialogGrid::columnMoved(int fromDataColumn, int toDataColumn) {
+  if (tableType_.columnType().count() > 0) {
+    moveLink(tableType_.columnType(), fromDataColumn, toDataColumn);
+  } else {
+    moveLink(tableType_.column(), fromDataColumn, toDataColumn);
+  }
+  for (const metamodel::VTable& table : tablesOfType()) {
+    for (int32_t i = 0; i < table.vTableRow().count(); ++i)
+      moveLink(table.vTableRow().at(i).vTableCell(), fromDataColumn, toDataColumn);
+  }
+}
+
+std::vector<metamodel::VTable> DialogGrid::tablesOfType() const {
+  std::vector<metamodel::VTable> tables{table_};
+  if (tableType_.id() == table_.id()) return tables;
+  const auto typed = tableType_.vTable();
+  for (int32_t i = 0; i < typed.count(); ++i) {
+    if (typed.at(i).id() != table_.id()) tables.push_back(typed.at(i));
+  }
+  return tables;
 }
 
 DialogGrid* gridOfTable(const DialogForm& window, const metamodel::Component& table) {

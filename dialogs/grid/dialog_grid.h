@@ -25,6 +25,8 @@ class DialogGrid : public VerticalTable {
   // The column of a cell by its place in its row; none for a cell its row does not list.
   metamodel::VTableColumnType cellColumnType(const metamodel::VTableCell& cell) const;
   metamodel::TableComponent cellComponent(const metamodel::VTableCell& cell) const;
+  // The event handlers of the columns' own components, which speak for the cells.
+  int32_t columnHandlerCount() const;
   int rowIndexOf(const metamodel::VTableRow& row) const;
 
   void buildRowCells(int dataRow, const metamodel::VTableRow& row);
@@ -45,6 +47,9 @@ class DialogGrid : public VerticalTable {
 
  protected:
   void selectedRowChanged(int oldDataRow, int newDataRow) override;
+  // The table's rows, and the columns with every row's cells, take the order shown.
+  void rowMoved(int fromDataRow, int toDataRow) override;
+  void columnMoved(int fromDataColumn, int toDataColumn) override;
 
  private:
   metamodel::TableComponent cellComponent(const metamodel::VTableCell& cell,
@@ -57,6 +62,7 @@ class DialogGrid : public VerticalTable {
                      bool editable) const;
   void forgetControl(QWidget* control);
   void forgetControls(int dataRow);
+  std::vector<metamodel::VTable> tablesOfType() const;
 
   DialogForm& dialogForm_;
   metamodel::VTable table_;

@@ -10,7 +10,7 @@
 namespace formara {
 
 QWidget& makeTableGrid(const metamodel::VTable& table, QWidget* parentControl, DialogForm& window,
-                       ComponentTreeNodeClass& node, bool readOnly) {
+                       ComponentTreeNodeClass& node, bool readOnly, int32_t& handlerCount) {
   auto* grid = new DialogGrid(parentControl, window, table);
   grid->hide();
   if (!table.hasPreferredWidth()) node.preferredWidth = grid->contentWidth();
@@ -20,7 +20,8 @@ QWidget& makeTableGrid(const metamodel::VTable& table, QWidget* parentControl, D
   window.controlOfComponent[table.asComponent()] = grid;
   routeFocus(window, *grid);
   node.preferredRelativeHeight = 1.0;
-  buildTableFrame(*grid, node, parentControl, window, readOnly);
+  handlerCount += grid->columnHandlerCount();
+  buildTableFrame(*grid, node, parentControl, window, readOnly, handlerCount);
   return *grid;
 }
 

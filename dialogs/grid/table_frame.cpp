@@ -116,14 +116,18 @@ class ButtonColumn {
     grid_.attachControl(*bevel);
   }
 
-  void addTypeButtons(const VTableType& type) {
+  // Answers the number of the buttons' event handlers.
+  int32_t addTypeButtons(const VTableType& type) {
+    int32_t handlers = 0;
     const auto buttons = type.button();
     for (int32_t i = 0; i < buttons.count(); ++i) {
       const metamodel::Button button = buttons.at(i);
       QPushButton& control = addButton(button, QString());
       window_.componentOfControl[&control] = button.asComponent();
       window_.controlOfComponent[button.asComponent()] = &control;
+      handlers += button.eventHandler().count();
     }
+    return handlers;
   }
 
   void addFiller() { CreateComponentTreeChildNode(column_, ComponentTreeNodeKind::Leaf); }
@@ -150,7 +154,7 @@ class ButtonColumn {
 }  // namespace
 
 void buildTableFrame(DialogGrid& grid, ComponentTreeNodeClass& gridNode, QWidget* parentControl, DialogForm& window,
-                     bool readOnly) {
+                     bool readOnly, int32_t& handlerCount) {
   const VTable& table = grid.table();
   const VTableType type = typeOf(table);
   const bool editable = isEditable(table, readOnly);
@@ -166,7 +170,7 @@ void buildTableFrame(DialogGrid& grid, ComponentTreeNodeClass& gridNode, QWidget
   if (editable) column.addInsertAndDelete();
   if (typeButtons) {
     if (editable) column.addSeparator();
-    column.addTypeButtons(type);
+    handlerCount += column.addTypeButtons(type);
   }
   column.addFiller();
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "cell_delegate.h"
@@ -22,6 +23,22 @@ bool isWindowedCellControl(const QWidget* control) {
   return kind != CellKind::Empty && kind != CellKind::Label;
 }
 
+// Where an entry at the index stands after the entry at `from` moved to `to`.
+int indexAfterMove(int index, int from, int to) {
+  if (index == from) return to;
+  if (from < index && index <= to) return index - 1;
+  if (to <= index && index < from) return index + 1;
+  return index;
+}
+
+// Moves the entry at `from` to `to`, the entries between closing up.
+template <typename Entries>
+void moveEntry(Entries& entries, int from, int to) {
+  const auto at = [&entries](int index) { return entries.begin() + index; };
+  if (from < to) std::rotate(at(from), at(from + 1), at(to + 1));
+  if (to < from) std::rotate(at(to), at(from), at(from + 1));
+}
+
 }  // namespace
 
 VerticalTable::VerticalTable(QWidget* parent) : QTableWidget(parent) {
@@ -36,6 +53,10 @@ VerticalTable::VerticalTable(QWidget* parent) : QTableWidget(parent) {
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int row, int column) { currentCellMoved(row, column); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateCellControls(); });
+  for (QHeaderView* header : {verticalHeader(), horizontalHeader()}) {
+    connect(header, &QHeaderView::sectionMoved, this,
+            [this, header](int, int from, int to) { sectionDragged(*header, from, to); });
+  }
   connect(qApp, &QApplication::focusChanged, this, [this] { updateRowMarker(); });
   setItemDelegate(new CellDelegate(*this));
   installEventFilter(this);
@@ -207,6 +228,71 @@ void VerticalTable::selectDataColumn(int dataColumn) {
 }
 
 void VerticalTable::selectedRowChanged(int, int) {}
+
+void VerticalTable::rowMoved(int, int) {}
+
+void VerticalTable::columnMoved(int, int) {}
+
+void VerticalTable::setRowsMovable(bool movable) { verticalHeader()->setSectionsMovable(movable); }
+
+void VerticalTable::setColumnsMovable(bool movable) { horizontalHeader()->setSectionsMovable(movable); }
+
+// The header's own order is put back and the data moved instead: data row and column i are
+// always the i-th on screen.
+void VerticalTable::sectionDragged(QHeaderView& header, int from, int to) {
+  {
+    const QSignalBlocker quiet(header);
+    header.moveSection(to, from);
+  }
+  if (&header == verticalHeader()) {
+    moveDataRow(from, to);
+  } else {
+    moveDataColumn(from, to);
+  }
+}
+
+void VerticalTable::moveDataRow(int from, int to) {
+  const int count = dataRowCount();
+  if (from == to || from < 0 || to < 0 || from >= count || to >= count) return;
+  moveEntry(cells_, from, to);
+  // The marker goes with the selected row; every row keeps the height it had.
+  const int first = std::min(from, to), last = std::max(from, to);
+  std::vector<int> heights;
+  for (int row = first; row <= last; ++row) {
+    heights.push_back(rowHeight(row));
+    setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
+  }
+  moveEntry(heights, from - first, to - first);
+  for (int row = first; row <= last; ++row) setRowHeight(row, heights[row - first]);
+  markedRow_ = -1;
+  selectedRow_ = indexAfterMove(selectedRow_, from, to);
+  moveSelectionTo(selectedRow_, currentColumn_);
+  updateCellControls();
+  if (!destroying_) rowMoved(from, to);
+}
+
+void VerticalTable::moveDataColumn(int from, int to) {
+  const int count = dataColumnCount();
+  if (from == to || from < 0 || to < 0 || from >= count || to >= count) return;
+  for (auto& cells : cells_) moveEntry(cells, from, to);
+  const int first = std::min(from, to), last = std::max(from, to);
+  std::vector<QTableWidgetItem*> captions;
+  std::vector<int> widths;
+  for (int column = first; column <= last; ++column) {
+    captions.push_back(takeHorizontalHeaderItem(column));
+    widths.push_back(columnWidth(column));
+  }
+  moveEntry(captions, from - first, to - first);
+  moveEntry(widths, from - first, to - first);
+  for (int column = first; column <= last; ++column) {
+    setHorizontalHeaderItem(column, captions[column - first]);
+    setColumnWidth(column, widths[column - first]);
+  }
+  currentColumn_ = indexAfterMove(currentColumn_, from, to);
+  if (selectedRow_ >= 0) moveSelectionTo(selectedRow_, currentColumn_);
+  updateCellControls();
+  if (!destroying_) columnMoved(from, to);
+}
 
 void VerticalTable::notifySelectedRow(int oldDataRow, int newDataRow) {
   if (!destroying_) selectedRowChanged(oldDataRow, newDataRow);

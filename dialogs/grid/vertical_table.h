@@ -3,6 +3,7 @@
 // row shows its editing controls (the other rows are painted), with the row bookkeeping, the row
 // selection and the keys that move the user between cells. It knows nothing of the repository.
 #include <QPointer>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <optional>
 #include <vector>
@@ -50,10 +51,20 @@ class VerticalTable : public QTableWidget {
   void removeCellControl(int dataRow, int dataColumn);
   void selectDataRow(int dataRow);
   void selectDataColumn(int dataColumn);
+  // Whether the user may drag rows (by the marker column) and columns (by their captions).
+  void setRowsMovable(bool movable);
+  void setColumnsMovable(bool movable);
+  // Moves a data row or column with its controls to another index, as a drag does; the
+  // selection stays on the row and column it was on.
+  void moveDataRow(int from, int to);
+  void moveDataColumn(int from, int to);
 
  protected:
   // -1 stands for no row. Never sent while the table is being destroyed.
   virtual void selectedRowChanged(int oldDataRow, int newDataRow);
+  // A row or column has moved with its controls from one data index to another.
+  virtual void rowMoved(int fromDataRow, int toDataRow);
+  virtual void columnMoved(int fromDataColumn, int toDataColumn);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -62,6 +73,7 @@ class VerticalTable : public QTableWidget {
 
  private:
   void currentCellMoved(int row, int column);
+  void sectionDragged(QHeaderView& header, int from, int to);
   void moveSelectionTo(int dataRow, int dataColumn);
   void addGridRows(int firstRow, int count);
   void rowsAdded(bool wasEmpty);

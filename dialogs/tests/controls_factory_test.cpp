@@ -429,6 +429,29 @@ TEST_F(FactoryTest, AContentLargerThanTheWindowShowsTheScrollBars) {
   EXPECT_EQ(window.controlOf(area.asComponent())->x(), left - 30);
 }
 
+TEST_F(FactoryTest, AScrollBoxSmallerThanItsContentShowsItsBarAndScrollsTheContent) {
+  const metamodel::Form form = makeForm();
+  const auto box = add(form, metamodel::ScrollBox::create());
+  box.setMaximumHeight(120);
+  std::vector<metamodel::InputField> fields;
+  for (int i = 0; i < 12; ++i) fields.push_back(add(box, metamodel::InputField::create()));
+  DialogForm window(nullptr, form);
+  window.show();
+  auto* control = controlOf<ScrollBox>(window, box);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->height(), 120);
+  ScrollBars* bars = ScrollBars::of(control);
+  ASSERT_NE(bars, nullptr);
+  EXPECT_TRUE(bars->vertical()->isVisibleTo(control));
+  EXPECT_FALSE(bars->horizontal()->isVisibleTo(control));
+  QWidget* last = window.controlOf(fields.back().asComponent());
+  EXPECT_GT(last->geometry().bottom(), control->height());
+  const int top = last->y();
+  bars->vertical()->setValue(bars->vertical()->maximum());
+  EXPECT_EQ(last->y(), top - bars->vertical()->maximum());
+  EXPECT_LT(last->geometry().bottom(), control->height());
+}
+
 TEST(ScrollBoxTest, AControlInsideAScrolledBoxIsPlacedHigherByTheScrollPosition) {
   ScrollBox box(nullptr);
   box.resize(100, 100);

@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <memory>
 
 #include "controls_fixture.h"
 #include "dialog_grid.h"
+#include "header_drag.h"
 
 namespace formara::testing {
 namespace {
@@ -148,6 +150,101 @@ TEST_F(DialogGridTest, ADeletedRowIsMarkedAndTheLinkMovesToTheRowNowSelected) {
   EXPECT_EQ(table.selectedRow().count(), 0);
   grid.deleteSelectedRow();
   EXPECT_EQ(grid.dataRowCount(), 0);
+}
+
+// The rows a, b (marked deleted), c and d of a table whose type lets rows and columns move,
+// in a window large enough to show them.
+class DraggedGridTest : public DialogGridTest {
+ protected:
+  void SetUp() override {
+    DialogGridTest::SetUp();
+    twoColumns();
+    a = row({u"a", u"true"});
+    b = row({u"b", u"false"}, true);
+    c = row({u"c", u"false"});
+    d = row({u"d", u"true"});
+    window = std::make_unique<DialogForm>(nullptr, makeForm());
+    window->resize(400, 300);
+  }
+  void TearDown() override {
+    grid.reset();
+    window.reset();
+    DialogGridTest::TearDown();
+  }
+  DialogGrid& show(bool movable) {
+    table.setMovableRows(movable);
+    table.setMovableColumns(movable);
+    grid = std::make_unique<DialogGrid>(window.get(), *window, table);
+    grid->setGeometry(0, 0, 400, 300);
+    window->show();
+    grid->show();
+    return *grid;
+  }
+  std::vector<metamodel::VTableRow> rowLinks() const {
+    std::vector<metamodel::VTableRow> rows;
+    for (int32_t i = 0; i < table.vTableRow().count(); ++i) rows.push_back(table.vTableRow().at(i));
+    return rows;
+  }
+  std::string shownNames() const {
+    std::string names;
+    for (int r = 0; r < grid->dataRowCount(); ++r) names += text(*grid, r).toStdString();
+    return names;
+  }
+  // The cell that the control at the place speaks for.
+  metamodel::Component cellAt(int row, int column) const {
+    return window->componentOfControl.at(grid->cellControl(row, column));
+  }
+
+  std::unique_ptr<DialogForm> window;
+  std::unique_ptr<DialogGrid> grid;
+  metamodel::VTableRow a, b, c, d;
+};
+
+TEST_F(DraggedGridTest, ADraggedRowTakesItsControlsAndValuesAlongAndTheRowLinksFollow) {
+  DialogGrid& shown = show(true);
+  ASSERT_EQ(shown.selectedDataRow(), 0);
+  dragSection(*shown.verticalHeader(), 0, 2);
+  EXPECT_EQ(shownNames(), "cda");
+  EXPECT_EQ(rowLinks(), (std::vector<metamodel::VTableRow>{b, c, d, a}));
+  EXPECT_EQ(cellAt(2, 0), a.vTableCell().at(0).asComponent());
+  EXPECT_TRUE(static_cast<QCheckBox*>(shown.cellControl(2, 1))->isChecked());
+  EXPECT_EQ(a.vTableCell().at(0).getValue(), u"a");
+  EXPECT_EQ(shown.rowIndexOf(a), 2);
+  // The selection stays on the dragged row.
+  EXPECT_EQ(shown.selectedDataRow(), 2);
+  EXPECT_EQ(selectedLink(), a);
+  dragSection(*shown.verticalHeader(), 2, 1);
+  EXPECT_EQ(shownNames(), "cad");
+  EXPECT_EQ(rowLinks(), (std::vector<metamodel::VTableRow>{b, c, a, d}));
+  EXPECT_EQ(shown.selectedDataRow(), 1);
+  EXPECT_EQ(selectedLink(), a);
+}
+
+TEST_F(DraggedGridTest, ADraggedColumnReordersTheColumnsAndTheCellsOfEveryRow) {
+  DialogGrid& shown = show(true);
+  dragSection(*shown.horizontalHeader(), 0, 1);
+  EXPECT_EQ(shown.horizontalHeaderItem(0)->text(), "Done");
+  EXPECT_EQ(shown.horizontalHeaderItem(1)->text(), "Name");
+  EXPECT_EQ(table.columnType().at(0).getCaption(), u"Done");
+  for (const auto& each : {a, b, c, d}) {
+    SCOPED_TRACE(platform::toQString(each.vTableCell().at(1).getValue()).toStdString());
+    EXPECT_EQ(shown.cellColumnType(each.vTableCell().at(1)).getCaption(), u"Name");
+    EXPECT_EQ(shown.cellColumnType(each.vTableCell().at(0)).getCaption(), u"Done");
+  }
+  EXPECT_EQ(cellAt(0, 1), a.vTableCell().at(1).asComponent());
+  EXPECT_EQ(static_cast<QLineEdit*>(shown.cellControl(0, 1))->text(), "a");
+  EXPECT_NE(qobject_cast<QCheckBox*>(shown.cellControl(2, 0)), nullptr);
+  EXPECT_EQ(shown.currentDataColumn(), 1);
+}
+
+TEST_F(DraggedGridTest, WithoutTheTypesSwitchesNothingMoves) {
+  DialogGrid& shown = show(false);
+  dragSection(*shown.verticalHeader(), 0, 2);
+  dragSection(*shown.horizontalHeader(), 0, 1);
+  EXPECT_EQ(shownNames(), "acd");
+  EXPECT_EQ(rowLinks(), (std::vector<metamodel::VTableRow>{a, b, c, d}));
+  EXPECT_EQ(shown.horizontalHeaderItem(0)->text(), "Name");
+  EXPECT_EQ(table.columnType().at(0).getCaption(), u"Name");
 }
 
 TEST_F(DialogGridTest, ACellBeyondTheColumnsOrWithoutARowHasNoColumnType) {

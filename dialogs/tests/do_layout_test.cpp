@@ -217,14 +217,59 @@ TEST(DoLayout, ARootLeafIsReportedOnce) {
 }
 
 TEST(DoLayout, WithoutSolutionNothingIsReported) {
+  // Wider than anything the solver can hold.
   auto root = makeRoot(Kind::VerticalBox);
   root->control = fakeControl(1);
-  addLeaf(root.get(), 2, 20000, 10);
+  addLeaf(root.get(), 2, 20000000, 10);
   std::vector<Place> places;
   EXPECT_EQ(layOut(root.get(), -1, -1, places), 0);
   EXPECT_TRUE(places.empty());
-  EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"1(a) NULL solution"});
+  EXPECT_EQ(testing::debugLog(),
+            (std::vector<std::string>{"1(a) NULL solution",
+                                      "Formara: the form needs 20000000 pixels in width, more than the 16777215 "
+                                      "pixels its layout can hold"}));
   EXPECT_EQ(DoLayout(nullptr, -1, -1, testing::record), 0);
+}
+
+// Far beyond the 9999 that stands for "no limit" in a node's settings.
+TEST(DoLayout, AFormTallerThanTheNoLimitValueIsLaidOut) {
+  auto root = makeRoot(Kind::VerticalBox);
+  root->control = fakeControl(1);
+  root->verticalAlignment = -1;
+  for (intptr_t c = 2; c < 602; ++c) addLeaf(root.get(), c, 100, 23);
+  addLeaf(root.get(), 602, 100, 15000)->maximumHeight = 15000;
+  std::vector<Place> places;
+  ASSERT_EQ(layOut(root.get(), -1, -1, places), 1);
+  ASSERT_EQ(places.size(), 602u);
+  EXPECT_EQ(rectOf(places[600]), (Rect{0, 599 * 29, 100, 23}));
+  EXPECT_EQ(rectOf(places[601]), (Rect{0, 600 * 29, 100, 15000}));
+  EXPECT_EQ(places[0].height, 600 * 29 + 15000);
+}
+
+// A plain scroll box is as large as its own settings and place allow, not as its children: the
+// content beyond is reported for its bars.
+TEST(DoLayout, APlainScrollBoxTakesItsPlaceAndReportsItsContent) {
+  for (const int32_t maximumHeight : {9999, 100}) {
+    SCOPED_TRACE(maximumHeight);
+    auto root = makeRoot(Kind::VerticalBox);
+    root->control = fakeControl(1);
+    ComponentTreeNodeClass* scroll = addChild(root.get(), Kind::ScrollBox);
+    scroll->control = fakeControl(2);
+    scroll->scrollBarSize = 17;
+    scroll->leftBorder = scroll->rightBorder = scroll->topBorder = scroll->bottomBorder = 2;
+    scroll->verticalAlignment = scroll->horizontalAlignment = -1;
+    scroll->maximumHeight = maximumHeight;
+    for (intptr_t c = 10; c < 20; ++c) addLeaf(scroll, c, 50, 23)->maximumWidth = 50;
+    std::vector<Place> places;
+    ASSERT_EQ(layOut(root.get(), -1, -1, places), 1);
+    ASSERT_EQ(places.size(), 12u);
+    const Place& box = places[1];
+    EXPECT_EQ(box.contentHeight, 2 + 10 * 23 + 9 * 6 + 2);
+    EXPECT_EQ(box.contentWidth, 2 + 50 + 2);
+    EXPECT_EQ(box.height, maximumHeight == 100 ? 100 : box.contentHeight + 17);
+    EXPECT_EQ(box.width, 2 + 50 + 2 + 17);
+    EXPECT_EQ(rectOf(places[11]), (Rect{0, 9 * 29, 50, 23}));
+  }
 }
 
 TEST(DoLayout, AHugeGridFailsInsteadOfExhaustingMemory) {

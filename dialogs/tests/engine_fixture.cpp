@@ -1,9 +1,12 @@
 #include "engine_fixture.h"
 
+#include <QApplication>
 #include <fstream>
 
 #include "commands/dialog_commands.h"
+#include "forms/dialog_form.h"
 #include "platform/qt_ui.h"
+#include "state/debug_log.h"
 #include "state/open_dialogs.h"
 
 namespace formara::testing {
@@ -14,6 +17,12 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  writeDebugLines();  // what the case traced stays in its own folder
+  // Windows the case's commands opened and left open go with it: a later case must not get
+  // their focus and activation events.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<DialogForm*>(widget) != nullptr) delete widget;
+  }
   platform::setModalHook({});
   openDialogs().clear();
   currentDialogForm() = metamodel::Form();
@@ -45,6 +54,7 @@ void EngineTest::addHandler(const metamodel::Component& component, const std::u1
 }
 
 std::vector<std::string> EngineTest::debugLines() {
+  writeDebugLines();  // as the idle event loop would
   std::ifstream file("my_debug.txt");
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "controls_fixture.h"
 #include "dialog_grid.h"
@@ -210,6 +211,52 @@ TEST_F(GridHandlersTest, AComboBoxCellKeepsItsTextAndChosenItem) {
   EXPECT_TRUE(row.getEdited());
   const auto lines = debugLines();
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), "Selecting cell item `green'") != lines.end());
+}
+
+// A dialog whose only handlers sit on a type button or on a column's component has handlers:
+// a tick in the Done column, which nothing handles, raises nothing, and the handled event
+// reaches its own procedure, not the main entry.
+TEST_F(GridHandlersTest, HandlersOnTypeButtonsAndColumnComponentsAreCountedForTheDialog) {
+  addRow(u"a");
+  const auto type = metamodel::VTableType::create();
+  type.setEditable(true);
+  for (int32_t i = 0; i < table.columnType().count(); ++i) type.columnType().add(table.columnType().at(i));
+  const auto check = metamodel::Button::create();
+  check.setCaption(u"Check");
+  type.button().add(check);
+  table.type().add(type);
+  struct Case {
+    const char* where;
+    metamodel::Component handled;
+    const char16_t* eventName;
+    std::function<void(DialogForm&)> act;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"type button", check.asComponent(), u"Click",
+       [this](DialogForm& window) { tableButton(window, 3)->click(); }, "main.dll/T7_Func_handled"},
+      {"column component", name.asComponent(), u"Change",
+       [this](DialogForm& window) { qobject_cast<QLineEdit*>(gridOf(window)->cellControl(0, 0))->setText("b"); },
+       "main.dll/T7_Func_handled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    addHandler(c.handled, c.eventName, u"handled");
+    {
+      DialogForm window(nullptr, form);
+      EXPECT_TRUE(window.hasEventHandlers());
+      host.calls.clear();
+      auto* box = qobject_cast<QCheckBox*>(gridOf(window)->cellControl(0, 1));
+      ASSERT_NE(box, nullptr);
+      box->setEnabled(true);
+      box->click();
+      EXPECT_TRUE(host.calls.empty()) << (host.calls.empty() ? "" : host.calls[0]);
+      c.act(window);
+      EXPECT_EQ(host.calls, std::vector<std::string>{c.call});
+    }
+    c.handled.eventHandler().remove(c.handled.eventHandler().at(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(SolvePhases, ARequestedSizeBelowTheMinimumIsRaisedToIt) {
 }
 
 TEST(SolvePhases, TheFirstPhaseFailureIsLogged) {
-  ComponentTreeConstraints set = oneBox(20000, -1, 9999);
+  ComponentTreeConstraints set = oneBox(20000000, -1, 9999);  // beyond the largest size of a control
   EXPECT_FALSE(solveLayout(set));
   EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"1(a) NULL solution"});
 }
@@ -124,6 +124,20 @@ TEST(QuadraticLayout, MembersBelowTheThresholdGetNoRatio) {
   EXPECT_EQ(input.quadratic[2], 0.0);
 }
 
+// The bounds of a problem may only total so much: a set of many boxes shares it out.
+TEST(QuadraticLayout, TheLargestExtentSharesTheSolversRoom) {
+  for (const int32_t boxes : {10, 1000, 100000}) {
+    SCOPED_TRACE(boxes);
+    ComponentTreeConstraints set;
+    set.allocate(2 * boxes);
+    for (int32_t b = 0; b < boxes; ++b) set.addAbsolute(2 * b, 2 * b + 1, 10, -1, 9999, 5600.0, 0.0, 9999.0);
+    const double largest = largestExtent(set);
+    EXPECT_LE(largest * (boxes + 1) + 10.0 * boxes, 1e10);
+    EXPECT_GE(largest, boxes == 10 ? 16777215.0 : 9999.0);
+    EXPECT_LE(largest, 16777215.0);
+  }
+}
+
 TEST(QuadraticLayout, SpringsAndBounds) {
   ComponentTreeConstraints set = oneBox(10, 30, 50);
   set.setGap(0, 1, 4);
@@ -132,7 +146,10 @@ TEST(QuadraticLayout, SpringsAndBounds) {
   ASSERT_EQ(input.inequalities.size(), 4u);
   EXPECT_EQ(input.inequalities[1].first, 1);
   EXPECT_EQ(input.inequalities[1].coefficient, -50.0);
-  EXPECT_EQ(input.inequalities[1].hardBound, -9999.0);
+  // Without a maximum a box may grow to the largest size of a control; the solver holds that
+  // much for so small a set.
+  EXPECT_EQ(input.inequalities[1].hardBound, -16777215.0);
+  EXPECT_EQ(largestExtent(set), 16777215.0);
   EXPECT_EQ(input.inequalities[3].coefficient, -4.0);
   input.addSpring(0, 1, 30, 2.0);
   EXPECT_EQ(input.linear[0], 120.0);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "controls_fixture.h"
@@ -232,6 +234,28 @@ TEST_F(TextBoxTest, ClosingAFormDropsTheEmptyCaretLine) {
     EXPECT_EQ(box.textLine().count(), 2);
   }
   EXPECT_EQ(linesOf(box), (std::vector<std::string>{"a|"}));
+}
+
+// The dump a keystroke traces is whole in the log once the window is closed, though the keystroke
+// itself did not wait for the file.
+TEST_F(TextBoxTest, AKeystrokesDumpOfTheLinesIsInTheLogWhenTheWindowCloses) {
+  const metamodel::Form form = makeForm();
+  const auto box = boxWithLines(form, {u"one", u"two"});
+  {
+    DialogForm window(nullptr, form);
+    window.show();
+    auto* control = controlOf<MultiLineTextBox>(window, box);
+    putCaret(*control, 0, true);
+    QTest::keyClick(control, Qt::Key_X);
+  }
+  std::ifstream file("my_debug.txt");
+  std::vector<std::string> logged;
+  for (std::string line; std::getline(file, line);) logged.push_back(line);
+  const std::vector<std::string> dump = {"Lines: ",         "edited (changed) 0: one->onex",
+                                         " Repository: (caretpos=0)", "onex\\   edited ",
+                                         "two\\   ",          " Visible:",
+                                         "onex\\   edited ",   "two\\   "};
+  EXPECT_NE(std::search(logged.begin(), logged.end(), dump.begin(), dump.end()), logged.end());
 }
 
 TEST_F(TextBoxTest, ARefreshShowsTheStoredLinesAndChangesStillReachTheHandler) {

@@ -191,6 +191,28 @@ TEST_F(TreeTest, SelectingRaisesTheEventWithThePreviousNodeAndExpandingRaisesNon
   EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"", "B"}, {"B", "A"}}));
 }
 
+// Qt makes the first node current when a tree without selection gets the focus; nobody chose
+// it, so nothing is raised, and a click on that node afterwards is still the user's choice.
+TEST_F(TreeTest, TheFocusArrivingSelectsNothingAndRaisesNoEvent) {
+  const metamodel::Form form = makeForm();
+  const TreeNode a = node(u"A");
+  const auto tree = treeOf(form, {a, node(u"B")});
+  addHandler(tree.asComponent(), u"TreeNodeSelect", u"select");
+  DialogForm window(nullptr, form);
+  window.show();
+  auto* control = controlOf<DialogTree>(window, tree);
+  for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+    QFocusEvent arrival(QEvent::FocusIn, reason);
+    QCoreApplication::sendEvent(control, &arrival);
+  }
+  EXPECT_TRUE(host.calls.empty()) << (host.calls.empty() ? "" : host.calls[0]);
+  EXPECT_EQ(tree.selected().count(), 0);
+  QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, pointIn(*control, control->itemOf(a), 0.5));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"main.dll/T7_Func_select"});
+  ASSERT_EQ(tree.selected().count(), 1);
+  EXPECT_EQ(tree.selected().at(0), a);
+}
+
 struct DropCase {
   const char* dragged;
   const char* target;

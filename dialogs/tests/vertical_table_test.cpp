@@ -12,19 +12,35 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
+#include <string>
 
 #include "cell_painting.h"
+#include "header_drag.h"
+#include "state/debug_log.h"
 #include "vertical_table.h"
 
 namespace formara::testing {
 namespace {
 
+// The debug log as the idle event loop leaves it.
+QString loggedText() {
+  writeDebugLines();
+  QFile log("my_debug.txt");
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 class RecordingTable : public VerticalTable {
  public:
   RecordingTable(QWidget* parent, std::vector<std::pair<int, int>>& notices) : VerticalTable(parent), notices_(notices) {}
 
+  std::vector<std::string> moves;
+
  protected:
   void selectedRowChanged(int oldDataRow, int newDataRow) override { notices_.emplace_back(oldDataRow, newDataRow); }
+  void rowMoved(int from, int to) override { moves.push_back("row " + std::to_string(from) + "->" + std::to_string(to)); }
+  void columnMoved(int from, int to) override {
+    moves.push_back("column " + std::to_string(from) + "->" + std::to_string(to));
+  }
 
  private:
   std::vector<std::pair<int, int>>& notices_;
@@ -41,6 +57,8 @@ class VerticalTableTest : public ::testing::Test {
     table->setDataColumnCount(3);
     window.show();
   }
+  // What the case traced stays in its own folder.
+  void TearDown() override { writeDebugLines(); }
   // Each row: an edit, a check box and a push button, named by row.
   void addRows(int count) {
     for (int i = 0; i < count; ++i) {
@@ -125,9 +143,7 @@ TEST_F(VerticalTableTest, SelectingACellLogsTheMoveOnceAndNotifiesRowChangesOnly
   table->setCurrentCell(2, 1);
   table->setCurrentCell(2, 0);
   EXPECT_EQ(notices, (Notices{{0, 2}}));
-  QFile log("my_debug.txt");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(log.readAll());
+  const QString text = loggedText();
   EXPECT_EQ(text.count("Select cell: 3 2//1 1"), 1);
   EXPECT_EQ(text.count("Select cell: 3 1//3 2"), 1);
 }
@@ -208,9 +224,30 @@ TEST_F(VerticalTableTest, TheMarkerFollowsTheFocus) {
   table->cellControl(0, 0)->setFocus();
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), QString(QChar(0x2192)));
   EXPECT_EQ(table->verticalHeaderItem(1)->text(), QString());
-  QFile log("my_debug.txt");
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
+  EXPECT_TRUE(loggedText().contains("OnEnter\n Focused=1\nOnExit\n Focused=0\nCEnter0\n"));
+}
+
+TEST_F(VerticalTableTest, DraggedRowsAndColumnsMoveTheirControlsAndAreNotified) {
+  addRows(3);
+  table->setHorizontalHeaderItem(0, new QTableWidgetItem("Text"));
+  table->setRowsMovable(true);
+  table->setColumnsMovable(true);
+  QWidget* edit = table->cellControl(0, 0);
+  notices.clear();
+  dragSection(*table->verticalHeader(), 0, 2);
+  EXPECT_EQ(editText(2), "text 0");
+  EXPECT_EQ(editText(0), "text 1");
+  EXPECT_EQ(table->selectedDataRow(), 2);
+  EXPECT_EQ(table->verticalHeader()->logicalIndex(0), 0);  // screen order is data order
+  dragSection(*table->horizontalHeader(), 0, 2);
+  EXPECT_EQ(table->cellControl(2, 2), edit);
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Text");
+  EXPECT_EQ(table->currentDataColumn(), 2);
+  EXPECT_EQ(table->moves, (std::vector<std::string>{"row 0->2", "column 0->2"}));
+  EXPECT_TRUE(notices.empty());  // the selection stayed on its row
+  QApplication::processEvents();
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_TRUE(table->visualRect(table->model()->index(2, 2)).contains(edit->geometry().center()));
 }
 
 struct StateCase {

@@ -94,6 +94,15 @@ void DialogTree::restoreSelection() {
   if (currentItem() != nullptr) selected.add(nodeOf(currentItem()));
 }
 
+// The view makes a node current when the focus arrives and none is: nobody chose that node, and
+// a later click on it must still count as a choice.
+void DialogTree::focusInEvent(QFocusEvent* event) {
+  const bool noneCurrent = currentItem() == nullptr;
+  const QSignalBlocker quiet(this);
+  QTreeWidget::focusInEvent(event);
+  if (noneCurrent && currentItem() != nullptr) setCurrentItem(nullptr);
+}
+
 void DialogTree::selectionChanged(QTreeWidgetItem* item) {
   if (window_ && !hasFocus()) setFocus(Qt::OtherFocusReason);
   const auto selected = tree_.selected();

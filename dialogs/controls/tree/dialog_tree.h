@@ -47,6 +47,7 @@ class DialogTree final : public QTreeWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void selectionChanged(QTreeWidgetItem* item);

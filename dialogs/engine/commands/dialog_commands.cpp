@@ -190,6 +190,10 @@ bool sameInfoText(std::u16string_view a, std::u16string_view b) {
 }
 
 bool executeDialogCommand() {
+  // Whoever looks at the log after a command finds all it traced.
+  struct LinesWrittenAtEnd {
+    ~LinesWrittenAtEnd() { writeDebugLines(); }
+  } linesWritten;
   metamodel::initialize(false);
   Request request{currentCommand(), Component(), ""};
   // Only the chain walk calls this, with a command at the head; an empty chain has no work.

@@ -32,7 +32,8 @@ DialogForm::DialogForm(QWidget* owner, const metamodel::Form& form) : ComponentT
   assignTabOrder(*this);
 }
 
-DialogForm::~DialogForm() = default;
+// A closed window's trace is in the log.
+DialogForm::~DialogForm() { writeDebugLines(); }
 
 void DialogForm::buildFromForm() {
   int32_t handlerCount = 0;
@@ -128,6 +129,7 @@ void DialogForm::closeEvent(QCloseEvent* event) {
   } catch (...) {
     reportAndEndRun("close request");
   }
+  writeDebugLines();
 }
 
 void DialogForm::keyPressEvent(QKeyEvent* event) {

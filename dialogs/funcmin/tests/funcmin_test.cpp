@@ -73,6 +73,31 @@ TEST(Funcmin, ViolationBelowTheToleranceDoesNotStopAGroup) {
   }
 }
 
+// The minimiser keeps its work arrays between problems: problems of growing and shrinking
+// sizes, one after another, end where a fresh minimiser ends each of them.
+TEST(Funcmin, OneMinimiserServesProblemsOfEverySizeInTurn) {
+  std::vector<SmallProblem> problems;
+  problems.push_back(problemOf({1, 1}, {-20, 0}, {0, 0}));
+  problems.back().addInequality(0, 1, 0);
+  problems.push_back(problemOf({1, 1, 1, 1, 1}, {10, -10, 4, 0, -8}, {0, 0, 0, 0, 0}));
+  for (int32_t k = 0; k < 4; ++k) problems.back().addInequality(k, k + 1, 3);
+  problems.back().addSquaredDifference(0, 4, 2);
+  problems.push_back(problemOf({1}, {-4}, {0}));
+  problems.push_back(problemOf({1, 2, 1}, {-6, 0, 14}, {0, 0, 0}));
+  problems.back().addSquaredDifference(0, 2, 1);
+  problems.back().addInequality(2, 0, 1);
+  Funcmin shared(1, 0, 0);
+  for (int round = 0; round < 2; ++round) {
+    for (const SmallProblem& problem : problems) {
+      SmallProblem fresh = problem;
+      fresh.minimise(0.001, true);
+      SmallProblem reused = problem;
+      reused.minimiseWith(shared, 0.001, true);
+      EXPECT_EQ(reused.x, fresh.x) << "problem of " << problem.size() << " variables, round " << round;
+    }
+  }
+}
+
 TEST(Funcmin, CrossTermsCoupleTheGroups) {
   // (x0 - 3)^2 + (x1 - 7)^2 + (x0 - x1)^2 has its minimum at (13/3, 17/3).
   SmallProblem p = problemOf({1, 1}, {-6, -14}, {0, 0});

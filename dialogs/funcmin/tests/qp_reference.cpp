@@ -61,6 +61,11 @@ void SmallProblem::addSquaredDifference(int32_t a, int32_t b, double w) {
 }
 
 void SmallProblem::minimise(double tolerance, bool findStart) {
+  Funcmin minimiser(size(), static_cast<int32_t>(iBound.size()), static_cast<int32_t>(cWeight.size()));
+  minimiseWith(minimiser, tolerance, findStart);
+}
+
+void SmallProblem::minimiseWith(Funcmin& minimiser, double tolerance, bool findStart) {
   std::vector<int32_t> first = iFirst;
   std::vector<int32_t> second = iSecond;
   std::vector<double> bound = iBound;
@@ -68,7 +73,7 @@ void SmallProblem::minimise(double tolerance, bool findStart) {
   std::vector<int32_t> crossSecond = cSecond;
   const auto m = static_cast<int32_t>(bound.size());
   const auto c = static_cast<int32_t>(cWeight.size());
-  Funcmin minimiser(size(), m, c);
+  minimiser.resize(size(), m, c);
   minimiser.minimise(size(), nullptr, x.data(), c, crossFirst.data(), crossSecond.data(),
                      cWeight.data(), q.data(), r.data(), m, first.data(), second.data(),
                      bound.data(), tolerance, tolerance, findStart);

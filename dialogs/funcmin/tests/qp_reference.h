@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "funcmin/funcmin.h"
+
 namespace funcmin::testing {
 
 // A small quadratic problem in the minimiser's array form, with an independent reference
@@ -29,6 +31,8 @@ struct SmallProblem {
 
   // Runs Funcmin in place on x (the inequality arrays are copied, the problem stays intact).
   void minimise(double tolerance, bool findStart);
+  // The same with a minimiser that served other problems before, resized for this one.
+  void minimiseWith(Funcmin& minimiser, double tolerance, bool findStart);
 
   double objective(const std::vector<double>& at) const;
   double worstViolation(const std::vector<double>& at) const;

@@ -88,7 +88,8 @@ class Builder {
     if (k == Kind::Leaf) return;
     const Cell inner = addInnerBox(node, k, box);
     const Origin childOrigin = node.control != nullptr ? Origin{box.left, box.top} : origin;
-    const Context context{node, box, inner, childOrigin, depth, attractionWeight(depth)};
+    const Cell content = k == Kind::ScrollBox ? addScrolledContent(node, inner) : inner;
+    const Context context{node, box, content, childOrigin, depth, attractionWeight(depth)};
     if (isFlowKind(k)) {
       buildFlow(context, k);
     } else if (k == Kind::HorizontalBox || k == Kind::Row) {
@@ -143,6 +144,8 @@ class Builder {
     node.bottomVar = box.bottom;
     node.offsetX = 0;
     node.offsetY = 0;
+    node.contentRightVar = -1;
+    node.contentBottomVar = -1;
   }
 
   // Scroll boxes keep their paddings for the content box and reserve room for scroll bars.
@@ -168,6 +171,20 @@ class Builder {
     c_.addOrdering(inner.left, inner.right);
     c_.addOrdering(inner.top, inner.bottom);
     return inner;
+  }
+
+  // A scroll box is sized to its place, not to its children: they lie in a content box of their
+  // own from the inner corner, which the box only prefers to hold. Where the box is smaller, its
+  // bars scroll over the rest.
+  Cell addScrolledContent(WorkingNode& node, Cell inner) {
+    const Cell content{inner.left, inner.top, c_.newVariable(), c_.newVariable()};
+    c_.addOrdering(content.left, content.right);
+    c_.addOrdering(content.top, content.bottom);
+    c_.addContentPull(inner.left, inner.right, content.left, content.right);
+    c_.addContentPull(inner.top, inner.bottom, content.top, content.bottom);
+    node.contentRightVar = content.right;
+    node.contentBottomVar = content.bottom;
+    return content;
   }
 
   // Every child's cell starts at the content corner; the flow arrangement moves it later.

@@ -91,6 +91,10 @@ void ComponentTreeConstraints::addCentring(int32_t a, int32_t b, int32_t c, int3
   centrings.push_back(Pairs{a, b, c, d});
 }
 
+void ComponentTreeConstraints::addContentPull(int32_t a, int32_t b, int32_t c, int32_t d) {
+  contentPulls.push_back(Pairs{a, b, c, d});
+}
+
 void ComponentTreeConstraints::addOrdering(int32_t u, int32_t v) {
   const auto [first, last] = orderings.equal_range(u);
   const bool known = std::any_of(first, last, [v](const auto& ordering) { return ordering.second == v; });

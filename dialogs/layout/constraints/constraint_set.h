@@ -52,7 +52,7 @@ class RelativeConstraintElement {
 
 class ComponentTreeConstraints {
  public:
-  // A centring: x[b] - x[a] and x[d] - x[c] are pulled to equal size.
+  // A centring or a content pull: x[b] - x[a] and x[d] - x[c] are pulled to equal size.
   struct Pairs {
     int32_t a, b, c, d;
   };
@@ -74,6 +74,9 @@ class ComponentTreeConstraints {
   // The objective grows by w for every pixel of x[v] - x[u].
   void setAttraction(int32_t u, int32_t v, double w);
   void addCentring(int32_t a, int32_t b, int32_t c, int32_t d);
+  // A box x[b] - x[a] that does not hold its content x[d] - x[c] is pulled to its size where
+  // nothing else decides the box's size.
+  void addContentPull(int32_t a, int32_t b, int32_t c, int32_t d);
   // x[v] - x[u] at least 0. Every distinct ordering of a variable is kept: a container's
   // inner box and its children's cells share their first variables, and dropping the later
   // orderings would let attracted children leave their container.
@@ -87,6 +90,7 @@ class ComponentTreeConstraints {
   MyMap<int32_t, MyMap<int32_t, int32_t>> exactGaps;
   MyMap<int32_t, MyMap<int32_t, double>> attractions;
   std::vector<Pairs> centrings;
+  std::vector<Pairs> contentPulls;
   std::multimap<int32_t, int32_t> orderings;  // by u, then in order of addition
 };
 

@@ -2,12 +2,16 @@
 // flowing scroll box is content, then the report of every control's place.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "constraints/constraint_builder.h"
 #include "flow/flow_arrangement.h"
 #include "formara/component_tree.h"
+#include "run/debug_log.h"
 #include "run/layout_report.h"
+#include "solve/quadratic_layout.h"
 #include "solve/solve_phases.h"
+#include "tree/least_extent.h"
 #include "tree/working_tree.h"
 
 namespace formara::layout {
@@ -21,11 +25,26 @@ struct PassResult {
   bool settled;
 };
 
+// A form that needs more room than the solver can give has no solution: the log says so.
+void reportTooLarge(const WorkingNode& root, const ComponentTreeConstraints& constraints) {
+  const auto largest = static_cast<int64_t>(largestExtent(constraints));
+  for (const bool horizontal : {true, false}) {
+    const int64_t needed = leastExtent(root, horizontal);
+    if (needed <= largest) continue;
+    appendDebugLine("Formara: the form needs " + std::to_string(needed) + " pixels in " +
+                    (horizontal ? "width" : "height") + ", more than the " + std::to_string(largest) +
+                    " pixels its layout can hold");
+  }
+}
+
 std::optional<PassResult> runPass(WorkingNode& root, int32_t width, int32_t height) {
   ComponentTreeConstraints constraints;
   buildConstraints(constraints, root, width, height);
   std::optional<std::vector<double>> x = solveLayout(constraints);
-  if (!x) return std::nullopt;
+  if (!x) {
+    reportTooLarge(root, constraints);
+    return std::nullopt;
+  }
   const bool settled = checkRecalculation(root, *x);
   return PassResult{std::move(*x), settled};
 }

@@ -22,6 +22,13 @@ ComponentTreeNodeLayout placeOf(WorkingNode& node, const std::vector<double>& x)
   const int64_t height = node.contentHeight != 0 ? node.contentHeight : place.height;
   place.contentWidth = checkedPixels(width - node.leftBorder - node.rightBorder);
   place.contentHeight = checkedPixels(height - node.topBorder - node.bottomBorder);
+  // A plain scroll box scrolls over its content box with the frame around it.
+  if (node.contentRightVar >= 0) {
+    place.contentWidth = checkedPixels(int64_t{roundedPixels(at(x, node.contentRightVar) - at(x, node.leftVar))} +
+                                       node.rightBorder);
+    place.contentHeight = checkedPixels(int64_t{roundedPixels(at(x, node.contentBottomVar) - at(x, node.topVar))} +
+                                        node.bottomBorder);
+  }
   return place;
 }
 

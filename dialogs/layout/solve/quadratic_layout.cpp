@@ -1,6 +1,9 @@
 #include "solve/quadratic_layout.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "formara/component_tree.h"
 
 namespace formara::layout {
 
@@ -11,11 +14,37 @@ constexpr double kPreferredWeightFactor = 1.0;
 constexpr double kRelativeRatioWeight = 1.0;
 constexpr double kRequestedSpringWeight = 0.01;
 constexpr double kCentringWeight = 0.1;
+// Far below the preferred-size weight: a box's own preferred size wins over its content.
+constexpr double kContentPullWeight = 1.0;
 constexpr double kShrinkPush = 0.001;
 constexpr double kRelativeThreshold = 0.0005;
-constexpr double kUnbounded = 9999.0;
+// The largest width or height of a widget.
+constexpr double kLargestControlSize = 16777215.0;
+// A little of the solver's room is left for rounding.
+constexpr double kUsableShare = 0.99;
 
 }  // namespace
+
+double largestExtent(const ComponentTreeConstraints& constraints) {
+  double bounded = 0.0;
+  double unboundedCount = 1.0;
+  forEachPair(constraints.absoluteElements, [&](int32_t, int32_t, const AbsoluteConstraintElement& e) {
+    bounded += std::fabs(static_cast<double>(e.minimum));
+    ++unboundedCount;
+  });
+  forEachPair(constraints.gaps, [&](int32_t, int32_t, int32_t c) {
+    bounded += std::fabs(static_cast<double>(c));
+    ++unboundedCount;
+  });
+  forEachPair(constraints.exactGaps, [&](int32_t, int32_t, int32_t c) { bounded += 2 * std::fabs(static_cast<double>(c)); });
+  forEachPair(constraints.requestedSizes, [&](int32_t, int32_t, int32_t size) {
+    if (size < 0) return;
+    bounded += size;
+    ++unboundedCount;
+  });
+  const double share = std::floor((kUsableShare * funcmin::kLargestSeparationTotal - bounded) / unboundedCount);
+  return std::clamp(share, static_cast<double>(kNoSizeLimit), kLargestControlSize);
+}
 
 void QuadraticSolverInput::addSpring(int32_t u, int32_t v, double length, double weight) {
   addSquaredDifference(v, u, weight);
@@ -43,14 +72,14 @@ void ComponentTreeQuadraticSolverInput::addBounds() {
     // The maximum holds when it can and yields up to the unbounded size when the hard
     // constraints leave no room.
     if (e.maximum > 9998) {
-      addHardInequality(v, u, -kUnbounded);
+      addHardInequality(v, u, -unbounded_);
     } else {
-      addInequality(v, u, -static_cast<double>(e.maximum), -kUnbounded);
+      addInequality(v, u, -static_cast<double>(e.maximum), -unbounded_);
     }
   });
   forEachPair(constraints_.gaps, [this](int32_t u, int32_t v, int32_t c) {
     addHardInequality(u, v, c);
-    addInequality(v, u, -static_cast<double>(c), -kUnbounded);
+    addInequality(v, u, -static_cast<double>(c), -unbounded_);
   });
   forEachPair(constraints_.exactGaps, [this](int32_t u, int32_t v, int32_t c) { addEquality(u, v, c); });
 }
@@ -101,6 +130,12 @@ void ComponentTreeQuadraticSolverInput::addAttractionsAndCentrings() {
   }
 }
 
+void ComponentTreeQuadraticSolverInput::addContentPulls() {
+  for (const ComponentTreeConstraints::Pairs& p : constraints_.contentPulls) {
+    addRatio(p.a, p.b, 1.0, p.c, p.d, 1.0, kContentPullWeight);
+  }
+}
+
 void ComponentTreeQuadraticSolverInput::addRequestedSizes() {
   forEachPair(constraints_.requestedSizes, [this](int32_t u, int32_t v, int32_t size) {
     if (size < 0) return;
@@ -111,7 +146,7 @@ void ComponentTreeQuadraticSolverInput::addRequestedSizes() {
       if (element != row->second.end()) length = std::max(length, element->second.minimum);
     }
     addSpring(u, v, length, kRequestedSpringWeight);
-    addInequality(v, u, -static_cast<double>(length), -kUnbounded);
+    addInequality(v, u, -static_cast<double>(length), -unbounded_);
   });
 }
 

@@ -18,10 +18,17 @@ class QuadraticSolverInput : public funcmin::ExtendedQuadraticOptimizationInput 
   void addRatio(int32_t u, int32_t v, double a, int32_t p, int32_t q, double b, double weight);
 };
 
+// The largest extent the solver can give a box of the set: every size, gap and requested size is
+// bounded by it, and the bounds of a problem may only total so much. Never below the 9999 that
+// stands for no limit, never above the largest size of a control.
+double largestExtent(const ComponentTreeConstraints& constraints);
+
 class ComponentTreeQuadraticSolverInput : public QuadraticSolverInput {
  public:
   explicit ComponentTreeQuadraticSolverInput(const ComponentTreeConstraints& constraints)
-      : QuadraticSolverInput(constraints.variableCount), constraints_(constraints) {}
+      : QuadraticSolverInput(constraints.variableCount),
+        constraints_(constraints),
+        unbounded_(largestExtent(constraints)) {}
   virtual ~ComponentTreeQuadraticSolverInput() = default;
 
   // The term groups; each reads the constraint set in ascending key order.
@@ -32,10 +39,12 @@ class ComponentTreeQuadraticSolverInput : public QuadraticSolverInput {
   void addShrinkPush();
   void addRelativeRatios();
   void addAttractionsAndCentrings();
+  void addContentPulls();
   void addRequestedSizes();
 
  private:
   const ComponentTreeConstraints& constraints_;
+  double unbounded_;
 };
 
 }  // namespace formara::layout

@@ -55,6 +55,7 @@ void addPlacedSizes(Input& input) {
   input.addBounds();
   input.addPreferredSprings();
   input.addRelativeRatios();
+  input.addContentPulls();
 }
 
 }  // namespace

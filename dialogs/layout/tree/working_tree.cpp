@@ -123,8 +123,10 @@ class Copier {
       work.childMaxWidth = work.maximumWidth;
       work.childMaxHeight = work.maximumHeight;
     } else if (isVerticalKind(work.kind)) {
+      // A plain scroll box keeps the room of its bar beside what its content can use.
+      const int64_t bar = work.kind == Kind::ScrollBox ? work.scrollBarSize : 0;
       capAcross(work.childMaxWidth, work.maximumWidth, work.leftBorder + int64_t{work.leftPadding},
-                work.rightPadding + int64_t{work.rightBorder}, severalChildren);
+                work.rightPadding + int64_t{work.rightBorder} + bar, severalChildren);
     } else if (isHorizontalKind(work.kind)) {
       capAcross(work.childMaxHeight, work.maximumHeight, work.topBorder + int64_t{work.topPadding},
                 work.bottomPadding + int64_t{work.bottomBorder}, severalChildren);

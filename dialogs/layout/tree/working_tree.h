@@ -15,6 +15,8 @@ class ComponentTreeNodeWorkingClass : public ComponentTreeNodeClass {
   int32_t originXVar = 0, originYVar = 0;
   int32_t leftVar = 0, topVar = 0, rightVar = 0, bottomVar = 0;
   int32_t offsetX = 0, offsetY = 0;
+  // The right and bottom of the content of a plain scroll box with a control, else -1.
+  int32_t contentRightVar = -1, contentBottomVar = -1;
   int32_t contentWidth = 0, contentHeight = 0;
   bool wrapped = false;
   int32_t cellRow = 0, cellColumn = 0;

@@ -1,18 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "funcmin/tgraph.h"
 
 namespace funcmin {
 
+struct MinimiserBuffers;
+
 // Minimises sum q[k] x[k]^2 + r[k] x[k] + sum w x[a] x[b] subject to difference inequalities
 // x[iSecond] - x[iFirst] >= iBound, by coordinate descent over groups of variables held
-// together by tight inequalities. One object serves one problem size.
+// together by tight inequalities. One object serves one problem size at a time; its work
+// arrays are kept from one minimisation to the next.
 class Funcmin {
  public:
   // Sized for n variables, m inequalities and c cross terms.
   Funcmin(int32_t n, int32_t m, int32_t c);
+  ~Funcmin();
+  Funcmin(const Funcmin&) = delete;
+  Funcmin& operator=(const Funcmin&) = delete;
+
+  // Sized for another problem; the room taken so far is kept.
+  void resize(int32_t n, int32_t m, int32_t c);
 
   // Minimises in place from the start x (n at most the count the object was sized for).
   // With findStart the start is first made feasible (SolverError "Funcmin: graph not acyclic"
@@ -32,6 +43,8 @@ class Funcmin {
   TGraph inequalityGraph_;       // over variables; edge k is inequality k
   TGraph groupInequalityGraph_;  // over groups; edge k is inequality k
   TGraph groupCrossGraph_;       // over groups; one edge per cross term between groups
+  std::vector<double> point_;
+  std::unique_ptr<MinimiserBuffers> buffers_;
 };
 
 }  // namespace funcmin

@@ -5,6 +5,11 @@
 
 namespace funcmin {
 
+// The most that the separations of a problem's inequalities and equalities (hard and preferred
+// bounds alike, by their larger magnitude) may total: beyond it the difference-constraint
+// solver could no longer resolve its tolerance, and it finds no solution.
+inline constexpr double kLargestSeparationTotal = 1e10;
+
 // One term or constraint of a quadratic problem:
 // - cross term: coefficient x x[first] x x[second];
 // - inequality: x[second] - x[first] >= hardBound always, and >= coefficient if it can be had;

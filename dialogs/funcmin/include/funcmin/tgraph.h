@@ -20,6 +20,8 @@ class TGraph {
   TGraph(int32_t vertexCount, int32_t initialCapacity);
 
   void clear();
+  // Serves another number of vertices, with no arcs; the room for arcs is kept.
+  void reset(int32_t vertices);
   void addArc(int32_t from, int32_t to);
   void addEdge(int32_t a, int32_t b);
 

@@ -6,15 +6,11 @@
 
 #include "difference/cycle_levelling.h"
 #include "difference/strong_components.h"
+#include "funcmin/quadratic_optimization.h"
 
 namespace funcmin {
 
 namespace {
-
-// Above this total of separations the labels grow so large that the tolerance of 0.0001 is
-// no longer resolved by a double, and the scans could no longer tell a tight edge from a
-// violated one.
-constexpr double kLargestSeparationTotal = 1e10;
 
 double zeroIfTiny(double value, double epsilon) { return std::fabs(value) < epsilon ? 0.0 : value; }
 
@@ -90,6 +86,9 @@ const double* DifferenceConstraints::laterSolve() {
   return nullptr;
 }
 
+// Above the largest total of separations the labels grow so large that the tolerance of 0.0001
+// is no longer resolved by a double, and the scans could no longer tell a tight edge from a
+// violated one.
 bool DifferenceConstraints::valuesUsable() {
   double total = 0.0;
   for (OutEdgeList& list : outEdges_) {

@@ -22,6 +22,12 @@ void TGraph::clear() {
   head.assign(head.size(), -1);
 }
 
+void TGraph::reset(int32_t vertices) {
+  vertexCount = vertices;
+  head.resize(at(vertices));
+  clear();
+}
+
 void TGraph::addArc(int32_t from, int32_t to) {
   while (arcCount >= capacity) enlarge();
   arcs[at(arcCount)] = Arc{to, head[at(from)]};

@@ -12,6 +12,11 @@
 
 namespace funcmin {
 
+struct MinimiserBuffers {
+  SweepBuffers sweeps;
+  DescentBuffers descent;
+};
+
 namespace {
 
 // Two arcs per edge, kept within the range of an arc number.
@@ -26,7 +31,17 @@ int32_t arcCapacity(int32_t edges) {
 Funcmin::Funcmin(int32_t n, int32_t m, int32_t c)
     : inequalityGraph_(n, arcCapacity(m)),
       groupInequalityGraph_(n, arcCapacity(m)),
-      groupCrossGraph_(n, arcCapacity(c)) {}
+      groupCrossGraph_(n, arcCapacity(c)),
+      buffers_(std::make_unique<MinimiserBuffers>()) {}
+
+Funcmin::~Funcmin() = default;
+
+// Refuses what the constructor refuses; the arc lists grow as arcs are added.
+void Funcmin::resize(int32_t n, int32_t m, int32_t c) {
+  arcCapacity(m);
+  arcCapacity(c);
+  for (TGraph* graph : {&inequalityGraph_, &groupInequalityGraph_, &groupCrossGraph_}) graph->reset(n);
+}
 
 void Funcmin::minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int32_t* cFirst,
                        int32_t* cSecond, const double* cWeight, double* q, double* r, int32_t m,
@@ -40,15 +55,17 @@ void Funcmin::minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int3
 
   const MinimisationProblem problem{n, q, r, c, cFirst, cSecond, cWeight, m, iFirst, iSecond,
                                     iBound, tolV, tolM};
-  std::vector<double> point(x, x + n);
-  if (findStart) searchStart(problem, inequalityGraph_, point);
-  GroupDescent descent(problem, inequalityGraph_, groupInequalityGraph_, groupCrossGraph_, point);
+  std::vector<double>& point = point_;
+  point.assign(x, x + n);
+  if (findStart) searchStart(problem, inequalityGraph_, point, buffers_->sweeps);
+  GroupDescent descent(problem, inequalityGraph_, groupInequalityGraph_, groupCrossGraph_, point,
+                       buffers_->descent);
   descent.activateTightInequalities();
   for (int64_t relaxations = 1;; ++relaxations) {
     descent.relax();
     if (relaxations >= int64_t{n} + 1 || descent.exhausted() || !descent.releaseTest()) break;
   }
-  if (findStart) searchStart(problem, inequalityGraph_, point);
+  if (findStart) searchStart(problem, inequalityGraph_, point, buffers_->sweeps);
   std::copy(point.begin(), point.end(), x);
   if (rep != nullptr) spreadRepresented(n, rep, x);
 }

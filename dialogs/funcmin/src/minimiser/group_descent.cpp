@@ -50,32 +50,55 @@ void handArcsOver(TGraph& graph, int32_t from, int32_t into, Moved moved) {
 
 }  // namespace
 
+void DescentBuffers::prepare(const MinimisationProblem& problem) {
+  const size_t n = at(problem.n);
+  groupOf.assign(n, -1);
+  queue.assign(n + 1, 0);
+  groupQuadratic.assign(n, 0.0);
+  groupLinear.assign(n, 0.0);
+  shift.assign(n, 0.0);
+  groupBound.assign(at(problem.m), 0.0);
+  groupWeight.assign(at(problem.c), 0.0);
+  inQueue.assign(n, 0);
+  activeFlags.assign(at(problem.m), 0);
+  scratch.assign(n, 0.0);
+  firstArcTo.assign(n, -1);
+  force.assign(n, 0.0);
+  mark.assign(n, 0);
+  mergeParent.assign(n, -1);
+  mergeOffset.assign(n, 0.0);
+  stack.clear();
+  stack.reserve(n);
+  tree.resize(problem.n);
+}
+
 GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalityGraph,
                            TGraph& groupInequalityGraph, TGraph& groupCrossGraph,
-                           std::vector<double>& x)
+                           std::vector<double>& x, DescentBuffers& buffers)
     : p_(problem),
       inequalities_(inequalityGraph),
       groupInequalities_(groupInequalityGraph),
       groupCross_(groupCrossGraph),
       x_(x),
       stepsLeft_(kStepsPerTerm * (int64_t{problem.n} + problem.m + problem.c + 1)),
-      groupOf_(at(problem.n), -1),
-      queue_(at(problem.n) + 1),
-      groupQuadratic_(at(problem.n)),
-      groupLinear_(at(problem.n)),
-      shift_(at(problem.n)),
-      groupBound_(at(problem.m)),
-      groupWeight_(at(problem.c)),
-      inQueue_(at(problem.n), 0),
-      activeFlags_(at(problem.m), 0),
-      scratch_(at(problem.n)),
-      firstArcTo_(at(problem.n), -1),
-      force_(at(problem.n)),
-      mark_(at(problem.n)),
-      mergeParent_(at(problem.n), -1),
-      mergeOffset_(at(problem.n)),
-      tree_(problem.n, problem.n) {
-  stack_.reserve(at(problem.n));
+      groupOf_(buffers.groupOf),
+      queue_(buffers.queue),
+      groupQuadratic_(buffers.groupQuadratic),
+      groupLinear_(buffers.groupLinear),
+      shift_(buffers.shift),
+      groupBound_(buffers.groupBound),
+      groupWeight_(buffers.groupWeight),
+      inQueue_(buffers.inQueue),
+      activeFlags_(buffers.activeFlags),
+      scratch_(buffers.scratch),
+      firstArcTo_(buffers.firstArcTo),
+      force_(buffers.force),
+      mark_(buffers.mark),
+      mergeParent_(buffers.mergeParent),
+      mergeOffset_(buffers.mergeOffset),
+      stack_(buffers.stack),
+      tree_(buffers.tree) {
+  buffers.prepare(problem);
 }
 
 void GroupDescent::activateTightInequalities() {

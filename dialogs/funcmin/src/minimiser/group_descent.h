@@ -9,15 +9,41 @@
 
 namespace funcmin {
 
+// The work arrays of the group descent, kept by the minimiser from one minimisation to the
+// next so that their room is taken once.
+struct DescentBuffers {
+  // Sizes every array for the problem, each filled with its starting value.
+  void prepare(const MinimisationProblem& problem);
+
+  std::vector<int32_t> groupOf;
+  std::vector<int32_t> queue;
+  std::vector<double> groupQuadratic;
+  std::vector<double> groupLinear;
+  std::vector<double> shift;
+  std::vector<double> groupBound;
+  std::vector<double> groupWeight;
+  std::vector<uint8_t> inQueue;
+  std::vector<uint8_t> activeFlags;
+  std::vector<double> scratch;
+  std::vector<int32_t> firstArcTo;
+  std::vector<double> force;
+  std::vector<uint8_t> mark;
+  std::vector<int32_t> mergeParent;
+  std::vector<double> mergeOffset;
+  std::vector<int32_t> stack;
+  rackok tree{0, 0};
+};
+
 // The active-set iteration of one minimisation. Variables joined by active inequalities form
 // groups that move as a whole; relax() runs coordinate descent over the groups, merging a
 // group into the one whose inequality stops it, and releaseTest() drops the active
-// inequalities whose Lagrange multiplier has the wrong sign. All work arrays live for one
-// minimisation.
+// inequalities whose Lagrange multiplier has the wrong sign. The work arrays are the caller's,
+// prepared here for the problem.
 class GroupDescent {
  public:
   GroupDescent(const MinimisationProblem& problem, TGraph& inequalityGraph,
-               TGraph& groupInequalityGraph, TGraph& groupCrossGraph, std::vector<double>& x);
+               TGraph& groupInequalityGraph, TGraph& groupCrossGraph, std::vector<double>& x,
+               DescentBuffers& buffers);
 
   void activateTightInequalities();
   void relax();
@@ -49,25 +75,25 @@ class GroupDescent {
   int32_t groupCount_ = 0;
   int64_t stepsLeft_;
 
-  std::vector<int32_t> groupOf_;
-  std::vector<int32_t> queue_;
   size_t queueFront_ = 0;
   size_t queueBack_ = 0;
-  std::vector<double> groupQuadratic_;
-  std::vector<double> groupLinear_;
-  std::vector<double> shift_;
-  std::vector<double> groupBound_;
-  std::vector<double> groupWeight_;
-  std::vector<uint8_t> inQueue_;
-  std::vector<uint8_t> activeFlags_;
-  std::vector<double> scratch_;
-  std::vector<int32_t> firstArcTo_;
-  std::vector<double> force_;
-  std::vector<uint8_t> mark_;
-  std::vector<int32_t> mergeParent_;
-  std::vector<double> mergeOffset_;
-  std::vector<int32_t> stack_;
-  rackok tree_;
+  std::vector<int32_t>& groupOf_;
+  std::vector<int32_t>& queue_;
+  std::vector<double>& groupQuadratic_;
+  std::vector<double>& groupLinear_;
+  std::vector<double>& shift_;
+  std::vector<double>& groupBound_;
+  std::vector<double>& groupWeight_;
+  std::vector<uint8_t>& inQueue_;
+  std::vector<uint8_t>& activeFlags_;
+  std::vector<double>& scratch_;
+  std::vector<int32_t>& firstArcTo_;
+  std::vector<double>& force_;
+  std::vector<uint8_t>& mark_;
+  std::vector<int32_t>& mergeParent_;
+  std::vector<double>& mergeOffset_;
+  std::vector<int32_t>& stack_;
+  rackok& tree_;
 };
 
 }  // namespace funcmin

@@ -9,6 +9,11 @@ rackok::rackok(int32_t vertexCount, int32_t edgeCapacity) : vertices_(at(vertexC
   stack_.reserve(at(vertexCount));
 }
 
+void rackok::resize(int32_t vertexCount) {
+  vertices_.resize(at(vertexCount));
+  clear();
+}
+
 void rackok::clear() {
   for (Vertex& v : vertices_) v = Vertex{};
   arcs_.clear();

@@ -13,6 +13,8 @@ class rackok {
  public:
   rackok(int32_t vertexCount, int32_t edgeCapacity);
 
+  // Serves another problem size; the room already taken is kept.
+  void resize(int32_t vertexCount);
   void clear();
   // The arc a -> b (forward) and its twin b -> a; lists are newest first.
   void addEdge(int32_t a, int32_t b);

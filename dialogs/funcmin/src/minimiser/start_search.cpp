@@ -12,12 +12,14 @@ namespace {
 // once every arc of that parity leading into it has been followed. Answers whether every
 // variable was taken. `follow` (arc, from, to) is called for every followed arc.
 template <typename Follow>
-bool sweep(const TGraph& graph, int32_t n, int parity, Follow follow) {
-  std::vector<int32_t> waiting(at(n), 0);
+bool sweep(const TGraph& graph, int32_t n, int parity, SweepBuffers& buffers, Follow follow) {
+  std::vector<int32_t>& waiting = buffers.waiting;
+  waiting.assign(at(n), 0);
   for (int32_t k = 0; k < graph.arcCount; ++k) {
     if ((k & 1) == parity) ++waiting[at(graph.arcs[at(k)].to)];
   }
-  std::vector<int32_t> queue;
+  std::vector<int32_t>& queue = buffers.queue;
+  queue.clear();
   queue.reserve(at(n));
   for (int32_t v = 0; v < n; ++v) {
     if (waiting[at(v)] == 0) queue.push_back(v);
@@ -36,17 +38,18 @@ bool sweep(const TGraph& graph, int32_t n, int parity, Follow follow) {
 
 }  // namespace
 
-void searchStart(const MinimisationProblem& problem, const TGraph& graph, std::vector<double>& x) {
+void searchStart(const MinimisationProblem& problem, const TGraph& graph, std::vector<double>& x,
+                 SweepBuffers& buffers) {
   // Odd arcs lead from the second variable to the first; the first sweep counts, per
   // variable, the inequalities in which it is the first.
   // A positive bound pulls by half, making room for the second sweep; a negative bound pulls
   // by all of it, so that an inequality that already holds never moves a variable.
-  const bool acyclic = sweep(graph, problem.n, 1, [&](int32_t a, int32_t v, int32_t w) {
+  const bool acyclic = sweep(graph, problem.n, 1, buffers, [&](int32_t a, int32_t v, int32_t w) {
     const double bound = problem.iBound[at(a >> 1)];
     x[at(w)] = std::min(x[at(w)], x[at(v)] - std::min(bound, bound / 2));
   });
   if (!acyclic) throw SolverError("Funcmin: graph not acyclic");
-  sweep(graph, problem.n, 0, [&](int32_t a, int32_t v, int32_t w) {
+  sweep(graph, problem.n, 0, buffers, [&](int32_t a, int32_t v, int32_t w) {
     x[at(w)] = std::max(x[at(w)], x[at(v)] + problem.iBound[at(a >> 1)]);
   });
 }

@@ -131,6 +131,14 @@ void ReducedProblem::fold(EqualityClasses& classes) {
   inequalityBound.resize(kept);
 }
 
+// A dialog's layout solves several problems on every resize: the minimiser, and the room its
+// work arrays take, serve them all.
+Funcmin& sharedMinimiser(int32_t n, int32_t m, int32_t c) {
+  thread_local Funcmin minimiser(0, 0, 0);
+  minimiser.resize(n, m, c);
+  return minimiser;
+}
+
 std::vector<double> minimiseWithEqualities(const QuadraticOptimizationInput& input) {
   const int32_t count = input.variableCount;
   std::vector<double> result = input.startPoint;
@@ -144,7 +152,7 @@ std::vector<double> minimiseWithEqualities(const QuadraticOptimizationInput& inp
   }
   const auto crossCount = static_cast<int32_t>(problem.crossWeight.size());
   const auto inequalityCount = static_cast<int32_t>(problem.inequalityBound.size());
-  Funcmin minimiser(count, inequalityCount, crossCount);
+  Funcmin& minimiser = sharedMinimiser(count, inequalityCount, crossCount);
   minimiser.minimise(count, nullptr, result.data(), crossCount, problem.crossFirst.data(),
                      problem.crossSecond.data(), problem.crossWeight.data(),
                      problem.quadratic.data(), problem.linear.data(), inequalityCount,
