@@ -95,6 +95,8 @@ TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
   makeTool("BPMN");
   makeTool("UML");
   fs::create_directories(root + "/Existing");
+  // No folder can be made below a file.
+  std::ofstream(root + "/Blocked") << "a file";
   startForm();
   struct Case {
     std::string tool, name, directory;
@@ -104,7 +106,7 @@ TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
       {"", "Demo", root, u"Confirm", u"Select tool, please"},
       {"Flow", "Demo", root, u"Confirm", u"Select tool, please"},
       {"UML", "", root, u"Confirm", u"Enter project name, please"},
-      {"UML", "Demo", root + "/Missing", u"Error", u"Cannot create " + platform::fromUtf8(root + "/Missing/Demo")},
+      {"UML", "Demo", root + "/Blocked", u"Error", u"Cannot create " + platform::fromUtf8(root + "/Blocked/Demo")},
       {"UML", "Existing", root, u"Confirm", u"The specified project exist. Overwrite it?"},
       {"UML", "..", root, u"Confirm", kNotAFolderName("..")},
       {"UML", ".", root, u"Confirm", kNotAFolderName(".")},
