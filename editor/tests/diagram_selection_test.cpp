@@ -287,15 +287,17 @@ TEST_F(SelectionTest, TheSelectionFrameHidesNothing) {
   diagram.Select(container);
   diagram.Select(other);
   diagram.PaintWithSelection(painter, false, {-100, -100, 1000, 1000});
-  std::string brush;
-  int polygons = 0;
+  // The frame's area goes out with no pen before its dashes are drawn round it.
+  std::string brush, pen;
+  int frames = 0;
   for (const std::string& call : record.calls) {
     if (call.rfind("brush", 0) == 0) brush = call;
-    if (call.rfind("polygon", 0) != 0) continue;
-    ++polygons;
+    if (call.rfind("pen", 0) == 0) pen = call;
+    if (call.rfind("polygon", 0) != 0 || pen != "pen null") continue;
+    ++frames;
     EXPECT_EQ(brush, "brush null") << call;
   }
-  EXPECT_GT(polygons, 0) << "the dashed frame";
+  EXPECT_EQ(frames, 1);
   // The container's redrawing ends with what it holds, as the plain painting does.
   ASSERT_EQ(plain.size(), 3u) << "container, inner box, other box";
   const std::vector<std::string> shapes = record.Shapes();

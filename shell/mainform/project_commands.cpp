@@ -66,8 +66,9 @@ bool TVL_MainForm::CloseCurrentProject() {
   const platform::MessageButton answer = AskToSaveChanges();
   if (answer == platform::ButtonCancel) return false;
   VL_Mavo_CloseProject();
-  // Closing the windows stored their diagrams once more; the user chose to drop all of it.
-  if (answer == platform::ButtonNo) SaveRequest(kDiscardMode);
+  // Closing the windows stored their diagrams once more and told the transformations: nothing
+  // of the user's. It goes with a project just saved and is dropped with any other.
+  SaveRequest(answer == platform::ButtonYes ? kSaveProjectMode : kDiscardMode);
   DisconnectRepository4();
   WriteProjectFile();
   FProjectOpen = false;
