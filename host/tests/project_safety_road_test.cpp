@@ -129,5 +129,16 @@ TEST_F(ProjectSafetyRoadTest, ANewWindowFitsTheAreaItOpensIn) {
                                                  << area.height();
 }
 
+// An entry whose picture the tool does not have is found without hovering over it.
+TEST_F(ProjectSafetyRoadTest, APaletteEntryWithoutItsPictureShowsItsCaption) {
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  QToolButton* button = paletteButton(window, "Process");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Pr");
+  EXPECT_FALSE(button->autoRaise()) << "framed while the pointer is elsewhere";
+}
+
 }  // namespace
 }  // namespace host_testing

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -66,6 +68,30 @@ TEST_F(ProjectDialogsTest, NewProjectFromTheOnlyToolAndReopenedAtNextStart) {
   EXPECT_EQ(form->toolPath(), tool);
   EXPECT_EQ(form->startFolder(), root) << "the next dialog starts in the parent of the last project";
   EXPECT_TRUE(testUi().messages().size() == 1u);
+  expectSaveQuestion();
+}
+
+// The user types the name at once, into the field that has the focus, and chooses a folder
+// that is not there yet.
+TEST_F(ProjectDialogsTest, ANameTypedAtOnceNamesTheProjectAndMissingFoldersAreMade) {
+  makeTool("UML");
+  startForm();
+  onNextDialog([&](QDialog& dialog) {
+    QWidget* focused = dialog.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "ProjectName");
+    for (const QChar letter : QStringLiteral("Gamma")) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(focused, &press);
+    }
+    setText(dialog, "ProjectDirectory", root + "/new/level");
+    click(dialog, "OK");
+  });
+  menuItem("Projects", "New project...")->trigger();
+  expectDialogShown();
+  ASSERT_TRUE(form->projectOpen());
+  EXPECT_EQ(form->repositoryPath(), root + "/new/level/Gamma");
+  EXPECT_TRUE(fs::exists(root + "/new/level/Gamma/metamodel.xml"));
   expectSaveQuestion();
 }
 
