@@ -211,11 +211,12 @@ void TSymbolStyleDialog::FillRow(int32_t row) {
 }
 
 // Every text and control whole at the font in use: the designed size grows to what the
-// contents need.
+// contents need, and the width stays at that.
 void TSymbolStyleDialog::EndConstruction() {
   constructing_ = false;
   const QSize size = layout()->totalMinimumSize().expandedTo(designedSize_);
   setMinimumSize(size);
+  setMaximumWidth(size.width());
   resize(size);
 }
 
