@@ -41,19 +41,25 @@ void PaintCommentSimplified(GEFreeComment& comment, GEPainter& painter) {
   painter.SelectPen(oldPen);
 }
 
+// Only the outline: the symbols inside stay in sight.
 void DashedFrame(GEPainter& painter, const GERect& rect) {
   const GERect d = painter.TransformRect(rect);
   const PaintPoint corners[] = {{d.left, d.top}, {d.right, d.top}, {d.right, d.bottom}, {d.left, d.bottom}};
-  const PaintPen old = painter.SelectPen(PaintPen{false, 1, painter.RoleColor(2)});
+  const PaintPen oldPen = painter.SelectPen(PaintPen{false, 1, painter.RoleColor(2)});
+  const PaintBrush oldBrush = painter.SelectBrush(PaintBrush{true, 0});
   DashState dash = painter.StartDash(4, 4);
   painter.DashedPolygon(dash, corners, 4);
-  painter.SelectPen(old);
+  painter.SelectBrush(oldBrush);
+  painter.SelectPen(oldPen);
 }
 
-// A symbol drawn again over everything, with its marks.
+// A symbol drawn again over everything, with its marks; a container brings its contents along,
+// so that it never hides them.
 void Redraw(GEGraphicalSymbol& symbol, GEPainter& painter) {
   if (symbol.IsLine()) {
     PaintLine(static_cast<GELine&>(symbol), painter);
+  } else if (symbol.IsBox()) {
+    PaintBoxWithContents(static_cast<GEBox&>(symbol), painter);
   } else if (!symbol.IsFork()) {
     PaintBoxSymbol(static_cast<GEAbstractBox&>(symbol), painter);
   }

@@ -67,9 +67,12 @@ TAlignSizeForm::TAlignSizeForm(QWidget* owner, int32_t backgroundColor, GEBox& t
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons, 2, 0, 1, 4);
-  resize(519, 407);
-  setMinimumSize(519, 407);
-  setMaximumWidth(519);
+  // Every caption whole at the font in use: the designed size grows to what the groups need,
+  // and the width stays at that.
+  const QSize size = layout->totalMinimumSize().expandedTo(QSize(519, 407));
+  setMinimumSize(size);
+  setMaximumWidth(size.width());
+  resize(size);
 
   preview_ = session.CreateDiagram(nullptr);
   for (size_t i = 0; i < kSamples.size(); ++i) {

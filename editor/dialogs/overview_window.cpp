@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -31,6 +32,11 @@ constexpr int32_t kClosedOverviewPreset = 17;
 
 TSchemeWindow* gOverview = nullptr;
 QRect gLastBounds(10, 10, 240, 240);
+// Until the user closed one, a window opens beside the diagram it shows.
+bool gClosedOnce = false;
+// Room above the window for the title bar the window manager adds, and a margin all round.
+constexpr int32_t kTitleBarRoom = 32;
+constexpr int32_t kScreenMargin = 8;
 
 bool IsEmpty(const GERect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
@@ -65,8 +71,25 @@ TSchemeWindow* TSchemeWindow::Instance() { return gOverview; }
 
 QRect TSchemeWindow::LastBounds() { return gLastBounds; }
 
+// Inside the screen with its title bar, where it was or at the top right of the editor's view.
+QRect TSchemeWindow::PlaceOnScreen(QRect bounds) const {
+  const TGEWindow* editor = Editor();
+  if (!gClosedOnce && editor) {
+    const QPoint viewCorner = editor->mapToGlobal(QPoint(editor->width(), 0));
+    bounds.moveTopRight(viewCorner + QPoint(-kScreenMargin, kTitleBarRoom));
+  }
+  const QScreen* screen = editor ? editor->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return bounds;
+  const QRect room = screen->availableGeometry().adjusted(kScreenMargin, kTitleBarRoom, -kScreenMargin, -kScreenMargin);
+  bounds.setSize(bounds.size().boundedTo(room.size()));
+  bounds.moveLeft(std::clamp(bounds.left(), room.left(), room.right() - bounds.width() + 1));
+  bounds.moveTop(std::clamp(bounds.top(), room.top(), room.bottom() - bounds.height() + 1));
+  return bounds;
+}
+
 void TSchemeWindow::ShowOverview(GESession& session) {
   session_ = &session;
+  if (!isVisible()) setGeometry(PlaceOnScreen(geometry()));
   const GEDiagram* diagram = session.GetActiveDiagram();
   // A session without a diagram shows an empty overview.
   setWindowTitle(diagram ? QString::fromStdU16String(diagram->GetName()) : QString());
@@ -319,6 +342,7 @@ void TSchemeWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   gOverview = nullptr;
   gLastBounds = geometry();
+  gClosedOnce = true;
   GESession* session = session_;
   session_ = nullptr;
   deleteLater();

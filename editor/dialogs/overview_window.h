@@ -25,6 +25,7 @@ class TSchemeWindow final : public QWidget {
   // Where the next window opens: where the last one was closed.
   static QRect LastBounds();
 
+  // Shows the session's diagram; a window not shown yet first finds its place on the screen.
   void ShowOverview(GESession& session);
   void HideOverview() { hide(); }
   // Paints the diagram again; skipped while a drag lasts.
@@ -51,6 +52,7 @@ class TSchemeWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QRect PlaceOnScreen(QRect bounds) const;
   enum class Drag { None, Move, Left, Right, Top, Bottom };
 
   TGEWindow* Editor() const;

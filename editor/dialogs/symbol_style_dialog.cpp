@@ -42,6 +42,7 @@ constexpr int32_t kShownDataRows = 10;
 constexpr int32_t kRowHeight = 18;
 constexpr std::array<int32_t, 8> kColumnPercents{20, 6, 10, 8, 18, 15, 7, 7};
 constexpr int32_t kPreviewHeight = 190;
+constexpr int32_t kHeaderPadding = 12;
 
 // Shared by both style dialogs for as long as the module is loaded.
 std::vector<uint32_t>& CustomColors() {
@@ -105,9 +106,10 @@ TSymbolStyleDialog::TSymbolStyleDialog(QWidget* owner, GEDiagram& diagram, GESes
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(width, height);
-  setMinimumSize(width, height);
-  setMaximumWidth(width);
+  designedSize_ = QSize(width, height);
+  resize(designedSize_);
+  // The grid is laid out while its tab is hidden; its columns take their widths when it shows.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { LayOutGridColumns(); });
 
   diagramColor_ = diagram.GetBkgColor();
   preview_ = session.CreateDiagram(nullptr);
@@ -208,6 +210,16 @@ void TSymbolStyleDialog::FillRow(int32_t row) {
   }
 }
 
+// Every text and control whole at the font in use: the designed size grows to what the
+// contents need, and the width stays at that.
+void TSymbolStyleDialog::EndConstruction() {
+  constructing_ = false;
+  const QSize size = layout()->totalMinimumSize().expandedTo(designedSize_);
+  setMinimumSize(size);
+  setMaximumWidth(size.width());
+  resize(size);
+}
+
 void TSymbolStyleDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayOutGridColumns();
@@ -216,12 +228,15 @@ void TSymbolStyleDialog::resizeEvent(QResizeEvent* event) {
 void TSymbolStyleDialog::LayOutGridColumns() {
   const int32_t width = grid_->viewport()->width();
   int32_t used = 0;
+  const QFontMetrics header = grid_->horizontalHeader()->fontMetrics();
   for (size_t column = 0; column < kColumnPercents.size(); ++column) {
-    const int32_t w = width * kColumnPercents[column] / 100;
+    const QString caption = grid_->horizontalHeaderItem(int(column))->text();
+    const int32_t w = std::max(width * kColumnPercents[column] / 100, header.horizontalAdvance(caption) + kHeaderPadding);
     grid_->setColumnWidth(int(column), w);
     used += w;
   }
-  grid_->setColumnWidth(kPictureAlignColumn, std::max(0, width - used - 8));
+  const QString last = grid_->horizontalHeaderItem(kPictureAlignColumn)->text();
+  grid_->setColumnWidth(kPictureAlignColumn, std::max(width - used - 8, header.horizontalAdvance(last) + kHeaderPadding));
 }
 
 GECompartment* TSymbolStyleDialog::EditedCompartment() const {

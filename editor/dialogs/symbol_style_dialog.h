@@ -48,7 +48,7 @@ class TSymbolStyleDialog : public QDialog {
   QWidget& ShapeTab() const { return *shapeTab_; }
   GESession& Session() const { return session_; }
   bool Constructing() const { return constructing_; }
-  void EndConstruction() { constructing_ = false; }
+  void EndConstruction();
   void RepaintPreview();
   // Lays the preview symbol's compartments out again, refreshes and repaints.
   void RearrangePreview();
@@ -87,6 +87,7 @@ class TSymbolStyleDialog : public QDialog {
   int32_t compartmentCount_ = 0;
   int32_t editColumn_ = 0;
   int32_t editRow_ = 1;
+  QSize designedSize_;
   bool constructing_ = true;
   QTabWidget* tabs_ = nullptr;
   QWidget* shapeTab_ = nullptr;

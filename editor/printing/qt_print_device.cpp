@@ -1,5 +1,6 @@
 // The system's printer through QPrinter: the current CUPS printer, or a PDF file when none is
 // installed. The printer is made when first asked for, so sessions without a GUI need none.
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
@@ -11,6 +12,18 @@
 #include "plano/page_printing.h"
 
 namespace {
+
+// A file name of its own in the folder the print service starts in: no folder parts, never a
+// hidden file, a plain name for an untitled diagram.
+WideString PdfFileName(const WideString& title) {
+  WideString name = title;
+  for (char16_t& c : name) {
+    if (c == u'/' || c == u'\\') c = u'_';
+  }
+  while (!name.empty() && (name.front() == u'.' || name.front() == u' ')) name.erase(name.begin());
+  if (name.empty()) name = u"diagram";
+  return name + u".pdf";
+}
 
 class QtPrintDevice final : public PrintDevice {
  public:
@@ -46,7 +59,7 @@ class QtPrintDevice final : public PrintDevice {
     printer_->setDocName(platform::toQString(title));
     if (!toFile_) return printer_.get();
     platform::PrintChoice choice;
-    choice.outputFile = title + u".pdf";
+    choice.outputFile = PdfFileName(title);
     choice.landscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
     if (!platform::ui().choosePrint(choice)) return nullptr;
     if (choice.outputFile.empty()) {
@@ -57,7 +70,15 @@ class QtPrintDevice final : public PrintDevice {
     return printer_.get();
   }
 
-  bool End() override { return printer_->printerState() != QPrinter::Error; }
+  bool End() override {
+    const bool written = printer_->printerState() != QPrinter::Error;
+    if (toFile_ && written) {
+      const QString file = QFileInfo(printer_->outputFileName()).absoluteFilePath();
+      platform::showMessage(u"Print", u"The diagram was printed to the file \"" + platform::fromQString(file) + u"\".",
+                            platform::MessageIcon::Information);
+    }
+    return written;
+  }
 
  private:
   std::unique_ptr<QPrinter> printer_;

@@ -21,6 +21,7 @@ namespace {
 constexpr QSize kDesignedClient(381, 187);
 constexpr int32_t kButtonWidth = 100;
 constexpr int32_t kLineHeight = 15;
+constexpr int32_t kCaptionButtonsWidth = 160;
 
 QSize Extra() { return {kButtonWidth + 42, 2 * kLineHeight + 24}; }
 
@@ -122,8 +123,10 @@ TSelectPagesForm::TSelectPagesForm(QWidget* owner, int32_t columns, int32_t rows
   connect(none, &QPushButton::clicked, this, [this] { SetAll(0); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  std::fill(selection_.begin(), selection_.end(), 0);
-  CountChanged();
+  // Every page to start with: a one-page diagram prints with a plain OK.
+  SetAll(1);
+  // Wide enough for its caption beside the title bar's buttons.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kCaptionButtonsWidth);
 }
 
 bool TSelectPagesForm::ShownSelected(int32_t c, int32_t r) const {

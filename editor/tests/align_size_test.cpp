@@ -7,6 +7,7 @@
 #include "darvik/diagram.h"
 #include "dialogs/align_size_form.h"
 #include "platform/qt_ui.h"
+#include "tests/readable_dialog.h"
 #include "tests/window_fixture.h"
 
 namespace plano_test {
@@ -43,6 +44,11 @@ struct SampleCase {
   std::array<int32_t, 4> second;
   std::array<int32_t, 4> third;
 };
+
+TEST_F(AlignSizeTest, EveryCaptionIsWhole) {
+  TAlignSizeForm form(nullptr, 0xFFFFFF, *box, session);
+  ExpectWholeControls(form);
+}
 
 TEST_F(AlignSizeTest, TheSamplesFollowTheChoices) {
   const std::vector<SampleCase> cases{

@@ -7,6 +7,7 @@
 #include "dialogs/box_style_dialog.h"
 #include "dialogs/line_style_dialog.h"
 #include "platform/qt_ui.h"
+#include "tests/readable_dialog.h"
 #include "tests/style_dialog_fixture.h"
 
 namespace plano_test {
@@ -30,6 +31,14 @@ TEST_F(BoxStyleTest, ShapeAndSwitchesShowTheStyle) {
   Control<QComboBox>(dialog, "BoxShapeCode").setCurrentIndex(8);
   EXPECT_EQ(dialog.PreviewBox().GetShape().GetShapeCode(), 9);
   EXPECT_EQ(box->GetShape().GetShapeCode(), 5) << "the box itself is untouched";
+}
+
+TEST_F(BoxStyleTest, EveryTextAndControlIsWhole) {
+  AddCompartments(*box, {u"Name", u"Stereotype"});
+  for (const char* tab : {"Shape", "Compartment Style"}) {
+    TBoxStyleDialog dialog(nullptr, *diagram, *box, session);
+    ExpectWholeControls(dialog, tab);
+  }
 }
 
 TEST_F(BoxStyleTest, ShapeCodesOutOfRangeSelectNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "darvik/diagram.h"
 #include "plano/lines.h"
 #include "plano/paint_back_ends.h"
@@ -266,6 +268,40 @@ TEST_F(SelectionTest, PaintingWithSelectionDrawsOnlyMirroredSymbolsAndFramesTheS
   diagram.Select(PlacedBox(300, 0, 100, 30));
   diagram.PaintWithSelection(painter, false, {-100, -100, 1000, 1000});
   EXPECT_GT(record.Shapes().size(), plain);
+}
+
+// The selection is a dashed frame around the symbols, never a filled rectangle over them; a
+// selected container is drawn again with what it holds, which stays on top.
+TEST_F(SelectionTest, TheSelectionFrameHidesNothing) {
+  GEBox* container = PlacedBox(0, 0, 400, 300);
+  PlacedBox(50, 50, 100, 30, container);
+  GEBox* other = PlacedBox(500, 0, 100, 30);
+  diagram.Refresh();
+  PaintSettings settings;
+  RecordingBackEnd record;
+  GEPainter painter(record, kPaintScreen, settings);
+  painter.SetClipRect(-100, -100, 1000, 1000);
+  diagram.Paint(painter, {-100, -100, 1000, 1000});
+  const std::vector<std::string> plain = record.Shapes();
+  record.calls.clear();
+  diagram.Select(container);
+  diagram.Select(other);
+  diagram.PaintWithSelection(painter, false, {-100, -100, 1000, 1000});
+  // The frame's area goes out with no pen before its dashes are drawn round it.
+  std::string brush, pen;
+  int frames = 0;
+  for (const std::string& call : record.calls) {
+    if (call.rfind("brush", 0) == 0) brush = call;
+    if (call.rfind("pen", 0) == 0) pen = call;
+    if (call.rfind("polygon", 0) != 0 || pen != "pen null") continue;
+    ++frames;
+    EXPECT_EQ(brush, "brush null") << call;
+  }
+  EXPECT_EQ(frames, 1);
+  // The container's redrawing ends with what it holds, as the plain painting does.
+  ASSERT_EQ(plain.size(), 3u) << "container, inner box, other box";
+  const std::vector<std::string> shapes = record.Shapes();
+  EXPECT_EQ(std::count(shapes.begin(), shapes.end(), plain[1]), std::count(shapes.begin(), shapes.end(), plain[0]));
 }
 
 }  // namespace

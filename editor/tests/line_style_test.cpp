@@ -2,6 +2,7 @@
 // and OK and Cancel through the modal hook.
 #include "dialogs/line_style_dialog.h"
 #include "platform/qt_ui.h"
+#include "tests/readable_dialog.h"
 #include "tests/style_dialog_fixture.h"
 
 namespace plano_test {
@@ -19,6 +20,12 @@ TEST(LineEndShapeTable, ItemsAndCodes) {
   }
   for (int32_t code : {0, 7, 8, 9, 22, -5}) EXPECT_EQ(ItemOfLineEndShapeCode(code), -1) << "code " << code;
   EXPECT_EQ(LineEndShapeItems().size(), 18);
+}
+
+TEST_F(LineStyleTest, EveryTextAndControlIsWhole) {
+  GELine* line = NewLine({u"Name"});
+  TLineStyleDialog dialog(nullptr, *diagram, *line, session);
+  ExpectWholeControls(dialog, "Shape");
 }
 
 TEST_F(LineStyleTest, TypeAndDirectionSelectTheirItems) {

@@ -134,6 +134,7 @@ TEST_F(PrintingTest, AJobPrintsExactlyTheChosenPages) {
     EXPECT_EQ(form.windowTitle(), "Select pages to print");
     EXPECT_EQ(form.Columns(), 2);
     EXPECT_EQ(form.Rows(), 2);
+    // The two pages clicked leave the job.
     ClickCell(form, 1, 0);
     ClickCell(form, 0, 1);
     Ok(d);
@@ -152,7 +153,9 @@ TEST_F(PrintingTest, CancelInEitherDialogPrintsNothing) {
   Print();
   Then(Ok);
   Then([](QDialog& d) {
-    // OK stays disabled while no page is chosen.
+    // Every page starts chosen; OK stays disabled while none is.
+    EXPECT_TRUE(Child<QPushButton>(d, "OKBtn").isEnabled());
+    Click(d, "DeselectAllBtn");
     EXPECT_FALSE(Child<QPushButton>(d, "OKBtn").isEnabled());
     Ok(d);
     EXPECT_NE(d.result(), QDialog::Accepted);
@@ -168,6 +171,9 @@ TEST_F(PrintingTest, ChoosingPagesWithTheMouse) {
   Then(Ok);
   Then([](QDialog& d) {
     auto& form = dynamic_cast<TSelectPagesForm&>(d);
+    EXPECT_EQ(form.SelectedCount(), 4);
+    EXPECT_TRUE(form.ShownSelected(1, 1));
+    Click(d, "DeselectAllBtn");
     EXPECT_EQ(form.SelectedCount(), 0);
     ClickCell(form, 0, 0);
     EXPECT_TRUE(form.ShownSelected(0, 0));
@@ -283,6 +289,7 @@ TEST_F(PrintingTest, TheSystemPrinterFallsBackToAPdfFile) {
   platform::PrintChoice choice;
   choice.outputFile = u"system.pdf";
   testUi().answerPrint(choice);
+  testUi().answerMessage(ButtonOk, u"/system.pdf\".");
   system.Print(diagram, 1000, diagram.GetContentsRect(), u"");
   EXPECT_GE(PdfPages("system.pdf").count, 1);
 }

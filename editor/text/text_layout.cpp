@@ -3,6 +3,7 @@
 
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
+#include "plano/diagram.h"
 #include "plano/link_markup.h"
 #include "text/text_units.h"
 
@@ -106,8 +107,12 @@ class Wrapper {
 CompartmentTextEngine::CompartmentTextEngine(TextMeasurer& measurer, const PaintSettings& settings)
     : measurer_(measurer), settings_(settings) {}
 
+// A compartment laid out before its window first painted still measures in its diagram's font:
+// its box grows to hold it, and the next compartment goes below it, not over it.
 const GEFont* CompartmentTextEngine::FontOf(const GECompartment& compartment) const {
-  return compartment.GetFont() ? compartment.GetFont() : DefaultFont;
+  if (compartment.GetFont()) return compartment.GetFont();
+  if (GEDiagram* diagram = compartment.FindDiagram()) return &diagram->DefaultFont();
+  return DefaultFont;
 }
 
 int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t width, GERect& rect) {

@@ -8,6 +8,7 @@
 extern "C" {
 
 int32_t VL_Mavo_CloseTree() noexcept { return VL_Tree_CloseProject(); }
+int32_t VL_Mavo_RefreshTree() noexcept { return VL_Tree_Refresh(); }
 bool VL_Mavo_OpenProjectDiagram() noexcept { return VL_Trovi_OpenProjectDiagram(); }
 bool VL_Mavo_OpenMetaModel() noexcept { return VL_Trovi_OpenMetaModel(); }
 bool VL_Mavo_OpenProfile() noexcept { return VL_Trovi_OpenProfile(); }
@@ -20,7 +21,16 @@ bool VL_Mavo_CloseAllDiagrams() noexcept {
 }
 
 bool VL_Mavo_SaveAllDiagrams() noexcept { return VL_Trovi_SaveAllEditors(0) != 0; }
-int32_t VL_Mavo_ExportProjectToHTML() noexcept { return VL_Pexo_ExportProjectToHTML(); }
-int32_t VL_Mavo_PrintDiagram(int32_t diagramId) noexcept { return VL_Pexo_PrintDiagram(diagramId); }
+// Printing and exporting read the stored diagrams: the open windows store theirs first, as
+// closing them would, so that the result shows what the windows show.
+int32_t VL_Mavo_ExportProjectToHTML() noexcept {
+  VL_Trovi_SaveAllEditors(0);
+  return VL_Pexo_ExportProjectToHTML();
+}
+
+int32_t VL_Mavo_PrintDiagram(int32_t diagramId) noexcept {
+  VL_Trovi_SaveAllEditors(0);
+  return VL_Pexo_PrintDiagram(diagramId);
+}
 
 }  // extern "C"

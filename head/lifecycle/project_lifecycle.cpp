@@ -28,6 +28,8 @@ bool startProject(const char* entry, TellEngines tellEngines, int32_t CommandCla
     const platform::BstrHolder projectName(VL_Mavo_GetProjectNameW());
     setPropertyText(CreateEventObject(commandClasses().*eventClass), commandClasses().eventInfo, projectName.text());
     VL_Mavo_CallTransformationMain();
+    // The tree was shown before the transformations made the project's diagrams.
+    VL_Tree_Refresh();
   });
   return true;
 }

@@ -104,7 +104,7 @@ TEST_F(LibraryLoadingTest, ExceptionOfALibraryIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(testUi().messages()[0].text, u"T7_LibMain: script failed");
   EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_OpenProject", "VL_Tree_OpenProject", "VL_Pexo_OpenProject",
                                     "tool main T7_LibMain", "VL_Trovi_Continue PopUpCmd",
-                                    "VL_Tree_Continue PopUpCmd"}));
+                                    "VL_Tree_Continue PopUpCmd", "VL_Tree_Refresh"}));
 }
 
 TEST_F(LibraryLoadingTest, DialogEngineComesFromTheRuntimeFolderOnly) {

@@ -38,7 +38,7 @@ void expectSingleEvent(const char16_t* eventClass, const std::u16string& project
 TEST_F(LifecycleTest, OpenProjectTellsTheEnginesThenTheMainTransformation) {
   openProject("ActiveDgrCmd");
   EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_OpenProject", "VL_Tree_OpenProject", "VL_Pexo_OpenProject",
-                                    "tool main T7_LibMain", "VL_Trovi_OpenEditor 0"}));
+                                    "tool main T7_LibMain", "VL_Trovi_OpenEditor 0", "VL_Tree_Refresh"}));
   expectSingleEvent(u"OpenProjectEvent", u"ActiveDgrCmd");
   EXPECT_TRUE(testUi().messages().empty());
 }
@@ -48,8 +48,8 @@ TEST_F(LifecycleTest, CreateProjectTellsThePrintLibraryToo) {
   main.name = "OkCmd";
   EXPECT_TRUE(VL_Mavo_CreateProject());
   EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_CreateProject", "VL_Tree_CreateProject", "VL_Pexo_CreateProject",
-                                    "tool main T7_LibMain",
-                                    "VL_Trovi_Continue OkCmd", "VL_Tree_Continue OkCmd"}));
+                                    "tool main T7_LibMain", "VL_Trovi_Continue OkCmd", "VL_Tree_Continue OkCmd",
+                                    "VL_Tree_Refresh"}));
   expectSingleEvent(u"CreateProjectEvent", u"OkCmd");
 }
 
@@ -58,7 +58,7 @@ TEST_F(EmptyLifecycleTest, CreateToolRunsTheToolDefinitionBeforeResolvingTheClas
   EXPECT_TRUE(VL_Mavo_CreateTool());
   EXPECT_EQ(recordedCalls(),
             (Calls{"tool meta T7_LibMain", "tool const T7_LibMain", "VL_Trovi_CreateProject", "VL_Tree_CreateProject",
-                   "VL_Pexo_CreateProject", "tool main T7_LibMain", "VL_Trovi_OpenEditor 0"}));
+                   "VL_Pexo_CreateProject", "tool main T7_LibMain", "VL_Trovi_OpenEditor 0", "VL_Tree_Refresh"}));
   expectSingleEvent(u"CreateProjectEvent", u"ActiveDgrCmd");
   // The meta library built every class the head library looks for.
   EXPECT_TRUE(testUi().messages().empty());
@@ -68,7 +68,7 @@ TEST_F(LifecycleTest, CreateToolWithoutToolLibrariesGoesOnAsCreateProject) {
   main.tool = testLibraryFolder(kNoLibraries);
   EXPECT_TRUE(VL_Mavo_CreateTool());
   EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_CreateProject", "VL_Tree_CreateProject", "VL_Pexo_CreateProject",
-                                    "runtime main T7_LibMain"}));
+                                    "runtime main T7_LibMain", "VL_Tree_Refresh"}));
 }
 
 TEST_F(LifecycleTest, OpenProjectWithoutMainLibraryStillTellsTheEnginesAndCreatesTheEvent) {
@@ -76,7 +76,8 @@ TEST_F(LifecycleTest, OpenProjectWithoutMainLibraryStillTellsTheEnginesAndCreate
   main.runtime = testLibraryFolder(kNoLibraries);
   main.name = "Demo";
   EXPECT_TRUE(VL_Mavo_OpenProject());
-  EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_OpenProject", "VL_Tree_OpenProject", "VL_Pexo_OpenProject"}));
+  EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_OpenProject", "VL_Tree_OpenProject", "VL_Pexo_OpenProject",
+                                    "VL_Tree_Refresh"}));
   expectSingleEvent(u"OpenProjectEvent", u"Demo");
   EXPECT_EQ(GetObjectNum(classId(u"Command")), 1);
 }
@@ -103,7 +104,7 @@ TEST_F(EmptyLifecycleTest, EveryMissingNameIsReportedOnceAndTheProjectStillOpens
     EXPECT_EQ(testUi().messages()[i].text, expected[i].second) << i;
   }
   EXPECT_EQ(recordedCalls(), (Calls{"VL_Trovi_OpenProject", "VL_Tree_OpenProject", "VL_Pexo_OpenProject",
-                                    "tool main T7_LibMain"}));
+                                    "tool main T7_LibMain", "VL_Tree_Refresh"}));
 }
 
 TEST_F(LifecycleTest, CloseProjectReleasesTheDialogsThenClosesTheEditors) {
@@ -188,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         ForwarderCase{"SaveAllDiagrams", [] { return int32_t{VL_Mavo_SaveAllDiagrams()}; }, 1,
                       {"VL_Trovi_SaveAllEditors"}},
         ForwarderCase{"ExportProjectToHTML", [] { return VL_Mavo_ExportProjectToHTML(); }, 1,
-                      {"VL_Pexo_ExportProjectToHTML"}},
-        ForwarderCase{"PrintDiagram", [] { return VL_Mavo_PrintDiagram(42); }, 17, {"VL_Pexo_PrintDiagram 42"}}),
+                      {"VL_Trovi_SaveAllEditors", "VL_Pexo_ExportProjectToHTML"}},
+        ForwarderCase{"PrintDiagram", [] { return VL_Mavo_PrintDiagram(42); }, 17,
+                      {"VL_Trovi_SaveAllEditors", "VL_Pexo_PrintDiagram 42"}}),
     [](const ::testing::TestParamInfo<ForwarderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

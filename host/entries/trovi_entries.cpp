@@ -12,6 +12,7 @@
 #include "platform/com/class_factory.h"
 #include "repository/oxu_rep.h"
 #include "toolbar/editor_tool_bar.h"
+#include "undo/undo_floor.h"
 #include "window/command_execution.h"
 #include "window/diagram_storage.h"
 #include "window/diagram_window.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int32_t kNoWindowMark = 99999;
 constexpr int32_t kNotifyNothing = 9;
+constexpr int32_t kCloseOverview = 60;
 
 // From the last window to the first, so that the windows are handled in reverse order of
 // opening. The transformations that a close calls may close other windows meanwhile.
@@ -56,6 +58,7 @@ bool startProject() {
   host::ActiveDiagramId() = 0;
   host::BindEditorMetamodelIds();
   host::GetCurrentDgrPointer();
+  host::ExpectUndoFloor();
   return true;
 }
 
@@ -101,7 +104,12 @@ bool VL_Trovi_CreateProject() noexcept {
   return guarded(true, [] { return startProject(); });
 }
 
+// The overview goes with the project; the next project does not bring it back by itself.
 bool VL_Trovi_CloseProject() noexcept {
+  guarded(0, [] {
+    if (!EditorWindows().empty()) EditorWindows().front()->Control().GESetOption(kCloseOverview, 0);
+    return 0;
+  });
   VL_Trovi_CloseAllEditors(0);
   return true;
 }

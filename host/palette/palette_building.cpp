@@ -20,6 +20,7 @@ constexpr int32_t kDeselectTag = 999;
 constexpr int32_t kDefaultButtonSide = 16;
 constexpr int32_t kFloatingColumns = 3;
 constexpr int32_t kImageMargin = 4;
+constexpr size_t kCaptionLettersWithoutPicture = 2;
 const char* const kTag = "Tag";
 
 BarSide sideOf(Qt::ToolBarArea area) {
@@ -117,6 +118,7 @@ void TMyMDIForm::buildPaletteButtons(QSize buttonSize, int32_t deselectImage) {
     item.ImageIndex = Images->addPicture(item.Picture);
     button->setIcon(QIcon(Images->at(item.ImageIndex)));
     button->setToolTip(QString::fromStdU16String(item.Caption));
+    if (item.ImageIndex < 0) showWithoutPicture(*button, item.Caption);
     connect(button, &QToolButton::clicked, this, [this, button] { PaletteButtonClick(button); });
   }
   PaletteBar->setIconSize(Images->size());
@@ -135,6 +137,14 @@ QToolButton* TMyMDIForm::newIconButton(PaletteGrid* parent, int32_t tag) {
   button->setIconSize(Images->size());
   parent->add(button);
   return button;
+}
+
+// An entry without its picture shows the start of its caption in a raised frame; a flat
+// button with nothing on it would be found only by hovering over it.
+void TMyMDIForm::showWithoutPicture(QToolButton& button, const WideString& caption) {
+  button.setAutoRaise(false);
+  button.setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button.setText(QString::fromStdU16String(caption.substr(0, kCaptionLettersWithoutPicture)));
 }
 
 void TMyMDIForm::fitIconBar() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "head/debug_output.h"
+#include "head/lifecycle.h"
+#include "host/editor_metamodel.h"
 #include "host/trovi.h"
 #include "platform/ui_services.h"
 #include "repository/oxu_rep.h"
@@ -42,14 +44,28 @@ void returnEditors(const OxuIdList& pairs) {
   }
 }
 
+// A step that would remove the project diagram is made again at once: without it the project
+// cannot be used.
+bool tookProjectDiagramAway(int32_t projectDiagram, int32_t diagram) {
+  if (projectDiagram == 0 || ObjectExists(projectDiagram) != 0) return false;
+  Redo(diagram)->Destroy();
+  return true;
+}
+
 int32_t moveThroughHistory(OxuIdList* (*step)(int32_t), int32_t diagram) noexcept {
   try {
+    const int32_t projectDiagram = FindProjectDiagram();
     OxuIdList* pairs = step(diagram);
+    if (step == &Undo && tookProjectDiagramAway(projectDiagram, diagram)) {
+      pairs->Destroy();
+      return 0;
+    }
     followDiagrams();
     if (pairs) {
       returnEditors(*pairs);
       pairs->Destroy();
     }
+    VL_Mavo_RefreshTree();
   } catch (const std::exception& error) {
     DebugOutputC(error.what());
   }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 
 #include "head/command_chain.h"
@@ -165,7 +166,11 @@ bool runMenuShortcut(TMyMDIForm& window, int32_t virtualKey) {
       QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
   for (QAction* item : window.MainMenu1()->findChildren<QAction*>()) {
-    if (!item->shortcut().isEmpty() && item->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+    const QList<QKeySequence> keys = item->shortcuts();
+    const bool matches = std::any_of(keys.begin(), keys.end(), [&](const QKeySequence& shortcut) {
+      return shortcut.matches(pressed) == QKeySequence::ExactMatch;
+    });
+    if (matches) {
       if (item->isEnabled()) item->trigger();
       return true;
     }
@@ -186,6 +191,7 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   if (window.RecordUndoSteps) CreateCheckPoint();
   DiagramChanged(window.DiagramId, editorStep);
+  window.LastUndoStep = editorStep;
   if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
 }
 
@@ -197,20 +203,6 @@ void toolBarReport(int32_t eventType) {
   if (eventType == cbt_ClosedOverview) bar->SchemaClosed();
 }
 
-// The repository drops the steps older than the editor's; each diagram concerned drops its own.
-void undoStateDrop(TMyMDIForm& window, int32_t editorStep) {
-  OxuIdList* list = ClearOldHistory(window.DiagramId, editorStep);
-  for (int32_t index = 0; index + 1 < list->Count(); index += 2) {
-    const int32_t diagram = list->Item(index);
-    const int32_t state = list->Item(index + 1);
-    if (diagram == window.DiagramId) {
-      window.Control().GESetOption(42, state);
-    } else {
-      VL_Trovi_ClearUndoHistory(diagram, state);
-    }
-  }
-  list->Destroy();
-}
 
 void mouseOverSymbol(const char* label, int32_t symbol) {
   setStatus(1, symbol == 0 ? std::string() : label + std::to_string(symbol));
@@ -302,7 +294,7 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       undoSaved(window, mouseX);
       break;
     case cbt_UndoStateDrop:
-      undoStateDrop(window, mouseX);
+      DropUndoStatesBefore(window, mouseX);
       symbolId = 1;
       break;
     case cbt_MouseOverSymbol:
@@ -323,6 +315,20 @@ void DiagramWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouseX
   } else {
     specialWindowCallback(window, eventType, mouseX, mouseY, symbolId);
   }
+}
+
+void DropUndoStatesBefore(TMyMDIForm& window, int32_t editorStep) {
+  OxuIdList* list = ClearOldHistory(window.DiagramId, editorStep);
+  for (int32_t index = 0; index + 1 < list->Count(); index += 2) {
+    const int32_t diagram = list->Item(index);
+    const int32_t state = list->Item(index + 1);
+    if (diagram == window.DiagramId) {
+      window.Control().GESetOption(42, state);
+    } else {
+      VL_Trovi_ClearUndoHistory(diagram, state);
+    }
+  }
+  list->Destroy();
 }
 
 int32_t ElementOfSymbol(TMyMDIForm& window, int32_t symbol) {

@@ -10,6 +10,7 @@
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
 #include "repository/oxu_rep.h"
+#include "undo/undo_floor.h"
 #include "window/busy_scope.h"
 #include "window/callback_bridge.h"
 #include "window/diagram_storage.h"
@@ -157,6 +158,7 @@ void announceOpened(TMyMDIForm& window) {
     window.IncompleteLoad = false;
     CreateCheckPoint();
     window.Control().GESaveForUndo(0);
+    SetUndoFloorAt(window);
     return 0;
   });
   if (window.ContextElement == 0) return;

@@ -11,4 +11,10 @@ QPoint DefaultPlace(int32_t openWindows, int32_t step, QSize area) {
   return {offset, offset};
 }
 
+QSize FittedSize(QSize wanted, QSize minimum, QPoint place, QSize area) {
+  if (area.isEmpty()) return wanted;
+  const QSize room(area.width() - place.x(), area.height() - place.y());
+  return wanted.boundedTo(room).expandedTo(minimum);
+}
+
 }  // namespace host

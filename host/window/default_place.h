@@ -11,5 +11,8 @@ namespace host {
 // Its corner stays in sight however large the window is, and so does the palette bar docked on
 // its left.
 QPoint DefaultPlace(int32_t openWindows, int32_t step, QSize area);
+// The size a new window opens with at its place: what it wants, cut to what the area shows
+// right and below of the place, never below its minimum. An area not laid out yet cuts nothing.
+QSize FittedSize(QSize wanted, QSize minimum, QPoint place, QSize area);
 
 }  // namespace host

@@ -97,6 +97,8 @@ class TMyMDIForm final : public QMdiSubWindow {
   int32_t TemplateDiagram = 0;
   int32_t Rebuilding = 0;
   bool RecordUndoSteps = false;
+  // The editor step the control reported last; -1 before the first.
+  int32_t LastUndoStep = -1;
   WideString DiagramCaption;
   int32_t EditorDiagram = 0;
   std::vector<TPaletteItem> PaletteItems;
@@ -132,6 +134,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   void freePalette();
   void buildPaletteButtons(QSize buttonSize, int32_t deselectImage);
   void createIconBar();
+  static void showWithoutPicture(QToolButton& button, const WideString& caption);
   QToolButton* newIconButton(PaletteGrid* parent, int32_t tag);
   void fitIconBar();
   void watchRightPresses(QWidget* widget);

@@ -1,6 +1,7 @@
 // The window's "Diagram" and "Commands" menus, offered as a hidden menu bar that the main
 // window merges while the window is active.
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,8 +136,8 @@ void TMyMDIForm::createMenus() {
   addItem(diagram, "RefreshDiagram1", "Refresh Diagram", [this] {
     if (EditorDiagram != 0) ReconcileEditorDiagram(*this);
   });
-  addItem(diagram, "Undo1", "Undo", [this] { UndoFromWindow(DiagramId); });
-  addItem(diagram, "Redo1", "Redo", [this] { RedoFromWindow(DiagramId); });
+  addItem(diagram, "Undo1", "Undo", [this] { UndoFromWindow(DiagramId); })->setShortcuts(QKeySequence::Undo);
+  addItem(diagram, "Redo1", "Redo", [this] { RedoFromWindow(DiagramId); })->setShortcuts(QKeySequence::Redo);
   connect(diagram, &QMenu::aboutToShow, this, [this] { updateDiagramMenu(); });
 
   QMenu* commands = addMenu(MainMenu, "Commands1", "Commands");

@@ -2,6 +2,7 @@
 // shape are skipped, so a hand-edited file never stops the others' classes.
 #include "platform/com/registry.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,22 @@ constexpr std::string_view kModuleKey = "InprocServer32";
 std::string& fileOverride() {
   static std::string path;
   return path;
+}
+
+std::filesystem::path registryFolder() { return std::filesystem::absolute(registryFile()).parent_path(); }
+
+// A module inside the registry file's folder is named relative to it, so that a copied runtime
+// folder loads its own modules and never those of the place it was copied from.
+std::string storedModulePath(const std::string& modulePath) {
+  if (!isAbsolutePath(modulePath)) return modulePath;
+  const std::filesystem::path relative = std::filesystem::path(modulePath).lexically_relative(registryFolder());
+  if (relative.empty() || *relative.begin() == "..") return modulePath;
+  return relative.generic_string();
+}
+
+std::string loadedModulePath(const std::string& stored) {
+  if (stored.empty() || isAbsolutePath(stored)) return stored;
+  return (registryFolder() / stored).lexically_normal().string();
 }
 
 std::vector<ClassRegistration> readFile() {
@@ -41,7 +58,7 @@ std::vector<ClassRegistration> readFile() {
     std::string key = line.substr(0, equals);
     std::string value = line.substr(equals + 1);
     if (key == kProgIdKey) current->progId = std::move(value);
-    else if (key == kModuleKey) current->modulePath = std::move(value);
+    else if (key == kModuleKey) current->modulePath = loadedModulePath(value);
     else current->values.emplace_back(std::move(key), std::move(value));
   }
   return classes;
@@ -60,7 +77,7 @@ HRESULT writeFile(const std::vector<ClassRegistration>& classes) {
   for (const ClassRegistration& c : classes) {
     out << '[' << guidText(c.clsid) << "]\n";
     out << kProgIdKey << '=' << oneLine(c.progId) << '\n';
-    out << kModuleKey << '=' << oneLine(c.modulePath) << '\n';
+    out << kModuleKey << '=' << oneLine(storedModulePath(c.modulePath)) << '\n';
     for (const auto& [key, value] : c.values) out << oneLine(key) << '=' << oneLine(value) << '\n';
   }
   return writeFileAtomically(registryFile(), out.str()) ? S_OK : REGDB_E_WRITEREGDB;

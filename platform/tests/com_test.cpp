@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/com/class_factory.h"
 #include "platform/com/connection_points.h"
@@ -72,6 +73,24 @@ TEST_F(ComRegistryTest, DamagedLinesAreSkippedAndLineBreaksInValuesFlattened) {
   ASSERT_EQ(registerClass(Entry(kOther, "b.B\n[{00000000-0000-0000-0000-000000000000}]", "/lib/b.so")), S_OK);
   EXPECT_EQ(registeredClasses().size(), 2u);
   EXPECT_EQ(findClass(kOther)->progId, "b.B [{00000000-0000-0000-0000-000000000000}]");
+}
+
+// A runtime folder copied elsewhere loads the modules beside its own file.
+TEST_F(ComRegistryTest, ModulesBesideTheFileAreNamedRelativeToIt) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  ASSERT_EQ(registerClass(Entry(kClass, "a.A", (here / "lib" / "a.so").string())), S_OK);
+  ASSERT_EQ(registerClass(Entry(kOther, "b.B", "/elsewhere/b.so")), S_OK);
+  std::stringstream text;
+  text << std::ifstream("registry.txt").rdbuf();
+  EXPECT_NE(text.str().find("InprocServer32=lib/a.so\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("InprocServer32=/elsewhere/b.so\n"), std::string::npos) << text.str();
+  EXPECT_EQ(findClass(kClass)->modulePath, (here / "lib" / "a.so").string());
+
+  std::filesystem::create_directories("copy");
+  std::filesystem::copy_file("registry.txt", "copy/registry.txt");
+  setRegistryFile("copy/registry.txt");
+  EXPECT_EQ(findClass(kClass)->modulePath, (here / "copy" / "lib" / "a.so").string());
+  EXPECT_EQ(findClass(kOther)->modulePath, "/elsewhere/b.so");
 }
 
 TEST_F(ComRegistryTest, UnwritableFileIsReported) {

@@ -21,6 +21,7 @@ TNewProjectDialog::TNewProjectDialog(QWidget* owner, const std::vector<std::stri
   ToolComboBox->setEditable(true);
   ToolComboBox->setInsertPolicy(QComboBox::NoInsert);
   ToolComboBox->setGeometry(ProjectName->geometry().translated(0, kToolRow - ProjectName->y()));
+  setTabOrder(ToolComboBox, ProjectName);
   for (const std::string& name : toolNames) ToolComboBox->addItem(QString::fromStdString(name));
   if (toolCount_ == 1) chosenTool_ = toolNames.front();
   if (toolCount_ < 2) {

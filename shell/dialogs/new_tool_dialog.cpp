@@ -1,6 +1,7 @@
 #include "dialogs/new_tool_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/ui_services.h"
 
@@ -14,7 +15,9 @@ TNewToolDialog::TNewToolDialog(QWidget* owner, const std::string& toolFolder, co
   addLabel("ToolLabel", "Tool", kToolRow);
   ToolDirectory = addEdit("ToolDirectory", kToolRow);
   ToolDirectory->setText(QString::fromStdString(toolFolder));
-  addBrowseButton("BrowseTool", ToolDirectory, kToolRow);
+  QWidget* browse = addBrowseButton("BrowseTool", ToolDirectory, kToolRow);
+  setTabOrder(ToolDirectory, browse);
+  setTabOrder(browse, ProjectName);
 }
 
 // The tool folder is the user's own choice and is not checked here.

@@ -91,7 +91,13 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const char* caption, const std:
   addLabel("Label3", "Project directory", kDirectoryRow);
   ProjectDirectory = addEdit("ProjectDirectory", kDirectoryRow);
   ProjectDirectory->setText(QString::fromStdString(startFolder));
-  addBrowseButton("Browse", ProjectDirectory, kDirectoryRow);
+  QPushButton* browse = addBrowseButton("Browse", ProjectDirectory, kDirectoryRow);
+  // A name typed at once belongs to the project, not to the path beside it.
+  setTabOrder(ProjectName, ProjectDirectory);
+  setTabOrder(ProjectDirectory, browse);
+  setTabOrder(browse, OK);
+  setTabOrder(OK, Cancel);
+  ProjectName->setFocus();
 }
 
 bool NewFolderDialog::confirmProjectFolder() {

@@ -30,7 +30,7 @@ std::optional<std::string> confirmNewProjectFolder(const std::string& directory,
     const auto answer = platform::showMessage(u"Confirm", u"The specified project exist. Overwrite it?",
                                               MessageIcon::Question, platform::ButtonOk | platform::ButtonCancel);
     if (answer != platform::ButtonOk) return std::nullopt;
-  } else if (!std::filesystem::create_directory(folder, error) || error) {
+  } else if (!std::filesystem::create_directories(folder, error) || error) {
     platform::showMessage(u"Error", u"Cannot create " + platform::fromUtf8(folder), MessageIcon::Warning);
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -77,6 +78,9 @@ void TVL_MainForm::createLayout() {
   panelLayout->setContentsMargins(0, 0, 0, 0);
   MdiArea = new QMdiArea(LeftSplitter);
   MdiArea->setObjectName(QStringLiteral("MdiArea"));
+  // A window moved or grown past the area's edge stays reachable.
+  MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   LeftSplitter->addWidget(LeftPanel);
   LeftSplitter->addWidget(MdiArea);
   LeftSplitter->setStretchFactor(1, 1);
@@ -112,7 +116,7 @@ void TVL_MainForm::createMenus() {
   Reopenproject1 = projects->addMenu(QStringLiteral("Reopen project"));
   Reopenproject1->setObjectName(QStringLiteral("Reopenproject1"));
   projects->addSeparator();
-  addMenuItem(projects, "Save project", &TVL_MainForm::Saveproject1Click);
+  addMenuItem(projects, "Save project", &TVL_MainForm::Saveproject1Click)->setShortcut(QKeySequence::Save);
   addMenuItem(projects, "Close project", &TVL_MainForm::Closeproject1Click);
   projects->addSeparator();
   addMenuItem(projects, "Exit", &TVL_MainForm::Exit1Click);
@@ -220,15 +224,19 @@ void TVL_MainForm::HelpHelp1Click() {
 }
 
 void TVL_MainForm::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();
+  if (FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
-void TVL_MainForm::FormClose() {
-  if (FClosed) return;
+bool TVL_MainForm::FormClose() {
+  if (FClosed) return true;
+  if (!CloseCurrentProject()) return false;
   FClosed = true;
-  CloseCurrentProject();
   VL_Mavo_BiblExit();
   SaveSettings();
   FToolNames.clear();
+  return true;
 }

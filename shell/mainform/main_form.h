@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "head/main_window.h"
+#include "platform/ui_services.h"
 #include "tagtree/project_file.h"
 #include "tagtree/settings.h"
 
@@ -89,11 +90,14 @@ class TVL_MainForm final : public QMainWindow, public head::MainWindowAccess {
   void createToolBar();
   QAction* addMenuItem(QMenu* menu, const char* caption, void (TVL_MainForm::*handler)());
 
-  void FormClose();
+  // False when the user chose to stay in the open project.
+  bool FormClose();
   void FindTools();
   void UpdateMenus();
   bool ConnectProject(const std::string& folder);
-  void CloseCurrentProject();
+  // False when the user chose to go back to the open project.
+  bool CloseCurrentProject();
+  platform::MessageButton AskToSaveChanges();
   void OpenConnectedProject();
   void CreateConnectedProject();
   void rebuildRecentProjects();

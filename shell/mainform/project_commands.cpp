@@ -14,13 +14,28 @@
 #include "platform/path.h"
 #include "platform/qt_ui.h"
 #include "repository/oxu_rep.h"
+#include "repository/project_state.h"
 
 namespace {
 constexpr int32_t kSaveProjectMode = 11;
+constexpr int32_t kDiscardMode = 12;
+constexpr std::u16string_view kSaveQuestion = u"Project modified. Do you want to save the modified data?";
 }  // namespace
 
 bool TVL_MainForm::ConnectProject(const std::string& folder) {
   if (ConnectRepository4(platform::fromUtf8(folder).c_str()) != 1) return false;
+  // Opening the rest would show an empty project, which saving must never write over the
+  // user's file.
+  if (DataFileUnusable() != 0) {
+    SaveRequest(kDiscardMode);
+    DisconnectRepository4();
+    const std::string dataFile = platform::joinPath(folder, "data.xml");
+    platform::showMessage(u"Error",
+                          u"The project's data file \"" + platform::fromUtf8(dataFile) +
+                              u"\" cannot be read. The project was not opened; the file is left as it is.",
+                          platform::MessageIcon::Error);
+    return false;
+  }
   FRepositoryPath = folder;
   FProjectName = platform::wideToAnsi(platform::fromUtf8(platform::lastName(folder)));
   FProjectOpen = true;
@@ -30,12 +45,34 @@ bool TVL_MainForm::ConnectProject(const std::string& folder) {
   return FProjectOpen;
 }
 
-void TVL_MainForm::CloseCurrentProject() {
-  if (!FProjectOpen) return;
+// Asked while nothing is closed yet, so that Cancel (and Escape) goes back to the project as
+// it was; the open diagrams are stored first, so that what they show counts as a change.
+platform::MessageButton TVL_MainForm::AskToSaveChanges() {
+  VL_Mavo_SaveAllDiagrams();
+  if (ProjectModified() == 0) return platform::ButtonNone;
+  platform::MessageRequest question;
+  question.caption = u"Confirm";
+  question.text = kSaveQuestion;
+  question.icon = platform::MessageIcon::Question;
+  question.buttons = platform::ButtonYes | platform::ButtonNo | platform::ButtonCancel;
+  question.defaultButton = platform::ButtonYes;
+  const platform::MessageButton answer = platform::ui().messageBox(question);
+  if (answer == platform::ButtonYes && SaveRequest(kSaveProjectMode) != 1) return platform::ButtonCancel;
+  return answer;
+}
+
+bool TVL_MainForm::CloseCurrentProject() {
+  if (!FProjectOpen) return true;
+  const platform::MessageButton answer = AskToSaveChanges();
+  if (answer == platform::ButtonCancel) return false;
   VL_Mavo_CloseProject();
+  // Closing the windows stored their diagrams once more and told the transformations: nothing
+  // of the user's. It goes with a project just saved and is dropped with any other.
+  SaveRequest(answer == platform::ButtonYes ? kSaveProjectMode : kDiscardMode);
   DisconnectRepository4();
   WriteProjectFile();
   FProjectOpen = false;
+  return true;
 }
 
 void TVL_MainForm::OpenConnectedProject() {
@@ -79,7 +116,7 @@ void TVL_MainForm::Reopenproject1Click() {
   const auto* item = qobject_cast<QAction*>(sender());
   if (!item) return;
   const std::string folder = item->data().toString().toStdString();
-  CloseCurrentProject();
+  if (!CloseCurrentProject()) return;
   if (ConnectProject(folder)) {
     OpenConnectedProject();
   } else {
@@ -96,7 +133,7 @@ void TVL_MainForm::Saveproject1Click() {
 }
 
 void TVL_MainForm::Closeproject1Click() {
-  CloseCurrentProject();
+  if (!CloseCurrentProject()) return;
   VL_Mavo_CloseTree();
   UpdateMenus();
 }
@@ -105,7 +142,7 @@ void TVL_MainForm::Newproject1Click() {
   TNewProjectDialog dialog(this, FToolNames, startFolder());
   if (platform::showModal(dialog) == QDialog::Accepted) {
     const std::string folder = dialog.projectFolder();
-    CloseCurrentProject();
+    if (!CloseCurrentProject()) return;
     setStartFolder(folder);
     useTool(dialog.chosenTool(), platform::joinPath(FToolsPath, dialog.chosenTool()));
     for (const char* file : {"data.xml", "metamodel.xml"}) {
@@ -121,7 +158,7 @@ void TVL_MainForm::Openproject1Click() {
   TOldProjectDialog dialog(this, startFolder());
   if (platform::showModal(dialog) == QDialog::Accepted) {
     const std::string folder = dialog.projectFolder();
-    CloseCurrentProject();
+    if (!CloseCurrentProject()) return;
     setStartFolder(folder);
     if (ConnectProject(folder)) OpenConnectedProject();
   }
@@ -132,7 +169,7 @@ void TVL_MainForm::Newtool1Click() {
   TNewToolDialog dialog(this, FRuntimePath, startFolder());
   if (platform::showModal(dialog) == QDialog::Accepted) {
     const std::string folder = dialog.projectFolder();
-    CloseCurrentProject();
+    if (!CloseCurrentProject()) return;
     setStartFolder(folder);
     if (shell::writeEmptyMetamodel(folder)) shell::ensurePicturesFolder(folder);
     useTool(std::string(tagtree::kExplicitToolName), dialog.toolFolder());

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -69,6 +71,30 @@ TEST_F(ProjectDialogsTest, NewProjectFromTheOnlyToolAndReopenedAtNextStart) {
   expectSaveQuestion();
 }
 
+// The user types the name at once, into the field that has the focus, and chooses a folder
+// that is not there yet.
+TEST_F(ProjectDialogsTest, ANameTypedAtOnceNamesTheProjectAndMissingFoldersAreMade) {
+  makeTool("UML");
+  startForm();
+  onNextDialog([&](QDialog& dialog) {
+    QWidget* focused = dialog.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "ProjectName");
+    for (const QChar letter : QStringLiteral("Gamma")) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(focused, &press);
+    }
+    setText(dialog, "ProjectDirectory", root + "/new/level");
+    click(dialog, "OK");
+  });
+  menuItem("Projects", "New project...")->trigger();
+  expectDialogShown();
+  ASSERT_TRUE(form->projectOpen());
+  EXPECT_EQ(form->repositoryPath(), root + "/new/level/Gamma");
+  EXPECT_TRUE(fs::exists(root + "/new/level/Gamma/metamodel.xml"));
+  expectSaveQuestion();
+}
+
 TEST_F(ProjectDialogsTest, NewProjectChoosesAmongSeveralTools) {
   makeTool("BPMN");
   const std::string uml = makeTool("UML");
@@ -95,6 +121,8 @@ TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
   makeTool("BPMN");
   makeTool("UML");
   fs::create_directories(root + "/Existing");
+  // No folder can be made below a file.
+  std::ofstream(root + "/Blocked") << "a file";
   startForm();
   struct Case {
     std::string tool, name, directory;
@@ -104,7 +132,7 @@ TEST_F(ProjectDialogsTest, NewProjectChecksWhatWasTyped) {
       {"", "Demo", root, u"Confirm", u"Select tool, please"},
       {"Flow", "Demo", root, u"Confirm", u"Select tool, please"},
       {"UML", "", root, u"Confirm", u"Enter project name, please"},
-      {"UML", "Demo", root + "/Missing", u"Error", u"Cannot create " + platform::fromUtf8(root + "/Missing/Demo")},
+      {"UML", "Demo", root + "/Blocked", u"Error", u"Cannot create " + platform::fromUtf8(root + "/Blocked/Demo")},
       {"UML", "Existing", root, u"Confirm", u"The specified project exist. Overwrite it?"},
       {"UML", "..", root, u"Confirm", kNotAFolderName("..")},
       {"UML", ".", root, u"Confirm", kNotAFolderName(".")},

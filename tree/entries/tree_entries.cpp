@@ -81,4 +81,9 @@ int32_t VL_Tree_Continue(int32_t commandClassId) noexcept {
   return 0;
 }
 
+int32_t VL_Tree_Refresh() noexcept {
+  guardedEntry(__func__, [] { FillProjectTree(); });
+  return 0;
+}
+
 }  // extern "C"

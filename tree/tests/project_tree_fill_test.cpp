@@ -105,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "  DIAGRAM TYPE " + std::string(2000, 'x')}}),
     [](const ::testing::TestParamInfo<FixtureProject>& info) { return std::string(info.param.name); });
 
+// A new project's diagrams are made after the tree was shown; an undo takes them away again.
+TEST_F(ProjectTreeTest, RefreshShowsTheDiagramsAsTheyAreNow) {
+  const int32_t type = addDiagramType(u"Class");
+  openProject();
+  const int32_t added = addDiagram(type, u"Added");
+  EXPECT_EQ(VL_Tree_Refresh(), 0);
+  EXPECT_EQ(nodeLines(), (Lines{"PROJECT Demo", "  DIAGRAM TYPE Class", "    DIAGRAM Added"}));
+  ASSERT_EQ(DeleteObjectHard(added), 1);
+  VL_Tree_Refresh();
+  EXPECT_EQ(nodeLines(), (Lines{"PROJECT Demo", "  DIAGRAM TYPE Class"}));
+  EXPECT_EQ(tree().topLevelItem(0)->child(0)->toolTip(0).toStdString(), "DIAGRAM TYPE Class");
+}
+
 struct ContinueCase {
   const char* name;
   const char16_t* commandClass;  // null: the identifier 0

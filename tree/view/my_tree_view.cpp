@@ -15,8 +15,12 @@ namespace {
 
 constexpr int kDiagramRole = Qt::UserRole;
 
+// A name wider than the narrow panel is read whole in its tool tip.
 QTreeWidgetItem* newNode(std::u16string_view prefix, std::u16string_view caption) {
-  return new QTreeWidgetItem(QStringList{platform::toQString(nodeText(prefix, caption))});
+  const QString text = platform::toQString(nodeText(prefix, caption));
+  auto* node = new QTreeWidgetItem(QStringList{text});
+  node->setToolTip(0, text);
+  return node;
 }
 
 QTreeWidgetItem* diagramTypeNode(const DiagramTypeEntry& type) {

@@ -24,6 +24,8 @@ VL_MAVOLIB_API bool VL_Mavo_BiblExit() noexcept;
 
 // Forwarded to one engine.
 VL_MAVOLIB_API int32_t VL_Mavo_CloseTree() noexcept;
+// The tree shows the project as it is now (the editor host after an undo or a redo).
+VL_MAVOLIB_API int32_t VL_Mavo_RefreshTree() noexcept;
 VL_MAVOLIB_API bool VL_Mavo_OpenProjectDiagram() noexcept;
 VL_MAVOLIB_API bool VL_Mavo_OpenMetaModel() noexcept;
 VL_MAVOLIB_API bool VL_Mavo_OpenProfile() noexcept;
@@ -31,6 +33,7 @@ VL_MAVOLIB_API bool VL_Mavo_OpenDiagram(int32_t diagramId) noexcept;
 VL_MAVOLIB_API bool VL_Mavo_CloseDiagram(int32_t diagramId) noexcept;
 VL_MAVOLIB_API bool VL_Mavo_CloseAllDiagrams() noexcept;
 VL_MAVOLIB_API bool VL_Mavo_SaveAllDiagrams() noexcept;
+// Both store the open diagrams first.
 VL_MAVOLIB_API int32_t VL_Mavo_ExportProjectToHTML() noexcept;
 // 17 printed, 0 diagram not found.
 VL_MAVOLIB_API int32_t VL_Mavo_PrintDiagram(int32_t diagramId) noexcept;

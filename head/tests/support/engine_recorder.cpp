@@ -90,6 +90,7 @@ void VL_Tree_Close() noexcept { recordCall(__func__); }
 bool VL_Tree_OpenProject() noexcept { return recorded(__func__, true); }
 bool VL_Tree_CreateProject() noexcept { return recorded(__func__, true); }
 int32_t VL_Tree_CloseProject() noexcept { return recorded(__func__, 1); }
+int32_t VL_Tree_Refresh() noexcept { return recorded(__func__, 0); }
 int32_t VL_Tree_Continue(int32_t classId) noexcept {
   return recorded(std::string(__func__) + " " + shortClassName(classId), 0);
 }

@@ -112,6 +112,8 @@ void LoadData(Session& session) {
     model.GetScopeFromRegistry();
   }
   session.dataFileUnusable = !usable;
+  // Corrections made while reading count as changes still to be saved.
+  session.savedData = usable && model.loadCorrections == 0 ? LastingData(model) : WideString();
   EndLogWindowMode(usable ? 1 : 0);
   PXXW(u"----------- LoadData: Finished loading.");
 }
@@ -169,6 +171,7 @@ int32_t Disconnect() {
   }
   ReplaceModel(session, nullptr);
   session.dataFileUnusable = false;
+  session.savedData.clear();
   ResetUndoHistory();
   ResetMessageLog();
   return 1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "interface/session/session.h"
 #include "platform/path.h"
@@ -14,6 +15,9 @@
 #include "repository/messages.h"
 #include "repository/metamodel_xml.h"
 #include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/oxu_rep.h"
+#include "repository/xml_writer.h"
 #include "repository/text_files.h"
 
 namespace repif {
@@ -66,7 +70,7 @@ bool WriteMetamodel(MyModel& model) {
   return true;
 }
 
-bool WriteData(const Session& session, MyModel& model) {
+bool WriteData(Session& session, MyModel& model) {
   if (model.dataChanges <= 0) return true;
   if (session.dataFileUnusable) {
     MXXW(kDataNotSaved, model.dataPath);
@@ -78,8 +82,51 @@ bool WriteData(const Session& session, MyModel& model) {
   if (!PutDataAsXMLString1(model, kProjectDataMode, text) || !WriteTextFile(text, model.dataPath)) return false;
   PXXW(u"----------- Project data saved in \"%s\"", model.dataPath);
   model.dataChanges = 0;
+  session.savedData = LastingData(model);
   return true;
 }
+
+// The file is there and holds the text.
+bool FileHolds(const WideString& path, const WideString& text) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(platform::toUtf8(path), ignored)) return false;
+  const std::optional<WideString> held = ReadTextFile(path);
+  return held && *held == text;
+}
+
+// Counted changes may cancel out (a value stored again as it was, a window's selection emptied
+// and made again): what saving would write is compared with the file.
+bool MetamodelDiffersFromFile(MyModel& model) {
+  if (model.metamodelChanges <= 0) return false;
+  if (model.metamodelError) return true;
+  model.SortEntitiesByRef();
+  WideString text;
+  return !PutTypesAsXMLString(model, kWholeMetamodel, 0, text) || !FileHolds(model.metamodelPath, text);
+}
+
+bool IsEventType(const MyModel& model, const MyObjType& type) {
+  const auto* event = static_cast<const MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Event")));
+  return event != nullptr && (&type == event || type.ExtendsExtends(event));
+}
+
+}  // namespace
+
+// Without the time stamp of the file and without the event objects that every start and every
+// click make afresh (the next one deletes them): what the user made.
+WideString LastingData(MyModel& model) {
+  model.SortEntitiesByRef();
+  WideString text;
+  MyExportProcess process(text, MyExportProcess::ProjectFileMode);
+  for (const MyObjType* type : model.objTypes()) {
+    if (IsEventType(model, *type)) continue;
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
+      PutAsXMLString1(*type->GetInstanceByIndex(i), kProjectDataMode, process);
+    }
+  }
+  return text;
+}
+
+namespace {
 
 // False when the user declined; the changes then stay counted.
 bool AgreedToSave(int32_t mode) {
@@ -88,6 +135,12 @@ bool AgreedToSave(int32_t mode) {
 }
 
 }  // namespace
+
+bool ModifiedSinceSave(const Session& session, MyModel& model) {
+  if (MetamodelDiffersFromFile(model)) return true;
+  if (model.dataChanges <= 0) return false;
+  return session.dataFileUnusable || LastingData(model) != session.savedData;
+}
 
 int32_t RequestSave(int32_t mode) {
   Session& session = CurrentSession();
@@ -101,6 +154,13 @@ int32_t RequestSave(int32_t mode) {
     model->metamodelChanges = 0;
     model->dataChanges = 0;
     return 1;
+  }
+  if (mode == kAskMode || mode == kAskModeToo) {
+    if (!ModifiedSinceSave(session, *model)) {
+      model->metamodelChanges = 0;
+      model->dataChanges = 0;
+      return 1;
+    }
   }
   if (!AgreedToSave(mode)) return 1;
   if (!WriteMetamodel(*model)) return 0;

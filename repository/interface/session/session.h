@@ -23,6 +23,8 @@ struct Session {
   // The data file was there but could not be used; writing the data would replace the user's
   // file with the fragment that was kept.
   bool dataFileUnusable = false;
+  // The lasting part of the data as the data file holds it, read or last written.
+  WideString savedData;
 };
 
 Session& CurrentSession();
@@ -33,6 +35,10 @@ inline MyModel* ConnectedModel() { return connectedModel; }
 
 int32_t Connect(std::u16string_view projectFolder);
 int32_t RequestSave(int32_t mode);
+// What saving would write differs from the project's files in more than its time stamp and
+// its event objects.
+bool ModifiedSinceSave(const Session& session, MyModel& model);
+WideString LastingData(MyModel& model);
 int32_t Disconnect();
 
 // The folder of the library's own file, or the folder set for tests.

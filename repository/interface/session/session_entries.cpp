@@ -3,6 +3,7 @@
 #include "interface/entry_support.h"
 #include "interface/session/session.h"
 #include "repository/oxu_rep.h"
+#include "repository/project_state.h"
 
 using repif::Guarded;
 
@@ -14,6 +15,17 @@ int32_t ConnectRepository4(const char16_t* projectFolder) {
 
 int32_t SaveRequest(int32_t mode) {
   return Guarded("SaveRequest", 0, [&] { return repif::RequestSave(mode); });
+}
+
+int32_t ProjectModified() {
+  return Guarded("ProjectModified", 0, [] {
+    repif::Session& session = repif::CurrentSession();
+    return session.model && repif::ModifiedSinceSave(session, *session.model) ? 1 : 0;
+  });
+}
+
+int32_t DataFileUnusable() {
+  return Guarded("DataFileUnusable", 0, [] { return repif::CurrentSession().dataFileUnusable ? 1 : 0; });
 }
 
 int32_t DisconnectRepository4() {

@@ -22,5 +22,8 @@ VL_TREE_API bool VL_Tree_OpenProjectDiagram() noexcept;
 // OkCmd, a PasteCmd or an UpdateDgrCmd (exactly those classes, not their sub classes).
 // Answers 0.
 VL_TREE_API int32_t VL_Tree_Continue(int32_t commandClassId) noexcept;
+// Shows the connected project's diagram types and diagrams again, as they are now (after the
+// main transformation made a new project's diagrams, after an undo or a redo). Answers 0.
+VL_TREE_API int32_t VL_Tree_Refresh() noexcept;
 
 }  // extern "C"

@@ -14,6 +14,7 @@ namespace platform::com {
 struct ClassRegistration {
   GUID clsid;
   std::string progId;
+  // Absolute as handed out; the file names a module inside its own folder relative to it.
   std::string modulePath;
   // Further values in the order written ("ThreadingModel", "MiscStatus" ...).
   std::vector<std::pair<std::string, std::string>> values;

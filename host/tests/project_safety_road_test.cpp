@@ -1,0 +1,144 @@
+// What a user of a new project's window must not lose: Undo stops at the state the project was
+// created in, one action is one step, printing shows what the window shows, and a new window
+// fits the area it opens in.
+#include <QApplication>
+#include <QMdiArea>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "head/lifecycle.h"
+#include "host/editor_metamodel.h"
+#include "host/property_text.h"
+#include "host/trovi.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "support/road_fixture.h"
+#include "window/diagram_window.h"
+#include "window/editor_windows.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+
+class ProjectSafetyRoadTest : public RoadTest {
+ protected:
+  // The Diagram menu's item, chosen as the user does; windows it closed are gone after.
+  static void choose(TMyMDIForm* window, const char* item) {
+    QAction* action = window->MenuItem(item);
+    ASSERT_NE(action, nullptr) << item;
+    if (action->isEnabled()) action->trigger();
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static bool canUndo(TMyMDIForm* window) { return CanUndo(window->DiagramId) != 0; }
+};
+
+TEST_F(ProjectSafetyRoadTest, UndoStopsAtTheStateANewProjectWasCreatedIn) {
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const int32_t diagram = window->DiagramId;
+  EXPECT_FALSE(canUndo(window));
+  for (int click = 0; click < 3; ++click) choose(window, "Undo1");
+  ASSERT_EQ(host::EditorWindows().size(), 1u) << "the project diagram's window stays";
+  EXPECT_EQ(host::FindProjectDiagram(), diagram);
+  EXPECT_NE(ObjectExists(diagram), 0);
+
+  // What the user did is undone, and no further.
+  const int32_t box = drawBox(window, paletteButton(window, "Process"), {150, 120});
+  ASSERT_NE(box, 0);
+  EXPECT_TRUE(canUndo(window));
+  choose(window, "Undo1");
+  EXPECT_TRUE(boxes(window).empty());
+  EXPECT_FALSE(canUndo(window));
+  choose(window, "Undo1");
+  ASSERT_EQ(host::EditorWindows().size(), 1u);
+  EXPECT_NE(ObjectExists(diagram), 0);
+  choose(window, "Redo1");
+  EXPECT_EQ(boxes(window).size(), 1u);
+
+  // Saved and opened again, the project still has its diagram.
+  saveCloseAndReopen();
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->DiagramId, diagram);
+  EXPECT_FALSE(canUndo(window));
+}
+
+TEST_F(ProjectSafetyRoadTest, EachUndoTakesBackOneUserAction) {
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  QToolButton* process = paletteButton(window, "Process");
+  const int32_t first = drawBox(window, process, {150, 120});
+  const int32_t second = drawBox(window, process, {420, 300});
+  const BoxPlace secondPlace = placeOf(window, second);
+  drag(window, centreOf(window, first), {200, 200});
+  const BoxPlace moved = placeOf(window, first);
+
+  choose(window, "Undo1");
+  EXPECT_EQ(boxes(window).size(), 2u) << "the move only";
+  EXPECT_NE(placeOf(window, boxes(window).front()), moved);
+  choose(window, "Undo1");
+  ASSERT_EQ(boxes(window).size(), 1u) << "the second box only";
+  EXPECT_NE(placeOf(window, boxes(window).front()), secondPlace);
+  choose(window, "Undo1");
+  EXPECT_TRUE(boxes(window).empty());
+  EXPECT_FALSE(canUndo(window));
+}
+
+TEST_F(ProjectSafetyRoadTest, PrintingStoresWhatTheOpenWindowShowsFirst) {
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const int32_t box = drawBox(window, paletteButton(window, "Process"), {150, 120});
+  ASSERT_NE(box, 0);
+  const int32_t element = window->Control().GESymbolGetExtId(box);
+  const int32_t yellow = 0x00FFFF;
+  const int32_t styleAttribute = host::editorIds().element.style;
+  // The user's colour, not stored yet.
+  window->Control().GESymbolSetColors(box, 1, yellow, 0);
+  ASSERT_EQ(platform::toUtf8(host::propertyText(element, styleAttribute)).find(std::to_string(yellow)),
+            std::string::npos);
+  for (const auto& [name, command] :
+       std::vector<std::pair<const char*, int32_t (*)(int32_t)>>{
+           {"print", [](int32_t diagram) { return VL_Mavo_PrintDiagram(diagram); }},
+           {"export", [](int32_t) { return VL_Mavo_ExportProjectToHTML(); }}}) {
+    window->Control().GESymbolSetColors(box, 1, yellow, 0);
+    AddProperty(element, styleAttribute, u"");
+    command(window->DiagramId);
+    EXPECT_NE(platform::toUtf8(host::propertyText(element, styleAttribute)).find(std::to_string(yellow)),
+              std::string::npos)
+        << name;
+  }
+}
+
+TEST_F(ProjectSafetyRoadTest, ANewWindowFitsTheAreaItOpensIn) {
+  main.window.resize(824, 594);
+  QApplication::sendPostedEvents();
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const QRect area(QPoint(0, 0), main.area->viewport()->size());
+  EXPECT_TRUE(area.contains(window->geometry())) << "window " << window->geometry().width() << " x "
+                                                 << window->geometry().height() << " in " << area.width() << " x "
+                                                 << area.height();
+}
+
+// An entry whose picture the tool does not have is found without hovering over it.
+TEST_F(ProjectSafetyRoadTest, APaletteEntryWithoutItsPictureShowsItsCaption) {
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  QToolButton* button = paletteButton(window, "Process");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Pr");
+  EXPECT_FALSE(button->autoRaise()) << "framed while the pointer is elsewhere";
+}
+
+}  // namespace
+}  // namespace host_testing
