@@ -29,7 +29,6 @@ GELine::~GELine() = default;
 
 GPath* GELine::GetPath() const { return static_cast<GPath*>(LayoutObject); }
 
-// The points of a spline's curve, else the line's own points.
 PointCollection GELine::OutlinePoints() const {
   const std::vector<GPoint> curve = SplinePoints();
   if (curve.empty()) return points_;

@@ -566,8 +566,7 @@ class TextReader {
     listedFonts_.clear();
   }
 
-  // Fonts no list took still serve their compartments; every other unattached object goes,
-  // and what pointed at it forgets it.
+  // Every object no list took goes, and what pointed at it forgets it.
   void DropUnattached() {
     std::unordered_set<const GEObject*> gone;
     for (auto& [object, owned] : pool_) {

@@ -68,6 +68,7 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // The points of the curve that the layout library evaluates for a spline with a path; empty
   // for any other line.
   std::vector<GPoint> SplinePoints() const;
+  // The spline's curve, else the line's own points: what bounds and repaints cover.
   PointCollection OutlinePoints() const;
 
   GEGraphicalSymbol* StartBox = nullptr;
