@@ -253,12 +253,18 @@ TEST_P(WindowKeyClosingTheDiagram, TheDiagramGoesAfterTheKey) {
   PlaceBox(*diagram, 100, 0, 100, 50);
   diagram->Refresh();
   diagram->SetActiveSymbol(box);
+  const int32_t id = diagram->GetId();
   bool closed = false;
+  bool keptWhileTheKeyRuns = false;
   host.actions[GetParam().report] = [&](int32_t&) {
-    if (!closed) closed = session.RemoveDiagram(diagram) == 1;
+    if (closed) return;
+    closed = session.RemoveDiagram(diagram) == 1;
+    keptWhileTheKeyRuns = session.FindObject(id) == diagram;
   };
   Press(GetParam().key);
   EXPECT_TRUE(closed);
+  EXPECT_TRUE(keptWhileTheKeyRuns);
+  EXPECT_EQ(session.FindObject(id), nullptr) << "gone once the key is done";
   EXPECT_TRUE(session.Diagrams().empty());
   EXPECT_EQ(session.GetActiveDiagram(), nullptr);
   host.actions.clear();
