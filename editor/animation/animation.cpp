@@ -86,7 +86,7 @@ void GEAnimator::DrawPass(uint32_t now) {
     TImitInfo& entry = entries_[i];
     const int64_t elapsed = Elapsed(entry, now);
     if (entry.symbolId == 0 || elapsed < entry.start) continue;
-    auto* symbol = dynamic_cast<GEGraphicalSymbol*>(session_.FindObject(entry.symbolId));
+    GEGraphicalSymbol* symbol = ShownSymbol(entry);
     if (!symbol) continue;
     const int64_t span = int64_t(entry.end) - entry.start;
     if (entry.onLine) {
@@ -115,6 +115,13 @@ void GEAnimator::TimerPass(uint32_t now) {
   }
 }
 
+// A symbol of a diagram out of the window runs its time without a marker.
+GEGraphicalSymbol* GEAnimator::ShownSymbol(const TImitInfo& entry) const {
+  auto* symbol = dynamic_cast<GEGraphicalSymbol*>(session_.FindObject(entry.symbolId));
+  GEDiagram* diagram = symbol ? symbol->FindDiagram() : nullptr;
+  return diagram && session_.IsShown(*diagram) ? symbol : nullptr;
+}
+
 void GEAnimator::Remove(size_t index) {
   entries_.erase(entries_.begin() + std::ptrdiff_t(index));
   if (entries_.empty()) timer_->stop();
@@ -133,7 +140,7 @@ GERect GEAnimator::MarkerRect(const TImitInfo& entry) {
 std::vector<GERect> GEAnimator::Markers() const {
   std::vector<GERect> markers;
   for (const TImitInfo& entry : entries_) {
-    if (entry.shown) markers.push_back(MarkerRect(entry));
+    if (entry.shown && ShownSymbol(entry)) markers.push_back(MarkerRect(entry));
   }
   return markers;
 }

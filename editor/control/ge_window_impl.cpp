@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "control/control_form.h"
-#include "control/member_barrier.h"
+#include "control/entries/member_barrier.h"
 #include "control/module_usage.h"
 #include "plano/diagram.h"
 #include "plano/session.h"

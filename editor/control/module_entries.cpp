@@ -1,7 +1,7 @@
 // The entries of the module plano.so, by which the registration tool and CoCreateInstance reach
 // the control. Loading the module does nothing by itself.
+#include "control/entries/member_barrier.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
 #include "control/module_usage.h"
 #include "control/registration.h"
 #include "platform/loader.h"

@@ -109,7 +109,7 @@ class DiagramStreamReader {
       const int32_t father = box->FatherSaveIndex;
       // A father is a box read before this one: owner chains end.
       if (father < 0 || father > i) return false;
-      if (father != 0) box->SetOwner(d_.boxes_[father - 1].get());
+      if (father != 0) box->SetFather(d_.boxes_[father - 1].get());
       Enter(*box);
       for (int32_t k = 0; k < box->GetPinCount(); ++k) Enter(*box->GetPin(k));
     }

@@ -45,6 +45,10 @@ class ReadBackPass {
       line.Points().ClearPoints(n);
       line.SetPoints(n, xy.data());
       Repaint(line);
+    } else {
+      // Clipped again from the route's own ends, as a route read anew would be.
+      line.Points().SetPoint(0, line.StartPoint.x, line.StartPoint.y);
+      line.Points().SetPoint(n - 1, line.EndPoint.x, line.EndPoint.y);
     }
     line.Flags = 0;
     for (int32_t k = 0; k < line.GetCompartmentCount(); ++k) ReadPathLabel(*line.GetCompartment(k), *path);

@@ -31,7 +31,10 @@ void GEDiagram::SetActiveSymbol(GEGraphicalSymbol* symbol) {
   } else if (GetSelectionSize() > 0) {
     InvalidateSelection();
     ClearSelection();
+    if (!symbol && Host().OverviewOpen()) Host().RepaintOverview();
   }
+  // Nothing was active and nothing becomes active: the host is told of no change.
+  if (!active_ && !symbol) return;
   active_ = symbol;
   if (symbol) {
     symbol->Active = 1;

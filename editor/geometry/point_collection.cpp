@@ -79,7 +79,7 @@ bool PointCollection::DiffersFrom(const GPoint* array, int32_t n, GPoint expecte
   if (n != Count()) return true;
   if (n == 0) return false;
   if (!(array[0] == expectedFirst) || !(array[n - 1] == expectedLast)) return true;
-  return !std::equal(points_.begin(), points_.end(), array);
+  return n > 2 && !std::equal(points_.begin() + 1, points_.end() - 1, array + 1);
 }
 
 void PointCollection::Reverse() { std::reverse(points_.begin(), points_.end()); }

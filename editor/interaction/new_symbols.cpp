@@ -1,5 +1,6 @@
 // New boxes, pins and lines: the window reports the user's click or drawn line, and the host
 // creates the symbol from inside that report.
+#include "interaction/user_line.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
@@ -74,13 +75,20 @@ int32_t GESession::CreateUserPin(int32_t templateId) {
 }
 
 int32_t GESession::CreateUserLine(int32_t templateId) {
-  if (!active_ || !window_) return 0;
+  if (!window_) return 0;
   auto* templ = dynamic_cast<GEGraphicalObject*>(FindObject(templateId));
-  // Ends the host deleted meanwhile (or numbers of something else) leave the end free.
-  auto* start = dynamic_cast<GEGraphicalSymbol*>(FindObject(HitSymbol));
-  auto* end = dynamic_cast<GEGraphicalSymbol*>(FindObject(NewLineEnd));
-  if (start && start->FindDiagram() != active_) start = nullptr;
-  if (end && end->FindDiagram() != active_) end = nullptr;
-  GELine* line = active_->CreateLineWithPoints(templ, start, end, window_->Points(), NewLineType);
+  GELine* line = ::CreateUserLine(*this, templ, HitSymbol, NewLineEnd, NewLineType);
   return line ? line->GetId() : 0;
+}
+
+GELine* CreateUserLine(GESession& session, GEGraphicalObject* templ, int32_t startId, int32_t endId, int32_t type) {
+  GEDiagram* diagram = session.GetActiveDiagram();
+  if (!diagram) return nullptr;
+  auto symbolIn = [&](int32_t id) {
+    auto* symbol = dynamic_cast<GEGraphicalSymbol*>(session.FindObject(id));
+    return symbol && symbol->FindDiagram() == diagram ? symbol : nullptr;
+  };
+  const PointCollection none;
+  const PointCollection& points = session.EditorWindow() ? session.EditorWindow()->Points() : none;
+  return diagram->CreateLineWithPoints(templ, symbolIn(startId), symbolIn(endId), points, type);
 }

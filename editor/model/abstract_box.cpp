@@ -29,7 +29,12 @@ void GEAbstractBox::SetPosition(int32_t x, int32_t y) {
 void GEAbstractBox::SetFather(GEObject* father) {
   SetOwner(father);
   SetFlag(kChangedFather);
-  if (father && father->IsBox()) static_cast<GEBox*>(father)->contained_.push_back(static_cast<GEBox*>(this));
+  if (!father || !father->IsBox()) return;
+  // Readers enter a box as they meet its father, and the after-load link passes over it again.
+  auto& siblings = static_cast<GEBox*>(father)->contained_;
+  if (std::find(siblings.begin(), siblings.end(), this) == siblings.end()) {
+    siblings.push_back(static_cast<GEBox*>(this));
+  }
 }
 
 void GEAbstractBox::LeaveFather() {

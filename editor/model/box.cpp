@@ -17,6 +17,31 @@ GEBox::~GEBox() {
   for (GEBox* child : contained_) child->SetOwner(nullptr);
 }
 
+namespace {
+
+// Outside compartments stand where the layout library put them; inside ones lie relative to
+// their symbol.
+void MoveOutsideLabels(GEGraphicalSymbol& symbol, int32_t dx, int32_t dy) {
+  for (int32_t i = 0; i < symbol.GetCompartmentCount(); ++i) {
+    GECompartment& c = *symbol.GetCompartment(i);
+    if (c.GetAdjustment() <= 0) continue;
+    c.X += dx;
+    c.Y += dy;
+  }
+}
+
+}  // namespace
+
+void GEBox::MoveBy(int32_t dx, int32_t dy) {
+  GEAbstractBox::MoveBy(dx, dy);
+  MoveOutsideLabels(*this, dx, dy);
+  for (auto& pin : pins_) {
+    pin->X += dx;
+    pin->Y += dy;
+    MoveOutsideLabels(*pin, dx, dy);
+  }
+}
+
 GEPin* GEBox::NewPin() {
   pins_.push_back(std::make_unique<GEPin>());
   pins_.back()->SetOwner(this);

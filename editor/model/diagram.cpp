@@ -36,6 +36,11 @@ void GEDiagram::DestroySymbols() {
   boxes_.clear();
 }
 
+void GEDiagram::CopyStyleTo(GEGraphicalObject& target, bool withCompartments) {
+  GEGraphicalObject::CopyStyleTo(target, withCompartments);
+  static_cast<GEDiagram&>(target).Bkg = Bkg;
+}
+
 GEDiagramHost& GEDiagram::Host() const { return session_.Host(); }
 
 bool GEDiagram::IsShown() const { return Host().IsShown(*this); }

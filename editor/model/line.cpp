@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "darvik/diagram.h"
 #include "darvik/objects.h"
 #include "model/store_differing.h"
 #include "model/symbol_drawing.h"
@@ -11,6 +12,13 @@
 #include "plano/mem_stream.h"
 #include "plano/session.h"
 
+namespace {
+
+// The curve of a spline is evaluated in this many steps between its first and last points.
+constexpr int kSplineSteps = 10;
+
+}  // namespace
+
 GELine::GELine()
     : GEGraphicalSymbol(kClassLine),
       startShape_(std::make_unique<GEShape>(this, 1)),
@@ -20,6 +28,29 @@ GELine::GELine()
 GELine::~GELine() = default;
 
 GPath* GELine::GetPath() const { return static_cast<GPath*>(LayoutObject); }
+
+PointCollection GELine::OutlinePoints() const {
+  const std::vector<GPoint> curve = SplinePoints();
+  if (curve.empty()) return points_;
+  PointCollection outline;
+  for (const GPoint& p : curve) outline.AddPoint(p.x, p.y);
+  return outline;
+}
+
+std::vector<GPoint> GELine::SplinePoints() const {
+  GPath* path = GetPath();
+  if (!IsSpline() || !path || points_.Count() < 2) return {};
+  GPoint first = points_.At(0);
+  GPoint last = points_.At(points_.Count() - 1);
+  float* xs = nullptr;
+  float* ys = nullptr;
+  const int count = path->GetSplinePoint(&last, &first, &xs, &ys, kSplineSteps);
+  std::vector<GPoint> samples;
+  for (int i = 0; i < count; ++i) samples.push_back({int32_t(xs[i]), int32_t(ys[i])});
+  FreeMemory(xs);
+  FreeMemory(ys);
+  return samples;
+}
 
 void GELine::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
   GEGraphicalSymbol::SaveToStream(stream, counter);
@@ -74,8 +105,7 @@ void GELine::MoveBy(int32_t dx, int32_t dy) {
 }
 
 void GELine::AddToBounds(GERect& rect) {
-  // A spline's bounds run over its points until its curve can be evaluated here.
-  points_.AddToBounds(rect);
+  OutlinePoints().AddToBounds(rect);
   for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
     if (GetCompartment(i)->Width != 0) GetCompartment(i)->AddToBounds(rect);
   }
@@ -121,9 +151,15 @@ void GELine::Invalidate(RepaintSink& window) {
   GERect area;
   if (LineEndArea(*this, true, area)) window.RepaintRect(area, 0, true);
   const int32_t pen = GetShape().GetLineWidth();
-  for (int32_t i = 1; i < points_.Count(); ++i) {
-    const GPoint a = points_.At(i - 1), b = points_.At(i);
-    window.RepaintSegment(a.x, a.y, b.x, b.y, pen);
+  if (IsSpline() && GetPath()) {
+    GERect bounds{points_.At(0).x, points_.At(0).y, points_.At(0).x, points_.At(0).y};
+    OutlinePoints().AddToBounds(bounds);
+    window.RepaintRect(bounds, pen, true);
+  } else {
+    for (int32_t i = 1; i < points_.Count(); ++i) {
+      const GPoint a = points_.At(i - 1), b = points_.At(i);
+      window.RepaintSegment(a.x, a.y, b.x, b.y, pen);
+    }
   }
   if (LineEndArea(*this, false, area)) window.RepaintRect(area, 0, true);
   InvalidateLabels(window);

@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t kMargin = 10;
 constexpr int32_t kBendRadius = 6;
 constexpr int32_t kBendCut = 2;
-constexpr int32_t kSplineSteps = 10;
 constexpr int32_t kMostWalkRounds = 64;
 constexpr int32_t kHighlightOuter = 4;
 constexpr int32_t kHighlightInner = 2;
@@ -81,17 +80,8 @@ std::vector<Point> PointsOf(const GELine& line) {
 
 // The samples of a spline line with a layout path; empty for any other line.
 std::vector<Point> SplineSamples(const GELine& line) {
-  GPath* path = line.GetPath();
-  if (!line.IsSpline() || !path || line.Points().Count() < 2) return {};
-  GPoint first = line.Points().At(0);
-  GPoint last = line.Points().At(line.Points().Count() - 1);
-  float* xs = nullptr;
-  float* ys = nullptr;
-  const int count = path->GetSplinePoint(&last, &first, &xs, &ys, kSplineSteps);
   std::vector<Point> samples;
-  for (int i = 0; i < count; ++i) samples.push_back({int32_t(xs[i]), int32_t(ys[i])});
-  FreeMemory(xs);
-  FreeMemory(ys);
+  for (const GPoint& p : line.SplinePoints()) samples.push_back({p.x, p.y});
   return samples;
 }
 

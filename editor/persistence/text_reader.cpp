@@ -1,6 +1,7 @@
 // Reads records one unit at a time. Objects made by headers wait in a pool until a list attaches
 // them; what no list attached is dropped at the end, with every reference to it, so that no
-// object is left half linked.
+// object is left half linked. Fonts join the diagram at the end, when it is known which record
+// became the default font.
 #include "persistence/text_reader.h"
 
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "persistence/keywords.h"
 #include "persistence/text_scanner.h"
@@ -130,6 +132,8 @@ class TextReader {
       platform::showMessage(u"Error", u"Unexpected end after double quote", platform::MessageIcon::Warning);
       Log("Unexpected end after double quote");
     }
+    if (!stopped_) ResolvePendingEnds();
+    AttachFonts();
     DropUnattached();
     return stopped_ ? TextLoadResult::Stopped : TextLoadResult::Read;
   }
@@ -227,6 +231,11 @@ class TextReader {
   void ListItem(const TextUnit& unit) {
     int32_t kind = 0;
     GEObject* object = Lookup(unit.first.text, &kind);
+    // The default font is the diagram's own; listing it as well adds nothing.
+    if (object == &diagram_.DefaultFont() && listClass_ == kClassFont) {
+      if (unit.delimiter == u'}') CloseOpen();
+      return;
+    }
     const auto owned = object ? pool_.find(object) : pool_.end();
     // An object already in a list cannot go into a second one.
     if (!object || kind != listClass_ || owned == pool_.end()) {
@@ -250,7 +259,7 @@ class TextReader {
       case kLines: diagram_.AddLine(As<GELine>(std::move(item))); break;
       case kForks: diagram_.AddFork(As<GEFork>(std::move(item))); break;
       case kFreeComments: diagram_.AddFreeComment(As<GEFreeComment>(std::move(item))); break;
-      case kFonts: diagram_.AddLoadedFont(As<GEFont>(std::move(item))); break;
+      case kFonts: listedFonts_.push_back(As<GEFont>(std::move(item))); break;
       case kCompartments:
         static_cast<GEGraphicalSymbol*>(current_)->AdoptCompartment(As<GECompartment>(std::move(item)));
         break;
@@ -420,7 +429,11 @@ class TextReader {
         return false;
       }
     }
-    current_->SetOwner(father);
+    // Entered in the father's contents at once: whoever destroys the diagram next finds the two
+    // linked both ways, read to the end or not.
+    auto& box = *static_cast<GEBox*>(current_);
+    box.LeaveFather();
+    box.SetFather(father);
     return true;
   }
 
@@ -435,15 +448,20 @@ class TextReader {
     if (currentClass_ == kDiagram) {
       TakeAsDefaultFont(*static_cast<GEFont*>(font), value);
     } else {
-      static_cast<GECompartment*>(current_)->SetLoadedFont(static_cast<GEFont*>(font));
+      auto& compartment = *static_cast<GECompartment*>(current_);
+      compartment.SetLoadedFont(font == &diagram_.DefaultFont() ? nullptr : static_cast<GEFont*>(font));
+      fontUsers_.push_back(&compartment);
     }
     return true;
   }
 
-  // The default font takes over the record's identifier, so that the text reads back as written;
-  // the record's font object stays for the compartments that name it.
+  // The default font takes over the record's values and identifier, so that the text reads back
+  // as written. The record itself goes at the end: a compartment that named it follows the
+  // default font, as one without a font of its own does.
   void TakeAsDefaultFont(GEFont& font, const WideString& idText) {
     GEFont& defaultFont = diagram_.DefaultFont();
+    if (&font == &defaultFont) return;
+    defaultRecords_.insert(&font);
     diagram_.SetDefaultFont(font);
     const int32_t id = font.GetId();
     ObjectTable& objects = diagram_.Session().Objects();
@@ -458,6 +476,15 @@ class TextReader {
     auto& line = *static_cast<GELine*>(current_);
     int32_t kind = 0;
     GEObject* end = Lookup(value, &kind);
+    if (!end) {
+      // A line may end on a line whose record comes later (two lines ending on each other).
+      pendingEnds_.push_back({&line, token, value});
+      return true;
+    }
+    return SetLineEnd(line, token, end, kind);
+  }
+
+  bool SetLineEnd(GELine& line, int token, GEObject* end, int32_t kind) {
     refusal_ = u"Invalid attribute value.";
     if (token == kStartPin || token == kEndPin) {
       if (!end || kind != kPin) return false;
@@ -508,15 +535,41 @@ class TextReader {
 
   // --- the end ----------------------------------------------------------------------------
 
-  // Fonts no list took still serve their compartments; every other unattached object goes,
-  // and what pointed at it forgets it.
+  // A reference that names no record of the whole text is refused as it would have been at once.
+  void ResolvePendingEnds() {
+    for (const PendingEnd& pending : pendingEnds_) {
+      int32_t kind = 0;
+      GEObject* end = Lookup(pending.idText, &kind);
+      if (end && SetLineEnd(*pending.line, pending.token, end, kind)) continue;
+      TextUnit unit;
+      unit.wordCount = 2;
+      unit.first = {WideString(platform::fromUtf8(WrittenKeyword(pending.token))), pending.token};
+      unit.second = {pending.idText, 0};
+      Refuse(u"Invalid attribute value.", unit);
+      return;
+    }
+  }
+
+  // Listed fonts in list order, then those no list took, which still serve their compartments.
+  // The records taken as the default font go.
+  void AttachFonts() {
+    for (GECompartment* compartment : fontUsers_) {
+      if (defaultRecords_.count(compartment->GetFont())) compartment->SetLoadedFont(nullptr);
+    }
+    for (auto& [object, owned] : pool_) {
+      if (object->GetClassCode() == kClassFont) listedFonts_.push_back(As<GEFont>(std::move(owned)));
+    }
+    std::erase_if(pool_, [](const auto& entry) { return !entry.second; });
+    for (auto& font : listedFonts_) {
+      if (!defaultRecords_.count(font.get())) diagram_.AddLoadedFont(std::move(font));
+    }
+    listedFonts_.clear();
+  }
+
+  // Every object no list took goes, and what pointed at it forgets it.
   void DropUnattached() {
     std::unordered_set<const GEObject*> gone;
     for (auto& [object, owned] : pool_) {
-      if (object->GetClassCode() == kClassFont) {
-        diagram_.AddLoadedFont(As<GEFont>(std::move(owned)));
-        continue;
-      }
       gone.insert(object);
       if (object->IsBox()) {
         const auto& box = *static_cast<const GEBox*>(object);
@@ -532,11 +585,15 @@ class TextReader {
       }
     }
     for (const auto& box : diagram_.Boxes()) {
-      if (gone.count(box->GetOwner())) box->SetOwner(&diagram_);
+      if (!gone.count(box->GetOwner())) continue;
+      box->LeaveFather();
+      box->SetOwner(&diagram_);
     }
     // A box that goes must not reach back into a father that went before it.
     for (auto& [object, owned] : pool_) {
-      if (owned && gone.count(object->GetOwner())) object->SetOwner(nullptr);
+      if (!gone.count(object->GetOwner())) continue;
+      if (object->IsBox()) static_cast<GEBox*>(object)->LeaveFather();
+      object->SetOwner(nullptr);
     }
     pool_.clear();
   }
@@ -544,6 +601,15 @@ class TextReader {
   GEDiagram& diagram_;
   MyHashTable table_{u"LoadDiagram ObjTable", 16300, 3, 1000000};
   std::unordered_map<GEObject*, std::unique_ptr<GEObject>> pool_;
+  std::vector<std::unique_ptr<GEFont>> listedFonts_;
+  std::unordered_set<const GEObject*> defaultRecords_;
+  std::vector<GECompartment*> fontUsers_;
+  struct PendingEnd {
+    GELine* line;
+    int token;
+    WideString idText;
+  };
+  std::vector<PendingEnd> pendingEnds_;
   GEObject* current_ = nullptr;
   int currentClass_ = 0;
   GEShape* group_ = nullptr;

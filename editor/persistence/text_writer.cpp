@@ -172,8 +172,10 @@ class TextWriter {
     if (GEObject* owner = object.GetOwner(); owner && owner->GetId() != 0) Int(kBelongsTo, owner->GetId());
     IntIfSet(kWidth, object.Width);
     IntIfSet(kHeight, object.Height);
-    IntIfSet(kDefaultWidth, object.DW);
-    IntIfSet(kDefaultHeight, object.DH);
+    // A reader takes the width as the default width when none is given: a default of 0 beside
+    // a width is written, or it would come back as the width.
+    if (object.DW != 0 || object.Width != 0) Int(kDefaultWidth, object.DW);
+    if (object.DH != 0 || object.Height != 0) Int(kDefaultHeight, object.DH);
     Int(kX, object.X);
     Int(kY, object.Y);
     ShapeGroup(kShape, object.GetShape());
@@ -256,6 +258,11 @@ class TextWriter {
 
   void Line(GELine& line) {
     if (!StartSymbol(line)) return;
+    // A line ending on a line comes after it, so the reader meets no reference to a later
+    // record; only two lines ending on each other leave one.
+    for (GEGraphicalSymbol* end : {line.StartBox, line.EndBox}) {
+      if (end && end->IsLine()) Line(*static_cast<GELine*>(end));
+    }
     Header(line, kLine);
     SymbolAttributes(line);
     if (line.StartBox) Int(kStartBox, IdOf(*line.StartBox));

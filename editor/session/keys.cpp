@@ -27,6 +27,7 @@ constexpr int32_t kCtrl = 4;
 
 void GESession::KeyDown(int32_t key, int32_t modifiers) {
   if (!active_) return;
+  const RemovalsHeld held(*this);
   record_.MouseX = key;
   record_.MouseY = modifiers;
   if ((modifiers & kShiftOrAlt) == 0 && KeyCommand(key, modifiers)) return;

@@ -58,7 +58,14 @@ int32_t GESession::RemoveDiagram(GEDiagram* diagram) {
   std::unique_ptr<GEDiagram> removed = std::move(*found);
   diagrams_.erase(found);
   diagrams_.shrink_to_fit();
+  if (removalsHeld_ > 0) removedWhileHeld_.push_back(std::move(removed));
   return 1;
+}
+
+GESession::RemovalsHeld::~RemovalsHeld() {
+  if (--session_.removalsHeld_ > 0) return;
+  // Taken out first: a diagram's destruction may call back into the session.
+  std::vector<std::unique_ptr<GEDiagram>> removed = std::move(session_.removedWhileHeld_);
 }
 
 GEDiagram* GESession::FindDiagram(int32_t id) const {

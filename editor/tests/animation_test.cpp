@@ -46,6 +46,25 @@ TEST_F(AnimationTest, IntervalZeroCancelsEverythingSilently) {
   EXPECT_FALSE(host.Received(cbt_IntervalElapsed));
 }
 
+// The window shows another diagram: the marker would land on its symbols.
+TEST_F(AnimationTest, ASymbolOfADiagramOutOfTheWindowRunsItsTimeWithoutAMarker) {
+  GEDiagram* hidden = session.CreateDiagram(nullptr);
+  GEBox* box = PlaceBox(*hidden, 50, 100, 60, 40);
+  hidden->Refresh();
+  Forget();
+  session.StartAnimation(box->GetId(), 0, 400);
+  TickAt(1200);
+  EXPECT_TRUE(animator.Markers().empty());
+  EXPECT_EQ(animator.Entries().size(), 1u);
+  session.SetActiveDiagram(hidden);
+  TickAt(1200);
+  EXPECT_EQ(animator.Markers(), (std::vector<GERect>{{50, 118, 110, 122}})) << "shown once its diagram is";
+  session.SetActiveDiagram(diagram);
+  EXPECT_TRUE(animator.Markers().empty()) << "not painted over the diagram shown now";
+  TickAt(1400);
+  EXPECT_TRUE(animator.Entries().empty());
+}
+
 TEST_F(AnimationTest, ABarDrawsNothingBeforeItsStartTimeThenTravelsDownTheBox) {
   GEBox* box = Box(50, 100, 60, 40);
   Settle();

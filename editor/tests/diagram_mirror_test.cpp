@@ -72,6 +72,29 @@ TEST_F(MirrorTest, TwoUnplacedBoxesAmongFourPlacedOnesArePlacedNearTheirNeighbou
   EXPECT_LT(std::abs(a->Y - placed[0]->Y), 100);
 }
 
+// Between the move and the next refresh the box is painted and hit where it now is: its pins
+// and outside labels must be there with it, and the refresh must leave them there.
+TEST_F(MirrorTest, AMovedBoxTakesItsPinsAndOutsideLabelsAlong) {
+  GEBox* box = PlacedBox(100, 100, 150, 60);
+  GEPin* pin = box->AddPin(nullptr);
+  pin->SetProportional(1, 0.5f);
+  GECompartment* label = box->CreateCompartment(nullptr);
+  label->SetText(u"label");
+  label->SetAdjustment(1);
+  GECompartment* inside = box->CreateCompartment(nullptr);
+  inside->SetText(u"inside");
+  diagram.Refresh();
+  const GPoint pinAt{pin->X, pin->Y}, labelAt{label->X, label->Y}, insideAt{inside->X, inside->Y};
+  box->MoveBy(40, 30);
+  EXPECT_EQ((GPoint{pin->X, pin->Y}), (GPoint{pinAt.x + 40, pinAt.y + 30}));
+  EXPECT_EQ((GPoint{label->X, label->Y}), (GPoint{labelAt.x + 40, labelAt.y + 30}));
+  EXPECT_EQ((GPoint{inside->X, inside->Y}), insideAt) << "inside compartments lie relative to the box";
+  diagram.Refresh();
+  EXPECT_EQ((GPoint{box->X, box->Y}), (GPoint{140, 130}));
+  EXPECT_EQ((GPoint{pin->X, pin->Y}), (GPoint{pinAt.x + 40, pinAt.y + 30}));
+  EXPECT_EQ((GPoint{label->X, label->Y}), (GPoint{labelAt.x + 40, labelAt.y + 30}));
+}
+
 TEST_F(MirrorTest, ATwoPointRectilinearLineIsRoutedOnlyWhenItsEndsLieFarApartBothWays) {
   GEBox* a = PlacedBox(0, 0, 100, 40);
   GEBox* b = PlacedBox(150, 150, 100, 40);

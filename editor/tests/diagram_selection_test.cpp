@@ -44,6 +44,18 @@ TEST_F(SelectionTest, MakingASymbolActiveEmptiesTheSelectionAndRaisesIt) {
   EXPECT_EQ(diagram.GetBox(1), a);
 }
 
+TEST_F(SelectionTest, NoActiveSymbolMadeInactiveReportsNothingButEmptiesTheSelection) {
+  GEBox* a = PlacedBox(0, 0);
+  host.calls.clear();
+  diagram.SetActiveSymbol(nullptr);
+  EXPECT_TRUE(host.calls.empty());
+  diagram.Select(a);
+  host.calls.clear();
+  diagram.SetActiveSymbol(nullptr);
+  EXPECT_EQ(host.calls, (std::vector<Callback>{{cbt_UnselectSymbol, 0, 0, 0}}));
+  EXPECT_EQ(diagram.GetSelectionSize(), 0);
+}
+
 TEST_F(SelectionTest, ALassoTogglesAndASingleCatchBecomesActive) {
   GEBox* a = PlacedBox(0, 0, 100, 30);
   GEBox* b = PlacedBox(200, 0, 100, 30);

@@ -23,12 +23,7 @@ struct InteractionFixture : WindowFixture {
   }
   ~InteractionFixture() override { SetBeepHook(nullptr); }
 
-  // A box laid out where it is placed.
-  GEBox* Box(int32_t x, int32_t y, int32_t w, int32_t h) {
-    GEBox* placed = PlaceBox(*diagram, x, y, w, h);
-    placed->SetFlag(kChangedPosition);
-    return placed;
-  }
+  GEBox* Box(int32_t x, int32_t y, int32_t w, int32_t h) { return PlaceBox(*diagram, x, y, w, h); }
   GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to, std::vector<int32_t> xy, int32_t type = kLineRectilinear) {
     GELine* line = diagram->CreateLineBetween(nullptr, from, to, type);
     line->SetPoints(int32_t(xy.size() / 2), xy.data());

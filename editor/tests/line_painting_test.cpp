@@ -193,6 +193,36 @@ TEST_F(LinePaintingTest, ASplineIsDrawnThroughTheLayoutLibrarysSamples) {
   line.LayoutObject = nullptr;
 }
 
+// The curve swings out beyond its points; what covers it must cover the swing too.
+TEST_F(LinePaintingTest, ASplinesBoundsAndRepaintRunOverItsCurve) {
+  GDiagram& layout = *diagram.LayoutDiagram();
+  GPath* path = layout.addPath_D(layout.AddNodeXY_D(0, 0, 10, 10), layout.AddNodeXY_D(300, 150, 310, 160));
+  layout.SetPathType(path, pathtype::spline);
+  const std::vector<GPoint> route{{10, 10}, {40, 150}, {300, 150}};
+  path->SetPoint(route.data(), 3);
+  line.LayoutObject = path;
+  line.SetLineType(kLineSpline);
+  Points({10, 10, 40, 150, 300, 150});
+  PointCollection curve;
+  for (const GPoint& p : line.SplinePoints()) curve.AddPoint(p.x, p.y);
+  GERect expected{10, 10, 10, 10};
+  curve.AddToBounds(expected);
+  GERect ofPoints{10, 10, 10, 10};
+  line.Points().AddToBounds(ofPoints);
+  ASSERT_NE(expected, ofPoints) << "a route whose curve leaves its points' rectangle";
+  GERect bounds{10, 10, 10, 10};
+  line.AddToBounds(bounds);
+  EXPECT_EQ(bounds, expected);
+  plano_test::RecordingSink window;
+  line.Invalidate(window);
+  const std::string curveRect = "rect " + std::to_string(expected.left) + "," + std::to_string(expected.top) + "," +
+                                std::to_string(expected.right) + "," + std::to_string(expected.bottom) + " ";
+  EXPECT_NE(std::find_if(window.requests.begin(), window.requests.end(),
+                         [&](const std::string& r) { return r.rfind(curveRect, 0) == 0; }),
+            window.requests.end());
+  line.LayoutObject = nullptr;
+}
+
 TEST_F(LinePaintingTest, TheHighlightIsARoleBandWithAGreyCore) {
   Points({0, 0, 100, 0});
   line.Selected = 1;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 #include "tests/window_fixture.h"
 
 namespace plano_test {

@@ -124,6 +124,20 @@ TEST(PointCollection, CheckedAndUncheckedAccess) {
   EXPECT_EQ(Points(*points.Clone()), (std::vector<GPoint>{{9, 9}, {8, 8}}));
 }
 
+// A line's ends are clipped to its shapes after every read of its route; the route is compared
+// with the ends as they were before clipping.
+TEST(PointCollection, RouteDiffersOnlyWhereItMoved) {
+  const PointCollection clipped = Of({{12, 10}, {50, 10}, {50, 60}, {50, 88}});
+  const std::vector<GPoint> route{{0, 10}, {50, 10}, {50, 60}, {50, 100}};
+  EXPECT_FALSE(clipped.DiffersFrom(route.data(), 4, {0, 10}, {50, 100}));
+  EXPECT_TRUE(clipped.DiffersFrom(route.data(), 4, {0, 10}, {50, 99}));
+  const std::vector<GPoint> bent{{0, 10}, {51, 10}, {50, 60}, {50, 100}};
+  EXPECT_TRUE(clipped.DiffersFrom(bent.data(), 4, {0, 10}, {50, 100}));
+  const PointCollection straight = Of({{12, 10}, {88, 10}});
+  const std::vector<GPoint> ends{{0, 10}, {100, 10}};
+  EXPECT_FALSE(straight.DiffersFrom(ends.data(), 2, {0, 10}, {100, 10}));
+}
+
 TEST(PointCollection, RoundTripsThroughTheStream) {
   PointCollection points = Of({{1, -2}, {300000, 4}});
   TSingleMemStream stream;

@@ -59,6 +59,8 @@ inline GEBox* PlaceBox(GEDiagram& diagram, int32_t x, int32_t y, int32_t width, 
   box->Y = y;
   box->Width = width;
   box->Height = height;
+  // Placed: a refresh keeps it where it is instead of placing it anew.
+  box->SetFlag(kChangedPosition);
   return box;
 }
 

@@ -155,6 +155,14 @@ TEST_F(SessionTest, RemovingDiagrams) {
   EXPECT_EQ(session.FindDiagram(1), nullptr);
 }
 
+TEST_F(SessionTest, ADiagramMadeFromATemplateTakesItsBackground) {
+  GEDiagram* templ = session.CreateDiagram(nullptr);
+  templ->Bkg = 0x00E0F0FF;
+  GEDiagram* made = session.CreateDiagram(templ);
+  EXPECT_EQ(made->Bkg, 0x00E0F0FF);
+  EXPECT_EQ(session.CreateDiagram(nullptr)->Bkg, kSystemWindowColor);
+}
+
 TEST_F(SessionTest, ShapesByIdentifier) {
   GEDiagram* diagram = session.CreateDiagram(nullptr);
   GEBox* box = PlaceBox(*diagram, 0, 0, 20, 20);

@@ -237,6 +237,47 @@ TEST_F(WindowTest, EscapeGivesUpOneThingAtATime) {
   EXPECT_EQ(host.calls.back(), "8 27 0 27") << "nothing left to give up: the host gets the key";
 }
 
+// The host closes the diagram while it answers a report that a key made the diagram fire; the
+// diagram finishes its work before it goes.
+struct KeyThatClosesTheDiagram {
+  const char* name;
+  Qt::Key key;
+  int32_t report;
+};
+
+class WindowKeyClosingTheDiagram : public WindowFixture, public ::testing::WithParamInterface<KeyThatClosesTheDiagram> {};
+
+TEST_P(WindowKeyClosingTheDiagram, TheDiagramGoesAfterTheKey) {
+  GEDiagram* diagram = ShowDiagram();
+  PlaceBox(*diagram, 600, 100, 100, 50);
+  PlaceBox(*diagram, 100, 0, 100, 50);
+  diagram->Refresh();
+  diagram->SetActiveSymbol(box);
+  const int32_t id = diagram->GetId();
+  bool closed = false;
+  bool keptWhileTheKeyRuns = false;
+  host.actions[GetParam().report] = [&](int32_t&) {
+    if (closed) return;
+    closed = session.RemoveDiagram(diagram) == 1;
+    keptWhileTheKeyRuns = session.FindObject(id) == diagram;
+  };
+  Press(GetParam().key);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(keptWhileTheKeyRuns);
+  EXPECT_EQ(session.FindObject(id), nullptr) << "gone once the key is done";
+  EXPECT_TRUE(session.Diagrams().empty());
+  EXPECT_EQ(session.GetActiveDiagram(), nullptr);
+  host.actions.clear();
+  Press(GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowKeyClosingTheDiagram,
+                         ::testing::Values(KeyThatClosesTheDiagram{"Right", Qt::Key_Right, cbt_SetActiveSymbol},
+                                           KeyThatClosesTheDiagram{"Up", Qt::Key_Up, cbt_SetActiveSymbol},
+                                           KeyThatClosesTheDiagram{"Escape", Qt::Key_Escape, cbt_SetActiveSymbol},
+                                           KeyThatClosesTheDiagram{"Delete", Qt::Key_Delete, cbt_DeleteSymbol}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, NewSymbolOptionsArmTheWindow) {
   ShowDiagram();
   const std::pair<int32_t, uint8_t> cases[] = {{1, ws_WaitRectilinear}, {129, ws_WaitRectilinear}, {0, ws_WaitPolyline},
@@ -291,8 +332,9 @@ TEST_F(WindowTest, PaintsTheDiagramAndThePageBorders) {
     return false;
   };
   EXPECT_TRUE(columnHas(80, 0, 100, [](QColor c) { return c == QColor(0, 0x80, 0); })) << "page border at x = 800";
-  const int left = window->DiagramToClientX(box->X);
-  const int top = window->DiagramToClientY(box->Y);
+  EXPECT_EQ((GERect{box->X, box->Y, box->X + box->Width, box->Y + box->Height}), (GERect{100, 100, 200, 150}));
+  const int left = window->DiagramToClientX(100);
+  const int top = window->DiagramToClientY(100);
   EXPECT_TRUE(columnHas(left, top + 1, top + 4, [&](QColor c) { return c != background; })) << "the box's left side";
 }
 

@@ -3,6 +3,7 @@
 
 #include "darvik/diagram.h"
 #include "routing/route_search.h"
+#include "routing/route_structure.h"
 #include "routing/routing_rollback.h"
 
 void GDiagram::FinishOnePath(GPath* path, traserect* structure, int32_t pathIndex) {
@@ -34,15 +35,30 @@ void GDiagram::FinishOnePath(GPath* path, traserect* structure, int32_t pathInde
   }
 }
 
+namespace {
+
+// A rectilinear path without a route, or one to fit again, may be routed: only then is the
+// routing structure over the whole diagram needed.
+bool MayBeRouted(const GPath& path) {
+  return path.shape == pathtype::rectilinear && (path.points.size() < 2 || path.invalid);
+}
+
+}  // namespace
+
 void GDiagram::FinishPath_i() {
   const bool manual = IsManual();
   const RoutingRollback rollback(*this);
   traserect* structure = nullptr;
   try {
-    if (!manual) structure = InitRouteStruct();
+    if (!manual) InitRouteStructSpec_s();
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(static_cast<GBaseNode*>(nodes->Get(i)));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(static_cast<GBaseNode*>(supports->Get(i)));
-    for (int32_t i = 0; i < pathList->Count(); ++i) FinishOnePath(static_cast<GPath*>(pathList->Get(i)), structure, i);
+    for (int32_t i = 0; i < pathList->Count(); ++i) {
+      auto* path = static_cast<GPath*>(pathList->Get(i));
+      // Rerouting moves no node, so the structure built now is the one it would have met first.
+      if (!manual && !structure && MayBeRouted(*path)) structure = BuildRouteStruct(*this);
+      FinishOnePath(path, structure, i);
+    }
     if (manual) {
       for (int32_t i = 0; i < supports->Count(); ++i) AdjustSupport(i);
     } else {

@@ -8,6 +8,7 @@
 #include "darvik/error.h"
 #include "model/rects.h"
 #include "routing/route_search.h"
+#include "routing/route_structure.h"
 
 namespace {
 
@@ -68,7 +69,13 @@ void GDiagram::InitRouteStructSpec_s() {
 
 traserect* GDiagram::InitRouteStruct() {
   InitRouteStructSpec_s();
-  const GRectangle box = widened(BoundingRect(false), 2 * delta);
+  return BuildRouteStruct(*this);
+}
+
+traserect* BuildRouteStruct(GDiagram& diagram) {
+  TmyCollection* const nodes = diagram.nodes;
+  TmyCollection* const supports = diagram.supports;
+  const GRectangle box = widened(diagram.BoundingRect(false), 2 * diagram.delta);
   const int32_t objectCount = nodes->Count() + supports->Count();
   auto* structure = new traserect(box.Left(), box.Top(), box.Right(), box.Bottom(), objectCount * 6 + 5);
   try {

@@ -11,6 +11,7 @@
 #include "plano/export.h"
 #include "plano/services.h"
 
+class GEGraphicalSymbol;
 class GESession;
 class QPainter;
 class QTimer;
@@ -62,6 +63,7 @@ class PLANO_API GEAnimator {
   void DrawPass(uint32_t now);
   void TimerPass(uint32_t now);
   void Remove(size_t index);
+  GEGraphicalSymbol* ShownSymbol(const TImitInfo& entry) const;
   void Invalidate(const TImitInfo& entry);
   static GERect MarkerRect(const TImitInfo& entry);
   static int64_t Elapsed(const TImitInfo& entry, uint32_t now) { return int64_t(uint32_t(now - entry.startTick)); }

@@ -55,6 +55,8 @@ class PLANO_API GEBox : public GEAbstractBox {
   void CopyStyleTo(GEGraphicalObject& target, bool withCompartments) override;
   void AddToBounds(GERect& rect) override;
   void Invalidate(RepaintSink& window) override;
+  // Pins and outside labels go along unmarked; the layout library moves them with the box.
+  void MoveBy(int32_t dx, int32_t dy) override;
 
   GEPin* AddPin(GEGraphicalObject* templ);
   // Appends a pin made elsewhere (a loaded one); the box becomes its owner.

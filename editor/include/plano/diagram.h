@@ -30,6 +30,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   ~GEDiagram() override;
 
   bool IsDiagram() const override { return true; }
+  // A diagram made from a template takes its background colour too.
+  void CopyStyleTo(GEGraphicalObject& target, bool withCompartments) override;
 
   GESession& Session() const { return session_; }
   GEDiagramHost& Host() const;

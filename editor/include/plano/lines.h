@@ -65,6 +65,11 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // Moves the ends that lie on boxes or pins onto the outlines of their shapes.
   void ClipEndsToShapes();
   GPath* GetPath() const;
+  // The points of the curve that the layout library evaluates for a spline with a path; empty
+  // for any other line.
+  std::vector<GPoint> SplinePoints() const;
+  // The spline's curve, else the line's own points: what bounds and repaints cover.
+  PointCollection OutlinePoints() const;
 
   GEGraphicalSymbol* StartBox = nullptr;
   GEGraphicalSymbol* EndBox = nullptr;

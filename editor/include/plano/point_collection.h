@@ -40,6 +40,8 @@ class PLANO_API PointCollection {
   std::unique_ptr<PointCollection> Clone() const;
   void CopyTo(PointCollection& target) const { target.points_ = points_; }
   std::vector<GPoint> ToArray() const { return points_; }
+  // Whether a route differs from these points, whose ends may have been moved since (clipped to
+  // shapes): the route's ends are compared with the expected ones, its inner points with these.
   bool DiffersFrom(const GPoint* array, int32_t n, GPoint expectedFirst, GPoint expectedLast) const;
   void Reverse();
   void MoveBy(int32_t dx, int32_t dy);

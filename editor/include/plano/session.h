@@ -220,6 +220,19 @@ class PLANO_API GESession final : public GEDiagramHost {
   bool NewSymbolOption(int32_t code, int32_t value);
   int32_t NextZoom(GEDiagram& diagram, int32_t operation) const;
   void ApplyZoomToWindow(int32_t zoom);
+  // Diagrams the host removes meanwhile stay until the outermost holder ends: the diagram whose
+  // report the host answered is still at work when the handler returns.
+  class RemovalsHeld {
+   public:
+    explicit RemovalsHeld(GESession& session) : session_(session) { ++session_.removalsHeld_; }
+    ~RemovalsHeld();
+    RemovalsHeld(const RemovalsHeld&) = delete;
+    RemovalsHeld& operator=(const RemovalsHeld&) = delete;
+
+   private:
+    GESession& session_;
+  };
+
   bool KeyCommand(int32_t key, int32_t modifiers);
   bool EscapeKey();
   void PageKey(int32_t key, int32_t modifiers);
@@ -252,6 +265,8 @@ class PLANO_API GESession final : public GEDiagramHost {
 
   std::unique_ptr<ObjectTable> objects_;
   std::vector<std::unique_ptr<GEDiagram>> diagrams_;
+  int32_t removalsHeld_ = 0;
+  std::vector<std::unique_ptr<GEDiagram>> removedWhileHeld_;
   GEDiagram* active_ = nullptr;
   GERect extent_;
   PaintSettings settings_;

@@ -1,9 +1,9 @@
 // The members particular to boxes and their pins, to lines and to forks.
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
+#include "control/entries/member_values.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
-#include "control/member_values.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 #include "plano/session.h"
 
 using plano::control::Answer;

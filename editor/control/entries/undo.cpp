@@ -1,8 +1,8 @@
 // The undo members, on the active diagram's undo states.
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 
 using plano::control::Answer;
 using plano::control::Guarded;

@@ -1,10 +1,10 @@
 // The members for symbols the user points to, the mouse point, the active symbol and the
 // selection.
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
+#include "control/entries/member_values.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
-#include "control/member_values.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 
 using plano::control::Answer;
 using plano::control::Guarded;

@@ -1,6 +1,6 @@
 // The members particular to boxes and their pins, to lines and to forks.
 #include "control/lookup.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 #include "plano/boxes.h"
 #include "plano/lines.h"
 

@@ -2,7 +2,7 @@
 // Results of the members in their automation types.
 #include <cstdint>
 
-#include "control/member_barrier.h"
+#include "control/entries/member_barrier.h"
 #include "platform/com/dispatch.h"
 
 inline VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }

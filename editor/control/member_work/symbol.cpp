@@ -1,7 +1,7 @@
 // The members that read or change one symbol: place, size, owner, shapes, external data,
 // picture and template.
 #include "control/lookup.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 #include "plano/boxes.h"
 #include "plano/editor_window.h"
 #include "plano/lines.h"

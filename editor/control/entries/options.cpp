@@ -1,8 +1,8 @@
 // The session's options by code, and the members that hand their work to the session's workers:
 // pictures, printing, the clipboard, the control's dialogs and animation.
+#include "control/entries/member_barrier.h"
+#include "control/entries/member_values.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
-#include "control/member_values.h"
 #include "plano/session.h"
 
 using plano::control::Answer;

@@ -1,6 +1,6 @@
 // The undo members: each works on the active diagram's undo states, and without an active
 // diagram does nothing.
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
 

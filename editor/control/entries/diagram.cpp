@@ -1,8 +1,8 @@
 // The members on one whole diagram: loading and saving, its view and its layout. An identifier
 // other than 0 that names no diagram reaches no diagram, never the active one.
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
 #include "plano/diagram.h"
 #include "plano/host_format.h"
 #include "plano/session.h"

@@ -1,8 +1,8 @@
 // The members on the session and on the life of whole diagrams.
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
 #include "control/ge_window_impl.h"
 #include "control/lookup.h"
-#include "control/member_barrier.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
 

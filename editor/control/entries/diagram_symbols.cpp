@@ -1,9 +1,9 @@
 // The members that make symbols in a diagram, remove them and look them up.
+#include "control/entries/member_barrier.h"
 #include "control/ge_window_impl.h"
 #include "control/lookup.h"
-#include "control/member_barrier.h"
 #include "control/symbol_lookup.h"
-#include "control/user_line.h"
+#include "interaction/user_line.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/lines.h"

@@ -1,8 +1,8 @@
 // The members for symbols the user points to, the mouse point, the active symbol and the
 // selection.
 #include "control/lookup.h"
+#include "control/member_work/window_members.h"
 #include "control/symbol_lookup.h"
-#include "control/window_members.h"
 #include "plano/boxes.h"
 #include "plano/editor_window.h"
 #include "plano/lines.h"

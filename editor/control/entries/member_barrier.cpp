@@ -1,10 +1,10 @@
-#include "control/member_barrier.h"
+#include "control/entries/member_barrier.h"
 
 #include <string>
 
-#include "platform/com/error_info.h"
 #include "plano/control_ids.h"
 #include "plano/warnings.h"
+#include "platform/com/error_info.h"
 
 namespace plano::control {
 

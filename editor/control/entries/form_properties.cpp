@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "control/control_form.h"
+#include "control/entries/member_barrier.h"
+#include "control/entries/member_values.h"
 #include "control/ge_window_impl.h"
-#include "control/member_barrier.h"
-#include "control/member_values.h"
 
 using plano::control::Reported;
 

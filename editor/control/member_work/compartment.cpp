@@ -1,6 +1,6 @@
 // The members on a symbol's compartments and on one compartment.
 #include "control/lookup.h"
-#include "control/window_members.h"
+#include "control/member_work/window_members.h"
 
 int32_t GEWindowMembers::SymbolCreateCompartment(int32_t id, int32_t templateId) {
   auto* symbol = FindAs<GEGraphicalSymbol>(session_, id);

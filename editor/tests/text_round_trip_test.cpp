@@ -1,0 +1,246 @@
+// Diagram texts written by hand are read, written and read again: the two readings must hold
+// the same objects, field by field and link by link.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/testing/recording_ui.h"
+#include "plano/boxes.h"
+#include "plano/diagram.h"
+#include "plano/lines.h"
+#include "plano/session.h"
+#include "plano/text_format.h"
+#include "tests/capture.h"
+#include "tests/fakes.h"
+
+using platform::testing::testUi;
+
+namespace {
+
+WideString W(std::string_view text) { return WideString(text.begin(), text.end()); }
+
+std::string N(const WideString& text) {
+  std::string out;
+  for (const char16_t c : text) out.push_back(char(c));
+  return out;
+}
+
+int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
+
+void DescribeFont(std::ostream& out, const GEFont* font) {
+  if (!font) {
+    out << "font(default)";
+    return;
+  }
+  out << "font(" << font->GetId() << ' ' << N(font->GetFaceName()) << ' ' << N(font->GetShortName()) << ' '
+      << int(font->CharSet) << ' ' << font->Color << ' ' << font->Height << ' ' << int(font->Pitch) << ' '
+      << font->Style << ')';
+}
+
+void DescribeShape(std::ostream& out, const GEShape& shape) {
+  int32_t dash = 0, brk = 0, bkg = 0, line = 0;
+  shape.GetDashBreak(dash, brk);
+  shape.GetColors(bkg, line);
+  out << "shape(" << shape.GetShapeCode() << ' ' << shape.GetShapeStyle() << ' ' << shape.GetLineWidth() << ' '
+      << dash << ' ' << brk << ' ' << bkg << ' ' << line << ' ' << shape.GetAdornment() << ')';
+}
+
+void DescribeGraphical(std::ostream& out, const GEGraphicalObject& o) {
+  out << o.GetId() << " owner " << IdOf(o.GetOwner()) << " '" << N(o.GetName()) << "' '" << N(o.GetShortName())
+      << "' at " << o.X << ',' << o.Y << " size " << o.Width << 'x' << o.Height << " default " << o.DW << 'x' << o.DH
+      << " visible " << int(o.IsVisible) << " ref '" << N(o.RefObjectId) << "' picture '" << N(o.Picture) << "' "
+      << o.PicStyle << ' ' << o.PicPosition << ' ' << o.PicWidth << ' ' << o.PicHeight << ' ' << o.PicPositX << ' '
+      << o.PicPositY << ' ';
+  DescribeShape(out, o.GetShape());
+}
+
+void DescribeSymbol(std::ostream& out, const GEGraphicalSymbol& symbol) {
+  DescribeGraphical(out, symbol);
+  for (int32_t i = 0; i < symbol.GetCompartmentCount(); ++i) {
+    const GECompartment& c = *symbol.GetCompartment(i);
+    out << "\n    compartment ";
+    DescribeGraphical(out, c);
+    out << " text '" << N(c.GetText()) << "' adjustment " << c.GetAdjustment() << " alignment " << c.GetAlignment()
+        << ' ';
+    DescribeFont(out, c.GetFont());
+  }
+}
+
+// Every object the text can carry, with its links written as identifiers.
+std::string Describe(GEDiagram& d) {
+  std::ostringstream out;
+  DescribeGraphical(out, d);
+  out << "\nlayout " << d.LayoutType << ' ' << d.Layout << " status " << d.Status << " zoom " << d.ScreenZoomCoeff
+      << ' ' << d.PrintZoomCoeff << " bkg " << d.Bkg << "\ndefault ";
+  DescribeFont(out, &d.DefaultFont());
+  for (const auto& font : d.Fonts()) {
+    out << "\n";
+    DescribeFont(out, font.get());
+  }
+  for (const auto& box : d.Boxes()) {
+    out << "\nbox ";
+    DescribeSymbol(out, *box);
+    out << " contains";
+    for (const GEBox* inner : box->ContainedBoxes()) out << ' ' << inner->GetId();
+    for (int32_t i = 0; i < box->GetPinCount(); ++i) {
+      const GEPin& pin = *box->GetPin(i);
+      out << "\n  pin ";
+      DescribeSymbol(out, pin);
+      out << " at " << pin.RX << ',' << pin.RY << " alignment " << pin.GetAlignment();
+    }
+  }
+  for (const auto& fork : d.Forks()) {
+    out << "\nfork ";
+    DescribeSymbol(out, *fork);
+    out << " type " << fork->GetType() << " root " << IdOf(fork->Root) << " branches";
+    for (const GELine* branch : fork->Branches()) out << ' ' << branch->GetId();
+  }
+  for (const auto& comment : d.FreeComments()) {
+    out << "\ncomment ";
+    DescribeSymbol(out, *comment);
+  }
+  for (const auto& line : d.Lines()) {
+    out << "\nline ";
+    DescribeSymbol(out, *line);
+    out << " from " << IdOf(line->StartBox) << '/' << IdOf(line->SPin) << " to " << IdOf(line->EndBox) << '/'
+        << IdOf(line->EPin) << " type " << line->GetLineType() << " direction " << line->GetDirection()
+        << " weight " << line->GetWeight() << ' ';
+    DescribeShape(out, line->GetStartShape());
+    DescribeShape(out, line->GetEndShape());
+    DescribeShape(out, line->GetMiddleShape());
+    out << " points";
+    for (int32_t i = 0; i < line->Points().Count(); ++i) {
+      out << ' ' << line->Points().At(i).x << ',' << line->Points().At(i).y;
+    }
+  }
+  return out.str();
+}
+
+const char* const kFont = "\r\n\"101\" Fo{Name \"Arial\",Ch 186,C 0,H -13,Pt 0,St 0,}\r\n";
+const char* const kBox = "\r\n\"104\" Bo{W 80,H 48,X 40,Y 30,S{SC 1,Bkg 16777215,},}\r\n";
+const char* const kHead = "\r\n\"100\" Diagram{X 0,Y 0,S{SC 0,Bkg 16777215,},LayoutType 0,Layout 3,Status 120,";
+
+struct HandText {
+  const char* name;
+  std::string text;
+  size_t boxes;
+  size_t lines;
+  size_t fonts;  // besides the default font
+};
+
+class TextRoundTrip : public ::testing::TestWithParam<HandText> {
+ protected:
+  // Each reading in a session of its own, so that every identifier of the text stays free.
+  std::unique_ptr<GEDiagram> Read(GESession& session, const WideString& text) {
+    TextLoadResult result = TextLoadResult::NoText;
+    auto diagram = LoadDiagramFromText(session, text, &result);
+    EXPECT_EQ(result, TextLoadResult::Read);
+    return diagram;
+  }
+
+  TextRoundTrip() {
+    first.SetTextLayout(&layout);
+    second.SetTextLayout(&layout);
+  }
+
+  plano_test::FakeLayout layout;
+  GESession first;
+  GESession second;
+};
+
+TEST_P(TextRoundTrip, ReadWriteReadKeepsEveryObject) {
+  const HandText& c = GetParam();
+  plano_test::LogCapture log;
+  auto read = Read(first, W(c.text));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Boxes().size(), c.boxes);
+  EXPECT_EQ(read->Lines().size(), c.lines);
+  EXPECT_EQ(read->Fonts().size(), c.fonts);
+  WideString written;
+  ASSERT_TRUE(SaveContents(*read, written, {}));
+  auto again = Read(second, written);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Describe(*again), Describe(*read)) << N(written);
+  EXPECT_TRUE(testUi().messages().empty());
+  EXPECT_TRUE(log.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextRoundTrip,
+    ::testing::Values(
+        HandText{"DefaultFontNamedAndListed",
+                 std::string(kFont) + kBox + kHead + "Bkg 15658734,F 101,Fonts{101,},Boxes{104,},}", 1, 0, 0},
+        HandText{"DefaultFontNamedAfterTheLists",
+                 std::string(kFont) + kBox + kHead + "Bkg 15658734,Fonts{101,},Boxes{104,},F 101,}", 1, 0, 0},
+        HandText{"DefaultFontNamedByACompartment",
+                 std::string(kFont) + "\"102\" Fo{Name \"Courier\",H -16,}\"103\" Com{W 60,H 14,DW 70,DH 20,F 101,T "
+                 "\"a\",}\"105\" Com{W 60,DW 50,F 102,T \"b\",}\"104\" Bo{W 80,H 48,X 40,Y 30,Co{103,105,},}" +
+                     kHead + "Bkg 1,F 101,Fonts{102,},Boxes{104,},}",
+                 1, 0, 1},
+        HandText{"CompartmentsLaidOutByTheirTexts",
+                 "\"2\" Com{T \"first text\",}\"3\" Com{T \"second\",Aj 1,}\"1\" Bo{W 40,H 30,X 10,Y 10,Co{2,3,},}" +
+                     std::string(kHead) + "Bkg 1,Boxes{1,},}",
+                 1, 0, 0},
+        HandText{"NestedBoxes",
+                 "\"1\" Bo{W 200,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 50,H 40,X 30,Y 40,}\"3\" Bo{B 2,W 20,H 15,X 35,Y "
+                 "50,}" + std::string(kHead) + "Bkg 1,Boxes{1,2,3,},}",
+                 3, 0, 0},
+        HandText{"LineOnALineWrittenBeforeItsTarget",
+                 "\"1\" Bo{W 40,H 30,X 10,Y 10,}\"2\" Bo{W 40,H 30,X 300,Y 10,}\"3\" Bo{W 40,H 30,X 150,Y 200,}"
+                 "\"5\" Li{SB 3,EB 6,LT 2,Cor \"170,200\\170,25\\\",}"
+                 "\"6\" Li{SB 1,EB 2,LT 2,Cor \"50,25\\300,25\\\",}" + std::string(kHead) +
+                     "Bkg 1,Boxes{1,2,3,},Lines{5,6,},}",
+                 3, 2, 0},
+        HandText{"LinesEndingOnEachOther",
+                 "\"5\" Li{SB 6,LT 2,Cor \"10,10\\100,100\\\",}\"6\" Li{SB 5,LT 2,Cor \"200,10\\100,50\\\",}" +
+                     std::string(kHead) + "Bkg 1,Lines{5,6,},}",
+                 0, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TextRoundTripExample : public TextRoundTrip {};
+
+TEST_F(TextRoundTripExample, TheDefaultFontRecordBecomesTheDefaultFontAndNoCopyOfIt) {
+  auto read = Read(first, W(std::string(kFont) + kBox + kHead + "Bkg 15658734,F 101,Fonts{101,},Boxes{104,},}"));
+  EXPECT_EQ(read->DefaultFont().GetFaceName(), u"Arial");
+  EXPECT_EQ(read->DefaultFont().CharSet, 186);
+  EXPECT_EQ(read->DefaultFont().GetId(), 101);
+  EXPECT_EQ(read->Boxes().at(0)->X, 40);
+  EXPECT_EQ(read->Boxes().at(0)->Width, 80);
+  EXPECT_EQ(read->Bkg, 15658734);
+}
+
+TEST_F(TextRoundTripExample, ACompartmentNamingTheDefaultFontFollowsIt) {
+  auto read = Read(first, W(std::string(kFont) + "\"103\" Com{T \"a\",F 101,}\"104\" Bo{X 1,Y 1,Co{103,},}" +
+                            kHead + "Bkg 1,F 101,Boxes{104,},}"));
+  EXPECT_EQ(read->Boxes().at(0)->GetCompartment(0)->GetFont(), nullptr);
+  EXPECT_TRUE(read->Fonts().empty());
+}
+
+TEST_F(TextRoundTripExample, AReferenceToNoRecordOfTheWholeTextIsStillRefused) {
+  testUi().answerMessage(platform::ButtonOk, u"Invalid attribute value.");
+  testUi().answerMessage(platform::ButtonOk);
+  testUi().answerMessage(platform::ButtonOk);
+  plano_test::LogCapture log;
+  TextLoadResult result = TextLoadResult::NoText;
+  auto read = LoadDiagramFromText(first, W("\"5\" Li{EB 77,}" + std::string(kHead) + "Bkg 1,Lines{5,},}"), &result);
+  EXPECT_EQ(result, TextLoadResult::Stopped);
+  EXPECT_EQ(testUi().messages().at(0).text, u"Invalid attribute value.");
+  EXPECT_EQ(testUi().messages().at(2).text, u"value2=|77| key2=0");
+  EXPECT_EQ(read->Lines().at(0)->EndBox, nullptr);
+}
+
+// A caller may destroy the diagram after the reading alone, before the after-load links.
+TEST_F(TextRoundTripExample, NestedBoxesAreLinkedBothWaysBeforeTheLoadIsFinished) {
+  GEDiagram diagram(first);
+  first.RegisterObject(diagram);
+  const std::string text = "\"1\" Bo{X 1,Y 1,}\"2\" Bo{B 1,X 2,Y 2,}\"3\" Bo{B 2,X 3,Y 3,}" + std::string(kHead) +
+                           "Bkg 1,Boxes{1,2,3,},}";
+  ASSERT_EQ(LoadContentsInt(diagram, W(text), {}), TextLoadResult::Read);
+  const auto& boxes = diagram.Boxes();
+  EXPECT_EQ(boxes[0]->ContainedBoxes(), std::vector<GEBox*>{boxes[1].get()});
+  EXPECT_EQ(boxes[1]->ContainedBoxes(), std::vector<GEBox*>{boxes[2].get()});
+}
+
+}  // namespace
