@@ -12,6 +12,9 @@ function(veltra_add_test name)
   endif()
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # Test sources are small beside the headers they include (GoogleTest, Qt, the standard
+  # library): compiled eight to a unit, those are parsed and instantiated once per unit.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELTRA_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   if(T_QT)
     target_link_libraries(${name} PRIVATE vl_testing_qt_main)
   else()
