@@ -1,6 +1,5 @@
 #pragma once
-// Finding a procedure called by name, and the barrier around its call.
-#include <exception>
+// Finding a procedure called by name.
 #include <string>
 
 namespace t7 {
@@ -10,28 +9,5 @@ enum class SystemErrorReport { Omitted, Shown };
 // The entry of the transformation library, or null after "Probably, ..." was shown (preceded,
 // when asked, by the system's text of the failure).
 void* findProcedure(const std::string& libraryFile, const std::string& entryName, SystemErrorReport systemError);
-
-// Reports in a box and the trace that the procedure was ended by the exception.
-void reportStoppedProcedure(const std::string& entryName, std::exception_ptr error);
-
-// The call's result, or the failure value after an exception it let out was reported.
-template <typename Result, typename Call>
-Result callBehindBarrier(const std::string& entryName, Result failure, Call call) {
-  try {
-    return call();
-  } catch (...) {
-    reportStoppedProcedure(entryName, std::current_exception());
-    return failure;
-  }
-}
-
-template <typename Call>
-void callBehindBarrier(const std::string& entryName, Call call) {
-  try {
-    call();
-  } catch (...) {
-    reportStoppedProcedure(entryName, std::current_exception());
-  }
-}
 
 }  // namespace t7
