@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,35 @@ TEST_F(LibraryLoadingTest, MissingLibraryCallsNothing) {
   EXPECT_EQ(VL_Mavo_CallTransform("absent.dll", nullptr), 0);
   EXPECT_EQ(VL_Mavo_CallTransform("absent.dll", "T7_Func_Probe"), 0);
   EXPECT_TRUE(recordedCalls().empty());
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
+// Everything the message log files of the test's folder hold, whatever day they are of.
+std::string messageLog() {
+  std::string text;
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator("Log", error)) {
+    std::ifstream in(file.path(), std::ios::binary);
+    text += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return text;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Run from outside the runtime folder, commands that need a library are dropped without a box:
+// the log says once which library was not found where.
+TEST_F(LibraryLoadingTest, MissingLibraryIsNamedOnceInTheMessageLog) {
+  main.runtime = testLibraryFolder(kNoLibraries);
+  EXPECT_EQ(VL_Mavo_CallTransform("never_built.dll", "T7_Func_Probe"), 0);
+  EXPECT_EQ(VL_Mavo_CallTransform("never_built.dll", nullptr), 0);
+  const std::string line = "Library \"never_built.so\" not found in \"" + testLibraryFolder("tool") + "\" and \"" +
+                           testLibraryFolder(kNoLibraries) + "\".";
+  EXPECT_EQ(occurrences(messageLog(), line), 1u) << messageLog();
   EXPECT_TRUE(testUi().messages().empty());
 }
 

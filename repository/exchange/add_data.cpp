@@ -61,8 +61,9 @@ class ExchangeReader {
     return true;
   }
 
-  // The object made earlier as a link's partner takes this element's type; an element naming
-  // an identifier a second time is refused.
+  // The object made earlier as a link's partner takes this element's type, which must be the
+  // partner's type or one of its subtypes; an element naming an identifier a second time is
+  // refused.
   MyObject* ObjectFor(int32_t oldId, MyObjType& type) {
     if (const int32_t newId = process_.NewIdOf(oldId)) {
       MyObject* recorded = model_.GetObjectById(0, newId);
@@ -71,7 +72,13 @@ class ExchangeReader {
         MXXW(u"AddData - duplicate object: %s/%s.", platform::IntToStr(newId), recorded->type()->Name());
         return nullptr;
       }
-      if (recorded->type() != &type) recorded->ExtendTypeTo(&type);
+      if (recorded->type() == &type) return recorded;
+      if (!type.ExtendsExtends(recorded->type())) {
+        MXXW(u"AddData - object %s is a %s as a link partner and can't be a %s.", platform::IntToStr(oldId),
+             recorded->type()->FullName(), type.FullName());
+        return nullptr;
+      }
+      recorded->ExtendTypeTo(&type);
       return recorded;
     }
     return ImportPartnerObject(model_, process_, oldId, &type);

@@ -92,8 +92,13 @@ std::optional<WideString> ChooseExportFile(const MyModel& model, const WideStrin
   return file;
 }
 
+// A connection leaves the project name empty; the project is then known by its folder.
+WideString ProjectTitle(const MyModel& model) {
+  return model.projectName.empty() ? ExtractLastName(model.projectFolder) : model.projectName;
+}
+
 std::optional<WideString> ChooseTargetFile(const MyModel& model) {
-  const WideString proposed = u"Exported from " + platform::fromUtf8(MakeFileName(model.projectName));
+  const WideString proposed = u"Exported from " + platform::fromUtf8(MakeFileName(ProjectTitle(model)));
   for (;;) {
     const std::optional<WideString> file = settings.purpose == kPurposeSpellingCheck
                                                ? ChooseSaveFile(12913, u"txt", repif::LibraryFolder(), proposed + u".txt")

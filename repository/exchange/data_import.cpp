@@ -34,11 +34,13 @@ struct Choice {
   uint8_t mergeAction = 0;
 };
 
-// The result and the two closing messages (success, failure) of one import.
+// The result and the two closing messages (success, failure) of one import, and whether it
+// changed the project's objects.
 struct Outcome {
   bool success = false;
   int32_t successMessage = 13110;
   int32_t failureMessage = 13022;
+  bool changesObjects = true;
 };
 
 std::optional<Choice> AskMode(QWidget* owner) {
@@ -139,13 +141,11 @@ bool AgreeToMerge(const MergeCheck& check) {
 Outcome Merge(MyModel& model, const WideString& file, const WideString& text, uint8_t action) {
   const MergeCheck check = CheckMergeData(model, text);
   Outcome outcome;
-  if (action == kMergeCheckConflicts) {
-    outcome = {CheckOnly(check), 13113, 13097};
-    return outcome;
-  }
+  if (action == kMergeCheckConflicts) return {CheckOnly(check), 13113, 13097, false};
   if (!AgreeToMerge(check)) return outcome;
   if (check.count == 0 && check.toAdd == 0 && check.toModify == 0 && check.toDelete == 0) {
     outcome.success = true;
+    outcome.changesObjects = false;
     return outcome;
   }
   PXXW(u"----------- Merging data from file \"%s\"...\r\n", file);
@@ -189,7 +189,7 @@ int32_t Import(QWidget* owner) {
   const Outcome outcome = ReadInto(*model, *file, *choice, removeObjects);
   if (!outcome.success) PXXW(MessageText(13019), *file);
   PXXW(u"----------- Finished importing data from file \"%s\"", *file);
-  if (outcome.success) {
+  if (outcome.success && outcome.changesObjects) {
     ++model->dataChanges;
     // An import is not undone step by step: the history before it no longer fits the data.
     model->ForgetChanges();

@@ -1,7 +1,9 @@
 #include "exchange/merge_data.h"
 
+#include <algorithm>
 #include <functional>
-#include <unordered_set>
+#include <map>
+#include <vector>
 
 #include "exchange/project_snapshot.h"
 #include "platform/vcl.h"
@@ -28,27 +30,27 @@ bool SameValues(const MyIdList& local, const MyIdList& returned) {
   return true;
 }
 
-bool WritingSide(const MyModel& model, int32_t linkTypeId) {
-  const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, linkTypeId));
-  return linkType != nullptr && CompareLinkDirection(linkType) < 0;
-}
-
-// Every link of `some` stored on the writing side is also in `all`.
-bool LinksIn(const MyModel& model, const MyIdList& some, const MyIdList& all) {
-  for (int32_t i = 0; i < some.Count(); ++i) {
-    if (!WritingSide(model, some.Id(i))) continue;
-    bool found = false;
-    for (int32_t j = 0; j < all.Count() && !found; ++j) found = all.Id(j) == some.Id(i) && all.Value(j) == some.Value(i);
-    if (!found) return false;
+// The partners of each link type whose links the files carry on this side, in their stored
+// order where the link type keeps one, else sorted: an ordered run that differs only in its
+// order has still changed.
+std::map<int32_t, std::vector<int32_t>> StoredLinkRuns(const MyModel& model, const MyIdList& links) {
+  std::map<int32_t, std::vector<int32_t>> runs;
+  for (int32_t i = 0; i < links.Count(); ++i) {
+    const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, links.Id(i)));
+    if (linkType != nullptr && IsStoringDirection(*linkType)) runs[links.Id(i)].push_back(links.Value(i));
   }
-  return true;
+  for (auto& [linkTypeId, partners] : runs) {
+    const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, linkTypeId));
+    if (!linkType->Ordered2) std::sort(partners.begin(), partners.end());
+  }
+  return runs;
 }
 
 // Reads a returned file object by object: `onObject` gets each valid object's identifier, type
 // and returned values and links; invalid objects are logged, counted and skipped.
 class ReturnedFile {
  public:
-  using ObjectStep = std::function<bool(int32_t, MyObjType&, const ImportedValues&)>;
+  using ObjectStep = std::function<bool(int32_t, MyObjType&, ImportedValues&)>;
 
   ReturnedFile(MyModel& model, std::u16string_view text) : model_(model), process_(text, MyImportProcess::KeepIdsMode) {}
 
@@ -113,8 +115,8 @@ class ReturnedFile {
 uint8_t CheckImportConflicts(const MyObject& object, const ImportedValues& returned, std::u16string_view originTime,
                              int32_t intervalStart, int32_t intervalEnd) {
   const MyModel& model = *object.model();
-  const bool same = SameValues(object.values(), returned.values) && LinksIn(model, returned.links, object.links()) &&
-                    LinksIn(model, object.links(), returned.links);
+  const bool same = SameValues(object.values(), returned.values) &&
+                    StoredLinkRuns(model, object.links()) == StoredLinkRuns(model, returned.links);
   if (same) return kUnchanged;
   const bool outside = intervalStart != 0 && (object.id() < intervalStart || object.id() > intervalEnd);
   return originTime <= kLatestUnknownOrigin || outside ? kConflict : kChangedOffline;
@@ -143,27 +145,36 @@ MergeCheck CheckMergeData(MyModel& model, std::u16string_view text) {
   return check;
 }
 
+// Objects are cleared only once the whole file is read and then filled in the file's order:
+// a link that moved offline from one object to another is then never refused for a partner
+// that still holds the old one, and every taken object gets its returned links back whichever
+// side of the pair was cleared.
 bool MergeData(MyModel& model, std::u16string_view text) {
   ProjectSnapshot snapshot(model);
-  std::unordered_set<int32_t> existing;
-  for (const MyObjType* type : model.objTypes()) {
-    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) existing.insert(type->GetInstanceByIndex(i)->id());
-  }
+  struct Taken {
+    MyObject* object;
+    ImportedValues returned;
+  };
+  std::vector<Taken> taken;
   ReturnedFile file(model, text);
-  const bool merged = file.Read([&](int32_t id, MyObjType& type, const ImportedValues& returned) {
+  const bool read = file.Read([&](int32_t id, MyObjType& type, ImportedValues& returned) {
     MyObject* object = model.GetObjectById(0, id);
-    if (object && existing.count(id) != 0 &&
+    if (object != nullptr &&
         CheckImportConflicts(*object, returned, file.originTime, file.intervalStart, file.intervalEnd) == kUnchanged)
       return true;
     if (object == nullptr) object = ImportPartnerObject(model, file.process(), id, &type);
     if (object == nullptr) return false;
     if (object->type() != &type) object->ExtendTypeTo(&type);
-    object->ClearForMerge();
-    MergeFromXMLString(*object, file.process(), returned.values, returned.links);
+    taken.push_back({object, std::move(returned)});
     return true;
   });
-  if (!merged) snapshot.Restore();
-  return merged;
+  if (!read) {
+    snapshot.Restore();
+    return false;
+  }
+  for (Taken& each : taken) each.object->ClearForMerge();
+  for (Taken& each : taken) MergeFromXMLString(*each.object, file.process(), each.returned.values, each.returned.links);
+  return true;
 }
 
 }  // namespace exchange

@@ -1,12 +1,16 @@
 #include "repository/type_id_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <set>
 #include <system_error>
 #include <unordered_map>
 
+#include "files/file_failures.h"
 #include "interface/entry_guard.h"
 #include "interface/session/session.h"
 #include "platform/bstr.h"
@@ -181,7 +185,29 @@ class TypeIdWriter {
 
 namespace fs = std::filesystem;
 
-void RemoveQuietly(const fs::path& file) {
+// The two files go together: a header beside a unit of another metamodel would not build.
+// The old header is kept in memory while the new files are written (each written whole or
+// not at all), so that it can be put back when the unit cannot be written. False when it
+// exists but cannot be read; the failure is shown.
+bool KeepOldFile(const std::string& file, std::optional<std::string>& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return true;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream read;
+  if (in.is_open()) read << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    ShowFileFailure(errno != 0 ? errno : EIO, u"Unable to open file %s.", platform::fromUtf8(file));
+    return false;
+  }
+  bytes = read.str();
+  return true;
+}
+
+void PutBack(const std::string& file, const std::optional<std::string>& bytes) {
+  if (bytes) {
+    WriteAnsiFile(*bytes, file);
+    return;
+  }
   std::error_code error;
   fs::remove(file, error);
 }
@@ -212,20 +238,12 @@ TypeIdTexts MakeTypeIdTexts(const MyModel& model) { return TypeIdWriter(model).M
 bool WriteTypeIdFiles(const MyModel& model, std::u16string_view folder) {
   const TypeIdTexts texts = MakeTypeIdTexts(model);
   const fs::path base = folder.empty() ? fs::path(".") : fs::path(platform::toUtf8(folder));
-  const fs::path header = base / "type_ids.h", source = base / "type_ids.cpp";
-  const fs::path headerTemp = base / "type_ids.h.new", sourceTemp = base / "type_ids.cpp.new";
-  if (!WriteAnsiFile(texts.header, headerTemp.string())) return false;
-  if (!WriteAnsiFile(texts.source, sourceTemp.string())) {
-    RemoveQuietly(headerTemp);
-    return false;
-  }
-  std::error_code error;
-  fs::rename(headerTemp, header, error);
-  if (!error) fs::rename(sourceTemp, source, error);
-  if (!error) return true;
-  RemoveQuietly(headerTemp);
-  RemoveQuietly(sourceTemp);
-  MXXW(u"Unable to create file %s.", platform::fromUtf8(base.string()));
+  const std::string header = (base / "type_ids.h").string(), source = (base / "type_ids.cpp").string();
+  std::optional<std::string> oldHeader;
+  if (!KeepOldFile(header, oldHeader)) return false;
+  if (!WriteAnsiFile(texts.header, header)) return false;
+  if (WriteAnsiFile(texts.source, source)) return true;
+  PutBack(header, oldHeader);
   return false;
 }
 

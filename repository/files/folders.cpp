@@ -21,7 +21,8 @@ fs::path PathOf(std::u16string_view text) { return fs::path(platform::toUtf8(tex
 
 WideString TextOf(const fs::path& path) { return platform::fromUtf8(path.string()); }
 
-// The names in the folder, sorted so that every run copies in the same order.
+// The names in the folder, sorted so that every run copies in the same order. A symbolic link
+// is listed by what it points to (one that points nowhere as a file); it is copied as a link.
 std::vector<fs::path> List(const fs::path& folder, Entries kind) {
   std::vector<fs::path> names;
   std::error_code error;
@@ -30,11 +31,38 @@ std::vector<fs::path> List(const fs::path& folder, Entries kind) {
     if (name.string().starts_with('.')) continue;
     std::error_code statusError;
     const bool isFolder = entry->is_directory(statusError);
-    const bool isFile = entry->is_regular_file(statusError);
+    const bool isFile = !isFolder && (entry->is_symlink(statusError) || entry->is_regular_file(statusError));
     if (kind == Entries::Folders ? isFolder : isFile) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool IsLink(const fs::path& path) {
+  std::error_code error;
+  return fs::is_symlink(path, error);
+}
+
+// A link already at the target is replaced, never written through: it may lead out of the
+// copy.
+bool ClearLinkAt(const fs::path& target) {
+  std::error_code error;
+  if (IsLink(target)) fs::remove(target, error);
+  if (!error) return true;
+  ShowFileFailure(error.value(), u"Unable to create file %s.", TextOf(target));
+  return false;
+}
+
+// The link itself, never what it points to: that may lie outside the copied tree.
+int CopyLink(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  const fs::file_status there = fs::symlink_status(to, error);
+  error.clear();
+  if (fs::is_symlink(there) || fs::is_regular_file(there)) fs::remove(to, error);
+  if (!error) fs::copy_symlink(from, to, error);
+  if (!error) return 1;
+  ShowFileFailure(error.value(), u"Unable to create file %s.", TextOf(to));
+  return 0;
 }
 
 // Two paths name the same folder when the file system says so, or when they read the same
@@ -77,6 +105,11 @@ int CopyFiles(const fs::path& from, const fs::path& to) {
   if (SameFolder(from, to)) return RefuseCopyOntoItself(from);
   if (!MakeFolder(to)) return 0;
   for (const fs::path& name : files) {
+    if (IsLink(from / name)) {
+      if (CopyLink(from / name, to / name) != 1) return 0;
+      continue;
+    }
+    if (!ClearLinkAt(to / name)) return 0;
     std::error_code error;
     fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing, error);
     if (error) {
@@ -100,6 +133,10 @@ int CopyTree(const fs::path& from, const fs::path& to, const std::vector<std::u1
   if (!MakeFolder(to)) return 0;
   for (const fs::path& name : folders) {
     if (Skipped(name, skips) || SameFolder(from / name, to)) continue;
+    if (IsLink(from / name)) {
+      if (CopyLink(from / name, to / name) != 1) return 0;
+      continue;
+    }
     int result = CopyFiles(from / name, to / name);
     if (result == 1) result = CopyTree(from / name, to / name, {});
     if (result != 1) return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chain_walk.h"
+#include "member_names.h"
 #include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/messages.h"
@@ -54,7 +55,7 @@ bool MyNamedEntity::IsRegistered() const {
 void MyNamedEntity::RegisterWithModel(int32_t id) {
   if (model() == nullptr) return;
   model()->RegisterEntity(this, id);
-  if (IsRegistered()) model()->nameIndex().Add(name_, this->id());
+  if (IsRegistered()) model_detail::FileInNameIndex(model()->nameIndex(), name_, this->id());
 }
 
 bool MyNamedEntity::CanDelete(bool report) {
@@ -78,7 +79,7 @@ void MyNamedEntity::Rename(const WideString& newName) {
   model()->DeRegisterEntity(keptId);
   name_ = newName;
   model()->RegisterEntity(this, keptId);
-  model()->nameIndex().Add(name_, keptId);
+  model_detail::FileInNameIndex(model()->nameIndex(), name_, keptId);
 }
 
 void MyNamedEntity::SetPackage(MyPackage* package) {

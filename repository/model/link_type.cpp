@@ -136,6 +136,11 @@ int CompareLinkDirection(const MyLinkType* l) {
   return l->id() < inverseId ? -1 : 1;
 }
 
+bool IsStoringDirection(const MyLinkType& linkType) {
+  if (linkType.Ordered1 != linkType.Ordered2) return linkType.Ordered2 != 0;
+  return CompareLinkDirection(&linkType) < 0;
+}
+
 bool MyLinkType::HasLinkInstances() const {
   if (SideObjectType1 == nullptr || SideObjectType2 == nullptr) return false;
   const int32_t count1 = SideObjectType1->GetTotalInstanceNum();

@@ -1,5 +1,6 @@
 #include "member_names.h"
 
+#include "repository/my_index.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
@@ -17,6 +18,18 @@ QualifiedName SplitQualified(std::u16string_view text) {
     }
   }
   return name;
+}
+
+void FileInNameIndex(MyIndex& index, std::u16string_view name, int32_t id) {
+  index.Add(name, id);
+  const std::u16string_view shortName = SplitQualified(name).shortName;
+  if (!shortName.empty() && shortName != name) index.Add(shortName, id);
+}
+
+void UnfileFromNameIndex(MyIndex& index, std::u16string_view name, int32_t id) {
+  index.Remove(name, id);
+  const std::u16string_view shortName = SplitQualified(name).shortName;
+  if (!shortName.empty() && shortName != name) index.Remove(shortName, id);
 }
 
 }  // namespace model_detail

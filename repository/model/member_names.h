@@ -9,6 +9,7 @@
 
 #include "platform/wide_string.h"
 
+class MyIndex;
 class MyModel;
 class MyObjType;
 
@@ -23,6 +24,11 @@ struct QualifiedName {
 };
 
 QualifiedName SplitQualified(std::u16string_view text);
+
+// A named entity is filed in the name index under its own name and, when that holds "::",
+// under the short name after the last one too, by which qualified look-ups ask.
+void FileInNameIndex(MyIndex& index, std::u16string_view name, int32_t id);
+void UnfileFromNameIndex(MyIndex& index, std::u16string_view name, int32_t id);
 
 }  // namespace model_detail
 

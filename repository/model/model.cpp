@@ -250,7 +250,7 @@ void MyModel::AddToCategoryList(MyEntity* entity) {
 void MyModel::RemoveFromCategoryList(MyEntity* entity) {
   const int8_t category = entity->category();
   if (category >= myCat_ObjType && category <= myCat_View) {
-    nameIndex_->Remove(static_cast<MyNamedEntity*>(entity)->Name(), entity->id());
+    model_detail::UnfileFromNameIndex(*nameIndex_, static_cast<MyNamedEntity*>(entity)->Name(), entity->id());
   }
   switch (category) {
     case myCat_ObjType: EraseEntity(objTypes_, entity); break;

@@ -36,6 +36,14 @@ bool PackageFits(const MyNamedEntity* entity, const WideString& packagePath) {
   return entity->package() != nullptr && entity->package()->FullName() == packagePath;
 }
 
+// An entity whose own name holds "::" is filed under the part after the last one as well; it
+// fits by its full name.
+bool NameFits(const MyNamedEntity* entity, const WideString& qualifiedName, const WideString& packagePath,
+              const WideString& shortName) {
+  if (entity->Name() == shortName) return PackageFits(entity, packagePath);
+  return entity->FullName() == qualifiedName;
+}
+
 MyNamedEntity* FindByName(MyModel* model, int8_t category, const WideString& qualifiedName, int32_t sideObjectType1Id) {
   WideString packagePath, shortName;
   SplitQualifiedName(qualifiedName, &packagePath, &shortName);
@@ -44,7 +52,8 @@ MyNamedEntity* FindByName(MyModel* model, int8_t category, const WideString& qua
   const int32_t count = model->nameIndex().Lookup(cursor, shortName);
   for (int32_t i = 0; i < count; ++i) {
     MyNamedEntity* entity = model->GetTypeById(category, model->nameIndex().IdAt(cursor, i));
-    if (entity != nullptr && SideFits(model, entity, sideObjectType1Id) && PackageFits(entity, packagePath)) {
+    if (entity != nullptr && SideFits(model, entity, sideObjectType1Id) &&
+        NameFits(entity, qualifiedName, packagePath, shortName)) {
       return entity;
     }
   }

@@ -43,7 +43,8 @@ MyObjType::MyObjType(MyModel* model, int32_t id, WideString name) : MyNamedEntit
 MyObjType::~MyObjType() {
   if (model() == nullptr || model()->IsDestroying()) return;
   // Recorded changes of its instances could no longer be replayed; their deletion is not one.
-  model()->ForgetChanges();
+  // A type that never got an identifier had no instances, and the history stays.
+  if (IsRegistered()) model()->ForgetChanges();
   MyUnrecordedChanges unrecorded(*model());
   DetachFromModel();
   LeaveModel();

@@ -167,7 +167,7 @@ void MyObject::RemoveLinkEntries(bool storingDirectionOnly) {
     const int32_t linkTypeId = links_.Id(i);
     const int32_t partnerId = links_.Value(i);
     auto* linkType = static_cast<MyLinkType*>(model()->GetTypeById(myCat_LinkType, linkTypeId));
-    if (storingDirectionOnly && (linkType == nullptr || CompareLinkDirection(linkType) != -1)) continue;
+    if (storingDirectionOnly && (linkType == nullptr || !IsStoringDirection(*linkType))) continue;
     MyObject* partner = model()->GetObjectById(0, partnerId);
     if (linkType != nullptr && partner != nullptr) {
       RemoveLink(linkType, partner);

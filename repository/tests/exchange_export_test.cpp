@@ -41,7 +41,7 @@ TEST_F(DataExport, ScopeTypeGoesWithoutDialogAsReturnDataIntoANumberedFolder) {
   const WideString text = ExportInto(box, ExportFolder(1) / "out.xml");
   const platform::FileDialogRequest& request = ui().fileRequests().back();
   EXPECT_EQ(request.caption, u"Export Data As XML File");
-  EXPECT_EQ(request.fileName, u"Exported from .xml");
+  EXPECT_EQ(request.fileName, u"Exported from Project.xml") << "named after the project folder";
   EXPECT_EQ(request.folder, PathText(ExportFolder(1)));
   EXPECT_TRUE(Contains(text, u"<RUV_Return_Data"));
   for (int32_t id : {first, second, partA, shared}) EXPECT_TRUE(Contains(text, u"O=\"" + Decimal(id) + u"\"")) << id;

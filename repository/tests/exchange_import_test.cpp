@@ -157,7 +157,8 @@ TEST_P(FailingAdd, LeavesTheProjectUnchanged) {
   SaveRequest(11);
   const int32_t changes = DataChanges();
   std::string second = GetParam().first;
-  for (auto [from, to] : {std::pair{std::string("$BOX"), T(box)}, {std::string("$NAME"), T(name)}}) {
+  for (auto [from, to] :
+       {std::pair{std::string("$BOX"), T(box)}, {std::string("$NAME"), T(name)}, {std::string("$HAS"), T(has)}}) {
     for (size_t at; (at = second.find(from)) != std::string::npos;) second.replace(at, from.size(), to);
   }
   ChooseMode(TFormImport::kAddItem);
@@ -176,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"<O O=\"7\" $BOX N=\"Box\"><P $NAME N=\"Name\">again</P></O>", u"AddData - duplicate object: "},
         std::pair{"<O O=\"8\" T=\"99\" N=\"Nope\"/>", u"Import data may not correspond to metamodel"},
         std::pair{"<O O=\"8\" $BOX/>", u"Outdated export file format. Import impossible."},
-        std::pair{"<O O=\"8\" $BOX N=\"Box\"><P $NAME N=\"Name\">cut", u"Import impossible. Error in data file"}));
+        std::pair{"<O O=\"8\" $BOX N=\"Box\"><P $NAME N=\"Name\">cut", u"Import impossible. Error in data file"},
+        // Object 9 is made a part by the link and then said to be a box.
+        std::pair{"<O O=\"8\" $BOX N=\"Box\"><L $HAS N=\"has\">9</L></O><O O=\"9\" $BOX N=\"Box\"/>",
+                  u"AddData - object 9 is a Part as a link partner and can't be a Box."}));
 
 TEST_F(DataImport, ExportedScopeAddsIntoAnotherProject) {
   const int32_t first = NewBox(u"first");

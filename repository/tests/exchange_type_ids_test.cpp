@@ -63,15 +63,37 @@ TEST_F(TypeIdFiles, CancelledEntryWritesNothing) {
   EXPECT_FALSE(fs::exists("type_ids.h"));
 }
 
-TEST_F(TypeIdFiles, FileThatCannotBeCreatedLeavesBothOldFiles) {
-  fs::create_directories("Out/type_ids.cpp.new");
-  WriteBytes("Out/type_ids.h", "old");
-  ExpectBox(u"");  // the system's reason
-  ExpectBox(u"type_ids.cpp.new");
+// One of the two cannot be written (a folder stands in its place): both or neither are new,
+// and the message names that file.
+struct BlockedCase {
+  const char* blocked;
+  const char* other;
+  bool otherExisted;
+};
+
+class BlockedTypeIdFile : public TypeIdFiles, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(BlockedTypeIdFile, LeavesTheOtherAsItWas) {
+  const BlockedCase& c = GetParam();
+  fs::create_directories(fs::path("Out") / c.blocked / "inside");
+  if (c.otherExisted) WriteBytes(fs::path("Out") / c.other, "old");
+  const std::u16string message = u"Unable to create file Out/" + platform::fromUtf8(c.blocked) + u".";
+  ExpectBox(message);  // with the system's reason
+  ExpectBox(message);
   EXPECT_FALSE(WriteTypeIdFiles(*GetModel(), u"Out"));
-  EXPECT_EQ(ReadBytes("Out/type_ids.h"), "old");
-  EXPECT_FALSE(fs::exists("Out/type_ids.h.new"));
-  EXPECT_FALSE(fs::exists("Out/type_ids.cpp"));
+  ASSERT_EQ(BoxCount(), 2u);
+  EXPECT_EQ(ui().messages()[1].text, message);
+  if (c.otherExisted)
+    EXPECT_EQ(ReadBytes(fs::path("Out") / c.other), "old");
+  else
+    EXPECT_FALSE(fs::exists(fs::path("Out") / c.other));
+  EXPECT_TRUE(fs::is_directory(fs::path("Out") / c.blocked));
+  EXPECT_EQ(std::distance(fs::directory_iterator("Out"), fs::directory_iterator()), c.otherExisted ? 2 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedTypeIdFile,
+                         ::testing::Values(BlockedCase{"type_ids.cpp", "type_ids.h", true},
+                                           BlockedCase{"type_ids.cpp", "type_ids.h", false},
+                                           BlockedCase{"type_ids.h", "type_ids.cpp", true}));
 
 }  // namespace

@@ -143,6 +143,24 @@ TEST_F(FolderTest, CopyFolderTreeLeavesOutTheTargetInsideTheSource) {
   EXPECT_EQ(Tree("from/copy"), (std::set<std::string>{"old.txt", "Pictures/", "Pictures/p.png"}));
 }
 
+// Links are copied as links: what they point to outside the tree is never read nor written.
+TEST_F(FolderTest, CopyFolderTreeCopiesLinksNotWhatTheyPointTo) {
+  MakeFile("outside/secret", "secret");
+  MakeFile("from/Pictures/p.png");
+  const fs::path secret = fs::absolute("outside/secret");
+  fs::create_symlink(secret, "from/Pictures/link.png");
+  fs::create_directory_symlink(fs::absolute("outside"), "from/Linked");
+  fs::create_directories("to/Pictures");
+  fs::create_symlink(secret, "to/Pictures/p.png");  // where the copy of p.png goes
+  EXPECT_EQ(CopyFolderTree(u"from", u"to"), 1);
+  EXPECT_EQ(fs::read_symlink("to/Pictures/link.png"), secret);
+  EXPECT_EQ(fs::read_symlink("to/Linked"), fs::absolute("outside"));
+  EXPECT_FALSE(fs::is_symlink("to/Pictures/p.png"));
+  EXPECT_EQ(ReadBytes("to/Pictures/p.png"), "x");
+  EXPECT_EQ(ReadBytes("outside/secret"), "secret");
+  EXPECT_EQ(Tree("outside"), (std::set<std::string>{"secret"}));
+}
+
 TEST_F(FolderTest, CopySubFoldersSkipsTheNamedFirstLevelFolders) {
   for (const char* name : {"Exports", "dgr_BP", "Layouts", "Copies", "Pictures"}) MakeFile(fs::path("project") / name / "Exports" / "f");
   EXPECT_EQ(CopySubFolders(u"project", u"out", u"Exports", u"dgr_BP", u"Layouts", u"Copies"), 1);

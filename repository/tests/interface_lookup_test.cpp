@@ -21,6 +21,22 @@ TEST_F(Lookup, TypesInsidePackagesAreFoundOnlyByTheirQualifiedName) {
   EXPECT_EQ(GetPackageIdByName(u"Box"), 0);
 }
 
+// A name may hold "::" itself; its qualified form then reads like a package path.
+TEST_F(Lookup, NamesHoldingTheSeparatorAreFoundByTheirFullName) {
+  const int32_t outer = CreatePackage(u"Pkg", u"", 0);
+  const int32_t loose = CreateObjectType(0, u"Old::Form", u"");
+  const int32_t packed = CreateObjectType(0, u"In::Form", u"");
+  SetPackage(packed, outer);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Old::Form"), loose);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Pkg::In::Form"), packed);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Form"), 0);
+  RenameType(loose, u"New::Form");
+  EXPECT_EQ(GetObjectTypeIdByName(u"Old::Form"), 0);
+  EXPECT_EQ(GetObjectTypeIdByName(u"New::Form"), loose);
+  DeleteObjectType(loose);
+  EXPECT_EQ(GetObjectTypeIdByName(u"New::Form"), 0);
+}
+
 TEST_F(Lookup, PropertyTypesAreFoundThroughSubtypesAndOwnOnesHideInheritedOnes) {
   EXPECT_EQ(GetPropertyTypeIdByName(box, u"Name"), name);
   const int32_t ownName = CreatePropertyType1(u"Name", u"", 0, 1, u"");

@@ -6,13 +6,17 @@ using interface_test::Items;
 
 class UndoInterface : public interface_test::ConnectedFixture {};
 
+// An empty history holds no step: the editor that asks drops its own states up to its step.
 TEST_F(UndoInterface, AnEmptyHistoryHasNothingToUndoOrRedoAndStepListsAreNeverNull) {
   EXPECT_EQ(CanUndo(7), 0);
   EXPECT_EQ(CanRedo(7), 0);
-  for (OxuIdList* steps : {Undo(7), Redo(7), ClearOldHistory(7, 3)}) {
+  for (OxuIdList* steps : {Undo(7), Redo(7)}) {
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(Items(steps), std::vector<int32_t>{});
   }
+  OxuIdList* dropped = ClearOldHistory(7, 3);
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(Items(dropped), (std::vector<int32_t>{7, 3}));
 }
 
 // A node made by a click and undone is gone; redone, it is back under the same identifier.

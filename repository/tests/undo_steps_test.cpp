@@ -1,5 +1,7 @@
 // What the editor host learns from the history: which check point Undo and Redo take, the
 // diagrams and editor steps they answer, and how old history is trimmed.
+#include <limits>
+
 #include "undo_fixture.h"
 
 namespace {
@@ -140,15 +142,47 @@ TEST_F(UndoSteps, ClearOldHistoryAnswersTheCallingDiagramFirstAndItsLatestStep) 
   EXPECT_EQ(CanUndo(0), 0);
 }
 
-TEST_F(UndoSteps, UnknownDiagramsAndStepsAnswerNothing) {
-  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 9)), Pairs{});
+// A step the history does not hold ties no check point: the editor drops its states up to
+// it, and the history stays.
+TEST_F(UndoSteps, StepsTheHistoryDoesNotHoldAreDroppedByTheirEditorAlone) {
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 9)), (Pairs{kDiagramA, 9}));
   EXPECT_EQ(Items(ClearOldHistory(kDiagramA, kClosed)), Pairs{});
-  EXPECT_EQ(Items(ClearOldHistory(4711, 1)), Pairs{});
+  EXPECT_EQ(Items(ClearOldHistory(4711, 1)), (Pairs{4711, 1}));
   EXPECT_EQ(DiagramAlreadyChanged(4711) & 0xFF, 0);
   EXPECT_EQ(CanUndo(4711), 1);
   EnableUndo();
   EnableUndo();
   EXPECT_EQ(Items(Undo(4711)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+}
+
+// After the history ended the editors keep their states; one whose states are all taken
+// must still be able to drop the oldest to save a new one.
+TEST_F(UndoSteps, AfterTheHistoryEndedEditorsDropTheStepsTheyAsk) {
+  DeleteObjectType(click);
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 2)), (Pairs{kDiagramA, 2}));
+  EXPECT_EQ(Items(ClearOldHistory(kDiagramB, 1)), (Pairs{kDiagramB, 1}));
+}
+
+// The first step of a window just opened is no step of its own: Undo right after it takes
+// back the last action, which CanUndo announced.
+TEST_F(UndoSteps, AWindowJustOpenedAddsNoStepToUndo) {
+  Step(7003, 1);
+  EXPECT_EQ(CanUndo(7003), 1);
+  EXPECT_EQ(Items(Undo(7003)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(interface_test::Text([&](BSTR* out) { GetPropertyValue(out, b2, name); }), u"two");
+  ASSERT_EQ(SaveRequest(12), 1);
+  ASSERT_EQ(Reconnect(), 1);
+  Step(kDiagramA, 1);
+  EXPECT_EQ(CanUndo(kDiagramA), 0);
+  EXPECT_EQ(Items(Undo(kDiagramA)), Pairs{});
+}
+
+// A type that could not get an identifier is made and dropped without touching the history.
+TEST_F(UndoSteps, AFailedTypeCreationKeepsTheHistory) {
+  GetModel()->metamodelCounter = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(CreateObjectType(0, u"Late", u""), 0);
+  EXPECT_EQ(CanUndo(0), 1);
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
 }
 
 TEST_F(UndoSteps, DeletingATypeReadingOrReconnectingEndsTheHistory) {

@@ -267,6 +267,65 @@ TEST_F(DataXml, LinkWrittenFromOneSideIsRestoredOnBoth) {
   EXPECT_EQ(Partners(kRed, kMembers), (std::vector<int32_t>{kAnn}));
 }
 
+// A node with ordered parts, each part of at most one node: the side that keeps the order is
+// not the one the pair would otherwise be written from. Old readable files, written from the
+// parts' side, still read.
+class OrderedRuns : public DataXml {
+ protected:
+  void AddNodes() {
+    node = ObjType(u"Node");
+    item = ObjType(u"Item");
+    parts = Association(u"parts", node, item, {myCard_ZeroOrOne, myCard_Many, 0, 0, 0, 0, 0, 1});
+  }
+
+  std::vector<int32_t> Run() const { return Partners(nodeId, parts->id()); }
+
+  MyObjType* node = nullptr;
+  MyObjType* item = nullptr;
+  MyLinkType* parts = nullptr;
+  int32_t nodeId = 0;
+};
+
+TEST_F(OrderedRuns, ComeBackInTheirOrderFromBothForms) {
+  for (const bool readable : {false, true}) {
+    FreshModel();
+    AddNodes();
+    ASSERT_EQ(CompareLinkDirection(parts), 1) << "the pair would be written from the parts";
+    std::vector<MyObject*> items;
+    for (int i = 0; i < 4; ++i) items.push_back(Object(item));
+    MyObject* whole = Object(node);
+    nodeId = whole->id();
+    for (MyObject* each : items) whole->AddLinkX(1, parts, each, 0);
+    const std::vector<int32_t> written = Run();
+    ASSERT_EQ(written.front(), items.back()->id());
+    WideString text;
+    if (readable)
+      ASSERT_TRUE(PutDataAsXMLString(*model, 1, text));
+    else
+      text = Compact();
+    FreshModel();
+    AddNodes();
+    ASSERT_TRUE(GetDataFromXMLString1(*model, text));
+    EXPECT_EQ(Run(), written) << (readable ? "readable" : "compact");
+  }
+}
+
+TEST_F(OrderedRuns, ReadableFilesWrittenFromThePartsStillRead) {
+  AddNodes();
+  const int32_t items = parts->InverseLinkType->id();
+  const std::u16string_view file = u"<RUV_Repository>"
+                                   u"<Object Id=\"2000000001\" TypeId=\"%N\"></Object>"
+                                   u"<Object Id=\"2000000002\" TypeId=\"%I\"><Link TypeId=\"%L\"><Partner>2000000001</Partner>"
+                                   u"</Link></Object></RUV_Repository>";
+  WideString text(file);
+  for (auto [mark, id] : {std::pair{u"%N", node->id()}, {u"%I", item->id()}, {u"%L", items}}) {
+    text.replace(text.find(mark), 2, platform::IntToStr(id));
+  }
+  nodeId = 2000000001;
+  ASSERT_TRUE(GetDataFromXMLString1(*model, text));
+  EXPECT_EQ(Run(), std::vector<int32_t>{2000000002});
+}
+
 TEST_F(DataXml, PartnersAheadOfTheirElementsAreCreatedAndCompleted) {
   ASSERT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Project_Data><O O=\"2000000001\" T=\"1\"><L T=\"6\">2000000002</L>"
                                             u"</O><O O=\"2000000002\" T=\"2\"><P T=\"4\">Ann</P></O>"
@@ -297,6 +356,16 @@ TEST_F(DataXml, IntervalAndDeletedObjects) {
   EXPECT_EQ(model->intervalStart(), 5000);
   EXPECT_EQ(model->intervalEnd(), 5200);
   EXPECT_EQ(model->GetNewIdentifier(myCat_Object), 5008);
+}
+
+TEST_F(DataXml, IntervalWithANegativeBoundIsRefused) {
+  for (const std::u16string_view interval :
+       {u"<Interval A=\"-2147483648\" B=\"5200\"/>", u"<Interval A=\"5000\" B=\"-1\"/>"}) {
+    ExpectBox(u"Import data may not correspond to metamodel");
+    EXPECT_FALSE(GetDataFromXMLString1(*model, u"<RUV_Project_Data>" + WideString(interval) + u"</RUV_Project_Data>"));
+    EXPECT_EQ(model->intervalStart(), 0);
+    EXPECT_NE(model->GetNewIdentifier(myCat_Object), 0);
+  }
 }
 
 // A file that breaks off must not leave half its objects behind for a later save to write.

@@ -4,6 +4,7 @@
 
 #include "model_fixture.h"
 #include "repository/metamodel_xml.h"
+#include "repository/my_index.h"
 #include "repository/my_wide_string_list.h"
 #include "xml_golden.h"
 
@@ -150,6 +151,25 @@ TEST_F(MetamodelXml, TruncatedFileLeavesNothingBehind) {
 
   ExpectBox(u"Metamodel unusable: unexpected end of import text.");
   EXPECT_FALSE(GetMetamodelFromXMLString(*model, u"  "));
+}
+
+TEST_F(MetamodelXml, RefusedFileGivesRenamedEntitiesTheirNamesBack) {
+  BuildSample();
+  WideString renaming = Write();
+  for (auto [from, to] : {std::pair{u"\"Shape\"", u"\"Figure\""}, {u"\"Shapes\"", u"\"Figures\""}}) {
+    for (size_t at; (at = renaming.find(from)) != WideString::npos;) renaming.replace(at, std::u16string_view(from).size(), to);
+  }
+  ExpectBox(u"Unexpected end of import text: ");
+  ExpectBox(u"LinkType: Unexpected end of import text");
+  ExpectBox(u"Metamodel unusable: unexpected end of import text.");
+  EXPECT_FALSE(GetMetamodelFromXMLString(*model, renaming.substr(0, renaming.rfind(u"<Role2>") + 3)));
+  EXPECT_NE(Named(model->objTypes(), u"Shape"), nullptr);
+  EXPECT_EQ(Named(model->objTypes(), u"Figure"), nullptr);
+  EXPECT_NE(Package(u"Shapes"), nullptr);
+  MyIndexCursor cursor;
+  ASSERT_EQ(model->nameIndex().Lookup(cursor, u"Shape"), 1);
+  EXPECT_EQ(model->nameIndex().IdAt(cursor, 0), Named(model->objTypes(), u"Shape")->id());
+  EXPECT_EQ(model->nameIndex().Lookup(cursor, u"Figure"), 0);
 }
 
 TEST_F(MetamodelXml, LinkTypeWithoutInverseIsLeftOut) {

@@ -80,7 +80,11 @@ class CompactDataReader {
         return false;
       }
     } else if (unit.name == u"Interval") {
-      r_.model.SetInterval(NumberIn(attributes[0].second), NumberIn(attributes[1].second));
+      // Identifiers are positive: a negative bound is a damaged file, and the new identifiers
+      // counted from it would run past the smallest number.
+      const int32_t start = NumberIn(attributes[0].second), end = NumberIn(attributes[1].second);
+      if (start < 0 || end < 0) return repxml::ReportDamage(kWhere, unit);
+      r_.model.SetInterval(start, end);
     } else if (unit.name != u"ProjectType") {
       PXXW(u"Unknown data entity skipped: |%s|", TextUnitAsString(unit));
       SkipInXMLString(r_.process, unit.kind, unit.name);

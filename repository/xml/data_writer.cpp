@@ -92,18 +92,11 @@ class ObjectWriting {
   WideString value_;
 };
 
-// Each link is held by both partners but written once, from the side chosen for its pair.
-bool compactWritesLink(const MyLinkType& linkType) {
-  if (linkType.Ordered2 && !linkType.Ordered1) return true;
-  return linkType.Ordered1 == linkType.Ordered2 && CompareLinkDirection(&linkType) < 0;
-}
-
-bool readableWritesLink(const MyLinkType& linkType) { return CompareLinkDirection(&linkType) < 0; }
-
-// Values are read from the object's own model, whichever model the value functions serve.
+// Values are read from the object's own model, whichever model the value functions serve. Each
+// link is held by both partners but written once, from the storing direction of its pair, in
+// both forms alike.
 template <typename WriteValue, typename WriteLink>
-void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, bool (*writesLink)(const MyLinkType&),
-                         WriteValue writeValue, WriteLink writeLink) {
+void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, WriteValue writeValue, WriteLink writeLink) {
   const MyModel& model = writing.model();
   const MyIdList& values = object.values();
   for (int32_t i = 0; values.HasValues() && i < values.Count(); ++i) {
@@ -118,7 +111,7 @@ void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, bool (*
     if (links.Id(i) != decidedType) {
       decidedType = links.Id(i);
       const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, decidedType));
-      written = linkType && writesLink(*linkType);
+      written = linkType && IsStoringDirection(*linkType);
     }
     if (written) writeLink(decidedType, links.Value(i));
   }
@@ -182,7 +175,7 @@ void writeCompactObject(const MyObject& object, int mode, MyExportProcess& proce
     }));
   };
   forEachValueAndLink(
-      object, writing, compactWritesLink,
+      object, writing,
       [&](int32_t propTypeId, std::u16string_view value) {
         head(u"P", myCat_PropType, propTypeId);
         process.WriteText(value);
@@ -208,7 +201,7 @@ void writeReadableObject(const MyObject& object, MyExportProcess& process, Objec
     }));
   };
   forEachValueAndLink(
-      object, writing, readableWritesLink,
+      object, writing,
       [&](int32_t propTypeId, std::u16string_view value) {
         head(u"Property", myCat_PropType, propTypeId);
         process.TextElement(u"Value", value);

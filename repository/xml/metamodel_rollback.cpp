@@ -35,6 +35,14 @@ MetamodelRollback::MetamodelRollback(MyModel& model) : model_(model), unrecorded
     existing_.insert(ids.begin(), ids.end());
   }
   for (MyLinkType* linkType : model.linkTypes()) linkTypes_.push_back(capture(*linkType));
+  auto keepNames = [this](const auto& list) {
+    for (MyNamedEntity* entity : list) names_.emplace_back(entity, entity->Name());
+  };
+  keepNames(model.views());
+  keepNames(model.packages());
+  keepNames(model.propTypes());
+  keepNames(model.objTypes());
+  keepNames(model.linkTypes());
 }
 
 MetamodelRollback::LinkTypeState MetamodelRollback::capture(MyLinkType& linkType) {
@@ -52,6 +60,8 @@ void MetamodelRollback::restore() {
   }
   for (const LinkTypeState& state : linkTypes_) restoreLinkType(state);
   deleteCreatedEntities();
+  // A file may name an existing entity anew; the name index follows each renaming.
+  for (const auto& [entity, name] : names_) entity->Rename(name);
 }
 
 void MetamodelRollback::restoreLinkType(const LinkTypeState& state) {

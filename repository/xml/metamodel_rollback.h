@@ -1,10 +1,11 @@
 #pragma once
 // Puts the metamodel back as it was before a file was read into it, when the file is refused:
-// the entities the read created go, and the link types that existed get their fields back
-// (a package merge updates existing link types and their inverses). A read file is no step of
-// the undo history, and the history before it ends.
+// the entities the read created go, the entities that existed get their names back and the
+// link types that existed their fields (a package merge updates existing link types and their
+// inverses). A read file is no step of the undo history, and the history before it ends.
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/wide_string.h"
@@ -12,6 +13,7 @@
 
 class MyLinkType;
 class MyModel;
+class MyNamedEntity;
 class MyObjType;
 class MyPackage;
 
@@ -43,6 +45,7 @@ class MetamodelRollback {
   MyUnrecordedChanges unrecorded_;
   std::unordered_set<int32_t> existing_;
   std::vector<LinkTypeState> linkTypes_;
+  std::vector<std::pair<MyNamedEntity*, WideString>> names_;
 };
 
 }  // namespace repxml

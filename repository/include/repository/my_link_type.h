@@ -57,3 +57,7 @@ class OXU_REP_API MyLinkType : public MyNamedEntity {
 // -1 or 1: which direction of a pair stores the links where only one may; the two directions
 // always get opposite answers.
 OXU_REP_API int CompareLinkDirection(const MyLinkType* linkType);
+// Whether data files carry the links of the pair on this direction: on the ordered side when
+// only one side keeps an order, so that the order comes back; otherwise where
+// CompareLinkDirection puts them.
+OXU_REP_API bool IsStoringDirection(const MyLinkType& linkType);

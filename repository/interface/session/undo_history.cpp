@@ -24,10 +24,6 @@ bool ClosedWithin(const Reports& reports, int32_t diagram) {
                      [&](const auto& report) { return report.first == diagram && report.second < 0; });
 }
 
-bool HoldsEditorStep(const Reports& reports) {
-  return std::any_of(reports.begin(), reports.end(), [](const auto& report) { return report.second >= 0; });
-}
-
 // Each diagram once, in the order of its first report.
 std::vector<int32_t> Diagrams(const Reports& reports) {
   std::vector<int32_t> diagrams;
@@ -78,7 +74,7 @@ void UndoHistory::Restart(MyModel* model) {
 }
 
 bool UndoHistory::OpenIsReal(const MyModel& model) const {
-  if (HoldsEditorStep(open_.reports)) return true;
+  if (!StepsToGoBackTo(open_.reports).empty()) return true;
   if (analysedChanges_ != open_.changes.size()) {
     openLeavesTrace_ = LeavesTrace(model, open_.changes);
     analysedChanges_ = open_.changes.size();
@@ -126,8 +122,6 @@ int32_t UndoHistory::StepBefore(int32_t diagram) const {
   return LastStep(base_, diagram).value_or(-1);
 }
 
-// A diagram whose window closed within the check point answers nothing: a window open now
-// shows it in another editor.
 StepPairs UndoHistory::Undo(MyModel& model) {
   CloseOpen(model);
   if (done_.empty() || !done_.back().real) return {};
@@ -135,13 +129,20 @@ StepPairs UndoHistory::Undo(MyModel& model) {
   done_.pop_back();
   for (auto change = point.changes.rbegin(); change != point.changes.rend(); ++change) RevertChange(model, *change);
   ++model.dataChanges;
+  StepPairs pairs = StepsToGoBackTo(point.reports);
+  undone_.push_back(std::move(point));
+  return pairs;
+}
+
+// A diagram whose window closed within the check point answers nothing: a window open now
+// shows it in another editor. A window's first step has no step before it.
+StepPairs UndoHistory::StepsToGoBackTo(const Reports& reports) const {
   StepPairs pairs;
-  for (const int32_t diagram : Diagrams(point.reports)) {
-    if (ClosedWithin(point.reports, diagram)) continue;
+  for (const int32_t diagram : Diagrams(reports)) {
+    if (ClosedWithin(reports, diagram)) continue;
     const int32_t step = StepBefore(diagram);
     if (step >= 0) AddPair(pairs, diagram, step);
   }
-  undone_.push_back(std::move(point));
   return pairs;
 }
 
@@ -168,16 +169,20 @@ bool UndoHistory::CanUndo(const MyModel& model) const {
 bool UndoHistory::CanRedo(const MyModel& model) const { return !undone_.empty() && !OpenIsReal(model); }
 
 // The newest check point in which the diagram reached the step can no longer be undone, nor
-// can any before it.
+// can any before it. A step the history does not hold (it was cleared, or the step came while
+// undo was off) ties no check point: the editor drops its states up to it, as it asked, so
+// that an editor whose states are all taken can save new ones.
 StepPairs UndoHistory::ClearOldHistory(int32_t diagram, int32_t step) {
   if (step < 0) return {};
+  const std::pair<int32_t, int32_t> wanted(diagram, step);
+  auto reached = [&](const CheckPoint& point) {
+    return std::find(point.reports.begin(), point.reports.end(), wanted) != point.reports.end();
+  };
   for (size_t count = done_.size(); count > 0; --count) {
-    const Reports& reports = done_[count - 1].reports;
-    const bool reached = std::any_of(reports.begin(), reports.end(),
-                                     [&](const auto& report) { return report == std::pair(diagram, step); });
-    if (reached) return Trim(count, diagram);
+    if (reached(done_[count - 1])) return Trim(count, diagram);
   }
-  return {};
+  if (reached(open_) || std::any_of(undone_.begin(), undone_.end(), reached)) return {};
+  return {diagram, step};
 }
 
 // Drops the oldest check points; every diagram they reported keeps its editor's states from

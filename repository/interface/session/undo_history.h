@@ -5,9 +5,10 @@
 // the latest check point, Redo makes the latest undone one again; a data change or an editor
 // step after an undo ends what could be redone.
 //
-// A check point that leaves no trace (apart from event objects) and reports no editor step is
-// folded into the one before it when the next begins, so each step of the history is one user
-// action; a click that only selects adds none, nor does a window closed while undoing (-1).
+// A check point that leaves no trace (apart from event objects) and reports no editor step an
+// editor could go back from is folded into the one before it when the next begins, so each
+// step of the history is one user action that Undo shows; a click that only selects adds none,
+// nor does a window closed while undoing (-1) or the first step of a window just opened.
 //
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
 // a file and deleting a type end it too; metamodel changes are not undone.
@@ -59,6 +60,9 @@ class UndoHistory final : public MyChangeLog {
   void CloseOpen(const MyModel& model);
   // The step the diagram's editor was in before the check points still to be undone.
   int32_t StepBefore(int32_t diagram) const;
+  // The diagrams of the reports with the steps their editors go back to when the check point
+  // they belong to, the newest, is undone: none when it only holds first steps of windows.
+  StepPairs StepsToGoBackTo(const Reports& reports) const;
   StepPairs Trim(size_t count, int32_t diagram);
 
   bool recording_ = true;

@@ -6,7 +6,6 @@
 #include "platform/ui_services.h"
 #include "platform/wide_string.h"
 #include "t7/plain_message.h"
-#include "t7/runtime_errors.h"
 
 namespace t7 {
 namespace {
@@ -53,23 +52,6 @@ void reportMissing(SystemErrorReport systemError, const std::string& loaderText,
   showPlainMessage(message);
 }
 
-// The text an exception carries; frees one thrown by pointer.
-std::string exceptionText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const T7_Var_2_Exception& thrown) {
-    return thrown.message();
-  } catch (const T7_Var_2_Exception* thrown) {
-    std::string text = thrown->message();
-    delete thrown;
-    return text;
-  } catch (const std::exception& thrown) {
-    return thrown.what();
-  } catch (...) {
-    return {};
-  }
-}
-
 }  // namespace
 
 void* findProcedure(const std::string& libraryFile, const std::string& entryName, ProcedureShape shape,
@@ -87,11 +69,6 @@ void* findProcedure(const std::string& libraryFile, const std::string& entryName
     return nullptr;
   }
   return entry.found;
-}
-
-void reportStoppedProcedure(const std::string& entryName, std::exception_ptr error) {
-  const std::string text = exceptionText(error);
-  T7_reportError("Procedure \"" + entryName + "\" was stopped by an error." + (text.empty() ? "" : "\n" + text));
 }
 
 }  // namespace t7

@@ -34,7 +34,17 @@ constinit LinkedPartnersIDListS* LinkedPartnersIDListS::made = nullptr;
 
 T7_ObjectIDListS& T7_ObjectIDListS::make() { return *(made = &created(gSingletons.objectLists)); }
 
+// Whatever still asks while the library unloads then makes a new cache rather than reading a
+// destroyed one.
+T7_ObjectIDListS::~T7_ObjectIDListS() {
+  if (made == this) made = nullptr;
+}
+
 LinkedPartnersIDListS& LinkedPartnersIDListS::make() { return *(made = &created(gSingletons.partners)); }
+
+LinkedPartnersIDListS::~LinkedPartnersIDListS() {
+  if (made == this) made = nullptr;
+}
 
 Links& Links::instance() { return created(gSingletons.links); }
 

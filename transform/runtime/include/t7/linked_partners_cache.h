@@ -59,6 +59,8 @@ class LinkedPartnersIDListS {
 
   // Asked on every step of a walk: once made, the cache is found inline.
   static LinkedPartnersIDListS& instance() { return made != nullptr ? *made : make(); }
+  // Goes with the runtime's other services when the library unloads, and stops being found.
+  ~LinkedPartnersIDListS();
 
   // The pair's list, loaded or reloaded when needed; none when the object does not exist, the
   // id names no type or the link type does not belong to the object's class.

@@ -20,6 +20,8 @@ class T7_ObjectIDListS {
 
   // Asked on every step of a walk: once made, the cache is found inline.
   static T7_ObjectIDListS& instance() { return made != nullptr ? *made : make(); }
+  // Goes with the runtime's other services when the library unloads, and stops being found.
+  ~T7_ObjectIDListS();
 
   // The class's list, brought up to date; none when the id names no type. Asked twice on every
   // step of a class walk, so inline.

@@ -8,6 +8,7 @@
 #include "platform/loader.h"
 #include "runtime_fixture.h"
 #include "t7/call_by_name.h"
+#include "t7/runtime_errors.h"
 #include "t7/var.h"
 
 using t7::T7_Var_2;
@@ -20,8 +21,6 @@ using CallReturningString = std::string (*)(const std::string&, const std::strin
 using Procedure = void (*)();
 using SetTimeOfDay = void (*)(double);
 using Elapsed = std::string (*)();
-
-const std::u16string kStopped = u"Procedure \"T7_Func_refuseCursor\" was stopped by an error.\nIncompatible types";
 
 // Loaded once for the whole program, as the libraries stay loaded in the program.
 void* mainLibrary() {
@@ -199,23 +198,30 @@ TEST_F(ByNameCall, AnEntryOfAnotherShapeIsNotFound) {
   EXPECT_TRUE(ui().messages().empty()) << "an unrecorded entry is called as before";
 }
 
-// The exception stops at the barrier of the copy that made the call, this program's or main's,
-// and only one box reports it.
-TEST_F(ByNameCall, ExceptionOfAProcedureStopsAtTheCall) {
+// An exception of the called procedure passes through the call unchanged, whichever copy of
+// the runtime made it, and through main's own call by name too: it ends the whole call, and
+// nothing reports it on the way.
+TEST_F(ByNameCall, ExceptionOfAProcedureEndsTheWholeCall) {
   T7_Var_2 cursor("C");
   const auto mainCallPointer = entryOf<CallPointer>(mainLibrary(), "T7_Func_executePointerProcedure");
+  auto passesThrough = [](const auto& call) {
+    try {
+      call();
+    } catch (const t7::T7_Var_2_Exception* thrown) {
+      const std::string text = thrown->message();
+      delete thrown;
+      return text;
+    }
+    return std::string("came back");
+  };
   for (const CallPointer call : {&T7_Func_executePointerProcedure, mainCallPointer}) {
-    ui().clear();
-    ui().answerMessage(platform::ButtonOk, kStopped);
-    EXPECT_FALSE(call("main.dll", "T7_Func_refuseCursor", cursor));
-    EXPECT_EQ(boxTexts(), std::vector<std::u16string>{kStopped});
+    EXPECT_EQ(passesThrough([&] { call("main.dll", "T7_Func_refuseCursor", cursor); }), "Incompatible types");
   }
-
-  ui().clear();
-  ui().answerMessage(platform::ButtonOk, kStopped);
-  EXPECT_FALSE(T7_Func_executeValidationPointerProcedure("main.dll", "T7_Func_callRefusingProcedure", cursor))
-      << "main's own call answered false";
-  EXPECT_EQ(boxTexts(), std::vector<std::u16string>{kStopped});
+  EXPECT_EQ(passesThrough([&] {
+              T7_Func_executeValidationPointerProcedure("main.dll", "T7_Func_callRefusingProcedure", cursor);
+            }),
+            "Incompatible types");
+  EXPECT_TRUE(boxTexts().empty());
 }
 
 }  // namespace
