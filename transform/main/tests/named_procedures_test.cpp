@@ -167,7 +167,7 @@ TEST_F(NamedProcedures, TheSampleProceduresAnswerTheirTexts) {
 // The default tool definition names these in its pop-up items and double clicks.
 TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
   namespace proc = t7const::proc;
-  for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_}) {
+  for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_, proc::properties_test}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;

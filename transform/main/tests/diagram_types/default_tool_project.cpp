@@ -66,10 +66,7 @@ int32_t DefaultToolTest::drawDiagramTypeBox() {
   return drawBox(specification, paletteBox);
 }
 
-int32_t DefaultToolTest::placeSeed(int32_t paletteBox) {
-  ui().answerMessage(platform::ButtonOk, u"T7_Func_properties_test");
-  return drawBox(project, paletteBox);
-}
+int32_t DefaultToolTest::placeSeed(int32_t paletteBox) { return drawBox(project, paletteBox); }
 
 void DefaultToolTest::walkChain() {
   VL_Mavo_Continue();

@@ -25,8 +25,8 @@ class DefaultToolTest : public MainProjectTest {
   int32_t drawBox(int32_t diagram, int32_t paletteBox);
   // A "Diagram Type" box drawn on the specification diagram.
   int32_t drawDiagramTypeBox();
-  // A seed drawn on the project diagram with the palette box; its type's property form is not
-  // there yet, and the runtime's message about it is answered.
+  // A seed drawn on the project diagram with the palette box; its type's property form is
+  // queued to be shown.
   int32_t placeSeed(int32_t paletteBox);
   // Hands the queued commands to the stand-in engines, and forgets what they recorded.
   static void walkChain();
