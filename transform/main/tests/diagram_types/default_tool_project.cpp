@@ -4,6 +4,8 @@
 
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/path.h"
+#include "platform/qt_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 
@@ -21,10 +23,18 @@ void DefaultToolTest::makeToolFolder(const std::filesystem::path& folder) const 
 
 void DefaultToolTest::SetUp() {
   MainProjectTest::SetUp();
+  // The dialog engine shows the property forms that placed boxes open; the user closes each.
+  main.runtime = platform::runtimeFolder();
+  platform::setModalHook([](QDialog&) {});
   createProject("Demo");
   walkChain();
   removeEvents();
   project = partnersOf(typeById("GraphDiagramType", "projectDiagram"), "graphDiagram").front();
+}
+
+void DefaultToolTest::TearDown() {
+  platform::setModalHook({});
+  MainProjectTest::TearDown();
 }
 
 void DefaultToolTest::makeCurrent(int32_t diagram) {

@@ -46,7 +46,7 @@ TEST_F(Seeds, ASeedGetsAnEmptyDiagramOfItsDiagramType) {
   ASSERT_NE(seed, 0);
   EXPECT_TRUE(boxTexts().empty());
   EXPECT_EQ(main_test_kit::queuedCommandNames(),
-            (Texts{"D#Command ShowModal", "D#Command Delete"}))
+            (Texts{"OkCmd", "ActiveElementCmd", "D#Command ShowModal", "D#Command Delete"}))
       << "the seed type opens its property form";
   EXPECT_EQ(firstPartner(seed, "elemType"), seedType);
   EXPECT_EQ(partnersOf(seed, "elemStyle"), Ids{firstPartner(seedType, "elemStyle")});
