@@ -3,6 +3,7 @@
 // of a text field, the OkCmd of a changed compartment, the tagged values of a new stereotype.
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
+#include "main_test_kit/chain_inspector.h"
 #include "support/form_write_back_tool.h"
 
 using head::testing::recordedCalls;
@@ -199,6 +200,42 @@ TEST_F(FormWriteBack, TheTaggedValuesAreFoundOnTheElementFirst) {
   EXPECT_TRUE(lookup(cursorOn("Compartment", topStereo)).isNull()) << "no tags at the top level yet";
   const int32_t elementTags = compartment(box, "Tags", "");
   EXPECT_EQ(lookup(cursorOn("Compartment", topStereo)).getCurrentObjID(), elementTags);
+}
+
+struct RefreshCase {
+  const char* typeId;
+  const char* value;
+  bool blocked;
+  const char* attribute;
+  const char* shown;
+};
+
+// A value set elsewhere reaches the control that shows it, with the compartment's blocking.
+TEST_F(FormWriteBack, ASetValueRefreshesItsControlOnce) {
+  const RefreshCase cases[] = {{"Name", "Invoice", false, "text", "Invoice"},
+                               {"Note", "first\nsecond", false, "text", "first\nsecond"},
+                               {"Kind", "Concrete", true, "text", "Concrete"},
+                               {"Done", "1", false, "checked", "true"},
+                               {"Done", "True", true, "checked", "false"}};
+  for (const RefreshCase& refresh : cases) {
+    SCOPED_TRACE(std::string(refresh.typeId) + " " + refresh.value);
+    const int32_t shown = compartment(box, refresh.typeId, "");
+    const int32_t form = filledForm();
+    setAttr(shown, "isBlocked", refresh.blocked ? "true" : "false");
+    const std::vector<main_test_kit::QueuedCommand> before = main_test_kit::queuedCommands();
+    setValue(shown, refresh.value);
+    EXPECT_EQ(attrOf(controlOf(refresh.typeId), refresh.attribute), refresh.shown);
+    EXPECT_EQ(attrOf(controlOf(refresh.typeId), "enabled"), refresh.blocked ? "false" : "true");
+    Ids refreshed;
+    for (const auto& command : main_test_kit::queuedCommands()) {
+      if (command.info == "Refresh" && command.id > (before.empty() ? 0 : before.back().id)) {
+        for (int32_t receiver : partnersOf(command.id, "receiver")) refreshed.push_back(receiver);
+      }
+    }
+    EXPECT_EQ(refreshed, Ids{controlOf(refresh.typeId)});
+    DeleteObjectHard(form);
+    deleteCompartment(shown);
+  }
 }
 
 TEST_F(FormWriteBack, ALabelShowsTheInputAlsoAfterARefresh) {

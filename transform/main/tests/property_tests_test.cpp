@@ -101,6 +101,16 @@ TEST_F(PropertyTests, CloseOfAFormWithoutElementQueuesNothing) {
   }
 }
 
+TEST_F(PropertyTests, AnUnknownProcedureIsReportedAndTheFormCloses) {
+  setAttr(boxType, "procElementEntered", "no_such_procedure");
+  openProperties();
+  ui().answerMessage(platform::ButtonOk, u"T7_Func_no_such_procedure");
+  handle("ok_properties_test", closeButtonOf(forms().front()));
+  ASSERT_FALSE(boxTexts().empty());
+  EXPECT_EQ(dialogCommands().back(), "Close D#Form");
+  EXPECT_EQ(objectCount("D#Event"), 0);
+}
+
 TEST_F(PropertyTests, AnEmptyProcedureOnlyCloses) {
   openProperties();
   head::testing::clearRecordedCalls();
@@ -232,13 +242,16 @@ TEST_F(PropertyTests, BlockingReachesEveryShownControlBelowTheElement) {
   handle("show_subproperties", arrowOf("Ref"));
   const int32_t streetField = partnersOf(street, "component").at(0);
   for (int32_t blocked : {name, street, lines}) setAttr(blocked, "isBlocked", "true");
-  const size_t before = dialogCommands().size();
+  const size_t before = main_test_kit::queuedCommands().size();
   procedure<void (*)(T7_Var_2, bool)>("set_blocking_status_on_property_side")(cursorOn(classNameOf(box), box), true);
   EXPECT_EQ(attrOf(controlOf("Name"), "enabled"), "false");
   EXPECT_EQ(attrOf(controlOf("Ref"), "enabled"), "true");
   EXPECT_EQ(attrOf(streetField, "enabled"), "false") << "a sub-compartment, in the form over the first";
   EXPECT_EQ(attrOf(controlOf("Lines"), "enabled"), "false") << "through the line";
-  EXPECT_EQ(dialogCommands().size() - before, 3u);
+  Ids refreshed;
+  const std::vector<main_test_kit::QueuedCommand> commands = main_test_kit::queuedCommands();
+  for (size_t i = before; i < commands.size(); ++i) refreshed.push_back(partnersOf(commands[i].id, "receiver").at(0));
+  EXPECT_EQ(refreshed, (Ids{controlOf("Name"), streetField, controlOf("Lines")})) << "depth first";
 }
 
 TEST_F(PropertyTests, TheSampleProcedures) {
