@@ -254,6 +254,27 @@ TEST_F(PropertyTests, BlockingReachesEveryShownControlBelowTheElement) {
   EXPECT_EQ(refreshed, (Ids{controlOf("Name"), streetField, controlOf("Lines")})) << "depth first";
 }
 
+TEST_F(PropertyTests, CloneAndTypeLookupAtTheirEdges) {
+  const auto byType = procedure<T7_Var_2 (*)(T7_Var_2, T7_Var_2)>("get_compartment_by_type");
+  const auto clone = procedure<T7_Var_2 (*)(T7_Var_2)>("relink_to_clone");
+  const int32_t empty = newBox();
+  EXPECT_TRUE(byType(cursorOn("Node", empty), cursorOn("CompartType", type("Name"))).isNull());
+  const int32_t made = clone(cursorOn("Node", empty)).getCurrentObjID();
+  EXPECT_NE(made, empty);
+  EXPECT_EQ(classNameOf(made), "Node");
+  EXPECT_TRUE(rootsOf(made).empty());
+  EXPECT_EQ(partnersOf(empty, "elemType"), Ids{boxType}) << "the instance is unchanged";
+  const int32_t first = compartment(box, "Lines", "one");
+  compartment(box, "Lines", "two");
+  EXPECT_EQ(byType(cursorOn("Node", box), cursorOn("CompartType", type("Lines"))).getCurrentObjID(), first);
+  for (const char* hook : {"forced_values", "field_entered"}) {
+    head::testing::clearRecordedCalls();
+    procedure<void (*)(T7_Var_2)>(hook)(cursorOn("Compartment", first));
+    EXPECT_TRUE(recordedCalls().empty()) << hook;
+  }
+  EXPECT_TRUE(boxTexts().empty());
+}
+
 TEST_F(PropertyTests, TheSampleProcedures) {
   const auto valid = procedure<std::string (*)(T7_Var_2)>("test_valid");
   const auto block = procedure<bool (*)(T7_Var_2)>("test_block");
