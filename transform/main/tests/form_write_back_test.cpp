@@ -175,6 +175,7 @@ TEST_F(FormWriteBack, AStereotypeShowsItsTagsInTheirOrder) {
   leave(controlOf("Stereo"));
   EXPECT_EQ(valuesOf(subsOf(tags)), (Texts{"Author unknown", "Version unknown"}));
   EXPECT_EQ(tagFieldTexts(), (Texts{"Author unknown", "Version unknown"}));
+  EXPECT_EQ(partnersOf(tags, "component"), Ids{rowOf(propertyRows["Tags"])});
 }
 
 TEST_F(FormWriteBack, WithNoFormOpenANewStereotypeStillReplacesTheTags) {
