@@ -3,10 +3,12 @@
 // opened over it and another over that one, each closed in turn; afterwards the compartments
 // hold the edits and no dialog object is left.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <map>
@@ -50,6 +52,16 @@ void typeAndLeave(QLineEdit* edit, const QString& text) {
   edit->setText(text);
   QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(edit, &lost);
+}
+
+// The same for any control: it gains the focus, the edit is made, and it loses the focus.
+void editAndLeave(QWidget* control, const std::function<void()>& edit) {
+  ASSERT_NE(control, nullptr);
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(control, &gained);
+  edit();
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(control, &lost);
 }
 
 void click(QDialog& dialog, const QString& caption) {
@@ -143,6 +155,38 @@ TEST_F(PropertyFormRoad, EditsReachTheCompartmentsThroughNestedForms) {
   for (const char* dialogClass : {"D#Form", "D#Component", "D#Event", "D#TextLine", "D#EventHandler"}) {
     EXPECT_EQ(objectCount(dialogClass), 0) << dialogClass;
   }
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(PropertyFormRoad, TheComboBoxTextAreaAndLinesAreWrittenBack) {
+  addChoiceItem(type("Kind"), "Abstract");
+  addChoiceItem(type("Kind"), "Concrete");
+  const int32_t kind = compartment(box, "Kind", "Abstract");
+  const int32_t note = compartment(box, "Note", "a note");
+  openWith({{"Box Properties", [](QDialog& dialog) {
+               auto* combo = dialog.findChild<QComboBox*>();
+               editAndLeave(combo, [combo] {
+                 combo->showPopup();
+                 combo->hidePopup();
+                 combo->setCurrentIndex(combo->findText("Concrete"));
+               });
+               for (QPlainTextEdit* text : dialog.findChildren<QPlainTextEdit*>()) {
+                 if (text->toPlainText() == "a note") {
+                   editAndLeave(text, [text] { text->setPlainText("first\nsecond"); });
+                 } else {
+                   editAndLeave(text, [text] { text->setPlainText("line one"); });
+                 }
+               }
+               click(dialog, "Close");
+             }}});
+  EXPECT_EQ(valueOf(kind), "Concrete");
+  EXPECT_EQ(valueOf(note), "first\nsecond");
+  Texts lines;
+  for (int32_t root : rootsOf(box)) {
+    if (partnerOf(root, "compartType") == type("Lines")) lines.push_back(valueOf(root));
+  }
+  EXPECT_EQ(lines, Texts{"line one"});
+  EXPECT_EQ(objectCount("D#Component"), 0);
   EXPECT_TRUE(boxTexts().empty());
 }
 
