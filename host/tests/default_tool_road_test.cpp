@@ -4,7 +4,11 @@
 // and palette entry are still there, and a double click on the box opens its diagram with the
 // palette of the diagram-type diagrams in sight.
 #include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include "head/lifecycle.h"
 #include "host/trovi.h"
 #include "platform/path.h"
+#include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -82,7 +87,31 @@ class DefaultToolRoadTest : public RoadTest {
            });
   }
 
+  // The titles of the forms shown; each is closed with its Close button after the user typed
+  // the text, if any, into its first field and left it.
+  void closeFormsTyping(const QString& text) {
+    platform::setModalHook([this, text](QDialog& form) {
+      shownForms.push_back(form.windowTitle().toStdString());
+      QLineEdit* field = form.findChild<QLineEdit*>();
+      if (!text.isEmpty() && field != nullptr) {
+        QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &gained);
+        field->setText(text);
+        QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &lost);
+      }
+      for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Close")) button->click();
+      }
+    });
+  }
+  void TearDown() override {
+    platform::setModalHook({});
+    RoadTest::TearDown();
+  }
+
   static constexpr QPoint kEmptyPlace{300, 250};
+  std::vector<std::string> shownForms;
 };
 
 TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnTheProjectPaletteAfterReopening) {
@@ -146,6 +175,51 @@ TEST_F(DefaultToolRoadTest, ADoubleClickOnANewDiagramTypeOpensItsDiagramWithTheD
   EXPECT_EQ(window->windowTitle(), QStringLiteral("diagramTypeDiagram "));
   expectDrawingPalette(window);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+TEST_F(DefaultToolRoadTest, APlacedSeedOpensItsFormAndTheNameTypedThereNamesItsDiagram) {
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  TMyMDIForm* specification = openSpecificationDiagram(project);
+  ASSERT_NE(specification, nullptr);
+  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
+  QToolButton* seedButton = paletteButton(project, "my new diagram");
+  ASSERT_NE(seedButton, nullptr);
+
+  closeFormsTyping(QStringLiteral("Orders"));
+  main.area->setActiveSubWindow(project);
+  const int32_t seed = drawBox(project, seedButton, kEmptyPlace);
+  ASSERT_NE(seed, 0);
+  EXPECT_EQ(shownForms, std::vector<std::string>{"NewDiagram Properties"});
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  const int32_t element = elementsOf(project, {seed}).front();
+  const std::vector<int32_t> names = partnersOf(element, "compartment");
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(main_test_kit::attrOf(names.front(), "value"), "Orders");
+  const std::vector<int32_t> diagrams = partnersOf(element, "target");
+  ASSERT_EQ(diagrams.size(), 1u);
+  EXPECT_EQ(main_test_kit::attrOf(diagrams.front(), "caption"), "Orders");
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+}
+
+TEST_F(DefaultToolRoadTest, ADoubleClickOnADomainBoxOpensItsForm) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  ASSERT_NE(drawDiagramType(specification, at), 0);
+  doubleClick(specification, at);
+  ASSERT_EQ(host::EditorWindows().size(), 3u);
+  TMyMDIForm* window = host::EditorWindows().back();
+  QToolButton* domainButton = paletteButton(window, "Domain");
+  ASSERT_NE(domainButton, nullptr);
+  closeFormsTyping(QString());
+  const int32_t domain = drawBox(window, domainButton, kEmptyPlace);
+  ASSERT_NE(domain, 0);
+  shownForms.clear();
+  doubleClick(window, kEmptyPlace);
+  EXPECT_EQ(shownForms, std::vector<std::string>{"domain Properties"});
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
 }
 
 }  // namespace

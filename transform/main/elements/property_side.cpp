@@ -8,6 +8,7 @@
 #include "elements/tree_traversal.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
+#include "paths/kpath.h"
 #include "t7/natives.h"
 
 using namespace t7main;
@@ -65,13 +66,32 @@ void T7_Func_update_property_from_compartment(T7_Var_2 compartment) {
     T7_Func_set_blocking_status_from_compartment(T7_Var_2(control), T7_Var_2(compartment));
     T7_Func_d_cmd(T7_Var_2(control), "Refresh");
   } else if (control.isTypeOf(nm(cls::D_Label))) {
-    control.setAttrString(nm(attr::D_Label_caption), compartment.getAttrString(nm(attr::Compartment_value)));
+    // The input, as when the form was filled: a refresh must not change what a label shows.
+    control.setAttrString(nm(attr::D_Label_caption), compartment.getAttrString(nm(attr::Compartment_input)));
     T7_Func_d_cmd(T7_Var_2(control), "Refresh");
   }
 }
 
 void T7_Func_set_blocking_status_from_compartment(T7_Var_2 control, T7_Var_2 compartment) {
   control.setAttrBool(nm(attr::D_Component_enabled), !compartment.getAttrBool(nm(attr::Compartment_isBlocked)));
+}
+
+void T7_Func_set_editable_status(T7_Var_2 control, bool enabled, bool refresh) {
+  if (control.getAttrBool(nm(attr::D_Component_enabled)) == enabled) return;
+  control.setAttrBool(nm(attr::D_Component_enabled), enabled);
+  if (refresh) T7_Func_d_componentRefreshCmd(control, "Refresh");
+}
+
+void T7_Func_set_blocking_status_on_property_side(T7_Var_2 instance, bool refresh) {
+  T7_Var_2 child(nm(cls::Compartment));
+  if (!child.setFirstByRelation(instance, childRoleOf(instance))) return;
+  do {
+    const bool enabled = !child.getAttrBool(nm(attr::Compartment_isBlocked));
+    T7_Var_2 control = T7_Func_eval_path_exp(T7_Var_2(child), "component");
+    if (control.isNull()) control.assign(T7_Func_eval_path_exp(T7_Var_2(child), "textLine/multiLineTextBox"));
+    if (!control.isNull()) T7_Func_set_editable_status(control, enabled, refresh);
+    T7_Func_set_blocking_status_on_property_side(T7_Var_2(child), refresh);
+  } while (child.next());
 }
 
 T7_Var_2 T7_Func_get_compartment_by_type(T7_Var_2 instance, T7_Var_2 compartType) {

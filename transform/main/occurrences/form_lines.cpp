@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "elements/choice_items.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "forms/form_filling.h"
 #include "forms/row_builders.h"
+#include "paths/kpath.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -16,6 +18,9 @@ namespace {
 
 const char* const kLabelColumn = "label_column";
 const char* const kTagColumn = "tag_column";
+const char* const kTagsAmongElementCompartments = "element/compartment[compartType/propertyRow[@rowType=\"TagRow\"]]";
+const char* const kTagsAmongSiblings =
+    "parentCompartment/subCompartment[compartType/propertyRow[@rowType=\"TagRow\"]]";
 
 T7_Var_2 firstPartner(const T7_Var_2& of, const toolmm::Name& partnerRole, const toolmm::Name& partnerClass) {
   T7_Var_2 partner(nm(partnerClass));
@@ -50,18 +55,36 @@ T7_Var_2 T7_Func_remove_d_textLine_corresponding_to_compartment(T7_Var_2 compart
   T7_Var_2 box(nm(cls::D_MultiLineTextBox));
   // Held by itself, not through the line about to go.
   box.assign(firstPartner(line, role::D_TextLine_multiLineTextBox, cls::D_MultiLineTextBox));
-  if (!box.isNull()) line.deleteObj();
+  if (!box.isNull()) T7_Func_delete_textLine(line);
   return box;
 }
 
 void T7_Func_remove_all_textLines_from_multiLineTextBox(T7_Var_2 box) {
   T7_Var_2 line(nm(cls::D_TextLine));
-  if (line.setFirstByRelation(box, nm(role::D_MultiLineTextBox_textLine))) {
-    do {
-      line.deleteObj();
-    } while (line.next());
-  }
+  while (line.setFirstByRelation(box, nm(role::D_MultiLineTextBox_textLine))) T7_Func_delete_textLine(line);
   T7_Func_d_cmd(box, "Refresh");
+}
+
+void T7_Func_delete_textLine(T7_Var_2 line) { line.deleteObj(); }
+
+void T7_Func_update_tags(T7_Var_2 stereotypeCompartment) {
+  const T7_Var_2 stereotype = firstPartner(stereotypeCompartment, role::Compartment_selectedItem, cls::ChoiceItem);
+  T7_Var_2 tagsCompartment = T7_Func_get_tagged_values_compartment(T7_Var_2(stereotypeCompartment));
+  if (tagsCompartment.isNull()) return;
+  T7_Var_2 container(nm(cls::D_Component));
+  container.assign(firstPartner(tagsCompartment, role::Compartment_component, cls::D_Component));
+  T7_Func_delete_tagged_values(T7_Var_2(tagsCompartment));
+  T7_Func_add_tagged_values(T7_Var_2(tagsCompartment), T7_Var_2(stereotype));
+  if (container.isNull()) return;
+  T7_Func_delete_tag_container_components(T7_Var_2(container));
+  T7_Func_add_tagged_values_from_compartment(T7_Var_2(container), tagsCompartment);
+  T7_Func_d_cmd(container, "Refresh");
+}
+
+T7_Var_2 T7_Func_get_tagged_values_compartment(T7_Var_2 stereotypeCompartment) {
+  T7_Var_2 found = T7_Func_eval_path_exp(T7_Var_2(stereotypeCompartment), kTagsAmongElementCompartments);
+  if (found.isNull()) found.assign(T7_Func_eval_path_exp(T7_Var_2(stereotypeCompartment), kTagsAmongSiblings));
+  return found;
 }
 
 void T7_Func_add_tagged_values_from_compartment(T7_Var_2 container, T7_Var_2 tagsCompartment) {

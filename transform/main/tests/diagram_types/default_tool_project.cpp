@@ -4,6 +4,8 @@
 
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/path.h"
+#include "platform/qt_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 
@@ -21,10 +23,18 @@ void DefaultToolTest::makeToolFolder(const std::filesystem::path& folder) const 
 
 void DefaultToolTest::SetUp() {
   MainProjectTest::SetUp();
+  // The dialog engine shows the property forms that placed boxes open; the user closes each.
+  main.runtime = platform::runtimeFolder();
+  platform::setModalHook([](QDialog&) {});
   createProject("Demo");
   walkChain();
   removeEvents();
   project = partnersOf(typeById("GraphDiagramType", "projectDiagram"), "graphDiagram").front();
+}
+
+void DefaultToolTest::TearDown() {
+  platform::setModalHook({});
+  MainProjectTest::TearDown();
 }
 
 void DefaultToolTest::makeCurrent(int32_t diagram) {
@@ -66,10 +76,7 @@ int32_t DefaultToolTest::drawDiagramTypeBox() {
   return drawBox(specification, paletteBox);
 }
 
-int32_t DefaultToolTest::placeSeed(int32_t paletteBox) {
-  ui().answerMessage(platform::ButtonOk, u"T7_Func_properties_test");
-  return drawBox(project, paletteBox);
-}
+int32_t DefaultToolTest::placeSeed(int32_t paletteBox) { return drawBox(project, paletteBox); }
 
 void DefaultToolTest::walkChain() {
   VL_Mavo_Continue();

@@ -14,6 +14,7 @@ class DefaultToolTest : public MainProjectTest {
  protected:
   void makeToolFolder(const std::filesystem::path& folder) const override;
   void SetUp() override;
+  void TearDown() override;
 
   // The diagram the editor host reports the user acting in.
   static void makeCurrent(int32_t diagram);
@@ -25,8 +26,8 @@ class DefaultToolTest : public MainProjectTest {
   int32_t drawBox(int32_t diagram, int32_t paletteBox);
   // A "Diagram Type" box drawn on the specification diagram.
   int32_t drawDiagramTypeBox();
-  // A seed drawn on the project diagram with the palette box; its type's property form is not
-  // there yet, and the runtime's message about it is answered.
+  // A seed drawn on the project diagram with the palette box; its type's property form is
+  // queued to be shown, and closed at once when the chain is walked.
   int32_t placeSeed(int32_t paletteBox);
   // Hands the queued commands to the stand-in engines, and forgets what they recorded.
   static void walkChain();

@@ -44,8 +44,10 @@ class Seeds : public main_testing::DefaultToolTest {
 TEST_F(Seeds, ASeedGetsAnEmptyDiagramOfItsDiagramType) {
   const int32_t seed = placeSeed(seedEntry);
   ASSERT_NE(seed, 0);
-  EXPECT_EQ(boxTexts(), Texts{"Probably, Function not found \n\"T7_Func_properties_test\"."})
-      << "the seed type opens its property form, which is not there yet";
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(main_test_kit::queuedCommandNames(),
+            (Texts{"OkCmd", "ActiveElementCmd", "D#Command ShowModal", "D#Command Delete"}))
+      << "the seed type opens its property form";
   EXPECT_EQ(firstPartner(seed, "elemType"), seedType);
   EXPECT_EQ(partnersOf(seed, "elemStyle"), Ids{firstPartner(seedType, "elemStyle")});
   const int32_t diagram = firstPartner(seed, "target");
