@@ -158,15 +158,15 @@ TEST_F(WindowTest, ARightPressActivatesAnInactiveWindow) {
   EXPECT_EQ(main.area->activeSubWindow(), first);
 }
 
-// Windows larger than the area open one below the other from its corner, never partly left of
-// or above it.
+// In a small area new windows are cut to fit it and open one below the other from its corner,
+// never partly left of or above it.
 TEST_F(WindowTest, NewWindowsCascadeFromTheCornerOfASmallArea) {
   main.window.resize(600, 400);
   const TMyMDIForm* first = open(classes);
   const TMyMDIForm* second = open(newDiagram("Second"));
   const TMyMDIForm* third = open(newDiagram("Third"));
   ASSERT_GT(main.area->viewport()->width(), 0);
-  ASSERT_LT(main.area->viewport()->width(), first->width());
+  EXPECT_LE(first->width(), main.area->viewport()->width());
 
   const int32_t step = second->x();
   EXPECT_GT(step, 0);

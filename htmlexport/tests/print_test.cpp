@@ -44,6 +44,8 @@ class PrintTest : public ExportProjectTest {
     platform::PrintChoice choice;
     choice.outputFile = platform::fromUtf8(file);
     testUi().answerPrint(choice);
+    // The user is told where the file went.
+    testUi().answerMessage(platform::ButtonOk, u"/" + platform::fromUtf8(file) + u"\".");
   }
   static size_t DiagramsInSession() { return pexo::manager()->Session().Diagrams().size(); }
 
