@@ -1,16 +1,12 @@
 #include "clipboard_project.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <stdexcept>
 
 #include "head/command_chain.h"
-#include "head/lifecycle.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/loader.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
-#include "repository/testing_hooks.h"
 #include "support/call_log.h"
 
 namespace main_clipboard_bench {
@@ -45,47 +41,12 @@ int32_t partnerOf(int32_t object, const std::string& role) {
 
 }  // namespace
 
-ClipboardProject::ClipboardProject()
-    : folder_(std::filesystem::temp_directory_path() /
-              ("main_clipboard_bench." + std::to_string(QCoreApplication::applicationPid()))),
-      previous_(std::filesystem::current_path()) {
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  std::filesystem::current_path(folder_);
-  platform::setUiServices(&ui_);
-  head::setMainWindow(&window_, qApp, QGuiApplication::primaryScreen());
-  try {
-    open();
-  } catch (const std::exception& error) {
-    failure_ = error.what();
-  }
+ClipboardProject::ClipboardProject() : MainBenchProject("main_clipboard_bench", boxesAndLines()) {
+  prepare([this] { takeDiagramAndClipboard(); });
 }
 
-ClipboardProject::~ClipboardProject() {
-  SaveRequest(12);  // no question about the unsaved project
-  DisconnectRepository4();
-  SetSoftwareRootForTesting(u"");
-  head::setMainWindow(nullptr, nullptr, nullptr);
-  platform::setUiServices(nullptr);
-  std::filesystem::current_path(previous_);
-  std::filesystem::remove_all(folder_);
-}
-
-// As the main library's tests open their project: a tool folder, a project copied from it, and
-// the project opened by the head library with the test build of main.
-void ClipboardProject::open() {
-  SetSoftwareRootForTesting(platform::fromUtf8(folder_.string()));
-  main_test_kit::writeToolFolder(folder_ / "Tool", boxesAndLines());
-  main_test_kit::copyToolIntoProject(folder_ / "Tool", folder_ / "Project");
-  if (ConnectRepository4(platform::fromUtf8((folder_ / "Project").string()).c_str()) != 1) {
-    throw std::runtime_error("the project was not connected");
-  }
-  window_.tool = MAIN_TEST_MODULE_DIR;
-  window_.runtime = (folder_ / "no-runtime-libraries").string();
-  window_.repository = (folder_ / "Project").string();
-  window_.name = "Demo";
-  if (!VL_Mavo_OpenProject()) throw std::runtime_error("the project was not opened");
-  for (int32_t event : objectsOf("Event")) DeleteObjectHard(event);
+// The project diagram made current with its collection, and the project's clipboard.
+void ClipboardProject::takeDiagramAndClipboard() {
   diagram_ = objectsOf("GraphDiagram").front();
   diagramType_ = partnerOf(diagram_, "graphDiagramType");
   makeCurrent(diagram_);

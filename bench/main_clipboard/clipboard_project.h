@@ -1,26 +1,19 @@
 #pragma once
 // A project opened through the head library with the test build of main, made from a tool whose
 // boxes and lines carry three compartments each and whose boxes offer the pop-up items "Copy"
-// and "Paste". The project lives in a fresh temporary folder, the current folder meanwhile.
+// and "Paste".
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "fake_main_window.h"
-#include "platform/testing/recording_ui.h"
+#include "main_bench_project.h"
 
 namespace main_clipboard_bench {
 
-class ClipboardProject {
+class ClipboardProject : public main_bench::MainBenchProject {
  public:
   ClipboardProject();
-  ~ClipboardProject();
-  ClipboardProject(const ClipboardProject&) = delete;
-  ClipboardProject& operator=(const ClipboardProject&) = delete;
-
-  // Empty when the project is ready, else what went wrong.
-  const std::string& failure() const { return failure_; }
 
   // Boxes and lines (line i from box i to box i + 1) on the project diagram, all selected.
   void drawAndSelect(int boxes, int lines);
@@ -31,18 +24,12 @@ class ClipboardProject {
 
   int32_t diagram() const { return diagram_; }
   int32_t clipboard() const { return clipboard_; }
-  const platform::testing::RecordingUi& ui() const { return ui_; }
 
  private:
-  void open();
+  void takeDiagramAndClipboard();
   int32_t element(const char* className, const std::string& typeId, int32_t index);
   void makeCurrent(int32_t graphDiagram) const;
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
-  head::testing::FakeMainWindow window_;
-  platform::testing::RecordingUi ui_;
-  std::string failure_;
   int32_t diagram_ = 0;
   int32_t diagramType_ = 0;
   int32_t collection_ = 0;
