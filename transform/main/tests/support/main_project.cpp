@@ -1,8 +1,6 @@
 #include "support/main_project.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "head/command_chain.h"
 #include "head/lifecycle.h"
@@ -90,13 +88,8 @@ std::vector<std::string> MainProjectTest::boxTexts() {
   return texts;
 }
 
-std::string MainProjectTest::traceText() {
-  if (std::string open = platform::testing::openFileText("T7_trace.txt"); !open.empty()) return open;
-  std::ifstream file("T7_trace.txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+// Main stays loaded for the process: its trace is the file it holds open, wherever that lies.
+std::string MainProjectTest::traceText() { return platform::testing::openFileText("T7_trace.txt"); }
 
 void* MainProjectTest::loadedMain() { return platform::loadedModule("main.so"); }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/testing/open_files.h"
 #include "platform/wide_string.h"
