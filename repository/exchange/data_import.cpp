@@ -86,7 +86,7 @@ Outcome Load(MyModel& model, const WideString& file, const WideString& text, boo
   constexpr char kKeepFolders = 1;
   if (removeObjects) model.RemoveData(kKeepFolders);
   Outcome outcome;
-  outcome.success = GetDataFromXMLString1(model, text);
+  outcome.success = GetDataFromXMLString1(model, text, DataFileCheck::Refuse);
   if (!outcome.success) snapshot.Restore();
   else CopyFoldersBeside(model, file, true);
   return outcome;

@@ -269,6 +269,22 @@ TEST_F(DataImport, FailedLoadRestoresTheProject) {
   EXPECT_EQ(GetLinkedObjectId(old, has), partA);
 }
 
+// The box made a part as the link's partner is then declared a box: the copy is refused whole.
+TEST_F(DataImport, LoadRefusesAPartnerOfAnUnrelatedType) {
+  const int32_t old = NewBox(u"old");
+  ChooseMode(TFormImport::kLoadItem);
+  ExpectBox(u"Project not empty. Remove all objects?", platform::ButtonYes);
+  ImportFile("<RUV_Data_For_Working_Offline Time=\"2026.12.14 08:00:00 U\">\r\n<O O=\"2000000150\" " + T(box) +
+             "><L " + T(has) + ">2000000151</L></O>\r\n<O O=\"2000000151\" " + T(box) +
+             "/>\r\n</RUV_Data_For_Working_Offline>");
+  ExpectBox(u"Import failed.");
+  EXPECT_EQ(Import(), 0);
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{old});
+  EXPECT_EQ(NameOf(old), u"old");
+  EXPECT_NE(Log().find("Object 2000000151 is a Part as a link partner and can't be a Box."), std::string::npos)
+      << Log();
+}
+
 TEST_F(DataImport, DecliningTheLoadQuestionEndsBeforeTheFileDialog) {
   NewBox(u"old");
   ChooseMode(TFormImport::kLoadItem);

@@ -405,6 +405,41 @@ TEST_F(DataXml, RefusedReadableFileLeavesNothingBehind) {
   EXPECT_EQ(ObjectCount(), 0u);
 }
 
+// Ann is made a Person as the team's member and then declared a Team by her own element. A
+// project being opened keeps her a Person and says so in the log; an imported file is refused.
+struct UnrelatedTypeCase {
+  const char* label;
+  std::u16string_view text;
+};
+
+class UnrelatedType : public DataXml, public ::testing::WithParamInterface<UnrelatedTypeCase> {};
+
+TEST_P(UnrelatedType, OpeningKeepsTheFirstType) {
+  EXPECT_TRUE(GetDataFromXMLString1(*model, GetParam().text));
+  ASSERT_TRUE(Obj(kAnn));
+  EXPECT_EQ(Obj(kAnn)->type(), Type(kPerson));
+  EXPECT_NE(LogText().find("Person \"2000000002\": can't extend object type to Team."), std::string::npos)
+      << LogText();
+}
+
+TEST_P(UnrelatedType, ImportIsRefused) {
+  ExpectBox(u"Object 2000000002 is a Person as a link partner and can't be a Team.");
+  ExpectBox(u"Warning! Project may be damaged. Import data may not correspond to metamodel:");
+  EXPECT_FALSE(GetDataFromXMLString1(*model, GetParam().text, DataFileCheck::Refuse));
+  EXPECT_EQ(ObjectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, UnrelatedType,
+    ::testing::Values(
+        UnrelatedTypeCase{"Compact", u"<RUV_Data_For_Working_Offline><O O=\"2000000001\" T=\"1\">"
+                                     u"<L T=\"6\">2000000002</L></O><O O=\"2000000002\" T=\"1\"/>"
+                                     u"</RUV_Data_For_Working_Offline>"},
+        UnrelatedTypeCase{"Readable", u"<RUV_Repository><Object Id=\"2000000001\" TypeId=\"1\">"
+                                      u"<Link TypeId=\"6\"><Partner>2000000002</Partner></Link></Object>"
+                                      u"<Object Id=\"2000000002\" TypeId=\"1\"></Object></RUV_Repository>"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(DataXml, ObjectOfTheReadableModeInACompactRun) {
   BuildSample();
   WideString text;

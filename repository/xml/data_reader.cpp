@@ -103,7 +103,7 @@ class CompactDataReader {
     }
     MyObject* object = ImportPartnerObject(r_.model, r_.process, id, type);
     if (!object) return repxml::ReportDamage(kWhere, unit);
-    if (object->type() != type) object->ExtendTypeTo(type);
+    if (!repxml::TakeElementType(r_, *object, *type)) return repxml::ReportDamage(kWhere, unit);
     type->loaded = true;
     r_.changes.MarkRead(*object);
     if (unit.kind != MyTextUnit::StartTag) return true;
@@ -200,18 +200,18 @@ class CompactDataReader {
 
 }  // namespace
 
-bool GetDataFromXMLString1(MyModel& model, std::u16string_view text) {
+bool GetDataFromXMLString1(MyModel& model, std::u16string_view text, DataFileCheck check) {
   model.preparedType = nullptr;
   MyImportProcess process(text, MyImportProcess::KeepIdsMode);
   MyTextUnitPtr root = NextXMLUnit(process);
   if (!root) return repxml::ReportEarlyEnd(kWhere);
-  if (repxml::IsRootElement(*root, u"RUV_Repository")) return GetDataFromXMLString(model, text);
+  if (repxml::IsRootElement(*root, u"RUV_Repository")) return GetDataFromXMLString(model, text, check);
   if (!isCompactRoot(*root)) {
     MXXW(MessageText(13074), u"data");
     return false;
   }
   repxml::DataRollback changes(model);
-  repxml::DataReading reading{model, process, changes};
+  repxml::DataReading reading{model, process, changes, check};
   const bool read = CompactDataReader(reading).run(*root);
   if (!read) changes.Restore();
   return read;

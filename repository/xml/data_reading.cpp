@@ -32,6 +32,18 @@ bool ReportEarlyEnd(std::u16string_view where) {
   return false;
 }
 
+bool TakeElementType(const DataReading& reading, MyObject& object, MyObjType& type) {
+  if (object.type() == &type) return true;
+  const bool related = object.type() == nullptr || type.ExtendsExtends(object.type());
+  if (!related && reading.check == DataFileCheck::Refuse) {
+    MXXW(u"Object %s is a %s as a link partner and can't be a %s.", platform::IntToStr(object.id()),
+         object.type()->FullName(), type.FullName());
+    return false;
+  }
+  object.ExtendTypeTo(&type);
+  return true;
+}
+
 WideString ObjectLabel(const MyObject& object) {
   return (object.type() ? object.type()->FullName() : WideString()) + u" \"" + platform::IntToStr(object.id()) + u"\"";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/wide_string.h"
+#include "repository/data_xml.h"
 #include "xml/data_rollback.h"
 
 class MyImportProcess;
@@ -20,7 +21,13 @@ struct DataReading {
   MyModel& model;
   MyImportProcess& process;
   DataRollback& changes;
+  DataFileCheck check = DataFileCheck::Correct;
 };
+
+// Gives the object the type of its own element, which may extend the type it was made with as a
+// link's partner. False when the types are unrelated and the reading refuses that (with a message
+// naming the object and both types).
+bool TakeElementType(const DataReading& reading, MyObject& object, MyObjType& type);
 
 // Types by category and identifier, as the model answers them. The metamodel does not change
 // while data is read and a file names the same few types over and over, so answers are kept,

@@ -57,10 +57,11 @@ class ReadableDataReader {
       MXXW(u"Duplicate object: %s/%s.", unit.attributes[0].second, type->FullName());
       return repxml::ReportDamage(kWhere, unit);
     }
-    if (object)
-      object->ExtendTypeTo(type);
-    else
+    if (object) {
+      if (!repxml::TakeElementType(r_, *object, *type)) return repxml::ReportDamage(kWhere, unit);
+    } else {
       object = ImportPartnerObject(r_.model, r_.process, id, type);
+    }
     if (!object) return repxml::ReportDamage(kWhere, unit);
     r_.changes.MarkRead(*object);
     if (unit.kind == MyTextUnit::StartTag && !readObjectContent(*object)) return false;
@@ -124,11 +125,11 @@ class ReadableDataReader {
 
 }  // namespace
 
-bool GetDataFromXMLString(MyModel& model, std::u16string_view text) {
+bool GetDataFromXMLString(MyModel& model, std::u16string_view text, DataFileCheck check) {
   model.preparedType = nullptr;
   MyImportProcess process(text, MyImportProcess::KeepIdsMode);
   repxml::DataRollback changes(model);
-  repxml::DataReading reading{model, process, changes};
+  repxml::DataReading reading{model, process, changes, check};
   const bool read = ReadableDataReader(reading).run();
   if (!read) changes.Restore();
   return read;

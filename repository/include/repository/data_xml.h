@@ -33,10 +33,17 @@ OXU_REP_API void PutStartDataXMLString(MyModel& model, int mode, MyExportProcess
 OXU_REP_API void PutAsXMLString(const MyObject& object, MyExportProcess& process);
 OXU_REP_API void PutAsXMLString1(const MyObject& object, int mode, MyExportProcess& process);
 
+// What a reader does with an object the file gives two unrelated types (first as a link's
+// partner, then by its own element): a project being opened keeps the first and says so in the
+// log, so that it still opens; an imported file is refused.
+enum class DataFileCheck { Correct, Refuse };
+
 // Reads a data file (either form). A refused file leaves the model's objects as they were.
-OXU_REP_API bool GetDataFromXMLString1(MyModel& model, std::u16string_view text);
+OXU_REP_API bool GetDataFromXMLString1(MyModel& model, std::u16string_view text,
+                                       DataFileCheck check = DataFileCheck::Correct);
 // Reads the readable form only.
-OXU_REP_API bool GetDataFromXMLString(MyModel& model, std::u16string_view text);
+OXU_REP_API bool GetDataFromXMLString(MyModel& model, std::u16string_view text,
+                                      DataFileCheck check = DataFileCheck::Correct);
 
 // The object an identifier of the file stands for: in mode 3 the one recorded for it, else a new
 // object of the type recorded for it; in mode 1 the object with that identifier, else a new one
