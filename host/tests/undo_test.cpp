@@ -11,6 +11,8 @@
 #include "window/diagram_window.h"
 #include "toolbar/editor_tool_bar.h"
 #include "window/editor_windows.h"
+#include "window/events.h"
+#include "host/editor_metamodel.h"
 
 namespace host_testing {
 namespace {
@@ -205,6 +207,25 @@ TEST_F(JointUndoTest, DrawMoveUndoTwiceAndRedoWithTheToolBarFollowing) {
   bar->RedoClick();
   EXPECT_EQ(firstX(), drawnAt + 300);
   EXPECT_FALSE(bar->RedoButton->isEnabled());
+}
+
+// A box whose creation the model refused leaves the editor as it was; its event is still a step
+// of the model. Each undo takes back one user action: first the refused box, then the move.
+TEST_F(JointUndoTest, ARefusedBoxIsAStepOfItsOwnAndTheMoveComesBackNext) {
+  const int32_t element = createObject("Node");
+  const int32_t box = draw(element);
+  const int32_t drawnAt = control().GESymbolGetPositionX(box);
+  move(box, drawnAt + 300);
+  host::CreateEventObject(host::editorIds().newBoxEvent.cls);
+  createObject("Node");
+
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_EQ(marks(), std::vector<int32_t>{element});
+  EXPECT_EQ(firstX(), drawnAt + 300) << "the refused box took the move with it";
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_EQ(firstX(), drawnAt);
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_TRUE(marks().empty());
 }
 
 // After an undo and a new edit the editor holds two branches; redo follows the repository to
