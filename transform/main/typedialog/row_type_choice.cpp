@@ -82,7 +82,7 @@ bool setRowKind(T7_Var_2& compartType, const std::string& kind) {
   }
   if (!placeNewRow(compartType, diagram, caller)) return false;
   row.addObj(nm(cls::PropertyRow));
-  row.setAttrString(nm(attr::PropertyRow_id), compartType.getAttrString(nm(attr::CompartType_caption)));
+  row.setAttrString(nm(attr::PropertyRow_id), compartType.getAttrByObjType(nm(attr::CompartType_caption)));
   row.setAttrString(nm(attr::PropertyRow_rowType), kind);
   row.setAttrBool(nm(attr::PropertyRow_isReadOnly), false);
   row.setAttrBool(nm(attr::PropertyRow_isEditable), true);
