@@ -1,7 +1,8 @@
 // The element-type dialog opened on a box or line of a tool definition's diagram: the form as
 // the dialog's handlers find it, queued to be shown and deleted; the box's name compartment held
 // apart while the form is open; every failing lookup before anything is taken off the box.
-#include "head/command_chain.h"
+#include <map>
+
 #include "main_test_kit/chain_inspector.h"
 #include "repository/oxu_rep.h"
 #include "support/type_dialog_tool.h"
@@ -10,7 +11,6 @@ using main_test_kit::attrOf;
 using main_test_kit::classNameOf;
 using main_test_kit::createObject;
 using main_test_kit::link;
-using main_test_kit::objectCount;
 using main_test_kit::partnersOf;
 using main_test_kit::queuedCommandNames;
 

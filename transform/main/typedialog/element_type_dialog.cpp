@@ -2,7 +2,6 @@
 
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
-#include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "forms/dialog_builders.h"
 #include "forms/handler_tab.h"
