@@ -169,8 +169,12 @@ TEST_F(TypeDialogChoices, NoChosenItemOrNoPlaceChangesNothing) {
   EXPECT_EQ(attrOf(loose, "isStereotypable"), "false");
   EXPECT_EQ(rowOf(loose), 0);
   EXPECT_EQ(objectCount("D#Event"), 1);
+  ui().answerMessage(platform::ButtonOk, u"Error in get_from_comboBox");
+  select(kind);
+  handle("update_from_comboBox", createObject("D#InputField"));
+  EXPECT_EQ(rowOf(kind), 0) << "only a choice box chooses";
   EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
-  EXPECT_EQ(ui().messages().size(), 1u);
+  EXPECT_EQ(ui().messages().size(), 2u);
 }
 
 class TypeDialogTabChoice : public TypeDialogChoices {
