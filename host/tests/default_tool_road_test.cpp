@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "head/lifecycle.h"
+#include "host/editor_metamodel.h"
+#include "host/property_text.h"
 #include "host/trovi.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
@@ -112,6 +114,7 @@ class DefaultToolRoadTest : public RoadTest {
   }
 
   static constexpr QPoint kEmptyPlace{300, 250};
+  static constexpr uint32_t kNewColour = 0x00AA55;
   std::vector<std::string> shownForms;
 };
 
@@ -223,8 +226,9 @@ TEST_F(DefaultToolRoadTest, ADoubleClickOnADomainBoxOpensItsForm) {
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
 }
 
-// The diagram type box's "Properties" edits the box type of its seed: the name typed there is
-// the box's name once the form is closed, also after the project is opened again.
+// The diagram type box's "Properties" edits the box type of its seed: the name typed there and
+// the colour chosen in its "Style" are the box's once the form is closed, also after the project
+// is opened again.
 TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesForm) {
   TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
   ASSERT_NE(specification, nullptr);
@@ -237,6 +241,8 @@ TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesFor
   platform::setModalHook([this](QDialog& form) {
     shownForms.push_back(form.windowTitle().toStdString());
     if (form.windowTitle() == QStringLiteral("Box Style")) {
+      platform::testing::testUi().answerColor(kNewColour);
+      form.findChild<QPushButton*>(QStringLiteral("BkgColor"))->click();
       form.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
       return;
     }
@@ -270,6 +276,8 @@ TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesFor
     names.push_back(main_test_kit::attrOf(compartment, "input"));
   }
   EXPECT_NE(std::find(names.begin(), names.end(), "Orders"), names.end());
+  EXPECT_NE(platform::toUtf8(host::propertyText(element, host::editorIds().element.style)).find(std::to_string(kNewColour)),
+            std::string::npos);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
