@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "head/lifecycle.h"
+#include "host/editor_metamodel.h"
+#include "host/property_text.h"
 #include "host/trovi.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
@@ -111,6 +114,7 @@ class DefaultToolRoadTest : public RoadTest {
   }
 
   static constexpr QPoint kEmptyPlace{300, 250};
+  static constexpr uint32_t kNewColour = 0x00AA55;
   std::vector<std::string> shownForms;
 };
 
@@ -220,6 +224,61 @@ TEST_F(DefaultToolRoadTest, ADoubleClickOnADomainBoxOpensItsForm) {
   EXPECT_EQ(shownForms, std::vector<std::string>{"domain Properties"});
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+}
+
+// The diagram type box's "Properties" edits the box type of its seed: the name typed there and
+// the colour chosen in its "Style" are the box's once the form is closed, also after the project
+// is opened again.
+TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesForm) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  const int32_t box = drawDiagramType(specification, at);
+  ASSERT_NE(box, 0);
+  const int32_t element = elementsOf(specification, {box}).front();
+  const std::vector<int32_t> seedTypes = partnersOf(element, "target_type");
+  ASSERT_EQ(seedTypes.size(), 1u);
+  platform::setModalHook([this](QDialog& form) {
+    shownForms.push_back(form.windowTitle().toStdString());
+    if (form.windowTitle() == QStringLiteral("Box Style")) {
+      platform::testing::testUi().answerColor(kNewColour);
+      form.findChild<QPushButton*>(QStringLiteral("BkgColor"))->click();
+      form.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+      return;
+    }
+    auto* tree = form.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+      if (field->text() != tree->topLevelItem(0)->text(0)) continue;
+      field->clear();
+      for (const QChar key : QStringLiteral("Orders")) field->insert(key);
+      break;
+    }
+    for (const char* caption : {"Style", "Close"}) {
+      for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String(caption)) button->click();
+      }
+    }
+  });
+  click(specification, at, Qt::RightButton);
+  choosePopUpItem(specification, "Properties");
+  EXPECT_EQ(shownForms, (std::vector<std::string>{"Box Properties", "Box Style"}));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(main_test_kit::attrOf(seedTypes.front(), "caption"), "Orders");
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+
+  saveCloseAndReopen();
+  specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  std::vector<std::string> names;
+  for (int32_t compartment : partnersOf(element, "compartment")) {
+    names.push_back(main_test_kit::attrOf(compartment, "input"));
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "Orders"), names.end());
+  EXPECT_NE(platform::toUtf8(host::propertyText(element, host::editorIds().element.style)).find(std::to_string(kNewColour)),
+            std::string::npos);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
 }  // namespace

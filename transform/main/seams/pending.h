@@ -7,6 +7,5 @@
 extern "C" {
 
 T7_EXPORT void T7_Func_OKStyleDialogEvent();
-T7_EXPORT void T7_Func_close_BoxProperties();
 
 }  // extern "C"

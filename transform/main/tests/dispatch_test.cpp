@@ -64,7 +64,6 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       {"PopUpElemSelectEvent", "", {}, false},
       {"ToolSelectEvent", "", {}, false},
       {"ToolElemSelectEvent", "", {}, true},
-      {"Event", "CancelButtonClick", {"close_BoxProperties"}, true},
       {"Event", "OKButtonClick", {}, true},
       {"ExecTransfEvent", "record_procedure", {"record_procedure"}, false},
       {"ChangeParentEvent", "", {}, false},

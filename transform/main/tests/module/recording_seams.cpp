@@ -32,6 +32,4 @@ void T7_Func_OKStyleDialogEvent() {
   throw std::runtime_error("OKStyleDialogEvent failed");
 }
 
-void T7_Func_close_BoxProperties() { recordCall("close_BoxProperties"); }
-
 }  // extern "C"

@@ -1,0 +1,43 @@
+#pragma once
+// Procedures of the element-type dialog that later work supplies: the tree beyond its root, the
+// transformations tab, the compartment order, the choice boxes and tables of the first tab and
+// the palette entry's rows. Until then they add and change nothing.
+#include <cstdint>
+#include <string>
+
+#include "t7/export.h"
+#include "t7/var.h"
+
+extern "C" {
+
+// The root node alone, showing the element's type.
+T7_EXPORT t7::T7_Var_2 T7_Func_fill_tree(t7::T7_Var_2 tree, t7::T7_Var_2 element);
+T7_EXPORT void T7_Func_selected_treeNode_change();
+T7_EXPORT void T7_Func_make_universal_elem_tab(t7::T7_Var_2 elemType, t7::T7_Var_2 tab);
+T7_EXPORT void T7_Func_make_compartType_order();
+
+// The fillers answer the text to show.
+T7_EXPORT std::string T7_Func_add_identity_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
+T7_EXPORT std::string T7_Func_add_navigate_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
+T7_EXPORT std::string T7_Func_add_line_comboBox_items(t7::T7_Var_2 combo, t7::T7_Var_2 elemType);
+T7_EXPORT void T7_Func_add_delete_identity_link();
+T7_EXPORT void T7_Func_add_delete_navigate_link();
+// A plain text column in place of the choice of procedures.
+T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(t7::T7_Var_2 table, std::string name);
+T7_EXPORT void T7_Func_fill_popUpDiagramTable(t7::T7_Var_2 table, t7::T7_Var_2 elemType);
+T7_EXPORT void T7_Func_update_popUpDiagram();
+T7_EXPORT void T7_Func_delete_table();
+T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
+T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
+
+T7_EXPORT std::string T7_Func_get_palette_element_image();
+T7_EXPORT std::string T7_Func_get_palette_name(t7::T7_Var_2 elemType);
+T7_EXPORT int32_t T7_Func_get_palette_nr(t7::T7_Var_2 elemType);
+T7_EXPORT void T7_Func_update_paletteBox_icon();
+T7_EXPORT void T7_Func_update_paletteLine_icon();
+T7_EXPORT void T7_Func_update_paletteBox_name();
+T7_EXPORT void T7_Func_update_paletteBox_nr();
+T7_EXPORT void T7_Func_update_paletteLine_name();
+T7_EXPORT void T7_Func_update_paletteLine_nr();
+
+}  // extern "C"

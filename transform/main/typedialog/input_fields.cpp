@@ -1,0 +1,65 @@
+#include "typedialog/input_fields.h"
+
+#include "elements/log_and_events.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "t7/message_natives.h"
+#include "t7/natives.h"
+#include "typedialog/dialog_context.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+extern "C" {
+
+void T7_Func_update_from_inputField() {
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  if (!selectedNodeType(T7_Func_get_tree(), type)) {
+    T7_Func_showMsg("Error in update_from_inputField");
+    return;
+  }
+  T7_Func_get_from_inputField(T7_Var_2(type));
+}
+
+void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
+  T7_Var_2 source;
+  if (!currentEventSource(source)) {
+    T7_Func_showMsg("Error in update_inputField");
+    return;
+  }
+  elem_type.setAttr(source.getAttrByObjType(nm(attr::D_Component_id)), source.getAttrByObjType(nm(attr::D_TextBox_text)));
+  T7_Func_delete_event();
+}
+
+void T7_Func_update_id_and_caption() {
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  T7_Var_2 source;
+  if (!selectedNodeType(T7_Func_get_tree(), type) || !currentEventSource(source)) {
+    T7_Func_showMsg("Error in update_id_and_caption");
+    return;
+  }
+  const std::string name = source.getAttrByObjType(nm(attr::D_TextBox_text));
+  type.setAttr(nm(attr::ElemType_id), name);
+  type.setAttr(nm(attr::ElemType_caption), name);
+  T7_Func_delete_event();
+}
+
+void T7_Func_update_propertyRow() {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  T7_Var_2 row(nm(cls::PropertyRow));
+  T7_Var_2 checkBox(nm(cls::D_CheckBox));
+  if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !selectedNodeType(tree, type)) {
+    T7_Func_showMsg("Error in update_propertyRow");
+    return;
+  }
+  if (!row.setFirstByRelation(type, nm(role::CompartType_propertyRow))) return;
+  if (!currentEventSource(checkBox) || !checkBox.isTypeOf(nm(cls::D_CheckBox))) {
+    T7_Func_showMsg("Error in update_propertyRow");
+    return;
+  }
+  row.setAttr(checkBox.getAttrString(nm(attr::D_Component_id)),
+              T7_Func_BoolToStr(checkBox.getAttrBool(nm(attr::D_CheckBox_checked))));
+}
+
+}  // extern "C"
