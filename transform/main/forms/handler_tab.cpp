@@ -74,16 +74,8 @@ T7_Var_2 selectedTreeType() {
   return type;
 }
 
-// The table of the form at the path of ids, reported by the lookup when it is missing.
-T7_Var_2 handlerTable(const T7_Var_2& form, const std::vector<const char*>& path) {
-  T7_Var_2 component(nm(cls::D_Component));
-  component.assign(form);
-  for (const char* id : path) component.assign(T7_Func_get_exact_component_from_container_by_id(T7_Var_2(component), id, 1));
-  return component;
-}
-
 // Shared by both write-backs: they differ in the owner and in where the form holds the table.
-void writeBackHandlers(T7_Var_2 (*ownerOf)(), const std::vector<const char*>& tablePath, const char* procedure) {
+void writeBackHandlers(T7_Var_2 (*ownerOf)(), const std::vector<const char*>& containerPath, const char* procedure) {
   T7_Var_2 event = handledDialogEvent();
   const T7_Var_2 form = activeDialogForm();
   deleteHandledEvent(event);
@@ -93,7 +85,7 @@ void writeBackHandlers(T7_Var_2 (*ownerOf)(), const std::vector<const char*>& ta
     T7_Func_showMsg(std::string("Error in ") + procedure);
     return;
   }
-  const T7_Var_2 table = handlerTable(form, tablePath);
+  const T7_Var_2 table = tableOfForm(form, containerPath, 1);
   if (!table.isNull()) rewriteHandlers(table, owner);
 }
 
@@ -185,12 +177,12 @@ void T7_Func_fill_type_handler(T7_Var_2 table, T7_Var_2 ownerType) {
 }
 
 void T7_Func_update_elemType_handler() {
-  writeBackHandlers(selectedTreeType, {"HorizontalBox", "TabContainer", "tab4", "VTable"},
+  writeBackHandlers(selectedTreeType, {"HorizontalBox", "TabContainer", "tab4"},
                     "update_elemType_handler");
 }
 
 void T7_Func_update_graphDiagramType_handler() {
-  writeBackHandlers(activeElementDiagramType, {"TabContainer", "tab2", "VTable"},
+  writeBackHandlers(activeElementDiagramType, {"TabContainer", "tab2"},
                     "update_graphDiagramType_handler");
 }
 

@@ -73,6 +73,16 @@ std::optional<std::vector<TableRowValues>> rowsToWriteBack(const T7_Var_2& table
   return rows;
 }
 
+T7_Var_2 tableOfForm(const T7_Var_2& form, const std::vector<const char*>& containerPath, int32_t n) {
+  T7_Var_2 component(nm(cls::D_Component));
+  component.assign(form);
+  for (const char* id : containerPath) {
+    component.assign(T7_Func_get_exact_component_from_container_by_id(T7_Var_2(component), id, 1));
+    if (component.isNull()) return component;
+  }
+  return T7_Func_get_exact_component_from_container_by_id(T7_Var_2(component), "VTable", n);
+}
+
 std::string tableWriteBackProcedure(const T7_Var_2& table) {
   T7_Var_2 handler(nm(cls::D_EventHandler));
   if (!handler.setFirstByRelation(table, nm(role::D_EventSource_eventHandler))) return {};

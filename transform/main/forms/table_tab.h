@@ -3,6 +3,7 @@
 // type with its button captions, the columns, the table with its "FocusLost" write-back and its
 // "DeleteButtonClick" handler; one row per model object; and a write-back that rebuilds the
 // table's model objects from every row not marked deleted, in row order.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ void addTableRow(t7::T7_Var_2& table, const TableRowValues& values);
 // The values of the rows not marked deleted, each cut to the column count; none at all when a
 // row has fewer cells than that, so that a short row leaves the model as it was.
 std::optional<std::vector<TableRowValues>> rowsToWriteBack(const t7::T7_Var_2& table, size_t columnCount);
+// The n-th table ("VTable") of the last container along the path of ids, each container the
+// first direct component with its id; null, reported by the lookup, when one is missing.
+t7::T7_Var_2 tableOfForm(const t7::T7_Var_2& form, const std::vector<const char*>& containerPath, int32_t n);
 // The procedure that the table's "FocusLost" runs; empty when it has none.
 std::string tableWriteBackProcedure(const t7::T7_Var_2& table);
 
