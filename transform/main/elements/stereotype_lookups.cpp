@@ -73,8 +73,8 @@ T7_Var_2 T7_Func_getElemTypeByNameForStBase(std::string baseName) {
 T7_Var_2 T7_Func_getStereotypeCompartment(T7_Var_2 type) {
   T7_Var_2 candidate(nm(cls::CompartType));
   const bool ofCompartType = type.isTypeOf(nm(cls::CompartType));
-  const std::string& role = ofCompartType ? nm(role::CompartType_subCompartType) : nm(role::ElemType_compartType);
-  if (!candidate.setFirstByRelation(type, role)) return candidate;
+  const std::string partnerRole = ofCompartType ? nm(role::CompartType_subCompartType) : nm(role::ElemType_compartType);
+  if (!candidate.setFirstByRelation(type, partnerRole)) return candidate;
   do {
     if (isMarkedStereotype(candidate)) return candidate;
   } while (candidate.next());

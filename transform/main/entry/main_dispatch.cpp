@@ -12,6 +12,7 @@
 #include "events/click_events.h"
 #include "events/element_events.h"
 #include "events/exec_transf.h"
+#include "forms/style_dialog_ok.h"
 #include "seams/pending.h"
 
 using namespace t7main;

@@ -6,7 +6,6 @@
 
 extern "C" {
 
-T7_EXPORT void T7_Func_OKStyleDialogEvent();
 T7_EXPORT void T7_Func_close_BoxProperties();
 
 }  // extern "C"
