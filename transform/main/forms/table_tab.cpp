@@ -16,7 +16,7 @@ void addTitleLabel(T7_Var_2& tab, const TableTabShape& shape) {
   label.setAttrString(nm(attr::D_Label_caption), shape.titleCaption);
 }
 
-void addCell(const T7_Var_2& row, const std::string& value) {
+void addCell(T7_Var_2& row, const std::string& value) {
   T7_Var_2 cell = newDialogObject(cls::D_VTableCell);
   cell.setAttrString(nm(attr::D_VTableCell_value), value);
   row.addLink(cell, nm(role::D_VTableRow_vTableCell));
