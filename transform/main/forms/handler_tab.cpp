@@ -75,17 +75,18 @@ T7_Var_2 selectedTreeType() {
 }
 
 // Shared by both write-backs: they differ in the owner and in where the form holds the table.
+// Both are found through the event's form, so the event goes only once they are found.
 void writeBackHandlers(T7_Var_2 (*ownerOf)(), const std::vector<const char*>& containerPath, const char* procedure) {
   T7_Var_2 event = handledDialogEvent();
   const T7_Var_2 form = activeDialogForm();
-  deleteHandledEvent(event);
   T7_Var_2 owner(nm(cls::Mapping_TypeWithMapping));
   if (!event.isNull() && !form.isNull()) owner.assign(ownerOf());
+  const T7_Var_2 table = owner.isNull() ? T7_Var_2(nm(cls::D_VTable)) : tableOfForm(form, containerPath, 1);
+  deleteHandledEvent(event);
   if (owner.isNull()) {
     T7_Func_showMsg(std::string("Error in ") + procedure);
     return;
   }
-  const T7_Var_2 table = tableOfForm(form, containerPath, 1);
   if (!table.isNull()) rewriteHandlers(table, owner);
 }
 

@@ -67,7 +67,7 @@ bool isItemOf(const T7_Var_2& item, const MappingTable& table) {
   return T7_Func_getCurrObjClassName(item) == table.itemClass.text;
 }
 
-// The type behind the type tree's selected node; null when none.
+// The type tree's selected node; null when none.
 T7_Var_2 selectedTreeNode() {
   T7_Var_2 node(nm(cls::D_TreeNode));
   node.setFirstByRelation(T7_Func_get_tree(), nm(role::D_Tree_selected));
@@ -109,13 +109,14 @@ void writeBackMappingTable(const MappingTable& kind) {
   const std::string failure = std::string("Error in ") + kind.shape.writeBackProcedure;
   T7_Var_2 event = handledDialogEvent();
   const T7_Var_2 form = activeDialogForm();
-  deleteHandledEvent(event);
   if (event.isNull() || form.isNull()) {
     T7_Func_showMsg(failure);
     return;
   }
+  // Found through the event's form, so the event goes only once they are found.
   const T7_Var_2 table = tableOfForm(form, {"HorizontalBox", "TabContainer", "tab2"}, kind.number);
   const T7_Var_2 node = selectedTreeNode();
+  deleteHandledEvent(event);
   if (table.isNull() || node.isNull()) return;
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   const auto rows = rowsToWriteBack(table, kind.columns.size());
@@ -123,10 +124,13 @@ void writeBackMappingTable(const MappingTable& kind) {
     T7_Func_showMsg(failure);
     return;
   }
-  T7_Var_2 mapping = firstMappingOf(type);
-  if (mapping.isNull()) {
-    mapping.assign(newDialogObject(cls::Mapping_Mapping));
+  const T7_Var_2 existing = firstMappingOf(type);
+  T7_Var_2 mapping(nm(cls::Mapping_Mapping));
+  if (existing.isNull()) {
+    mapping.addObj(nm(cls::Mapping_Mapping));
     type.addLink(mapping, nm(role::Mapping_TypeWithMapping_mapping));
+  } else {
+    mapping.assign(existing);
   }
   deleteItemsOf(mapping, kind);
   appendItems(mapping, kind, *rows);

@@ -101,9 +101,12 @@ T7_Var_2 stereotypeValueNamed(const T7_Var_2& elemType, const std::string& name)
 
 // Every element that uses the previous style is moved to the new one and redrawn.
 void moveElementsToStyle(const T7_Var_2& previous, const T7_Var_2& style) {
-  T7_Var_2 element(nm(cls::Element));
+  T7_Var_2 user(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
-  while (element.setFirstByRelation(previous, nm(role::ElemStyle_element))) {
+  while (user.setFirstByRelation(previous, nm(role::ElemStyle_element))) {
+    // Held apart from the previous style: unlinking it would end a cursor along its link.
+    T7_Var_2 element(nm(cls::Element));
+    element.assign(user);
     element.deleteLink(previous, nm(role::Element_elemStyle));
     element.addLink(style, nm(role::Element_elemStyle));
     if (diagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) T7_Func_okCmd(T7_Var_2(element));

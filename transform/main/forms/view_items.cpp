@@ -174,7 +174,9 @@ void T7_Func_deleteActiveElement() {
   element.assign(T7_Func_get_active_element());
   if (element.isNull()) return;
   deleteSampleCompanions(element);
-  const T7_Var_2 diagram = T7_Func_get_element_graphDiagram(T7_Var_2(element));
+  // Held apart from the element, whose deletion would end a cursor along its link.
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  diagram.assign(T7_Func_get_element_graphDiagram(T7_Var_2(element)));
   deleteCompartments(element);
   element.deleteObj();
   T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));

@@ -99,7 +99,7 @@ TEST_F(StereotypeLookups, ListBoxesAreFoundByIdInAnyForm) {
 }
 
 TEST_F(StereotypeLookups, TheViewsWindowStateLivesOnOneActiveView) {
-  const auto setState = procedure<void (*)(int32_t)>("setViewsWindowActivity");
+  const auto setState = [this](int32_t state) { procedure<void (*)(int32_t)>("setViewsWindowActivity")(state); };
   setState(2);
   setState(4);
   EXPECT_EQ(partnersOf(diagram, "activeView").size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(StereotypeLookups, ADeleteClickWithoutSelectedRowMarksNothing) {
   link("D#VTable", "vTableRow", table, row);
   const int32_t event = createObject("D#Event");
   link("D#Event", "source", event, table);
-  const auto setRowDeleted = procedure<void (*)()>("set_row_deleted");
+  const auto setRowDeleted = [this] { procedure<void (*)()>("set_row_deleted")(); };
   ui().answerMessage(platform::ButtonOk);
   setRowDeleted();
   EXPECT_EQ(boxTexts(), Texts{"Error in set_row_deleted"});

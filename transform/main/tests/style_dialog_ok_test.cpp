@@ -44,7 +44,9 @@ TEST_F(StyleDialogOk, WithoutFollowUpOnlyToolDefinitionTypesSaveTheirStyles) {
     const int32_t saves = objectCount("SaveStylesCmd");
     EXPECT_FALSE(confirmStyleDialog()) << "the event is deleted";
     ASSERT_EQ(objectCount("SaveStylesCmd") - saves, c.saves ? 1 : 0);
-    if (c.saves) EXPECT_EQ(queuedCommands().back().graphDiagram, diagram);
+    if (c.saves) {
+      EXPECT_EQ(queuedCommands().back().graphDiagram, diagram);
+    }
   }
   EXPECT_TRUE(ui().messages().empty());
 }

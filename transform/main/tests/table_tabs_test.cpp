@@ -178,7 +178,7 @@ TEST_P(TableTabs, BuildsTheTabAndFillsOneRowPerModelObjectInOrder) {
   const int32_t table = builtTable();
   ASSERT_NE(table, 0);
   const auto components = partnersOf(tab(c.tabNumber), "component");
-  const int32_t label = components.at(3 * (c.tableNumber - 1));
+  const int32_t label = components.at(2 * (c.tableNumber - 1));
   EXPECT_EQ(classNameOf(label), "D#Label");
   EXPECT_EQ(attrOf(label, "id"), c.texts[0]);
   EXPECT_EQ(attrOf(label, "caption"), c.texts[1]);
