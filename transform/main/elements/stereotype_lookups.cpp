@@ -1,7 +1,6 @@
 #include "elements/stereotype_lookups.h"
 
 #include "entry/tool_names.h"
-#include "t7/cursor_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

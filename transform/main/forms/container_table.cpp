@@ -33,15 +33,6 @@ void removeComponentTypes(T7_Var_2& elemType) {
     elemType.deleteLink(contained, nm(role::ElemType_componentType));
 }
 
-// The type shown by the type tree's selected node; null when none.
-T7_Var_2 selectedTreeType() {
-  T7_Var_2 node(nm(cls::D_TreeNode));
-  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
-  if (node.setFirstByRelation(T7_Func_get_tree(), nm(role::D_Tree_selected)))
-    type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping));
-  return type;
-}
-
 // Links the type to the types the rows name, in row order; a row naming no type is skipped.
 void linkComponentTypes(T7_Var_2& elemType, const T7_Var_2& diagramType,
                         const std::vector<TableRowValues>& rows) {

@@ -65,15 +65,6 @@ void rewriteHandlers(const T7_Var_2& table, T7_Var_2& owner) {
   appendHandlers(owner, *rows);
 }
 
-// The type behind the type tree's selected node; null when none.
-T7_Var_2 selectedTreeType() {
-  T7_Var_2 node(nm(cls::D_TreeNode));
-  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
-  if (node.setFirstByRelation(T7_Func_get_tree(), nm(role::D_Tree_selected)))
-    type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping));
-  return type;
-}
-
 // Shared by both write-backs: they differ in the owner and in where the form holds the table.
 // Both are found through the event's form, so the event goes only once they are found.
 void writeBackHandlers(T7_Var_2 (*ownerOf)(), const std::vector<const char*>& containerPath, const char* procedure) {

@@ -67,13 +67,6 @@ bool isItemOf(const T7_Var_2& item, const MappingTable& table) {
   return T7_Func_getCurrObjClassName(item) == table.itemClass.text;
 }
 
-// The type tree's selected node; null when none.
-T7_Var_2 selectedTreeNode() {
-  T7_Var_2 node(nm(cls::D_TreeNode));
-  node.setFirstByRelation(T7_Func_get_tree(), nm(role::D_Tree_selected));
-  return node;
-}
-
 T7_Var_2 firstMappingOf(const T7_Var_2& type) {
   T7_Var_2 mapping(nm(cls::Mapping_Mapping));
   mapping.setFirstByRelation(type, nm(role::Mapping_TypeWithMapping_mapping));

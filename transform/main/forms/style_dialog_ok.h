@@ -2,7 +2,6 @@
 // What a confirmed style dialog means: the follow-up that the current diagram's views-window
 // state names, else saving the styles of the tool-definition diagrams' own element types.
 #include "t7/export.h"
-#include "t7/var.h"
 
 extern "C" {
 

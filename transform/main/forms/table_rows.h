@@ -1,7 +1,6 @@
 #pragma once
 // The rows of a dialog's vertical tables as the handlers of their delete buttons see them.
 #include "t7/export.h"
-#include "t7/var.h"
 
 extern "C" {
 

@@ -83,6 +83,18 @@ T7_Var_2 tableOfForm(const T7_Var_2& form, const std::vector<const char*>& conta
   return T7_Func_get_exact_component_from_container_by_id(T7_Var_2(component), "VTable", n);
 }
 
+T7_Var_2 selectedTreeNode() {
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  node.setFirstByRelation(T7_Func_get_tree(), nm(role::D_Tree_selected));
+  return node;
+}
+
+T7_Var_2 selectedTreeType() {
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  type.setFirstByRelation(selectedTreeNode(), nm(role::D_TreeNode_typeWithMapping));
+  return type;
+}
+
 std::string tableWriteBackProcedure(const T7_Var_2& table) {
   T7_Var_2 handler(nm(cls::D_EventHandler));
   if (!handler.setFirstByRelation(table, nm(role::D_EventSource_eventHandler))) return {};

@@ -38,6 +38,9 @@ std::optional<std::vector<TableRowValues>> rowsToWriteBack(const t7::T7_Var_2& t
 // The n-th table ("VTable") of the last container along the path of ids, each container the
 // first direct component with its id; null, reported by the lookup, when one is missing.
 t7::T7_Var_2 tableOfForm(const t7::T7_Var_2& form, const std::vector<const char*>& containerPath, int32_t n);
+// The type tree's selected node, and the type it shows; null when none.
+t7::T7_Var_2 selectedTreeNode();
+t7::T7_Var_2 selectedTreeType();
 // The procedure that the table's "FocusLost" runs; empty when it has none.
 std::string tableWriteBackProcedure(const t7::T7_Var_2& table);
 

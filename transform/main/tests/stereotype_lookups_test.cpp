@@ -1,6 +1,7 @@
 // The lookups the stereotype and view procedures share: fields of a stereotype element, base
 // types by name, stereotype compartment types and values, list boxes by id, the views-window
 // state and the marking of a deleted table row.
+#include "repository/oxu_rep.h"
 #include "support/style_tool.h"
 
 using main_test_kit::attrOf;
@@ -104,6 +105,10 @@ TEST_F(StereotypeLookups, TheViewsWindowStateLivesOnOneActiveView) {
   setState(4);
   EXPECT_EQ(partnersOf(diagram, "activeView").size(), 1u);
   EXPECT_EQ(viewsWindowState(), 4);
+  for (int32_t graphDiagram : main_test_kit::objectsOf("GraphDiagram")) DeleteObjectHard(graphDiagram);
+  const int32_t activeViews = objectCount("ActiveView");
+  setState(1);
+  EXPECT_EQ(objectCount("ActiveView"), activeViews) << "without any diagram nothing is made";
 }
 
 TEST_F(StereotypeLookups, ADeleteClickWithoutSelectedRowMarksNothing) {

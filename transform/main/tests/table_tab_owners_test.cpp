@@ -1,6 +1,7 @@
 // What the table tabs do beyond their shared pattern: the container table's choices and a row
 // naming no type, the handler table per owner class and on the "Diagram Properties" form, and
 // the mapping tables of a compartment type beside those of its element type.
+#include "repository/oxu_rep.h"
 #include "support/type_dialog_tool.h"
 
 using main_test_kit::attrOf;
@@ -119,6 +120,18 @@ TEST_F(TableTabOwners, HandlerTabRefusesATypeOfAnotherKind) {
   EXPECT_EQ(shownTab.getCurrentObjID(), tab(4));
   EXPECT_TRUE(partnersOf(tab(4), "component").empty()) << "the tab is left empty";
   EXPECT_EQ(boxTexts(), Texts{"Error in make_eventHandler_tab"});
+}
+
+TEST_F(TableTabOwners, HandlerTabOfANodeWithoutTypeIsNull) {
+  for (int32_t shown : partnersOf(node, "typeWithMapping"))
+    DeleteLink(main_test_kit::roleId("D#TreeNode", "typeWithMapping"), node, shown);
+  link("D#Container", "component", tab(4), createObject("D#Label"));
+  ui().answerMessage(platform::ButtonOk);
+  const T7_Var_2 shownTab =
+      procedure<T7_Var_2 (*)(T7_Var_2)>("make_eventHandler_tab")(cursorOn("D#TreeNode", node));
+  EXPECT_TRUE(shownTab.isNull());
+  EXPECT_EQ(boxTexts(), Texts{"Error in make_eventHandler_tab"});
+  EXPECT_EQ(partnersOf(tab(4), "component").size(), 1u) << "the tab is left as it was";
 }
 
 TEST_F(TableTabOwners, CompartmentTypeHandlersAreWrittenToTheCompartmentType) {
