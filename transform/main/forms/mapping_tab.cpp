@@ -75,7 +75,8 @@ T7_Var_2 firstMappingOf(const T7_Var_2& type) {
 
 void addMappingTable(T7_Var_2& tab, const MappingTable& kind) {
   T7_Var_2 table = buildTableTab(tab, kind.shape, [&](T7_Var_2& tableType) {
-    for (const MappingColumn& column : kind.columns) T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), column.caption);
+    for (const MappingColumn& column : kind.columns)
+      T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), column.caption);
   });
   T7_Func_fill_Mapping_Table(T7_Var_2(table), std::string(kind.itemClass.text));
 }

@@ -103,7 +103,8 @@ void deleteSampleCompanions(const T7_Var_2& element) {
   T7_Var_2 end(nm(cls::Element));
   T7_Var_2 node(nm(cls::Node));
   if (element.isTypeOf(nm(cls::Edge))) {
-    if (start.setFirstByRelation(element, nm(role::Edge_start)) && end.setFirstByRelation(element, nm(role::Edge_end))) {
+    if (start.setFirstByRelation(element, nm(role::Edge_start)) &&
+        end.setFirstByRelation(element, nm(role::Edge_end))) {
       start.deleteObj();
       end.deleteObj();
     }
