@@ -7,7 +7,6 @@
 #include "entry/tool_names.h"
 #include "paths/console.h"
 #include "paths/kpath.h"
-#include "seams/pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
 #include "t7/stringprocessing.h"

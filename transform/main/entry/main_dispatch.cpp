@@ -12,8 +12,8 @@
 #include "events/click_events.h"
 #include "events/element_events.h"
 #include "events/exec_transf.h"
+#include "forms/style_dialog_ok.h"
 #include "navigation/box_properties_close.h"
-#include "seams/pending.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

@@ -68,7 +68,7 @@ TEST_F(Dispatch, EachRowReachesItsHandler) {
       {"ExecTransfEvent", "record_procedure", {"record_procedure"}, false},
       {"ChangeParentEvent", "", {}, false},
       {"CloseDgrEvent", "", {}, true},
-      {"OKStyleDialogEvent", "", {"OKStyleDialogEvent"}, true},
+      {"OKStyleDialogEvent", "", {}, false},
       {"OkPropertyEvent", "", {}, true},
       {"CancelPropertyEvent", "", {}, true},
       // The new project's diagram opens through a command run in a call of its own, whose event
@@ -132,11 +132,12 @@ TEST_F(Dispatch, DialogEventsRunTheirButtonOrAreDeleted) {
 }
 
 TEST_F(Dispatch, AThrowingHandlerKeepsItsWorkAndIsReported) {
-  createEvent("OKStyleDialogEvent", "throw");
-  ui().answerMessage(platform::ButtonOk, u"OKStyleDialogEvent failed");
+  createEvent("ExecTransfEvent", "throwing_procedure");
+  ui().answerMessage(platform::ButtonOk, u"throwing_procedure failed");
   callMain();
+  EXPECT_EQ(callNames(), std::vector<std::string>{"throwing_procedure"});
   EXPECT_EQ(objectCount("Project"), 1) << "the work done before the exception stays";
-  EXPECT_NE(traceText().find("!!! OKStyleDialogEvent failed"), std::string::npos);
+  EXPECT_NE(traceText().find("!!! throwing_procedure failed"), std::string::npos);
   EXPECT_EQ(ui().messages().size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // stands on ("record_hook 2000000012"). The session probe lets a test share cursors with this
 // library's copy of the runtime.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "support/call_log.h"
@@ -58,6 +59,14 @@ T7_EXPORT void T7_Func_delete_given_hook(T7_Var_2& v) {
 }
 
 T7_EXPORT void T7_Func_record_procedure() { recordCall("record_procedure"); }
+
+// Makes a Project object, then fails.
+T7_EXPORT void T7_Func_throwing_procedure() {
+  recordCall("throwing_procedure");
+  T7_Var_2 project("Project");
+  project.addObj("Project");
+  throw std::runtime_error("throwing_procedure failed");
+}
 
 // Records the class of the first event object while it runs ("record_event none" without one),
 // whether it is run with a cursor or without.
