@@ -97,7 +97,8 @@ GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalit
       mergeParent_(buffers.mergeParent),
       mergeOffset_(buffers.mergeOffset),
       stack_(buffers.stack),
-      tree_(buffers.tree) {
+      tree_(buffers.tree),
+      balance_(buffers.balance) {
   buffers.prepare(problem);
 }
 
@@ -328,12 +329,21 @@ void GroupDescent::resolveShifts() {
   }
 }
 
-bool GroupDescent::releaseTest() {
+void GroupDescent::sumForces() {
   for (int32_t k = 0; k < p_.n; ++k) force_[at(k)] = -2 * p_.q[k] * x_[at(k)] - p_.r[k];
   for (int32_t t = 0; t < p_.c; ++t) {
     force_[at(p_.cFirst[t])] -= p_.cWeight[t] * x_[at(p_.cSecond[t])];
     force_[at(p_.cSecond[t])] -= p_.cWeight[t] * x_[at(p_.cFirst[t])];
   }
+}
+
+bool GroupDescent::atMinimum() {
+  sumForces();
+  return balance_.holds(p_, x_, force_, kEpsilon);
+}
+
+bool GroupDescent::releaseTest() {
+  sumForces();
   tree_.clear();
   for (int32_t k = 0; k < p_.m; ++k) {
     if (activeFlags_[at(k)] != 0) tree_.addEdge(p_.iFirst[k], p_.iSecond[k]);
