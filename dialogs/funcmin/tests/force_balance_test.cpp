@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"PushedTogether", {0, 0}, {10, -10}, {{0, 1, 0}}, true},
         BalanceCase{"PulledApart", {0, 0}, {-10, 10}, {{0, 1, 0}}, false},
         BalanceCase{"MoreThanTheOtherEndTakes", {0, 0}, {10, -4}, {{0, 1, 0}}, false},
+        BalanceCase{"TwoHeldSets", {0, 0, 5, 5}, {3, -3, 2, -2}, {{0, 1, 0}, {2, 3, 0}}, true},
+        BalanceCase{"BalancedOnlyInTotal", {0, 0, 5}, {3, -1, -2}, {{0, 1, 0}}, false},
         BalanceCase{"NotTight", {0, 1}, {10, -10}, {{0, 1, 0}}, false},
         BalanceCase{"TightWithinTheTolerance", {0, 0.05}, {10, -10}, {{0, 1, 0}}, true},
         // A fixed distance: the upper limit takes what pulls the ends apart.

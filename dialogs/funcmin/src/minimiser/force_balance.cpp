@@ -17,9 +17,7 @@ constexpr double kNoRoom = 1e-12;
 bool ForceBalance::holds(const MinimisationProblem& problem, const std::vector<double>& x,
                          const std::vector<double>& force, double slack) {
   build(problem, x, force);
-  double demand = 0.0;
-  for (int32_t k = 0; k < problem.n; ++k) demand -= std::min(force[at(k)], 0.0);
-  if (std::abs(supply_ - demand) > slack) return false;
+  if (!componentsBalanced(problem.n, force, slack)) return false;
   double carried = 0.0;
   while (levelled()) {
     std::copy(head_.begin(), head_.end(), current_.begin());
@@ -52,6 +50,30 @@ void ForceBalance::build(const MinimisationProblem& problem, const std::vector<d
     const int32_t second = problem.iSecond[k];
     if (problem.iBound[k] + problem.tolV >= x[at(second)] - x[at(first)]) addArc(first, second, kUnlimited);
   }
+}
+
+// The flow can only carry force within a set of variables joined by tight inequalities, so
+// each such set must sum to nothing; most points that are no minimum fail here already.
+bool ForceBalance::componentsBalanced(int32_t n, const std::vector<double>& force, double slack) {
+  joined_.resize(at(n));
+  for (int32_t k = 0; k < n; ++k) joined_[at(k)] = k;
+  for (int32_t v = 0; v < n; ++v) {
+    for (int32_t a = head_[at(v)]; a >= 0; a = arcs_[at(a)].next) {
+      const int32_t w = arcs_[at(a)].to;
+      if (w < n) joined_[at(representative(v))] = representative(w);
+    }
+  }
+  sum_.assign(at(n), 0.0);
+  for (int32_t k = 0; k < n; ++k) sum_[at(representative(k))] += force[at(k)];
+  return std::all_of(sum_.begin(), sum_.end(), [slack](double s) { return std::fabs(s) <= slack; });
+}
+
+int32_t ForceBalance::representative(int32_t v) {
+  while (joined_[at(v)] != v) {
+    joined_[at(v)] = joined_[at(joined_[at(v)])];
+    v = joined_[at(v)];
+  }
+  return v;
 }
 
 void ForceBalance::addArc(int32_t from, int32_t to, double room) {

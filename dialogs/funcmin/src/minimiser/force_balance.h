@@ -34,6 +34,8 @@ class ForceBalance {
 
   void build(const MinimisationProblem& problem, const std::vector<double>& x,
              const std::vector<double>& force);
+  bool componentsBalanced(int32_t n, const std::vector<double>& force, double slack);
+  int32_t representative(int32_t v);
   void addArc(int32_t from, int32_t to, double room);
   bool levelled();
   double augment();
@@ -47,6 +49,8 @@ class ForceBalance {
   std::vector<int32_t> current_;
   std::vector<int32_t> queue_;
   std::vector<int32_t> path_;
+  std::vector<int32_t> joined_;
+  std::vector<double> sum_;
 };
 
 }  // namespace funcmin

@@ -316,6 +316,7 @@ void GroupDescent::moveInequalityArcs(int32_t group, int32_t into, double offset
 }
 
 void GroupDescent::resolveShifts() {
+  largestShift_ = 0.0;
   for (int32_t k = 0; k < p_.n; ++k) {
     const int32_t group = groupOf_[at(k)];
     for (int32_t g = group; mergeParent_[at(g)] >= 0; g = mergeParent_[at(g)]) stack_.push_back(g);
@@ -326,6 +327,7 @@ void GroupDescent::resolveShifts() {
       mergeParent_[g] = -1;
     }
     x_[at(k)] += shift_[at(group)];
+    largestShift_ = std::max(largestShift_, std::fabs(shift_[at(group)]));
   }
 }
 
@@ -337,7 +339,10 @@ void GroupDescent::sumForces() {
   }
 }
 
+// A relaxation that moved the point is still on its way, and weighing the forces would cost more
+// than the release test; one that stalled may stand at the minimum.
 bool GroupDescent::atMinimum() {
+  if (largestShift_ > p_.tolM) return false;
   sumForces();
   return balance_.holds(p_, x_, force_, kEpsilon);
 }

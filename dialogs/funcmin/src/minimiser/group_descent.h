@@ -50,8 +50,8 @@ class GroupDescent {
   void activateTightInequalities();
   void relax();
   bool releaseTest();
-  // Whether the tight inequalities hold every force at the point reached: nothing is left to
-  // release.
+  // Whether the last relaxation stalled where the tight inequalities hold every force: nothing
+  // is left to release.
   bool atMinimum();
   // Whether the descent ran out of steps: a problem so badly scaled that the groups keep
   // moving by more than the tolerance without end. The point reached is kept.
@@ -80,6 +80,7 @@ class GroupDescent {
   std::vector<double>& x_;
   int32_t groupCount_ = 0;
   int64_t stepsLeft_;
+  double largestShift_ = 0.0;
 
   size_t queueFront_ = 0;
   size_t queueBack_ = 0;
