@@ -1,5 +1,7 @@
 #include "solve/kept_solutions.h"
 
+#include <utility>
+
 namespace formara::layout {
 
 namespace {

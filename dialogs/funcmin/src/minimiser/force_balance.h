@@ -20,8 +20,8 @@ namespace funcmin {
 // downwards takes its share. The forces are held when the flow carries all of them.
 class ForceBalance {
  public:
-  // The inequalities within tolV of their bound count as tight; forces up to `slack` in
-  // total may be left over.
+  // The inequalities within tolV of their bound count as tight. Up to `slack` may be left
+  // over, both in each set of variables joined by tight inequalities and by the flow.
   bool holds(const MinimisationProblem& problem, const std::vector<double>& x,
              const std::vector<double>& force, double slack);
 
