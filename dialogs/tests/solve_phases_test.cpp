@@ -98,6 +98,38 @@ TEST(SolvePhases, ALimitBeyondPixelsFailsTheSecondPhase) {
   EXPECT_EQ(testing::debugLog(), std::vector<std::string>{"2 NULL solution"});
 }
 
+// A dialog's phases are solved again and again; what one solve left behind never answers for
+// another problem, only for the same one.
+TEST(SolvePhases, EverySolveAnswersItsOwnSet) {
+  struct Case {
+    int32_t minimum, preferred, maximum;
+    double size;
+  };
+  const Case cases[] = {{10, 40, 9999, 40}, {10, 40, 9999, 40}, {10, 60, 9999, 60}, {50, 40, 9999, 50},
+                        {10, 60, 30, 30},   {10, 40, 9999, 40}, {10, 40, 9999, 40}};
+  for (const Case& c : cases) {
+    ComponentTreeConstraints set = oneBox(c.minimum, c.preferred, c.maximum);
+    auto x = solveLayout(set);
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(size(*x), c.size, 0.5) << c.minimum << " " << c.preferred << " " << c.maximum;
+  }
+}
+
+TEST(SolvePhases, TheSameSetSolvedAgainGivesTheSameSolution) {
+  ComponentTreeConstraints first = relativePair({0, 0.0, 1.0}, {0, 0.0, 2.0});
+  first.setExactGap(1, 2, 0);
+  ComponentTreeConstraints second = first;
+  first.setRequestedSize(0, 3, 300);
+  second.setRequestedSize(0, 3, 300);
+  const auto a = solveLayout(first);
+  ComponentTreeConstraints other = oneBox(10, 40, 9999);
+  ASSERT_TRUE(solveLayout(other));
+  const auto b = solveLayout(second);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(*a, *b);
+  EXPECT_NEAR(b->at(3) - b->at(2), 200, 1);
+}
+
 TEST(SolvePhases, RelativeMembersKeepTheirRatio) {
   ComponentTreeConstraints set = relativePair({0, 0.0, 1.0}, {0, 0.0, 2.0});
   set.setExactGap(1, 2, 0);

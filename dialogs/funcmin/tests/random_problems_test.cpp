@@ -90,6 +90,37 @@ TEST(RandomProblems, MinimiserFindsTheOptimum) {
   }
 }
 
+// Inequalities that the optimum meets exactly, in both directions at times, leave it the
+// optimum while many of them hold the same variables. Started there the minimiser stays; after
+// the pulls change it moves on to the new optimum.
+TEST(RandomProblems, MinimiserEndsAtTheOptimumHeldByManyInequalities) {
+  Draw draw(20261215);
+  for (int32_t trial = 0; trial < 2000; ++trial) {
+    SmallProblem problem = randomConvexProblem(draw);
+    const int32_t n = problem.size();
+    const std::optional<std::vector<double>> optimum = funcmin::testing::referenceOptimum(problem);
+    ASSERT_TRUE(optimum.has_value()) << trial;
+    for (int32_t added = draw.between(1, 8); added > 0; --added) {
+      const int32_t a = draw.between(0, n - 1);
+      const int32_t b = draw.between(0, n - 1);
+      if (a != b) problem.addInequality(a, b, optimum->at(static_cast<size_t>(b)) - optimum->at(static_cast<size_t>(a)));
+    }
+    SmallProblem kept = problem;
+    kept.x = *optimum;
+    kept.minimise(0.0001, false);
+    EXPECT_LE(largestDistance(kept.x, *optimum), 1e-9) << trial;
+
+    SmallProblem pulled = problem;
+    pulled.x = *optimum;
+    for (double& r : pulled.r) r += draw.quarters(-10, 10);
+    const std::optional<std::vector<double>> moved = funcmin::testing::referenceOptimum(pulled);
+    ASSERT_TRUE(moved.has_value()) << trial;
+    pulled.minimise(0.0001, false);
+    EXPECT_LE(pulled.worstViolation(pulled.x), 1e-4) << trial;
+    EXPECT_LE(largestDistance(pulled.x, *moved), 0.01) << trial;
+  }
+}
+
 // Bellman-Ford over x[p] - x[q] >= bound, as x[q] <= x[p] - bound: feasible when no
 // negative cycle remains after n rounds.
 bool feasible(int32_t n, const std::vector<std::array<double, 3>>& constraints) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "run/debug_log.h"
+#include "solve/kept_solutions.h"
 #include "solve/quadratic_layout.h"
 #include "tree/pixels.h"
 
@@ -34,14 +35,28 @@ int32_t solvedSize(const Solution& x, int32_t u, int32_t v) {
   return roundedPixels(x[static_cast<std::size_t>(v)] - x[static_cast<std::size_t>(u)]);
 }
 
+enum Phase : std::size_t { kMinimumSizes, kNaturalSizes, kRequestedSize, kPlacement };
+
+// The phase's problem solved, or its solution taken again when the problem is the one last
+// solved in that phase.
+Solution solved(Phase phase, Input& input) {
+  KeptSolutions& kept = keptSolutions();
+  if (const Solution* same = kept.find(phase, input)) return *same;
+  funcmin::QuadraticOptimizationInput problem = input;
+  Solution x = funcmin::solveQuadratic(input);
+  kept.keep(phase, std::move(problem), x);
+  return x;
+}
+
 // Builds the input from the current set with the chosen term groups and solves it; any
 // failure of the solver, or of the updates that follow, is no solution of the phase.
 template <class AddTerms, class Update>
-bool runPhase(ComponentTreeConstraints& constraints, const char* failureLine, AddTerms&& addTerms, Update&& update) {
+bool runPhase(ComponentTreeConstraints& constraints, Phase phase, const char* failureLine, AddTerms&& addTerms,
+              Update&& update) {
   try {
     Input input(constraints);
     addTerms(input);
-    Solution x = funcmin::solveQuadratic(input);
+    Solution x = solved(phase, input);
     update(x);
     return true;
   } catch (...) {
@@ -101,7 +116,7 @@ std::optional<Solution> solveLayout(ComponentTreeConstraints& constraints) {
     return std::nullopt;
   }
   const bool minimums = runPhase(
-      constraints, "1(a) NULL solution",
+      constraints, kMinimumSizes, "1(a) NULL solution",
       [](Input& input) {
         input.addOrderings();
         input.addBounds();
@@ -112,12 +127,12 @@ std::optional<Solution> solveLayout(ComponentTreeConstraints& constraints) {
       });
   if (!minimums) return std::nullopt;
 
-  const bool natural = runPhase(constraints, "2 NULL solution", addPlacedSizes,
+  const bool natural = runPhase(constraints, kNaturalSizes, "2 NULL solution", addPlacedSizes,
                                 [&](const Solution& x) { applyShrinkAndGrowLimits(constraints, x); });
   if (!natural) return std::nullopt;
 
   const bool requested = runPhase(
-      constraints, "3 NULL solution",
+      constraints, kRequestedSize, "3 NULL solution",
       [](Input& input) {
         addPlacedSizes(input);
         input.addRequestedSizes();
@@ -127,7 +142,7 @@ std::optional<Solution> solveLayout(ComponentTreeConstraints& constraints) {
 
   std::optional<Solution> placement;
   runPhase(
-      constraints, "4 NULL solution",
+      constraints, kPlacement, "4 NULL solution",
       [](Input& input) {
         input.addOrderings();
         input.addBounds();

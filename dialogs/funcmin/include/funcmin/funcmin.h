@@ -12,8 +12,9 @@ struct MinimiserBuffers;
 
 // Minimises sum q[k] x[k]^2 + r[k] x[k] + sum w x[a] x[b] subject to difference inequalities
 // x[iSecond] - x[iFirst] >= iBound, by coordinate descent over groups of variables held
-// together by tight inequalities. One object serves one problem size at a time; its work
-// arrays are kept from one minimisation to the next.
+// together by tight inequalities, until the tight inequalities hold every force at the point
+// reached. One object serves one problem size at a time; its work arrays are kept from one
+// minimisation to the next.
 class Funcmin {
  public:
   // Sized for n variables, m inequalities and c cross terms.

@@ -19,6 +19,8 @@ struct CombinedTerm {
   int32_t second = 0;
   double coefficient = 0.0;
   double hardBound = -12345678.0;
+
+  bool operator==(const CombinedTerm&) const = default;
 };
 
 // A convex quadratic problem over n variables: sum quadratic[k] x[k]^2 + linear[k] x[k] plus

@@ -63,7 +63,8 @@ void Funcmin::minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int3
   descent.activateTightInequalities();
   for (int64_t relaxations = 1;; ++relaxations) {
     descent.relax();
-    if (relaxations >= int64_t{n} + 1 || descent.exhausted() || !descent.releaseTest()) break;
+    if (relaxations >= int64_t{n} + 1 || descent.exhausted()) break;
+    if (descent.atMinimum() || !descent.releaseTest()) break;
   }
   if (findStart) searchStart(problem, inequalityGraph_, point, buffers_->sweeps);
   std::copy(point.begin(), point.end(), x);

@@ -97,7 +97,8 @@ GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalit
       mergeParent_(buffers.mergeParent),
       mergeOffset_(buffers.mergeOffset),
       stack_(buffers.stack),
-      tree_(buffers.tree) {
+      tree_(buffers.tree),
+      balance_(buffers.balance) {
   buffers.prepare(problem);
 }
 
@@ -315,6 +316,7 @@ void GroupDescent::moveInequalityArcs(int32_t group, int32_t into, double offset
 }
 
 void GroupDescent::resolveShifts() {
+  largestShift_ = 0.0;
   for (int32_t k = 0; k < p_.n; ++k) {
     const int32_t group = groupOf_[at(k)];
     for (int32_t g = group; mergeParent_[at(g)] >= 0; g = mergeParent_[at(g)]) stack_.push_back(g);
@@ -325,15 +327,28 @@ void GroupDescent::resolveShifts() {
       mergeParent_[g] = -1;
     }
     x_[at(k)] += shift_[at(group)];
+    largestShift_ = std::max(largestShift_, std::fabs(shift_[at(group)]));
   }
 }
 
-bool GroupDescent::releaseTest() {
+void GroupDescent::sumForces() {
   for (int32_t k = 0; k < p_.n; ++k) force_[at(k)] = -2 * p_.q[k] * x_[at(k)] - p_.r[k];
   for (int32_t t = 0; t < p_.c; ++t) {
     force_[at(p_.cFirst[t])] -= p_.cWeight[t] * x_[at(p_.cSecond[t])];
     force_[at(p_.cSecond[t])] -= p_.cWeight[t] * x_[at(p_.cFirst[t])];
   }
+}
+
+// A relaxation that moved the point is still on its way, and weighing the forces would cost more
+// than the release test; one that stalled may stand at the minimum.
+bool GroupDescent::atMinimum() {
+  if (largestShift_ > p_.tolM) return false;
+  sumForces();
+  return balance_.holds(p_, x_, force_, kEpsilon);
+}
+
+bool GroupDescent::releaseTest() {
+  sumForces();
   tree_.clear();
   for (int32_t k = 0; k < p_.m; ++k) {
     if (activeFlags_[at(k)] != 0) tree_.addEdge(p_.iFirst[k], p_.iSecond[k]);

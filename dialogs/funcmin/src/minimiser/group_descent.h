@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "funcmin/tgraph.h"
+#include "minimiser/force_balance.h"
 #include "minimiser/problem.h"
 #include "minimiser/rackok.h"
 
@@ -32,6 +33,7 @@ struct DescentBuffers {
   std::vector<double> mergeOffset;
   std::vector<int32_t> stack;
   rackok tree{0, 0};
+  ForceBalance balance;
 };
 
 // The active-set iteration of one minimisation. Variables joined by active inequalities form
@@ -48,6 +50,9 @@ class GroupDescent {
   void activateTightInequalities();
   void relax();
   bool releaseTest();
+  // Whether the last relaxation stalled where the tight inequalities hold every force: nothing
+  // is left to release.
+  bool atMinimum();
   // Whether the descent ran out of steps: a problem so badly scaled that the groups keep
   // moving by more than the tolerance without end. The point reached is kept.
   bool exhausted() const { return stepsLeft_ <= 0; }
@@ -65,6 +70,7 @@ class GroupDescent {
   void moveCrossArcs(int32_t group, int32_t into, double offset);
   void moveInequalityArcs(int32_t group, int32_t into, double offset);
   void resolveShifts();
+  void sumForces();
   double& crossWeight(int32_t arc) { return groupWeight_[at(arc >> 1)]; }
 
   const MinimisationProblem& p_;
@@ -74,6 +80,7 @@ class GroupDescent {
   std::vector<double>& x_;
   int32_t groupCount_ = 0;
   int64_t stepsLeft_;
+  double largestShift_ = 0.0;
 
   size_t queueFront_ = 0;
   size_t queueBack_ = 0;
@@ -94,6 +101,7 @@ class GroupDescent {
   std::vector<double>& mergeOffset_;
   std::vector<int32_t>& stack_;
   rackok& tree_;
+  ForceBalance& balance_;
 };
 
 }  // namespace funcmin
