@@ -94,6 +94,9 @@ TEST(PointCollection, BoundsAndInsideTests) {
   PointCollection diagonal = Of({{0, 0}, {100, 100}});
   EXPECT_TRUE(diagonal.IntersectsRect(40, 40, 60, 60));
   EXPECT_FALSE(diagonal.IntersectsRect(60, 0, 100, 30));
+  // A line running away from the rectangle meets it only through its first point, 5 off at most.
+  EXPECT_TRUE(Of({{-5, 50}, {-50, 50}}).IntersectsRect(0, 0, 100, 100));
+  EXPECT_FALSE(Of({{-6, 50}, {-50, 50}}).IntersectsRect(0, 0, 100, 100));
 }
 
 TEST(PointCollection, DistancesAlongTheLine) {

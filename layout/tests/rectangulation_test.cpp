@@ -122,6 +122,10 @@ TEST(Rectangulation, FirstRectangleTakesTopAndRightEdgesFirst) {
                                               {20, 30, 60, 70},
                                               {20, 70, 60, 100},
                                               {60, 30, 100, 100}}));
+  // A point on a boundary between pieces goes through the piece whose end it is: from the top
+  // tile, x = 20 leads into the tile left of the rectangle and x = 60 into the rectangle.
+  EXPECT_EQ(boxOf(r, r.LocateTile(20, 100)), (Box{0, 30, 20, 100}));
+  EXPECT_EQ(boxOf(r, r.LocateTile(60, 50)), (Box{20, 30, 60, 70}));
 }
 
 // The second step leaves the bit clear too; the same rectangle again only marks walls. The third
