@@ -90,6 +90,7 @@ TEST(IntervalPlacement, OverlappingSpansShareTheirDisplacementByWeight) {
       {"apart", {1, 1, 1}, {0, 1, 2}, {1, 1, 1}, {0, 1, 2}},
       {"first two meet", {1, 1, 1}, {0, 0.5, 3}, {1, 1, 1}, {-0.25, 0.75, 3}},
       {"the heavier moves less", {1, 1}, {0, 0.5}, {3, 1}, {-0.125, 0.875}},
+      {"the heavier second", {1, 1}, {0, 0.5}, {1, 3}, {-0.375, 0.625}},
       // The last span, wanted from 2 pi - 0.3, runs into the first: the block of both starts at
       // (2 pi - 0.3 + 0.2 - (1 - 2 pi)) / 2, and the first span follows it past 2 pi.
       {"last meets first", {1, 1, 1}, {0.2, 3, twoPi - 0.3}, {1, 1, 1}, {0.45, 3, twoPi - 0.55}},
