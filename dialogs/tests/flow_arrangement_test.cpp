@@ -60,6 +60,25 @@ TEST_F(FlowFixture, ColumnFlowFillsColumnsTopToBottom) {
   EXPECT_TRUE(testing::debugLog().empty());
 }
 
+// A column filled to the last pixel, in a box exactly as wide as the column, needs neither a
+// second column nor a scroll bar; the paddings frame the content on all four sides.
+TEST_F(FlowFixture, AChildThatFitsExactlyStaysInItsColumn) {
+  WorkingNode& box = node(Kind::HorizontalScrollBox, 0, 0, 35, 109, nullptr);
+  box.leftPadding = 2;
+  box.rightPadding = 3;
+  box.topPadding = 4;
+  box.bottomPadding = 5;
+  WorkingNode& first = node(Kind::Leaf, 0, 0, 30, 40, &box);
+  WorkingNode& second = node(Kind::Leaf, 0, 0, 30, 54, &box);
+  EXPECT_TRUE(check(box));
+  EXPECT_EQ(offsetsOf(first), (Offsets{0, 0}));
+  EXPECT_EQ(offsetsOf(second), (Offsets{0, 46}));
+  EXPECT_EQ(box.contentWidth, 35);
+  EXPECT_EQ(box.contentHeight, 109);
+  EXPECT_FALSE(box.wrapped);
+  EXPECT_TRUE(testing::debugLog().empty());
+}
+
 TEST_F(FlowFixture, AChildLongerThanTheRoomStartsANewLineAtOnce) {
   WorkingNode& columns = node(Kind::HorizontalScrollBox, 0, 0, 200, 30, nullptr);
   WorkingNode& tall = node(Kind::Leaf, 0, 0, 30, 40, &columns);

@@ -43,6 +43,15 @@ TEST(PointCollection, CleaningUp) {
   PointCollection closeEnd = Of({{0, 0}, {10, 10}, {12, 11}});
   closeEnd.RemoveClosePoints();
   EXPECT_EQ(Points(closeEnd), (std::vector<GPoint>{{0, 0}, {10, 10}}));
+  // Close means less than 5 in both x and y: 5 itself, or 5 and more in one of them, is kept.
+  for (const GPoint kept : {GPoint{5, 5}, GPoint{5, 0}, GPoint{4, 5}, GPoint{-5, 4}, GPoint{4, -9}}) {
+    PointCollection edge = Of({{0, 0}, kept, {20, 20}});
+    edge.RemoveClosePoints();
+    EXPECT_EQ(Points(edge), (std::vector<GPoint>{{0, 0}, kept, {20, 20}})) << kept.x << "," << kept.y;
+  }
+  PointCollection negative = Of({{0, 0}, {-4, -4}, {20, 20}});
+  negative.RemoveClosePoints();
+  EXPECT_EQ(Points(negative), (std::vector<GPoint>{{0, 0}, {20, 20}}));
   PointCollection twins = Of({{0, 0}, {0, 0}, {5, 5}, {5, 5}});
   twins.RemoveDuplicates();
   EXPECT_EQ(Points(twins), (std::vector<GPoint>{{0, 0}, {5, 5}}));
@@ -85,6 +94,9 @@ TEST(PointCollection, BoundsAndInsideTests) {
   PointCollection diagonal = Of({{0, 0}, {100, 100}});
   EXPECT_TRUE(diagonal.IntersectsRect(40, 40, 60, 60));
   EXPECT_FALSE(diagonal.IntersectsRect(60, 0, 100, 30));
+  // A line running away from the rectangle meets it only through its first point, 5 off at most.
+  EXPECT_TRUE(Of({{-5, 50}, {-50, 50}}).IntersectsRect(0, 0, 100, 100));
+  EXPECT_FALSE(Of({{-6, 50}, {-50, 50}}).IntersectsRect(0, 0, 100, 100));
 }
 
 TEST(PointCollection, DistancesAlongTheLine) {

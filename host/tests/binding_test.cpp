@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/editor_metamodel.h"
 #include "host/trovi.h"
 #include "platform/bstr.h"
@@ -89,6 +91,14 @@ TEST_F(BindingTest, CreatesItsOwnClassesAndClickRolesOnce) {
     EXPECT_NE(click.role, 0);
     EXPECT_EQ(GetLinkTypeIdByName(click.event, u"compartment"), click.role);
     EXPECT_EQ(GetLinkTypeIdByName(classId("Compartment"), click.inverse), GetInverseLinkTypeId(click.role));
+    // Made from the compartment's side: a compartment may hold many events, an event one compartment.
+    int32_t side1 = 0, side2 = 0, inverse = 0;
+    uint8_t cardinality1 = 0, role1 = 0, ordered1 = 9, cardinality2 = 0, role2 = 0, ordered2 = 9;
+    ASSERT_EQ(GetLinkTypeAttributes3(GetInverseLinkTypeId(click.role), &side1, &cardinality1, &role1, &ordered1, &side2,
+                                     &cardinality2, &role2, &ordered2, &inverse),
+              1);
+    EXPECT_EQ((std::vector<int32_t>{side1, cardinality1, role1, ordered1, side2, cardinality2, role2, ordered2, inverse}),
+              (std::vector<int32_t>{classId("Compartment"), 3, 4, 0, click.event, 1, 3, 0, click.role}));
   }
   EXPECT_EQ(host::editorIds().rClickEvent.second, first.rClickEvent.second);
 }

@@ -126,6 +126,30 @@ TEST(Compress, SonsOfAPointNodeCompactAmongThemselvesInsideIt) {
   }
 }
 
+// The long node 3 holds the tall nodes 1 and 2 apart; below it node 6 is seen by the right edges
+// of 4 and 5 and sees only node 2. Kind 2 pays 10 per unit of a node's length and 1 per unit of a
+// gap, so every node keeps its minimum length and the room left in the lower row goes to the one
+// gap that only a single pair crosses: the gap between node 6 and node 2. The kind fixes no
+// absolute place, so the places are read from node 1's.
+TEST(Compress, KindTwoLeavesTheRoomInTheGapThatTheFewestPairsCross) {
+  DiagramPtr d = loadDiagram(layoutMode::automatic, R"(
+delta=10;
+1: node {x=0 y=0 l=30 h=200 minrect={x=0 y=0 l=30 h=200}}
+2: node {x=600 y=0 l=30 h=200 minrect={x=0 y=0 l=30 h=200}}
+3: node {x=100 y=0 l=300 h=20 minrect={x=0 y=0 l=300 h=20}}
+4: node {x=100 y=100 l=30 h=40 minrect={x=0 y=0 l=30 h=40}}
+5: node {x=100 y=150 l=30 h=40 minrect={x=0 y=0 l=30 h=40}}
+6: node {x=250 y=100 l=60 h=90 minrect={x=0 y=0 l=30 h=90}}
+)");
+  std::vector<GNode*> nodes;
+  for (const char* id : {"1", "2", "3", "4", "5", "6"}) nodes.push_back(objectOf(*d, id));
+  d->Compress(2, 0);
+  std::vector<std::pair<int32_t, int32_t>> placesAndWidths;
+  for (GNode* n : nodes) placesAndWidths.emplace_back(n->rect.x - nodes[0]->rect.x, n->rect.l);
+  EXPECT_EQ(placesAndWidths, (std::vector<std::pair<int32_t, int32_t>>{
+                                 {0, 30}, {350, 30}, {40, 300}, {40, 30}, {40, 30}, {80, 30}}));
+}
+
 // Whether a segment across the other one meets it strictly inside both.
 bool segmentsCross(GPoint a0, GPoint a1, GPoint b0, GPoint b1) {
   if (a0.x == a1.x) return a0.y != a1.y && b0.y == b1.y && segmentsCross(b0, b1, a0, a1);

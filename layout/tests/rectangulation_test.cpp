@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "darvik/error.h"
 #include "routing/rectangulation.h"
@@ -98,6 +99,60 @@ TEST(Rectangulation, OneRectangleIsWalledOnEveryFace) {
       EXPECT_EQ(r.Seg(p).owner, code);
       EXPECT_EQ(r.Seg(p).line, code == kLeft ? 20 : code == kRight ? 60 : code == kTop ? 30 : 70);
     }
+  }
+}
+
+std::vector<Box> sortedBoxes(const rectangulation& r) {
+  std::vector<Box> all = boxes(r);
+  std::sort(all.begin(), all.end(), [](const Box& a, const Box& b) {
+    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+  });
+  return all;
+}
+
+// The generator's first step leaves bit 0x10000 clear: top, right, left, bottom. The top edge
+// cuts the plane across, the right edge cuts the lower part, the left edge that part again, and
+// the bottom edge closes the rectangle off from the stretch below it.
+TEST(Rectangulation, FirstRectangleTakesTopAndRightEdgesFirst) {
+  rectangulation r(0, 0, 100, 100, 11, 0);
+  r.InsertRect(20, 30, 60, 70, 0);
+  r.MergeAll();
+  EXPECT_EQ(sortedBoxes(r), (std::vector<Box>{{0, 0, 100, 30},
+                                              {0, 30, 20, 100},
+                                              {20, 30, 60, 70},
+                                              {20, 70, 60, 100},
+                                              {60, 30, 100, 100}}));
+  // A point on a boundary between pieces goes through the piece whose end it is: from the top
+  // tile, x = 20 leads into the tile left of the rectangle and x = 60 into the rectangle.
+  EXPECT_EQ(boxOf(r, r.LocateTile(20, 100)), (Box{0, 30, 20, 100}));
+  EXPECT_EQ(boxOf(r, r.LocateTile(60, 50)), (Box{20, 30, 60, 70}));
+}
+
+// The second step leaves the bit clear too; the same rectangle again only marks walls. The third
+// step sets it: the third rectangle's left and bottom edges go first, then top and right, so its
+// top edge only splits the tile right of its left edge and the right edge only the tile beside it.
+TEST(Rectangulation, ThirdRectangleTakesLeftAndBottomEdgesFirst) {
+  rectangulation r(0, 0, 100, 100, 17, 0);
+  r.InsertRect(20, 30, 60, 70, 0);
+  r.InsertRect(20, 30, 60, 70, 1);
+  r.InsertRect(70, 40, 90, 60, 2);
+  r.MergeAll();
+  r.SetLineCoords();
+  r.BuildObjectSides(3);
+  expectConsistent(r);
+  EXPECT_EQ(sortedBoxes(r), (std::vector<Box>{{0, 0, 100, 30},
+                                              {0, 30, 20, 100},
+                                              {20, 30, 60, 70},
+                                              {20, 70, 60, 100},
+                                              {60, 30, 70, 100},
+                                              {70, 30, 100, 40},
+                                              {70, 40, 90, 60},
+                                              {70, 60, 100, 100},
+                                              {90, 40, 100, 60}}));
+  // The repeated rectangle took over every wall of the first one.
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    EXPECT_TRUE(r.ObjectSide(0, code).empty()) << code;
+    EXPECT_EQ(r.ObjectSide(1, code).size(), 2u) << code;
   }
 }
 

@@ -22,6 +22,16 @@ class TypeIdFiles : public SessionFixture {
 
 TEST_F(TypeIdFiles, TextsMatchTheGoldenFiles) {
   const TypeIdTexts texts = MakeTypeIdTexts(*GetModel());
+  // By hand: "::" in D::Form becomes two underscores, and a link variable is named after its
+  // side-1 type; each file line ends with a carriage return and a line feed.
+  EXPECT_NE(xmltest::goldenBytes("type_ids.h").find("\r\nex int32_t idObjTD__Form;\r\n"), std::string::npos);
+  EXPECT_NE(xmltest::goldenBytes("type_ids.h").find("\r\nex int32_t idLinkTCommand_next;\r\n"), std::string::npos);
+  EXPECT_NE(xmltest::goldenBytes("type_ids.cpp")
+                .find("\r\nidObjTD__Form =\r\n   GetObjectTypeIdByName(u\"D::Form\");\r\n"),
+            std::string::npos);
+  EXPECT_NE(xmltest::goldenBytes("type_ids.cpp")
+                .find("\r\nidLinkTCommand_next =\r\n   GetLinkTypeIdByName(idObjTCommand, u\"next\");\r\n"),
+            std::string::npos);
   EXPECT_EQ(texts.header, xmltest::goldenBytes("type_ids.h"));
   EXPECT_EQ(texts.source, xmltest::goldenBytes("type_ids.cpp"));
 }

@@ -111,7 +111,21 @@ class DataXml : public model_test::ModelFixture {
 
 TEST_F(DataXml, CompactFormsMatchTheGoldenFiles) {
   BuildSample();
+  // Written out by hand: the team holds the ordered members (Bob first) and, as the single side
+  // of the leader pair, its leader; the persons write none of the pairs' other directions. Only
+  // the nick with markup needs CDATA; the spaces around Bob stay.
+  const std::string teamAndBob =
+      "\r\n <O O=\"2000000001\" T=\"1\">\r\n <P T=\"4\">Red</P>\r\n <L T=\"6\">2000000003</L>\r\n"
+      " <L T=\"6\">2000000002</L>\r\n <L T=\"8\">2000000002</L></O>\r\n"
+      " <O O=\"2000000002\" T=\"2\">\r\n <P T=\"4\">Ann</P>\r\n <P T=\"5\">A</P></O>\r\n"
+      " <O O=\"2000000003\" T=\"2\">\r\n <P T=\"4\">  Bob  </P>\r\n <P T=\"5\"><![CDATA[<b&b>]]></P></O>";
+  EXPECT_NE(xmltest::goldenBytes("xml_data_compact.xml").find(teamAndBob), std::string::npos);
   EXPECT_EQ(withFixedTime(Compact()), xmltest::goldenBytes("xml_data_compact.xml"));
+  // The exchange form names every type after its identifier.
+  EXPECT_NE(xmltest::goldenBytes("xml_data_exchange.xml")
+                .find("\r\n <RUV_Data_Exchange Time=\"2026.12.14 08:00:00 U\">\r\n <O O=\"2000000001\" T=\"1\" N=\"Team\">"
+                      "\r\n <P T=\"4\" N=\"Name\">Red</P>\r\n <L T=\"6\" N=\"members\">2000000003</L>"),
+            std::string::npos);
   EXPECT_EQ(withFixedTime(Compact(kDataExchangeMode)), xmltest::goldenBytes("xml_data_exchange.xml"));
 }
 
@@ -119,6 +133,15 @@ TEST_F(DataXml, ReadableFormMatchesTheGoldenFile) {
   BuildSample();
   WideString text;
   ASSERT_TRUE(PutDataAsXMLString(*model, 1, text));
+  // Values stand on lines of their own, a tab before the space; members are the pair's writing
+  // side (the lower identifier), so the persons write no link.
+  EXPECT_NE(xmltest::goldenBytes("xml_data_readable.xml")
+                .find("\r\n <Link TypeId=\"6\" TypeName=\"members\">\r\n\t <Partner>2000000002</Partner></Link>\r\n"
+                      " <Link TypeId=\"8\" TypeName=\"leader\">\r\n\t <Partner>2000000002</Partner></Link></Object>\r\n"
+                      " <Object Id=\"2000000002\" TypeId=\"2\" TypeName=\"Person\">\r\n"
+                      " <Property TypeId=\"4\" TypeName=\"Name\">\r\n\t <Value>Ann</Value></Property>\r\n"
+                      " <Property TypeId=\"5\" TypeName=\"Nick\">\r\n\t <Value>A</Value></Property></Object>"),
+            std::string::npos);
   EXPECT_EQ(withFixedTime(text), xmltest::goldenBytes("xml_data_readable.xml"));
 }
 

@@ -84,12 +84,31 @@ class MetamodelXml : public model_test::ModelFixture {
 
 TEST_F(MetamodelXml, MetamodelFileMatchesTheGoldenFile) {
   BuildSample();
-  EXPECT_EQ(withFixedTime(Write()), xmltest::goldenBytes("xml_metamodel.xml"));
+  // By hand: the enumeration with its base type 7, cardinality code 1 (0..1) and numbered items,
+  // the markup one in CDATA; the subtype refers to packages and types by their full names.
+  const std::string golden = xmltest::goldenBytes("xml_metamodel.xml");
+  EXPECT_NE(golden.find("\r\n <PropertyType Id=\"6\" Name=\"Kind\">\r\n\t <BaseType>7</BaseType>\r\n"
+                        "\t <Cardinality>1</Cardinality>\r\n <EnumItem SeqNo=\"1\" Value=\"1\">round</EnumItem>\r\n"
+                        " <EnumItem SeqNo=\"2\" Value=\"4\"><![CDATA[<square>]]></EnumItem></PropertyType>"),
+            std::string::npos);
+  EXPECT_NE(golden.find("\r\n <ObjectType Id=\"9\" Name=\"Part\">\r\n <Package Id=\"4\" Name=\"Shapes::Parts\" />\r\n"
+                        " <Extends Id=\"8\" Name=\"Shapes::Shape\" />\r\n <PropertyType Id=\"6\" Name=\"Kind\" />\r\n"
+                        " <PropertyType Id=\"7\" Name=\"Size\" />\r\n <LinkType Id=\"11\" Name=\"Shapes::hasInverse\" />"
+                        "</ObjectType>"),
+            std::string::npos);
+  EXPECT_EQ(withFixedTime(Write()), golden);
 }
 
 TEST_F(MetamodelXml, PackageExportMatchesTheGoldenFile) {
   BuildSample();
   new MyPackage(model.get(), 0, u"Elsewhere");
+  // By hand: in an export, names are full and a link type carries its side-1 type in its head
+  // and in references to it.
+  EXPECT_NE(xmltest::goldenBytes("xml_package_export.xml")
+                .find("\r\n <LinkType Id=\"10\" Name=\"Shapes::has\" SideObjectType1=\"8\">\r\n"
+                      " <Package Id=\"3\" Name=\"Shapes\" />\r\n"
+                      " <InverseLinkType Id=\"11\" Name=\"Shapes::hasInverse\" SideObjectType1=\"9\" />\r\n"),
+            std::string::npos);
   EXPECT_EQ(withFixedTime(Write(2, Package(u"Shapes")->id())), xmltest::goldenBytes("xml_package_export.xml"));
 }
 

@@ -103,6 +103,13 @@ WideString writeLayoutDocument() {
 }
 
 TEST(XmlWriter, LayoutMatchesTheGoldenFileByteForByte) {
+  // By hand: value elements on a tab-indented line, a zero flag and an empty text left out, a
+  // tab needing no CDATA, quotes, ampersands and angle brackets needing it.
+  EXPECT_NE(xmltest::goldenBytes("xml_writer_layout.xml")
+                .find(" <Ref3 Id=\"6\" Name=\"L\" SideObjectType1=\"2\" />\r\n\t <Number>0</Number>\r\n"
+                      "\t <Flag>1</Flag>\r\n\t <Tabbed>a\tb</Tabbed>\r\n\t <Quoted><![CDATA[say \"hi\" & <go>]]></Quoted>\r\n"
+                      " <P T=\"9\"><![CDATA[x < y]]></P>\r\n <P T=\"10\">plain</P>\r\n <L T=\"11\">-42</L></Three>"),
+            std::string::npos);
   EXPECT_EQ(platform::toUtf8(writeLayoutDocument()), xmltest::goldenBytes("xml_writer_layout.xml"));
 }
 

@@ -77,6 +77,31 @@ TEST(ClusterLayout, TwoTrianglesJoinedByOneEdgeFormTwoClusters) {
   EXPECT_GT(d.Distance(2, 3), d.Distance(2, 0) + d.Distance(3, 4));
 }
 
+// Spans laid around the circle by hand: overlapping neighbours form a block that starts at the
+// weighted mean of their wanted starts, each taken back by the spans in front of it; the last
+// span counts 2 pi shorter, so that it closes the chain with the first.
+TEST(IntervalPlacement, OverlappingSpansShareTheirDisplacementByWeight) {
+  const double twoPi = 2 * M_PI;
+  struct Case {
+    const char* name;
+    std::vector<double> spans, wanted, weights, starts;
+  };
+  const Case cases[] = {
+      {"apart", {1, 1, 1}, {0, 1, 2}, {1, 1, 1}, {0, 1, 2}},
+      {"first two meet", {1, 1, 1}, {0, 0.5, 3}, {1, 1, 1}, {-0.25, 0.75, 3}},
+      {"the heavier moves less", {1, 1}, {0, 0.5}, {3, 1}, {-0.125, 0.875}},
+      {"the heavier second", {1, 1}, {0, 0.5}, {1, 3}, {-0.375, 0.625}},
+      // The last span, wanted from 2 pi - 0.3, runs into the first: the block of both starts at
+      // (2 pi - 0.3 + 0.2 - (1 - 2 pi)) / 2, and the first span follows it past 2 pi.
+      {"last meets first", {1, 1, 1}, {0.2, 3, twoPi - 0.3}, {1, 1, 1}, {0.45, 3, twoPi - 0.55}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> starts = PlaceIntervals(c.spans, c.wanted, c.weights);
+    ASSERT_EQ(starts.size(), c.starts.size()) << c.name;
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], c.starts[i], 1e-9) << c.name << " " << i;
+  }
+}
+
 TEST(ClusterLayout, EdgeEndOutOfRangeIsRefused) {
   Drawing d(2);
   EXPECT_THROW(d.Layout({{0, 2}}), GLayoutError);

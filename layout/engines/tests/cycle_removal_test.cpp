@@ -71,6 +71,38 @@ TEST(GreedyCycleRemoval, SmallGraphsLoseOnlyWhatTheyMust) {
   }
 }
 
+// Which edges go follows from the order in which the buckets hand out vertices; each case was
+// ordered by hand.
+TEST(GreedyCycleRemoval, DropsTheEdgesTheGreedyOrderMakesBackward) {
+  struct Exact {
+    const char* name;
+    int32_t n;
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    std::vector<int32_t> dropped;
+  };
+  const Exact cases[] = {
+      // All three vertices enter bucket 0 at once, 2 ends at its head: order 2, 0, 1.
+      {"three-cycle", 3, {{0, 1}, {1, 2}, {2, 0}}, {1}},
+      // Order 4, 2, 0, 1, 3.
+      {"two cycles sharing a vertex", 5, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 2}}, {1, 4}},
+      // The source 3 goes left and its successors 1 and 2 are bucketed although they never were:
+      // order 3, 1, 2, 0. Without that, 0 would follow 3 and the edge (2, 0) would go instead.
+      {"successors of a left-placed vertex",
+       4,
+       {{3, 2}, {0, 1}, {1, 2}, {1, 2}, {3, 1}, {2, 0}, {3, 2}, {3, 1}, {0, 0}, {0, 1}},
+       {1, 8, 9}},
+  };
+  for (const Exact& c : cases) {
+    const Graph g = graphOf(c.n, c.edges);
+    const std::vector<char> keep = keptEdges(g);
+    std::vector<int32_t> dropped;
+    for (int32_t e = 0; e < g.m(); ++e) {
+      if (keep[e] == 0) dropped.push_back(e);
+    }
+    EXPECT_EQ(dropped, c.dropped) << c.name;
+  }
+}
+
 TEST(GreedyCycleRemoval, RandomGraphsKeepNoCycle) {
   std::mt19937 random(3);
   for (int round = 0; round < 50; ++round) {

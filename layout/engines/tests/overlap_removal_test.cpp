@@ -66,6 +66,20 @@ TEST(RemoveOverlaps, AThinStripNearTheTopsSeparatesVertically) {
   EXPECT_EQ(b.y[1] - b.y[0], 40);
 }
 
+// Sideways only the middle halves of the heights count: 10 to 30 for the box of height 40, 28 to
+// 68 for the one of height 80 at y = 8. They share 2 units, so the boxes go apart sideways, 40
+// between their left sides, and then only touch, which moves nothing vertically.
+TEST(RemoveOverlaps, MiddleHalvesOfDifferentHeightsThatMeetSeparateSideways) {
+  Boxes b(2, 40, 40);
+  b.h = {40, 80};
+  b.x = {0, 20};
+  b.y = {0, 8};
+  removeOverlaps(b, 0);
+  EXPECT_EQ(b.x[1] - b.x[0], 40);
+  EXPECT_LE(std::abs(b.x[0] - -10), 1);
+  EXPECT_EQ(b.y, (std::vector<int32_t>{0, 8}));
+}
+
 TEST(RemoveOverlaps, OutOfRangeSizesAreReportedAndNothingMoves) {
   Boxes b(2);
   b.w[1] = 1 << 30;

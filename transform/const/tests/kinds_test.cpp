@@ -147,6 +147,28 @@ TEST_F(KindsTest, DiagramTypeDiagramKindsInCreationOrder) {
   EXPECT_EQ(dumpKinds(onlyObject("GraphDiagramType", "diagramTypeDiagram")), kDiagramTypeKinds);
 }
 
+// The connector kind is made only by name: a grey dashed polyline of width 2 without end shapes,
+// sharing the "Line" entry with the line kind, with no style and no pairs until its caller adds
+// them.
+TEST_F(KindsTest, ConnectorKindMadeByName) {
+  const T7_Var_2 diagramType = onlyObject("GraphDiagramType", "diagramTypeDiagram");
+  const std::vector<T7_Var_2> palettes = partners(diagramType, "palette", "Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const T7_Var_2 connector = T7_Func_create_diagramType_connector_type(T7_Var_2(diagramType), T7_Var_2(palettes[0]));
+  EXPECT_EQ(dumpKind(connector), (KindDump{"connector", "EdgeType",
+                                           "connector||diagramType_create_connector||||||diagramType_create_connector|",
+                                           "", "Line", "connector: Delete:delete:1, Properties::2", "", ""}));
+  std::vector<std::string> servedByLine;
+  for (const T7_Var_2& entry : partners(palettes[0], "paletteElement", "PaletteElement")) {
+    if (value(entry, "id") != "Line") continue;
+    for (const T7_Var_2& type : partners(entry, "elemType", "ElemType")) servedByLine.push_back(value(type, "id"));
+  }
+  EXPECT_EQ(servedByLine, (std::vector<std::string>{"line", "connector"}));
+  EXPECT_EQ(values(T7_Func_create_diagramType_connector_style(), kEdgeStyleAttrs),
+            "connector|connector|1|0|2|3|3|15790320|12632256|16|1|1|0|0|15790320|0|1|1|0|0|15790320|0|1|1|0|0|"
+            "15790320|0");
+}
+
 // The default tool folder that the build makes holds the same definition, and holds it once.
 TEST(DefaultToolFolderTest, ReconnectsWithTheSameKinds) {
   namespace fs = std::filesystem;

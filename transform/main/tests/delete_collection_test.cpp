@@ -33,7 +33,7 @@ class DeleteCollection : public main_testing::ElementToolTest {
                        elemType("EdgeType", "Line", {}, kDomainHook),
                        elemType("NodeType", "Own", {}, {{"procDeleteElement", "other_hook"}}),
                        elemType("NodeType", "Heir", {"Own"}, kDomainHook)};
-    table.compartTypes = {{"Box", "Name", {}}};
+    table.compartTypes = {{"Box", "Name", {{"procDeleteCompartmentDomain", "third_hook"}}}};
   }
 
   void SetUp() override {
@@ -91,6 +91,24 @@ TEST_F(DeleteCollection, ABoxGoesAfterItsPortsContainedBoxesLinesAndCompartments
   EXPECT_EQ(queuedCommandNames(), std::vector<std::string>{"OkCmd"});
   EXPECT_EQ(queuedCommands().front().graphDiagram, diagram);
   EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
+// Boxes nested by the child role go like those placed by the component role, and the box's own
+// domain hook comes only after its compartments' hooks, when they are gone.
+TEST_F(DeleteCollection, ChildBoxesGoFirstAndTheDomainHookFollowsTheCompartments) {
+  const int32_t box = nodeOf("Box");
+  const int32_t other = nodeOf("Box");
+  const int32_t child = nodeOf("Box");
+  link("Node", "child", box, child);
+  const int32_t childLine = edgeOf("Line", child, other);
+  const int32_t compartment = withCompartment(box);
+  link("Compartment", "compartType", compartment, main_test_kit::objectsById("CompartType").at("Name"));
+  select({box});
+  deleteSelection();
+  EXPECT_EQ(recordedCalls(), (Calls{called("record_hook", childLine), called("record_hook", child),
+                                    called("third_hook", compartment), called("record_hook", box)}));
+  for (int32_t gone : {box, child, childLine, compartment}) EXPECT_EQ(ObjectExists(gone), 0) << gone;
+  EXPECT_EQ(ObjectExists(other), 1);
 }
 
 TEST_F(DeleteCollection, ALineAndItsEndBoxAreEachDeletedOnceInEitherOrder) {

@@ -188,17 +188,31 @@ TEST_F(ImportLookUps, AMergeStopsBeforeDetachingWithoutTheOwnType) {
   EXPECT_EQ(partnersOf(toolbar, "graphDiagramType"), Ids{imported});
 }
 
+// The steps before the specification diagram are carried out all the same: toolbars and pop-up
+// menus detached, palette and element types moved.
 TEST_F(ImportLookUps, AnImportedTypeWithoutSpecificationDiagramKeepsItsProjectDiagram) {
   const int32_t imported = secondProjectType(true);
   const int32_t importedDiagram = firstPartner(imported, "graphDiagram");
   const int32_t elemType = createObject("NodeType");
   link("ElemType", "graphDiagramType", elemType, imported);
+  const Ids toolbars = {createObject("Toolbar"), createObject("Toolbar")};
+  for (int32_t toolbar : toolbars) link("GraphDiagramType", "toolbar", imported, toolbar);
+  const int32_t selectionMenu = createObject("PopUpDiagram");
+  link("GraphDiagramType", "RClickCollection", imported, selectionMenu);
+  const int32_t emptyMenu = createObject("PopUpDiagram");
+  link("GraphDiagramType", "RClickEmpty", imported, emptyMenu);
+  const int32_t palette = createObject("Palette");
+  link("GraphDiagramType", "palette", imported, palette);
   DeleteObjectHard(projectDiagram);
   answerBoxes({"Error in change_project_diagram"});
   EXPECT_EQ(procedure<T7_Var_2 (*)()>("change_project_diagram")().getCurrentObjID(), projectType);
   EXPECT_EQ(boxTexts(), Texts{"Error in change_project_diagram"});
   EXPECT_EQ(partnersOf(projectType, "elemType"), (Ids{ownSeed, elemType}));
   EXPECT_EQ(firstPartner(importedDiagram, "graphDiagramType"), imported);
+  for (int32_t toolbar : toolbars) EXPECT_TRUE(partnersOf(toolbar, "graphDiagramType").empty()) << toolbar;
+  EXPECT_TRUE(partnersOf(selectionMenu, "cType").empty());
+  EXPECT_TRUE(partnersOf(emptyMenu, "eType").empty());
+  EXPECT_EQ(partnersOf(palette, "graphDiagramType"), Ids{projectType});
 }
 
 TEST_F(ImportLookUps, TheTraceOfARelink) {
