@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engines/tests/engine_checks.h"
+#include "engines/tests/ring_checks.h"
 #include "graphs/graph_library.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST(BlockCircleDrawing, EdgeEndOutOfRangeFailsWithoutWriting) {
             0);
   EXPECT_STREQ(GraphErrorText(), "AddAEdge : nav defineta virsotne");
   EXPECT_EQ(b.y, (std::vector<int32_t>{0, 100, 200}));
+}
+
+TEST(BlockCircleDrawing, RingsKeepTheirCycleOrder) {
+  for (RingCase ring : ringCases()) {
+    Boxes b(ring.graph.n);
+    ASSERT_EQ(BlockCircleDrawing(10, ring.graph.n, ring.graph.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(),
+                                 ring.graph.from.data(), ring.graph.to.data()),
+              1)
+        << ring.name;
+    EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
+    expectGapKept(b, 10);
+  }
 }
 
 // Blocks, bridges, loops and duplicates of all sizes: placed, the boxes kept apart.
