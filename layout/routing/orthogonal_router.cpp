@@ -61,6 +61,27 @@ int32_t bendPenalty(const GRectangle& a, const GRectangle& b) {
 
 }  // namespace
 
+namespace {
+
+// Between two nodes in different rows a route runs from row to row: out of the facing sides,
+// unless the nodes' own side choices leave no such side.
+void keepToRows(const GBaseNode* begin, const GBaseNode* end, uint8_t& beginMask, uint8_t& endMask) {
+  if (begin->kind != ObjectKind::node || end->kind != ObjectKind::node) return;
+  uint8_t beginSide = 0, endSide = 0;
+  if (begin->rect.Bottom() <= end->rect.y) {
+    beginSide = kMaskBottom;
+    endSide = kMaskTop;
+  } else if (end->rect.Bottom() <= begin->rect.y) {
+    beginSide = kMaskTop;
+    endSide = kMaskBottom;
+  }
+  if ((beginMask & beginSide) == 0 || (endMask & endSide) == 0) return;
+  beginMask = beginSide;
+  endMask = endSide;
+}
+
+}  // namespace
+
 int32_t GDiagram::ObjectNumber(const GBaseNode* object) const {
   return object->kind == ObjectKind::node ? object->index : nodes->Count() + object->index;
 }
@@ -113,6 +134,7 @@ bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
     beginMask = kMaskBottom;
   }
   if (hasFixedOrientation(begin)) beginMask = fixedSupportMask(begin, end, kMaskLeft | kMaskRight | kMaskBottom);
+  if (layeredRoutes) keepToRows(begin, end, beginMask, endMask);
   structure->SetBendPenalty(bendPenalty(begin->rect, end->rect));
 
   if (path->beginConnector != nullptr) {
