@@ -10,6 +10,7 @@
 #include "model/lists.h"
 #include "darvik/error.h"
 #include "geometry/segments.h"
+#include "routing/channel_tracks.h"
 #include "routing/route_search.h"
 #include "routing/routing_rollback.h"
 
@@ -175,6 +176,8 @@ void GDiagram::Reroute() {
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
     DoneRouteStruct(std::exchange(structure, nullptr));
+    // The tracks between rows are ordered once the normalisation has spread them apart.
+    if (layeredRoutes) OrderChannelTracks(*this);
   } catch (...) {
     delete structure;
     rollback.Restore();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,14 @@ Edges binaryTree(int32_t n) {
   return edges;
 }
 
+// Every node but the first hangs on an earlier one chosen at random.
+Edges randomTree(int32_t n, uint32_t seed) {
+  std::mt19937 random(seed);
+  Edges edges;
+  for (int32_t v = 1; v < n; ++v) edges.emplace_back(static_cast<int32_t>(random() % v), v);
+  return edges;
+}
+
 std::vector<QualityCase> qualityCases() {
   const Edges tree = {{0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 9}, {3, 6}, {3, 8}, {0, 7}};
   std::vector<QualityCase> cases = {
@@ -63,6 +72,8 @@ std::vector<QualityCase> qualityCases() {
       {"flow binary tree of 31", 2, 31, binaryTree(31), 5, 0},
       {"flow hub", 2, 25, hubEdges(), 3, -1},
       {"flow chain", 2, 4, {{0, 1}, {1, 2}, {2, 3}}, 4, 0},
+      {"flow random tree of 40", 2, 40, randomTree(40, 40), -1, 0},
+      {"flow random tree of 100", 2, 100, randomTree(100, 100), -1, 0},
   };
   for (int32_t style : {0, 1, 4}) {
     for (int32_t corners : {4, 6, 12}) {
