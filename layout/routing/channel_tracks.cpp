@@ -20,7 +20,7 @@ struct Step {
   int32_t track;
 };
 
-bool isStep(const GPath* path, Step& step) {
+bool isStep(GPath* path, Step& step) {
   const std::vector<GPoint>& p = path->points;
   if (path->shape != pathtype::rectilinear || p.size() != 4) return false;
   const bool down = p[0].y < p[3].y;
@@ -30,7 +30,7 @@ bool isStep(const GPath* path, Step& step) {
   const GPoint& lower = down ? p[3] : p[0];
   if (upper.x != upperBend.x || lower.x != lowerBend.x || upperBend.y != lowerBend.y || upper.x == lower.x) return false;
   if (!(upper.y < upperBend.y && lowerBend.y < lower.y)) return false;
-  step = {const_cast<GPath*>(path), upper.x, upper.y, lower.x, lower.y, upperBend.y};
+  step = {path, upper.x, upper.y, lower.x, lower.y, upperBend.y};
   return true;
 }
 
@@ -129,7 +129,7 @@ void OrderChannelTracks(GDiagram& d) {
   std::map<int32_t, std::vector<Step>> channels;  // by the height where their lower ends arrive
   for (int32_t i = 0; i < d.pathList->Count(); ++i) {
     Step step{};
-    const auto* path = static_cast<const GPath*>(d.pathList->Get(i));
+    auto* path = static_cast<GPath*>(d.pathList->Get(i));
     const std::vector<GPoint>& p = path->points;
     if (isStep(path, step)) channels[std::max(p[0].y, p[3].y)].push_back(step);
   }

@@ -4,7 +4,6 @@
 
 class GDiagram;
 
-// Reorders the sideways runs of the routes that go from one row straight down to the next
-// (down, across, down), keeping the heights the router found, and keeping every run clear of
-// the nodes.
+// Restacks the sideways runs of the routes that go from one row down to the next (down, across,
+// down) when the new order crosses less than the router's; every run stays clear of the nodes.
 void OrderChannelTracks(GDiagram& d);
