@@ -1,6 +1,6 @@
 // Whole layouts judged as a reader judges them: a layered drawing keeps one row per layer and
-// draws a tree without crossings; a ring style draws a cycle, with or without a leaf on each
-// node, without crossings. Every case also keeps the placement rules.
+// draws a tree without crossings; a ring style draws a tree, and a cycle with or without a leaf
+// on each node, without crossings. Every case also keeps the placement rules.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,6 +76,8 @@ std::vector<QualityCase> qualityCases() {
       {"flow random tree of 100", 2, 100, randomTree(100, 100), -1, 0},
   };
   for (int32_t style : {0, 1, 4}) {
+    cases.push_back({"style " + std::to_string(style) + " binary tree of 15", style, 15, binaryTree(15), -1, 0});
+    cases.push_back({"style " + std::to_string(style) + " tree of ten", style, 10, tree, -1, 0});
     for (int32_t corners : {4, 6, 12}) {
       for (bool leaves : {false, true}) {
         cases.push_back({"style " + std::to_string(style) + " cycle of " + std::to_string(corners) +
