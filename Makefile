@@ -7,7 +7,7 @@ SANITIZE ?= OFF
 PACKAGES := build-essential cmake ninja-build ccache mold pkg-config \
             qt6-base-dev libgl-dev libboost-regex-dev libjpeg62-turbo-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev \
-            fonts-liberation2 fonts-dejavu-core libwmf-bin chromium
+            fonts-liberation2 fonts-dejavu-core libwmf-bin chromium graphviz
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

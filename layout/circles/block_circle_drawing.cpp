@@ -63,7 +63,7 @@ int drawOnCircles(int32_t n, const std::vector<std::pair<int, int>>& edges, cons
     if (!GraphErrorPending()) GraphFail("Nav koks 3....");
     return 0;
   }
-  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius);
+  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius, bt.ringRank);
   if (GraphErrorPending()) return 0;
   std::vector<int32_t> newX(x, x + n);
   std::vector<int32_t> newY(y, y + n);

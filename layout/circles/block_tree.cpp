@@ -33,7 +33,7 @@ BlockTree::~BlockTree() {
   if (members != nullptr) DelDGraph(members);
 }
 
-std::vector<Block> BlockSearch(AGraph* g) {
+Blocks BlockSearch(AGraph* g) {
   const int n = AVertexNumb(g);
   SearchState s;
   s.number.assign(n, 0);
@@ -66,7 +66,7 @@ std::vector<Block> BlockSearch(AGraph* g) {
     s.lowpoint[p] = std::min(s.lowpoint[p], s.lowpoint[v]);
     if (s.lowpoint[v] >= s.number[p]) completeBlock(s, p, v);
   }
-  return std::move(s.blocks);
+  return Blocks{std::move(s.blocks), std::move(s.number)};
 }
 
 namespace {
@@ -108,7 +108,8 @@ void joinBlock(const Block& block, int blockNode, const std::vector<int>& nodeOf
 }  // namespace
 
 void BuildBlockTree(AGraph* g, BlockTree& result) {
-  const std::vector<Block> blocks = BlockSearch(g);
+  const Blocks found = BlockSearch(g);
+  const std::vector<Block>& blocks = found.list;
   const int n = AVertexNumb(g);
   int count = 0;
   const std::vector<int> nodeOf = numberVertexNodes(blocks, n, count);
@@ -119,8 +120,11 @@ void BuildBlockTree(AGraph* g, BlockTree& result) {
   result.tree = EmptyAGraph(count);
   result.members = EmptyDGraph(count);
   if (GraphErrorPending()) return;
+  result.ringRank.assign(count, -1);
   for (int v = n - 1; v >= 0; --v) {
-    if (nodeOf[v] >= 0) AddDArc(nodeOf[v], v, result.members);
+    if (nodeOf[v] < 0) continue;
+    AddDArc(nodeOf[v], v, result.members);
+    result.ringRank[nodeOf[v]] = found.number[v];
   }
   std::vector<int> joinedTo(n, -1);
   std::vector<char> member(n, 0);

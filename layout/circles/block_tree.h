@@ -11,8 +11,14 @@ struct Block {
   std::vector<std::pair<int, int>> edges;
 };
 
-// Blocks of the part of g that vertex 0 reaches, in the order in which the search completes them.
-std::vector<Block> BlockSearch(AGraph* g);
+// Blocks of the part of g that vertex 0 reaches, in the order in which the search completes them,
+// and the order in which the search reached each vertex (0 for unreached ones): within a block it
+// follows the block's cycle.
+struct Blocks {
+  std::vector<Block> list;
+  std::vector<int> number;
+};
+Blocks BlockSearch(AGraph* g);
 
 // The block tree and the vertices each of its nodes holds; both null while an error is pending.
 struct BlockTree {
@@ -22,6 +28,8 @@ struct BlockTree {
   ~BlockTree();
   AGraph* tree = nullptr;
   DGraph* members = nullptr;
+  // Per node: a vertex node's search order, -1 for a block node.
+  std::vector<int> ringRank;
 };
 
 // Vertex nodes (cut vertices and bridge ends) come first, then one node per block of two or more

@@ -8,6 +8,7 @@ namespace {
 struct Placement {
   AGraph* tree;
   const std::vector<double>& radius;
+  const std::vector<int>& ringRank;
   int count;
   std::vector<int> parent;
   std::vector<std::vector<int>> children;
@@ -97,6 +98,27 @@ void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
   arrangeChildren(p, chainA, p.coordinate[list[0]] + w(list[0]) / 2);
 }
 
+// The vertex nodes around a block node stand for the block's own vertices: they keep the
+// block's cycle order, or the block's lines would cross each other.
+bool goesRoundBlock(const Placement& p, int t) {
+  return p.ringRank[t] < 0 &&
+         std::all_of(p.children[t].begin(), p.children[t].end(), [&p](int c) { return p.ringRank[c] >= 0; });
+}
+
+// The cycle goes on from the vertex node the block hangs on.
+void keepBlockCycle(Placement& p, int t) {
+  const long long from = p.parent[t] >= 0 ? p.ringRank[p.parent[t]] : -1;
+  const auto position = [&](int c) { return p.ringRank[c] > from ? p.ringRank[c] : p.ringRank[c] + (1LL << 32); };
+  std::sort(p.children[t].begin(), p.children[t].end(), [&](int a, int b) { return position(a) < position(b); });
+}
+
+void arrangeInSequence(Placement& p, const std::vector<int>& list, double start) {
+  for (int c : list) {
+    p.coordinate[c] = start + p.weight[c] / 2;
+    start += p.weight[c];
+  }
+}
+
 void weighAndOrder(Placement& p) {
   p.weight.assign(p.count, 0);
   for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
@@ -104,7 +126,13 @@ void weighAndOrder(Placement& p) {
     for (int c : p.children[*it]) sum += p.weight[c];
     p.weight[*it] = p.radius[*it] + 0.25 * sum;
   }
-  for (auto& list : p.children) sortByKey(list, [&p](int c) { return p.weight[c]; });
+  for (int t = 0; t < p.count; ++t) {
+    if (goesRoundBlock(p, t)) {
+      keepBlockCycle(p, t);
+    } else {
+      sortByKey(p.children[t], [&p](int c) { return p.weight[c]; });
+    }
+  }
 }
 
 void assignAngles(Placement& p) {
@@ -112,7 +140,12 @@ void assignAngles(Placement& p) {
   p.angle.assign(p.count, 0);
   for (int t : p.order) {
     const int father = p.parent[t];
-    arrangeChildren(p, p.children[t], father < 0 ? 0 : p.weight[father] / 2);
+    const double start = father < 0 ? 0 : p.weight[father] / 2;
+    if (goesRoundBlock(p, t)) {
+      arrangeInSequence(p, p.children[t], start);
+    } else {
+      arrangeChildren(p, p.children[t], start);
+    }
     double total = 0;
     for (int w : Neighbours(p.tree, t)) total += p.weight[w];
     for (int c : p.children[t]) {
@@ -205,12 +238,12 @@ std::vector<int> Neighbours(AGraph* g, int v) {
   return result;
 }
 
-std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius) {
+std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius, const std::vector<int>& ringRank) {
   const int count = AVertexNumb(tree);
   std::vector<Vec> centre(count);
   if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
   if (count <= 2) return centre;
-  Placement p{tree, radius, count, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Placement p{tree, radius, ringRank, count, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   rootAt(p, treeCentre(tree, count));
   weighAndOrder(p);
   assignAngles(p);

@@ -38,7 +38,8 @@ inline double LeftCalc(double fatherRadius, double angle, const Extents& extents
 }
 
 // Centres of the tree's nodes, the tree's centre at (0, 0); empty while an error is pending.
-std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius);
+// `ringRank` orders the vertex nodes around a block node (-1 marks block nodes).
+std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius, const std::vector<int>& ringRank);
 
 // Slides the two sides of every tree edge together as far as their circles and edge bands allow.
 void CompactAlongEdges(AGraph* tree, const std::vector<double>& radius, std::vector<Vec>& centre);

@@ -46,9 +46,11 @@ double clearPlaced(const ChildEdge& edge, const RimNeighbour& nb, const Tangent&
 }
 
 // The neighbour is not placed yet: the child clears the tangent and a ray beside the neighbour.
+// The ray runs at the neighbour's own radius from its centre line: at the father's radius a
+// large block would push each of its many narrow children out by its radius over their angle.
 double clearUnplaced(const ChildEdge& edge, const RimNeighbour& nb, Tangent tangent, double fatherRadius, int side) {
   const Vec un = unitAt(nb.angle);
-  const Vec beside = (side * std::max(fatherRadius, nb.radius)) * leftNormal(un);
+  const Vec beside = (side * nb.radius) * leftNormal(un);
   if (length(tangent.onSecond - tangent.onFirst) < std::min(fatherRadius, nb.radius)) {
     GraphFail(failure(side, false));
     return 0;

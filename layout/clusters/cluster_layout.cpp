@@ -33,6 +33,7 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
   relativeY_.assign(nodeCount_, 0);
   span_.assign(nodeCount_, 0);
   buildRings(root());
+  orderRings(first, second);
   addAttraction(first, second);
   blend_ = 0;
   settleBottomUp(root());
@@ -181,9 +182,14 @@ double clusterLayout::placeOnRing(const std::vector<int>& members, double offset
     tight = upper;
   }
   const double ring = offset > 0 ? std::max(tight, largest + offset) : std::max(tight, offset);
+  // The angle the bisection leaves over is shared out evenly: members left a little off their
+  // even places would turn toward neighbours that pull from both sides and fold the ring.
+  double leftOver = 2 * M_PI;
+  for (int member : members) leftOver -= 2 * halfAngle(radius_[member], tight);
+  const double share = members.size() > 1 ? std::max(leftOver, 0.0) / static_cast<double>(members.size()) : 0;
   double angle = 0;
   for (int member : members) {
-    const double taken = 2 * halfAngle(radius_[member], tight);
+    const double taken = 2 * halfAngle(radius_[member], tight) + share;
     relativeX_[member] = ring * std::cos(angle + taken / 2);
     relativeY_[member] = ring * std::sin(angle + taken / 2);
     angle += taken;
@@ -191,4 +197,60 @@ double clusterLayout::placeOnRing(const std::vector<int>& members, double offset
   }
   ringRadius = ring;
   return largest + ring;
+}
+
+// The members of a ring go round in the order of the lines between them, so that a cycle is not
+// drawn folded: depth first from the ring's first member, the unreached ones after it.
+void clusterLayout::orderRings(const int* first, const int* second) {
+  std::vector<std::vector<int>> joined(nodeCount_);
+  for (int e = 0; e < m_; ++e) {
+    if (first[e] == second[e]) continue;
+    const int c = lowestCommonCluster(first[e], second[e]);
+    const int a = memberOf(c, first[e]);
+    const int b = memberOf(c, second[e]);
+    joined[a].push_back(b);
+    joined[b].push_back(a);
+  }
+  for (std::vector<int>& list : joined) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  }
+  std::vector<char> seen(nodeCount_, 0);
+  for (int c = n_; c < nodeCount_; ++c) {
+    Cluster& record = clusters_[c];
+    if (!real_[c] || record.inner.Count() + record.outer.Count() < 4) continue;
+    const std::vector<int> inner = cycleOrder(record.inner, joined, seen);
+    const std::vector<int> outer = cycleOrder(record.outer, joined, seen);
+    record.inner = ArrayList<int>{};
+    record.outer = ArrayList<int>{};
+    for (int member : inner) record.inner.Add(member);
+    for (int member : outer) record.outer.Add(member);
+    const double innerExtent = placeOnRing(inner, 0, record.innerRadius);
+    if (!outer.empty()) placeOnRing(outer, innerExtent, record.outerRadius);
+  }
+}
+
+// `seen` is all 0 on entry and on return.
+std::vector<int> clusterLayout::cycleOrder(const ArrayList<int>& ring, const std::vector<std::vector<int>>& joined,
+                                           std::vector<char>& seen) {
+  std::vector<int> order;
+  std::vector<int> stack;
+  const int count = ring.Count();
+  for (int i = 0; i < count; ++i) seen[ring.Get(i)] = 2;  // on this ring, not reached yet
+  for (int i = 0; i < count; ++i) {
+    if (seen[ring.Get(i)] != 2) continue;
+    stack.push_back(ring.Get(i));
+    while (!stack.empty()) {
+      const int v = stack.back();
+      stack.pop_back();
+      if (seen[v] != 2) continue;
+      seen[v] = 1;
+      order.push_back(v);
+      for (auto it = joined[v].rbegin(); it != joined[v].rend(); ++it) {
+        if (seen[*it] == 2) stack.push_back(*it);
+      }
+    }
+  }
+  for (int v : order) seen[v] = 0;
+  return order;
 }

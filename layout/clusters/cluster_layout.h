@@ -31,6 +31,9 @@ class clusterLayout {
   void collectMembers(int cluster, int node, std::vector<int>& members);
   void buildCluster(int cluster, const std::vector<int>& members);
   double placeOnRing(const std::vector<int>& members, double offset, double& ringRadius);
+  void orderRings(const int* first, const int* second);
+  static std::vector<int> cycleOrder(const ArrayList<int>& ring, const std::vector<std::vector<int>>& joined,
+                                     std::vector<char>& seen);
   void addAttraction(const int* first, const int* second);
   void addArc(int cluster, int u, int v);
   int lowestCommonCluster(int a, int b) const;

@@ -151,6 +151,11 @@ void GDiagram::Layout(int32_t algorithm) {
 
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
+  struct RowRoutes {
+    explicit RowRoutes(GDiagram& d, bool on) : d_(d) { d_.layeredRoutes = on; }
+    ~RowRoutes() { d_.layeredRoutes = false; }
+    GDiagram& d_;
+  } rowRoutes(*this, style == kFlowStyle);
   switch (style) {
     case kFlowStyle:
       FlowLayout(this);

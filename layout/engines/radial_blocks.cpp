@@ -114,15 +114,17 @@ void BlockSearch::CloseBlock(int32_t u, int32_t v) {
 RadialGroups BlockSearch::Run() {
   RadialGroups groups;
   groups.groupOf.assign(n_, 0);
+  groups.ringRank.assign(n_, 0);
   if (n_ == 1) {
-    groups.count = 1;
+    groups.count = groups.blockCount = 1;
     return groups;
   }
   Search();
   if (std::find(number_.begin(), number_.end(), -1) != number_.end()) {
     throw GLayoutError("layout: graph not connected");
   }
-  groups.count = blockCount_;
+  groups.ringRank = number_;
+  groups.count = groups.blockCount = blockCount_;
   for (int32_t v = 0; v < n_; ++v) groups.groupOf[v] = cut_[v] ? groups.count++ : blockOf_[v];
   auto groupOfEnd = [&](int32_t end) { return end < n_ ? groups.groupOf[end] : end - n_; };
   std::vector<Edge> tree;

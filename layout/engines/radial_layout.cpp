@@ -22,6 +22,9 @@ GroupCircles placeOnCircles(int32_t gap, int32_t n, const int32_t* w, const int3
   GroupCircles circles{std::vector<double>(groups.count, 0.0), std::vector<int32_t>(n), std::vector<int32_t>(n)};
   std::vector<std::vector<int32_t>> members(groups.count);
   for (int32_t v = 0; v < n; ++v) members[groups.groupOf[v]].push_back(v);
+  for (std::vector<int32_t>& list : members) {
+    std::sort(list.begin(), list.end(), [&](int32_t a, int32_t b) { return groups.ringRank[a] < groups.ringRank[b]; });
+  }
   auto halfDiagonal = [w, h](int32_t v) { return 0.5 * std::sqrt(double(w[v]) * w[v] + double(h[v]) * h[v]); };
   for (int32_t g = 0; g < groups.count; ++g) {
     const std::vector<int32_t>& list = members[g];
@@ -60,8 +63,12 @@ void RadialLayout(int32_t gap, int32_t n, int32_t m, int32_t* x, int32_t* y, int
   CheckGap(gap);
   const RadialGroups groups = FindGroups(CleanAdjacency(n, m, from, to));
   const GroupCircles circles = placeOnCircles(gap, n, w, h, groups);
+  std::vector<int32_t> cutRank(groups.count, -1);
+  for (int32_t v = 0; v < n; ++v) {
+    if (groups.groupOf[v] >= groups.blockCount) cutRank[groups.groupOf[v]] = groups.ringRank[v];
+  }
   std::vector<int32_t> cx, cy;
-  RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc, cx, cy);
+  RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc, cutRank, cx, cy);
   std::vector<int32_t> nx(n), ny(n);
   for (int32_t v = 0; v < n; ++v) {
     nx[v] = circles.offsetX[v] + cx[groups.groupOf[v]];

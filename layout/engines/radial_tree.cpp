@@ -2,6 +2,7 @@
 // proportion to its weight, and all children of one vertex share one ring.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engines/input_checks.h"
@@ -14,8 +15,8 @@ namespace {
 class RadialTree {
  public:
   RadialTree(int32_t gap, int32_t g, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
-             const std::vector<double>& disc)
-      : gap_(gap), g_(g), disc_(disc), children_(g), weight_(g), angle_(g), start_(g), end_(g), dist_(g) {
+             const std::vector<double>& disc, const std::vector<int32_t>& ringRank)
+      : gap_(gap), g_(g), disc_(disc), ringRank_(ringRank), children_(g), weight_(g), angle_(g), start_(g), end_(g), dist_(g) {
     tree_.offsets.resize(g + 1);
     tree_.neighbours.resize(2 * first.size());
     BuildAdjacencyArrays(g, static_cast<int32_t>(first.size()), first.data(), second.data(), tree_.offsets.data(),
@@ -29,6 +30,7 @@ class RadialTree {
   void Orient(int32_t root);
   void SubtreeWeights();
   void OrderChildren();
+  void KeepBlockCycles();
   void AssignSectors();
   void AssignRadii();
   double RingDistance(int32_t v) const;
@@ -36,6 +38,7 @@ class RadialTree {
   int32_t gap_;
   int32_t g_;
   const std::vector<double>& disc_;
+  const std::vector<int32_t>& ringRank_;
   Adjacency tree_;
   std::vector<int32_t> order_;  // breadth-first from the root
   std::vector<int32_t> parent_;
@@ -112,6 +115,22 @@ void RadialTree::OrderChildren() {
   }
 }
 
+void RadialTree::KeepBlockCycles() {
+  for (int32_t v = 0; v < g_; ++v) {
+    std::vector<int32_t>& kids = children_[v];
+    const bool aroundBlock = ringRank_[v] < 0 && std::all_of(kids.begin(), kids.end(), [&](int32_t c) {
+      return ringRank_[c] >= 0;
+    });
+    if (!aroundBlock) continue;
+    // The cycle goes on from the cut vertex the block hangs on.
+    const int64_t from = parent_[v] >= 0 ? ringRank_[parent_[v]] : -1;
+    auto cyclePosition = [&](int32_t c) {
+      return ringRank_[c] > from ? int64_t{ringRank_[c]} : ringRank_[c] + int64_t{INT32_MAX};
+    };
+    std::sort(kids.begin(), kids.end(), [&](int32_t a, int32_t b) { return cyclePosition(a) < cyclePosition(b); });
+  }
+}
+
 void RadialTree::AssignSectors() {
   const int32_t root = order_.front();
   start_[root] = 0;
@@ -167,6 +186,7 @@ void RadialTree::Layout(std::vector<int32_t>& cx, std::vector<int32_t>& cy) {
   Orient(Centre());
   SubtreeWeights();
   OrderChildren();
+  KeepBlockCycles();
   AssignSectors();
   AssignRadii();
   cx.resize(g_);
@@ -180,6 +200,7 @@ void RadialTree::Layout(std::vector<int32_t>& cx, std::vector<int32_t>& cy) {
 }  // namespace
 
 void RadialTreeLayout(int32_t gap, int32_t g, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
-                      const std::vector<double>& disc, std::vector<int32_t>& cx, std::vector<int32_t>& cy) {
-  RadialTree(gap, g, first, second, disc).Layout(cx, cy);
+                      const std::vector<double>& disc, const std::vector<int32_t>& ringRank, std::vector<int32_t>& cx,
+                      std::vector<int32_t>& cy) {
+  RadialTree(gap, g, first, second, disc, ringRank).Layout(cx, cy);
 }

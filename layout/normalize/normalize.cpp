@@ -3,6 +3,7 @@
 // layout runs, segments kept in place otherwise.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <queue>
 
 #include "compaction/solve.h"
@@ -127,6 +128,20 @@ void addSegmentAnchors(const GVconf& vconf, QuadraticProblem& problem) {
   }
 }
 
+// While a flow layout runs, the nodes of one row move as one, so that the row stays a row.
+std::vector<int32_t> rowRepresentatives(const GDiagram& d, const GVconf& vconf) {
+  std::vector<int32_t> representatives = vconf.Representatives();
+  if (!d.layeredRoutes || !vconf.axis.vertical) return representatives;
+  std::map<int32_t, int32_t> rowLeader;  // by top edge
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    if (nodeAt(d, i)->father != nullptr) continue;
+    const int32_t top = vconf.NodeVariable(i);
+    const auto [leader, first] = rowLeader.emplace(vconf.variables[top].position, top);
+    if (!first) representatives[top] = leader->second;
+  }
+  return representatives;
+}
+
 // The solved positions of one normalisation pass.
 std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   const size_t count = vconf.variables.size();
@@ -143,7 +158,7 @@ std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   for (size_t v = 0; v < count; ++v) start[v] = vconf.variables[v].position;
   std::vector<GVconf::Pair> pairs = vconf.pairs;
   matrix.Add(problem, start, pairs);
-  const std::vector<double> solution = SolveSeparation(problem, start, vconf.Representatives(), pairs);
+  const std::vector<double> solution = SolveSeparation(problem, start, rowRepresentatives(d, vconf), pairs);
   return RoundedPositions(solution, count);
 }
 

@@ -10,6 +10,7 @@
 #include "model/lists.h"
 #include "darvik/error.h"
 #include "geometry/segments.h"
+#include "routing/channel_tracks.h"
 #include "routing/route_search.h"
 #include "routing/routing_rollback.h"
 
@@ -57,6 +58,27 @@ int32_t bendPenalty(const GRectangle& a, const GRectangle& b) {
   const int64_t d = std::llabs(int64_t{a.x} - b.x) + std::llabs(int64_t{a.y} - b.y);
   if (d < 800) return 200;
   return static_cast<int32_t>(std::min<int64_t>(d / 4, 10000));
+}
+
+}  // namespace
+
+namespace {
+
+// Between two nodes in different rows a route runs from row to row: out of the facing sides,
+// unless the nodes' own side choices leave no such side.
+void keepToRows(const GBaseNode* begin, const GBaseNode* end, uint8_t& beginMask, uint8_t& endMask) {
+  if (begin->kind != ObjectKind::node || end->kind != ObjectKind::node) return;
+  uint8_t beginSide = 0, endSide = 0;
+  if (begin->rect.Bottom() <= end->rect.y) {
+    beginSide = kMaskBottom;
+    endSide = kMaskTop;
+  } else if (end->rect.Bottom() <= begin->rect.y) {
+    beginSide = kMaskTop;
+    endSide = kMaskBottom;
+  }
+  if ((beginMask & beginSide) == 0 || (endMask & endSide) == 0) return;
+  beginMask = beginSide;
+  endMask = endSide;
 }
 
 }  // namespace
@@ -113,6 +135,7 @@ bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
     beginMask = kMaskBottom;
   }
   if (hasFixedOrientation(begin)) beginMask = fixedSupportMask(begin, end, kMaskLeft | kMaskRight | kMaskBottom);
+  if (layeredRoutes) keepToRows(begin, end, beginMask, endMask);
   structure->SetBendPenalty(bendPenalty(begin->rect, end->rect));
 
   if (path->beginConnector != nullptr) {
@@ -153,6 +176,8 @@ void GDiagram::Reroute() {
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
     DoneRouteStruct(std::exchange(structure, nullptr));
+    // The tracks between rows are ordered once the normalisation has spread them apart.
+    if (layeredRoutes) OrderChannelTracks(*this);
   } catch (...) {
     delete structure;
     rollback.Restore();

@@ -14,6 +14,10 @@ rectangulation::rectangulation(int32_t x1, int32_t y1, int32_t x2, int32_t y2, i
     : generator_(kGeneratorStart) {
   const int32_t block = blockSize > 0 ? blockSize : capacity / 4 + 2;
   tiles_.reserve(static_cast<size_t>(std::max(capacity + 1, block)));
+  // Every tile has four sides of a few pieces each; growing the piece array by copying it over
+  // and over again costs more than the search itself on large drawings.
+  sides_.reserve(4 * tiles_.capacity());
+  segments_.reserve(12 * tiles_.capacity());
   stack_.reserve(static_cast<size_t>(capacity + 1));
   const int32_t t = NewTile();
   const int32_t bounds[4][3] = {{x1, y1, y2}, {x2, y1, y2}, {y1, x1, x2}, {y2, x1, x2}};

@@ -79,7 +79,9 @@ void traserect::BeginSearch() {
       }
     }
     stamp_ = kStampTop;
+    refinedIn_.clear();
   }
+  refinedIn_.resize(static_cast<size_t>(TileCount()), 0);
   queue_.Clear();
   entries_.clear();
   freeEntries_.clear();
@@ -147,7 +149,8 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t dir
 bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ + kBand - 1; }
 
 void traserect::Refine(int32_t tile) {
-  if (!refine_) return;
+  if (!refine_ || refinedIn_[static_cast<size_t>(tile)] == stamp_) return;
+  refinedIn_[static_cast<size_t>(tile)] = stamp_;
   auto unused = [this](int32_t piece) {
     return !Reached(piece) && (Seg(piece).twin < 0 || !Reached(Seg(piece).twin));
   };
@@ -179,7 +182,11 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
     if (Seg(p).start < position && position < End(p)) {
-      if (Seg(p).mark == kFree && Seg(p).cost >= threshold) Cut(side, position);
+      if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
+        refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+        if (Seg(p).neighbour >= 0) refinedIn_[static_cast<size_t>(Seg(p).neighbour)] = 0;
+        Cut(side, position);
+      }
       return;
     }
   }

@@ -63,6 +63,9 @@ class traserect : public rectangulation {
   std::vector<GPoint> RoutePoints(int32_t goal) const;
 
   KeyedQueue<int64_t> queue_;
+  // Per tile: the stamp of the search that last refined it, unless a cut touched its sides
+  // since; until a cut, refining it again in that search would merge nothing.
+  std::vector<int64_t> refinedIn_;
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;

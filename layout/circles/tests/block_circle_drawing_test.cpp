@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engines/tests/engine_checks.h"
+#include "engines/tests/ring_checks.h"
 #include "graphs/graph_library.h"
 
 namespace {
@@ -92,6 +93,36 @@ TEST(BlockCircleDrawing, EdgeEndOutOfRangeFailsWithoutWriting) {
             0);
   EXPECT_STREQ(GraphErrorText(), "AddAEdge : nav defineta virsotne");
   EXPECT_EQ(b.y, (std::vector<int32_t>{0, 100, 200}));
+}
+
+TEST(BlockCircleDrawing, RingsKeepTheirCycleOrder) {
+  for (RingCase ring : ringCases()) {
+    Boxes b(ring.graph.n);
+    ASSERT_EQ(BlockCircleDrawing(10, ring.graph.n, ring.graph.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(),
+                                 ring.graph.from.data(), ring.graph.to.data()),
+              1)
+        << ring.name;
+    EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
+    expectGapKept(b, 10);
+  }
+}
+
+// A random graph has one large block with many small trees on it: they stay near its rim, so
+// that the drawing spans little more than one circle holding all boxes side by side would.
+TEST(BlockCircleDrawing, TreesOnALargeBlockStayNearItsRim) {
+  const double halfDiagonal = std::hypot(20, 15);
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    Graph g = randomConnectedGraph(300, seed);
+    Boxes b(g.n);
+    ASSERT_EQ(BlockCircleDrawing(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(),
+                                 g.to.data()),
+              1);
+    const auto [left, right] = std::minmax_element(b.x.begin(), b.x.end());
+    const auto [top, bottom] = std::minmax_element(b.y.begin(), b.y.end());
+    const double allOnOneCircle = 2 * g.n * halfDiagonal / 3.1415926;
+    EXPECT_LT(*right - *left, 1.3 * allOnOneCircle) << seed;
+    EXPECT_LT(*bottom - *top, 1.3 * allOnOneCircle) << seed;
+  }
 }
 
 // Blocks, bridges, loops and duplicates of all sizes: placed, the boxes kept apart.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engines/tests/ring_checks.h"
+
 namespace {
 
 // Vertices of 20 x 20: a centre at (cx, cy) puts the top-left corner at (cx - 10, cy - 10).
@@ -106,6 +108,15 @@ TEST(ClusterLayout, EdgeEndOutOfRangeIsRefused) {
   Drawing d(2);
   EXPECT_THROW(d.Layout({{0, 2}}), GLayoutError);
   EXPECT_EQ(d.x, (std::vector<int>{999, 999}));
+}
+
+TEST(ClusterLayout, RingsKeepTheirCycleOrder) {
+  for (RingCase ring : ringCases()) {
+    Boxes b(ring.graph.n);
+    clusterLayout layout(ring.graph.n, ring.graph.m());
+    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), ring.graph.from.data(), ring.graph.to.data());
+    EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
+  }
 }
 
 TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {

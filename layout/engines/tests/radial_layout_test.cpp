@@ -9,6 +9,7 @@
 #include "darvik/error.h"
 #include "engines/radial_parts.h"
 #include "engines/tests/engine_checks.h"
+#include "engines/tests/ring_checks.h"
 #include "tests/diagram_fixture.h"
 
 namespace {
@@ -34,6 +35,14 @@ TEST(RadialLayout, ACycleOfFiveIsOneCircle) {
   const double expected = 60 / (2 * std::sin(std::numbers::pi / 5));
   for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(centreDistance(b, i, 0, 0), expected, 1.5) << i;
   expectGapKept(b, 10);
+}
+
+TEST(RadialLayout, RingsKeepTheirCycleOrder) {
+  for (const RingCase& ring : ringCases()) {
+    const Boxes b = radialLayout(ring.graph);
+    EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
+    expectGapKept(b, 10);
+  }
 }
 
 TEST(RadialLayout, AStarPutsItsLeavesOnOneRingAroundTheCentre) {

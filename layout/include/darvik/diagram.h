@@ -210,6 +210,9 @@ class DARVIK_API GDiagram {
   int32_t keepPlacement = 0;
   int32_t compactionSwitch = 1;
   int32_t currentLayoutStyle = 3;
+  // Set while the flow style lays the diagram out: a path between nodes of different rows leaves
+  // the lower side of the upper node and enters the upper side of the lower one.
+  bool layeredRoutes = false;
   int32_t lastQueryX = kNoQuery;
   int32_t lastQueryY = kNoQuery;
   int32_t lastAnswerX = 0;

@@ -1,0 +1,219 @@
+// What a reader sees in the automatic layouts, measured beside Graphviz on the same graphs (boxes
+// of 40 x 30, fixed seeds), and how the layouts scale. Goals (counters, see bench/goals):
+// - flow (style 2): no more rows than its own layering has layers (extra_rows 0), every tree
+//   without crossings, crossings at most dot's over random layered graphs of 50 to 500 nodes;
+// - rings (styles 0, 1 and 4): a cycle, and a cycle with a leaf on each node, without crossings;
+//   crossings at most fdp's, circo's and twopi's (in this order) over random graphs;
+// - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph;
+// - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
+//   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/layout_bench_support.h"
+#include "darvik/darvik.h"
+#include "darvik_quality/graphviz_drawing.h"
+#include "layered/layered_layout.h"
+#include "tests/drawing_measures.h"
+
+namespace {
+
+using Edges = std::vector<std::pair<int32_t, int32_t>>;
+
+// The benchmarks' connected random graph (1.5 lines per node); directed, every line runs from
+// the lower number to the higher, so that the graph has no cycle.
+Edges randomEdges(int32_t n, bool acyclic) {
+  const layout_bench::Graph& g = layout_bench::graphOf(n);
+  Edges edges;
+  for (size_t k = 0; k < g.from.size(); ++k) {
+    const int32_t a = g.from[k], b = g.to[k];
+    edges.emplace_back(acyclic ? std::min(a, b) : a, acyclic ? std::max(a, b) : b);
+  }
+  return edges;
+}
+
+// The spanning tree of the same graph.
+Edges randomTree(int32_t n) {
+  Edges edges = randomEdges(n, true);
+  edges.resize(static_cast<size_t>(n - 1));
+  return edges;
+}
+
+// A cycle numbered breadth-first from one corner, as a component cut out of a diagram is.
+Edges cycleEdges(int32_t corners, bool leaves) {
+  std::vector<int32_t> number(corners);
+  for (int32_t step = 0, next = 0; step <= corners / 2; ++step) {
+    number[step] = next++;
+    if (step != 0 && corners - step != step) number[corners - step] = next++;
+  }
+  Edges edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
+  for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
+  return edges;
+}
+
+struct Diagram {
+  Diagram(int32_t n, const Edges& edges) : d(CreDiagram(10, 100, 2)) {
+    std::string text = drawing_measures::diagramText(n, edges);
+    d->Load(text.data(), static_cast<int32_t>(text.size()));
+    d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  }
+  ~Diagram() { DelDiagram(d); }
+  Diagram(const Diagram&) = delete;
+  Diagram& operator=(const Diagram&) = delete;
+  GDiagram* d;
+};
+
+int32_t nodeCount(const Edges& edges) {
+  int32_t n = 0;
+  for (auto [a, b] : edges) n = std::max({n, a + 1, b + 1});
+  return n;
+}
+
+double boundingArea(const GDiagram& d) {
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    const GRectangle& r = static_cast<const GNode*>(d.nodes->Get(i))->rect;
+    left = std::min<int64_t>(left, r.x);
+    top = std::min<int64_t>(top, r.y);
+    right = std::max<int64_t>(right, r.Right());
+    bottom = std::max<int64_t>(bottom, r.Bottom());
+  }
+  return static_cast<double>(right - left) * static_cast<double>(bottom - top);
+}
+
+double ratio(double ours, double peer) { return peer > 0 ? ours / peer : (ours > 0 ? 1e9 : 1.0); }
+
+void BM_FlowRowsAndCrossings(benchmark::State& state) {
+  double extraRows = 0, crossings = 0, dotCrossings = 0, rows = 0, dotRows = 0;
+  for (auto _ : state) {
+    for (int32_t n : {50, 100, 200, 500}) {
+      const Edges edges = randomEdges(n, true);
+      Diagram layering(n, edges);
+      FlowLayout(layering.d);
+      const int32_t layers = drawing_measures::rowCount(*layering.d);
+      Diagram drawn(n, edges);
+      drawn.d->Layout(2);
+      rows += drawing_measures::rowCount(*drawn.d);
+      extraRows += std::max(0, drawing_measures::rowCount(*drawn.d) - layers);
+      crossings += drawing_measures::pathCrossings(*drawn.d);
+      const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_dot.dot");
+      if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+      dotRows += graphviz_drawing::rows(dot);
+      dotCrossings += graphviz_drawing::crossings(dot);
+    }
+  }
+  state.counters["extra_rows"] = extraRows;
+  state.counters["rows_over_dot"] = ratio(rows, dotRows);
+  state.counters["crossings"] = crossings;
+  state.counters["dot_crossings"] = dotCrossings;
+  state.counters["crossings_over_dot"] = ratio(crossings, dotCrossings);
+}
+
+void BM_FlowTree(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  double crossings = 0;
+  for (auto _ : state) {
+    Diagram drawn(n, randomTree(n));
+    drawn.d->Layout(2);
+    crossings = drawing_measures::pathCrossings(*drawn.d);
+  }
+  state.counters["crossings"] = crossings;
+}
+
+void BM_RingCycles(benchmark::State& state) {
+  const auto style = static_cast<int32_t>(state.range(0));
+  double crossings = 0;
+  for (auto _ : state) {
+    for (int32_t corners : {6, 20, 30}) {
+      for (bool leaves : {false, true}) {
+        const Edges edges = cycleEdges(corners, leaves);
+        Diagram drawn(nodeCount(edges), edges);
+        drawn.d->Layout(style);
+        crossings += drawing_measures::pathCrossings(*drawn.d);
+      }
+    }
+  }
+  state.counters["crossings"] = crossings;
+}
+
+const char* ringPeer(int32_t style) { return style == 0 ? "fdp" : style == 1 ? "circo" : "twopi"; }
+
+void BM_RingsOverGraphviz(benchmark::State& state) {
+  const auto style = static_cast<int32_t>(state.range(0));
+  double crossings = 0, peerCrossings = 0;
+  for (auto _ : state) {
+    for (int32_t n : {50, 100, 200}) {
+      const Edges edges = randomEdges(n, false);
+      Diagram drawn(n, edges);
+      drawn.d->Layout(style);
+      crossings += drawing_measures::pathCrossings(*drawn.d);
+      const graphviz_drawing::Drawing peer =
+          graphviz_drawing::run(ringPeer(style), n, edges, false, "bench_quality_ring.dot");
+      if (!peer.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+      peerCrossings += graphviz_drawing::crossings(peer);
+    }
+  }
+  state.counters["crossings"] = crossings;
+  state.counters["peer_crossings"] = peerCrossings;
+  state.counters["crossings_over_peer"] = ratio(crossings, peerCrossings);
+}
+
+void BM_CircleArea(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  double circle = 0, spring = 0;
+  for (auto _ : state) {
+    const Edges edges = randomEdges(n, false);
+    Diagram circled(n, edges);
+    circled.d->Layout(1);
+    circle = boundingArea(*circled.d);
+    Diagram sprung(n, edges);
+    sprung.d->Layout(5);
+    spring = boundingArea(*sprung.d);
+  }
+  state.counters["area_over_spring"] = ratio(circle, spring);
+}
+
+void BM_Scale(benchmark::State& state) {
+  const auto style = static_cast<int32_t>(state.range(0));
+  const auto n = static_cast<int32_t>(state.range(1));
+  const Edges edges = randomEdges(n, style == 2 || style == 8);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* drawn = new Diagram(n, edges);
+    state.ResumeTiming();
+    drawn->d->Layout(style);
+    state.PauseTiming();
+    delete drawn;
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_FlowRowsAndCrossings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowTree)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircleArea)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scale)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {1000, 5000}})
+    ->ArgNames({"style", "n"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<BenchRatio> growth;
+  for (const std::string style : {"0", "1", "2", "3", "4", "5", "7", "8"}) {
+    growth.push_back({"style " + style + " 5,000 over 1,000 (n^2: 25)", "BM_Scale/style:" + style + "/n:5000/real_time",
+                      "BM_Scale/style:" + style + "/n:1000/real_time"});
+  }
+  return RunWithRatios(argc, argv, growth);
+}

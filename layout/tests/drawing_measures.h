@@ -1,0 +1,66 @@
+#pragma once
+// Figures of a laid-out diagram that a reader sees at once: how many rows its nodes take and
+// how often its paths cross. Shared by the layout tests and the benchmarks beside Graphviz.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "darvik/darvik.h"
+
+namespace drawing_measures {
+
+// Distinct top edges of the top-level nodes.
+inline int32_t rowCount(const GDiagram& d) {
+  std::set<int32_t> tops;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    const auto* node = static_cast<const GNode*>(d.nodes->Get(i));
+    if (node->father == nullptr) tops.insert(node->rect.y);
+  }
+  return static_cast<int32_t>(tops.size());
+}
+
+struct Segment {
+  GPoint a, b;
+  int32_t path;
+};
+
+inline int64_t side(GPoint a, GPoint b, GPoint c) {
+  const int64_t cross = int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
+  return (cross > 0) - (cross < 0);
+}
+
+// Points where two segments of different paths cross, each strictly inside both segments.
+inline int32_t pathCrossings(const GDiagram& d) {
+  std::vector<Segment> segments;
+  for (int32_t i = 0; i < d.pathList->Count(); ++i) {
+    const auto* path = static_cast<const GPath*>(d.pathList->Get(i));
+    for (size_t k = 1; k < path->points.size(); ++k) segments.push_back({path->points[k - 1], path->points[k], i});
+  }
+  int32_t crossings = 0;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    for (size_t j = i + 1; j < segments.size(); ++j) {
+      const Segment& s = segments[i];
+      const Segment& t = segments[j];
+      if (s.path == t.path) continue;
+      if (side(s.a, s.b, t.a) * side(s.a, s.b, t.b) < 0 && side(t.a, t.b, s.a) * side(t.a, t.b, s.b) < 0) ++crossings;
+    }
+  }
+  return crossings;
+}
+
+// A graph as a diagram in the text format: nodes of 40 x 30 on a loose grid, one path per edge.
+inline std::string diagramText(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges) {
+  std::string text;
+  for (int32_t v = 0; v < n; ++v) {
+    text += "n" + std::to_string(v) + ": node {x=" + std::to_string(v % 40 * 80) + " y=" + std::to_string(v / 40 * 60) +
+            " l=40 h=30 minrect={x=0 y=0 l=40 h=30}}\n";
+  }
+  for (size_t k = 0; k < edges.size(); ++k) {
+    text += "p" + std::to_string(k) + ": path {startnode=n" + std::to_string(edges[k].first) + " endnode=n" +
+            std::to_string(edges[k].second) + "}\n";
+  }
+  return text;
+}
+
+}  // namespace drawing_measures

@@ -1,0 +1,116 @@
+// Whole layouts judged as a reader judges them: a layered drawing keeps one row per layer and
+// draws a tree without crossings; a ring style draws a tree, and a cycle with or without a leaf
+// on each node, without crossings. Every case also keeps the placement rules.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing_measures.h"
+#include "layout_checks.h"
+#include "text_fixture.h"
+
+namespace {
+
+using Edges = std::vector<std::pair<int32_t, int32_t>>;
+
+struct QualityCase {
+  std::string name;
+  int32_t style;
+  int32_t n;
+  Edges edges;
+  int32_t rows;  // -1: any number
+  int32_t crossings;
+};
+
+// A cycle numbered the way a breadth-first cut of a component numbers it: 0, 1, k - 1, 2, ...
+Edges cycleEdges(int32_t corners, bool leaves) {
+  std::vector<int32_t> number(corners);
+  for (int32_t step = 0, next = 0; step <= corners / 2; ++step) {
+    number[step] = next++;
+    if (step != 0 && corners - step != step) number[corners - step] = next++;
+  }
+  Edges edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
+  for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
+  return edges;
+}
+
+// Twelve lines into one hub and twelve out of it.
+Edges hubEdges() {
+  Edges edges;
+  for (int32_t i = 1; i <= 12; ++i) {
+    edges.emplace_back(i, 0);
+    edges.emplace_back(0, 12 + i);
+  }
+  return edges;
+}
+
+// A binary tree whose node v has the children 2v + 1 and 2v + 2.
+Edges binaryTree(int32_t n) {
+  Edges edges;
+  for (int32_t v = 1; v < n; ++v) edges.emplace_back((v - 1) / 2, v);
+  return edges;
+}
+
+// Every node but the first hangs on an earlier one chosen at random.
+Edges randomTree(int32_t n, uint32_t seed) {
+  std::mt19937 random(seed);
+  Edges edges;
+  for (int32_t v = 1; v < n; ++v) edges.emplace_back(static_cast<int32_t>(random() % v), v);
+  return edges;
+}
+
+std::vector<QualityCase> qualityCases() {
+  const Edges tree = {{0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 9}, {3, 6}, {3, 8}, {0, 7}};
+  std::vector<QualityCase> cases = {
+      {"flow tree of ten", 2, 10, tree, 4, 0},
+      {"flow binary tree of 31", 2, 31, binaryTree(31), 5, 0},
+      {"flow hub", 2, 25, hubEdges(), 3, -1},
+      {"flow chain", 2, 4, {{0, 1}, {1, 2}, {2, 3}}, 4, 0},
+      {"flow random tree of 40", 2, 40, randomTree(40, 40), -1, 0},
+      {"flow random tree of 100", 2, 100, randomTree(100, 100), -1, 0},
+  };
+  for (int32_t style : {0, 1, 4}) {
+    cases.push_back({"style " + std::to_string(style) + " binary tree of 15", style, 15, binaryTree(15), -1, 0});
+    cases.push_back({"style " + std::to_string(style) + " tree of ten", style, 10, tree, -1, 0});
+    for (int32_t corners : {4, 6, 12}) {
+      for (bool leaves : {false, true}) {
+        cases.push_back({"style " + std::to_string(style) + " cycle of " + std::to_string(corners) +
+                             (leaves ? " with leaves" : ""),
+                         style, leaves ? 2 * corners : corners, cycleEdges(corners, leaves), -1, 0});
+      }
+    }
+  }
+  return cases;
+}
+
+void PrintTo(const QualityCase& c, std::ostream* out) { *out << c.name; }
+
+class LayoutQuality : public testing::TestWithParam<QualityCase> {};
+
+TEST_P(LayoutQuality, RowsAndCrossings) {
+  const QualityCase& c = GetParam();
+  const std::string text = drawing_measures::diagramText(c.n, c.edges);
+  SCOPED_TRACE(text);
+  DiagramPtr d = loadDiagram(layoutMode::automatic, text);
+  d->Layout(c.style);
+  expectPlacementRules(*d);
+  expectPathsRouted(*d);
+  if (c.rows >= 0) EXPECT_EQ(drawing_measures::rowCount(*d), c.rows) << describe(*d);
+  if (c.crossings >= 0) EXPECT_EQ(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutQuality, testing::ValuesIn(qualityCases()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (ch == ' ') ch = '_';
+  }
+  return name;
+});
+
+}  // namespace
