@@ -89,9 +89,10 @@ void T7_Func_moveSelectedItemsBetweenListBoxes(T7_Var_2 lb, T7_Var_2 lb1) {
   T7_Var_2 item(nm(cls::D_Item));
   if (item.setFirstByRelation(lb, nm(role::D_ListBox_selected))) {
     do {
+      // The walk reads the item through its selected link: that link goes last.
       lb.deleteLink(item, nm(role::D_ListBox_item));
-      lb.deleteLink(item, nm(role::D_ListBox_selected));
       link(lb1, nm(role::D_ListBox_item), item);
+      lb.deleteLink(item, nm(role::D_ListBox_selected));
     } while (item.next());
   }
   queueRefresh(lb);
