@@ -94,10 +94,12 @@ class ScriptCheck {
       const int line = lines.lineNumber() + 1;
       const std::optional<std::string> statement = lines.next();
       if (!statement || *statement == "end") break;
-      if (isFrameLine(*statement)) continue;
+      if (!begun && *statement == "begin;") begun = true;
+      // The reader passes over a line without a blank: the frame's lines, whose first
+      // character it takes for a statement's leading blank, among them.
+      if (statement->find(' ') == std::string::npos) continue;
       if (!begun) {
-        if (*statement == "begin;") begun = true;
-        else if (statement->rfind("pointer ", 0) != 0) return ScriptFault{line, "no \"begin;\" before the statements"};
+        if (statement->rfind("pointer ", 0) != 0) return ScriptFault{line, "no \"begin;\" before the statements"};
         continue;
       }
       if (std::optional<std::string> reason = checked(*statement)) return ScriptFault{line, *reason};
@@ -107,14 +109,10 @@ class ScriptCheck {
   }
 
  private:
-  static bool isFrameLine(const std::string& line) {
-    return line.empty() || line == "end;" || line == "endTransformation;";
-  }
-
   std::optional<std::string> checked(const std::string& statement) {
     try {
       const size_t blank = statement.find(' ');
-      if (blank == std::string::npos || statement.back() != ';') throw Broken{};
+      if (statement.back() != ';') throw Broken{};
       check(statement.substr(0, blank), statement.substr(blank + 1, statement.size() - blank - 2));
       return std::nullopt;
     } catch (const Broken&) {
