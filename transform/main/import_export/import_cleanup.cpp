@@ -12,7 +12,7 @@ using t7::T7_Var_2;
 
 extern "C" {
 
-void T7_Func_import() {
+void T7_Func_import(T7_Var_2&) {
   TracedCall call(TracedCall::Kind::Procedure, "import", 1);
   // A script from anywhere is read as a whole first: one that does not read adds nothing.
   call.statement(2, "setVarF fault = check_script_file(\"" + std::string(kExportResult) + "\")");

@@ -57,8 +57,9 @@ T7_EXPORT void T7_Func_moveSelectedItemsBetweenListBoxes(t7::T7_Var_2 lb, t7::T7
 T7_EXPORT void T7_Func_addInstances(t7::T7_Var_2 lb, std::string className);
 
 // The import of "ExportResult.txt": the whole script is checked first, and a script that does
-// not read adds nothing.
-T7_EXPORT void T7_Func_import();
+// not read adds nothing. Run by name from a pop-up item with the active element, which it does
+// not read.
+T7_EXPORT void T7_Func_import(t7::T7_Var_2& element);
 T7_EXPORT void T7_Func_deleteAllInstances();
 T7_EXPORT void T7_Func_deleteDiagramWithSurroundings(t7::T7_Var_2 gdt);
 T7_EXPORT void T7_Func_deleteNeedlessDiagrams();

@@ -94,7 +94,9 @@ class ScriptCheck {
       const int line = lines.lineNumber() + 1;
       const std::optional<std::string> statement = lines.next();
       if (!statement || *statement == "end") break;
-      if (!begun && *statement == "begin;") begun = true;
+      // Past the fifth line "begin;" follows the declarations, and the reader takes its first
+      // character for the leading blank of a statement line.
+      if (!begun && (*statement == "begin;" || *statement == "egin;")) begun = true;
       // The reader passes over a line without a blank: the frame's lines, whose first
       // character it takes for a statement's leading blank, among them.
       if (statement->find(' ') == std::string::npos) continue;
