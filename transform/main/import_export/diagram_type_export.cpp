@@ -83,9 +83,25 @@ std::map<std::string, std::set<int32_t>> partsOf(const std::vector<T7_Var_2>& ty
   return parts;
 }
 
+// The classes above those of the parts, without objects of their own: the links between the
+// parts belong to the link types that these classes declare.
+std::set<std::string> superClassesOf(const std::map<std::string, std::set<int32_t>>& parts) {
+  std::set<std::string> supers;
+  std::string candidate;
+  t7::MMElemIter& metamodel = t7::MMElemIter::instance();
+  for (bool more = metamodel.firstClass(candidate); more; more = metamodel.nextClass(candidate)) {
+    if (parts.count(candidate) != 0) continue;
+    for (const auto& part : parts) {
+      if (t7::MM_isSubClassOf(part.first, candidate)) supers.insert(candidate);
+    }
+  }
+  return supers;
+}
+
 // "<class>(<positions>)" for each class, the positions among the objects of exactly that class.
 std::string selectionOf(const std::map<std::string, std::set<int32_t>>& parts) {
   std::string selection;
+  for (const std::string& superClass : superClassesOf(parts)) selection += superClass + "()";
   for (const auto& [className, objects] : parts) {
     std::string positions;
     int32_t k = 0;
