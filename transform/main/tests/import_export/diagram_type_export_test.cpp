@@ -64,6 +64,12 @@ TEST_F(DiagramTypeExport, TwoOfThreeTypesComeBackWithTheirPartsInLinkOrder) {
   ASSERT_EQ(captions.size(), 3u);
   const std::string specification = definitionOf("specificationDgr");
   const std::string diagramTypes = definitionOf("diagramTypeDiagram");
+  // An earlier dialog's list of the same id, with its first entry still ticked.
+  const int32_t stale = main_test_kit::createObject("D#ListBox");
+  main_test_kit::setAttr(stale, "id", "allDgrTypes");
+  const int32_t staleItem = main_test_kit::createObject("D#Item");
+  main_test_kit::link("D#Item", "listBox", staleItem, stale);
+  main_test_kit::link("D#Item", "parentListBox", staleItem, stale);
   runByName("exportDgrTypes", [&](QDialog& window) {
     EXPECT_EQ(window.windowTitle(), "Diagram Type Export");
     QListWidget* list = dialog::lists(window).at(0);
