@@ -1,5 +1,6 @@
 #include "scripts/script_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -49,6 +50,13 @@ class Cutter {
 };
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A statement as a message shows it: its first line, cut short when long.
+std::string shown(const std::string& statement) {
+  constexpr size_t kShownLength = 80;
+  const size_t end = std::min(statement.find('\n'), kShownLength);
+  return end < statement.size() ? statement.substr(0, end) + "..." : statement;
+}
 
 bool sameTextIgnoringCase(const std::string& a, const char* b) {
   const std::string lower = platform::wideToAnsi(platform::LowerCase(rc::wide(a)));
@@ -118,7 +126,7 @@ class ScriptCheck {
       check(statement.substr(0, blank), statement.substr(blank + 1, statement.size() - blank - 2));
       return std::nullopt;
     } catch (const Broken&) {
-      return "broken statement " + quoted(statement);
+      return "broken statement " + quoted(shown(statement));
     } catch (const Fault& fault) {
       return fault.reason;
     }
@@ -196,6 +204,8 @@ class ScriptCheck {
     if (!found) throw Fault{"unknown attribute " + quoted(attribute) + " of class " + quoted(className)};
     std::string value = cut.rest();
     const bool isQuoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    // A quote left open runs over the lines that follow, up to the end of the file.
+    if (!value.empty() && value.front() == '"' && !isQuoted) throw Broken{};
     if (found->baseType == rc::kStringBaseType && isQuoted) value = value.substr(1, value.size() - 2);
     if (!accepts(*found, value)) throw Fault{"value " + quoted(value) + " not valid for " + quoted(attribute)};
   }
