@@ -330,6 +330,19 @@ INSTANTIATE_TEST_SUITE_P(, BrokenScripts,
                                          BrokenScript{"NoSpecificationDiagram", {"pp_1.presentation."}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A script that does not read as a whole is not run at all.
+TEST_F(ToolDefinitionImport, AScriptThatDoesNotReadAddsNothing) {
+  const OwnState before = ownState();
+  const size_t diagrams = main_test_kit::objectCount("GraphDiagram");
+  writeScript({"addObj pp_3:"});
+  answerBoxes({"line 34, unknown object \"pp_3\".", "Error in delete_default_diagrams"});
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts().size(), 2u);
+  EXPECT_EQ(ownState(), before);
+  EXPECT_EQ(objectWith("GraphDiagram", "caption", "Imported project"), 0);
+  EXPECT_EQ(static_cast<size_t>(main_test_kit::objectCount("GraphDiagram")), diagrams);
+}
+
 TEST_F(ToolDefinitionImport, AnEmptySpecificationDiagramIsOnlyAttachedAndTheOrphansGo) {
   writeScript({"pp_3.element."});
   importThroughPopUp();

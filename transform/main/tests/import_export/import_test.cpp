@@ -180,5 +180,21 @@ TEST_F(Import, WhatAScriptDeclaresItMayUse) {
   EXPECT_EQ(attrOf(agents[0], "code"), "7");
 }
 
+TEST_F(Import, TheCleanUpOfTheDefaultDiagramTypesChangesNothingAndEmptyingLeavesTheMetamodel) {
+  makeModelObjects();
+  const RepositoryState before = repositoryState();
+  procedure<void (*)()>("deleteNeedlessDiagrams")();
+  for (const char* name : {"ExportForward", "ExportBack"}) procedure<void (*)()>(name)();
+  EXPECT_EQ(repositoryState(), before);
+  ui().answerMessage(platform::ButtonOk, u"buu");
+  procedure<void (*)()>("formClose")();
+  EXPECT_EQ(boxTexts(), Texts{"buu"});
+
+  procedure<void (*)()>("deleteAllInstances")();
+  const RepositoryState emptied = repositoryState();
+  EXPECT_EQ(emptied.classes, before.classes);
+  for (const auto& [className, objects] : emptied.objects) EXPECT_TRUE(objects.empty()) << className;
+}
+
 }  // namespace
 }  // namespace main_export_testing
