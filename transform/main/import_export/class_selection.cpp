@@ -4,6 +4,7 @@
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 #include "import_export/dialog_objects.h"
+#include "import_export/export_choices.h"
 #include "import_export/import_export.h"
 #include "platform/codepage.h"
 #include "platform/vcl.h"
@@ -22,51 +23,11 @@ T7_Var_2 changedItem(const std::string& role) {
   return item;
 }
 
-// Every export choice of the class gets the list; a class without one gets one.
-void chooseClass(const std::string& className, const std::string& instances) {
-  bool found = false;
-  T7_Var_2 item(kExportItem);
-  if (item.setFirstToRoot(kExportItem)) {
-    do {
-      if (item.getAttrString(kExportItemClassName) != className) continue;
-      item.setAttrString(kExportItemInstances, instances);
-      found = true;
-    } while (item.next());
-  }
-  if (found) return;
-  T7_Var_2 created = newObject(kExportItem);
-  created.setAttrString(kExportItemClassName, className);
-  created.setAttrString(kExportItemInstances, instances);
-}
-
-void dropClass(const std::string& className) {
-  T7_Var_2 item(kExportItem);
-  if (!item.setFirstToRoot(kExportItem)) return;
-  do {
-    if (item.getAttrString(kExportItemClassName) == className) item.deleteObj();
-  } while (item.next());
-}
-
-void emptyList(const T7_Var_2& list) {
-  T7_Var_2 item(nm(cls::D_Item));
-  while (item.setFirstByRelation(list, nm(role::D_ListBox_item))) item.deleteObj();
-}
-
 int32_t toNumber(const std::string& text) {
   return platform::StrToInt(platform::ansiToWide(text));
 }
 
 }  // namespace
-
-namespace t7main::export_dialog {
-
-void chooseWithAllInstances(const std::string& className) {
-  chooseClass(className, T7_Func_getInstancesList(T7_Func_getInstancesCount(className)));
-}
-
-void dropChoice(const std::string& className) { dropClass(className); }
-
-}  // namespace t7main::export_dialog
 
 extern "C" {
 
@@ -77,7 +38,7 @@ void T7_Func_allClassesClick() {
     chooseWithAllInstances(chosen.getAttrString(nm(attr::D_Item_value)));
   } else {
     const T7_Var_2 givenUp = changedItem(nm(role::D_ListBoxChangeEvent_deselected));
-    if (!givenUp.isNull()) dropClass(givenUp.getAttrString(nm(attr::D_Item_value)));
+    if (!givenUp.isNull()) dropChoice(givenUp.getAttrString(nm(attr::D_Item_value)));
   }
   call.exit(360, "end");
 }

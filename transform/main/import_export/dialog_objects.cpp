@@ -87,6 +87,11 @@ void addHandler(const T7_Var_2& control, const std::string& eventName, const std
   link(handler, nm(role::D_EventHandler_eventSource), control);
 }
 
+void emptyList(const T7_Var_2& list) {
+  T7_Var_2 item(nm(cls::D_Item));
+  while (item.setFirstByRelation(list, nm(role::D_ListBox_item))) item.deleteObj();
+}
+
 void queueRefresh(const T7_Var_2& control) {
   T7_Var_2 command = newObject(nm(cls::D_Command));
   command.setAttrString(nm(attr::Command_info), "Refresh");

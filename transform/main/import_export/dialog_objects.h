@@ -20,6 +20,8 @@ t7::T7_Var_2 newContainer(const std::string& className, t7::T7_Var_2& container,
 void addOkAndCancel(t7::T7_Var_2& form, const std::string& okHandler);
 // The handler of the control's event, calling the procedure of the main library.
 void addHandler(const t7::T7_Var_2& control, const std::string& eventName, const std::string& procedureName);
+// Every item of the list box deleted.
+void emptyList(const t7::T7_Var_2& list);
 // A "Refresh" of the control, queued at once; the engine runs it after the handler.
 void queueRefresh(const t7::T7_Var_2& control);
 
@@ -30,14 +32,5 @@ t7::T7_Var_2 eventForm();
 // Without an event, the first of the repository.
 t7::T7_Var_2 listBoxOfDialog(const std::string& id);
 t7::T7_Var_2 checkBoxOfDialog(const std::string& caption);
-
-}  // namespace t7main::export_dialog
-
-namespace t7main::export_dialog {
-
-// The class chosen with every instance: its export choice, made when missing, lists them all.
-void chooseWithAllInstances(const std::string& className);
-// Every export choice of the class deleted.
-void dropChoice(const std::string& className);
 
 }  // namespace t7main::export_dialog

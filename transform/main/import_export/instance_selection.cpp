@@ -4,6 +4,7 @@
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 #include "import_export/dialog_objects.h"
+#include "import_export/export_choices.h"
 #include "import_export/import_export.h"
 #include "t7/message_natives.h"
 
@@ -51,8 +52,7 @@ void T7_Func_selectedClassesClick() {
     return;
   }
   const T7_Var_2 instances = listBoxOfDialog("instances");
-  T7_Var_2 item(nm(cls::D_Item));
-  while (item.setFirstByRelation(instances, nm(role::D_ListBox_item))) item.deleteObj();
+  emptyList(instances);
   T7_Var_2 chosen(nm(cls::D_Item));
   if (chosen.setFirstByRelation(event, nm(role::D_ListBoxChangeEvent_selected))) {
     T7_Func_addInstances(T7_Var_2(instances), chosen.getAttrString(nm(attr::D_Item_value)));
