@@ -10,6 +10,7 @@
 #include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 #include "repository/repository_calls.h"
+#include "repository/value_check.h"
 #include "scripts/script_lines.h"
 
 namespace t7::scripts {
@@ -19,6 +20,7 @@ namespace rc = repository_calls;
 namespace {
 
 constexpr int kClassChainLimit = 1000;
+constexpr uint8_t kDateTimeBaseType = 5;
 constexpr size_t kObjectPrefixLength = 3;  // "pp_"
 
 // A statement that does not read as its keyword requires.
@@ -81,6 +83,16 @@ bool convertsTo(uint8_t baseType, const std::string& value) {
     return false;
   }
   return true;
+}
+
+// A date the repository takes: it reads in the user's formats and reads back the same.
+bool isDateTime(const std::string& value) {
+  try {
+    const platform::DateTime date = StrToLocaleDateTime(rc::wide(value));
+    return StrToLocaleDateTime(LocaleDateTimeToStr(date)) == date;
+  } catch (const platform::EConvertError&) {
+    return false;
+  }
 }
 
 bool isEnumName(int32_t attributeID, const std::string& value) {
@@ -244,6 +256,7 @@ class ScriptCheck {
       return false;
     }
     if (attribute.baseType == rc::kEnumerationBaseType) return attribute.id == 0 || isEnumName(attribute.id, value);
+    if (attribute.baseType == kDateTimeBaseType) return isDateTime(value);
     return convertsTo(attribute.baseType, value);
   }
 
