@@ -6,6 +6,8 @@
 #include "import_export/export_project.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "repository/value_check.h"
 
 namespace main_export_testing {
 namespace {
@@ -178,6 +180,24 @@ TEST_F(Import, WhatAScriptDeclaresItMayUse) {
   const Ids agents = objectsOf("Agent");
   ASSERT_EQ(agents.size(), 1u);
   EXPECT_EQ(attrOf(agents[0], "code"), "7");
+}
+
+TEST_F(Import, ADateIsTakenOnlyInTheFormsTheRepositoryTakes) {
+  constexpr uint8_t kDateTime = 5;
+  const int32_t born = CreatePropertyType1(u"born", u"", kDateTime, 1, u"");
+  AddPropertyType(main_test_kit::classId("Person"), born);
+  const RepositoryState before = repositoryState();
+  writeExportResult(framed(" addObj pp_1:Person;\n setAttr pp_1.born=31/31/2020;\n"));
+  ui().answerMessage(platform::ButtonOk, u"line 6, value \"31/31/2020\" not valid for \"born\".");
+  importThroughPopUp();
+  EXPECT_EQ(repositoryState(), before);
+
+  const std::string date = platform::toUtf8(LocaleDateTimeToStr(platform::DateTime{2026, 6, 5}));
+  writeExportResult(framed(" addObj pp_1:Person;\n setAttr pp_1.born=" + date + ";\n"));
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts().size(), 1u) << boxTexts().back();
+  ASSERT_EQ(ownObjects("Person").size(), 1u);
+  EXPECT_FALSE(attrOf(ownObjects("Person")[0], "born").empty());
 }
 
 TEST_F(Import, TheCleanUpOfTheDefaultDiagramTypesChangesNothingAndEmptyingLeavesTheMetamodel) {
