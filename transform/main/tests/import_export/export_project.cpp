@@ -18,6 +18,9 @@ using main_test_kit::link;
 using main_test_kit::objectsOf;
 using main_test_kit::setAttr;
 
+namespace {
+
+// The model's classes, attributes and link types, as a script declares them.
 const char* const kModelDeclarations =
     " addClass Person;\n"
     " addClass Employee;\n"
@@ -29,8 +32,6 @@ const char* const kModelDeclarations =
     " addAttr Person.age:Integer;\n"
     " addAttr Car.plate:String;\n"
     " addAssoc Person.[*]owner/car[*]{ordered}.Car;\n";
-
-namespace {
 
 const char* const kModelClasses[] = {"Person", "Employee", "Manager", "Car"};
 

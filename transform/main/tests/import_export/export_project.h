@@ -19,9 +19,6 @@ namespace main_export_testing {
 using Ids = std::vector<int32_t>;
 using Texts = std::vector<std::string>;
 
-// The model's classes, attributes and link types, as a script declares them.
-extern const char* const kModelDeclarations;
-
 // What the repository holds: its classes and, per class, its own objects.
 struct RepositoryState {
   std::set<std::string> classes;
