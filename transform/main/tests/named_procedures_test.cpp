@@ -170,7 +170,8 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
   namespace proc = t7const::proc;
   for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_, proc::cut, proc::copy,
                            proc::import, proc::setara_import, proc::default_compose, proc::default_decompose,
-                           proc::properties_test, proc::l2Click_BoxProperties, proc::newBox_Box_diagramType}) {
+                           proc::properties_test, proc::l2Click_BoxProperties, proc::newBox_Box_diagramType,
+                           proc::specific_export}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;

@@ -26,8 +26,6 @@ T7_EXPORT void T7_Func_setara_import(t7::T7_Var_2& element);
 T7_EXPORT void T7_Func_delete_default_diagrams();
 T7_EXPORT void T7_Func_import_instances();
 T7_EXPORT void T7_Func_import2();
-// Runs the script "ExportResult.txt".
-T7_EXPORT void T7_Func_import();
 
 // Gives the project's own project diagram type the imported one's palette, element types,
 // specification diagram and project diagram, and deletes the emptied imported type; answers

@@ -8,6 +8,7 @@
 #include "elements/commands.h"
 #include "entry/project.h"
 #include "entry/tool_names.h"
+#include "import_export/import_export.h"
 #include "tooldef/import.h"
 #include "tooldef/import_statements.h"
 
@@ -127,8 +128,9 @@ void T7_Func_delete_default_diagrams() {
                          {"spec_diagram", spec_diagram})) {
     goto Failure;
   }
-  // A script cannot be checked without running it: what a failed one added stays, but the
-  // project's own definition is deleted only once the script has brought one to replace it.
+  // A script that does not read adds nothing; one that reads but lacks parts of a definition
+  // leaves what it added, and the project's own definition is deleted only once the script has
+  // brought one to replace it.
   call.statement(211, "call import_instances()");
   T7_Func_import_instances();
   if (!lookUpImportedType(call, 212, projectType)) goto Failure;
@@ -153,7 +155,8 @@ End:
 void T7_Func_import_instances() {
   TracedCall call(TracedCall::Kind::Procedure, "import_instances", 237);
   call.statement(239, "call import()");
-  T7_Func_import();
+  T7_Var_2 noElement;
+  T7_Func_import(noElement);
   call.exit(240, "end");
 }
 

@@ -1,12 +1,34 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "files/text_mode_file.h"
+#include "platform/codepage.h"
 #include "scripts/export_selection.h"
+#include "scripts/script_check.h"
 #include "scripts/script_reader.h"
 #include "scripts/script_writer.h"
 #include "t7/plain_message.h"
 #include "t7/script_natives.h"
+
+namespace {
+
+std::optional<std::string> fileContents(const std::string& fileName) {
+  std::ifstream file(t7::pathFromAnsi(fileName), std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The file's full name as a message names it.
+std::string shownPath(const std::string& fileName) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(t7::pathFromAnsi(fileName), error);
+  return error ? fileName : platform::wideToAnsi(path.u16string());
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -18,13 +40,36 @@ void T7_Func_addData(std::string& selectionAndBody, std::string& declarations, b
 }
 
 void T7_Func_import_metamodel_and_data(const std::string& fileName) {
-  std::ifstream file(t7::pathFromAnsi(fileName), std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> contents = fileContents(fileName);
+  if (!contents) {
     t7::showPlainMessage("File not found - " + fileName);
     return;
   }
-  const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  t7::scripts::executeScript(contents);
+  t7::scripts::executeScript(*contents);
+}
+
+std::string T7_Func_check_script_file(const std::string& fileName) {
+  const std::string path = shownPath(fileName);
+  const std::optional<std::string> contents = fileContents(fileName);
+  if (!contents) return "File not found - " + path;
+  const std::optional<t7::scripts::ScriptFault> fault = t7::scripts::checkScript(*contents);
+  if (!fault) return std::string();
+  return "Can not import \"" + path + "\": line " + std::to_string(fault->line) + ", " + fault->reason + ".";
+}
+
+int32_t T7_Func_import_script_without(const std::string& fileName, const std::string& leftOutClasses) {
+  const std::optional<std::string> contents = fileContents(fileName);
+  if (!contents) {
+    t7::showPlainMessage("File not found - " + fileName);
+    return 0;
+  }
+  std::vector<std::string> classes;
+  std::string rest = leftOutClasses;
+  for (size_t comma = rest.find(','); !rest.empty(); comma = rest.find(',')) {
+    classes.push_back(rest.substr(0, comma));
+    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+  }
+  return t7::scripts::executeScript(*contents, classes);
 }
 
 }  // extern "C"

@@ -36,9 +36,10 @@ std::string ScriptLines::rawLine() {
   return line;
 }
 
-void ScriptLines::skipHeader() {
+bool ScriptLines::skipHeader() {
   for (int i = 0; i < 5 && !atEnd(); ++i)
-    if (rawLine() == "begin;") return;
+    if (rawLine() == "begin;") return true;
+  return false;
 }
 
 std::optional<std::string> ScriptLines::next() {

@@ -11,8 +11,8 @@ class ScriptLines {
   explicit ScriptLines(const std::string& fileContents);
 
   // Reads up to five lines looking for "begin;"; the statements start after it or after the
-  // fifth line.
-  void skipHeader();
+  // fifth line. True when "begin;" was among them.
+  bool skipHeader();
   // The next statement line without its leading blanks and line end, then drops the one
   // character after the line end (the next line's leading blank). A setAttr whose quoted value
   // is not closed on its line continues over line ends up to its closing quote and ";".

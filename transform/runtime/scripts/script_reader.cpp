@@ -1,5 +1,6 @@
 #include "scripts/script_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -96,6 +97,13 @@ int32_t linkTypeOnClassChain(int32_t classID, const std::string& name) {
 
 class ScriptReader {
  public:
+  explicit ScriptReader(const std::vector<std::string>& leftOutClasses) {
+    for (const std::string& name : leftOutClasses)
+      if (const int32_t classID = GetObjectTypeIdByName(rc::wide(name).c_str())) leftOut_.push_back(classID);
+  }
+
+  int32_t leftOutCount() const { return leftOutCount_; }
+
   void execute(ScriptLines& lines) {
     lines.skipHeader();
     while (const std::optional<std::string> line = lines.next()) {
@@ -183,7 +191,18 @@ class ScriptReader {
     split.skip(kObjectPrefixLength);
     if (!split.upTo(":", identifier)) return;
     const int32_t oldID = toNumber(identifier);
-    map_[oldID] = RU::createObject(GetObjectTypeIdByName(rc::wide(split.rest()).c_str()));
+    const int32_t classID = GetObjectTypeIdByName(rc::wide(split.rest()).c_str());
+    if (isLeftOut(classID)) {
+      ++leftOutCount_;
+      return;
+    }
+    map_[oldID] = RU::createObject(classID);
+  }
+
+  bool isLeftOut(int32_t classID) const {
+    for (int32_t c = classID, steps = 0; c != 0 && steps < 1000; c = GetExtendsId(c), ++steps)
+      if (std::find(leftOut_.begin(), leftOut_.end(), c) != leftOut_.end()) return true;
+    return false;
   }
 
   void setAttr(const std::string& text) {
@@ -234,13 +253,17 @@ class ScriptReader {
   }
 
   std::unordered_map<int32_t, int32_t> map_;
+  std::vector<int32_t> leftOut_;
+  int32_t leftOutCount_ = 0;
 };
 
 }  // namespace
 
-void executeScript(const std::string& fileContents) {
+int32_t executeScript(const std::string& fileContents, const std::vector<std::string>& leftOutClasses) {
   ScriptLines lines(fileContents);
-  ScriptReader().execute(lines);
+  ScriptReader reader(leftOutClasses);
+  reader.execute(lines);
+  return reader.leftOutCount();
 }
 
 }  // namespace t7::scripts

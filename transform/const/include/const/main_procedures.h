@@ -26,7 +26,7 @@ inline constexpr const char* add_line_elemStyle = "add_line_elemStyle";         
 inline constexpr const char* add_toolbar = "add_toolbar";                                  // later
 inline constexpr const char* add_popUp = "add_popUp";                                      // later
 inline constexpr const char* diagram_style = "diagram_style";                              // later
-inline constexpr const char* specific_export = "specific_export";                          // later
+inline constexpr const char* specific_export = "specific_export";                          // issue 91
 inline constexpr const char* import = "import";                                            // issue 52
 inline constexpr const char* setara_import = "setara_import";                              // issue 52
 

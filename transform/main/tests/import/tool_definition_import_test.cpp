@@ -197,8 +197,11 @@ TEST_F(ToolDefinitionImport, TheTraceOfTheFirstTwoCalls) {
             "       237 : procedure import_instances\n"
             "       239 : call import()\n"
             "            1 : procedure import\n"
-            "            3 : call import_metamodel_and_data(\"ExportResult.txt\")\n"
-            "            4 : end\n"
+            "            2 : setVarF fault = check_script_file(\"ExportResult.txt\")\n"
+            "             fault = \"\"\n"
+            "            3 : var fault == \"\" else Fault\n"
+            "            4 : call import_metamodel_and_data(\"ExportResult.txt\")\n"
+            "            7 : end\n"
             "         Return from  import        240 : end\n"
             "      Return from  import_instances     212 : first candidate:GraphDiagramType else Failure\n"
             "       candidate = #\n"
@@ -326,6 +329,19 @@ INSTANTIATE_TEST_SUITE_P(, BrokenScripts,
                                          BrokenScript{"NoProjectDiagram", {"pp_1.graphDiagram."}},
                                          BrokenScript{"NoSpecificationDiagram", {"pp_1.presentation."}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A script that does not read as a whole is not run at all.
+TEST_F(ToolDefinitionImport, AScriptThatDoesNotReadAddsNothing) {
+  const OwnState before = ownState();
+  const size_t diagrams = main_test_kit::objectCount("GraphDiagram");
+  writeScript({"addObj pp_3:"});
+  answerBoxes({"line 34, unknown object \"pp_3\".", "Error in delete_default_diagrams"});
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts().size(), 2u);
+  EXPECT_EQ(ownState(), before);
+  EXPECT_EQ(objectWith("GraphDiagram", "caption", "Imported project"), 0);
+  EXPECT_EQ(static_cast<size_t>(main_test_kit::objectCount("GraphDiagram")), diagrams);
+}
 
 TEST_F(ToolDefinitionImport, AnEmptySpecificationDiagramIsOnlyAttachedAndTheOrphansGo) {
   writeScript({"pp_3.element."});
