@@ -79,6 +79,53 @@ TEST(ClusterLayout, TwoTrianglesJoinedByOneEdgeFormTwoClusters) {
   EXPECT_GT(d.Distance(2, 3), d.Distance(2, 0) + d.Distance(3, 4));
 }
 
+// A leaf hanging on a vertex inside a cluster sits on the outermost ring, and its only pull is
+// toward that vertex; the closing passes turn everything with all its pulls at once, so the leaf
+// comes to rest on the ray from the centre through its neighbour, whatever the order on the
+// rings. The geometry by hand, with boxes of 20 x 20 and gap 10 (r = 10 * sqrt(2) + 10 = 24.14):
+// - a 4-cycle with a leaf on two opposite corners: the cycle (cut 2) is a cluster under the root
+//   (cut 1); two corners share the most edges, so all four corners lie on one ring at the radius
+//   where four discs of r close the circle, r * sqrt(2) = 34.14 (the search stops within 0.1
+//   above); the cycle's disc (r + 34.14) sits at the centre, and the leaves' ring lies
+//   r + 58.28 = 82.43 out.
+// - a 4-clique short of the edge 0-4, with a leaf on each of its two ends 1 and 2 of four
+//   edges: {1, 2} (cut 3) nests in {1, 2, 0, 4} (cut 2) under the root (cut 1); 1 and 2 lie on
+//   a ring of r + 0.09 = 24.24 (two discs never close the circle, so the search ends 24.14 / 2^8
+//   above r); 0 and 4 at r + 48.38 = 72.52 around the same centre; the leaves at
+//   r + 96.66 = 120.80.
+// A whole-number corner places a centre to within 0.71, so a distance from the centre holds to
+// 1 with the search's 0.1; it turns the ray through a neighbour 24.24 out by up to 1.7 degrees,
+// 3.5 at 120.8 out, and 5 covers that with the rounding of the leaf.
+TEST(ClusterLayout, LeafComesToRestOnTheRayThroughItsNeighbour) {
+  struct Leaf {
+    int leaf, neighbour;
+  };
+  struct Case {
+    const char* name;
+    int n;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<Leaf> leaves;
+    double neighbourRing, leafRing;
+  };
+  const Case cases[] = {
+      {"4-cycle, leaves on opposite corners", 6,
+       {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {2, 5}}, {{4, 0}, {5, 2}}, 34.14, 82.43},
+      {"4-clique short of one edge, leaves on its ends", 6,
+       {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {2, 5}}, {{3, 1}, {5, 2}}, 24.24, 120.80},
+  };
+  for (const Case& c : cases) {
+    Drawing d(c.n);
+    d.Layout(c.edges);
+    for (auto [leaf, neighbour] : c.leaves) {
+      const double nx = d.x[neighbour] + 10, ny = d.y[neighbour] + 10;
+      const double along = c.leafRing / std::hypot(nx, ny);
+      EXPECT_NEAR(d.FromOrigin(neighbour), c.neighbourRing, 1) << c.name << " " << neighbour;
+      EXPECT_NEAR(d.FromOrigin(leaf), c.leafRing, 1) << c.name << " " << leaf;
+      EXPECT_LT(std::hypot(d.x[leaf] + 10 - nx * along, d.y[leaf] + 10 - ny * along), 5) << c.name << " " << leaf;
+    }
+  }
+}
+
 // Spans laid around the circle by hand: overlapping neighbours form a block that starts at the
 // weighted mean of their wanted starts, each taken back by the spans in front of it; the last
 // span counts 2 pi shorter, so that it closes the chain with the first.
