@@ -1,13 +1,15 @@
 // Stand-ins: the handler and mapping tables of the element-type dialog come later; until then
-// the tabs stay empty and their handlers change nothing.
+// the tabs stay empty, the handler tab is given back as it is, and their handlers change
+// nothing.
 #include "forms/handler_tab.h"
 #include "forms/mapping_tab.h"
+#include "seams/typedialog_pending.h"
 
 using t7::T7_Var_2;
 
 extern "C" {
 
-T7_Var_2 T7_Func_make_eventHandler_tab(T7_Var_2) { return T7_Var_2(); }
+T7_Var_2 T7_Func_make_eventHandler_tab(T7_Var_2) { return t7main::elementTypeDialogTab("tab4"); }
 void T7_Func_make_handler_tab(T7_Var_2, T7_Var_2, std::string) {}
 T7_Var_2 T7_Func_add_Event_ComboBox(T7_Var_2, T7_Var_2, std::string) { return T7_Var_2(); }
 void T7_Func_default_elemType_comboBox_items(T7_Var_2) {}
