@@ -107,7 +107,14 @@ TEST_F(TypeTreeButtons, DeleteChildTakesTheTypeWithEverythingBelowIt) {
   const Ids compartments = partnersOf(a, "compartment");
   const int32_t node = treeNodeOf(a);
   selectNode(node);
+  StartObjectDeletionRegistration();
   deleteChild();
+  Ids typesInDeletionOrder;
+  for (int32_t deleted : GetDeletedObjectIDList()->items()) {
+    if (deleted == gone[0] || deleted == gone[1] || deleted == gone[2]) typesInDeletionOrder.push_back(deleted);
+  }
+  StopObjectDeletionRegistration();
+  EXPECT_EQ(typesInDeletionOrder, (Ids{gone[2], gone[1], gone[0]})) << "the deepest first";
   for (int32_t object : gone) EXPECT_EQ(ObjectExists(object), 0) << object;
   for (int32_t compartment : compartments) EXPECT_EQ(ObjectExists(compartment), 0) << compartment;
   EXPECT_EQ(seedTypes(), "B");
@@ -117,6 +124,15 @@ TEST_F(TypeTreeButtons, DeleteChildTakesTheTypeWithEverythingBelowIt) {
   EXPECT_EQ(queuedCommands().back().info, "DeleteTreeNode");
   EXPECT_EQ(partnersOf(queuedCommands().back().id, "treeNode"), Ids{node}) << "the selected node only";
   EXPECT_EQ(partnersOf(queuedCommands().back().id, "receiver"), Ids{tree()});
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(TypeTreeButtons, DeleteChildOnANestedTypeLeavesTheTypesAboveIt) {
+  selectNode(treeNodeOf(compartType("A1")));
+  deleteChild();
+  EXPECT_EQ(seedTypes(), "A B");
+  EXPECT_EQ(boxCompartments(), "A B");
+  EXPECT_EQ(queued(), Texts{"D#DeleteTreeNodeCmd DeleteTreeNode receiver=Tree treeNode=?"}) << "its type is gone";
   EXPECT_TRUE(ui().messages().empty());
 }
 
