@@ -37,11 +37,11 @@ class TypeTreeSelection : public main_testing::TypeTreeTest {
     eventOf("D#TabChangeEvent", {{"tab", switchedTo}});
     procedure<void (*)()>("refresh_tab")();
   }
-  // "Refresh <id of the receiver>" per command queued after the form's own.
+  // "Refresh <id of the receiver>" per refresh queued, in order.
   static Texts refreshed() {
     Texts texts;
     for (const main_test_kit::QueuedCommand& command : queuedCommands()) {
-      if (command.info == "ShowModal" || command.info == "Delete") continue;
+      if (command.info != "Refresh") continue;
       const std::vector<int32_t> receiver = partnersOf(command.id, "receiver");
       texts.push_back(command.info + " " + (receiver.empty() ? "-" : attrOf(receiver.front(), "id")));
     }
