@@ -281,5 +281,64 @@ TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesFor
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
+// In the "Box Properties" of a diagram type box the user adds two compartment types to its seed
+// type and deletes one of them again: closing leaves the type one compartment type more, and
+// the box a compartment per compartment type, in the tree's order, beside its name.
+TEST_F(DefaultToolRoadTest, CompartmentTypesAddedInThePropertiesFormAreTheBoxsOnClosing) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  const int32_t box = drawDiagramType(specification, at);
+  ASSERT_NE(box, 0);
+  const int32_t element = elementsOf(specification, {box}).front();
+  const std::vector<int32_t> seedTypes = partnersOf(element, "target_type");
+  ASSERT_EQ(seedTypes.size(), 1u);
+  const std::vector<int32_t> typesBefore = partnersOf(seedTypes.front(), "compartType");
+  std::vector<std::string> treeAfterDeleting;
+  platform::setModalHook([this, &treeAfterDeleting](QDialog& form) {
+    shownForms.push_back(form.windowTitle().toStdString());
+    // A refresh of the tree builds it anew; the one built last is shown.
+    auto tree = [&form] { return form.findChildren<QTreeWidget*>().last(); };
+    auto click = [&form](const char* caption) {
+      QPushButton* clicked = nullptr;
+      for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String(caption) && button->isEnabled()) clicked = button;
+      }
+      ASSERT_NE(clicked, nullptr) << caption;
+      clicked->click();
+    };
+    for (int added = 0; added < 2; ++added) {
+      tree()->setCurrentItem(tree()->topLevelItem(0));
+      click("AddChild");
+      ASSERT_EQ(tree()->currentItem()->text(0), QStringLiteral("NewCompartment")) << "the new node is selected";
+    }
+    QTreeWidgetItem* root = tree()->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 3);
+    tree()->setCurrentItem(root->child(1));
+    click("DeleteChild");
+    for (int child = 0; child < tree()->topLevelItem(0)->childCount(); ++child) {
+      treeAfterDeleting.push_back(tree()->topLevelItem(0)->child(child)->text(0).toStdString());
+    }
+    click("Close");
+  });
+  click(specification, at, Qt::RightButton);
+  choosePopUpItem(specification, "Properties");
+  EXPECT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(treeAfterDeleting, (std::vector<std::string>{"Name", "NewCompartment"}));
+  const std::vector<int32_t> typesAfter = partnersOf(seedTypes.front(), "compartType");
+  ASSERT_EQ(typesAfter.size(), typesBefore.size() + 1);
+  EXPECT_TRUE(std::equal(typesBefore.begin(), typesBefore.end(), typesAfter.begin()));
+  std::vector<std::string> expected{"VQ#Name"};
+  for (int32_t type : typesAfter) expected.push_back(main_test_kit::attrOf(type, "id"));
+  std::vector<std::string> shown;
+  for (int32_t compartment : partnersOf(element, "compartment")) {
+    const std::vector<int32_t> type = partnersOf(compartment, "compartType");
+    shown.push_back(type.empty() ? "-" : main_test_kit::attrOf(type.front(), "id"));
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+}
+
 }  // namespace
 }  // namespace host_testing

@@ -1,7 +1,7 @@
 #pragma once
-// Procedures of the element-type dialog that later work supplies: the tree beyond its root, the
-// transformations tab, the compartment order, the choice boxes and tables of the first tab and
-// the palette entry's rows. Until then they add and change nothing.
+// Procedures of the element-type dialog that later work supplies: the filling of the tree, the
+// tabs that follow the selected type, the transformations tab, the choice boxes and tables of
+// the first tab and the palette entry's rows. Until then they add and change nothing.
 #include <cstdint>
 #include <string>
 
@@ -10,11 +10,14 @@
 
 extern "C" {
 
-// The root node alone, showing the element's type.
+// The root node showing the element's type, with a node per compartment type below it, so
+// that the order written back on closing keeps every one of them.
 T7_EXPORT t7::T7_Var_2 T7_Func_fill_tree(t7::T7_Var_2 tree, t7::T7_Var_2 element);
-T7_EXPORT void T7_Func_selected_treeNode_change();
 T7_EXPORT void T7_Func_make_universal_elem_tab(t7::T7_Var_2 elemType, t7::T7_Var_2 tab);
-T7_EXPORT void T7_Func_make_compartType_order();
+// The tab of the dialog that each rebuilds, as it is.
+T7_EXPORT t7::T7_Var_2 T7_Func_make_type_tab(t7::T7_Var_2 treeNode);
+T7_EXPORT t7::T7_Var_2 T7_Func_make_mapping_tab(t7::T7_Var_2 treeNode);
+T7_EXPORT t7::T7_Var_2 T7_Func_make_UT_tab(t7::T7_Var_2 treeNode);
 
 // The fillers answer the text to show.
 T7_EXPORT std::string T7_Func_add_identity_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
@@ -41,3 +44,10 @@ T7_EXPORT void T7_Func_update_paletteLine_name();
 T7_EXPORT void T7_Func_update_paletteLine_nr();
 
 }  // extern "C"
+
+namespace t7main {
+
+// The tab of the element-type dialog with the id; null when the form has another shape.
+t7::T7_Var_2 elementTypeDialogTab(const char* id);
+
+}  // namespace t7main

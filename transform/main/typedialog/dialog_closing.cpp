@@ -5,8 +5,8 @@
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "navigation/box_properties_close.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
+#include "typedialog/compartment_order.h"
 #include "typedialog/name_compartment.h"
 
 using namespace t7main;

@@ -1,0 +1,195 @@
+#include "typedialog/compartment_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+const char* const kOrderError = "Error make_compartType_order";
+const char* const kSubOrderError = "Error in make_subCompartment_order";
+// The element's own name compartment stays on it whatever the tree says.
+const char* const kNameCompartTypeId = "VQ#Name";
+
+// A node's compartment type as it is to be written, with the types of the node's children. The
+// style is read for the top level alone, whose types get a compartment on the element.
+struct OrderedType {
+  T7_Var_2 type{nm(cls::CompartType)};
+  T7_Var_2 style{nm(cls::CompartStyle)};
+  std::vector<OrderedType> subTypes;
+};
+
+enum class Level { Top, Sub };
+
+// Only a compartment type can stand below the root.
+bool compartTypeOf(const T7_Var_2& node, T7_Var_2& type) {
+  return type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping)) && type.isTypeOf(nm(cls::CompartType));
+}
+
+// Reads the nodes below a node into their types, depth first in link order; the first failure
+// ends the reading and names its message.
+class TreeReading {
+ public:
+  // The type of the node being read, whose descendants must not show it again.
+  bool enter(const T7_Var_2& type) {
+    const int32_t id = type.getCurrentObjID();
+    if (std::find(path_.begin(), path_.end(), id) != path_.end()) {
+      return fail(std::string(kSubOrderError) + ", compartment type \"" + type.getAttrString(nm(attr::CompartType_id)) +
+                  "\" lies below itself.");
+    }
+    path_.push_back(id);
+    return true;
+  }
+
+  bool readChildren(const T7_Var_2& node, std::vector<OrderedType>& types, Level level) {
+    T7_Var_2 child(nm(cls::D_TreeNode));
+    if (!child.setFirstByRelation(node, nm(role::D_TreeNode_childNode))) return true;
+    do {
+      OrderedType& ordered = types.emplace_back();
+      if (!compartTypeOf(child, ordered.type)) return fail(level == Level::Top ? kOrderError : kSubOrderError);
+      if (level == Level::Top && !ordered.style.setFirstByRelation(ordered.type, nm(role::CompartType_compartStyle))) {
+        return fail(kOrderError);
+      }
+      if (!enter(ordered.type)) return false;
+      if (!readChildren(child, ordered.subTypes, Level::Sub)) return false;
+      path_.pop_back();
+    } while (child.next());
+    return true;
+  }
+
+  const std::string& failure() const { return failure_; }
+
+ private:
+  bool fail(std::string message) {
+    failure_ = std::move(message);
+    return false;
+  }
+
+  std::vector<int32_t> path_;
+  std::string failure_;
+};
+
+// The root is the first node the tree lists that has no parent.
+bool findRoot(T7_Var_2& root) {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 parent(nm(cls::D_TreeNode));
+  if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !root.setFirstByRelation(tree, nm(role::D_Tree_treeNode))) return false;
+  do {
+    if (!parent.setFirstByRelation(root, nm(role::D_TreeNode_parentNode))) return true;
+  } while (root.next());
+  return false;
+}
+
+bool isElemType(const T7_Var_2& type) {
+  for (const toolmm::Name* typeClass : {&cls::NodeType, &cls::EdgeType, &cls::PortType, &cls::ElemType}) {
+    if (type.isTypeOf(nm(*typeClass))) return true;
+  }
+  return false;
+}
+
+// Compartments are replaced only when every one of them can be told apart from the name.
+bool everyCompartmentTyped(const T7_Var_2& element) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  T7_Var_2 type(nm(cls::CompartType));
+  if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return true;
+  do {
+    if (!type.setFirstByRelation(compartment, nm(role::Compartment_compartType))) return false;
+  } while (compartment.next());
+  return true;
+}
+
+void deleteCompartmentsButName(const T7_Var_2& element) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  T7_Var_2 type(nm(cls::CompartType));
+  if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return;
+  do {
+    type.setFirstByRelation(compartment, nm(role::Compartment_compartType));
+    if (type.getAttrString(nm(attr::CompartType_id)) != kNameCompartTypeId) compartment.deleteObj();
+  } while (compartment.next());
+}
+
+void addCompartment(const T7_Var_2& element, const OrderedType& ordered) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  compartment.addObj(nm(cls::Compartment));
+  compartment.addLink(ordered.type, nm(role::Compartment_compartType));
+  compartment.addLink(ordered.style, nm(role::Compartment_compartStyle));
+  compartment.addLink(element, nm(role::Compartment_element));
+}
+
+// Only the links go; the partners stay.
+void dropLinks(T7_Var_2& owner, const toolmm::Name& role) {
+  T7_Var_2 partner(nm(cls::CompartType));
+  if (!partner.setFirstByRelation(owner, nm(role))) return;
+  do {
+    owner.deleteLink(partner, nm(role));
+  } while (partner.next());
+}
+
+// Every level's links are dropped before any is made again, so that a type moved from one
+// level to another is never owned twice on the way.
+void dropSubTypeLinks(OrderedType& ordered) {
+  dropLinks(ordered.type, role::CompartType_subCompartType);
+  for (OrderedType& subType : ordered.subTypes) dropSubTypeLinks(subType);
+}
+
+void linkSubTypes(OrderedType& ordered) {
+  for (OrderedType& subType : ordered.subTypes) {
+    subType.type.addLink(ordered.type, nm(role::CompartType_parentCompartType));
+    linkSubTypes(subType);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_make_compartType_order() {
+  T7_Var_2 root(nm(cls::D_TreeNode));
+  T7_Var_2 elemType(nm(cls::ElemType));
+  T7_Var_2 element(nm(cls::Element));
+  std::vector<OrderedType> topLevel;
+  TreeReading reading;
+  element.assign(T7_Func_get_active_element());
+  if (!findRoot(root) || !elemType.setFirstByRelation(root, nm(role::D_TreeNode_typeWithMapping)) ||
+      !isElemType(elemType) || !everyCompartmentTyped(element)) {
+    T7_Func_showMsg(kOrderError);
+    return;
+  }
+  if (!reading.readChildren(root, topLevel, Level::Top)) {
+    T7_Func_showMsg(reading.failure());
+    return;
+  }
+  dropLinks(elemType, role::ElemType_compartType);
+  for (OrderedType& ordered : topLevel) dropSubTypeLinks(ordered);
+  if (!element.isNull()) deleteCompartmentsButName(element);
+  for (OrderedType& ordered : topLevel) {
+    if (!element.isNull()) addCompartment(element, ordered);
+    elemType.addLink(ordered.type, nm(role::ElemType_compartType));
+    linkSubTypes(ordered);
+  }
+}
+
+void T7_Func_make_subCompartment_order(T7_Var_2 treeNode) {
+  OrderedType ordered;
+  TreeReading reading;
+  if (!compartTypeOf(treeNode, ordered.type)) {
+    T7_Func_showMsg(kSubOrderError);
+    return;
+  }
+  if (!reading.enter(ordered.type) || !reading.readChildren(treeNode, ordered.subTypes, Level::Sub)) {
+    T7_Func_showMsg(reading.failure());
+    return;
+  }
+  dropSubTypeLinks(ordered);
+  linkSubTypes(ordered);
+}
+
+}  // extern "C"

@@ -1,0 +1,67 @@
+#include "typedialog/type_tree_buttons.h"
+
+#include "elements/commands.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "forms/type_tree_nodes.h"
+#include "t7/message_natives.h"
+#include "tooldef/delete_element_types.h"
+#include "typedialog/dialog_types.h"
+#include "typedialog/tab_refresh.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+bool hasParentNode(const T7_Var_2& node) {
+  T7_Var_2 parent(nm(cls::D_TreeNode));
+  return parent.setFirstByRelation(node, nm(role::D_TreeNode_parentNode));
+}
+
+// Compartments of the type on any element: left behind they would show a deleted type.
+void deleteCompartmentsOf(const T7_Var_2& compartType) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  if (!compartment.setFirstByRelation(compartType, nm(role::CompartType_compartment))) return;
+  do {
+    compartment.deleteObj();
+  } while (compartment.next());
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_add_Node_Dinamic() {
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  node.assign(T7_Func_add_Node());
+  const T7_Var_2 tree = T7_Func_get_tree();
+  const bool belowSelection = hasParentNode(node);
+  T7_Func_add_child_TreeNodeCmd(T7_Var_2(tree), T7_Var_2(node));
+  if (belowSelection) T7_Func_select_TreeNodeCmd(T7_Var_2(tree), T7_Var_2(node));
+  T7_Func_add_compartType(T7_Var_2(node));
+  T7_Func_refresh_tab();
+  if (!belowSelection) node.deleteObj();
+}
+
+void T7_Func_delete_treeNode() {
+  const T7_Var_2 tree = T7_Func_get_tree();
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  T7_Var_2 compartType(nm(cls::CompartType));
+  if (!node.setFirstByRelation(tree, nm(role::D_Tree_selected))) goto Failure;
+  if (!hasParentNode(node)) return;
+  if (!compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping)) ||
+      !compartType.isTypeOf(nm(cls::CompartType))) {
+    goto Failure;
+  }
+  T7_Func_delete_compartments(T7_Var_2(compartType));
+  T7_Func_delete_Style_(T7_Var_2(compartType), nm(role::CompartType_compartStyle));
+  deleteCompartmentsOf(compartType);
+  compartType.deleteObj();
+  T7_Func_d_componentDeleteTreeNodeCmd(T7_Var_2(tree), T7_Var_2(node), "DeleteTreeNode");
+  return;
+Failure:
+  T7_Func_showMsg("Error in delete_treeNode");
+}
+
+}  // extern "C"
