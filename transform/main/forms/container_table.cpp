@@ -65,12 +65,8 @@ T7_Var_2 T7_Func_add_container_table(T7_Var_2 tab) {
 }
 
 T7_Var_2 T7_Func_add_ColumnType_container_ComboBox(T7_Var_2 tableType, std::string caption, T7_Var_2 elemType) {
-  T7_Var_2 column = newDialogObject(cls::D_VTableColumnType);
-  tableType.addLink(column, nm(role::D_VTableType_column));
-  column.setAttrString(nm(attr::D_VTableColumnType_caption), caption);
-  column.setAttrBool(nm(attr::D_VTableColumnType_editable), true);
+  T7_Var_2 column = t7main::newTableColumn(tableType, caption, true);
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
-  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
   T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
   column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));

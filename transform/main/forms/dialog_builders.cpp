@@ -57,6 +57,15 @@ T7_Var_2 newDialogButton(T7_Var_2& box, const std::string& caption, const std::s
   return button;
 }
 
+T7_Var_2 newTableColumn(T7_Var_2& tableType, const std::string& caption, bool editable) {
+  T7_Var_2 column = newDialogObject(cls::D_VTableColumnType);
+  tableType.addLink(column, nm(role::D_VTableType_column));
+  column.setAttrString(nm(attr::D_VTableColumnType_caption), caption);
+  column.setAttrBool(nm(attr::D_VTableColumnType_editable), editable);
+  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
+  return column;
+}
+
 }  // namespace t7main
 
 extern "C" {
@@ -120,12 +129,8 @@ T7_Var_2 T7_Func_add_Table(T7_Var_2 tableType, T7_Var_2 container) {
 }
 
 T7_Var_2 T7_Func_add_ColumnType_TextBox(T7_Var_2 tableType, std::string caption) {
-  T7_Var_2 column = newDialogObject(cls::D_VTableColumnType);
-  tableType.addLink(column, nm(role::D_VTableType_column));
-  column.setAttrString(nm(attr::D_VTableColumnType_caption), caption);
-  column.setAttrBool(nm(attr::D_VTableColumnType_editable), true);
+  T7_Var_2 column = t7main::newTableColumn(tableType, caption, true);
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
-  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
   T7_Var_2 textBox = newDialogObject(cls::D_TextBox);
   textBox.setAttrBool(nm(attr::D_TextBox_editable), true);
   column.addLink(textBox, nm(role::D_VTableColumnType_defaultComponent));

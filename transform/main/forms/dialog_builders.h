@@ -40,6 +40,8 @@ namespace t7main {
 
 // A modal form that closes through its buttons, its rows stacked from the top and left-aligned.
 t7::T7_Var_2 newButtonClosedForm(const std::string& caption);
+// A new left-aligned column, last on the table type; the caller gives it its cell component.
+t7::T7_Var_2 newTableColumn(t7::T7_Var_2& tableType, const std::string& caption, bool editable);
 // A new button, last in the box, whose click runs the procedure of main.
 t7::T7_Var_2 newDialogButton(t7::T7_Var_2& box, const std::string& caption, const std::string& clickProcedure);
 

@@ -126,11 +126,7 @@ void T7_Func_make_handler_tab(T7_Var_2 ownerType, T7_Var_2 tab, std::string writ
 }
 
 T7_Var_2 T7_Func_add_Event_ComboBox(T7_Var_2 tableType, T7_Var_2 ownerType, std::string caption) {
-  T7_Var_2 column = newDialogObject(cls::D_VTableColumnType);
-  tableType.addLink(column, nm(role::D_VTableType_column));
-  column.setAttrString(nm(attr::D_VTableColumnType_caption), caption);
-  column.setAttrBool(nm(attr::D_VTableColumnType_editable), false);
-  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
+  T7_Var_2 column = t7main::newTableColumn(tableType, caption, false);
   T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), true);
   column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
