@@ -45,19 +45,6 @@ Edges randomTree(int32_t n) {
   return edges;
 }
 
-// A cycle numbered breadth-first from one corner, as a component cut out of a diagram is.
-Edges cycleEdges(int32_t corners, bool leaves) {
-  std::vector<int32_t> number(corners);
-  for (int32_t step = 0, next = 0; step <= corners / 2; ++step) {
-    number[step] = next++;
-    if (step != 0 && corners - step != step) number[corners - step] = next++;
-  }
-  Edges edges;
-  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
-  for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
-  return edges;
-}
-
 struct Diagram {
   Diagram(int32_t n, const Edges& edges) : d(CreDiagram(10, 100, 2)) {
     std::string text = drawing_measures::diagramText(n, edges);
@@ -133,7 +120,7 @@ void BM_RingCycles(benchmark::State& state) {
   for (auto _ : state) {
     for (int32_t corners : {6, 20, 30}) {
       for (bool leaves : {false, true}) {
-        const Edges edges = cycleEdges(corners, leaves);
+        const Edges edges = drawing_measures::cycleEdges(corners, leaves);
         Diagram drawn(nodeCount(edges), edges);
         drawn.d->Layout(style);
         crossings += drawing_measures::pathCrossings(*drawn.d);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "darvik/darvik.h"
@@ -61,6 +62,20 @@ inline std::string diagramText(int32_t n, const std::vector<std::pair<int32_t, i
             std::to_string(edges[k].second) + "}\n";
   }
   return text;
+}
+
+// A cycle numbered the way a breadth-first cut of a component numbers it: 0, 1, k - 1, 2, ...;
+// with `leaves`, one more node hangs on each corner.
+inline std::vector<std::pair<int32_t, int32_t>> cycleEdges(int32_t corners, bool leaves) {
+  std::vector<int32_t> number(corners);
+  for (int32_t step = 0, next = 0; step <= corners / 2; ++step) {
+    number[step] = next++;
+    if (step != 0 && corners - step != step) number[corners - step] = next++;
+  }
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
+  for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
+  return edges;
 }
 
 }  // namespace drawing_measures

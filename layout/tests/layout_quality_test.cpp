@@ -27,19 +27,6 @@ struct QualityCase {
   int32_t crossings;
 };
 
-// A cycle numbered the way a breadth-first cut of a component numbers it: 0, 1, k - 1, 2, ...
-Edges cycleEdges(int32_t corners, bool leaves) {
-  std::vector<int32_t> number(corners);
-  for (int32_t step = 0, next = 0; step <= corners / 2; ++step) {
-    number[step] = next++;
-    if (step != 0 && corners - step != step) number[corners - step] = next++;
-  }
-  Edges edges;
-  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
-  for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
-  return edges;
-}
-
 // Twelve lines into one hub and twelve out of it.
 Edges hubEdges() {
   Edges edges;
@@ -82,7 +69,7 @@ std::vector<QualityCase> qualityCases() {
       for (bool leaves : {false, true}) {
         cases.push_back({"style " + std::to_string(style) + " cycle of " + std::to_string(corners) +
                              (leaves ? " with leaves" : ""),
-                         style, leaves ? 2 * corners : corners, cycleEdges(corners, leaves), -1, 0});
+                         style, leaves ? 2 * corners : corners, drawing_measures::cycleEdges(corners, leaves), -1, 0});
       }
     }
   }
