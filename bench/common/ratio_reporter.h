@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "rounds/benchmark_rounds.h"
+
 struct BenchRatio {
   std::string what;
   std::string ours;  // benchmark names as reported, e.g. "BM_FlowLayout/200/real_time"
@@ -53,9 +55,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 // The main of a benchmark with ratios.
 inline int RunWithRatios(int argc, char** argv, std::vector<BenchRatio> ratios) {
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   RatioReporter reporter(std::move(ratios));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  RunBenchmarkRounds(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;

@@ -21,6 +21,7 @@
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -248,10 +249,10 @@ BENCHMARK(BM_FirstBoxAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(8)
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto diagram = std::make_unique<LargeDiagram>();
   gDiagram = diagram.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   diagram.reset();
   benchmark::Shutdown();
   return 0;

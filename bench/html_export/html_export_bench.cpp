@@ -15,6 +15,7 @@
 #include "support/test_project.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  InitializeBenchmarkRounds(&argc, argv);
+  RunBenchmarkRounds();
   benchmark::Shutdown();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "clipboard_project.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/wide_string.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ BENCHMARK(BM_PasteBoxesAndLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<ClipboardProject>();
   if (project->failure().empty()) project->drawAndSelect(kBoxes, kLines);
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

@@ -12,6 +12,7 @@
 #include "platform/wide_string.h"
 #include "property_form_project.h"
 #include "repository/oxu_rep.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ BENCHMARK(BM_GenerateAndFillPropertyForm)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<PropertyFormProject>(kRows, kTabs, kLines);
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

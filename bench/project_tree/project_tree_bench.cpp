@@ -16,6 +16,7 @@
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
 #include "tree/vl_tree.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ BENCHMARK(BM_RebuildAfterOkCmd)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  InitializeBenchmarkRounds(&argc, argv);
+  RunBenchmarkRounds();
   benchmark::Shutdown();
   return 0;
 }
