@@ -4,6 +4,7 @@
 // every style under 2 s at 1,000 nodes. The ratios (ours / Graphviz) are printed after the run.
 #include <string>
 
+#include "common/instruction_count.h"
 #include "common/layout_bench_support.h"
 #include "darvik/darvik.h"
 
@@ -30,17 +31,22 @@ std::string diagramText(const Graph& g) {
 void BM_Layout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(1)));
   const std::string text = diagramText(g);
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     GDiagram* d = CreDiagram(10, 100, 2);
     std::string copy = text;
     d->Load(copy.data(), static_cast<int32_t>(copy.size()));
     d->SetLayoutStyle_noUpdate(layoutMode::automatic);
     state.ResumeTiming();
+    counted.resume();
     d->Layout(static_cast<int32_t>(state.range(0)));
+    counted.pause();
     state.PauseTiming();
     DelDiagram(d);
     state.ResumeTiming();
+    counted.resume();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "fake_main_window.h"
 #include "htmlexport/pexo.h"
 #include "main_test_kit/tool_fixture.h"
@@ -78,6 +79,7 @@ void BM_ExportProject(benchmark::State& state) {
   VL_Pexo_Init();
   VL_Pexo_OpenProject();
 
+  InstructionCount counted(state);
   for (auto _ : state) {
     ui.answerFolder(platform::fromUtf8((folder / "out").string()));
     VL_Pexo_ExportProjectToHTML();

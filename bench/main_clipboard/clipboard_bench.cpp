@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "clipboard_project.h"
+#include "common/instruction_count.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/wide_string.h"
 #include "rounds/benchmark_rounds.h"
@@ -34,6 +35,7 @@ bool skippedWithoutProject(benchmark::State& state) {
 void BM_CopyBoxesAndLines(benchmark::State& state) {
   if (skippedWithoutProject(state)) return;
   gProject->pick("Copy");
+  InstructionCount counted(state);
   for (auto _ : state) gProject->pick("Copy");
   if (partnersOf(gProject->clipboard(), "element").size() != kElements) state.SkipWithError("not all were copied");
 }
@@ -43,10 +45,13 @@ void BM_PasteBoxesAndLines(benchmark::State& state) {
   if (skippedWithoutProject(state)) return;
   if (partnersOf(gProject->clipboard(), "element").empty()) gProject->pick("Copy");
   int32_t target = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     target = gProject->newCurrentDiagram();
     state.ResumeTiming();
+    counted.resume();
     gProject->pick("Paste");
   }
   if (partnersOf(target, "element").size() != kElements) state.SkipWithError("not all were pasted");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "platform/wide_string.h"
 #include "property_form_project.h"
 #include "repository/oxu_rep.h"
@@ -30,12 +31,15 @@ void BM_GenerateAndFillPropertyForm(benchmark::State& state) {
     return;
   }
   int32_t shown = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const int32_t form = gProject->generateAndFill();
+    counted.pause();
     state.PauseTiming();
     shown = PropertyFormProject::shownCompartments(form);
     DeleteObjectHard(form);
     state.ResumeTiming();
+    counted.resume();
   }
   if (shown != kRows - 1 + kLines) state.SkipWithError("not every compartment was shown");
 }

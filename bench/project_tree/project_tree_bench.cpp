@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "fake_main_window.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -59,6 +60,7 @@ void BM_RebuildAfterOkCmd(benchmark::State& state) {
   const int32_t okCmd = GetObjectTypeIdByName(u"OkCmd");
   QCoreApplication::processEvents();
 
+  InstructionCount counted(state);
   for (auto _ : state) {
     VL_Tree_Continue(okCmd);
     QCoreApplication::processEvents();

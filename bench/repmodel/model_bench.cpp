@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "platform/vcl.h"
 #include "repository/my_change_log.h"
 #include "repository/my_link_type.h"
@@ -117,7 +118,9 @@ class KeptChanges final : public MyChangeLog {
 };
 
 void CreateObjects(benchmark::State& state, bool recorded) {
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     const bool peakReset = ResetPeakResident();
     const size_t before = ResidentBytes();
@@ -125,7 +128,9 @@ void CreateObjects(benchmark::State& state, bool recorded) {
     KeptChanges changes;
     if (recorded) population->model->SetChangeLog(&changes);
     state.ResumeTiming();
+    counted.resume();
     population->Fill();
+    counted.pause();
     state.PauseTiming();
     const size_t reached = peakReset ? StatusBytes("VmHWM:") : ResidentBytes();
     state.counters["bytes_per_object"] = static_cast<double>(reached - before) / static_cast<double>(kObjects);
@@ -133,6 +138,7 @@ void CreateObjects(benchmark::State& state, bool recorded) {
     state.counters["peak_measured"] = peakReset ? 1 : 0;
     population.reset();
     state.ResumeTiming();
+    counted.resume();
   }
   state.counters["ns_per_object"] =
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate |
@@ -163,6 +169,7 @@ void BM_LookUpObjectById(benchmark::State& state) {
   Population& population = Filled();
   const std::vector<int32_t> ids = ScatteredIds(population);
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(population.model->GetObjectById(0, ids[next]));
     next = next + 1 == ids.size() ? 0 : next + 1;
@@ -175,6 +182,7 @@ void BM_LookUpPartnerByLink(benchmark::State& state) {
   const std::vector<int32_t> ids = ScatteredIds(population);
   const int32_t linkTypeId = population.previous->InverseLinkType->id();
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const MyObject* object = population.model->GetObjectById(0, ids[next]);
     benchmark::DoNotOptimize(object->LinkValueByIndex(linkTypeId, 0));
@@ -188,6 +196,7 @@ void BM_ReadPropertyValue(benchmark::State& state) {
   const std::vector<int32_t> ids = ScatteredIds(population);
   const int32_t propTypeId = population.name->id();
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const MyObject* object = population.model->GetObjectById(0, ids[next]);
     benchmark::DoNotOptimize(object->PropertyValueN(propTypeId));

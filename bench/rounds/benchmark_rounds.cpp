@@ -1,5 +1,7 @@
 #include "rounds/benchmark_rounds.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -94,7 +96,8 @@ void InitializeBenchmarkRounds(int* argc, char** argv) {
 }
 
 void RunBenchmarkRounds(benchmark::BenchmarkReporter* display) {
-  benchmark::ConsoleReporter console;
+  benchmark::ConsoleReporter console(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                           : benchmark::ConsoleReporter::OO_Tabular);
   RoundsReporter reporter(display ? *display : console, gResultsFile);
   for (int round = 0; round < gRounds; ++round) benchmark::RunSpecifiedBenchmarks(&reporter);
 }

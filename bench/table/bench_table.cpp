@@ -73,8 +73,11 @@ ProgramResults run(const Program& program, const Options& options) {
   const std::filesystem::path resultsFile = folder / "results.txt";
   std::filesystem::remove(resultsFile);
   std::cout << "\n=== " << program.name << std::endl;
+  // Five rounds of a tenth of a second each take what one run of Google Benchmark's default half
+  // second takes.
   const std::string command = "cd " + quoted(folder.string()) + " && " + quoted(program.file) + " --rounds=" +
-                              std::to_string(options.rounds) + " --results=" + quoted(resultsFile.string());
+                              std::to_string(options.rounds) + " --results=" + quoted(resultsFile.string()) +
+                              " --benchmark_min_time=0.1";
   const int status = std::system(command.c_str());
   ProgramResults results{program.name, {}, {}};
   if (status != 0) {
