@@ -59,7 +59,9 @@ BENCHMARK(BM_Layout)
     ->ArgNames({"style", "n"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_Dot)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// dot takes over a minute on the random graph of 1,000 nodes, a round, and no goal rests on it: flow
+// and dot are compared at 1,000 nodes on layered graphs in the layered layouts' benchmark.
+BENCHMARK(BM_Dot)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Neato)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Twopi)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
   std::vector<BenchRatio> ratios;
   for (const std::string n : {"200", "1000"}) {
     for (const Peer& p : peers) {
+      if (p.program == "dot" && n == "1000") continue;
       ratios.push_back({"style " + p.style + " / " + p.program, "BM_Layout/style:" + p.style + "/n:" + n + "/real_time",
                         p.benchmark + "/" + n + "/real_time"});
     }
