@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,19 @@ class KeptChanges final : public MyChangeLog {
   std::deque<MyChange> changes_;
 };
 
+struct MemoryFigures {
+  double bytesPerObject = 0;
+  double peakMegabytes = 0;
+  bool peakMeasured = false;
+};
+
+// A fill after the first reuses the cells and pages the first gave back, which the resident size
+// no longer shows: each kind of fill is charged what its first fill in the process took.
+const MemoryFigures& FirstFillMemory(bool recorded, const MemoryFigures& measured) {
+  static std::map<bool, MemoryFigures> first;
+  return first.try_emplace(recorded, measured).first->second;
+}
+
 void CreateObjects(benchmark::State& state, bool recorded) {
   InstructionCount counted(state);
   for (auto _ : state) {
@@ -133,9 +147,11 @@ void CreateObjects(benchmark::State& state, bool recorded) {
     counted.pause();
     state.PauseTiming();
     const size_t reached = peakReset ? StatusBytes("VmHWM:") : ResidentBytes();
-    state.counters["bytes_per_object"] = static_cast<double>(reached - before) / static_cast<double>(kObjects);
-    state.counters["peak_MB"] = Megabytes(reached);
-    state.counters["peak_measured"] = peakReset ? 1 : 0;
+    const MemoryFigures& memory = FirstFillMemory(
+        recorded, {static_cast<double>(reached - before) / static_cast<double>(kObjects), Megabytes(reached), peakReset});
+    state.counters["bytes_per_object"] = memory.bytesPerObject;
+    state.counters["peak_MB"] = memory.peakMegabytes;
+    state.counters["peak_measured"] = memory.peakMeasured ? 1 : 0;
     population.reset();
     state.ResumeTiming();
     counted.resume();
