@@ -7,6 +7,7 @@
 // without its "_bench" ending.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,16 @@ std::vector<Program> programsOf(const std::string& list, const std::string& only
   return programs;
 }
 
+// Programs the goals name that the build did not make (a package they need is missing).
+std::vector<std::string> programsWithoutBuild(const std::vector<Goal>& goals, const std::vector<Program>& programs) {
+  std::vector<std::string> names;
+  for (const Goal& goal : goals) {
+    const bool built = std::any_of(programs.begin(), programs.end(), [&](const Program& p) { return p.name == goal.program; });
+    if (!built && std::find(names.begin(), names.end(), goal.program) == names.end()) names.push_back(goal.program);
+  }
+  return names;
+}
+
 std::string quoted(const std::string& text) {
   std::string result = "'";
   for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -109,10 +120,13 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string countersUnavailable = InstructionCounterUnavailableReason();
   std::vector<TableRow> rows;
-  for (const Program& program : programs) {
-    const ProgramResults results = run(program, options);
+  auto addRows = [&](const ProgramResults& results) {
     const std::vector<TableRow> programRows = RowsOfProgram(results, goals.goals, countersUnavailable.empty());
     rows.insert(rows.end(), programRows.begin(), programRows.end());
+  };
+  for (const Program& program : programs) addRows(run(program, options));
+  if (options.only.empty()) {
+    for (const std::string& name : programsWithoutBuild(goals.goals, programs)) addRows({name, {}, "not built"});
   }
   std::cout << "\nFigures: median of " << options.rounds
             << " rounds, each round running every benchmark of a program once, a goal's two sides one after the "
