@@ -8,13 +8,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,6 +97,7 @@ ProgramResults run(const Program& program, const Options& options) {
   for (std::string line; std::getline(in, line);) {
     if (const auto result = ResultLine::parse(line)) results.runs.push_back(*result);
   }
+  if (results.failure.empty() && results.runs.empty()) results.failure = "no results (a main of its own that runs no rounds?)";
   return results;
 }
 

@@ -1,7 +1,6 @@
 #include "goal_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -182,6 +181,9 @@ std::vector<TableRow> RowsOfProgram(const ProgramResults& results, const std::ve
   for (const Goal& goal : goals) {
     const bool shown = std::find(names.begin(), names.end(), goal.benchmark) != names.end();
     if (goal.program == results.program && !shown) rows.push_back(goalRow(results, goal, countersReadable));
+  }
+  if (rows.empty() && !results.failure.empty()) {
+    rows.push_back({results.program, "", "-", "failed: " + results.failure, "", "not measured"});
   }
   return rows;
 }

@@ -2,7 +2,6 @@
 // The table `make bench` ends with: a row per goal beside the figure measured in the same run,
 // and a row with the figure alone for each benchmark without a goal. A figure is the median of
 // the rounds with the lowest and highest in brackets.
-#include <map>
 #include <string>
 #include <vector>
 

@@ -79,6 +79,10 @@ TEST(GoalTable, CounterGoalsAndMissingFigures) {
   EXPECT_EQ(rows[1].verdict, "not measured");
   EXPECT_EQ(rows[2].benchmark, "p: BM_Gone");
   EXPECT_EQ(rows[2].verdict, "not measured");
+  // A program that failed shows even when no goal names it.
+  const auto failedRows = RowsOfProgram({"r", {}, "exit code 1"}, {}, false);
+  ASSERT_EQ(failedRows.size(), 1u);
+  EXPECT_EQ(failedRows[0].figure, "failed: exit code 1");
 }
 
 TEST(GoalTable, ResultLinesReadBackAsWritten) {
