@@ -117,28 +117,39 @@ bool names(const Registration& registration, const std::string& name) {
   return false;
 }
 
-}  // namespace
-
-std::map<std::string, std::filesystem::path> BenchmarkPrograms(const std::filesystem::path& benchFolder) {
-  std::map<std::string, std::filesystem::path> programs;
-  static const std::regex declaration(R"(veltra_add_benchmark\s*\(\s*([\w-]+))");
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(benchFolder)) {
-    if (entry.path().filename() != "CMakeLists.txt") continue;
-    const std::string text = fileText(entry.path());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration); it != std::sregex_iterator(); ++it) {
-      programs[(*it)[1].str()] = entry.path().parent_path();
-    }
-  }
-  return programs;
-}
-
-std::string SourcesIn(const std::filesystem::path& folder) {
+std::string allSourcesIn(const std::filesystem::path& folder) {
   std::string text;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string extension = entry.path().extension().string();
     if (extension == ".cpp" || extension == ".h") text += fileText(entry.path()) + "\n";
   }
   return text;
+}
+
+// The sources a declaration's arguments name by a plain file name in `folder`.
+std::string sourcesOf(const std::string& arguments, const std::filesystem::path& folder) {
+  std::string text;
+  static const std::regex plainSource(R"((^|\s)([\w.-]+\.cpp)(?=\s|$))");
+  for (auto it = std::sregex_iterator(arguments.begin(), arguments.end(), plainSource); it != std::sregex_iterator(); ++it) {
+    if (std::filesystem::exists(folder / (*it)[2].str())) text += fileText(folder / (*it)[2].str()) + "\n";
+  }
+  return text.empty() ? allSourcesIn(folder) : text;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BenchmarkPrograms(const std::filesystem::path& benchFolder) {
+  std::map<std::string, std::string> programs;
+  static const std::regex declaration(R"(veltra_add_benchmark\s*\(\s*([\w-]+)([^)]*))");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(benchFolder)) {
+    if (entry.path().filename() != "CMakeLists.txt") continue;
+    const std::filesystem::path folder = entry.path().parent_path();
+    const std::string text = fileText(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration); it != std::sregex_iterator(); ++it) {
+      programs[(*it)[1].str()] = sourcesOf((*it)[2].str(), folder);
+    }
+  }
+  return programs;
 }
 
 bool RegistersBenchmark(const std::string& sources, const std::string& name) {

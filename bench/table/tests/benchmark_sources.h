@@ -6,11 +6,9 @@
 #include <string>
 
 // Every program declared by veltra_add_benchmark in a CMakeLists.txt below `benchFolder`, with
-// the folder of its sources.
-std::map<std::string, std::filesystem::path> BenchmarkPrograms(const std::filesystem::path& benchFolder);
-
-// The text of every C++ source in `folder`.
-std::string SourcesIn(const std::filesystem::path& folder);
+// the text of its sources: those its declaration lists from its own folder, or every C++ source
+// of the folder when it lists none that way.
+std::map<std::string, std::string> BenchmarkPrograms(const std::filesystem::path& benchFolder);
 
 // Whether `sources` register the benchmark of that name (function, capture and arguments as the
 // results name it: "BM_Read/compact", "BM_Layout/style:2/n:1000"). Registrations whose

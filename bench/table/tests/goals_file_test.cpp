@@ -16,7 +16,7 @@ TEST(GoalsFile, NamesOnlyBenchmarksThatExist) {
   for (const Goal& goal : file.goals) {
     const auto program = programs.find(goal.program);
     ASSERT_NE(program, programs.end()) << "line " << goal.line << ": no program " << goal.program;
-    const std::string sources = SourcesIn(program->second);
+    const std::string& sources = program->second;
     EXPECT_TRUE(RegistersBenchmark(sources, goal.benchmark))
         << "line " << goal.line << ": " << goal.program << " has no " << goal.benchmark;
     if (goal.kind == Goal::Kind::Ratio) {
