@@ -41,7 +41,11 @@ ResultLine resultOf(const benchmark::BenchmarkReporter::Run& run) {
   const double iterations = run.iterations > 0 ? static_cast<double>(run.iterations) : 1.0;
   result.realSeconds = run.real_accumulated_time / iterations;
   result.cpuSeconds = run.cpu_accumulated_time / iterations;
-  result.realTimeDecides = !run.run_name.time_type.empty();
+  if (run.run_name.time_type == "manual_time") {
+    result.clock = ResultLine::Clock::Manual;
+  } else if (!run.run_name.time_type.empty()) {
+    result.clock = ResultLine::Clock::Real;
+  }
   result.iterations = iterations;
   for (const auto& [name, counter] : run.counters) result.counters[oneLine(name)] = counter.value;
   return result;

@@ -39,6 +39,21 @@ bool readCounters(const std::string& text, std::map<std::string, double>& counte
   return true;
 }
 
+const char* clockName(ResultLine::Clock clock) {
+  switch (clock) {
+    case ResultLine::Clock::Real: return "real";
+    case ResultLine::Clock::Manual: return "manual";
+    default: return "cpu";
+  }
+}
+
+std::optional<ResultLine::Clock> clockNamed(const std::string& name) {
+  for (const auto clock : {ResultLine::Clock::Cpu, ResultLine::Clock::Real, ResultLine::Clock::Manual}) {
+    if (name == clockName(clock)) return clock;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ResultLine::format() const {
@@ -49,7 +64,7 @@ std::string ResultLine::format() const {
     counterText += counter + "=" + numberText(value);
   }
   return name + "\t" + numberText(realSeconds) + "\t" + numberText(cpuSeconds) + "\t" +
-         (realTimeDecides ? "real" : "cpu") + "\t" + numberText(iterations) + "\t" + counterText;
+         clockName(clock) + "\t" + numberText(iterations) + "\t" + counterText;
 }
 
 std::optional<ResultLine> ResultLine::parse(const std::string& line) {
@@ -60,13 +75,14 @@ std::optional<ResultLine> ResultLine::parse(const std::string& line) {
     result.error = fields[2].empty() ? "failed" : fields[2];
     return result;
   }
-  if (fields.size() < 5 || fields.size() > 6 || (fields[3] != "real" && fields[3] != "cpu")) return std::nullopt;
+  const auto clock = clockNamed(fields.size() > 3 ? fields[3] : "");
+  if (fields.size() < 5 || fields.size() > 6 || !clock) return std::nullopt;
   const auto real = numberOf(fields[1]), cpu = numberOf(fields[2]), iterations = numberOf(fields[4]);
   if (!real || !cpu || !iterations) return std::nullopt;
   result.name = fields[0];
   result.realSeconds = *real;
   result.cpuSeconds = *cpu;
-  result.realTimeDecides = fields[3] == "real";
+  result.clock = *clock;
   result.iterations = *iterations;
   if (fields.size() == 6 && !readCounters(fields[5], result.counters)) return std::nullopt;
   return result;

@@ -7,15 +7,21 @@
 
 struct ResultLine {
   std::string name;  // the function with its arguments, e.g. "BM_Read/compact" or "BM_SaveGif"
+  // The time the benchmark asked for: processor time by default, else wall clock (it waits for
+  // another process) or its own timer of a part of each iteration.
+  enum class Clock { Cpu, Real, Manual };
+
   double realSeconds = 0;  // per iteration, wall clock (or the benchmark's own manual timer)
   double cpuSeconds = 0;   // per iteration, this process's processor time
-  bool realTimeDecides = false;  // the benchmark asked for real or manual time
+  Clock clock = Clock::Cpu;
   double iterations = 0;
   std::map<std::string, double> counters;
   std::string error;  // set when the run failed; the figures are then empty
 
-  // The time that stands for the run: real time where the benchmark asked for it, else CPU time.
-  double seconds() const { return realTimeDecides ? realSeconds : cpuSeconds; }
+  double askedSeconds() const { return clock == Clock::Cpu ? cpuSeconds : realSeconds; }
+  // The time of this process's own work, which a busy machine moves least: processor time, or
+  // the benchmark's own timer where it times a part of each iteration.
+  double ownWorkSeconds() const { return clock == Clock::Manual ? realSeconds : cpuSeconds; }
 
   std::string format() const;
   static std::optional<ResultLine> parse(const std::string& line);

@@ -74,8 +74,16 @@ std::optional<Spread> counterSpread(const std::vector<const ResultLine*>& runs, 
   return spreadOf(values);
 }
 
-std::string timeKind(const std::vector<const ResultLine*>& runs) {
-  return !runs.empty() && runs.front()->realTimeDecides ? "real time" : "cpu time";
+std::string clockText(ResultLine::Clock clock) {
+  switch (clock) {
+    case ResultLine::Clock::Real: return "real time";
+    case ResultLine::Clock::Manual: return "manual time";
+    default: return "cpu time";
+  }
+}
+
+ResultLine::Clock askedClock(const std::vector<const ResultLine*>& runs) {
+  return runs.empty() ? ResultLine::Clock::Cpu : runs.front()->clock;
 }
 
 // The time figure, with the instruction count beside it where the counters were read.
@@ -96,14 +104,17 @@ Verdict noFigure(const std::vector<const ResultLine*>& runs, const std::string& 
 
 std::string verdictText(bool holds) { return holds ? "met" : "NOT MET"; }
 
+// A goal in time is judged on the process's own work: wall clock would add whatever else the
+// machine ran meanwhile (a benchmark asks for it to be fair to a peer in another process).
 Verdict judgeTime(const Goal& goal, const std::vector<const ResultLine*>& runs, bool countersReadable) {
-  const auto time = spreadOf(valuesOf(runs, [](const ResultLine& r) { return r.seconds(); }));
+  const auto time = spreadOf(valuesOf(runs, [](const ResultLine& r) { return r.ownWorkSeconds(); }));
   if (!time) return noFigure(runs, "figure");
   const auto instructions = counterSpread(runs, "instructions");
   if (instructions && goal.instructionLimit) {
     return {timeFigure(*time, instructions), "instructions", verdictText(goal.instructionsHold(instructions->median))};
   }
-  std::string decides = timeKind(runs);
+  std::string decides =
+      clockText(askedClock(runs) == ResultLine::Clock::Manual ? ResultLine::Clock::Manual : ResultLine::Clock::Cpu);
   if (!countersReadable) decides += " (no counters)";
   else if (!instructions) decides += " (not counted)";
   else decides += " (no instruction goal)";
@@ -152,9 +163,9 @@ TableRow goalRow(const ProgramResults& results, const Goal& goal, bool countersR
 
 TableRow figureRow(const ProgramResults& results, const std::string& name) {
   const std::vector<const ResultLine*> runs = runsOf(results, name);
-  const auto time = spreadOf(valuesOf(runs, [](const ResultLine& r) { return r.seconds(); }));
+  const auto time = spreadOf(valuesOf(runs, [](const ResultLine& r) { return r.askedSeconds(); }));
   const std::string figure = time ? timeFigure(*time, counterSpread(runs, "instructions")) : "failed: " + errorOf(runs);
-  return {results.program + ": " + name, "", "-", figure, time ? timeKind(runs) : "", ""};
+  return {results.program + ": " + name, "", "-", figure, time ? clockText(askedClock(runs)) : "", ""};
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ TEST(GoalTable, TimeGoalJudgedOnTheMedianOfTheRounds) {
   EXPECT_EQ(rows[0].verdict, "met");
 }
 
+TEST(GoalTable, TimeGoalJudgedOnTheProcessOwnWork) {
+  ResultLine waited = run("BM_A", 0.004);
+  waited.realSeconds = 0.020;  // the machine ran others meanwhile
+  ResultLine timed = waited;
+  waited.clock = ResultLine::Clock::Real;
+  timed.clock = ResultLine::Clock::Manual;
+  const Goal goal = goalFrom("p | BM_A | time < 10 ms | a");
+  const auto realRows = RowsOfProgram({"p", {waited}, {}}, {goal}, false);
+  EXPECT_EQ(realRows.at(0).figure, "4 ms [4-4]");
+  EXPECT_EQ(realRows.at(0).verdict, "met");
+  const auto manualRows = RowsOfProgram({"p", {timed}, {}}, {goal}, false);
+  EXPECT_EQ(manualRows.at(0).figure, "20 ms [20-20]");
+  EXPECT_EQ(manualRows.at(0).decides, "manual time (no counters)");
+  EXPECT_EQ(manualRows.at(0).verdict, "NOT MET");
+  // Without a goal the figure is the time the benchmark asked for.
+  EXPECT_EQ(RowsOfProgram({"p", {waited}, {}}, {}, false).at(0).figure, "20 ms [20-20]");
+}
+
 TEST(GoalTable, RatioTakenRoundByRound) {
   // A slow round of the machine slows both sides of that round alike.
   const ProgramResults results{
@@ -88,12 +106,14 @@ TEST(GoalTable, CounterGoalsAndMissingFigures) {
 TEST(GoalTable, ResultLinesReadBackAsWritten) {
   ResultLine line = run("BM_Read/compact", 0.25, {{"MB", 134.5}, {"instructions", 1e9}});
   line.cpuSeconds = 0.5;
-  line.realTimeDecides = true;
-  const auto back = ResultLine::parse(line.format());
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->format(), line.format());
-  EXPECT_DOUBLE_EQ(back->seconds(), 0.25);
-  EXPECT_EQ(back->counters, line.counters);
+  for (const auto clock : {ResultLine::Clock::Cpu, ResultLine::Clock::Real, ResultLine::Clock::Manual}) {
+    line.clock = clock;
+    const auto back = ResultLine::parse(line.format());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->format(), line.format());
+    EXPECT_EQ(back->clock, clock);
+    EXPECT_EQ(back->counters, line.counters);
+  }
   ResultLine failed;
   failed.name = "BM_X";
   failed.error = "refused";
