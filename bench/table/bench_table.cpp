@@ -128,8 +128,9 @@ int main(int argc, char** argv) {
     for (const std::string& name : programsWithoutBuild(goals.goals, programs)) addRows({name, {}, "not built"});
   }
   std::cout << "\nFigures: median of " << options.rounds
-            << " rounds, each round running every benchmark of a program once, a goal's two sides one after the "
-               "other; times per iteration.\n"
+            << " rounds, each round running every benchmark of a program once, a ratio's two sides one after the "
+               "other, from their real times; times per iteration, a goal in time judged on processor time (or "
+               "the benchmark's own timer).\n"
             << "Instruction counters: "
             << (countersUnavailable.empty() ? "read (user-space instructions of the measured thread)"
                                             : "not readable here (" + countersUnavailable + "); time decides")
