@@ -3,6 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 TYPE     ?= RelWithDebInfo
 SANITIZE ?= OFF
+BENCH    ?=
 
 PACKAGES := build-essential cmake ninja-build ccache mold pkg-config \
             qt6-base-dev libgl-dev libboost-regex-dev libjpeg62-turbo-dev \
@@ -32,8 +33,10 @@ run: build
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 900
 
+# Every benchmark (or the one named by BENCH) in rounds, then the table of goals and figures.
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
+	$(BUILD)/bin/bench_table --goals bench/goals.txt --programs $(BUILD)/bench/benchmarks.txt \
+	  --work $(BUILD)/bench-work $(if $(BENCH),--only $(BENCH))
 
 clean:
 	rm -rf $(BUILD)

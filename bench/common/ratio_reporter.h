@@ -2,6 +2,7 @@
 // Benchmarks beside a Graphviz program: the program run on a DOT file, and a console reporter
 // that keeps each run's real time and prints the ratios (ours / Graphviz) after the run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rounds/benchmark_rounds.h"
 
 struct BenchRatio {
   std::string what;
@@ -31,7 +34,8 @@ inline void RunGraphviz(benchmark::State& state, const std::string& program, con
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(std::vector<BenchRatio> ratios) : ratios_(std::move(ratios)) {}
+  explicit RatioReporter(std::vector<BenchRatio> ratios)
+      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), ratios_(std::move(ratios)) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -53,9 +57,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 // The main of a benchmark with ratios.
 inline int RunWithRatios(int argc, char** argv, std::vector<BenchRatio> ratios) {
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   RatioReporter reporter(std::move(ratios));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  RunBenchmarkRounds(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;

@@ -10,6 +10,7 @@
 
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "rounds/benchmark_rounds.h"
 
 // Connects a project with an empty metamodel in the temporary folder of that name, emptied first.
 inline void ConnectFreshProject(const char* folderName) {
@@ -23,8 +24,8 @@ inline void ConnectFreshProject(const char* folderName) {
 inline int RunBenchmarksWithLogWindow(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  InitializeBenchmarkRounds(&argc, argv);
+  RunBenchmarkRounds();
   benchmark::Shutdown();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "darvik/darvik.h"
 
 namespace {
@@ -43,15 +44,19 @@ DiagramPtr routedGrid(int32_t nodeCount) {
 
 void BM_NormalizeInternal(benchmark::State& state) {
   DiagramPtr d = routedGrid(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) d->Normalize_internal(false, false);
 }
 BENCHMARK(BM_NormalizeInternal)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_Compress(benchmark::State& state) {
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     DiagramPtr d = routedGrid(static_cast<int32_t>(state.range(0)));
     state.ResumeTiming();
+    counted.resume();
     d->Compress(static_cast<int32_t>(state.range(1)), 1.0f);
   }
 }

@@ -4,6 +4,7 @@
 // every style under 2 s at 1,000 nodes. The ratios (ours / Graphviz) are printed after the run.
 #include <string>
 
+#include "common/instruction_count.h"
 #include "common/layout_bench_support.h"
 #include "darvik/darvik.h"
 
@@ -30,17 +31,22 @@ std::string diagramText(const Graph& g) {
 void BM_Layout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(1)));
   const std::string text = diagramText(g);
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     GDiagram* d = CreDiagram(10, 100, 2);
     std::string copy = text;
     d->Load(copy.data(), static_cast<int32_t>(copy.size()));
     d->SetLayoutStyle_noUpdate(layoutMode::automatic);
     state.ResumeTiming();
+    counted.resume();
     d->Layout(static_cast<int32_t>(state.range(0)));
+    counted.pause();
     state.PauseTiming();
     DelDiagram(d);
     state.ResumeTiming();
+    counted.resume();
   }
 }
 
@@ -53,7 +59,9 @@ BENCHMARK(BM_Layout)
     ->ArgNames({"style", "n"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_Dot)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// dot takes over a minute on the random graph of 1,000 nodes, a round, and no goal rests on it: flow
+// and dot are compared at 1,000 nodes on layered graphs in the layered layouts' benchmark.
+BENCHMARK(BM_Dot)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Neato)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Twopi)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
   std::vector<BenchRatio> ratios;
   for (const std::string n : {"200", "1000"}) {
     for (const Peer& p : peers) {
+      if (p.program == "dot" && n == "1000") continue;
       ratios.push_back({"style " + p.style + " / " + p.program, "BM_Layout/style:" + p.style + "/n:" + n + "/real_time",
                         p.benchmark + "/" + n + "/real_time"});
     }

@@ -2,6 +2,7 @@
 // 40 x 30), the spring embedder and the radial layout beside Graphviz's neato and twopi on the
 // same graphs. Goals: the spring embedder faster than neato at 1,000 nodes; every engine under
 // 1 s at 1,000 nodes. The ratios (ours / Graphviz) are printed after the run.
+#include "common/instruction_count.h"
 #include "engines/grid_layout.h"
 #include "engines/radial_layout.h"
 #include "engines/spring_layout.h"
@@ -16,6 +17,7 @@ using layout_bench::runGraphviz;
 
 void BM_SpringLayout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) {
     Arrays a(g);
     TSpringLay spring(g.n, a.m());
@@ -26,6 +28,7 @@ void BM_SpringLayout(benchmark::State& state) {
 
 void BM_RadialLayout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) {
     Arrays a(g);
     RadialLayout(10, g.n, a.m(), a.x.data(), a.y.data(), a.w.data(), a.h.data(), a.from.data(), a.to.data());
@@ -35,6 +38,7 @@ void BM_RadialLayout(benchmark::State& state) {
 
 void BM_GridLayout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) {
     Arrays a(g);
     TGridLay grid;

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "darvik/darvik.h"
 
 namespace {
@@ -46,6 +47,7 @@ DiagramPtr labelledGrid(int32_t nodeCount, int32_t lineCount, bool nodeLabels) {
 
 void BM_AdjustPathLabels(benchmark::State& state) {
   DiagramPtr d = labelledGrid(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), false);
+  InstructionCount counted(state);
   for (auto _ : state) d->AdjustPathLabels();
 }
 BENCHMARK(BM_AdjustPathLabels)->Args({200, 300})->Args({1000, 1500})->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "common/ratio_reporter.h"
 #include "darvik/darvik.h"
 #include "layered/layered_layout.h"
@@ -68,6 +69,7 @@ std::unique_ptr<GDiagram, DiagramDeleter> diagramOf(const Graph& g) {
 
 void runLayout(benchmark::State& state, void (*layout)(GDiagram*)) {
   auto d = diagramOf(graphOf(static_cast<int32_t>(state.range(0))));
+  InstructionCount counted(state);
   for (auto _ : state) {
     layout(d.get());
     d->Reroute();

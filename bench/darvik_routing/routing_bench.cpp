@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "darvik/darvik.h"
 
 extern char** environ;
@@ -75,6 +76,7 @@ void BM_FinishAfterOneNodeMoved(benchmark::State& state) {
   d.diagram->ReroutePaths();
   GNode* moved = d.nodes[500];
   int32_t step = 20;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const GRectangle r = moved->rect;
     d.diagram->MoveNode_D(moved, r.x + r.l / 2 + step, r.y + r.h / 2);

@@ -8,6 +8,7 @@
 
 #include "circles/block_circle_drawing.h"
 #include "clusters/cluster_layout.h"
+#include "common/instruction_count.h"
 #include "common/layout_bench_support.h"
 #include "trees/org_tree.h"
 
@@ -20,6 +21,7 @@ using layout_bench::runGraphviz;
 
 void BM_BlockCircleDrawing(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) {
     Arrays a(g);
     if (BlockCircleDrawing(10, g.n, a.m(), a.x.data(), a.y.data(), a.w.data(), a.h.data(), a.from.data(),
@@ -32,6 +34,7 @@ void BM_BlockCircleDrawing(benchmark::State& state) {
 
 void BM_ClusterLayout(benchmark::State& state) {
   const Graph& g = graphOf(static_cast<int32_t>(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) {
     Arrays a(g);
     clusterLayout layout(g.n, a.m());
@@ -61,6 +64,7 @@ void BM_OrgTree(benchmark::State& state) {
   }
   const auto s = static_cast<int32_t>(sx.size());
   const auto e = static_cast<int32_t>(from.size());
+  InstructionCount counted(state);
   for (auto _ : state) {
     OrgTree tree;
     if (!tree.Layout(10, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), vertical.data(),

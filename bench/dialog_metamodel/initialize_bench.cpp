@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/instruction_count.h"
 #include "empty_metamodel.h"
 #include "metamodel/ids.h"
 #include "metamodel/registry.h"
@@ -45,6 +46,7 @@ void BM_Initialize(benchmark::State& state) {
     state.SkipWithError("the tool metamodel could not be built");
     return;
   }
+  InstructionCount counted(state);
   for (auto _ : state) {
     metamodel::initialize(false);
     benchmark::DoNotOptimize(metamodel::VerticalScrollBoxWrapperIds.container);

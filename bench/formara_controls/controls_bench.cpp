@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/instruction_count.h"
 #include "form_factory.h"
 #include "forms/dialog_form.h"
 #include "tool_project_session.h"
@@ -32,6 +33,7 @@ void BM_OpenForm(benchmark::State& state) {
   Session session("formara_controls_bench");
   if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = rowsOnFourTabs();
+  InstructionCount counted(state);
   for (auto _ : state) {
     formara::DialogForm window(nullptr, form);
     window.show();
@@ -46,6 +48,7 @@ void BM_RefreshWholeForm(benchmark::State& state) {
   const metamodel::Form form = rowsOnFourTabs();
   formara::DialogForm window(nullptr, form);
   window.show();
+  InstructionCount counted(state);
   for (auto _ : state) {
     formara::refreshFormControls(form.asComponent(), window);
     // Replaced controls go once the refresh is over, as after a command.

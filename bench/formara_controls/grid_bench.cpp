@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "dialog_grid.h"
 #include "forms/dialog_form.h"
 #include "tool_project_session.h"
@@ -54,13 +55,16 @@ void BM_OpenTable(benchmark::State& state) {
   Session session("formara_grid_bench");
   if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = tableForm();
+  InstructionCount counted(state);
   for (auto _ : state) {
     auto window = std::make_unique<formara::DialogForm>(nullptr, form);
     window->show();
     benchmark::DoNotOptimize(window->contentSize());
+    counted.pause();
     state.PauseTiming();  // closing is not opening
     window.reset();
     state.ResumeTiming();
+    counted.resume();
   }
 }
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond);
@@ -73,6 +77,7 @@ void BM_MoveSelectionOneRow(benchmark::State& state) {
   window.show();
   auto* grid = qobject_cast<formara::DialogGrid*>(window.controlOf(metamodel::VTable::instance(0).asComponent()));
   int row = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     row = row == 0 ? 1 : 0;
     grid->selectDataRow(row);

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "forms/dialog_form.h"
 #include "platform/wide_string.h"
 #include "text_box/multi_line_text_box.h"
@@ -54,6 +55,7 @@ void BM_OpenTreeOf5000Nodes(benchmark::State& state) {
   Session session("formara_tree_bench");
   if (skippedWithoutProject(session, state)) return;
   const metamodel::Form form = formWithTree();
+  InstructionCount counted(state);
   for (auto _ : state) {
     formara::DialogForm window(nullptr, form);
     window.show();
@@ -87,6 +89,7 @@ void BM_KeystrokeIn2000Lines(benchmark::State& state) {
   QTextCursor caret(control->document()->findBlockByNumber(kTextLines / 2));
   caret.movePosition(QTextCursor::EndOfBlock);
   control->setTextCursor(caret);
+  InstructionCount counted(state);
   for (auto _ : state) QTest::keyClick(control, Qt::Key_X);
   if (!box.textLine().at(kTextLines / 2).getEdited()) state.SkipWithError("the keystroke was not written back");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "formara/component_tree.h"
 
 namespace {
@@ -55,6 +56,7 @@ Tree makeForm(int64_t leaves) {
 void layOutForm(benchmark::State& state) {
   Tree form = makeForm(state.range(0));
   int64_t reported = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     if (DoLayout(form.get(), -1, -1, [](ComponentTreeNodeLayout*) {}) != 1) {
       state.SkipWithError("the form could not be laid out");

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "funcmin/funcmin.h"
 #include "funcmin/quadratic_optimization.h"
 
@@ -78,6 +79,7 @@ BENCHMARK(minimiseCompaction)
 void solveCompaction(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
   const CompactionPass pass(n, state.range(1) != 0);
+  InstructionCount counted(state);
   for (auto _ : state) {
     funcmin::QuadraticOptimizationInput input(n);
     input.quadratic = pass.q;

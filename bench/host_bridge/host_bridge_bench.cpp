@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "host/trovi.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/testing/recording_ui.h"
@@ -21,6 +22,7 @@
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -201,11 +203,12 @@ LargeDiagram* gDiagram = nullptr;
 
 // The box drawn and shown, timed; then, untimed, taken away again by the undo. False, with the
 // run skipped, when either failed.
-bool drawThenUndo(benchmark::State& state, LargeDiagram& diagram) {
+bool drawThenUndo(benchmark::State& state, InstructionCount& counted, LargeDiagram& diagram) {
   TMyMDIForm& window = diagram.window();
   diagram.boxButton()->click();
   diagram.drawAt(kNewBoxAt);
   QApplication::processEvents();
+  counted.pause();
   state.PauseTiming();
   const bool drawn = boxCount(window) == kBoxes + 1;
   VL_Trovi_MakeUndo(diagram.diagram());
@@ -213,6 +216,7 @@ bool drawThenUndo(benchmark::State& state, LargeDiagram& diagram) {
   const bool undone = boxCount(window) == kBoxes;
   if (!drawn || !undone) state.SkipWithError(drawn ? "the undo did not take the box away" : "no box was drawn");
   state.ResumeTiming();
+  counted.resume();
   return drawn && undone;
 }
 
@@ -225,8 +229,9 @@ bool ready(benchmark::State& state, const LargeDiagram& diagram) {
 // The box drawn while the user goes on drawing in the open diagram.
 void BM_DrawOneMoreBoxOn1000Boxes(benchmark::State& state) {
   if (!ready(state, *gDiagram)) return;
+  InstructionCount counted(state);
   for (auto _ : state) {
-    if (!drawThenUndo(state, *gDiagram)) break;
+    if (!drawThenUndo(state, counted, *gDiagram)) break;
   }
 }
 BENCHMARK(BM_DrawOneMoreBoxOn1000Boxes)->Unit(benchmark::kMillisecond);
@@ -234,11 +239,14 @@ BENCHMARK(BM_DrawOneMoreBoxOn1000Boxes)->Unit(benchmark::kMillisecond);
 // The first box drawn after the diagram was opened, when the window has made nothing yet.
 void BM_FirstBoxAfterOpening(benchmark::State& state) {
   if (!ready(state, *gDiagram)) return;
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     gDiagram->reopen();
     state.ResumeTiming();
-    if (!drawThenUndo(state, *gDiagram)) break;
+    counted.resume();
+    if (!drawThenUndo(state, counted, *gDiagram)) break;
   }
 }
 BENCHMARK(BM_FirstBoxAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(8);
@@ -248,10 +256,10 @@ BENCHMARK(BM_FirstBoxAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(8)
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto diagram = std::make_unique<LargeDiagram>();
   gDiagram = diagram.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   diagram.reset();
   benchmark::Shutdown();
   return 0;

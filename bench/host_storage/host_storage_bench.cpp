@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "common/plano_box_grid.h"
 #include "host/editor_metamodel.h"
 #include "host/stored_diagram.h"
@@ -101,6 +102,7 @@ StoredProject& Project() {
 
 void BM_OpenDiagram(benchmark::State& state) {
   const int32_t diagram = Project().diagram;
+  InstructionCount counted(state);
   for (auto _ : state) {
     GESession session;
     host::LoadBlock load = host::BuildLoadBlock(diagram, kFont);
@@ -115,6 +117,7 @@ void BM_SaveDiagram(benchmark::State& state) {
   const std::unique_ptr<GEDiagram> opened = LoadDiagramForVL(session, host::BuildLoadBlock(diagram, kFont).block);
   state.counters["boxes"] = double(opened->Boxes().size());
   state.counters["lines"] = double(opened->Lines().size());
+  InstructionCount counted(state);
   for (auto _ : state) benchmark::DoNotOptimize(host::StoreDiagramTexts(diagram, SaveDiagramForVL(*opened)));
 }
 BENCHMARK(BM_SaveDiagram)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "host/trovi.h"
 #include "main_test_kit/tool_fixture.h"
 #include "repository/oxu_rep.h"
@@ -56,8 +57,10 @@ class Project final : public host_testing::HostProjectTest {
 void BM_OpenMetamodelWindow(benchmark::State& state) {
   App();
   Project project;
+  InstructionCount counted(state);
   for (auto _ : state) {
     VL_Trovi_OpenMetaModel();
+    counted.pause();
     state.PauseTiming();
     if (!host::FindEditorWindow(host::kMetamodelDiagram)) {
       state.SkipWithError("no metamodel window");
@@ -65,6 +68,7 @@ void BM_OpenMetamodelWindow(benchmark::State& state) {
     }
     VL_Trovi_CloseEditor(0, host::kMetamodelDiagram);
     state.ResumeTiming();
+    counted.resume();
   }
 }
 BENCHMARK(BM_OpenMetamodelWindow)->Unit(benchmark::kMillisecond);
@@ -99,8 +103,10 @@ void BM_UndoADeletionOf500Elements(benchmark::State& state) {
   Project project;
   host::TMyMDIForm* window = project.openClasses();
   fillAndDelete(*window);
+  InstructionCount counted(state);
   for (auto _ : state) {
     VL_Trovi_MakeUndo(project.diagram());
+    counted.pause();
     state.PauseTiming();
     if (window->Control().GEDiagramGetBoxCount(window->EditorDiagram) != kDeleted) {
       state.SkipWithError("the boxes did not come back");
@@ -108,6 +114,7 @@ void BM_UndoADeletionOf500Elements(benchmark::State& state) {
     }
     VL_Trovi_MakeRedo(project.diagram());
     state.ResumeTiming();
+    counted.resume();
   }
 }
 BENCHMARK(BM_UndoADeletionOf500Elements)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "fake_main_window.h"
 #include "htmlexport/pexo.h"
 #include "main_test_kit/tool_fixture.h"
@@ -15,6 +16,7 @@
 #include "support/test_project.h"
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ void BM_ExportProject(benchmark::State& state) {
   VL_Pexo_Init();
   VL_Pexo_OpenProject();
 
+  InstructionCount counted(state);
   for (auto _ : state) {
     ui.answerFolder(platform::fromUtf8((folder / "out").string()));
     VL_Pexo_ExportProjectToHTML();
@@ -97,8 +100,8 @@ BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  InitializeBenchmarkRounds(&argc, argv);
+  RunBenchmarkRounds();
   benchmark::Shutdown();
   return 0;
 }

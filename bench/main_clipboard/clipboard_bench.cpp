@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "clipboard_project.h"
+#include "common/instruction_count.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/wide_string.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ bool skippedWithoutProject(benchmark::State& state) {
 void BM_CopyBoxesAndLines(benchmark::State& state) {
   if (skippedWithoutProject(state)) return;
   gProject->pick("Copy");
+  InstructionCount counted(state);
   for (auto _ : state) gProject->pick("Copy");
   if (partnersOf(gProject->clipboard(), "element").size() != kElements) state.SkipWithError("not all were copied");
 }
@@ -42,10 +45,13 @@ void BM_PasteBoxesAndLines(benchmark::State& state) {
   if (skippedWithoutProject(state)) return;
   if (partnersOf(gProject->clipboard(), "element").empty()) gProject->pick("Copy");
   int32_t target = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     target = gProject->newCurrentDiagram();
     state.ResumeTiming();
+    counted.resume();
     gProject->pick("Paste");
   }
   if (partnersOf(target, "element").size() != kElements) state.SkipWithError("not all were pasted");
@@ -57,11 +63,11 @@ BENCHMARK(BM_PasteBoxesAndLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<ClipboardProject>();
   if (project->failure().empty()) project->drawAndSelect(kBoxes, kLines);
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

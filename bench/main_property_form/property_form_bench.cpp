@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "platform/wide_string.h"
 #include "property_form_project.h"
 #include "repository/oxu_rep.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -29,12 +31,15 @@ void BM_GenerateAndFillPropertyForm(benchmark::State& state) {
     return;
   }
   int32_t shown = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const int32_t form = gProject->generateAndFill();
+    counted.pause();
     state.PauseTiming();
     shown = PropertyFormProject::shownCompartments(form);
     DeleteObjectHard(form);
     state.ResumeTiming();
+    counted.resume();
   }
   if (shown != kRows - 1 + kLines) state.SkipWithError("not every compartment was shown");
 }
@@ -45,10 +50,10 @@ BENCHMARK(BM_GenerateAndFillPropertyForm)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<PropertyFormProject>(kRows, kTabs, kLines);
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "darvik/diagram.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -48,6 +49,7 @@ struct ManualDiagram {
 
 void BM_SaveForUndo(benchmark::State& state) {
   ManualDiagram d(state.range(0));
+  InstructionCount counted(state);
   for (auto _ : state) benchmark::DoNotOptimize(d.diagram.SaveForUndo(ut_MoveBox));
 }
 BENCHMARK(BM_SaveForUndo)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -59,6 +61,7 @@ void BM_UndoWithRebuiltMirror(benchmark::State& state) {
   d.diagram.Refresh();
   d.diagram.SaveForUndo(ut_MoveBox);
   bool undo = true;
+  InstructionCount counted(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(undo ? d.diagram.MakeUndo() : d.diagram.MakeRedo());
     undo = !undo;
@@ -70,6 +73,7 @@ void BM_MoveOneBoxAndRefresh(benchmark::State& state) {
   ManualDiagram d(state.range(0));
   GEBox* box = d.diagram.GetBox(d.diagram.GetBoxCount() / 2);
   int32_t dy = 10;
+  InstructionCount counted(state);
   for (auto _ : state) {
     box->MoveBy(0, dy);
     dy = -dy;

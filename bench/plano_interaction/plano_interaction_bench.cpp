@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "common/instruction_count.h"
 #include "darvik/diagram.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -51,6 +52,7 @@ void BM_DragBoxAcrossDiagram(benchmark::State& state) {
   QApplication::processEvents();
   Send(window, QEvent::MouseButtonPress, {40, 25}, Qt::LeftButton);
   int32_t step = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     // Back and forth over the window, so the drag never reaches the autoscroll band.
     const int32_t x = 40 + (step % 600 < 300 ? step % 300 : 300 - step % 300);

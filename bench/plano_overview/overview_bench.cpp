@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "dialogs/overview_window.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -69,6 +70,7 @@ void OverviewRepaintDuringDrag(benchmark::State& state) {
   const int x = (frame.left + frame.right) / 2, y = (frame.top + frame.bottom) / 2;
   Mouse(overview, QEvent::MouseButtonPress, x, y);
   int step = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     step = (step + 1) % 40;
     Mouse(overview, QEvent::MouseMove, x + step, y + step / 2);

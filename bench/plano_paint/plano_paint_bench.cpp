@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/lines.h"
@@ -85,6 +86,7 @@ struct Diagram {
 void ViewAtFullSize(benchmark::State& state) {
   App();
   Diagram diagram(int(state.range(0)));
+  InstructionCount counted(state);
   for (auto _ : state) diagram.Paint(1000, 1000, 1000, {0, 0, kWidth, kHeight});
 }
 
@@ -93,6 +95,7 @@ void WholeDiagramFitted(benchmark::State& state) {
   Diagram diagram(int(state.range(0)));
   const int32_t rows = int32_t(state.range(0)) / 2 / kColumns + 1;
   const GERect all{0, 0, kColumns * kStepX, rows * kStepY + kStepY};
+  InstructionCount counted(state);
   for (auto _ : state) diagram.Paint(0, all.right, all.bottom, all);
 }
 

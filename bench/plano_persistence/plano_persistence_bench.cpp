@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/instruction_count.h"
 #include "persistence/text_reader.h"
 #include "persistence/text_writer.h"
 #include "plano/boxes.h"
@@ -55,12 +56,14 @@ LargeDiagram& Large() {
 }
 
 void BM_SaveHostBlock(benchmark::State& state) {
+  InstructionCount counted(state);
   for (auto _ : state) benchmark::DoNotOptimize(SaveDiagramForVL(Large().diagram));
 }
 BENCHMARK(BM_SaveHostBlock)->Unit(benchmark::kMillisecond);
 
 void BM_ReadHostBlock(benchmark::State& state) {
   const auto saved = SaveDiagramForVL(Large().diagram);
+  InstructionCount counted(state);
   for (auto _ : state) {
     TSingleMemStream stream;
     auto copy = platform::MemoryBlock::allocate(saved->size());
@@ -74,12 +77,14 @@ void BM_ReadHostBlock(benchmark::State& state) {
 BENCHMARK(BM_ReadHostBlock)->Unit(benchmark::kMillisecond);
 
 void BM_SaveText(benchmark::State& state) {
+  InstructionCount counted(state);
   for (auto _ : state) benchmark::DoNotOptimize(WriteDiagramText(Large().diagram));
 }
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
 
 void BM_ReadText(benchmark::State& state) {
   const WideString text = WriteDiagramText(Large().diagram);
+  InstructionCount counted(state);
   for (auto _ : state) {
     GESession session;
     GEDiagram diagram(session);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/instruction_count.h"
 #include "common/plano_box_grid.h"
 #include "plano/pictures.h"
 
@@ -16,6 +17,7 @@ void Save(benchmark::State& state, const char16_t* name) {
   static BoxGrid grid(35);
   grid.diagram->SetScreenZoom(2000);
   grid.diagram->SetBkgColor(0xFFFFFF);
+  InstructionCount counted(state);
   for (auto _ : state) benchmark::DoNotOptimize(SaveDiagramPicture(*grid.diagram, name));
   std::filesystem::remove(std::u16string(name));
 }

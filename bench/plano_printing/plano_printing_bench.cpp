@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "common/instruction_count.h"
 #include "common/plano_box_grid.h"
 #include "platform/qt_ui.h"
 #include "plano/page_printing.h"
@@ -46,6 +47,7 @@ void BM_PrintFourPages(benchmark::State& state) {
     if (auto* all = dialog.findChild<QPushButton*>("SelectAllBtn")) all->click();
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
+  InstructionCount counted(state);
   for (auto _ : state) printer.Print(*grid.diagram, 500, grid.diagram->GetContentsRect(), u"");
   platform::setModalHook({});
   std::filesystem::remove("bench.pdf");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "fake_main_window.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -16,6 +17,7 @@
 #include "tool_metamodel/builder.h"
 #include "tool_metamodel/tool_metamodel.h"
 #include "tree/vl_tree.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void BM_RebuildAfterOkCmd(benchmark::State& state) {
   const int32_t okCmd = GetObjectTypeIdByName(u"OkCmd");
   QCoreApplication::processEvents();
 
+  InstructionCount counted(state);
   for (auto _ : state) {
     VL_Tree_Continue(okCmd);
     QCoreApplication::processEvents();
@@ -75,8 +78,8 @@ BENCHMARK(BM_RebuildAfterOkCmd)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  InitializeBenchmarkRounds(&argc, argv);
+  RunBenchmarkRounds();
   benchmark::Shutdown();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/instruction_count.h"
 #include "platform/qt_ui.h"
 #include "view/property_dialog_form.h"
 
@@ -39,6 +40,7 @@ void addRows(property::PropertyDiagramPanel& panel) {
 void BM_OpenPropertyDialog(benchmark::State& state) {
   offscreenApplication();
   platform::setModalHook([](QDialog& dialog) { dialog.reject(); });
+  InstructionCount counted(state);
   for (auto _ : state) {
     auto form = std::make_unique<property::PropertyDialogForm>(nullptr);
     addRows(form->panel());

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/instruction_count.h"
 #include "platform/vcl.h"
 #include "repository/my_change_log.h"
 #include "repository/my_link_type.h"
@@ -116,8 +118,23 @@ class KeptChanges final : public MyChangeLog {
   std::deque<MyChange> changes_;
 };
 
+struct MemoryFigures {
+  double bytesPerObject = 0;
+  double peakMegabytes = 0;
+  bool peakMeasured = false;
+};
+
+// A fill after the first reuses the cells and pages the first gave back, which the resident size
+// no longer shows: each kind of fill is charged what its first fill in the process took.
+const MemoryFigures& FirstFillMemory(bool recorded, const MemoryFigures& measured) {
+  static std::map<bool, MemoryFigures> first;
+  return first.try_emplace(recorded, measured).first->second;
+}
+
 void CreateObjects(benchmark::State& state, bool recorded) {
+  InstructionCount counted(state);
   for (auto _ : state) {
+    counted.pause();
     state.PauseTiming();
     const bool peakReset = ResetPeakResident();
     const size_t before = ResidentBytes();
@@ -125,14 +142,19 @@ void CreateObjects(benchmark::State& state, bool recorded) {
     KeptChanges changes;
     if (recorded) population->model->SetChangeLog(&changes);
     state.ResumeTiming();
+    counted.resume();
     population->Fill();
+    counted.pause();
     state.PauseTiming();
     const size_t reached = peakReset ? StatusBytes("VmHWM:") : ResidentBytes();
-    state.counters["bytes_per_object"] = static_cast<double>(reached - before) / static_cast<double>(kObjects);
-    state.counters["peak_MB"] = Megabytes(reached);
-    state.counters["peak_measured"] = peakReset ? 1 : 0;
+    const MemoryFigures& memory = FirstFillMemory(
+        recorded, {static_cast<double>(reached - before) / static_cast<double>(kObjects), Megabytes(reached), peakReset});
+    state.counters["bytes_per_object"] = memory.bytesPerObject;
+    state.counters["peak_MB"] = memory.peakMegabytes;
+    state.counters["peak_measured"] = memory.peakMeasured ? 1 : 0;
     population.reset();
     state.ResumeTiming();
+    counted.resume();
   }
   state.counters["ns_per_object"] =
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate |
@@ -163,6 +185,7 @@ void BM_LookUpObjectById(benchmark::State& state) {
   Population& population = Filled();
   const std::vector<int32_t> ids = ScatteredIds(population);
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(population.model->GetObjectById(0, ids[next]));
     next = next + 1 == ids.size() ? 0 : next + 1;
@@ -175,6 +198,7 @@ void BM_LookUpPartnerByLink(benchmark::State& state) {
   const std::vector<int32_t> ids = ScatteredIds(population);
   const int32_t linkTypeId = population.previous->InverseLinkType->id();
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const MyObject* object = population.model->GetObjectById(0, ids[next]);
     benchmark::DoNotOptimize(object->LinkValueByIndex(linkTypeId, 0));
@@ -188,6 +212,7 @@ void BM_ReadPropertyValue(benchmark::State& state) {
   const std::vector<int32_t> ids = ScatteredIds(population);
   const int32_t propTypeId = population.name->id();
   size_t next = 0;
+  InstructionCount counted(state);
   for (auto _ : state) {
     const MyObject* object = population.model->GetObjectById(0, ids[next]);
     benchmark::DoNotOptimize(object->PropertyValueN(propTypeId));

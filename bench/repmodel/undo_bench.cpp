@@ -4,6 +4,7 @@
 // Goal: the undo under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "common/instruction_count.h"
 #include "common/repository_bench_project.h"
 #include "platform/vcl.h"
 #include "platform/wide_string.h"
@@ -44,11 +45,14 @@ void Take(OxuIdList* steps) { steps->Destroy(); }
 
 void BM_UndoDeletionOfLinkedObjects(benchmark::State& state) {
   PrepareDeletion();
+  InstructionCount counted(state);
   for (auto _ : state) {
     Take(Undo(0));
+    counted.pause();
     state.PauseTiming();
     Take(Redo(0));
     state.ResumeTiming();
+    counted.resume();
   }
 }
 BENCHMARK(BM_UndoDeletionOfLinkedObjects)->Unit(benchmark::kMillisecond);

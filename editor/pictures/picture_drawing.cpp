@@ -101,15 +101,17 @@ std::unique_ptr<MetafileRecorder> DrawDiagramToMetafile(GEDiagram& diagram, cons
 }
 
 QImage ToEightBit(const QImage& image) {
+  // Read once: the loops below visit every pixel of pictures of millions.
+  const int32_t width = image.width(), height = image.height();
   QHash<QRgb, uint8_t> indexes;
   QList<QRgb> table;
   // Pictures are mostly runs of one colour: the last one is not looked up again.
   QRgb last = image.pixel(0, 0);
   indexes.insert(last, 0);
   table.push_back(last);
-  for (int32_t y = 0; y < image.height(); ++y) {
+  for (int32_t y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int32_t x = 0; x < image.width(); ++x) {
+    for (int32_t x = 0; x < width; ++x) {
       if (row[x] == last) continue;
       last = row[x];
       if (indexes.contains(row[x])) continue;
@@ -122,10 +124,10 @@ QImage ToEightBit(const QImage& image) {
   uint8_t index = indexes.value(last);
   while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
   indexed.setColorTable(table);
-  for (int32_t y = 0; y < image.height(); ++y) {
+  for (int32_t y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     uchar* out = indexed.scanLine(y);
-    for (int32_t x = 0; x < image.width(); ++x) {
+    for (int32_t x = 0; x < width; ++x) {
       if (row[x] != last) {
         last = row[x];
         index = indexes.value(last);
