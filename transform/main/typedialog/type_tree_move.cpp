@@ -85,20 +85,24 @@ void detachFromOldParent(Move& move, const T7_Var_2& element) {
   if (!compartment.isNull()) compartment.deleteObj();
 }
 
+// The type's first style, else a new default one named after the type's id.
+T7_Var_2 compartStyleFor(T7_Var_2& compartType) {
+  T7_Var_2 existing(nm(cls::CompartStyle));
+  if (existing.setFirstByRelation(compartType, nm(role::CompartType_compartStyle))) return existing;
+  T7_Var_2 made = T7_Func_add_default_compartStyle();
+  const std::string id = compartType.getAttrString(nm(attr::CompartType_id));
+  made.setAttrString(nm(attr::CompartStyle_id), id);
+  made.setAttrString(nm(attr::CompartStyle_caption), id);
+  made.addLink(compartType, nm(role::CompartStyle_compartType));
+  return made;
+}
+
 void attachToElemType(Move& move, T7_Var_2& elemType, T7_Var_2& element) {
   T7_Var_2 compartment(nm(cls::Compartment));
-  T7_Var_2 style(nm(cls::CompartStyle));
   elemType.addLink(move.type, nm(role::ElemType_compartType));
   compartment.addObj(nm(cls::Compartment));
   compartment.addLink(move.type, nm(role::Compartment_compartType));
-  if (!style.setFirstByRelation(move.type, nm(role::CompartType_compartStyle))) {
-    style.assign(T7_Func_add_default_compartStyle());
-    const std::string id = move.type.getAttrString(nm(attr::CompartType_id));
-    style.setAttrString(nm(attr::CompartStyle_id), id);
-    style.setAttrString(nm(attr::CompartStyle_caption), id);
-    style.addLink(move.type, nm(role::CompartStyle_compartType));
-  }
-  compartment.addLink(style, nm(role::Compartment_compartStyle));
+  compartment.addLink(compartStyleFor(move.type), nm(role::Compartment_compartStyle));
   element.addLink(compartment, nm(role::Element_compartment));
 }
 
