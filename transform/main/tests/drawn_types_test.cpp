@@ -208,3 +208,19 @@ TEST_F(DrawnTypes, AStereotypeLineWithoutTypedEndsLinksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// No test library lies in the runtime folder: the pop-up item reports it and changes nothing.
+TEST_F(DrawnTypes, KavuTestWithoutTestLibraryReportsIt) {
+  const int32_t objects = objectCount("Element") + typeCount() + styleCount();
+  ui().answerMessage(platform::ButtonOk, u"");
+  ui().answerMessage(platform::ButtonOk, u"");
+  procedure<void (*)()>("kavu_test")();
+  const Texts texts = boxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[1].find("test1"), std::string::npos) << texts[1];
+  EXPECT_EQ(objectCount("Element") + typeCount() + styleCount(), objects);
+}
+
+}  // namespace
