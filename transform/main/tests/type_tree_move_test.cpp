@@ -64,6 +64,27 @@ TEST_F(TypeTreeFilling, ACycleOfSubCompartmentTypesEnds) {
   EXPECT_EQ(treeShape(rootNode()), "A(A1) B");
 }
 
+// Added to a tree already shown, the node waits for the engine, which shows it when its command
+// runs; it binds no handler and stands for no type.
+TEST_F(TypeTreeFilling, ARootNodeForAShownTreeComesWithItsCommand) {
+  openDialog(box);
+  const std::vector<int32_t> handlers = partnersOf(tree(), "eventHandler");
+  procedure<void (*)(t7::T7_Var_2, std::string)>("add_rootNode2")(cursorOn("D#Tree", tree()), "Extra");
+  const std::vector<main_test_kit::QueuedCommand> commands = queuedCommands();
+  ASSERT_FALSE(commands.empty());
+  const main_test_kit::QueuedCommand& added = commands.back();
+  EXPECT_EQ(added.className, "D#AddTreeNodeCmd");
+  EXPECT_EQ(partnersOf(added.id, "receiver"), std::vector<int32_t>{tree()});
+  const std::vector<int32_t> nodes = partnersOf(added.id, "treeNode");
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(attrOf(nodes[0], "text"), "Extra");
+  EXPECT_EQ(attrOf(nodes[0], "expanded"), "true");
+  EXPECT_TRUE(partnersOf(nodes[0], "typeWithMapping").empty());
+  EXPECT_TRUE(partnersOf(nodes[0], "tree").empty());
+  EXPECT_EQ(partnersOf(tree(), "eventHandler"), handlers);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 class TypeTreeMove : public main_testing::TypeTreeTest {
  protected:
   void SetUp() override {
