@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using main_test_kit::partnersOf;
+using host::EditorControl;
 using host::TMyMDIForm;
 
 class DefaultToolRoadTest : public RoadTest {
@@ -338,6 +340,101 @@ TEST_F(DefaultToolRoadTest, CompartmentTypesAddedInThePropertiesFormAreTheBoxsOn
   }
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+}
+
+// Boxes and a line drawn on a diagram type's diagram define the element types they stand for.
+TEST_F(DefaultToolRoadTest, BoxesAndALineDrawnOnADiagramTypesDiagramDefineTheirTypes) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  ASSERT_NE(drawDiagramType(specification, at), 0);
+  doubleClick(specification, at);
+  TMyMDIForm* window = host::EditorWindows().back();
+  const int32_t first = drawBox(window, paletteButton(window, "Box"), {150, 120});
+  const int32_t second = drawBox(window, paletteButton(window, "Box"), {420, 300});
+  paletteButton(window, "Line")->click();
+  drag(window, {150, 120}, {420, 300});
+  EditorControl& control = window->Control();
+  ASSERT_EQ(control.GEDiagramGetLineCount(window->EditorDiagram), 1);
+  const std::vector<int32_t> elements =
+      elementsOf(window, {first, second, control.GEDiagramGetLine(window->EditorDiagram, 0)});
+  std::vector<std::string> defined;
+  for (int32_t element : elements) {
+    const std::vector<int32_t> types = partnersOf(element, "target_type");
+    defined.push_back(types.empty() ? "-" : main_test_kit::attrOf(types.front(), "id"));
+  }
+  EXPECT_EQ(defined, (std::vector<std::string>{"NewNode", "NewNode", "NewEdge"}));
+  const int32_t lineType = partnersOf(elements[2], "target_type").at(0);
+  const int32_t pair = partnersOf(lineType, "pair").at(0);
+  EXPECT_EQ(partnersOf(pair, "start"), partnersOf(elements[0], "target_type"));
+  EXPECT_EQ(partnersOf(pair, "end"), partnersOf(elements[1], "target_type"));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// A line between two diagram-type boxes of the specification diagram defines a line type of the
+// project diagram joining their diagram types' seeds.
+TEST_F(DefaultToolRoadTest, ADiagramLineBetweenDiagramTypesDefinesAProjectLineType) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const int32_t first = drawDiagramType(specification, {150, 120});
+  const int32_t second = drawDiagramType(specification, {420, 300});
+  ASSERT_NE(second, 0);
+  paletteButton(specification, "Diagram Line")->click();
+  drag(specification, {150, 120}, {420, 300});
+  EditorControl& control = specification->Control();
+  ASSERT_EQ(control.GEDiagramGetLineCount(specification->EditorDiagram), 1);
+  const std::vector<int32_t> elements =
+      elementsOf(specification, {first, second, control.GEDiagramGetLine(specification->EditorDiagram, 0)});
+  const std::vector<int32_t> lineTypes = partnersOf(elements[2], "target_type");
+  ASSERT_EQ(lineTypes.size(), 1u);
+  const std::vector<int32_t> diagramTypes = partnersOf(lineTypes[0], "graphDiagramType");
+  ASSERT_EQ(diagramTypes.size(), 1u);
+  EXPECT_EQ(main_test_kit::attrOf(diagramTypes[0], "id"), "projectDiagram");
+  const int32_t pair = partnersOf(lineTypes[0], "pair").at(0);
+  EXPECT_EQ(partnersOf(pair, "start"), partnersOf(elements[0], "target_type"));
+  EXPECT_EQ(partnersOf(pair, "end"), partnersOf(elements[1], "target_type"));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// A drawn box's double click opens its type's "Box Properties": a compartment type added there,
+// selected, shows on every tab in turn.
+TEST_F(DefaultToolRoadTest, ADrawnBoxsPropertiesShowANewCompartmentTypeOnEveryTab) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  ASSERT_NE(drawDiagramType(specification, at), 0);
+  doubleClick(specification, at);
+  TMyMDIForm* window = host::EditorWindows().back();
+  const int32_t box = drawBox(window, paletteButton(window, "Box"), {150, 120});
+  ASSERT_NE(box, 0);
+  std::vector<std::string> tabsShown;
+  platform::setModalHook([this, &tabsShown](QDialog& form) {
+    shownForms.push_back(form.windowTitle().toStdString());
+    auto tree = [&form] { return form.findChildren<QTreeWidget*>().last(); };
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("AddChild")) button->click();
+    }
+    QTreeWidgetItem* added = tree()->topLevelItem(0)->child(0);
+    ASSERT_NE(added, nullptr);
+    tree()->setCurrentItem(added);
+    QTabWidget* tabs = form.findChildren<QTabWidget*>().last();
+    for (int index : {1, 2, 3, 0}) {
+      tabs = form.findChildren<QTabWidget*>().last();
+      tabs->setCurrentIndex(index);
+      tabsShown.push_back(form.findChildren<QTabWidget*>().last()->tabText(index).toStdString());
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Close")) button->click();
+    }
+  });
+  doubleClick(window, {150, 120});
+  EXPECT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
+  EXPECT_EQ(tabsShown.size(), 4u);
+  EXPECT_EQ(tabsShown.back(), "CompartmentProperties");
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  const int32_t type = partnersOf(elementsOf(window, {box}).front(), "target_type").at(0);
+  EXPECT_EQ(partnersOf(type, "compartType").size(), 1u);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ const std::vector<KindDump> kDiagramTypeKinds = {
        "subStyle: ",
        "substyle_line|substyle_line|1|0|1|0|0|15790320|12632256|16|2|1|0|0|15790320|0|1|1|0|0|15790320|0|1|1|0|0|15790320|0 {}",
        "line>subStyle:style_to_line"},
-      {"stereotype", "EdgeType", "stereotype|properties|create_subtype|||||||",
+      {"stereotype", "EdgeType", "stereotype||create_subtype|||||||",
        "",
        "Stereotype",
        "stereotype: Delete:delete:1, Properties::2",

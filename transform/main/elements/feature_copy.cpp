@@ -18,6 +18,16 @@ void copyText(const T7_Var_2& source, T7_Var_2& target, const toolmm::Name& attr
   target.setAttrString(nm(attribute), source.getAttrString(nm(attribute)));
 }
 
+// Every value travels as its stored text, an unset one as empty text.
+void copyAttributesOfClass(const std::string& className, const T7_Var_2& source, T7_Var_2& target) {
+  std::string attribute;
+  std::string typeName;
+  if (!MMElemIter::instance().firstAttr(className, attribute, typeName)) return;
+  do {
+    target.setAttrString(attribute, source.getAttrByObjType(attribute));
+  } while (MMElemIter::instance().nextAttr(className, attribute, typeName));
+}
+
 }  // namespace
 
 extern "C" {
@@ -33,13 +43,12 @@ void T7_Func_copy_element_features_from_to(T7_Var_2 source, T7_Var_2 target) {
 }
 
 void T7_Func_copy_attributes(T7_Var_2 source, T7_Var_2 target) {
-  const std::string className = T7_Func_get_instance_type(T7_Var_2(source));
-  std::string attribute;
-  std::string typeName;
-  if (!MMElemIter::instance().firstAttr(className, attribute, typeName)) return;
-  do {
-    target.setAttrString(attribute, source.getAttrByObjType(attribute));
-  } while (MMElemIter::instance().nextAttr(className, attribute, typeName));
+  copyAttributesOfClass(T7_Func_get_instance_type(T7_Var_2(source)), source, target);
+}
+
+T7_Var_2 T7_Func_copy_class_with_attributes(std::string className, T7_Var_2 source, T7_Var_2 target) {
+  copyAttributesOfClass(className, source, target);
+  return target;
 }
 
 void T7_Func_copy_compartments_from_to(T7_Var_2 source, T7_Var_2 target) {

@@ -1,7 +1,7 @@
 #pragma once
-// Procedures of the element-type dialog that later work supplies: the filling of the tree, the
-// tabs that follow the selected type, the transformations tab, the choice boxes and tables of
-// the first tab and the palette entry's rows. Until then they add and change nothing.
+// Procedures of the element-type dialog that later work supplies: the choice boxes and tables of
+// the first tab, the blocking table of the transformations tab and the palette entry's rows.
+// Until then they add and change nothing.
 #include <cstdint>
 #include <string>
 
@@ -9,15 +9,6 @@
 #include "t7/var.h"
 
 extern "C" {
-
-// The root node showing the element's type, with a node per compartment type below it, so
-// that the order written back on closing keeps every one of them.
-T7_EXPORT t7::T7_Var_2 T7_Func_fill_tree(t7::T7_Var_2 tree, t7::T7_Var_2 element);
-T7_EXPORT void T7_Func_make_universal_elem_tab(t7::T7_Var_2 elemType, t7::T7_Var_2 tab);
-// The tab of the dialog that each rebuilds, as it is.
-T7_EXPORT t7::T7_Var_2 T7_Func_make_type_tab(t7::T7_Var_2 treeNode);
-T7_EXPORT t7::T7_Var_2 T7_Func_make_mapping_tab(t7::T7_Var_2 treeNode);
-T7_EXPORT t7::T7_Var_2 T7_Func_make_UT_tab(t7::T7_Var_2 treeNode);
 
 // The fillers answer the text to show.
 T7_EXPORT std::string T7_Func_add_identity_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
@@ -32,6 +23,13 @@ T7_EXPORT void T7_Func_update_popUpDiagram();
 T7_EXPORT void T7_Func_delete_table();
 T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
 T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
+// The blocking table of a compartment type: a plain text column in place of the choice of
+// compartment types, no rows, and handlers that store nothing.
+T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(t7::T7_Var_2 tableType, std::string caption,
+                                                                t7::T7_Var_2 compartType);
+T7_EXPORT void T7_Func_fill_blockingTable(t7::T7_Var_2 table, t7::T7_Var_2 compartType);
+T7_EXPORT void T7_Func_update_blockingTable();
+T7_EXPORT void T7_Func_delete_blockingTable();
 
 T7_EXPORT std::string T7_Func_get_palette_element_image();
 T7_EXPORT std::string T7_Func_get_palette_name(t7::T7_Var_2 elemType);
@@ -44,10 +42,3 @@ T7_EXPORT void T7_Func_update_paletteLine_name();
 T7_EXPORT void T7_Func_update_paletteLine_nr();
 
 }  // extern "C"
-
-namespace t7main {
-
-// The tab of the element-type dialog with the id; null when the form has another shape.
-t7::T7_Var_2 elementTypeDialogTab(const char* id);
-
-}  // namespace t7main

@@ -6,12 +6,13 @@
 #include "forms/dialog_builders.h"
 #include "forms/handler_tab.h"
 #include "forms/mapping_tab.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
 #include "typedialog/elem_type_tab.h"
 #include "typedialog/name_compartment.h"
+#include "typedialog/transformations_tab.h"
+#include "typedialog/type_tree_filling.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

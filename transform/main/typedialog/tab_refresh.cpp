@@ -8,8 +8,10 @@
 #include "entry/tool_names.h"
 #include "forms/dialog_builders.h"
 #include "forms/handler_tab.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
+#include "typedialog/mapping_tab_rebuild.h"
+#include "typedialog/transformations_tab.h"
+#include "typedialog/type_tab.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

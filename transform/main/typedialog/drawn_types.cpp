@@ -1,0 +1,140 @@
+#include "typedialog/drawn_types.h"
+
+#include "elements/feature_copy.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/call_by_name.h"
+#include "t7/host_functions.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// Where the new type goes and what its style starts from.
+struct Definition {
+  T7_Var_2 diagramType{nm(cls::GraphDiagramType)};
+  T7_Var_2 defaultStyle{nm(cls::ElemStyle)};
+  bool isBox = false;
+};
+
+// The types that a line's two ends stand for.
+struct Ends {
+  T7_Var_2 startType{nm(cls::ElemType)};
+  T7_Var_2 endType{nm(cls::ElemType)};
+};
+
+// False when the diagram, the diagram type or the default style is missing.
+bool findDefinition(const T7_Var_2& element, const T7_Var_2& diagram, Definition& definition) {
+  T7_Var_2 sourceElement(nm(cls::Element));
+  if (!sourceElement.setFirstByRelation(diagram, nm(role::GraphDiagram_source))) {
+    definition.diagramType.assign(T7_Func_get_graphDiagramType_by_id("projectDiagram"));
+    definition.defaultStyle.assign(T7_Func_get_ElemStyle_by_id("diagramLine"));
+  } else {
+    if (!definition.diagramType.setFirstByRelation(sourceElement, nm(role::Element_source))) return false;
+    definition.isBox = element.isTypeOf(nm(cls::Node));
+    definition.defaultStyle.assign(T7_Func_get_ElemStyle_by_id(definition.isBox ? "box" : "line"));
+  }
+  return !definition.diagramType.isNull() && !definition.defaultStyle.isNull();
+}
+
+// An element that is no line meets the runtime's report of the missing role here.
+bool findEnds(const T7_Var_2& element, Ends& ends) {
+  T7_Var_2 start(nm(cls::Element));
+  T7_Var_2 end(nm(cls::Element));
+  return start.setFirstByRelation(element, nm(role::Edge_start)) && end.setFirstByRelation(element, nm(role::Edge_end)) &&
+         ends.startType.setFirstByRelation(start, nm(role::Element_target_type)) &&
+         ends.endType.setFirstByRelation(end, nm(role::Element_target_type));
+}
+
+T7_Var_2 newObject(const toolmm::Name& objectClass) {
+  T7_Var_2 object(nm(objectClass));
+  object.addObj(nm(objectClass));
+  return object;
+}
+
+// The style starts as a copy of the default one but keeps the name given here, so that only the
+// default style answers to the default's id.
+void giveOwnStyle(T7_Var_2& element, T7_Var_2& type, const Definition& definition, const char* styleClass,
+                  const char* id, const char* caption) {
+  T7_Var_2 style = newObject(definition.isBox ? cls::NodeStyle : cls::EdgeStyle);
+  type.addLink(style, nm(role::ElemType_elemStyle));
+  element.addLink(type, nm(role::Element_target_type));
+  T7_Func_copy_class_with_attributes(styleClass, T7_Var_2(definition.defaultStyle), T7_Var_2(style));
+  style.setAttrString(nm(attr::ElemStyle_id), id);
+  style.setAttrString(nm(attr::ElemStyle_caption), caption);
+  if (element.isLinked(definition.defaultStyle, nm(role::Element_elemStyle))) {
+    element.deleteLink(definition.defaultStyle, nm(role::Element_elemStyle));
+  }
+  element.addLink(style, nm(role::Element_elemStyle));
+}
+
+void addBoxType(T7_Var_2& element, const Definition& definition) {
+  T7_Var_2 type = newObject(cls::NodeType);
+  type.setAttrString(nm(attr::ElemType_id), "NewNode");
+  type.setAttrString(nm(attr::ElemType_caption), "NewElement");
+  type.setAttrString(nm(attr::ElemType_l2ClickEvent), "properties_test");
+  type.setAttrString(nm(attr::ElemType_procProperties), "properties_test");
+  type.setAttrString(nm(attr::ElemType_procDeleteElement), "default_delete_element");
+  type.addLink(definition.diagramType, nm(role::ElemType_graphDiagramType));
+  giveOwnStyle(element, type, definition, "ElemStyle", "NewNode", "NewNode");
+}
+
+void addLineType(T7_Var_2& element, const Definition& definition, const Ends& ends) {
+  T7_Var_2 type = newObject(cls::EdgeType);
+  type.setAttrString(nm(attr::ElemType_id), "NewEdge");
+  type.setAttrString(nm(attr::ElemType_caption), "NewEdge");
+  type.setAttrString(nm(attr::ElemType_l2ClickEvent), "properties_test");
+  type.addLink(definition.diagramType, nm(role::ElemType_graphDiagramType));
+  T7_Var_2 pair = newObject(cls::Pair);
+  pair.addLink(type, nm(role::Pair_edgeType));
+  pair.addLink(ends.startType, nm(role::Pair_start));
+  pair.addLink(ends.endType, nm(role::Pair_end));
+  giveOwnStyle(element, type, definition, "EdgeStyle", "NewElement2", "NewEdge");
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_add_type(T7_Var_2 element) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  T7_Var_2 definedType(nm(cls::ElemType));
+  Definition definition;
+  Ends ends;
+  if (!diagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) goto Failure;
+  if (definedType.setFirstByRelation(element, nm(role::Element_target_type))) return;
+  if (!findDefinition(element, diagram, definition)) goto Failure;
+  if (definition.isBox) {
+    addBoxType(element, definition);
+    return;
+  }
+  if (!findEnds(element, ends)) goto Failure;
+  addLineType(element, definition, ends);
+  return;
+Failure:
+  T7_Func_showMsg("Error in add_type");
+}
+
+void T7_Func_create_subtype(T7_Var_2) {
+  T7_Var_2 event(nm(cls::Event));
+  T7_Var_2 start(nm(cls::Element));
+  T7_Var_2 end(nm(cls::Element));
+  T7_Var_2 startType(nm(cls::ElemType));
+  T7_Var_2 endType(nm(cls::ElemType));
+  if (!event.setFirstToRoot(nm(cls::Event)) || !start.setFirstByRelation(event, nm(role::NewLineEvent_start)) ||
+      !end.setFirstByRelation(event, nm(role::NewLineEvent_end)) ||
+      !startType.setFirstByRelation(start, nm(role::Element_target_type)) ||
+      !endType.setFirstByRelation(end, nm(role::Element_target_type))) {
+    T7_Func_showMsg("Error in create_subtype");
+    return;
+  }
+  startType.addLink(endType, nm(role::ElemType_supertype));
+}
+
+void T7_Func_kavu_test() { T7_Func_executeVoidFunction("test1.dll", "T7_LibMain"); }
+
+void T7_Func_vl_mavo_enque() { T7_Func_VL_Mavo_EnqueueCmd(); }
+
+}  // extern "C"

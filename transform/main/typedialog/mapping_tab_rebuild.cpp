@@ -1,0 +1,43 @@
+#include "typedialog/mapping_tab_rebuild.h"
+
+#include "elements/dialog_utilities.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "forms/mapping_tab.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The tab created next after the first one: the dialog makes its four tabs one after another.
+bool tabAfter(const T7_Var_2& firstTab, T7_Var_2& tab) {
+  if (firstTab.isNull() || !tab.setFirstToRoot(nm(cls::D_Tab))) return false;
+  while (!tab.isEqual(firstTab)) {
+    if (!tab.next()) return false;
+  }
+  return tab.next();
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_make_mapping_tab(T7_Var_2) {
+  T7_Var_2 tab(nm(cls::D_Tab));
+  if (!tabAfter(T7_Func_get_tab(), tab)) {
+    T7_Func_showMsg("Error in make_mapping_tab");
+    tab.setNull();
+    return tab;
+  }
+  T7_Func_delete_container_components(T7_Var_2(tab));
+  T7_Func_add_mappingToObject(T7_Var_2(tab));
+  T7_Func_add_mappingToLink(T7_Var_2(tab));
+  T7_Func_add_mappingToAttribute(T7_Var_2(tab));
+  return tab;
+}
+
+void T7_Func_clear_tab(T7_Var_2) {}
+
+}  // extern "C"

@@ -1,0 +1,143 @@
+#include "typedialog/type_tab.h"
+
+#include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "forms/labelled_rows.h"
+#include "seams/typedialog_pending.h"
+#include "t7/message_natives.h"
+#include "typedialog/elem_type_tab.h"
+#include "typedialog/type_choices.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The rows between "Is Read Only" and "Is First Respondent": the type's own flags and texts.
+struct TypeRow {
+  const char* caption;
+  const char* attrName;
+  bool isCheckBox;
+};
+
+constexpr TypeRow kTypeRows[] = {
+    {"Is Multiple", "isMultiple", true},
+    {"Is Stereotype", "isStereotype", true},
+    {"Is Stereotypable", "isStereotypable", true},
+    {"Start Value", "startValue", false},
+    {"Concat Style", "concatStyle", false},
+    {"Adornment Prefix", "adornmentPrefix", false},
+    {"Adornment Suffix", "adornmentSuffix", false},
+    {"Is Hint", "isHint", true},
+    {"Name For Stereotype Base", "nameForStereotypeBase", false},
+    {"To Be Invisible", "toBeInvisible", true},
+    {"Is Occurrence Compartment", "is_occurrence_compartment", true},
+};
+
+// The compartment type of the first tree's selected node, and its first property row when it
+// has one; false when the tree, the selection or the compartment type is missing.
+bool selectedCompartType(T7_Var_2& compartType) {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  return tree.setFirstToRoot(nm(cls::D_Tree)) && node.setFirstByRelation(tree, nm(role::D_Tree_selected)) &&
+         compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping)) &&
+         compartType.isTypeOf(nm(cls::CompartType));
+}
+
+bool rowFlag(const T7_Var_2& propertyRow, const char* attrName) {
+  return !propertyRow.isNull() && T7_Func_get_elemType_attr_bool_value(T7_Var_2(propertyRow), attrName);
+}
+
+void addPropertyRowCheckBox(T7_Var_2& container, const char* attrName, const char* caption, bool checked) {
+  T7_Func_add_CheckBox_focusLost(T7_Var_2(container), attrName, caption, checked, "update_propertyRow");
+}
+
+// The part that follows the row kind: the value-item table of a combo-box or check-box row.
+bool addKindPart(T7_Var_2& tab, const std::string& rowKind) {
+  T7_Var_2 kindBox = newDialogComponent(cls::D_VerticalBox, tab);
+  T7_Var_2 compartType(nm(cls::CompartType));
+  T7_Var_2 propertyRow(nm(cls::PropertyRow));
+  kindBox.setAttrString(nm(attr::D_Component_id), "ComboRow");
+  kindBox.setAttrInt(nm(attr::D_Container_horizontalAlignment), 0);
+  if (rowKind == "ComboBoxRow") {
+    T7_Func_add_comboBoxTable(T7_Var_2(kindBox));
+    if (!selectedCompartType(compartType) ||
+        !propertyRow.setFirstByRelation(compartType, nm(role::CompartType_propertyRow))) {
+      return false;
+    }
+    addPropertyRowCheckBox(kindBox, "isEditable", "Is Editable", rowFlag(propertyRow, "isEditable"));
+  } else if (rowKind == "CheckBoxRow") {
+    T7_Func_add_checkBoxTable(T7_Var_2(kindBox));
+  }
+  return true;
+}
+
+bool addCompartTypeRows(T7_Var_2& tab, const T7_Var_2& type) {
+  T7_Var_2 compartType(nm(cls::CompartType));
+  T7_Var_2 firstRespondentRow(nm(cls::PropertyRow));
+  tab.setAttrString(nm(attr::D_Tab_caption), "CompartmentProperties");
+  const std::string caption = T7_Func_get_elemType_attr_value(T7_Var_2(type), "caption");
+  T7_Func_add_NameRow(T7_Var_2(tab), "Name", caption.empty() ? "NewCompartment" : caption, "caption");
+  const std::string rowKind = T7_Func_get_elemType_combo_value(T7_Var_2(type), "rowType");
+  T7_Func_add_ComboBoxRow(T7_Var_2(tab), "rowType", "Row Type", rowKind, "fill_type_comboBox", false);
+  if (!addKindPart(tab, rowKind)) return false;
+  T7_Func_add_ComboBoxRow(T7_Var_2(tab), "caption", "Tab", T7_Func_get_elemType_combo_tab_value(T7_Var_2(type), "caption"),
+                          "fill_tab_comboBox", true);
+  addPropertyRowCheckBox(tab, "isReadOnly", "Is Read Only", rowFlag(T7_Func_get_propertyRow(), "isReadOnly"));
+  for (const TypeRow& row : kTypeRows) {
+    if (row.isCheckBox) {
+      T7_Func_add_CheckBox(T7_Var_2(tab), row.attrName, row.caption,
+                           T7_Func_get_elemType_attr_bool_value(T7_Var_2(type), row.attrName));
+    } else {
+      T7_Func_add_Row(T7_Var_2(tab), row.caption, T7_Func_get_elemType_attr_value(T7_Var_2(type), row.attrName),
+                      row.attrName);
+    }
+  }
+  if (!selectedCompartType(compartType)) return false;
+  firstRespondentRow.setFirstByRelation(compartType, nm(role::CompartType_propertyRow));
+  addPropertyRowCheckBox(tab, "isFirstRespondent", "Is First Respondent",
+                         rowFlag(firstRespondentRow, "isFirstRespondent"));
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_make_type_tab(T7_Var_2 treeNode) {
+  T7_Var_2 tab = T7_Func_get_tab();
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  // Without the tab there is nothing to rebuild, and nothing else may change.
+  if (tab.isNull()) return tab;
+  if (!type.setFirstByRelation(treeNode, nm(role::D_TreeNode_typeWithMapping))) goto Failure;
+  T7_Func_delete_container_components(T7_Var_2(tab));
+  if (type.isTypeOf(nm(cls::CompartType))) {
+    if (!addCompartTypeRows(tab, type)) goto Failure;
+  } else if (type.isTypeOf(nm(cls::NodeType)) || type.isTypeOf(nm(cls::EdgeType))) {
+    T7_Func_make_elemType_property(T7_Var_2(type), T7_Var_2(tab));
+  } else {
+    goto Failure;
+  }
+  return tab;
+Failure:
+  T7_Func_showMsg("Error in make_type_tab");
+  return tab;
+}
+
+T7_Var_2 T7_Func_get_propertyRow() {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  T7_Var_2 propertyRow(nm(cls::PropertyRow));
+  if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !node.setFirstByRelation(tree, nm(role::D_Tree_selected)) ||
+      !type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping))) {
+    T7_Func_showMsg("Error in get_propertyRow");
+    return propertyRow;
+  }
+  propertyRow.setFirstByRelation(type, nm(role::CompartType_propertyRow));
+  return propertyRow;
+}
+
+}  // extern "C"

@@ -1,0 +1,138 @@
+#include "typedialog/type_tree_move.h"
+
+#include <vector>
+
+#include "elements/commands.h"
+#include "elements/log_and_events.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+#include "tooldef/compartment_lookup.h"
+#include "tooldef/compartment_styles.h"
+#include "typedialog/compartment_order.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The drop as the event tells it; false when the old parent, the moved node or a type is missing.
+struct Move {
+  T7_Var_2 event{nm(cls::D_TreeNodeMoveEvent)};
+  T7_Var_2 oldParentNode{nm(cls::D_TreeNode)};
+  T7_Var_2 oldParentType{nm(cls::Mapping_TypeWithMapping)};
+  T7_Var_2 node{nm(cls::D_TreeNode)};
+  T7_Var_2 type{nm(cls::CompartType)};
+
+  bool read() {
+    return oldParentNode.setFirstByRelation(event, nm(role::D_TreeNodeMoveEvent_previousParent)) &&
+           oldParentType.setFirstByRelation(oldParentNode, nm(role::D_TreeNode_typeWithMapping)) &&
+           node.setFirstByRelation(event, nm(role::D_TreeNodeMoveEvent_treeNode)) &&
+           type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping));
+  }
+};
+
+bool isCompartType(const T7_Var_2& type) { return type.isTypeOf(nm(cls::CompartType)); }
+
+// The old parent's children from the first that the node preceded, in order.
+std::vector<T7_Var_2> followersOf(const Move& move) {
+  std::vector<T7_Var_2> followers;
+  T7_Var_2 child(nm(cls::D_TreeNode));
+  T7_Var_2 wasBefore(nm(cls::D_TreeNode));
+  T7_Var_2 wasAfter(nm(cls::D_TreeNode));
+  wasBefore.setFirstByRelation(move.event, nm(role::D_TreeNodeMoveEvent_wasBefore));
+  wasAfter.setFirstByRelation(move.event, nm(role::D_TreeNodeMoveEvent_wasAfter));
+  if (!child.setFirstByRelation(move.oldParentNode, nm(role::D_TreeNode_childNode))) return followers;
+  bool following = wasBefore.isNull() && !wasAfter.isNull();
+  do {
+    if (!following && !wasAfter.isNull() && child.isEqual(wasAfter)) following = true;
+    if (following) followers.emplace_back(nm(cls::D_TreeNode)).assign(child);
+    if (!wasBefore.isNull() && child.isEqual(wasBefore)) following = true;
+  } while (child.next());
+  return followers;
+}
+
+// The node back among its old siblings, between the two it stood between; last when the
+// event names neither. The siblings behind it are taken off and appended again after it.
+void restorePlace(Move& move) {
+  std::vector<T7_Var_2> followers = followersOf(move);
+  for (T7_Var_2& follower : followers) follower.deleteLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
+  move.node.addLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
+  for (T7_Var_2& follower : followers) follower.addLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
+}
+
+// A drop at the top level would make a second root: it is undone and nothing else changes.
+bool undoTopLevelDrop(Move& move) {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 firstTree(nm(cls::D_Tree));
+  if (!tree.setFirstByRelation(move.node, nm(role::D_TreeNode_tree)) || !firstTree.setFirstToRoot(nm(cls::D_Tree))) {
+    return false;
+  }
+  tree.deleteLink(move.node, nm(role::D_Tree_treeNode));
+  restorePlace(move);
+  T7_Func_d_componentRefreshCmd(T7_Var_2(firstTree), "Refresh");
+  return true;
+}
+
+void detachFromOldParent(Move& move, const T7_Var_2& element) {
+  if (isCompartType(move.oldParentType)) {
+    move.type.deleteLink(move.oldParentType, nm(role::CompartType_parentCompartType));
+    return;
+  }
+  move.type.deleteLink(move.oldParentType, nm(role::CompartType_elemType));
+  T7_Var_2 compartment = T7_Func_get_compartment_from_element_by_id(
+      T7_Var_2(element), move.type.getAttrString(nm(attr::CompartType_id)));
+  if (!compartment.isNull()) compartment.deleteObj();
+}
+
+// The type's first style, else a new default one named after the type's id.
+T7_Var_2 compartStyleFor(T7_Var_2& compartType) {
+  T7_Var_2 existing(nm(cls::CompartStyle));
+  if (existing.setFirstByRelation(compartType, nm(role::CompartType_compartStyle))) return existing;
+  T7_Var_2 made = T7_Func_add_default_compartStyle();
+  const std::string id = compartType.getAttrString(nm(attr::CompartType_id));
+  made.setAttrString(nm(attr::CompartStyle_id), id);
+  made.setAttrString(nm(attr::CompartStyle_caption), id);
+  made.addLink(compartType, nm(role::CompartStyle_compartType));
+  return made;
+}
+
+void attachToElemType(Move& move, T7_Var_2& elemType, T7_Var_2& element) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  elemType.addLink(move.type, nm(role::ElemType_compartType));
+  compartment.addObj(nm(cls::Compartment));
+  compartment.addLink(move.type, nm(role::Compartment_compartType));
+  compartment.addLink(compartStyleFor(move.type), nm(role::Compartment_compartStyle));
+  element.addLink(compartment, nm(role::Element_compartment));
+}
+
+// False when the move could not be carried over.
+bool carryOver(Move& move) {
+  T7_Var_2 element = T7_Func_get_active_element();
+  T7_Var_2 newParentNode(nm(cls::D_TreeNode));
+  T7_Var_2 newParentType(nm(cls::Mapping_TypeWithMapping));
+  if (!move.read()) return false;
+  if (!newParentNode.setFirstByRelation(move.node, nm(role::D_TreeNode_parentNode))) return undoTopLevelDrop(move);
+  detachFromOldParent(move, element);
+  if (!newParentType.setFirstByRelation(newParentNode, nm(role::D_TreeNode_typeWithMapping))) return false;
+  if (isCompartType(newParentType)) {
+    newParentType.addLink(move.type, nm(role::CompartType_subCompartType));
+  } else {
+    attachToElemType(move, newParentType, element);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_tree_node_change() {
+  Move move;
+  if (!move.event.setFirstToRoot(nm(cls::D_TreeNodeMoveEvent))) return;
+  if (!carryOver(move)) T7_Func_showMsg("Error in tree_node_change");
+  T7_Func_make_compartType_order();
+  T7_Func_delete_event();
+}
+
+}  // extern "C"
