@@ -14,8 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Written as a new file each time: ext4 flushes a file truncated in place to the disk when it is
+// closed, which would cost more than the reading.
 void WriteInput(const fs::path& file, const uint8_t* data, size_t size) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
