@@ -38,3 +38,22 @@ function(veltra_add_transformation_module name)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
   target_link_libraries(${name} PRIVATE ${M_LIBS})
 endfunction()
+
+# veltra_add_corpus_replay(<test program> ENTRIES <entry file>...)
+# The test program replays the saved fuzz inputs (fuzz/corpus and fuzz/crashes) through the
+# named entries of fuzz/entries, the code the fuzz targets run; the targets themselves are
+# built only from the fuzz folder, with clang.
+function(veltra_add_corpus_replay name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  cmake_parse_arguments(R "" "" "ENTRIES" ${ARGN})
+  set(fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
+  foreach(entry ${R_ENTRIES})
+    target_sources(${name} PRIVATE ${fuzz_dir}/entries/${entry}.cpp)
+    # Entries keep file-local helpers of their own.
+    set_source_files_properties(${fuzz_dir}/entries/${entry}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  target_include_directories(${name} PRIVATE ${fuzz_dir}/entries ${fuzz_dir}/replay)
+  target_compile_definitions(${name} PRIVATE VELTRA_FUZZ_DIR="${fuzz_dir}")
+endfunction()

@@ -13,6 +13,8 @@ constexpr int64_t kShortestPinRecord = 76;
 GEBox::GEBox() : GEAbstractBox(kClassBox, 150, 25) {}
 
 GEBox::~GEBox() {
+  // The pins go while this box is whole: leaving their father reads its list of contained boxes.
+  pins_.clear();
   // The contained boxes belong to the diagram; they must not reach back into this one.
   for (GEBox* child : contained_) child->SetOwner(nullptr);
 }

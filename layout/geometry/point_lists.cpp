@@ -69,8 +69,10 @@ void FlattenJogs(PointList& p, int32_t minPathBend) {
 }
 
 void MakeOrthogonal(PointList& p) {
+  // Differences of stored coordinates far apart do not fit 32 bits.
+  const auto distance = [](int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); };
   for (size_t k = 1; k < p.size(); ++k) {
-    if (std::abs(p[k].x - p[k - 1].x) > std::abs(p[k].y - p[k - 1].y)) {
+    if (distance(p[k].x, p[k - 1].x) > distance(p[k].y, p[k - 1].y)) {
       p[k].y = p[k - 1].y;
     } else {
       p[k].x = p[k - 1].x;

@@ -14,6 +14,7 @@
 
 #include "exchange/import_reading.h"
 #include "platform/wide_string.h"
+#include "repository/export.h"
 
 class MyModel;
 class MyObject;
@@ -36,9 +37,9 @@ struct MergeCheck {
 };
 constexpr int32_t kUnreadableMergeFile = -900000000;
 
-MergeCheck CheckMergeData(MyModel& model, std::u16string_view text);
+OXU_REP_API MergeCheck CheckMergeData(MyModel& model, std::u16string_view text);
 // Adds and takes over every valid object that is new or differs (conflicts too: the user
 // chose to merge them). False when the file fails; the project is then as it was.
-bool MergeData(MyModel& model, std::u16string_view text);
+OXU_REP_API bool MergeData(MyModel& model, std::u16string_view text);
 
 }  // namespace exchange

@@ -36,7 +36,6 @@ bool HasId(const std::vector<T*>& list, int32_t id) {
 MyObjType::MyObjType() : MyNamedEntity(myCat_ObjType) {}
 
 MyObjType::MyObjType(MyModel* model, int32_t id, WideString name) : MyNamedEntity(model, myCat_ObjType, std::move(name)) {
-  instances_.reserve(kInstanceRoom);
   RegisterWithModel(id);
 }
 
@@ -138,7 +137,10 @@ std::vector<MyObjType*> MyObjType::TypeChain() {
   return chain;
 }
 
+// The room is taken with the first instance: the classes that never have one (most of a
+// metamodel's) hold no block.
 void MyObjType::AddInstance(MyObject* object) {
+  if (instances_.capacity() == 0) instances_.reserve(kInstanceRoom);
   instances_.push_back(object);
   if (instances_.size() >= kDenseInstances && instances_.data() != largePageInstances_) UseLargePagesForInstances();
 }

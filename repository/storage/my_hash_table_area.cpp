@@ -24,18 +24,30 @@ MyHashTableArea::MyHashTableArea(int32_t slots, int32_t reserve)
       slotCount_(std::max(slots, 0)),
       capacity_(std::max({slots, reserve, 0})) {}
 
+// An area that never held a string key is freed without reading its slots, which would take
+// every untouched page of its room from the system only to find it empty.
 MyHashTableArea::~MyHashTableArea() {
-  for (int32_t slot = 0; slot < slotCount_; ++slot) delete slots_[slot].stringKey();
+  for (int32_t slot = 0; stringKeys_ > 0 && slot < slotCount_; ++slot) {
+    if (const WideString* key = slots_[slot].stringKey()) {
+      delete key;
+      --stringKeys_;
+    }
+  }
   std::free(slots_);
 }
 
 void MyHashTableArea::Put(int32_t slot, const MyHashTableRec& record) {
-  delete slots_[slot].stringKey();
+  if (const WideString* held = slots_[slot].stringKey()) {
+    delete held;
+    --stringKeys_;
+  }
   slots_[slot] = record;
+  if (record.stringKey()) ++stringKeys_;
 }
 
 MyHashTableRec MyHashTableArea::Take(int32_t slot) {
   const MyHashTableRec record = slots_[slot];
+  if (record.stringKey()) --stringKeys_;
   slots_[slot] = MyHashTableRec{};
   emptySlots_.push_back(slot);
   std::push_heap(emptySlots_.begin(), emptySlots_.end(), std::greater<>());

@@ -1,12 +1,25 @@
 // The reading run: its text and, when identifiers are renumbered, the old -> new table.
+#include <algorithm>
+
 #include "repository/my_hash_table.h"
 #include "repository/my_id_list.h"
 #include "repository/xml_reader.h"
 
+namespace {
+
+// Room for the identifiers a text of that length can hold (an object takes a few dozen
+// characters), up to the room of a large file; the table grows past it as it fills.
+int32_t NewIdBuckets(size_t textLength) {
+  constexpr size_t kFewest = 64, kMost = 65000, kCharactersPerObject = 32;
+  return static_cast<int32_t>(std::clamp(textLength / kCharactersPerObject, kFewest, kMost));
+}
+
+}  // namespace
+
 MyImportProcess::MyImportProcess(std::u16string_view text, uint8_t mode)
     : mode_(mode), text_(text), length_(static_cast<int32_t>(text.size())) {
   if (mode_ == NewIdsMode) {
-    newIdTable_ = std::make_unique<MyHashTable>(u"ImportProcess.NewIdTable", 65000, 5, 100000000);
+    newIdTable_ = std::make_unique<MyHashTable>(u"ImportProcess.NewIdTable", NewIdBuckets(text.size()), 5, 100000000);
     newIdList_ = std::make_unique<MyIdList>(kIdListUnsorted);
   }
 }

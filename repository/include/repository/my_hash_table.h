@@ -81,6 +81,7 @@ class OXU_REP_API MyHashTableArea {
   int32_t slotCount_ = 0;
   int32_t capacity_ = 0;
   std::vector<int32_t> emptySlots_;  // min-heap of the empty slots below SlotCount()
+  int32_t stringKeys_ = 0;           // the slots' string keys, which the area owns
   bool largePages_ = false;
 };
 

@@ -49,9 +49,10 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   void PlaceInstance(MyObject* object, int32_t index);
   int32_t GetTotalInstanceNum() const;
   MyObject* GetTotalInstanceByIndex(int32_t index) const;
-  // Raises or cuts the room of the instance list; the data readers use it while loading.
+  // Raises or cuts the room of the instance list; the data readers use it while loading. A list
+  // that never had room takes the default room with its first instance.
   void SetInstanceRoom(size_t room);
-  size_t InstanceRoom() const { return instances_.capacity(); }
+  size_t InstanceRoom() const { return instances_.capacity() > 0 ? instances_.capacity() : kInstanceRoom; }
 
   bool ReallyUsesPropertyType(int32_t id) const;
   bool ReallyUsesLinkType(int32_t id) const;

@@ -229,7 +229,8 @@ class ScriptReader {
     split.skip(kObjectPrefixLength);
     const int32_t toID = mapped(toNumber(split.rest()));
     const int32_t linkTypeID = linkTypeOnClassChain(GetObjectTypeId(fromID), role);
-    if (toID != 0) RU::createLink(linkTypeID, fromID, toID);
+    // A role the class does not have is skipped like a partner the script did not make.
+    if (toID != 0 && linkTypeID != 0) RU::createLink(linkTypeID, fromID, toID);
   }
 
   void setPointerF(const std::string& text) {

@@ -1,0 +1,33 @@
+#pragma once
+// One entry per reader of outside input: it hands the bytes to the reader the way a user's file
+// or a peer's data reaches it, and reads back or writes again whatever came of it. The fuzz
+// targets call them with generated inputs; the test programs replay the saved inputs through
+// them. Everything costly is set up once per process and emptied cheaply after each input.
+// Each entry answers 0, as libFuzzer expects.
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzzentry {
+
+// The repository's XML: units, the metamodel, package export, data and type-identifier texts.
+int FeedRepositoryXml(const uint8_t* data, size_t size);
+// Exchange files added to and merged into a project that holds objects.
+int FeedExchangeImport(const uint8_t* data, size_t size);
+// The shell's settings file and project file.
+int FeedTagTreeFiles(const uint8_t* data, size_t size);
+// The editor's diagram text.
+int FeedDiagramText(const uint8_t* data, size_t size);
+// The editor's host block, loaded and pasted.
+int FeedHostBlock(const uint8_t* data, size_t size);
+// The editor's clipboard data, read for a paste.
+int FeedClipboardData(const uint8_t* data, size_t size);
+// The host's stored look and geometry texts.
+int FeedStoredTexts(const uint8_t* data, size_t size);
+// The link markup of compartment texts.
+int FeedLinkMarkup(const uint8_t* data, size_t size);
+// The transformations' regular-expression parse, its pattern and its text.
+int FeedParsePatterns(const uint8_t* data, size_t size);
+// Transformation scripts, executed into a project.
+int FeedTransformationScript(const uint8_t* data, size_t size);
+
+}  // namespace fuzzentry
