@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace metamodel::gen {
 namespace {
@@ -32,8 +34,16 @@ constexpr const char* kTable =
     "dialog linkset Command.next D#Command\n"
     "dialog linkset Command.previous D#Command\n";
 
-std::vector<DialogClass> modelOf(const std::string& text) {
-  return dialogModel(toolmm::format::parseTable(text));
+// The records name the table's text, so the table stays with them.
+struct TableModel {
+  toolmm::format::ParsedTable table;
+  std::vector<DialogClass> classes;
+};
+
+TableModel modelOf(const std::string& text) {
+  toolmm::format::ParsedTable table = toolmm::format::parseTable(text);
+  std::vector<DialogClass> classes = dialogModel(table);
+  return {std::move(table), std::move(classes)};
 }
 
 std::string gapIn(const std::string& text) {
@@ -46,7 +56,8 @@ std::string gapIn(const std::string& text) {
 }
 
 TEST(DialogModelTest, MakesOneRecordPerClassInGeneratedNameOrder) {
-  auto classes = modelOf(kTable);
+  const TableModel model = modelOf(kTable);
+  const std::vector<DialogClass>& classes = model.classes;
   std::vector<std::string_view> names;
   for (const DialogClass& c : classes) names.push_back(c.generatedName);
   EXPECT_EQ(names, (std::vector<std::string_view>{"Box", "Button", "Command", "Component", "Form", "SuperCommand"}));
@@ -56,7 +67,8 @@ TEST(DialogModelTest, MakesOneRecordPerClassInGeneratedNameOrder) {
 }
 
 TEST(DialogModelTest, RecordsHoldInheritedMembersByNameWithoutTheOutsideOnes) {
-  auto classes = modelOf(kTable);
+  const TableModel model = modelOf(kTable);
+  const std::vector<DialogClass>& classes = model.classes;
   const DialogClass& button = classes[1];
   ASSERT_EQ(button.attributes.size(), 2u);
   EXPECT_EQ(button.attributes[0].name, "caption");
@@ -73,7 +85,8 @@ TEST(DialogModelTest, RecordsHoldInheritedMembersByNameWithoutTheOutsideOnes) {
 }
 
 TEST(DialogModelTest, DescendantsCoverAllDepthsInNameOrder) {
-  auto classes = modelOf(kTable);
+  const TableModel model = modelOf(kTable);
+  const std::vector<DialogClass>& classes = model.classes;
   EXPECT_EQ(classes[3].descendants, (std::vector<std::string_view>{"Box", "Button", "Form"}));
   EXPECT_EQ(classes[0].descendants, (std::vector<std::string_view>{"Form"}));
   EXPECT_TRUE(classes[4].descendants.empty());
