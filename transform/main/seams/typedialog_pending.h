@@ -10,17 +10,6 @@
 
 extern "C" {
 
-// The fillers answer the text to show.
-T7_EXPORT std::string T7_Func_add_identity_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
-T7_EXPORT std::string T7_Func_add_navigate_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
-T7_EXPORT std::string T7_Func_add_line_comboBox_items(t7::T7_Var_2 combo, t7::T7_Var_2 elemType);
-T7_EXPORT void T7_Func_add_delete_identity_link();
-T7_EXPORT void T7_Func_add_delete_navigate_link();
-// A plain text column in place of the choice of procedures.
-T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(t7::T7_Var_2 table, std::string name);
-T7_EXPORT void T7_Func_fill_popUpDiagramTable(t7::T7_Var_2 table, t7::T7_Var_2 elemType);
-T7_EXPORT void T7_Func_update_popUpDiagram();
-T7_EXPORT void T7_Func_delete_table();
 T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
 T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
 // The blocking table of a compartment type: a plain text column in place of the choice of
