@@ -11,12 +11,6 @@ extern "C" {
 
 void T7_Func_add_comboBoxTable(T7_Var_2) {}
 void T7_Func_add_checkBoxTable(T7_Var_2) {}
-T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 tableType, std::string caption, T7_Var_2) {
-  return T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), caption);
-}
-void T7_Func_fill_blockingTable(T7_Var_2, T7_Var_2) {}
-void T7_Func_update_blockingTable() {}
-void T7_Func_delete_blockingTable() {}
 
 std::string T7_Func_get_palette_element_image() { return {}; }
 std::string T7_Func_get_palette_name(T7_Var_2) { return {}; }
