@@ -9,25 +9,8 @@ using t7::T7_Var_2;
 
 extern "C" {
 
-std::string T7_Func_add_identity_comboBox_items(T7_Var_2, T7_Var_2) { return {}; }
-std::string T7_Func_add_navigate_comboBox_items(T7_Var_2, T7_Var_2) { return {}; }
-std::string T7_Func_add_line_comboBox_items(T7_Var_2, T7_Var_2) { return {}; }
-void T7_Func_add_delete_identity_link() {}
-void T7_Func_add_delete_navigate_link() {}
-T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name) {
-  return T7_Func_add_ColumnType_TextBox(T7_Var_2(table), name);
-}
-void T7_Func_fill_popUpDiagramTable(T7_Var_2, T7_Var_2) {}
-void T7_Func_update_popUpDiagram() {}
-void T7_Func_delete_table() {}
 void T7_Func_add_comboBoxTable(T7_Var_2) {}
 void T7_Func_add_checkBoxTable(T7_Var_2) {}
-T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 tableType, std::string caption, T7_Var_2) {
-  return T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), caption);
-}
-void T7_Func_fill_blockingTable(T7_Var_2, T7_Var_2) {}
-void T7_Func_update_blockingTable() {}
-void T7_Func_delete_blockingTable() {}
 
 std::string T7_Func_get_palette_element_image() { return {}; }
 std::string T7_Func_get_palette_name(T7_Var_2) { return {}; }

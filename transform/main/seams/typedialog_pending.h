@@ -1,6 +1,6 @@
 #pragma once
-// Procedures of the element-type dialog that later work supplies: the choice boxes and tables of
-// the first tab, the blocking table of the transformations tab and the palette entry's rows.
+// Procedures of the element-type dialog that later work supplies: the value-item tables of a
+// compartment type's tab and the palette entry's rows.
 // Until then they add and change nothing.
 #include <cstdint>
 #include <string>
@@ -10,26 +10,8 @@
 
 extern "C" {
 
-// The fillers answer the text to show.
-T7_EXPORT std::string T7_Func_add_identity_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
-T7_EXPORT std::string T7_Func_add_navigate_comboBox_items(t7::T7_Var_2 d_comboBox, t7::T7_Var_2 elemType);
-T7_EXPORT std::string T7_Func_add_line_comboBox_items(t7::T7_Var_2 combo, t7::T7_Var_2 elemType);
-T7_EXPORT void T7_Func_add_delete_identity_link();
-T7_EXPORT void T7_Func_add_delete_navigate_link();
-// A plain text column in place of the choice of procedures.
-T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(t7::T7_Var_2 table, std::string name);
-T7_EXPORT void T7_Func_fill_popUpDiagramTable(t7::T7_Var_2 table, t7::T7_Var_2 elemType);
-T7_EXPORT void T7_Func_update_popUpDiagram();
-T7_EXPORT void T7_Func_delete_table();
 T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
 T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
-// The blocking table of a compartment type: a plain text column in place of the choice of
-// compartment types, no rows, and handlers that store nothing.
-T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(t7::T7_Var_2 tableType, std::string caption,
-                                                                t7::T7_Var_2 compartType);
-T7_EXPORT void T7_Func_fill_blockingTable(t7::T7_Var_2 table, t7::T7_Var_2 compartType);
-T7_EXPORT void T7_Func_update_blockingTable();
-T7_EXPORT void T7_Func_delete_blockingTable();
 
 T7_EXPORT std::string T7_Func_get_palette_element_image();
 T7_EXPORT std::string T7_Func_get_palette_name(t7::T7_Var_2 elemType);

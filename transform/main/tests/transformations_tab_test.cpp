@@ -124,7 +124,9 @@ TEST_F(TransformationsTab, ALineTypeShowsItsProceduresOnly) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// The blocking column of no compartment type has no candidates to offer.
 TEST_F(TransformationsTab, ANodeWithoutTypeGetsEmptyCompartmentRows) {
+  expectBox("Error in add_ColumnType_blocking_ComboBox");
   const Texts content = contentOf(rebuilt("make_UT_tab", createObject("D#TreeNode")));
   ASSERT_EQ(content.size(), 13u);
   EXPECT_EQ(content.front(), "Start Value Generate=procStartValue:");

@@ -9,6 +9,8 @@
 #include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
+#include "typedialog/link_combos.h"
+#include "typedialog/popup_table.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

@@ -6,8 +6,8 @@
 #include "forms/container_table.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
+#include "typedialog/blocking_table.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

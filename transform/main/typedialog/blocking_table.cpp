@@ -1,0 +1,165 @@
+#include "typedialog/blocking_table.h"
+
+#include <set>
+#include <vector>
+
+#include "elements/dialog_utilities.h"
+#include "elements/log_and_events.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "forms/handled_event.h"
+#include "forms/table_rows.h"
+#include "forms/table_tab.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+using Visited = std::set<std::string>;
+
+std::string captionOf(const T7_Var_2& compartType) { return compartType.getAttrString(nm(attr::CompartType_caption)); }
+
+// The objects linked by the role, in link order.
+std::vector<T7_Var_2> linked(const T7_Var_2& owner, const toolmm::Name& role) {
+  std::vector<T7_Var_2> partners;
+  T7_Var_2 partner(nm(cls::CompartType));
+  if (owner.isNull() || !partner.setFirstByRelation(owner, nm(role))) return partners;
+  do {
+    T7_Var_2 copy(nm(cls::CompartType));
+    copy.assign(partner);
+    partners.push_back(copy);
+  } while (partner.next());
+  return partners;
+}
+
+// The siblings of the compartment type, itself among them; false when it has no owner.
+bool siblingsOf(const T7_Var_2& compartType, std::vector<T7_Var_2>& siblings) {
+  T7_Var_2 elemType(nm(cls::ElemType));
+  T7_Var_2 parent(nm(cls::CompartType));
+  if (compartType.isNull()) return false;
+  if (elemType.setFirstByRelation(compartType, nm(role::CompartType_elemType))) {
+    siblings = linked(elemType, role::ElemType_compartType);
+    return true;
+  }
+  if (!parent.setFirstByRelation(compartType, nm(role::CompartType_parentCompartType))) return false;
+  siblings = linked(parent, role::CompartType_subCompartType);
+  return true;
+}
+
+void addChoice(T7_Var_2& comboBox, const std::string& value) {
+  T7_Var_2 item = newDialogObject(cls::D_Item);
+  item.setAttrString(nm(attr::D_Item_value), value);
+  comboBox.addLink(item, nm(role::D_ComboBox_item));
+}
+
+void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, Visited& visited) {
+  if (!visited.insert(compartType.objIDString()).second) return;
+  for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
+    addChoice(comboBox, captionOf(sub));
+    addSubChoices(sub, comboBox, visited);
+  }
+}
+
+bool linkFirstBelow(T7_Var_2& blocker, const T7_Var_2& compartType, const std::string& name, Visited& visited) {
+  if (!visited.insert(compartType.objIDString()).second) return false;
+  for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
+    if (captionOf(sub) == name) {
+      blocker.addLink(sub, nm(role::CompartType_blocking));
+      return true;
+    }
+    if (linkFirstBelow(blocker, sub, name, visited)) return true;
+  }
+  return false;
+}
+
+void linkFirstCandidate(T7_Var_2& blocker, const std::vector<T7_Var_2>& siblings, const std::string& name) {
+  Visited visited;
+  for (const T7_Var_2& sibling : siblings) {
+    if (captionOf(sibling) == name) {
+      blocker.addLink(sibling, nm(role::CompartType_blocking));
+      return;
+    }
+    if (linkFirstBelow(blocker, sibling, name, visited)) return;
+  }
+}
+
+void removeBlockingLinks(T7_Var_2& compartType) {
+  for (const T7_Var_2& blocked : linked(compartType, role::CompartType_blocking)) {
+    compartType.deleteLink(blocked, nm(role::CompartType_blocking));
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string name, T7_Var_2 compartType) {
+  T7_Var_2 column = newTableColumn(table, name, true);
+  column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
+  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
+  T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
+  column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
+  comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
+  std::vector<T7_Var_2> siblings;
+  if (!siblingsOf(compartType, siblings)) {
+    T7_Func_showMsg("Error in add_ColumnType_blocking_ComboBox");
+    return column;
+  }
+  T7_Var_2 own(nm(cls::CompartType));
+  own.assign(compartType);
+  const std::string ownCaption = captionOf(own);
+  Visited visited;
+  for (const T7_Var_2& sibling : siblings) {
+    if (captionOf(sibling) != ownCaption) addChoice(comboBox, captionOf(sibling));
+    addSubChoices(sibling, comboBox, visited);
+  }
+  return column;
+}
+
+void T7_Func_fill_blocking_comboBox(T7_Var_2 compartType, T7_Var_2 comboBox) {
+  Visited visited;
+  addSubChoices(compartType, comboBox, visited);
+}
+
+void T7_Func_fill_blockingTable(T7_Var_2 table, T7_Var_2 compartType) {
+  for (const T7_Var_2& blocked : linked(compartType, role::CompartType_blocking)) {
+    addTableRow(table, {captionOf(blocked)});
+  }
+}
+
+void T7_Func_update_blockingTable() {
+  const T7_Var_2 event = handledDialogEvent();
+  const T7_Var_2 type = selectedTreeType();
+  T7_Var_2 compartType(nm(cls::CompartType));
+  T7_Var_2 table(nm(cls::D_VTable));
+  if (!type.isNull() && type.isTypeOf(nm(cls::CompartType))) compartType.assign(type);
+  std::vector<T7_Var_2> siblings;
+  const bool found = !event.isNull() && !compartType.isNull() && table.setFirstByRelation(event, nm(role::D_Event_source));
+  // Every row is read before a link goes, so that a row without cell leaves the links as they were.
+  const auto rows = found ? rowsToWriteBack(table, 1) : std::nullopt;
+  if (!rows) {
+    T7_Func_showMsg("Error in update_blockingTable");
+    return;
+  }
+  removeBlockingLinks(compartType);
+  if (!siblingsOf(compartType, siblings)) {
+    T7_Func_showMsg("Error in update_blockingTable");
+    return;
+  }
+  for (const TableRowValues& cells : *rows) linkFirstCandidate(compartType, siblings, cells[0]);
+  T7_Func_delete_event();
+}
+
+bool T7_Func_add_blocking(T7_Var_2 blocker, T7_Var_2 compartType, std::string name) {
+  Visited visited;
+  return linkFirstBelow(blocker, compartType, name, visited);
+}
+
+void T7_Func_delete_blockingTable() {
+  T7_Func_set_row_deleted();
+  T7_Func_update_blockingTable();
+}
+
+}  // extern "C"

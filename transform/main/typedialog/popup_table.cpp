@@ -1,0 +1,144 @@
+#include "typedialog/popup_table.h"
+
+#include <optional>
+#include <vector>
+
+#include "elements/dialog_utilities.h"
+#include "elements/log_and_events.h"
+#include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
+#include "forms/handled_event.h"
+#include "forms/table_rows.h"
+#include "forms/table_tab.h"
+#include "platform/vcl.h"
+#include "t7/message_natives.h"
+#include "t7/natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+constexpr const char* kProcedureNames[] = {"properties_test", "delete", "delete_definition",
+                                           "copy",            "paste",  "rename_all_occurrences"};
+
+struct MenuItem {
+  std::string name;
+  std::string procedureName;
+  int32_t nr = 0;
+};
+
+void addItemRows(T7_Var_2& table, const T7_Var_2& popUpDiagram) {
+  T7_Var_2 item(nm(cls::PopUpElement));
+  if (popUpDiagram.isNull() || !item.setFirstByRelation(popUpDiagram, nm(role::PopUpDiagram_popUpElement))) return;
+  do {
+    addTableRow(table, {item.getAttrString(nm(attr::PopUpElement_id)),
+                        item.getAttrString(nm(attr::PopUpElement_procedure_name)),
+                        std::to_string(item.getAttrInt(nm(attr::PopUpElement_nr)))});
+  } while (item.next());
+}
+
+// An empty number is 0; a text that is no number makes the row unusable.
+std::optional<MenuItem> menuItemOf(const TableRowValues& cells) {
+  MenuItem item{cells[0], cells[1], 0};
+  if (cells[2].empty()) return item;
+  try {
+    item.nr = T7_Func_StrToInt(cells[2]);
+  } catch (const platform::EConvertError&) {
+    return std::nullopt;
+  }
+  return item;
+}
+
+std::optional<std::vector<MenuItem>> menuItemsOf(const T7_Var_2& table) {
+  const auto rows = rowsToWriteBack(table, 3);
+  if (!rows) return std::nullopt;
+  std::vector<MenuItem> items;
+  for (const TableRowValues& cells : *rows) {
+    auto item = menuItemOf(cells);
+    if (!item) return std::nullopt;
+    items.push_back(*item);
+  }
+  return items;
+}
+
+T7_Var_2 popUpDiagramOf(T7_Var_2& elemType) {
+  T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
+  if (popUpDiagram.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram))) return popUpDiagram;
+  popUpDiagram.addObj(nm(cls::PopUpDiagram));
+  popUpDiagram.setAttrString(nm(attr::PopUpDiagram_id), "PopUpDiagram");
+  popUpDiagram.addLink(elemType, nm(role::PopUpDiagram_elemType));
+  return popUpDiagram;
+}
+
+void addMenuItem(T7_Var_2& popUpDiagram, const MenuItem& written) {
+  T7_Var_2 item(nm(cls::PopUpElement));
+  item.addObj(nm(cls::PopUpElement));
+  item.setAttrString(nm(attr::PopUpElement_id), written.name);
+  item.setAttrString(nm(attr::PopUpElement_caption), written.name);
+  item.setAttrInt(nm(attr::PopUpElement_nr), written.nr);
+  item.setAttrBool(nm(attr::PopUpElement_visibility), true);
+  item.setAttrString(nm(attr::PopUpElement_procedure_name), written.procedureName);
+  popUpDiagram.addLink(item, nm(role::PopUpDiagram_popUpElement));
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name) {
+  T7_Var_2 column = newTableColumn(table, name, true);
+  column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
+  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
+  T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
+  column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
+  comboBox.setAttrBool(nm(attr::D_ComboBox_editable), true);
+  for (const char* procedureName : kProcedureNames) {
+    T7_Var_2 item = newDialogObject(cls::D_Item);
+    item.setAttrString(nm(attr::D_Item_value), procedureName);
+    comboBox.addLink(item, nm(role::D_ComboBox_item));
+  }
+  return column;
+}
+
+void T7_Func_fill_popUpDiagramTable(T7_Var_2 table, T7_Var_2 elemType) {
+  T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
+  popUpDiagram.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram));
+  addItemRows(table, popUpDiagram);
+}
+
+void T7_Func_update_popUpDiagram_table(T7_Var_2 table, T7_Var_2 popUpDiagram) { addItemRows(table, popUpDiagram); }
+
+void T7_Func_update_popUpDiagram() {
+  T7_Var_2 event = handledDialogEvent();
+  const T7_Var_2 type = selectedTreeType();
+  T7_Var_2 elemType(nm(cls::ElemType));
+  T7_Var_2 table(nm(cls::D_VTable));
+  if (!type.isNull() && !type.isTypeOf(nm(cls::CompartType))) elemType.assign(type);
+  if (event.isNull() || elemType.isNull() || !table.setFirstByRelation(event, nm(role::D_Event_source))) {
+    T7_Func_showMsg("Error in update_popUpDiagram");
+    return;
+  }
+  const auto items = menuItemsOf(table);
+  if (!items) {
+    T7_Func_showMsg("Error in update_popUpDiagram");
+    return;
+  }
+  T7_Var_2 popUpDiagram = popUpDiagramOf(elemType);
+  T7_Func_clear_popUpDiagram(T7_Var_2(popUpDiagram));
+  for (const MenuItem& item : *items) addMenuItem(popUpDiagram, item);
+  T7_Func_delete_event();
+}
+
+void T7_Func_clear_popUpDiagram(T7_Var_2 popUpDiagram) {
+  T7_Var_2 item(nm(cls::PopUpElement));
+  while (item.setFirstByRelation(popUpDiagram, nm(role::PopUpDiagram_popUpElement))) item.deleteObj();
+}
+
+void T7_Func_delete_table() {
+  T7_Func_set_row_deleted();
+  T7_Func_update_popUpDiagram();
+  T7_Func_delete_event();
+}
+
+}  // extern "C"
