@@ -37,7 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"(a)(b)(c)", "abd", ";;", u"parse failed"},
                       ParseCase{"abc", "abc", "", nullptr},
                       ParseCase{"(", "anything", "", u"Position is "},
-                      ParseCase{"(\\w+) (\\w+)", "ab cd", "ab;cd", nullptr}));
+                      ParseCase{"(\\w+) (\\w+)", "ab cd", "ab;cd", nullptr},
+                      // Comments after a possessive quantifier, which the matcher's compiler
+                      // never returns from: they match nothing, the rest of the pattern holds.
+                      ParseCase{"(a?+)(?#note)(b)", "ab", "a;b", nullptr},
+                      ParseCase{"(a*+)(?#)(?#)(b)", "aab", "aa;b", nullptr},
+                      ParseCase{"(a{1}+)(?#)(b)", "ab", "a;b", nullptr},
+                      ParseCase{"([(?#)]++)(?#c)", "(?#", "(?#", nullptr},
+                      ParseCase{"(\\Q?+(?#)\\E)", "?+(?#)", "?+(?#)", nullptr}));
 
 TEST(ParseNativeLimits, PathologicalPatternEndsWithTheMatchersErrorNotAHang) {
   const std::string text(40, 'a');
