@@ -25,8 +25,9 @@ class BaseStyles : public main_testing::StereotypeToolTest {
   void run(const char* name, int32_t field) { procedure<void (*)(T7_Var_2)>(name)(cursorOn("Compartment", field)); }
   // The cursor afterwards.
   int32_t clearFields(int32_t field) {
+    const auto clear = procedure<void (*)(T7_Var_2&)>("clearFields");
     T7_Var_2 cursor = cursorOn("Compartment", field);
-    procedure<void (*)(T7_Var_2&)>("clearFields")(cursor);
+    clear(cursor);
     return cursor.getCurrentObjID();
   }
   int32_t styleOf(const std::string& typeId) { return partnersOf(type(typeId), "elemStyle").front(); }

@@ -21,8 +21,9 @@ using Texts = std::vector<std::string>;
 class StereotypeChanges : public main_testing::StereotypeToolTest {
  protected:
   void updateStereotype(int32_t field) {
+    const auto update = procedure<void (*)(T7_Var_2&)>("updateStereotype");
     T7_Var_2 cursor = cursorOn("Compartment", field);
-    procedure<void (*)(T7_Var_2&)>("updateStereotype")(cursor);
+    update(cursor);
     EXPECT_EQ(cursor.getCurrentObjID(), field) << "the caller's cursor stays where it was";
   }
   int32_t elementStereotype(const std::string& base, const std::string& name) {

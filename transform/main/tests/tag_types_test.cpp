@@ -20,8 +20,9 @@ class TagTypes : public main_testing::StereotypeToolTest {
     procedure<void (*)(T7_Var_2, std::string)>("addTags")(cursorOn("ChoiceItem", item), tags);
   }
   void updateTags(int32_t field) {
+    const auto update = procedure<void (*)(T7_Var_2&)>("updateTags");
     T7_Var_2 cursor = cursorOn("Compartment", field);
-    procedure<void (*)(T7_Var_2&)>("updateTags")(cursor);
+    update(cursor);
   }
   Texts tagNames(int32_t item) { return valuesOf(partnersOf(item, "tag"), "id"); }
   // An element stereotype "Entity" of base "Class" with the tags text.
@@ -93,6 +94,7 @@ TEST_F(TagTypes, AnUpdateFollowsTheLineOrderAndPairsRepeatedNamesByOccurrence) {
   const int32_t element = entityElement("A\nB\nA");
   updateTags(fieldOf(element, "Tags"));
   const Ids before = partnersOf(item, "tag");
+  ASSERT_EQ(before.size(), 3u);
   main_test_kit::setAttr(fieldOf(element, "Tags"), "value", "B\r\nA\r\n");
   updateTags(fieldOf(element, "Tags"));
   EXPECT_EQ(partnersOf(item, "tag"), (Ids{before[1], before[0]}));
