@@ -60,6 +60,10 @@ T7_Var_2 T7_Func_getCompartmentByTypeId(T7_Var_2 element, std::string typeId) {
   return compartmentByTypeId(element, typeId);
 }
 
+T7_Var_2 T7_Func_getSubCompartmentByTypeId(T7_Var_2 compartment, std::string typeId) {
+  return subCompartmentByTypeId(compartment, typeId);
+}
+
 T7_Var_2 T7_Func_getElemTypeByNameForStBase(std::string baseName) {
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!elemType.setFirstToRoot(nm(cls::ElemType))) return elemType;
@@ -69,8 +73,19 @@ T7_Var_2 T7_Func_getElemTypeByNameForStBase(std::string baseName) {
   return T7_Var_2(nm(cls::ElemType));
 }
 
+T7_Var_2 T7_Func_getCompartTypeByNameForStBase(T7_Var_2 elemType, std::string baseName) {
+  T7_Var_2 compartType(nm(cls::CompartType));
+  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return compartType;
+  do {
+    if (compartType.getAttrString(nm(attr::CompartType_nameForStereotypeBase)) == baseName) return compartType;
+  } while (compartType.next());
+  return T7_Var_2(nm(cls::CompartType));
+}
+
 T7_Var_2 T7_Func_getStereotypeCompartment(T7_Var_2 type) {
   T7_Var_2 candidate(nm(cls::CompartType));
+  // The class test would stop the caller on nothing; callers test the answer instead.
+  if (type.isNull()) return candidate;
   const bool ofCompartType = type.isTypeOf(nm(cls::CompartType));
   const std::string partnerRole = ofCompartType ? nm(role::CompartType_subCompartType) : nm(role::ElemType_compartType);
   if (!candidate.setFirstByRelation(type, partnerRole)) return candidate;

@@ -89,6 +89,65 @@ TEST_F(StereotypeLookups, ValuesAndBaseTypesByName) {
   EXPECT_EQ(base("Nothing").getCurrentObjID(), 0);
 }
 
+TEST_F(StereotypeLookups, SubCompartmentsAreSearchedOneLevelDown) {
+  using ById = T7_Var_2 (*)(T7_Var_2, std::string);
+  const auto sub = [this](int32_t compartment, const char* typeId) {
+    return procedure<ById>("getSubCompartmentByTypeId")(cursorOn("Compartment", compartment), typeId).getCurrentObjID();
+  };
+  const int32_t parent = compartmentOf(nodeOf("stereotypeBox"), "Base type", "Class");
+  link("Compartment", "subCompartment", parent, createObject("Compartment"));
+  const int32_t first = subCompartmentOf(parent, "Stereotype name", "first");
+  subCompartmentOf(parent, "Stereotype name", "second");
+  subCompartmentOf(first, "Example text", "deeper");
+  EXPECT_EQ(sub(parent, "Stereotype name"), first) << "the untyped one is passed over, the first of equals wins";
+  EXPECT_EQ(sub(parent, "Example text"), 0);
+  EXPECT_EQ(sub(parent, "Base type"), 0) << "never the compartment itself";
+  EXPECT_EQ(sub(0, "Stereotype name"), 0);
+}
+
+TEST_F(StereotypeLookups, CompartmentTypesByBaseNameAreDirectOnes) {
+  using ByName = T7_Var_2 (*)(T7_Var_2, std::string);
+  const auto base = [this](int32_t elemType, const char* name) {
+    return procedure<ByName>("getCompartTypeByNameForStBase")(cursorOn("ElemType", elemType), name).getCurrentObjID();
+  };
+  const int32_t nested = createObject("CompartType");
+  setAttr(nested, "nameForStereotypeBase", "Nested");
+  link("CompartType", "subCompartType", compartType("Name"), nested);
+  const int32_t twin = createObject("CompartType");
+  setAttr(twin, "nameForStereotypeBase", "ClassName");
+  link("ElemType", "compartType", type("class"), twin);
+  EXPECT_EQ(base(type("class"), "ClassName"), compartType("Name"));
+  EXPECT_EQ(base(type("class"), "classname"), 0);
+  EXPECT_EQ(base(type("class"), "Nested"), 0);
+  EXPECT_EQ(base(0, "ClassName"), 0);
+  EXPECT_EQ(base(type("actor"), ""), compartType("ActorStereotype")) << "an empty name matches an unset one";
+}
+
+TEST_F(StereotypeLookups, NothingHasNoStereotypeCompartmentType) {
+  EXPECT_EQ(procedure<T7_Var_2 (*)(T7_Var_2)>("getStereotypeCompartment")(cursorOn("ElemType", 0)).getCurrentObjID(), 0);
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(StereotypeLookups, RoleTextsNameTheElementAtAnEdgesEnd) {
+  using RoleText = std::string (*)(T7_Var_2&);
+  const auto role = [this](const char* function, int32_t compartment) {
+    const auto text = procedure<RoleText>(function);
+    T7_Var_2 cursor = cursorOn("Compartment", compartment);
+    return text(cursor);
+  };
+  const int32_t named = nodeOf("class");
+  setAttr(compartmentOf(named, "Name", "Order"), "input", "Order");
+  const int32_t unnamed = nodeOf("box");
+  const int32_t edge = edgeOf("line", named, unnamed);
+  const int32_t onEdge = compartmentOf(edge, "Example text");
+  const int32_t below = subCompartmentOf(onEdge, "Base type", "");
+  EXPECT_EQ(role("getRoleForStart", onEdge), "Role for Order");
+  EXPECT_EQ(role("getRoleForEnd", onEdge), "Role for ");
+  EXPECT_EQ(role("getRoleForStart", compartmentOf(named, "Example text")), "") << "a node has no ends";
+  EXPECT_EQ(role("getRoleForStart", below), "");
+  EXPECT_EQ(role("getRoleForEnd", 0), "");
+}
+
 TEST_F(StereotypeLookups, ListBoxesAreFoundByIdInAnyForm) {
   using ById = T7_Var_2 (*)(std::string);
   const int32_t unnamed = createObject("D#ListBox");
