@@ -5,7 +5,7 @@
 // is missing is reported in a box and gives false or the empty text. A library that records
 // the shapes of its procedures (T7_ProcedureShape) is asked first: an entry recorded with
 // another shape than the call's is not found. An exception the
-// procedure lets out stops at the call: it is reported and gives false or the empty text.
+// procedure lets out passes through the call unreported and ends the whole transformation call.
 // Exported under their T7 names.
 #include <cstdint>
 #include <string>
