@@ -286,17 +286,21 @@ TEST_F(ValueItemTable, StyleCellsNameStylesByCaptionThenId) {
   giveEveryTypeAStyle();
   setAttr(plain, "id", "Bold");
   const int32_t unnamed = elemStyle("Unnamed", "");
+  const int32_t twin = compartStyle(other, "Small", "twin");
   const int32_t table = build();
   appendRow(table, {"caption first", "Bold", "Large", ""});
   appendRow(table, {"by id", "bold", "small", ""});
+  appendRow(table, {"twice", "", "Small", ""});
   insertRow(table);
   appendRow(table, {"unknown", "Nothing", "", "n"});
   loseFocus(table);
   EXPECT_EQ(itemsOf(kind), (Rows{{"caption first", "Bold", "Large", ""},
                                  {"by id", "Bold", "Small", ""},
+                                 {"twice", "", "Small", ""},
                                  {"", "", "", ""},
                                  {"unknown", "", "", "n"}}));
   EXPECT_TRUE(partnersOf(unnamed, "choiceItem").empty());
+  EXPECT_TRUE(partnersOf(twin, "choiceItem").empty()) << "of two equal captions the first type's style";
   EXPECT_TRUE(ui().messages().empty());
 }
 
