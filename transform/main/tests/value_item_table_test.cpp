@@ -354,6 +354,8 @@ TEST_F(ValueItemTable, AnUnreadableTableKeepsTheItems) {
   EXPECT_EQ(objectCount("D#Event"), 0);
 }
 
+// Without the handler's event, a compartment type in the tree or an element type behind the
+// active element the items stay as they were.
 TEST_F(ValueItemTable, WithoutEventTypeOrElementTypeNothingIsWritten) {
   giveEveryTypeAStyle();
   addItem("one");
@@ -366,12 +368,15 @@ TEST_F(ValueItemTable, WithoutEventTypeOrElementTypeNothingIsWritten) {
   expectBox("Error in update_comboBoxTable");
   loseFocus(table);
   EXPECT_EQ(objectCount("D#Event"), 0) << "the event goes once the form is found";
+  select(edited);
+  expectBox("Error in update_comboBoxTable");
+  loseFocus(table);
   select(kind);
   for (int32_t collection : main_test_kit::objectsOf("Collection")) DeleteObjectHard(collection);
   expectBox("Error in update_comboBoxTable");
   loseFocus(table);
   EXPECT_EQ(itemsOf(kind), (Rows{{"one", "", "", ""}}));
-  EXPECT_EQ(ui().messages().size(), 3u);
+  EXPECT_EQ(ui().messages().size(), 4u);
 }
 
 // Rows as users leave them: empty and repeated values, and many rows.

@@ -17,12 +17,14 @@ namespace {
 
 constexpr size_t kColumnCount = 4;
 
-// The compartment type of the selected node of the repository's first tree, the type tree.
+// The compartment type of the selected node of the repository's first tree, the type tree;
+// false when the node shows the element type.
 bool selectedCompartType(T7_Var_2& compartType) {
   T7_Var_2 tree(nm(cls::D_Tree));
   T7_Var_2 node(nm(cls::D_TreeNode));
   return tree.setFirstToRoot(nm(cls::D_Tree)) && node.setFirstByRelation(tree, nm(role::D_Tree_selected)) &&
-         compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping));
+         compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping)) &&
+         compartType.isTypeOf(nm(cls::CompartType));
 }
 
 // The styles of every compartment type of the element type, type after type.
