@@ -4,12 +4,14 @@
 // and palette entry are still there, and a double click on the box opens its diagram with the
 // palette of the diagram-type diagrams in sight.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -109,6 +111,64 @@ class DefaultToolRoadTest : public RoadTest {
         if (button->text() == QStringLiteral("Close")) button->click();
       }
     });
+  }
+  // The visible grid of the form's shown tab.
+  static QTableWidget* visibleTable(QDialog& form) {
+    for (QTableWidget* table : form.findChildren<QTableWidget*>()) {
+      if (table->isVisible()) return table;
+    }
+    return nullptr;
+  }
+  // The editing controls of the grid's selected row, from left to right.
+  static std::vector<QWidget*> selectedRowCells(QDialog& form) {
+    std::vector<QWidget*> cells;
+    QTableWidget* table = visibleTable(form);
+    if (table == nullptr) return cells;
+    for (QWidget* control : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible() && (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
+        cells.push_back(control);
+    }
+    std::sort(cells.begin(), cells.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    return cells;
+  }
+  // The focus enters the control and leaves it again, the action between.
+  template <typename Action>
+  static void visit(QWidget* control, Action action) {
+    QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &gained);
+    action();
+    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &lost);
+  }
+  static void leave(QWidget* control) {
+    ASSERT_NE(control, nullptr);
+    visit(control, [] {});
+  }
+  static void typeInto(QWidget* control, const std::string& text) {
+    visit(control, [control, &text] {
+      if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(QString::fromStdString(text));
+      if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setCurrentText(QString::fromStdString(text));
+    });
+  }
+  // The user picks the combo box's item at the index; answers the item's text.
+  static std::string choose(QWidget* control, int index) {
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (combo == nullptr || combo->count() <= index) return "no item " + std::to_string(index);
+    visit(combo, [combo, index] { combo->setCurrentIndex(index); });
+    return combo->itemText(index).toStdString();
+  }
+  // The user drops the "Row Type" list down and picks the kind.
+  static void chooseRowType(QDialog& form, const char* kind) {
+    for (QComboBox* combo : form.findChildren<QComboBox*>()) {
+      if (!combo->isVisible()) continue;
+      combo->showPopup();
+      combo->hidePopup();
+      const int index = combo->findText(QLatin1String(kind));
+      if (index < 0) continue;
+      combo->setCurrentIndex(index);
+      return;
+    }
+    ADD_FAILURE() << "no row type list offers " << kind;
   }
   void TearDown() override {
     platform::setModalHook({});
@@ -435,6 +495,91 @@ TEST_F(DefaultToolRoadTest, ADrawnBoxsPropertiesShowANewCompartmentTypeOnEveryTa
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
   const int32_t type = partnersOf(elementsOf(window, {box}).front(), "target_type").at(0);
   EXPECT_EQ(partnersOf(type, "compartType").size(), 1u);
+}
+
+
+// In a drawn box's "Box Properties" the user makes a compartment type a combo box with two value
+// items and their styles, which its table shows again after another node was selected; a row
+// added to the pop-up table is the type's menu item once the table is left.
+TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheTypes) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  ASSERT_NE(drawDiagramType(specification, at), 0);
+  doubleClick(specification, at);
+  TMyMDIForm* window = host::EditorWindows().back();
+  const int32_t box = drawBox(window, paletteButton(window, "Box"), {150, 120});
+  ASSERT_NE(box, 0);
+  std::vector<std::string> chosenStyles;
+  int shownRows = -1;
+  platform::setModalHook([&](QDialog& form) {
+    shownForms.push_back(form.windowTitle().toStdString());
+    auto tree = [&form] { return form.findChildren<QTreeWidget*>().last(); };
+    auto button = [&form](const char* caption) -> QPushButton* {
+      for (QPushButton* shown : form.findChildren<QPushButton*>()) {
+        if (shown->text() == QLatin1String(caption) && shown->isVisible()) return shown;
+      }
+      return nullptr;
+    };
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    button("AddChild")->click();
+    QTreeWidgetItem* added = tree()->topLevelItem(0)->child(0);
+    ASSERT_NE(added, nullptr);
+    tree()->setCurrentItem(added);
+    chooseRowType(form, "ComboBoxRow");
+    for (const char* value : {"first", "second"}) {
+      ASSERT_NE(button("AddChoiceItem"), nullptr);
+      button("AddChoiceItem")->click();
+      std::vector<QWidget*> cells = selectedRowCells(form);
+      ASSERT_EQ(cells.size(), 4u);
+      typeInto(cells[0], value);
+      chosenStyles.push_back(choose(cells[1], 1));
+      chosenStyles.push_back(choose(cells[2], 1));
+      typeInto(cells[3], std::string(value) + " shown");
+      leave(visibleTable(form));
+    }
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
+    shownRows = visibleTable(form)->rowCount();
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    ASSERT_NE(button("AddPopUpElement"), nullptr);
+    button("AddPopUpElement")->click();
+    std::vector<QWidget*> cells = selectedRowCells(form);
+    ASSERT_EQ(cells.size(), 3u);
+    typeInto(cells[0], "Open");
+    typeInto(cells[1], "copy");
+    typeInto(cells[2], "3");
+    leave(visibleTable(form));
+    button("Close")->click();
+  });
+  doubleClick(window, {150, 120});
+  EXPECT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(shownRows, 2);
+  const int32_t type = partnersOf(elementsOf(window, {box}).front(), "target_type").at(0);
+  const std::vector<int32_t> compartTypes = partnersOf(type, "compartType");
+  ASSERT_EQ(compartTypes.size(), 1u);
+  std::vector<std::string> items;
+  for (int32_t item : partnersOf(compartTypes.front(), "choiceItem")) {
+    items.push_back(main_test_kit::attrOf(item, "value"));
+    for (const char* role : {"elemStyleByChoiceItem", "compartStyleByChoiceItem"}) {
+      const std::vector<int32_t> styles = partnersOf(item, role);
+      items.push_back(styles.empty() ? "-" : main_test_kit::attrOf(styles.front(), "caption"));
+    }
+    const std::vector<int32_t> notations = partnersOf(item, "notation");
+    items.push_back(notations.empty() ? "-" : main_test_kit::attrOf(notations.front(), "value"));
+  }
+  ASSERT_EQ(chosenStyles.size(), 4u);
+  EXPECT_EQ(items, (std::vector<std::string>{"first", chosenStyles[0], chosenStyles[1], "first shown", "second",
+                                             chosenStyles[2], chosenStyles[3], "second shown"}));
+  const std::vector<int32_t> menus = partnersOf(type, "popUpDiagram");
+  ASSERT_EQ(menus.size(), 1u);
+  std::vector<std::string> menu;
+  for (int32_t item : partnersOf(menus.front(), "popUpElement")) {
+    menu.push_back(main_test_kit::attrOf(item, "caption") + " " + main_test_kit::attrOf(item, "procedure_name") +
+                   " " + main_test_kit::attrOf(item, "nr"));
+  }
+  EXPECT_EQ(menu, std::vector<std::string>{"Open copy 3"});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// Procedures of the element-type dialog that later work supplies: the value-item tables of a
-// compartment type's tab and the palette entry's rows.
+// Procedures of the element-type dialog that later work supplies: the palette entry's rows.
 // Until then they add and change nothing.
 #include <cstdint>
 #include <string>
@@ -9,9 +8,6 @@
 #include "t7/var.h"
 
 extern "C" {
-
-T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
-T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
 
 T7_EXPORT std::string T7_Func_get_palette_element_image();
 T7_EXPORT std::string T7_Func_get_palette_name(t7::T7_Var_2 elemType);

@@ -136,23 +136,23 @@ TEST_F(TypeDialogChoices, RepeatedChoicesKeepOneRow) {
 
 TEST_F(TypeDialogChoices, TheKindPartOfTheTabFollowsTheChoice) {
   const int32_t kind = compartType("Kind", type("Seed"), "compartType");
+  const int32_t style = createObject("CompartStyle");
+  link("CompartType", "compartStyle", kind, style);
   chooseKind(kind, "ComboBoxRow");
-  EXPECT_EQ(componentIds(kindBox), Texts{"HorizontalRow"});
-  const int32_t editable = partnersOf(partnersOf(kindBox, "component").at(0), "component").at(1);
+  EXPECT_EQ(componentIds(kindBox), (Texts{"hbox", "VTable", "HorizontalRow"}));
+  const int32_t editable = partnersOf(partnersOf(kindBox, "component").at(2), "component").at(1);
   const int32_t editableBox = partnersOf(editable, "component").at(0);
   EXPECT_EQ(attrOf(editableBox, "id"), "isEditable");
   EXPECT_EQ(attrOf(editableBox, "checked"), "true");
   EXPECT_EQ(attrOf(partnersOf(editableBox, "eventHandler").at(0), "procedureName"), "update_propertyRow");
   chooseKind(kind, "TagRow");
-  EXPECT_EQ(componentIds(kindBox), Texts{"HorizontalRow"}) << "without item table nothing is cleared";
-  for (const char* id : {"hbox", "VTable"}) {
-    const int32_t part = createObject(id == std::string("hbox") ? "D#HorizontalBox" : "D#VTable");
-    setAttr(part, "id", id);
-    link("D#Container", "component", kindBox, part);
-  }
-  chooseKind(kind, "CheckBoxRow");
   EXPECT_TRUE(componentIds(kindBox).empty()) << "the item table, its label and the Is Editable row go";
+  chooseKind(kind, "CheckBoxRow");
+  EXPECT_EQ(componentIds(kindBox), (Texts{"hbox", "VTable"}));
   EXPECT_EQ(attrOf(rowOf(kind), "rowType"), "CheckBoxRow");
+  chooseKind(kind, "ComboBoxRow");
+  EXPECT_EQ(componentIds(kindBox), (Texts{"hbox", "VTable", "HorizontalRow"})) << "one table at a time";
+  EXPECT_TRUE(ui().messages().empty());
 }
 
 TEST_F(TypeDialogChoices, NoChosenItemOrNoPlaceChangesNothing) {

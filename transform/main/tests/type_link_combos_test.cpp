@@ -1,6 +1,8 @@
 // The combo boxes of an element type's properties tab that choose the identifying compartment
 // type, the diagram type to navigate to and the palette line, and the handlers that store the
 // first two when the focus leaves them.
+#include <algorithm>
+
 #include "main_test_kit/chain_inspector.h"
 #include "repository/oxu_rep.h"
 #include "support/type_dialog_tool.h"
@@ -75,7 +77,8 @@ TEST_F(TypeLinkCombos, NavigationListsEveryDiagramTypeAndShowsTheTarget) {
   EXPECT_EQ(items(), captionsOf(objectsOf("GraphDiagramType")));
 }
 
-// Only entries of exactly the line class are offered; a second fill replaces the first.
+// Only entries of exactly the line class are offered, not those of a class below it; a second
+// fill replaces the first.
 TEST_F(TypeLinkCombos, PaletteLinesAreListedOnceInPaletteOrder) {
   const int32_t diagramType = partnersOf(type("Flow"), "graphDiagramType").at(0);
   Ids palettes = partnersOf(diagramType, "palette");
@@ -86,8 +89,13 @@ TEST_F(TypeLinkCombos, PaletteLinesAreListedOnceInPaletteOrder) {
   for (int32_t entry : partnersOf(palettes.front(), "paletteElement")) {
     DeleteLink(main_test_kit::roleId("Palette", "paletteElement"), palettes.front(), entry);
   }
+  CreateObjectType(main_test_kit::classId("PaletteLine"), u"SpecialPaletteLine", u"");
   for (const auto& [className, caption] : std::vector<std::pair<const char*, std::string>>{
-           {"PaletteBox", "Box"}, {"PaletteLine", "First"}, {"PalettePin", "Pin"}, {"PaletteLine", "Second"}}) {
+           {"PaletteBox", "Box"},
+           {"PaletteLine", "First"},
+           {"PalettePin", "Pin"},
+           {"SpecialPaletteLine", "Special"},
+           {"PaletteLine", "Second"}}) {
     link("Palette", "paletteElement", palettes.front(), captioned(className, caption));
   }
   for (int32_t entry : partnersOf(type("Flow"), "paletteElement")) setAttr(entry, "caption", "Flow entry");
@@ -95,6 +103,21 @@ TEST_F(TypeLinkCombos, PaletteLinesAreListedOnceInPaletteOrder) {
   EXPECT_EQ(fill("add_line_comboBox_items", "Flow"), shown);
   EXPECT_EQ(fill("add_line_comboBox_items", "Flow"), shown);
   EXPECT_EQ(items(), (Texts{"First", "Second"}));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// Captions are listed as they are, equal ones each time.
+TEST_F(TypeLinkCombos, EqualCaptionsAreEachListed) {
+  compartTypeOf("Seed", "Same");
+  compartTypeOf("Seed", "Same");
+  EXPECT_EQ(fill("add_identity_comboBox_items", "Seed"), "");
+  EXPECT_EQ(items(), (Texts{"Same", "Same"}));
+  combo = createObject("D#ComboBox");
+  captioned("GraphDiagramType", "Twin");
+  captioned("GraphDiagramType", "Twin");
+  fill("add_navigate_comboBox_items", "Seed");
+  const Texts listed = items();
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "Twin"), 2);
   EXPECT_TRUE(ui().messages().empty());
 }
 
@@ -145,6 +168,8 @@ TEST_F(TypeLinkCombos, TheNavigationTargetIsTheFirstDiagramTypeOfTheCaption) {
   leave("add_delete_navigate_link", "Twin");
   EXPECT_EQ(partnersOf(type("Seed"), "target"), (Ids{first}));
   EXPECT_TRUE(partnersOf(type("Flow"), "target").empty());
+  leave("add_delete_navigate_link", "Twin");
+  EXPECT_EQ(partnersOf(type("Seed"), "target"), (Ids{first})) << "an unchanged text keeps the target";
   leave("add_delete_navigate_link", "");
   EXPECT_TRUE(partnersOf(type("Seed"), "target").empty());
 }

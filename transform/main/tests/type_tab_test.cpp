@@ -122,20 +122,26 @@ TEST_F(TypeTab, AnEmptyCaptionShowsNewCompartmentAndStaysEmpty) {
   EXPECT_EQ(attrOf(compartType("B"), "caption"), "");
 }
 
-// The box below the row type follows the kind exactly, letter case included.
+// The box below the row type follows the kind exactly, letter case included. The tab is rebuilt
+// while the tree's selection event is handled, as a click on the node does.
 TEST_F(TypeTab, TheComboRowFollowsTheRowKind) {
   const struct {
     const char* kind;
     const char* comboRow;
   } cases[] = {
-      {"ComboBoxRow", "[ComboRow {Is Editable | D#CheckBox isEditable =true Change>update_propertyRow}]"},
+      {"ComboBoxRow",
+       "[ComboRow {combo BoxTable |} { D#VTable VTable FocusLost>update_comboBoxTable "
+       "DeleteButtonClick>delete_comboBoxTable} {Is Editable | D#CheckBox isEditable =true Change>update_propertyRow}]"},
       {"comboboxrow", "[ComboRow]"},
-      {"CheckBoxRow", "[ComboRow]"},
+      {"CheckBoxRow",
+       "[ComboRow {check BoxTable |} { D#VTable VTable FocusLost>update_comboBoxTable "
+       "DeleteButtonClick>delete_comboBoxTable}]"},
       {"InputRow", "[ComboRow]"},
   };
   for (const auto& c : cases) {
     const int32_t row = givePropertyRow(compartType("A"), c.kind);
     setAttr(row, "isEditable", "1");
+    eventOf("D#TreeNodeSelectEvent", {});
     const int32_t tab = rebuiltFor("A");
     EXPECT_EQ(comboRow(tab), c.comboRow) << c.kind;
     EXPECT_EQ(rowsOf(tab).at(1), std::string("Row Type | D#ComboBox rowType =") + c.kind +

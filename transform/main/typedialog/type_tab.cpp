@@ -5,10 +5,10 @@
 #include "entry/tool_names.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
 #include "typedialog/elem_type_tab.h"
 #include "typedialog/type_choices.h"
+#include "typedialog/value_item_table.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

@@ -1,0 +1,132 @@
+#include "typedialog/value_item_write_back.h"
+
+#include <string>
+#include <vector>
+
+#include "elements/dialog_utilities.h"
+#include "entry/tool_names.h"
+#include "forms/handled_event.h"
+#include "forms/table_tab.h"
+#include "t7/message_natives.h"
+#include "typedialog/value_item_styles.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+constexpr size_t kColumnCount = 4;
+
+// The compartment type of the selected node of the repository's first tree, the type tree;
+// false when the node shows the element type.
+bool selectedCompartType(T7_Var_2& compartType) {
+  T7_Var_2 tree(nm(cls::D_Tree));
+  T7_Var_2 node(nm(cls::D_TreeNode));
+  return tree.setFirstToRoot(nm(cls::D_Tree)) && node.setFirstByRelation(tree, nm(role::D_Tree_selected)) &&
+         compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping)) &&
+         compartType.isTypeOf(nm(cls::CompartType));
+}
+
+// The styles of every compartment type of the element type, type after type.
+std::vector<T7_Var_2> compartStylesOf(const std::vector<T7_Var_2>& compartTypes) {
+  std::vector<T7_Var_2> styles;
+  for (const T7_Var_2& compartType : compartTypes) {
+    for (const T7_Var_2& style : linkedObjects(compartType, "CompartStyle", "compartStyle")) styles.push_back(style);
+  }
+  return styles;
+}
+
+void deleteValueItems(const T7_Var_2& compartType) {
+  for (T7_Var_2 item : linkedObjects(compartType, "ChoiceItem", "choiceItem")) {
+    T7_Var_2 notation(nm(cls::Notation));
+    if (notation.setFirstByRelation(item, nm(role::ChoiceItem_notation))) notation.deleteObj();
+    item.deleteObj();
+  }
+}
+
+T7_Var_2 addValueItem(T7_Var_2& compartType, const std::string& value) {
+  T7_Var_2 item = newDialogObject(cls::ChoiceItem);
+  item.setAttrString(nm(attr::ChoiceItem_value), value);
+  compartType.addLink(item, nm(role::CompartType_choiceItem));
+  return item;
+}
+
+// What a row may link: the element type's element styles and its compartment types' styles.
+struct OfferedStyles {
+  std::vector<T7_Var_2> elemStyles;
+  std::vector<T7_Var_2> compartStyles;
+};
+
+void addRowItem(T7_Var_2& compartType, const TableRowValues& cells, const OfferedStyles& offered) {
+  T7_Var_2 item = addValueItem(compartType, cells[0]);
+  T7_Var_2 elemStyle = styleNamed(offered.elemStyles, cells[1]);
+  if (!elemStyle.isNull()) elemStyle.addLink(item, nm(role::ElemStyle_choiceItem));
+  T7_Var_2 compartStyle = styleNamed(offered.compartStyles, cells[2]);
+  if (!compartStyle.isNull()) compartStyle.addLink(item, nm(role::CompartStyle_choiceItem));
+  if (cells[3].empty()) return;
+  T7_Var_2 notation = newDialogObject(cls::Notation);
+  notation.setAttrString(nm(attr::Notation_value), cells[3]);
+  item.addLink(notation, nm(role::ChoiceItem_notation));
+}
+
+// The styles the rows may name; false when there are rows but no element type with
+// compartment types behind the active element.
+bool stylesForRows(const std::vector<TableRowValues>& rows, OfferedStyles& offered) {
+  if (rows.empty()) return true;
+  const T7_Var_2 elemType = activeDefinedType();
+  const auto compartTypes = linkedObjects(elemType, "CompartType", "compartType");
+  if (compartTypes.empty()) return false;
+  offered.elemStyles = linkedObjects(elemType, "ElemStyle", "elemStyle");
+  offered.compartStyles = compartStylesOf(compartTypes);
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_update_comboBoxTable() {
+  T7_Var_2 event = handledDialogEvent();
+  if (event.isNull()) {
+    T7_Func_showMsg("Error in update_comboBoxTable");
+    return;
+  }
+  // The form is the event's, so the event goes only once the table is found.
+  const T7_Var_2 form = activeDialogForm();
+  T7_Var_2 compartType(nm(cls::CompartType));
+  const bool found = !form.isNull() && selectedCompartType(compartType);
+  const T7_Var_2 table = found ? tableOfForm(form, {"HorizontalBox", "TabContainer", "tab1", "ComboRow"}, 1)
+                               : T7_Var_2(nm(cls::D_VTable));
+  deleteHandledEvent(event);
+  if (!found) {
+    T7_Func_showMsg("Error in update_comboBoxTable");
+    return;
+  }
+  // A missing container has been reported by the lookup.
+  if (table.isNull()) return;
+  const auto rows = rowsToWriteBack(table, kColumnCount);
+  OfferedStyles offered;
+  if (!rows || !stylesForRows(*rows, offered)) {
+    T7_Func_showMsg("Error in update_comboBoxTable");
+    return;
+  }
+  deleteValueItems(compartType);
+  for (const TableRowValues& cells : *rows) addRowItem(compartType, cells, offered);
+}
+
+void T7_Func_make_checkBoxTable() {
+  T7_Var_2 event = handledDialogEvent();
+  T7_Var_2 form(nm(cls::D_Form));
+  T7_Var_2 compartType(nm(cls::CompartType));
+  const bool found = !event.isNull() && form.setFirstToRoot(nm(cls::D_Form)) && selectedCompartType(compartType);
+  deleteHandledEvent(event);
+  if (!found) {
+    T7_Func_showMsg("Error in make_checkBoxTable");
+    return;
+  }
+  if (!linkedObjects(compartType, "ChoiceItem", "choiceItem").empty()) return;
+  addValueItem(compartType, "true");
+  addValueItem(compartType, "false");
+}
+
+}  // extern "C"
