@@ -7,7 +7,6 @@
 #include "editors/elem_type_int_attr.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
-#include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "forms/handled_event.h"
@@ -118,9 +117,11 @@ void T7_Func_selected_compartStyle_treeNode_change() {
   }
   const T7_Var_2 upper = componentById(form, "HorizontalBox");
   T7_Var_2 panel = componentById(upper, "verticalBox2");
-  T7_Var_2 deleteStyle = componentById(componentById(componentById(upper, "verticalBox"), "HorizontalBox"), "DeleteStyle");
+  const T7_Var_2 styleButtons = componentById(componentById(upper, "verticalBox"), "HorizontalBox");
+  T7_Var_2 deleteStyle = componentById(styleButtons, "DeleteStyle");
   if (panel.isNull() || deleteStyle.isNull()) return;
-  deleteStyle.setAttrBool(nm(attr::D_Component_enabled), !user.setFirstByRelation(style, nm(role::CompartStyle_compartment)));
+  const bool used = user.setFirstByRelation(style, nm(role::CompartStyle_compartment));
+  deleteStyle.setAttrBool(nm(attr::D_Component_enabled), !used);
   T7_Func_d_componentRefreshCmd(T7_Var_2(deleteStyle), "Refresh");
   T7_Func_delete_container_components(T7_Var_2(panel));
   for (const PanelRow& row : kPanelRows) addPanelRow(panel, style, row);

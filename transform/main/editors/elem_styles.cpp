@@ -75,7 +75,8 @@ void T7_Func_add_line_elemStyle(T7_Var_2&) {
     T7_Func_showMsg("Error in new_ElemStyle1");
     return;
   }
-  const T7_Var_2 styleLine = T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(styleLineType), T7_Var_2(start), T7_Var_2(end));
+  const T7_Var_2 styleLine =
+      T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(styleLineType), T7_Var_2(start), T7_Var_2(end));
   if (styleLine.isNull()) {
     T7_Func_showMsg("Error in new_ElemStyle1");
     return;

@@ -151,7 +151,8 @@ TEST_F(CompartmentStyleEditor, EachStepLeavesTheButtonsTreeAndCommandsItShould) 
   };
   const int32_t bodySmall = compartStyle("Body small");
   const std::vector<Step> steps = {
-      {"opened", [](CompartmentStyleEditor& t) { t.open(); }, "false", "false", {}, {"D#Command ShowModal > Compartment Style", "D#Command Delete > Compartment Style"}},
+      {"opened", [](CompartmentStyleEditor& t) { t.open(); }, "false", "false", {},
+       {"D#Command ShowModal > Compartment Style", "D#Command Delete > Compartment Style"}},
       {"type chosen", [](CompartmentStyleEditor& t) { t.choose("Body"); }, "true", "false", {"Body", "Body small"},
        {"D#Command Refresh > AddStyle", "D#Command Refresh > Tree", "D#SelectTreeNodeCmd > Tree"}},
       {"used style selected", [](CompartmentStyleEditor& t) { t.select(t.nodes()[0]); }, "true", "false",
@@ -164,7 +165,8 @@ TEST_F(CompartmentStyleEditor, EachStepLeavesTheButtonsTreeAndCommandsItShould) 
          t.handle("delete_compartStyle", button("DeleteStyle"));
          runTreeCommands();
        }, "true", "true", {"Body", "CompartStyle"}, {"D#DeleteTreeNodeCmd DeleteTreeNode > Tree"}},
-      {"type chosen again", [](CompartmentStyleEditor& t) { t.choose("Body"); }, "true", "true", {"Body", "CompartStyle"},
+      {"type chosen again", [](CompartmentStyleEditor& t) { t.choose("Body"); }, "true", "true",
+       {"Body", "CompartStyle"},
        {"D#Command Refresh > AddStyle", "D#Command Refresh > Tree", "D#SelectTreeNodeCmd > Tree"}},
   };
   for (const Step& step : steps) {

@@ -51,7 +51,9 @@ class StereotypeEditor : public main_testing::StyleEditorTest {
   }
   static Texts rowValues() {
     Texts values;
-    for (int32_t row : partnersOf(table(), "vTableRow")) values.push_back(attrOf(partnersOf(row, "vTableCell").at(0), "value"));
+    for (int32_t row : partnersOf(table(), "vTableRow")) {
+      values.push_back(attrOf(partnersOf(row, "vTableCell").at(0), "value"));
+    }
     return values;
   }
   void ok() { handle("new_StereoType", component(buttonBox(), "OK")); }
@@ -95,7 +97,8 @@ TEST_F(StereotypeEditor, OnAnOrdinaryBoxTheDialogStartsEmpty) {
   EXPECT_EQ(partnersOf(form(), "defaultButton"), Ids{okButton});
   EXPECT_EQ(handlerOf(okButton, "Click"), "new_StereoType");
   EXPECT_EQ(handlerOf(cancel, "Click"), "close_form");
-  EXPECT_EQ(queued(), (Texts{"D#Command ShowModal > Stereotype Properties", "D#Command Delete > Stereotype Properties"}));
+  EXPECT_EQ(queued(),
+            (Texts{"D#Command ShowModal > Stereotype Properties", "D#Command Delete > Stereotype Properties"}));
   EXPECT_TRUE(ui().messages().empty());
 }
 

@@ -15,7 +15,8 @@ void StyleEditorTest::addTypes(main_test_kit::ToolTable& table) const {
   for (const char* id : {"styleLine", "subStyle", "substyle_line", "stereotypeLine"}) {
     table.elemTypes.push_back({"EdgeType", id, "", {}, {}});
   }
-  for (const char* id : {"elemStyle_type", "stereotypeBox", "styleLine", "subStyle", "substyle_line", "stereotypeLine"}) {
+  for (const char* id :
+       {"elemStyle_type", "stereotypeBox", "styleLine", "subStyle", "substyle_line", "stereotypeLine"}) {
     table.styles.push_back({id, id});
   }
   table.compartTypes.push_back({"Seed", "Title", {{"caption", "Title"}}});
