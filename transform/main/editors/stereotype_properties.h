@@ -1,0 +1,12 @@
+#pragma once
+// "Stereotype Properties": the name and tagged values of a stereotype of a box type. Opened on
+// a stereotype box it shows that stereotype; on any other box it starts empty, for a new
+// stereotype of the box's type. OK creates or renames; Cancel only closes.
+#include "t7/export.h"
+
+extern "C" {
+
+// The double click of a stereotype box; works on the active element.
+T7_EXPORT void T7_Func_stereotype_BoxProperties();
+
+}  // extern "C"
