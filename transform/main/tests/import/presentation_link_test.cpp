@@ -1,0 +1,45 @@
+// A fresh project of the default tool has no presentation link from its project diagram type
+// to its specification diagram, so the tool-definition import cannot find what it replaces until
+// the tool designer runs addPresentationLink by name.
+#include "import/import_project.h"
+#include "main_test_kit/chain_inspector.h"
+#include "main_test_kit/tool_fixture.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+
+namespace main_import_testing {
+namespace {
+
+using main_test_kit::partnersOf;
+using main_test_kit::roleId;
+
+class PresentationLink : public ImportProject {
+ protected:
+  void SetUp() override {
+    ImportProject::SetUp();
+    DeleteLink(roleId("GraphDiagramType", "presentation"), projectType, specDiagram);
+  }
+};
+
+TEST_F(PresentationLink, TheImportWorksOnlyOnceTheLinkIsAdded) {
+  writeScript();
+  answerBoxes({"Error in setara_import"});
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts(), Texts{"Error in setara_import"});
+  EXPECT_EQ(objectWith("GraphDiagram", "caption", "Imported project"), 0);
+
+  procedure<void (*)()>("addPresentationLink")();
+  EXPECT_EQ(partnersOf(projectType, "presentation"), Ids{specDiagram});
+  const std::string trace = neutralTrace();
+  const size_t start = trace.find("procedure addPresentationLink");
+  ASSERT_NE(start, std::string::npos) << trace;
+  EXPECT_EQ(trace.find("!!! Link was not created", start), std::string::npos);
+
+  ui().clear();
+  importThroughPopUp();
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(partnersOf(projectType, "presentation"), Ids{objectWith("GraphDiagram", "caption", "Imported specification")});
+}
+
+}  // namespace
+}  // namespace main_import_testing
