@@ -106,11 +106,24 @@ void buildAndQueueForm(const T7_Var_2& diagramType, const T7_Var_2& seedType) {
   T7_Func_d_cmd(T7_Var_2(form), "Delete");
 }
 
-// The attribute keeps its value when the repository refuses the text, and the user is told.
+bool isIntegerRow(const std::string& attribute) {
+  for (const IntegerRow& row : kIntegerRows) {
+    if (attribute == row.attribute) return true;
+  }
+  return false;
+}
+
+// The integer rows are read back as numbers each time the dialog is built, so they take a
+// number or nothing; the tool metamodel keeps them as text and would take anything.
+bool fits(const std::string& attribute, const std::string& text) {
+  return !isIntegerRow(attribute) || text.empty() || T7_Func_IsInt(text);
+}
+
+// The attribute keeps its value when the text does not fit it, and the user is told.
 void writeField(T7_Var_2& diagramType, const T7_Var_2& field) {
   const std::string attribute = field.getAttrByObjType(nm(attr::D_Component_id));
   const std::string text = field.getAttrByObjType(nm(attr::D_TextBox_text));
-  if (diagramType.setAttr(attribute, text)) return;
+  if (fits(attribute, text) && diagramType.setAttr(attribute, text)) return;
   T7_Func_showMsg("\"" + text + "\" is not a value of " + attribute + ", which stays " +
                   diagramType.getAttrByObjType(attribute) + ".");
 }
@@ -121,7 +134,7 @@ extern "C" {
 
 // Both the diagram type and its seed type are looked up first, so that no half-built form is
 // left behind for the "Close" commands of later dialogs to reach.
-void T7_Func_generate_graphDiagram_property_diagram() {
+void T7_Func_generate_graphDiagram_property_diagram(T7_Var_2&) {
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
   T7_Var_2 seedType(nm(cls::ElemType));

@@ -49,6 +49,11 @@ class DiagramProperties : public main_testing::DefaultToolTest {
   }
 
   void run(const char* name) { procedure<void (*)()>(name)(); }
+  // As a pop-up item runs it, with the active element, which it does not use.
+  void generate() {
+    T7_Var_2 element = cursorOn("Element", box);
+    procedure<void (*)(T7_Var_2&)>("generate_graphDiagram_property_diagram")(element);
+  }
 
   static int32_t form() {
     const Ids forms = objectsOf("D#Form");
@@ -100,7 +105,7 @@ struct RowShape {
 TEST_F(DiagramProperties, TheFormsTreeInOrder) {
   setAttr(diagramType, "caption", "Orders");
   setAttr(diagramType, "bkgColor", "255");
-  run("generate_graphDiagram_property_diagram");
+  generate();
   EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
   ASSERT_EQ(objectsOf("D#Form").size(), 1u);
   EXPECT_EQ(attrOf(form(), "caption"), "Diagram Properties");
@@ -169,7 +174,7 @@ TEST_F(DiagramProperties, WithoutTheDiagramTypeOrTheSeedTypeNoObjectIsMade) {
     const int32_t partner = firstPartner(box, role);
     DeleteLink(roleId("Element", role), box, partner);
     ui().answerMessage(platform::ButtonOk, u"Error in generate_graphDiagram_property_diagram");
-    run("generate_graphDiagram_property_diagram");
+    generate();
     EXPECT_EQ(objectCount("D#EventSource"), 0);
     EXPECT_TRUE(queuedCommandNames().empty());
     link("Element", role, box, partner);
@@ -177,7 +182,7 @@ TEST_F(DiagramProperties, WithoutTheDiagramTypeOrTheSeedTypeNoObjectIsMade) {
 }
 
 TEST_F(DiagramProperties, CloseRefreshesTheEditorsAndTheBoxThenClosesTheForm) {
-  run("generate_graphDiagram_property_diagram");
+  generate();
   run("ok_specification_properties");
   EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete", "AfterConfigCmd", "OkCmd",
                                          "DefaultStyleCmd", "StyleDialogCmd", "D#Command Close"}));
@@ -188,7 +193,7 @@ TEST_F(DiagramProperties, CloseRefreshesTheEditorsAndTheBoxThenClosesTheForm) {
 }
 
 TEST_F(DiagramProperties, CloseForAnElementOffAnyDiagramQueuesNothing) {
-  run("generate_graphDiagram_property_diagram");
+  generate();
   DeleteLink(roleId("Element", "graphDiagram"), box, specification);
   run("ok_specification_properties");
   EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
@@ -202,12 +207,13 @@ struct FieldCase {
 };
 
 TEST_F(DiagramProperties, AFieldWritesItsTextIntoTheDiagramTypeOrKeepsTheOldValue) {
-  run("generate_graphDiagram_property_diagram");
+  generate();
   const FieldCase cases[] = {
       {"layoutMode", "2", "2", nullptr},
       {"caption", "Orders", "Orders", nullptr},
       {"screenZoom", "many", "1000", "\"many\" is not a value of screenZoom, which stays 1000."},
       {"printZoom", "750", "750", nullptr},
+      {"layoutAlgorithm", "", "", nullptr},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.fieldId);
@@ -222,7 +228,7 @@ TEST_F(DiagramProperties, AFieldWritesItsTextIntoTheDiagramTypeOrKeepsTheOldValu
 }
 
 TEST_F(DiagramProperties, AFieldWithoutEventOrDiagramTypeChangesNothing) {
-  run("generate_graphDiagram_property_diagram");
+  generate();
   removeEvents();
   ui().answerMessage(platform::ButtonOk, u"Error in update_graphDiagramType");
   run("update_graphDiagramType");
