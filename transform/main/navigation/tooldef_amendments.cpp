@@ -81,21 +81,21 @@ void T7_Func_addPresentationLink() {
   T7_Var_2 spec_type(nm(cls::GraphDiagramType));
   T7_Var_2 spec_diagram(nm(cls::GraphDiagram));
   T7_Var_2 project_type(nm(cls::GraphDiagramType));
-  assignResult(call, 5, "get_graphDiagramType_by_id(\"specificationDgr\")", {"spec_type", spec_type},
+  assignResult(call, 2, "get_graphDiagramType_by_id(\"specificationDgr\")", {"spec_type", spec_type},
                [] { return T7_Func_get_graphDiagramType_by_id("specificationDgr"); });
-  if (!call.first(6, "first spec_diagram:GraphDiagram from spec_type by graphDiagram else End", spec_diagram,
+  if (!call.first(3, "first spec_diagram:GraphDiagram from spec_type by graphDiagram else End", spec_diagram,
                   "spec_diagram", spec_type, nm(role::GraphDiagramType_graphDiagram))) {
     goto End;
   }
-  assignResult(call, 7, "get_graphDiagramType_by_id(\"projectDiagram\")", {"project_type", project_type},
+  assignResult(call, 4, "get_graphDiagramType_by_id(\"projectDiagram\")", {"project_type", project_type},
                [] { return T7_Func_get_graphDiagramType_by_id(kProjectDiagramType); });
-  call.statement(8, "var project_type <> null else End");
+  call.statement(5, "var project_type <> null else End");
   if (project_type.isNull()) goto End;
-  addLink(call, 9, {"project_type", project_type}, nm(role::GraphDiagramType_presentation),
+  addLink(call, 6, {"project_type", project_type}, nm(role::GraphDiagramType_presentation),
           {"spec_diagram", spec_diagram});
 End:
-  call.statement(10, "label End");
-  call.exit(11, "end");
+  call.statement(7, "label End");
+  call.exit(8, "end");
 }
 
 // The diagram type has no role "source": the runtime reports the link it cannot make.

@@ -3,6 +3,7 @@
 // amendments of pop-up menus, line ends, containment and presentation links. Each makes its
 // objects in a fixed order and, run again, makes them again.
 #include "main_test_kit/chain_inspector.h"
+#include "platform/bstr.h"
 #include "platform/codepage.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -327,14 +328,16 @@ TEST_F(MetamodelAmendments, OnTheToolMetamodelEachChangeIsRefused) {
   const int32_t activeView = linkType("GraphDiagram", u"activeView");
   const int32_t oldStyle = linkType("CompartView", u"oldCompartStyle");
   const int32_t openDgr = main_test_kit::classId("OpenDgrEvent");
-  for (const char* name : {"addAssociation", "addOldCompartStyle", "addOpenDgrCmd"}) {
-    SCOPED_TRACE(name);
-    ui().clear();
-    for (int box = 0; box < 3; ++box) ui().answerMessage(platform::ButtonOk);
-    run(name);
-    EXPECT_FALSE(boxTexts().empty()) << "the runtime says what it refused";
-    while (ui().pendingAnswers() > 0) ui().clear();
-  }
+  const Texts refusals = {
+      "Association \"graphDiagram\"/\"activeView\" between classes \"ActiveView\" \"GraphDiagram\" was not created.",
+      "Association \"oldCompartStyle\"/\"compartViewForOldStyle\" between classes \"CompartView\" \"CompartStyle\" "
+      "was not created.",
+      "Class \"OpenDgrEvent\" already exists.",
+      "Association \"graphDiagram\"/\"openDgrEvent\" between classes \"OpenDgrEvent\" \"GraphDiagram\" was not "
+      "created."};
+  for (const std::string& refusal : refusals) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(refusal));
+  for (const char* name : {"addAssociation", "addOldCompartStyle", "addOpenDgrCmd"}) run(name);
+  EXPECT_EQ(boxTexts(), refusals);
   EXPECT_EQ(linkType("GraphDiagram", u"activeView"), activeView);
   EXPECT_EQ(linkType("CompartView", u"oldCompartStyle"), oldStyle);
   EXPECT_EQ(main_test_kit::classId("OpenDgrEvent"), openDgr);
@@ -349,6 +352,22 @@ TEST_F(MetamodelAmendments, OnAMetamodelWithoutThemTheAssociationsAreMade) {
   EXPECT_NE(linkType("GraphDiagram", u"activeView"), 0);
   EXPECT_NE(linkType("CompartView", u"oldCompartStyle"), 0);
   EXPECT_NE(linkType("CompartStyle", u"compartViewForOldStyle"), 0);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(MetamodelAmendments, OnAMetamodelWithoutItTheOpenDiagramEventIsMade) {
+  ASSERT_EQ(DeleteLinkType(linkType("OpenDgrEvent", u"graphDiagram")), 1);
+  ASSERT_EQ(DeleteObjectType(main_test_kit::classId("OpenDgrEvent")), 1);
+  run("addOpenDgrCmd");
+  const int32_t openDgr = main_test_kit::classId("OpenDgrEvent");
+  ASSERT_NE(openDgr, 0);
+  platform::BstrHolder name;
+  platform::BstrHolder description;
+  int32_t superClass = 0;
+  ASSERT_NE(GetObjectTypeAttributes1(openDgr, name.out(), description.out(), &superClass), 0);
+  EXPECT_EQ(superClass, main_test_kit::classId("Event"));
+  EXPECT_NE(linkType("OpenDgrEvent", u"graphDiagram"), 0);
+  EXPECT_NE(linkType("GraphDiagram", u"openDgrEvent"), 0);
   EXPECT_TRUE(ui().messages().empty());
 }
 

@@ -31,9 +31,24 @@ TEST_F(PresentationLink, TheImportWorksOnlyOnceTheLinkIsAdded) {
   procedure<void (*)()>("addPresentationLink")();
   EXPECT_EQ(partnersOf(projectType, "presentation"), Ids{specDiagram});
   const std::string trace = neutralTrace();
-  const size_t start = trace.find("procedure addPresentationLink");
+  const std::string header = "procedure addPresentationLink";
+  const std::string end = "Return from  addPresentationLink ";
+  const size_t start = trace.find(header);
   ASSERT_NE(start, std::string::npos) << trace;
-  EXPECT_EQ(trace.find("!!! Link was not created", start), std::string::npos);
+  EXPECT_EQ(trace.substr(start, trace.find(end, start) + end.size() - start),
+            "procedure addPresentationLink\n"
+            "      2 : setPointerF spec_type = get_graphDiagramType_by_id(\"specificationDgr\")\n"
+            "       spec_type = #\n"
+            "      3 : first spec_diagram:GraphDiagram from spec_type by graphDiagram else End\n"
+            "       spec_diagram = #\n"
+            "      4 : setPointerF project_type = get_graphDiagramType_by_id(\"projectDiagram\")\n"
+            "       project_type = #\n"
+            "      5 : var project_type <> null else End\n"
+            "      6 : addLink project_type.presentation.spec_diagram\n"
+            "      7 : label End\n"
+            "      8 : end\n"
+            "   Return from  addPresentationLink ")
+      << "the link is there: no line says it was not created";
 
   ui().clear();
   importThroughPopUp();
