@@ -315,6 +315,18 @@ TEST_F(NavigationTarget, ASharedCaptionTakesTheListedDiagram) {
   EXPECT_EQ(lines(), (Lines{{mainSeed, seedOf(gamma)}}));
 }
 
+TEST_F(NavigationTarget, ComboBoxesAreFoundByIdInAnyForm) {
+  using ById = T7_Var_2 (*)(std::string);
+  const int32_t unnamed = createObject("D#ComboBox");
+  openDialog();
+  openDialog();
+  const Ids combos = objectsOf("D#ComboBox");
+  ASSERT_EQ(combos.size(), 3u);
+  EXPECT_EQ(procedure<ById>("getComboBoxById")("cb_navigate").getCurrentObjID(), combos[1]);
+  EXPECT_EQ(procedure<ById>("getComboBoxById")("").getCurrentObjID(), unnamed);
+  EXPECT_EQ(procedure<ById>("getComboBoxById")("CB_navigate").getCurrentObjID(), 0);
+}
+
 // The line procedures on their own.
 class NavigationLines : public NavigationTarget {
  protected:
