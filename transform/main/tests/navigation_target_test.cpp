@@ -1,8 +1,8 @@
 // The "Set navigation target" dialog run by its procedures as the dialog engine runs them: the
 // dialog offers the diagrams of the element type's navigation type and opens on the current
 // target; its OK handler moves the target and keeps the project diagram's navigation lines in
-// step; shown offscreen, a scripted user chooses and confirms or cancels. The line procedures on their own: a line needs both seeds and a styled line type, and
-// a deletion takes one line only.
+// step; shown offscreen, a scripted user chooses and confirms or cancels. The line procedures on
+// their own: a line needs both seeds and a styled line type, and a deletion takes one line only.
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -109,7 +109,8 @@ class NavigationTarget : public main_testing::NavigationTest {
   Lines lines() const {
     Lines found;
     for (int32_t element : partnersOf(demo, "element")) {
-      if (classNameOf(element) == "Edge") found.emplace_back(firstPartner(element, "start"), firstPartner(element, "end"));
+      if (classNameOf(element) != "Edge") continue;
+      found.emplace_back(firstPartner(element, "start"), firstPartner(element, "end"));
     }
     return found;
   }
@@ -331,7 +332,8 @@ TEST_F(NavigationTarget, ComboBoxesAreFoundByIdInAnyForm) {
 class NavigationLines : public NavigationTarget {
  protected:
   void addLine(int32_t start, int32_t end) {
-    procedure<void (*)(T7_Var_2, T7_Var_2)>("addLineBetweenSeeds")(cursorOn("Element", start), cursorOn("Element", end));
+    procedure<void (*)(T7_Var_2, T7_Var_2)>("addLineBetweenSeeds")(cursorOn("Element", start),
+                                                                      cursorOn("Element", end));
   }
   void deleteLine(int32_t start, int32_t end) {
     procedure<void (*)(T7_Var_2, T7_Var_2)>("deleteLineBetweenSeeds")(cursorOn("Element", start),

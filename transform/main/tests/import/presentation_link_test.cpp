@@ -53,7 +53,8 @@ TEST_F(PresentationLink, TheImportWorksOnlyOnceTheLinkIsAdded) {
   ui().clear();
   importThroughPopUp();
   EXPECT_TRUE(boxTexts().empty());
-  EXPECT_EQ(partnersOf(projectType, "presentation"), Ids{objectWith("GraphDiagram", "caption", "Imported specification")});
+  const int32_t imported = objectWith("GraphDiagram", "caption", "Imported specification");
+  EXPECT_EQ(partnersOf(projectType, "presentation"), Ids{imported});
 }
 
 }  // namespace
