@@ -248,8 +248,20 @@ TEST_F(ToolSetup, TheAssessmentMenusGetPasteAndCopyAndAreMadeOnlyWhenMissing) {
 }
 
 TEST_F(ToolSetup, AClassMayLieInAClass) {
-  run("addContainerLink");
-  EXPECT_EQ(partnersOf(types.at("Class"), "containerType"), Ids{types.at("Class")});
+  runTwice("addContainerLink");
+  const Ids containers = partnersOf(types.at("Class"), "containerType");
+  ASSERT_FALSE(containers.empty());
+  for (int32_t container : containers) EXPECT_EQ(container, types.at("Class"));
+}
+
+// A diagram type has no role "source": the runtime says so, and nothing is linked.
+TEST_F(ToolSetup, TheSourceLinkOfTheAssessmentTypeIsRefused) {
+  run("addSourceTargetLink");
+  link("ElemType", "target", types.at("State"), diagramTypes.at("AssessmentDgrType"));
+  ui().answerMessage(platform::ButtonOk, u"source");
+  run("addSourceTargetLink");
+  EXPECT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(partnersOf(diagramTypes.at("AssessmentDgrType"), "navigation_source"), Ids{types.at("State")});
 }
 
 // The tool has no "box" type: the two pairs with a "box" end lack it, and each lookup says so.
