@@ -1,5 +1,6 @@
 #pragma once
-// An attribute of any object, read by name on the object's own class, as an integer.
+// An integer attribute of a tool-definition object, read by name for the property forms and
+// style editors that show it.
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,8 @@
 
 extern "C" {
 
+// The attribute of that name on the object's own class as a number; 0 for an empty name, a null
+// object or an empty value. A text that is not a decimal number is the runtime's conversion error.
 T7_EXPORT int32_t T7_Func_get_elemType_int_attr_value(t7::T7_Var_2 object, std::string name);
 
 }  // extern "C"

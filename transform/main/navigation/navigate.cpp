@@ -1,6 +1,7 @@
 #include "elements/commands.h"
 #include "entry/tool_names.h"
 #include "navigation/navigation.h"
+#include "navigation/navigation_lines.h"
 #include "navigation/seeds.h"
 
 using namespace t7main;
@@ -20,23 +21,11 @@ T7_Var_2 diagramCaptioned(const T7_Var_2& diagramType, const std::string& captio
 
 // From the seed of the clicked element's diagram to the new seed; nothing when that diagram has
 // no seed or the project diagram type no line type with a style.
-void drawNavigationLine(const T7_Var_2& element, const T7_Var_2& newSeed, const T7_Var_2& project) {
+void drawNavigationLine(const T7_Var_2& element, const T7_Var_2& newSeed) {
   T7_Var_2 elementDiagram(nm(cls::GraphDiagram));
-  T7_Var_2 startSeed(nm(cls::Element));
-  T7_Var_2 lineType(nm(cls::ElemType));
-  T7_Var_2 style(nm(cls::ElemStyle));
-  T7_Var_2 line(nm(cls::Edge));
   if (!elementDiagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) return;
-  startSeed.assign(T7_Func_getDiagramSeedFromProjectDiagram(T7_Var_2(elementDiagram)));
-  lineType.assign(navigationLineType());
-  if (startSeed.isNull() || lineType.isNull()) return;
-  if (!style.setFirstByRelation(lineType, nm(role::ElemType_elemStyle))) return;
-  line.addObj(nm(cls::Edge));
-  line.addLink(startSeed, nm(role::Edge_start));
-  line.addLink(newSeed, nm(role::Edge_end));
-  line.addLink(project, nm(role::Element_graphDiagram));
-  line.addLink(lineType, nm(role::Element_elemType));
-  line.addLink(style, nm(role::Element_elemStyle));
+  // The line is the one a set navigation target draws; the refresh below is queued either way.
+  storeNavigationLine(T7_Func_getDiagramSeedFromProjectDiagram(T7_Var_2(elementDiagram)), newSeed);
 }
 
 // The project diagram shows the new seed and line before the new diagram's window opens.
@@ -47,7 +36,7 @@ void recordOnProjectDiagram(const T7_Var_2& element, const T7_Var_2& diagram, co
   seed.assign(createSeed(diagram, diagramType, caption));
   if (seed.isNull()) return;
   project.assign(projectDiagram());
-  drawNavigationLine(element, seed, project);
+  drawNavigationLine(element, seed);
   T7_Func_okCmd_graphDiagram(T7_Var_2(project));
 }
 

@@ -5,7 +5,7 @@
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
 #include "repository/oxu_rep.h"
-#include "support/main_project.h"
+#include "support/navigation_tool.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::classNameOf;
@@ -13,7 +13,6 @@ using main_test_kit::createObject;
 using main_test_kit::link;
 using main_test_kit::objectsOf;
 using main_test_kit::partnersOf;
-using main_test_kit::queuedCommands;
 using main_test_kit::setAttr;
 
 namespace {
@@ -21,100 +20,7 @@ namespace {
 using Ids = std::vector<int32_t>;
 using Names = std::vector<std::string>;
 
-// The project diagram "Demo" holds the seed of the diagram "Main process", whose tasks navigate
-// to diagrams of its own type and whose loose boxes navigate nowhere; the project diagram type's
-// seed type and line type have styles.
-class Navigation : public main_testing::OpenedProjectTest {
- protected:
-  main_test_kit::ToolTable toolTable() const override {
-    main_test_kit::ToolTable table = main_test_kit::projectDiagramTool("Demo");
-    table.diagramTypes.push_back({"Process", "Main process"});
-    table.elemTypes = {{"NodeType", "ProcessSeed", "projectDiagram", {}, {}},
-                       {"EdgeType", "Navigation", "projectDiagram", {}, {}},
-                       {"NodeType", "Task", "Process", {}, {{"l2ClickEvent", "navigate_with_constructing"}}},
-                       {"NodeType", "Loose", "Process", {}, {{"l2ClickEvent", "navigate_with_constructing"}}}};
-    table.styles = {{"ProcessSeed", "SeedStyle"}, {"Navigation", "LineStyle"}};
-    table.compartTypes = {{"ProcessSeed", "Caption", {}}, {"Task", "Name", {}}, {"Task", "V\u0101rds", {}},
-                          {"Task", "Other", {}}};
-    return table;
-  }
-
-  void SetUp() override {
-    OpenedProjectTest::SetUp();
-    types = main_test_kit::objectsById("ElemType");
-    diagramTypes = main_test_kit::objectsById("GraphDiagramType");
-    compartTypes = main_test_kit::objectsById("CompartType");
-    demo = diagramCaptioned("Demo");
-    mainProcess = diagramCaptioned("Main process");
-    for (const char* navigating : {"ProcessSeed", "Task"}) {
-      link("ElemType", "navigation_target", types.at(navigating), diagramTypes.at("Process"));
-    }
-    captionStyle = createObject("CompartStyle");
-    link("CompartType", "compartStyle", compartTypes.at("Caption"), captionStyle);
-    mainSeed = elementIn(demo, "ProcessSeed");
-    link("Element", "target", mainSeed, mainProcess);
-  }
-
-  static int32_t diagramCaptioned(const std::string& caption) {
-    for (int32_t diagram : objectsOf("GraphDiagram")) {
-      if (attrOf(diagram, "caption") == caption) return diagram;
-    }
-    return 0;
-  }
-
-  int32_t elementIn(int32_t diagram, const std::string& typeId, const std::string& className = "Node") const {
-    const int32_t element = createObject(className);
-    link("Element", "elemType", element, types.at(typeId));
-    link("Element", "graphDiagram", element, diagram);
-    return element;
-  }
-
-  // A compartment per type id, in order; an empty id gives a compartment without type.
-  int32_t elementWithCompartments(const std::vector<std::string>& typeIds, const std::string& typeId = "Task") const {
-    const int32_t element = elementIn(mainProcess, typeId);
-    for (size_t index = 0; index < typeIds.size(); ++index) {
-      const int32_t compartment = createObject("Compartment");
-      setAttr(compartment, "input", "input " + std::to_string(index));
-      if (!typeIds[index].empty()) link("Compartment", "compartType", compartment, compartTypes.at(typeIds[index]));
-      link("Element", "compartment", element, compartment);
-    }
-    return element;
-  }
-
-  int32_t taskNamed(const std::string& name, const std::string& typeId = "Task") const {
-    const int32_t task = elementWithCompartments({"Name"}, typeId);
-    setAttr(partnersOf(task, "compartment").front(), "input", name);
-    return task;
-  }
-
-  static void doubleClick(int32_t element) { dispatchEvent("L2ClickEvent", {{"element", element}}); }
-  // Hands the queued commands to the editor host.
-  static void walkChain() { VL_Mavo_Continue(); }
-
-  static int32_t firstPartner(int32_t object, const std::string& role) {
-    const Ids partners = partnersOf(object, role);
-    return partners.empty() ? 0 : partners.front();
-  }
-
-  // "<class> <diagram>" per queued command.
-  static Names queued() {
-    Names names;
-    for (const auto& command : queuedCommands()) {
-      names.push_back(command.className + " " + std::to_string(command.graphDiagram));
-    }
-    return names;
-  }
-
-  static std::string opened(int32_t diagram) { return "ActiveDgrCmd " + std::to_string(diagram); }
-
-  std::map<std::string, int32_t> types;
-  std::map<std::string, int32_t> diagramTypes;
-  std::map<std::string, int32_t> compartTypes;
-  int32_t demo = 0;
-  int32_t mainProcess = 0;
-  int32_t captionStyle = 0;
-  int32_t mainSeed = 0;
-};
+class Navigation : public main_testing::NavigationTest {};
 
 TEST_F(Navigation, BothProceduresOpenAnExistingTarget) {
   for (const char* procedure : {"navigate", "navigate_with_constructing"}) {
@@ -188,7 +94,7 @@ TEST_F(Navigation, ANewDiagramGetsASeedAndALineFromTheClickedDiagramsSeed) {
   EXPECT_EQ(firstPartner(line, "end"), seed);
   EXPECT_EQ(firstPartner(line, "elemType"), types.at("Navigation"));
   EXPECT_EQ(firstPartner(line, "elemStyle"), main_test_kit::objectsById("ElemStyle").at("LineStyle"));
-  EXPECT_EQ(attrOf(line, "id"), "");
+  EXPECT_EQ(attrOf(line, "id"), "theNewEdge") << "the line a set navigation target draws";
 
   walkChain();
   doubleClick(task);
