@@ -211,4 +211,21 @@ TEST_F(ViewsShown, ChoosingAnElementTypeListsItsStereotypeValues) {
   expectNoDialogObjects();
 }
 
+// A project file may hold dialog objects that no form owns: the first list "classes" is the one
+// filled, as the lookup by id has it, and the dialog still opens and closes cleanly.
+TEST_F(ViewsShown, ALeftOverListTakesTheElementTypesAndNothingBreaks) {
+  const int32_t leftOver = main_test_kit::createObject("D#ListBox");
+  main_test_kit::setAttr(leftOver, "id", "classes");
+  Texts types{"not shown"};
+  show({{"Define Views", [&types](QDialog& dialog) {
+           types = shown(dialog, 1);
+           press(dialog, "Close");
+         }}});
+  EXPECT_TRUE(types.empty());
+  EXPECT_EQ(itemsOf(leftOver).front(), "box");
+  EXPECT_EQ(objectCount("D#Form"), 0);
+  EXPECT_EQ(objectCount("D#Component"), 1) << "only the left-over list";
+  EXPECT_TRUE(boxTexts().empty());
+}
+
 }  // namespace
