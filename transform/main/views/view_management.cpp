@@ -1,5 +1,7 @@
 #include "views/view_management.h"
 
+#include <optional>
+
 #include "elements/commands.h"
 #include "entry/tool_names.h"
 #include "forms/list_box_lookup.h"
@@ -57,8 +59,10 @@ std::string diagramsInForce(const T7_Var_2& view) {
   return captions;
 }
 
-std::string typedName() {
+// What the user typed into the name-input form; nothing without its field.
+std::optional<std::string> typedName() {
   const T7_Var_2 field = T7_Func_getInputFieldById("if1");
+  if (field.isNull()) return std::nullopt;
   return field.getAttrString(nm(attr::D_TextBox_text));
 }
 
@@ -84,21 +88,20 @@ void T7_Func_deleteView() {
 void T7_Func_renameView() { T7_Func_openNewViewWindow("ExistingFormToRename", "View"); }
 
 void T7_Func_ExistingFormToRename() {
-  if (T7_Func_getInputFieldById("if1").isNull()) return;
-  const std::string name = typedName();
+  const std::optional<std::string> name = typedName();
+  if (!name) return;
   T7_Var_2 view = selectedView();
-  if (view.isNull() || !acceptableName(name, view)) return;
-  view.setAttrString(nm(attr::View_caption), name);
+  if (view.isNull() || !acceptableName(*name, view)) return;
+  view.setAttrString(nm(attr::View_caption), *name);
   refreshViewsList();
 }
 
 void T7_Func_NewFormToCreate() {
-  if (T7_Func_getInputFieldById("if1").isNull()) return;
-  const std::string name = typedName();
+  const std::optional<std::string> name = typedName();
   T7_Var_2 view(nm(cls::View));
-  if (!acceptableName(name, view)) return;
+  if (!name || !acceptableName(*name, view)) return;
   view.addObj(nm(cls::View));
-  view.setAttrString(nm(attr::View_caption), name);
+  view.setAttrString(nm(attr::View_caption), *name);
   refreshViewsList();
 }
 
