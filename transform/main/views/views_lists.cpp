@@ -41,7 +41,7 @@ T7_Var_2 stereotypeCompartType(const T7_Var_2& elemType) {
   return T7_Var_2(nm(cls::CompartType));
 }
 
-// The stereotype values offered for the caption chosen in "classes"; null without a choice.
+// The stereotype compartment type of the element type chosen in "classes"; null without either.
 T7_Var_2 chosenStereotypeType() {
   T7_Var_2 chosen(nm(cls::D_Item));
   if (!chosen.setFirstByRelation(T7_Func_getListBoxById("classes"), nm(role::D_ListBox_selected)))
