@@ -9,7 +9,7 @@
 
 extern "C" {
 
-// Gives the current diagram an ActiveView when it has none; nothing without any diagram.
+// Gives the current diagram an ActiveView when it has none; nothing without a current diagram.
 T7_EXPORT void T7_Func_setViewsWindowActivity(int32_t state);
 
 }  // extern "C"

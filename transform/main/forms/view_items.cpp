@@ -5,29 +5,15 @@
 #include "elements/commands.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
-#include "forms/list_box_lookup.h"
 #include "t7/mm_elem_iter.h"
 #include "t7/natives.h"
+#include "views/selected_view.h"
 
 using namespace t7main;
 using t7::MMElemIter;
 using t7::T7_Var_2;
 
 namespace {
-
-// The view whose caption the "allViews" list has selected; null without a selection or view.
-T7_Var_2 selectedView() {
-  T7_Var_2 selected(nm(cls::D_Item));
-  T7_Var_2 view(nm(cls::View));
-  if (!selected.setFirstByRelation(T7_Func_getListBoxById("allViews"), nm(role::D_ListBox_selected)) ||
-      !view.setFirstToRoot(nm(cls::View)))
-    return T7_Var_2(nm(cls::View));
-  const std::string caption = selected.getAttrString(nm(attr::D_Item_value));
-  do {
-    if (view.getAttrString(nm(attr::View_caption)) == caption) return view;
-  } while (view.next());
-  return T7_Var_2(nm(cls::View));
-}
 
 // The sample gets an element style of its own, named as the one it had, so that saving the
 // styles leaves the style it shared with its type alone.

@@ -24,6 +24,7 @@ class ToolFolder : public main_testing::MainProjectTest {
     table.diagramMenus = {{"classes", "RClickEmpty", "Paste", "paste"}, {"classes", "RClickEmpty", "Zoom", "zoom"}};
     table.compartStyles = {{"Name", "NameStyle"}};
     table.navigations = {{"Class", "classes"}};
+    table.tools = {{"classes", "check", "Check", "check_all"}, {"classes", "views", "Views", "defineViews"}};
     return table;
   }
 };
@@ -71,6 +72,14 @@ TEST_F(ToolFolder, HoldsEveryRowOfTheTable) {
   std::vector<std::string> captions;
   for (const int32_t shown : partnersOf(emptyMenus.front(), "popUpElement")) captions.push_back(attrOf(shown, "caption"));
   EXPECT_EQ(captions, (std::vector<std::string>{"Paste", "Zoom"}));
+  const std::vector<int32_t> toolbars = partnersOf(classes, "toolbar");
+  ASSERT_EQ(toolbars.size(), 1u);
+  std::vector<std::string> tools;
+  for (const int32_t tool : partnersOf(toolbars.front(), "tool")) {
+    tools.push_back(attrOf(tool, "nr") + " " + attrOf(tool, "id") + " " + attrOf(tool, "caption") + " " +
+                    attrOf(tool, "procedure_name"));
+  }
+  EXPECT_EQ(tools, (std::vector<std::string>{"1 check Check check_all", "2 views Views defineViews"}));
 }
 
 }  // namespace

@@ -142,6 +142,22 @@ void buildPopUps(const ToolTable& table, const ToolObjects& objects) {
   }
 }
 
+void buildToolbars(const ToolTable& table, const ToolObjects& objects) {
+  std::map<std::string, int32_t> toolbars;
+  for (const ToolRow& row : table.tools) {
+    int32_t& toolbar = toolbars[row.diagramType];
+    if (toolbar == 0) {
+      toolbar = createObject("Toolbar");
+      link("GraphDiagramType", "toolbar", objectOf(objects.diagramTypes, row.diagramType, "diagram type"), toolbar);
+    }
+    const int32_t tool = createWithId("Tool", row.id);
+    setAttr(tool, "caption", row.caption);
+    setAttr(tool, "procedure_name", row.procedure);
+    setAttr(tool, "nr", std::to_string(partnersOf(toolbar, "tool").size() + 1));
+    link("Toolbar", "tool", toolbar, tool);
+  }
+}
+
 }  // namespace
 
 int32_t classId(const std::string& className) { return GetObjectTypeIdByName(wide(className).c_str()); }
@@ -218,6 +234,7 @@ ToolObjects buildToolDefinition(const ToolTable& table) {
   buildStylesAndCompartments(table, objects);
   buildPopUps(table, objects);
   buildNavigations(table, objects);
+  buildToolbars(table, objects);
   return objects;
 }
 

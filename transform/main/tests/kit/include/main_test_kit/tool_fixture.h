@@ -74,6 +74,15 @@ struct DiagramMenuRow {
   std::string procedure;
 };
 
+// A button of the diagram type's tool bar, which runs the procedure of main; the buttons stand
+// in the order of their rows.
+struct ToolRow {
+  std::string diagramType;
+  std::string id;
+  std::string caption;
+  std::string procedure;
+};
+
 struct ToolTable {
   std::vector<DiagramTypeRow> diagramTypes;
   std::vector<ElemTypeRow> elemTypes;
@@ -85,6 +94,7 @@ struct ToolTable {
   std::vector<DiagramMenuRow> diagramMenus;
   std::vector<CompartStyleRow> compartStyles;
   std::vector<NavigationRow> navigations;
+  std::vector<ToolRow> tools;
 };
 
 // A tool with the project diagram type and, unless the caption is empty, its diagram.

@@ -1,0 +1,251 @@
+// Making, renaming and deleting views from the Define Views dialog, as the user's clicks run the
+// handlers: each case starts from the dialog over some views, selects in "allViews", opens the
+// name-input form where the case asks, types into it and presses OK.
+#include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "support/views_tool.h"
+
+using main_test_kit::attrOf;
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::objectCount;
+using main_test_kit::objectsOf;
+using main_test_kit::partnersOf;
+using main_test_kit::setAttr;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kLongName(5000, 'v');
+
+struct HandlerCase {
+  const char* what;
+  Texts views;            // the views at the start, in creation order
+  std::string selected;   // in "allViews"; none when empty
+  const char* opener;     // the button that opens the name-input form; none when null
+  const char* handler;    // the button or OK procedure the user ends with
+  std::string typed;      // into the name field
+  Texts expectedViews;
+  std::string message;    // the box shown; none when empty
+};
+
+void PrintTo(const HandlerCase& handlerCase, std::ostream* out) { *out << handlerCase.what; }
+
+class ViewHandlers : public main_testing::ViewsToolTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(ViewHandlers, ChangeTheViewsAsTheUserAskedOrSayWhyNot) {
+  const HandlerCase& c = GetParam();
+  for (const std::string& caption : c.views) newView(caption);
+  const std::vector<int32_t> before = objectsOf("View");
+  defineViews();
+  select("allViews", c.selected);
+  if (c.opener) {
+    run(c.opener);
+    typeName(c.typed);
+  }
+  if (!c.message.empty()) ui().answerMessage(platform::ButtonOk);
+  run(c.handler);
+  EXPECT_EQ(viewCaptions(), c.expectedViews);
+  EXPECT_EQ(boxTexts(), c.message.empty() ? Texts{} : Texts{c.message});
+  // Every handler that found its view, or made one, redraws the list.
+  const bool acted = c.message.empty() && (std::string(c.handler) == "NewFormToCreate" || !c.selected.empty());
+  const bool refreshed = !dialogCommandsFor("allViews").empty();
+  EXPECT_EQ(refreshed, acted);
+  if (refreshed) {
+    EXPECT_EQ(itemsOf(listBox("allViews")), c.expectedViews);
+    EXPECT_TRUE(partnersOf(listBox("allViews"), "selected").empty());
+    EXPECT_EQ(dialogCommandsFor("allViews"), Texts{"D#Command Refresh"});
+  }
+  // The views that stay are the objects that were there.
+  if (c.expectedViews.size() == c.views.size()) EXPECT_EQ(objectsOf("View"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewHandlers,
+    ::testing::Values(
+        HandlerCase{"a new view", {"Brief"}, "", "makeNewView", "NewFormToCreate", "Detailed", {"Brief", "Detailed"}, ""},
+        HandlerCase{"a name with quotes and a line break",
+                    {},
+                    "",
+                    "makeNewView",
+                    "NewFormToCreate",
+                    "a \"b\"\nc",
+                    {"a \"b\"\nc"},
+                    ""},
+        HandlerCase{"a very long name", {}, "", "makeNewView", "NewFormToCreate", kLongName, {kLongName}, ""},
+        HandlerCase{"an empty new name",
+                    {"Brief"},
+                    "",
+                    "makeNewView",
+                    "NewFormToCreate",
+                    "",
+                    {"Brief"},
+                    "The name of a view cannot be empty."},
+        HandlerCase{"a new name another view bears",
+                    {"Brief"},
+                    "",
+                    "makeNewView",
+                    "NewFormToCreate",
+                    "Brief",
+                    {"Brief"},
+                    "A view named \"Brief\" already exists."},
+        HandlerCase{"a new name differing in case", {"Brief"}, "", "makeNewView", "NewFormToCreate", "brief",
+                    {"Brief", "brief"}, ""},
+        HandlerCase{"a renaming", {"Brief", "Full"}, "Full", "renameView", "ExistingFormToRename", "Complete",
+                    {"Brief", "Complete"}, ""},
+        HandlerCase{"a renaming without selection", {"Brief"}, "", "renameView", "ExistingFormToRename", "Other",
+                    {"Brief"}, ""},
+        HandlerCase{"a renaming to the view's own name", {"Brief"}, "Brief", "renameView", "ExistingFormToRename",
+                    "Brief", {"Brief"}, ""},
+        HandlerCase{"a renaming to another view's name",
+                    {"Brief", "Full"},
+                    "Full",
+                    "renameView",
+                    "ExistingFormToRename",
+                    "Brief",
+                    {"Brief", "Full"},
+                    "A view named \"Brief\" already exists."},
+        HandlerCase{"a renaming to an empty name",
+                    {"Brief"},
+                    "Brief",
+                    "renameView",
+                    "ExistingFormToRename",
+                    "",
+                    {"Brief"},
+                    "The name of a view cannot be empty."},
+        HandlerCase{"a renaming of the first of two of one name", {"Twin", "Twin"}, "Twin", "renameView",
+                    "ExistingFormToRename", "One", {"One", "Twin"}, ""},
+        HandlerCase{"a deletion", {"Brief", "Full"}, "Brief", nullptr, "deleteView", "", {"Full"}, ""},
+        HandlerCase{"a deletion without selection", {"Brief"}, "", nullptr, "deleteView", "", {"Brief"}, ""},
+        HandlerCase{"a deletion of the first of two of one name", {"Twin", "Full", "Twin"}, "Twin", nullptr,
+                    "deleteView", "", {"Full", "Twin"}, ""}));
+
+class ViewDeletion : public main_testing::ViewsToolTest {};
+
+TEST_F(ViewDeletion, TakesTheViewsCompartViewsAndLeavesTheirStyles) {
+  const int32_t view = newView("Brief");
+  const int32_t kept = newView("Full");
+  std::vector<int32_t> styles;
+  for (const char* typeId : {"Name", "Stereotype"}) {
+    const int32_t compartView = createObject("CompartView");
+    link("View", "compartView", view, compartView);
+    link("CompartView", "compartType", compartView, compartType(typeId));
+    styles.push_back(newStyle("CompartStyle", typeId));
+    link("CompartView", "compartStyle", compartView, styles.back());
+    styles.push_back(newStyle("CompartStyle", std::string("old ") + typeId));
+    link("CompartView", "oldCompartStyle", compartView, styles.back());
+  }
+  const int32_t otherCompartView = createObject("CompartView");
+  link("View", "compartView", kept, otherCompartView);
+  // A view that was in force on a diagram since deleted holds no diagram's styles.
+  const int32_t orphan = createObject("ActiveView");
+  link("View", "activeView", view, orphan);
+  defineViews();
+  select("allViews", "Brief");
+  run("deleteView");
+  EXPECT_EQ(viewCaptions(), Texts{"Full"});
+  EXPECT_EQ(objectsOf("CompartView"), std::vector<int32_t>{otherCompartView});
+  for (int32_t style : styles) EXPECT_TRUE(ObjectExists(style)) << attrOf(style, "id");
+  EXPECT_TRUE(partnersOf(orphan, "view").empty());
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(ViewDeletion, AViewInForceIsKeptAndTheDiagramsAreNamed) {
+  const int32_t view = newView("Brief");
+  const int32_t compartView = createObject("CompartView");
+  link("View", "compartView", view, compartView);
+  const int32_t other = createObject("GraphDiagram");
+  setAttr(other, "caption", "Second \"one\"");
+  for (int32_t graphDiagram : {diagram, other}) {
+    const int32_t activeView = createObject("ActiveView");
+    link("GraphDiagram", "activeView", graphDiagram, activeView);
+    link("View", "activeView", view, activeView);
+  }
+  defineViews();
+  select("allViews", "Brief");
+  ui().answerMessage(platform::ButtonOk);
+  run("deleteView");
+  EXPECT_EQ(boxTexts(),
+            Texts{"The view \"Brief\" cannot be deleted while it is in force on: \"Demo\", \"Second \"one\"\"."});
+  EXPECT_EQ(viewCaptions(), Texts{"Brief"});
+  EXPECT_EQ(objectsOf("CompartView"), std::vector<int32_t>{compartView});
+  EXPECT_TRUE(dialogCommandsFor("allViews").empty());
+}
+
+class NameForm : public main_testing::ViewsToolTest {};
+
+TEST_F(NameForm, IsBuiltForTheWordAndTheProcedureGiven) {
+  procedure<void (*)(std::string, std::string)>("openNewViewWindow")("ExistingStyleToRename", "Style");
+  const std::vector<int32_t> forms = objectsOf("D#Form");
+  ASSERT_EQ(forms.size(), 1u);
+  const int32_t form = forms[0];
+  EXPECT_EQ(attrOf(form, "id"), "newView");
+  EXPECT_EQ(attrOf(form, "caption"), "New Style");
+  const auto parts = partnersOf(form, "component");
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(attrOf(parts[0], "id"), "r1");
+  const auto row = partnersOf(parts[0], "component");
+  ASSERT_EQ(row.size(), 2u);
+  EXPECT_EQ(attrOf(row[0], "caption"), "Style name:");
+  EXPECT_EQ(main_test_kit::classNameOf(row[1]), "D#InputField");
+  EXPECT_EQ(attrOf(row[1], "id"), "if1");
+  EXPECT_EQ(attrOf(row[1], "text"), "");
+  EXPECT_EQ(attrOf(parts[1], "id"), "hb1");
+  EXPECT_EQ(attrOf(parts[1], "horizontalAlignment"), "1");
+  const auto buttons = partnersOf(parts[1], "component");
+  ASSERT_EQ(buttons.size(), 2u);
+  for (int32_t button : buttons) {
+    EXPECT_EQ(attrOf(button, "closeOnClick"), "true");
+    EXPECT_EQ(attrOf(button, "deleteOnClick"), "true");
+  }
+  EXPECT_EQ(attrOf(buttons[0], "caption"), "OK");
+  EXPECT_EQ(partnersOf(buttons[0], "defaultButtonForm"), std::vector<int32_t>{form});
+  const auto handlers = partnersOf(buttons[0], "eventHandler");
+  ASSERT_EQ(handlers.size(), 1u);
+  EXPECT_EQ(attrOf(handlers[0], "eventName"), "Click");
+  EXPECT_EQ(attrOf(handlers[0], "procedureName"), "ExistingStyleToRename");
+  EXPECT_EQ(attrOf(handlers[0], "transformationName"), "");
+  EXPECT_EQ(attrOf(buttons[1], "caption"), "Cancel");
+  EXPECT_EQ(partnersOf(buttons[1], "cancelButtonForm"), std::vector<int32_t>{form});
+  EXPECT_TRUE(partnersOf(buttons[1], "eventHandler").empty());
+  EXPECT_EQ(dialogCommandsFor("newView"), Texts{"D#Command ShowModal"});
+  EXPECT_EQ(objectCount("D#Component") + objectCount("D#EventHandler"), 8);
+}
+
+TEST_F(NameForm, OkWithoutTheFieldChangesNothing) {
+  newView("Brief");
+  defineViews();
+  select("allViews", "Brief");
+  run("NewFormToCreate");
+  run("ExistingFormToRename");
+  EXPECT_EQ(viewCaptions(), Texts{"Brief"});
+  EXPECT_TRUE(dialogCommandsFor("allViews").empty());
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(NameForm, TheFirstFieldOfTheIdIsRead) {
+  using ById = t7::T7_Var_2 (*)(std::string);
+  const int32_t unnamed = createObject("D#InputField");
+  const int32_t first = createObject("D#InputField");
+  setAttr(first, "id", "if1");
+  setAttr(createObject("D#InputField"), "id", "if1");
+  EXPECT_EQ(procedure<ById>("getInputFieldById")("if1").getCurrentObjID(), first);
+  EXPECT_EQ(procedure<ById>("getInputFieldById")("").getCurrentObjID(), unnamed);
+  EXPECT_EQ(procedure<ById>("getInputFieldById")("IF1").getCurrentObjID(), 0);
+}
+
+TEST_F(NameForm, HundredsOfViewsAreListedInOrder) {
+  Texts captions;
+  for (int index = 0; index < 300; ++index) captions.push_back("View " + std::to_string(index));
+  for (const std::string& caption : captions) newView(caption);
+  defineViews();
+  run("makeNewView");
+  typeName("View 300");
+  run("NewFormToCreate");
+  captions.push_back("View 300");
+  EXPECT_EQ(itemsOf(listBox("allViews")), captions);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "views/name_input_form.h"
+
+#include "elements/commands.h"
+#include "elements/dialog_utilities.h"
+#include "entry/tool_names.h"
+#include "views/view_dialog_parts.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+void addNameRow(T7_Var_2& form, const std::string& lbl) {
+  T7_Var_2 row = newDialogObject(cls::D_Row);
+  row.setAttrString(nm(attr::D_Component_id), "r1");
+  row.addLink(form, nm(role::D_Component_container));
+  newLabel(lbl + " name:").addLink(row, nm(role::D_Component_container));
+  T7_Var_2 field = newDialogObject(cls::D_InputField);
+  field.setAttrString(nm(attr::D_TextBox_text), "");
+  field.setAttrString(nm(attr::D_Component_id), "if1");
+  field.addLink(row, nm(role::D_Component_container));
+}
+
+// OK and Cancel at the right; Enter clicks OK, Escape and the close box Cancel.
+void addButtons(T7_Var_2& form, const std::string& procOnOK) {
+  T7_Var_2 box = newDialogObject(cls::D_HorizontalBox);
+  box.setAttrString(nm(attr::D_Component_id), "hb1");
+  box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
+  box.addLink(form, nm(role::D_Component_container));
+  T7_Var_2 ok = newClosingButton("OK", "OK");
+  ok.addLink(form, nm(role::D_Button_defaultButtonForm));
+  ok.addLink(box, nm(role::D_Component_container));
+  newEventHandler(ok, "Click", procOnOK);
+  T7_Var_2 cancel = newClosingButton("Cancel", "Cancel");
+  cancel.addLink(form, nm(role::D_Button_cancelButtonForm));
+  cancel.addLink(box, nm(role::D_Component_container));
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_openNewViewWindow(std::string procOnOK, std::string lbl) {
+  T7_Var_2 form = newDialogObject(cls::D_Form);
+  form.setAttrString(nm(attr::D_Component_id), "newView");
+  form.setAttrString(nm(attr::D_Form_caption), "New " + lbl);
+  addNameRow(form, lbl);
+  addButtons(form, procOnOK);
+  T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
+}
+
+void T7_Func_makeNewView() { T7_Func_openNewViewWindow("NewFormToCreate", "View"); }
+
+}  // extern "C"

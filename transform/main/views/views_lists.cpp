@@ -1,0 +1,93 @@
+#include "views/views_lists.h"
+
+#include <set>
+#include <string>
+
+#include "elements/commands.h"
+#include "elements/model_accessors.h"
+#include "elements/views_window_state.h"
+#include "entry/tool_names.h"
+#include "forms/list_box_lookup.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+void appendItem(T7_Var_2& lb, const std::string& value) {
+  T7_Var_2 item(nm(cls::D_Item));
+  item.addObj(nm(cls::D_Item));
+  item.setAttrString(nm(attr::D_Item_value), value);
+  lb.addLink(item, nm(role::D_ListBox_item));
+}
+
+// The first element type, in the walk over the class, bearing the caption; null when none.
+T7_Var_2 elemTypeByCaption(const std::string& caption) {
+  T7_Var_2 elemType(nm(cls::ElemType));
+  if (!elemType.setFirstToRoot(nm(cls::ElemType))) return elemType;
+  do {
+    if (elemType.getAttrString(nm(attr::ElemType_caption)) == caption) return elemType;
+  } while (elemType.next());
+  return T7_Var_2(nm(cls::ElemType));
+}
+
+// The first compartment type of the element type that holds its stereotype; null when none.
+T7_Var_2 stereotypeCompartType(const T7_Var_2& elemType) {
+  T7_Var_2 compartType(nm(cls::CompartType));
+  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return compartType;
+  do {
+    if (compartType.getAttrBool(nm(attr::CompartType_isStereotype))) return compartType;
+  } while (compartType.next());
+  return T7_Var_2(nm(cls::CompartType));
+}
+
+// The stereotype compartment type of the element type chosen in "classes"; null without either.
+T7_Var_2 chosenStereotypeType() {
+  T7_Var_2 chosen(nm(cls::D_Item));
+  if (!chosen.setFirstByRelation(T7_Func_getListBoxById("classes"), nm(role::D_ListBox_selected)))
+    return T7_Var_2(nm(cls::CompartType));
+  const T7_Var_2 elemType = elemTypeByCaption(chosen.getAttrString(nm(attr::D_Item_value)));
+  if (elemType.isNull()) return T7_Var_2(nm(cls::CompartType));
+  return stereotypeCompartType(elemType);
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_fillWithTypes(T7_Var_2 lb) {
+  T7_Var_2 elemType(nm(cls::ElemType));
+  std::set<std::string> listed;
+  if (!elemType.setFirstToRoot(nm(cls::ElemType))) return;
+  do {
+    const std::string caption = elemType.getAttrString(nm(attr::ElemType_caption));
+    if (!caption.empty() && listed.insert(caption).second) appendItem(lb, caption);
+  } while (elemType.next());
+}
+
+T7_Var_2 T7_Func_getCurrentDiagram() { return T7_Func_get_current_diagram(); }
+
+void T7_Func_closeViews() { T7_Func_setViewsWindowActivity(0); }
+
+void T7_Func_clearListBox(T7_Var_2 lb) {
+  T7_Var_2 item(nm(cls::D_Item));
+  while (item.setFirstByRelation(lb, nm(role::D_ListBox_item))) item.deleteObj();
+}
+
+void T7_Func_allViewsClick() {}
+
+void T7_Func_classesClick() {
+  T7_Var_2 styles(nm(cls::D_ListBox));
+  T7_Var_2 choiceItem(nm(cls::ChoiceItem));
+  styles.assign(T7_Func_getListBoxById("styles"));
+  T7_Func_clearListBox(T7_Var_2(styles));
+  const T7_Var_2 compartType = chosenStereotypeType();
+  if (!styles.isNull() && choiceItem.setFirstByRelation(compartType, nm(role::CompartType_choiceItem))) {
+    do {
+      appendItem(styles, choiceItem.getAttrString(nm(attr::ChoiceItem_value)));
+    } while (choiceItem.next());
+  }
+  T7_Func_d_cmd(T7_Var_2(styles), "Refresh");
+}
+
+}  // extern "C"
