@@ -115,8 +115,11 @@ class RoleAndAttributeFilling : public main_testing::ClassDiagramToolTest {
     ClassDiagramToolTest::SetUp();
     diagram = classDiagram();
   }
+  void fillActiveObject() {
+    procedure<void (*)(T7_Var_2)>("fill_object_attribute_field")(cursorOn("Compartment", 0));
+  }
   static std::string roleFor(int32_t line, int32_t roleForType) { return valueOf(compartmentOf(line, roleForType)); }
-  static void presetRoleFields(int32_t line) {
+  void presetRoleFields(int32_t line) const {
     setAttr(compartmentOf(line, startRoleFor), "value", "kept start");
     setAttr(compartmentOf(line, endRoleFor), "value", "kept end");
   }
@@ -194,14 +197,13 @@ TEST_F(RoleAndAttributeFilling, AnObjectWithoutItsFieldsIsLeftAsItIs) {
   classBox(diagram, "Shape", {"a"});
   const int32_t nameless = node("Object", diagram);
   makeActive(nameless);
-  const auto fill = procedure<void (*)(T7_Var_2)>("fill_object_attribute_field");
   ui().answerMessage(platform::ButtonOk, u"Error in get_compartment_by_id!");
-  fill(cursorOn("Compartment", 0));
+  fillActiveObject();
   const int32_t withoutAttributes = node("Object", diagram);
   plainSub(plainCompartment(withoutAttributes, objectName, ""), objectClass, "Shape");
   makeActive(withoutAttributes);
   ui().answerMessage(platform::ButtonOk, u"Error in get_compartment_by_id!");
-  fill(cursorOn("Compartment", 0));
+  fillActiveObject();
   EXPECT_EQ(boxTexts().size(), 2u);
 }
 

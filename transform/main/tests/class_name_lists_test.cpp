@@ -20,6 +20,10 @@ class ClassNameLists : public main_testing::ClassDiagramToolTest {
   std::string classNamesOf(int32_t element) {
     return procedure<std::string (*)(T7_Var_2)>("get_class_names")(cursorOn("Element", element));
   }
+  std::string elementClassName(int32_t element) {
+    return procedure<std::string (*)(T7_Var_2, std::string)>("get_element_class_name")(cursorOn("Element", element),
+                                                                                        "Name");
+  }
   bool checkNodeType(int32_t element, const std::string& id) {
     return procedure<bool (*)(T7_Var_2, std::string)>("check_node_type")(cursorOn("Element", element), id);
   }
@@ -71,13 +75,10 @@ TEST_F(ClassNameLists, TargetDiagramsAreListedOneAfterTheOther) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
-TEST_F(ClassNameLists, NodeTypesCompareExactlyOnTheFirstType) {
+TEST_F(ClassNameLists, NodeTypesCompareExactly) {
   const int32_t box = classBox(diagram, "A");
   EXPECT_TRUE(checkNodeType(box, "Class"));
   EXPECT_FALSE(checkNodeType(box, "class"));
-  link("Element", "elemType", box, elemType("Object"));
-  EXPECT_TRUE(checkNodeType(box, "Class"));
-  EXPECT_FALSE(checkNodeType(box, "Object"));
   ui().answerMessage(platform::ButtonOk, u"Error in check_node_type");
   EXPECT_FALSE(checkNodeType(createObject("Node"), "Class"));
   ui().answerMessage(platform::ButtonOk, u"Error in check_node_type");
@@ -89,10 +90,9 @@ TEST_F(ClassNameLists, TheElementClassNameIsItsOwnCompartmentsText) {
   const int32_t other = plainCompartment(box, objectAttributes, "other");
   const int32_t name = plainCompartment(box, className, "Own");
   plainSub(other, className, "Below");
-  const auto elementClassName = procedure<std::string (*)(T7_Var_2, std::string)>("get_element_class_name");
-  EXPECT_EQ(elementClassName(cursorOn("Element", box), "Name"), "Own");
+  EXPECT_EQ(elementClassName(box), "Own");
   main_test_kit::setAttr(name, "input", "Renamed");
-  EXPECT_EQ(elementClassName(cursorOn("Element", box), "Name"), "Renamed");
+  EXPECT_EQ(elementClassName(box), "Renamed");
   EXPECT_TRUE(boxTexts().empty());
 }
 

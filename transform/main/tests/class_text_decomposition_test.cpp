@@ -65,8 +65,9 @@ TEST_F(ClassTextDecomposition, AttributeLinesGiveFourteenPieces) {
       {"x:Integer=a$b", attributePieces({{8, "x"}, {9, "Integer"}, {10, "a"}, {11, "b"}})},
       {"x:Integer=1\n2", attributePieces({{8, "x"}, {9, "Integer"}, {10, "1\n2"}})},
       {"a b\nc", attributePieces({{8, "a"}, {13, "b\nc"}})},
-      // Letters outside ASCII are no word characters to the matcher: the name ends before one.
-      {"v\xC4\x81rds:Integer", attributePieces({{8, "v"}, {13, "\xC4\x81rds:Integer"}})},
+      // Letters outside ASCII are no word characters to the matcher: the name ends before the
+      // "ā" (typed in the system code page, read back from the repository as UTF-8).
+      {"v\xE2rds:Integer", attributePieces({{8, "v"}, {13, "\xC4\x81rds:Integer"}})},
   };
   for (const AttributeLineCase& attributeCase : cases) {
     EXPECT_EQ(piecesOf(attributeCase.line), attributeCase.pieces) << attributeCase.line;
