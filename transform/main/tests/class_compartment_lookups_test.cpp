@@ -1,5 +1,6 @@
 // Compartments, their texts and class nodes found by the id of a type through sub-compartment
 // trees, and the role and attribute fields filled from a class diagram.
+#include "repository/oxu_rep.h"
 #include "support/class_diagram_tool.h"
 
 using main_test_kit::createObject;
@@ -204,6 +205,12 @@ TEST_F(RoleAndAttributeFilling, AnObjectWithoutItsFieldsIsLeftAsItIs) {
   makeActive(withoutAttributes);
   ui().answerMessage(platform::ButtonOk, u"Error in get_compartment_by_id!");
   fillActiveObject();
+  const int32_t withoutClassName = objectBox(diagram);
+  DeleteObjectHard(subOf(compartmentOf(withoutClassName, objectName), objectClass));
+  setValue(compartmentOf(withoutClassName, objectAttributes), "typed");
+  makeActive(withoutClassName);
+  fillActiveObject();
+  EXPECT_EQ(valueOf(compartmentOf(withoutClassName, objectAttributes)), "typed");
   EXPECT_EQ(boxTexts().size(), 2u);
 }
 

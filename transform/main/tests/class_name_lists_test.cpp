@@ -73,6 +73,9 @@ TEST_F(ClassNameLists, TargetDiagramsAreListedOneAfterTheOther) {
   link("Element", "target", opener, second);
   EXPECT_EQ(classNamesOf(opener), "X$Z$Y$");
   EXPECT_TRUE(boxTexts().empty());
+  node("Class", second);
+  ui().answerMessage(platform::ButtonOk, u"Error in get_class_names");
+  EXPECT_EQ(classNamesOf(opener), "X$Z$Y$");
 }
 
 TEST_F(ClassNameLists, NodeTypesCompareExactly) {

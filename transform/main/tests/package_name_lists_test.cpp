@@ -48,6 +48,8 @@ TEST_F(PackageNameLists, PackagesAreNamedFromTheOutermostInward) {
   const int32_t b = packageIn(a, "B");
   packageIn(b, "C");
   EXPECT_EQ(comboItems(package), (Items{"A", "A::B", "A::B::C"}));
+  EXPECT_EQ(procedure<std::string (*)(T7_Var_2)>("package_names")(cursorOn("Compartment", package)),
+            "A$A::B$A::B::C$");
   EXPECT_TRUE(boxTexts().empty());
 }
 
@@ -135,6 +137,14 @@ TEST_F(PackageNameLists, TheQualifiedNameChoosesBetweenPackagesOfOneSimpleName) 
   EXPECT_EQ(classesOffered("B"), Items{"InA"});
   EXPECT_EQ(classesOffered("Y::B"), Items{"InA"});
   EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(PackageNameLists, APackageNodeWithoutNameIsPassedOverWhenChoosing) {
+  link("Element", "target", node("PackageDgr", root), packageDiagram());
+  classBox(classDiagramIn(packageIn(root, "B")), "InB");
+  ui().answerMessage(platform::ButtonOk, u"Error in package_class_name");
+  EXPECT_EQ(classesOffered("X::B"), Items{"InB"});
+  EXPECT_EQ(boxTexts().size(), 1u);
 }
 
 TEST_F(PackageNameLists, APackageInsideItselfIsListedOnce) {
