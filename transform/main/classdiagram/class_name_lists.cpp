@@ -1,0 +1,41 @@
+#include "classdiagram/class_name_lists.h"
+
+#include "classdiagram/node_names.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+extern "C" {
+
+std::string T7_Func_class_names_for_object(T7_Var_2) {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  if (!diagram.setFirstByRelation(T7_Func_get_active_element(), nm(role::Element_graphDiagram))) {
+    T7_Func_showMsg("Error in class_names_for_object");
+    return {};
+  }
+  return classNamesOfDiagram(diagram, "class_names_for_object");
+}
+
+std::string T7_Func_get_class_names(T7_Var_2 element) {
+  std::string names;
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  if (!diagram.setFirstByRelation(element, nm(role::Element_target))) return names;
+  do {
+    names += classNamesOfDiagram(diagram, "get_class_names");
+  } while (diagram.next());
+  return names;
+}
+
+bool T7_Func_check_node_type(T7_Var_2 tmp_element, std::string id) {
+  T7_Var_2 elemType(nm(cls::ElemType));
+  if (!elemType.setFirstByRelation(tmp_element, nm(role::Element_elemType))) {
+    T7_Func_showMsg("Error in check_node_type");
+    return false;
+  }
+  return elemType.getAttrString(nm(attr::ElemType_id)) == id;
+}
+
+}  // extern "C"

@@ -1,0 +1,78 @@
+#include "classdiagram/inherited_attributes.h"
+
+#include "classdiagram/compartment_lookups.h"
+#include "classdiagram/current_path.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// Appends the names of the class's attribute lines, each followed by the delimiter; false at a
+// compartment without type, after what came before it.
+bool appendOwnNames(const T7_Var_2& classNode, const std::string& delimiter, std::string& names) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  T7_Var_2 compartType(nm(cls::CompartType));
+  if (!compartment.setFirstByRelation(classNode, nm(role::Element_compartment))) return true;
+  do {
+    if (!compartType.setFirstByRelation(compartment, nm(role::Compartment_compartType))) return false;
+    if (compartType.getAttrString(nm(attr::CompartType_id)) != "Attributes") continue;
+    const std::string name = T7_Func_get_subCompartment(T7_Var_2(compartment), "Name");
+    if (!name.empty()) names += name + delimiter;
+  } while (compartment.next());
+  return true;
+}
+
+std::string inheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path);
+
+// False at a line without type or end, or a superclass compartment without type.
+bool appendInheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path,
+                          std::string& names) {
+  T7_Var_2 line(nm(cls::Edge));
+  T7_Var_2 edgeType(nm(cls::ElemType));
+  T7_Var_2 superclass(nm(cls::Element));
+  if (!line.setFirstByRelation(element, nm(role::Element_eStart))) return true;
+  do {
+    if (!edgeType.setFirstByRelation(line, nm(role::Element_elemType))) return false;
+    if (edgeType.getAttrString(nm(attr::ElemType_id)) != "Generalization") continue;
+    if (!superclass.setFirstByRelation(line, nm(role::Edge_end))) return false;
+    if (path.holds(superclass)) continue;
+    if (!appendOwnNames(superclass, delimiter, names)) return false;
+    const CurrentPath::Step step(path, superclass);
+    names += inheritedNames(superclass, delimiter, path);
+  } while (line.next());
+  return true;
+}
+
+// What a level gathered before a failure is kept, after its message; the levels above go on.
+std::string inheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path) {
+  std::string names;
+  if (!appendInheritedNames(element, delimiter, path, names)) T7_Func_showMsg("Error in get_attribute_names");
+  return names;
+}
+
+}  // namespace
+
+extern "C" {
+
+std::string T7_Func_get_attribute_names(T7_Var_2) { return T7_Func_get_superclass(T7_Func_get_active_element(), "$"); }
+
+std::string T7_Func_get_subset_attribute_names(T7_Var_2) {
+  const T7_Var_2 element = T7_Func_get_active_element();
+  std::string names;
+  if (!appendOwnNames(element, "$", names)) {
+    T7_Func_showMsg("Error in get_subset_attribute_names");
+    return names;
+  }
+  return names + T7_Func_get_superclass(T7_Var_2(element), "$");
+}
+
+std::string T7_Func_get_superclass(T7_Var_2 element, std::string delimiter) {
+  CurrentPath path(element);
+  return inheritedNames(element, delimiter, path);
+}
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+#include "classdiagram/text_decomposition.h"
+
+#include "entry/tool_names.h"
+#include "t7/script_natives.h"
+#include "t7/stringprocessing.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// Every part is optional and the last takes whatever is left, so every line matches; a "$"
+// typed in the line is not escaped and splits its piece.
+const char* const kAttributeLine =
+    R"re((?:\[([^]]*)])?\s*(/)?\s*([+#-])?\s*(\{readOnly\})?\s*(\{union\})?\s*(\{ordered\})?\s*(\{[\w\s,]*\})?\s*(\w+)?\s*(?:\:(\w*))?\s*(?:\=([^\{]*))?\s*(?:\{redefines\s([^}]*)\})?\s*(?:\{subset\s([^}]*)\})?\s*([^<]*)?\s*(?:<<([^>]*)>>)?.*)re";
+
+const char* const kPieceSeparator = "$";
+
+}  // namespace
+
+extern "C" {
+
+std::string T7_Func_class_attribute_decompose(T7_Var_2 attribute_compartment) {
+  return T7_Func_parse(kAttributeLine, attribute_compartment.getAttrString(nm(attr::Compartment_input)),
+                       kPieceSeparator);
+}
+
+std::string T7_Func_class_name_decompose(T7_Var_2 name_compartment) {
+  std::string reversed = T7_Func_reverse_string(name_compartment.getAttrString(nm(attr::Compartment_input)));
+  const std::string className = T7_Func_reverse_string(T7_Func_string_iterator(reversed, "::"));
+  return T7_Func_reverse_string(reversed) + kPieceSeparator + className;
+}
+
+}  // extern "C"
