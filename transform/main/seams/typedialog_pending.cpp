@@ -12,14 +12,4 @@ extern "C" {
 void T7_Func_add_comboBoxTable(T7_Var_2) {}
 void T7_Func_add_checkBoxTable(T7_Var_2) {}
 
-std::string T7_Func_get_palette_element_image() { return {}; }
-std::string T7_Func_get_palette_name(T7_Var_2) { return {}; }
-int32_t T7_Func_get_palette_nr(T7_Var_2) { return 0; }
-void T7_Func_update_paletteBox_icon() {}
-void T7_Func_update_paletteLine_icon() {}
-void T7_Func_update_paletteBox_name() {}
-void T7_Func_update_paletteBox_nr() {}
-void T7_Func_update_paletteLine_name() {}
-void T7_Func_update_paletteLine_nr() {}
-
 }  // extern "C"

@@ -1,6 +1,6 @@
 #pragma once
 // Procedures of the element-type dialog that later work supplies: the value-item tables of a
-// compartment type's tab and the palette entry's rows.
+// compartment type's tab.
 // Until then they add and change nothing.
 #include <cstdint>
 #include <string>
@@ -12,15 +12,5 @@ extern "C" {
 
 T7_EXPORT void T7_Func_add_comboBoxTable(t7::T7_Var_2 component);
 T7_EXPORT void T7_Func_add_checkBoxTable(t7::T7_Var_2 component);
-
-T7_EXPORT std::string T7_Func_get_palette_element_image();
-T7_EXPORT std::string T7_Func_get_palette_name(t7::T7_Var_2 elemType);
-T7_EXPORT int32_t T7_Func_get_palette_nr(t7::T7_Var_2 elemType);
-T7_EXPORT void T7_Func_update_paletteBox_icon();
-T7_EXPORT void T7_Func_update_paletteLine_icon();
-T7_EXPORT void T7_Func_update_paletteBox_name();
-T7_EXPORT void T7_Func_update_paletteBox_nr();
-T7_EXPORT void T7_Func_update_paletteLine_name();
-T7_EXPORT void T7_Func_update_paletteLine_nr();
 
 }  // extern "C"
