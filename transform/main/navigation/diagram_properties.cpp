@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/elem_type_int_attr.h"
+#include "editors/palette_lookups.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
@@ -12,7 +13,6 @@
 #include "forms/handler_tab.h"
 #include "forms/labelled_rows.h"
 #include "forms/row_builders.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
 

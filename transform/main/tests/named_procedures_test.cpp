@@ -173,7 +173,10 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
                            proc::properties_test, proc::l2Click_BoxProperties, proc::newBox_Box_diagramType,
                            proc::specific_export, proc::add_type, proc::create_subtype, proc::kavu_test,
                            proc::new_ElemStyle1, proc::add_line_elemStyle, proc::make_compartment_style_form,
-                           proc::make_elemStyle_properties, proc::stereotype_BoxProperties}) {
+                           proc::make_elemStyle_properties, proc::stereotype_BoxProperties,
+                           proc::diagram_style, proc::add_popUp, proc::add_toolbar,
+                           proc::newBox_paletteBox_diagramType, proc::newBox_paletteLine_diagramType,
+                           proc::update_paletteElement_diagramType}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;

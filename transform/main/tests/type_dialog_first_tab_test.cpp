@@ -78,7 +78,7 @@ TEST_F(TypeDialogFirstTab, ABoxTypeShowsItsBoxRowsAndPopUpTable) {
                              "Is Container Mandatory | D#CheckBox isContainerMandatory =false "
                              "Change>update_from_checkBox",
                              "Palette Element Nr | D#InputField  = FocusLost>update_paletteBox_nr",
-                             "Palette Element Name | D#InputField  = FocusLost>update_paletteBox_name",
+                             "Palette Element Name | D#InputField  =Seed FocusLost>update_paletteBox_name",
                              "Icon Path | D#Image image = Change>update_paletteBox_icon",
                              "Navigate To Diagram | D#ComboBox  = editable: FocusLost>add_delete_navigate_link",
                              "PopUp |",

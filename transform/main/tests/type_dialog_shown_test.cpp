@@ -58,8 +58,9 @@ class TypeDialogShown : public main_testing::TypeDialogTest, public ::testing::W
     ASSERT_NE(tree, nullptr);
     tree->setCurrentItem(tree->topLevelItem(0));
     QLineEdit* field = nullptr;
+    // The type's palette entry shows the same name further down.
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-      if (edit->text() == oldName) field = edit;
+      if (edit->text() == oldName && field == nullptr) field = edit;
     }
     ASSERT_NE(field, nullptr);
     field->clear();

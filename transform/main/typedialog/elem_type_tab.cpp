@@ -1,12 +1,12 @@
 #include "typedialog/elem_type_tab.h"
 
+#include "editors/palette_lookups.h"
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
 #include "forms/row_builders.h"
-#include "seams/typedialog_pending.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
 #include "typedialog/link_combos.h"

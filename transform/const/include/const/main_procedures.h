@@ -23,9 +23,9 @@ inline constexpr const char* stereotype_BoxProperties = "stereotype_BoxPropertie
 inline constexpr const char* association_properties = "association_properties";  // later
 inline constexpr const char* add_class_properties = "add_class_properties";      // later
 inline constexpr const char* add_line_elemStyle = "add_line_elemStyle";                    // issue 82
-inline constexpr const char* add_toolbar = "add_toolbar";                                  // later
-inline constexpr const char* add_popUp = "add_popUp";                                      // later
-inline constexpr const char* diagram_style = "diagram_style";                              // later
+inline constexpr const char* add_toolbar = "add_toolbar";                                  // issue 81
+inline constexpr const char* add_popUp = "add_popUp";                                      // issue 81
+inline constexpr const char* diagram_style = "diagram_style";                              // issue 81
 inline constexpr const char* specific_export = "specific_export";                          // issue 91
 inline constexpr const char* import = "import";                                            // issue 52
 inline constexpr const char* setara_import = "setara_import";                              // issue 52
@@ -45,8 +45,8 @@ inline constexpr const char* delete_subclassOf_domain = "delete_subclassOf_domai
 inline constexpr const char* diagramType_create_connector = "diagramType_create_connector";  // later
 inline constexpr const char* delete_specification_diagram_element = "delete_specification_diagram_element";  // issue 51
 inline constexpr const char* newBox_Box_diagramType = "newBox_Box_diagramType";                              // issue 77
-inline constexpr const char* newBox_paletteLine_diagramType = "newBox_paletteLine_diagramType";  // later, never run
-inline constexpr const char* newBox_paletteBox_diagramType = "newBox_paletteBox_diagramType";    // later
-inline constexpr const char* update_paletteElement_diagramType = "update_paletteElement_diagramType";  // never run
+inline constexpr const char* newBox_paletteLine_diagramType = "newBox_paletteLine_diagramType";  // issue 81, never run
+inline constexpr const char* newBox_paletteBox_diagramType = "newBox_paletteBox_diagramType";    // issue 81
+inline constexpr const char* update_paletteElement_diagramType = "update_paletteElement_diagramType";  // issue 81, never run
 
 }  // namespace t7const::proc
