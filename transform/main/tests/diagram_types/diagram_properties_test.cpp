@@ -128,7 +128,7 @@ TEST_F(DiagramProperties, TheFormsTreeInOrder) {
       {"Screen Zoom", "screenZoom", "1000", "FocusLost main update_graphDiagramType"},
       {"Print Zoom", "printZoom", "1000", "FocusLost main update_graphDiagramType"},
       {"Palette Element Nr", "", "0", "FocusLost main update_paletteBox_nr"},
-      {"Palette Element Name", "", "", "FocusLost main update_paletteBox_name"},
+      {"Palette Element Name", "", "my new diagram", "FocusLost main update_paletteBox_name"},
   };
   const Ids rows = partnersOf(tabs[0], "component");
   ASSERT_EQ(rows.size(), expected.size() + 1);
