@@ -203,6 +203,27 @@ TEST_F(CommandsTest, FinalizeWritesThePlacesBackAndEmptiesTheRegistry) {
   EXPECT_EQ(form.getHeight(), 200);
 }
 
+// A form opens where it was last closed; a new one over the middle of the main window.
+TEST_F(CommandsTest, AFormOpensAtItsStoredPlaceOrCentredOverTheMainWindow) {
+  QWidget owner;
+  owner.setGeometry(300, 200, 800, 600);
+  owner.show();
+  host.owner = &owner;
+  const metamodel::Form fresh = makeForm();
+  EXPECT_TRUE(execute(u"Show", fresh.asComponent()));
+  const metamodel::Form placed = makeForm();
+  placed.setLeft(40);
+  placed.setTop(50);
+  EXPECT_TRUE(execute(u"Show", placed.asComponent()));
+  ASSERT_EQ(openDialogs().size(), 2u);
+  const QPoint offset = openDialogs()[0].window->geometry().center() - owner.geometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+  EXPECT_EQ(openDialogs()[1].window->pos(), QPoint(40, 50));
+  for (auto& open : openDialogs()) delete open.window.data();
+  openDialogs().clear();
+  host.owner = nullptr;
+}
+
 // A project switch between the last command and the shut-down: the identifiers of the new
 // project are used.
 TEST_F(CommandsTest, FinalizeAfterAProjectSwitchUsesTheNewProject) {

@@ -21,13 +21,14 @@ class RecordingHost final : public DialogHost {
     if (transformation) transformation();
     return libraryFound;
   }
-  QWidget* mainWindow() override { return nullptr; }
+  QWidget* mainWindow() override { return owner; }
   QMdiArea* mdiArea() override { return area; }
 
   int32_t head = 0;
   int enqueued = 0;
   bool libraryFound = true;
   QMdiArea* area = nullptr;
+  QWidget* owner = nullptr;
   std::vector<std::string> calls;
   // What the called procedure does (queue and run commands, look at the events).
   std::function<void()> transformation;

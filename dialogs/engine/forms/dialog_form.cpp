@@ -45,6 +45,8 @@ void DialogForm::buildFromForm() {
 }
 
 void DialogForm::takeOverStoredGeometry() {
+  // Without a stored place the window is left to Qt, which centres it over the main window.
+  const bool storedPlace = form_.hasLeft() || form_.hasTop();
   QPoint place = pos();
   if (form_.hasLeft()) {
     place.setX(form_.getLeft());
@@ -57,6 +59,7 @@ void DialogForm::takeOverStoredGeometry() {
   // The content decides the size; a stored size only goes out of the repository.
   if (form_.hasWidth()) form_.deleteWidth();
   if (form_.hasHeight()) form_.deleteHeight();
+  if (!storedPlace) return;
   // A place written on another screen arrangement must not hide the window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
