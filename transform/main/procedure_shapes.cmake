@@ -4,7 +4,7 @@
 #   cmake -DSOURCE_DIR=<the library's folder> -DOUTPUT=<file> -P procedure_shapes.cmake
 # The file is rewritten only when its text changes.
 file(GLOB headers RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/entry/*.h ${SOURCE_DIR}/elements/*.h ${SOURCE_DIR}/events/*.h ${SOURCE_DIR}/forms/*.h ${SOURCE_DIR}/import_export/*.h
+  ${SOURCE_DIR}/domain/*.h ${SOURCE_DIR}/editors/*.h ${SOURCE_DIR}/entry/*.h ${SOURCE_DIR}/elements/*.h ${SOURCE_DIR}/events/*.h ${SOURCE_DIR}/forms/*.h ${SOURCE_DIR}/import_export/*.h
   ${SOURCE_DIR}/navigation/*.h ${SOURCE_DIR}/occurrences/*.h ${SOURCE_DIR}/paths/*.h ${SOURCE_DIR}/seams/*.h
   ${SOURCE_DIR}/tooldef/*.h ${SOURCE_DIR}/typedialog/*.h)
 list(SORT headers)
