@@ -171,7 +171,10 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
   for (const char* name : {proc::show_specificationDgr, proc::navigate, proc::delete_, proc::cut, proc::copy,
                            proc::import, proc::setara_import, proc::default_compose, proc::default_decompose,
                            proc::properties_test, proc::l2Click_BoxProperties, proc::newBox_Box_diagramType,
-                           proc::specific_export, proc::add_type, proc::create_subtype, proc::kavu_test}) {
+                           proc::specific_export, proc::add_type, proc::create_subtype, proc::kavu_test,
+                           proc::association_properties, proc::add_class_properties, proc::delete_association_domain,
+                           proc::diagramType_create_class, proc::subclassOf_domain, proc::delete_subclassOf_domain,
+                           proc::diagramType_create_connector}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;
