@@ -74,6 +74,8 @@ int32_t DomainTest::drawLine(const std::string& typeId, int32_t start, int32_t e
   dispatchEvent("NewLineEvent", {{"paletteLine", firstPartner(typeById("ElemType", typeId), "paletteElement")},
                                  {"start", start},
                                  {"end", end}});
+  walkChain();
+  removeEvents();
   const std::vector<int32_t> after = elementsIn(typeDiagram);
   return after.size() == before.size() ? 0 : after.back();
 }
