@@ -16,6 +16,8 @@ namespace {
 std::string namePrefixOf(const T7_Var_2& box) {
   T7_Var_2 parent(nm(cls::Node));
   parent.assign(T7_Func_get_node_parent(T7_Var_2(box)));
+  // The editor places a box drawn inside another as its component.
+  if (parent.isNull()) parent.assign(T7_Func_get_node_container(T7_Var_2(box)));
   if (parent.isNull()) return {};
   const std::string nameSpace = T7_Func_get_Element_Compartment_InputValue(T7_Var_2(parent), "domain_namespace");
   return nameSpace.empty() ? std::string() : nameSpace + "#";
