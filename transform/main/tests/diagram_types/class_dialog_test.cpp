@@ -222,6 +222,23 @@ TEST_F(ClassDialog, ARenameAddsTheTablesRows) {
   EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\npaid:Boolean\n");
 }
 
+// A name space prefix and a package path are parts of a class name the metamodel knows.
+TEST_F(ClassDialog, QualifiedNamesRenameTheClass) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  open(box);
+  for (const char* name : {"Sales#Order", "Sales::Order"}) {
+    SCOPED_TRACE(name);
+    typeName(name);
+    EXPECT_TRUE(hasClass(name));
+    EXPECT_EQ(attributesOf(name), Set{"number:Integer"});
+    EXPECT_EQ(textOf(box, "Name"), name);
+  }
+  EXPECT_FALSE(hasClass("Order"));
+  EXPECT_FALSE(hasClass("Sales#Order"));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 TEST_F(ClassDialog, HandlersWithoutTheirEventReport) {
   classBox("Order");
   ui().answerMessage(platform::ButtonOk, u"Error in add_new_class");
