@@ -27,36 +27,50 @@ struct LineDialog {
   std::vector<TableRow> popUpItems;
 };
 
-// The direct components of the form of the class, in link order.
-std::vector<int32_t> componentsOf(const T7_Var_2& container, const toolmm::Name& componentClass) {
-  std::vector<int32_t> found;
+// The partner at the place (counted from 0) in the object's link order; null past the end.
+T7_Var_2 nthPartner(const T7_Var_2& object, const toolmm::Name& partnerClass, const toolmm::Name& role, size_t place) {
+  T7_Var_2 partner(nm(partnerClass));
+  bool found = partner.setFirstByRelation(object, nm(role));
+  for (size_t step = 0; found && step < place; ++step) found = partner.next();
+  return partner;
+}
+
+size_t partnerCount(const T7_Var_2& object, const toolmm::Name& role) {
+  size_t count = 0;
+  T7_Var_2 partner;
+  for (bool more = partner.setFirstByRelation(object, nm(role)); more; more = partner.next()) ++count;
+  return count;
+}
+
+// The direct components of the class, each as its place among the container's components.
+std::vector<size_t> componentsOf(const T7_Var_2& container, const toolmm::Name& componentClass) {
+  std::vector<size_t> places;
   T7_Var_2 component(nm(cls::D_Component));
-  if (!component.setFirstByRelation(container, nm(role::D_Container_component))) return found;
-  do {
-    if (component.isTypeOf(nm(componentClass))) found.push_back(component.getCurrentObjID());
-  } while (component.next());
-  return found;
+  size_t place = 0;
+  for (bool more = component.setFirstByRelation(container, nm(role::D_Container_component)); more;
+       more = component.next(), ++place) {
+    if (component.isTypeOf(nm(componentClass))) places.push_back(place);
+  }
+  return places;
 }
 
-T7_Var_2 on(const toolmm::Name& objectClass, int32_t object) {
-  T7_Var_2 cursor(nm(objectClass));
-  cursor.setFirstToRoot(nm(objectClass));
-  while (!cursor.isNull() && cursor.getCurrentObjID() != object) cursor.next();
-  return cursor;
+T7_Var_2 componentAt(const T7_Var_2& container, size_t place) {
+  return nthPartner(container, cls::D_Component, role::D_Container_component, place);
 }
 
-std::optional<std::string> fieldText(int32_t row) {
-  const std::vector<int32_t> inputs = componentsOf(on(cls::D_Row, row), cls::D_InputField);
+std::optional<std::string> fieldText(const T7_Var_2& row) {
+  const std::vector<size_t> inputs = componentsOf(row, cls::D_InputField);
   if (inputs.empty()) return std::nullopt;
-  return on(cls::D_InputField, inputs.front()).getAttrString(nm(attr::D_TextBox_text));
+  return nthPartner(row, cls::D_InputField, role::D_Container_component, inputs.front())
+      .getAttrString(nm(attr::D_TextBox_text));
 }
 
 // Each row kept needs its first cells, as many as the table's items are made of.
-std::optional<std::vector<TableRow>> tableRows(int32_t table, size_t cellsNeeded) {
+std::optional<std::vector<TableRow>> tableRows(const T7_Var_2& table, size_t cellsNeeded) {
   std::vector<TableRow> rows;
   T7_Var_2 row(nm(cls::D_VTableRow));
   T7_Var_2 cell(nm(cls::D_VTableCell));
-  if (!row.setFirstByRelation(on(cls::D_VTable, table), nm(role::D_VTable_vTableRow))) return rows;
+  if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return rows;
   do {
     if (row.getAttrBool(nm(attr::D_VTableRow_deleted))) {
       rows.emplace_back();
@@ -76,30 +90,21 @@ std::optional<std::vector<TableRow>> tableRows(int32_t table, size_t cellsNeeded
 std::optional<LineDialog> readDialog() {
   const T7_Var_2 form = openForm();
   if (form.isNull()) return std::nullopt;
-  const std::vector<int32_t> rows = componentsOf(form, cls::D_Row);
-  const std::vector<int32_t> tables = componentsOf(form, cls::D_VTable);
+  const std::vector<size_t> rows = componentsOf(form, cls::D_Row);
+  const std::vector<size_t> tables = componentsOf(form, cls::D_VTable);
   if (rows.size() < kLineFieldCount || tables.size() < 2) return std::nullopt;
   LineDialog dialog;
   for (int index = 0; index < kLineFieldCount; ++index) {
-    const auto text = fieldText(rows[index]);
+    const auto text = fieldText(componentAt(form, rows[index]));
     if (!text) return std::nullopt;
     dialog.fields.push_back(*text);
   }
-  auto compartments = tableRows(tables[0], 1);
-  auto popUpItems = tableRows(tables[1], 2);
+  auto compartments = tableRows(componentAt(form, tables[0]), 1);
+  auto popUpItems = tableRows(componentAt(form, tables[1]), 2);
   if (!compartments || !popUpItems) return std::nullopt;
   dialog.compartments = std::move(*compartments);
   dialog.popUpItems = std::move(*popUpItems);
   return dialog;
-}
-
-std::vector<int32_t> partnersOf(const T7_Var_2& object, const toolmm::Name& partnerClass, const toolmm::Name& role) {
-  std::vector<int32_t> partners;
-  T7_Var_2 partner(nm(partnerClass));
-  for (bool more = partner.setFirstByRelation(object, nm(role)); more; more = partner.next()) {
-    partners.push_back(partner.getCurrentObjID());
-  }
-  return partners;
 }
 
 // What the line stands for in the tool definition; a type not yet made has no objects.
@@ -110,17 +115,16 @@ struct LineDefinition {
   T7_Var_2 style{nm(cls::EdgeStyle)};
   T7_Var_2 lineStyle{nm(cls::ElemStyle)};
   T7_Var_2 lineKind{nm(cls::ElemType)};
-  std::vector<int32_t> compartments;
-  std::vector<int32_t> compartTypes;
-  std::vector<int32_t> compartStyles;
+  size_t compartments = 0;
+  size_t compartTypes = 0;
+  size_t compartStyles = 0;
 };
 
 // A compartment row pairs with the line's compartment at its place, which needs the type's
 // compartment type and the style's compartment style at the same place.
 bool rowsPair(const LineDefinition& definition, const std::vector<TableRow>& rows) {
-  for (size_t index = 0; index < rows.size() && index < definition.compartments.size(); ++index) {
-    if (!rows[index]) continue;
-    if (index >= definition.compartTypes.size() || index >= definition.compartStyles.size()) return false;
+  for (size_t index = 0; index < rows.size() && index < definition.compartments; ++index) {
+    if (rows[index] && (index >= definition.compartTypes || index >= definition.compartStyles)) return false;
   }
   return true;
 }
@@ -133,13 +137,13 @@ std::optional<LineDefinition> lineDefinition(const LineDialog& dialog) {
   if (definition.diagramType.isNull()) return std::nullopt;
   if (definition.type.setFirstByRelation(definition.line, nm(role::Element_target_type))) {
     if (!definition.style.setFirstByRelation(definition.type, nm(role::ElemType_elemStyle))) return std::nullopt;
-    definition.compartTypes = partnersOf(definition.type, cls::CompartType, role::ElemType_compartType);
-    definition.compartStyles = partnersOf(definition.style, cls::CompartStyle, role::ElemStyle_compartStyle);
+    definition.compartTypes = partnerCount(definition.type, role::ElemType_compartType);
+    definition.compartStyles = partnerCount(definition.style, role::ElemStyle_compartStyle);
   } else if (!definition.lineStyle.setFirstByRelation(definition.line, nm(role::Element_elemStyle)) ||
              !definition.lineKind.setFirstByRelation(definition.line, nm(role::Element_elemType))) {
     return std::nullopt;
   }
-  definition.compartments = partnersOf(definition.line, cls::Compartment, role::Element_compartment);
+  definition.compartments = partnerCount(definition.line, role::Element_compartment);
   if (!rowsPair(definition, dialog.compartments)) return std::nullopt;
   return definition;
 }
@@ -182,10 +186,10 @@ void nameCompartment(T7_Var_2& compartment, T7_Var_2& compartType, T7_Var_2& com
 }
 
 void writeCompartment(LineDefinition& definition, size_t index, const std::string& name) {
-  if (index < definition.compartments.size()) {
-    T7_Var_2 compartment = on(cls::Compartment, definition.compartments[index]);
-    T7_Var_2 compartType = on(cls::CompartType, definition.compartTypes[index]);
-    T7_Var_2 compartStyle = on(cls::CompartStyle, definition.compartStyles[index]);
+  if (index < definition.compartments) {
+    T7_Var_2 compartment = nthPartner(definition.line, cls::Compartment, role::Element_compartment, index);
+    T7_Var_2 compartType = nthPartner(definition.type, cls::CompartType, role::ElemType_compartType, index);
+    T7_Var_2 compartStyle = nthPartner(definition.style, cls::CompartStyle, role::ElemStyle_compartStyle, index);
     nameCompartment(compartment, compartType, compartStyle, name);
     return;
   }
