@@ -86,6 +86,24 @@ TEST_F(DomainLinks, TheDialogShowsTheLinesTexts) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// The second form of the same caption: a name field that leaving changes nothing, the class's
+// attribute table and Close.
+TEST_F(DomainLinks, TheNameFormShowsTheAttributeTable) {
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  activate(order);
+  runOn("add_assoc_properties", order);
+  const int32_t dialog = form();
+  EXPECT_EQ(attrOf(dialog, "caption"), "Association");
+  const int32_t field = componentsWithId(componentsWithId(dialog, "HorizontalRow").at(0), "Order").at(0);
+  EXPECT_EQ(attrOf(field, "text"), "Order");
+  EXPECT_TRUE(partnersOf(field, "eventHandler").empty());
+  EXPECT_EQ(tableRows(componentsWithId(dialog, "VTable").at(0)), (std::vector<Texts>{{"number", "Integer"}}));
+  const int32_t close = partnersOf(dialog, "defaultButton").at(0);
+  EXPECT_EQ(attrOf(partnersOf(close, "eventHandler").at(0), "procedureName"), "close_form");
+  EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 // The start class owns RoleName2; each class's cardinality stands at its own end of the line.
 TEST_F(DomainLinks, CloseMakesTheAssociationWithTheChosenCardinalities) {
   const int32_t edge = drawLine("association", order, line);
