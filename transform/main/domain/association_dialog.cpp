@@ -4,7 +4,6 @@
 
 #include "domain/attribute_table.h"
 #include "domain/domain_links.h"
-#include "domain/domain_support.h"
 #include "editors/close_form.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"

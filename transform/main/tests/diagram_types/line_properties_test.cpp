@@ -109,7 +109,9 @@ TEST_F(LineProperties, ALineWithoutTypeOpensEmpty) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// The dialog's own tables are read, whatever other tables the repository holds.
 TEST_F(LineProperties, OkMakesTheLineType) {
+  createObject("D#VTable");
   open();
   setAttr(field(1), "text", "Flow");
   setAttr(field(3), "text", "open_flow");
