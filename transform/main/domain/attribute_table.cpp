@@ -56,7 +56,7 @@ void detachDeletedRows(const std::string& className, const T7_Var_2& table) {
   if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return;
   do {
     if (readRow(row, read) && read.deleted && !read.name.empty() &&
-        t7::RepositoryUser::hasAttr(className, read.name)) {
+        t7::RepositoryUser::hasAttr(className, read.name) && !keptToolClass(className)) {
       t7::MM_detachAttr(read.name, className);
     }
   } while (row.next());

@@ -90,7 +90,8 @@ void T7_Func_diagramType_create_class_attributes(T7_Var_2& compartment) {
     attribute.assign(T7_Func_get_metaClass_attribute_by_name(T7_Var_2(metaClass), line.name));
     if (attribute.isNull()) {
       newAttributeObject(metaClass, className, line);
-    } else if (attribute.getAttrString(nm(attr::ClassDgrM_Attr_type)) != line.typeName) {
+    } else if (attribute.getAttrString(nm(attr::ClassDgrM_Attr_type)) != line.typeName &&
+               !keptToolAttribute(line.name)) {
       retypeAttribute(attribute, className, line);
     }
   }

@@ -133,7 +133,7 @@ void T7_Func_replace_class(std::string oldName, std::string newName) {
   }
   nameField.assign(T7_Func_get_component_from_container_by_id(
       T7_Func_get_component_from_container_by_id(T7_Var_2(form), "HorizontalRow"), oldName));
-  if (newName == oldName) goto End;
+  if (newName == oldName || (!oldName.empty() && keptToolClass(oldName))) goto End;
   if (t7::MM_existsClass(newName)) {
     T7_Func_showMsg("Class " + newName + " already exists!");
     goto End;

@@ -67,7 +67,8 @@ void createAssociation(const T7_Var_2& line, const LineClasses& classes, const D
                   cardinalityCode(roles.cardinality2), false, false);
   if (!t7::MM_existsAssoc(classes.start, roles.role2, classes.end)) return;
   const std::string old = showOnLine(line, roles, "RoleName2");
-  if (old != roles.role2 && t7::MM_existsAssoc(classes.start, old, classes.end)) {
+  if (old != roles.role2 && t7::MM_existsAssoc(classes.start, old, classes.end) &&
+      !keptToolRole(classes.start, old)) {
     t7::MM_deleteAssoc(classes.start, old, classes.end);
   }
 }
@@ -79,7 +80,8 @@ void createComposition(const T7_Var_2& line, const LineClasses& classes, const D
                    cardinalityCode(roles.cardinality1), false, false);
   if (!t7::MM_existsCompos(classes.end, roles.role1, classes.start)) return;
   const std::string old = showOnLine(line, roles, "RoleName1");
-  if (old != roles.role1 && t7::MM_existsCompos(classes.end, old, classes.start)) {
+  if (old != roles.role1 && t7::MM_existsCompos(classes.end, old, classes.start) &&
+      !keptToolRole(classes.end, old)) {
     t7::MM_deleteAssoc(classes.end, old, classes.start);
   }
 }
@@ -140,7 +142,7 @@ void T7_Func_subclassOf_domain(T7_Var_2& line) {
     return;
   }
   if (t7::MM_isSubClassOf(classes.start, classes.end) || t7::MM_isSubClassOf(classes.end, classes.start)) return;
-  t7::MM_addRel(classes.end, classes.start);
+  if (!keptToolClass(classes.start)) t7::MM_addRel(classes.end, classes.start);
 }
 
 void T7_Func_delete_subclassOf_domain(T7_Var_2& line) {
@@ -150,7 +152,9 @@ void T7_Func_delete_subclassOf_domain(T7_Var_2& line) {
     return;
   }
   // Another line may have given the class another superclass since.
-  if (superClassOf(classes.start) == classes.end) t7::MM_deleteRel(classes.end, classes.start);
+  if (superClassOf(classes.start) == classes.end && !keptToolClass(classes.start)) {
+    t7::MM_deleteRel(classes.end, classes.start);
+  }
 }
 
 void T7_Func_delete_association_domain(T7_Var_2& line) {
@@ -160,7 +164,7 @@ void T7_Func_delete_association_domain(T7_Var_2& line) {
     return;
   }
   const std::string role = compartmentText(line, "RoleName1");
-  if (!role.empty()) t7::MM_deleteAssoc(classes.end, role, classes.start);
+  if (!role.empty() && !keptToolRole(classes.end, role)) t7::MM_deleteAssoc(classes.end, role, classes.start);
 }
 
 }  // extern "C"

@@ -20,7 +20,8 @@ T7_EXPORT std::string T7_Func_get_inputField_name(std::string id);
 T7_EXPORT std::string T7_Func_get_combo_name(std::string id);
 
 // The start class becomes a subclass of the end class, unless the two already inherit one from
-// the other; deleting the line takes the end class away as its superclass.
+// the other; deleting the line takes the end class away as its superclass. A class of the tool's
+// own metamodel keeps its superclass, and its roles stay when a line is deleted.
 T7_EXPORT void T7_Func_subclassOf_domain(t7::T7_Var_2& line);
 T7_EXPORT void T7_Func_delete_subclassOf_domain(t7::T7_Var_2& line);
 // Runs while the line still has its compartments: the role on the start side names the pair.

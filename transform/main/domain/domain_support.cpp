@@ -1,9 +1,13 @@
 #include "domain/domain_support.h"
 
+#include <algorithm>
+
 #include "entry/tool_names.h"
 #include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
 #include "t7/repository_user.h"
+#include "tool_metamodel/query.h"
+#include "tool_metamodel/tool_metamodel.h"
 #include "tooldef/compartment_lookup.h"
 
 using t7::T7_Var_2;
@@ -49,6 +53,30 @@ bool refusedAttribute(const std::string& name, const std::string& typeName) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+bool keptForTheTool(bool isTools, const std::string& name) {
+  if (isTools) T7_Func_showMsg("\"" + name + "\" belongs to the tool's own metamodel and stays as it is.");
+  return isTools;
+}
+
+}  // namespace
+
+bool keptToolClass(const std::string& className) {
+  return keptForTheTool(toolmm::findClass(toolmm::toolMetamodel(), className) != nullptr, className);
+}
+
+bool keptToolRole(const std::string& className, const std::string& role) {
+  return keptForTheTool(toolmm::findRole(toolmm::toolMetamodel(), className, role).has_value(), role);
+}
+
+bool keptToolAttribute(const std::string& attrName) {
+  const auto& attributes = toolmm::toolMetamodel().attributes;
+  const bool isTools = std::any_of(attributes.begin(), attributes.end(),
+                                   [&attrName](const toolmm::AttributeEntry& entry) { return entry.name == attrName; });
+  return keptForTheTool(isTools, attrName);
 }
 
 int32_t cardinalityCode(const std::string& text) {

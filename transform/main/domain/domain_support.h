@@ -25,6 +25,12 @@ bool isPlainName(const std::string& name);
 // Shows why the attribute is not made; false when it may be made.
 bool refusedAttribute(const std::string& name, const std::string& typeName);
 
+// The tool's own metamodel lives in the same repository as the domain metamodel: its classes,
+// their roles and its attributes are never taken away or changed here. Each shows why.
+bool keptToolClass(const std::string& className);
+bool keptToolRole(const std::string& className, const std::string& role);
+bool keptToolAttribute(const std::string& attrName);
+
 // The metamodel's code of a cardinality as the association dialog offers it; "*" for any other.
 int32_t cardinalityCode(const std::string& text);
 

@@ -239,6 +239,20 @@ TEST_F(ClassDialog, QualifiedNamesRenameTheClass) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A box that names a class of the tool's own metamodel does not rename it.
+TEST_F(ClassDialog, TheToolsOwnClassesAreNotRenamed) {
+  const int32_t box = classBox("");
+  setText(box, "Name", "Compartment");
+  const int32_t compartment = classId("Compartment");
+  open(box);
+  ui().answerMessage(platform::ButtonOk, u"\"Compartment\" belongs to the tool's own metamodel");
+  typeName("Part");
+  EXPECT_EQ(classId("Compartment"), compartment);
+  EXPECT_NE(GetLinkTypeIdByName(compartment, u"compartType"), 0);
+  EXPECT_FALSE(hasClass("Part"));
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
 TEST_F(ClassDialog, HandlersWithoutTheirEventReport) {
   classBox("Order");
   ui().answerMessage(platform::ButtonOk, u"Error in add_new_class");

@@ -107,6 +107,19 @@ TEST_F(ClassNames, ATypeChangeReplacesTheGlobalAttribute) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A global attribute of the tool's own metamodel is never deleted for a new type.
+TEST_F(ClassNames, TheToolsOwnAttributesKeepTheirType) {
+  const int32_t box = modelledBox("Order");
+  setText(box, "Attributes", "caption:String\n");
+  runOnCompartment("diagramType_create_class_attributes", box, "Attributes");
+  setText(box, "Attributes", "caption:Integer\n");
+  ui().answerMessage(platform::ButtonOk, u"\"caption\" belongs to the tool's own metamodel");
+  runOnCompartment("diagramType_create_class_attributes", box, "Attributes");
+  EXPECT_NE(GetPropertyTypeIdByName(GetObjectTypeIdByName(u"D#Form"), u"caption"), 0);
+  EXPECT_EQ(attributesOf("Order"), Set{"caption:String"});
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
 TEST_F(ClassNames, UnusableLinesAreReportedAndSkipped) {
   const int32_t box = modelledBox("Order");
   setText(box, "Attributes", "plain\n\nwhen:Date\nok:Boolean\n");

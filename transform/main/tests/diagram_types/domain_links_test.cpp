@@ -233,6 +233,32 @@ TEST_F(DomainLinks, DeletingAnOutdatedGeneralizationLineKeepsTheSuperclass) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// Boxes may name classes of the tool's own metamodel: lines between them never take its
+// generalizations or roles away.
+TEST_F(DomainLinks, TheToolsOwnMetamodelStaysAsItIs) {
+  const int32_t node = classBox("");
+  const int32_t element = classBox("");
+  setText(node, "Name", "Node");
+  setText(element, "Name", "Element");
+  ui().answerMessage(platform::ButtonOk, u"\"Node\" belongs to the tool's own metamodel");
+  const int32_t generalization = drawLine("generalization", node, order);
+  EXPECT_EQ(superClassOf("Node"), "Element");
+  const int32_t subclassOf = drawLine("subclassOf", node, element);
+  ui().answerMessage(platform::ButtonOk, u"\"Node\" belongs to the tool's own metamodel");
+  deleteLine(subclassOf);
+  EXPECT_EQ(superClassOf("Node"), "Element");
+  const int32_t edge = drawLine("association", element, node);
+  setText(edge, "RoleName1", "element");
+  setText(node, "Name", "Compartment");
+  ui().answerMessage(platform::ButtonOk, u"\"element\" belongs to the tool's own metamodel");
+  deleteLine(edge);
+  EXPECT_NE(GetLinkTypeIdByName(GetObjectTypeIdByName(u"Compartment"), u"element"), 0);
+  setText(node, "Name", "Node");
+  deleteLine(generalization);
+  EXPECT_EQ(superClassOf("Node"), "Element");
+  EXPECT_EQ(ui().messages().size(), 3u);
+}
+
 TEST_F(DomainLinks, LinesWithoutTheirEndsReport) {
   const int32_t edge = drawLine("association", order, line);
   DeleteLink(main_test_kit::roleId("Edge", "end"), edge, partnersOf(edge, "end").at(0));
