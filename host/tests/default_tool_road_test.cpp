@@ -10,8 +10,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -580,6 +581,114 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
                    " " + main_test_kit::attrOf(item, "nr"));
   }
   EXPECT_EQ(menu, std::vector<std::string>{"Open copy 3"});
+}
+
+// The user types into a control and leaves it, as the dialog engine sees it offscreen.
+void typeInto(QWidget* control, const QString& text) {
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(control, &gained);
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(text);
+  if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(list->findText(text));
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(control, &lost);
+}
+
+// The control of its kind that the table shows in the cell, once the user clicked it.
+template <typename Control>
+Control* cellControl(QTableWidget& table, int row, int column) {
+  const QPointF at = table.visualRect(table.model()->index(row, column)).center();
+  const QPointF global = table.viewport()->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &event);
+  }
+  for (Control* control : table.viewport()->findChildren<Control*>()) {
+    if (control->isVisible() && control->isEnabled()) return control;
+  }
+  return nullptr;
+}
+
+void clickButton(const QDialog& form, const QString& caption) {
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    if (button->text() == caption && button->isVisible()) button->click();
+  }
+}
+
+// Two classes drawn in a domain box, named with an attribute in "Class" and joined by an
+// association whose roles are typed in "Association", are the metamodel's; deleting the line
+// takes the pair of roles away again.
+TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodels) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
+  doubleClick(specification, {200, 150});
+  TMyMDIForm* window = host::EditorWindows().back();
+  closeFormsTyping(QString());
+  ASSERT_NE(drawBox(window, paletteButton(window, "Domain"), kEmptyPlace), 0);
+  const QPoint first{200, 250};
+  const QPoint second{400, 250};
+  const int32_t firstBox = drawBox(window, paletteButton(window, "Domain Class"), first);
+  const int32_t secondBox = drawBox(window, paletteButton(window, "Domain Class"), second);
+  ASSERT_NE(secondBox, 0);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+
+  std::vector<std::pair<QString, QString>> classes{{"Order", "number"}, {"Line", "quantity"}};
+  platform::setModalHook([this, &classes](QDialog& form) {
+    shownForms.push_back(form.windowTitle().toStdString());
+    if (form.windowTitle() == QStringLiteral("Class") && !classes.empty()) {
+      auto* table = form.findChild<QTableWidget*>();
+      ASSERT_NE(table, nullptr);
+      for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+        if (!table->isAncestorOf(field)) typeInto(field, classes.front().first);
+      }
+      clickButton(form, "AddAttribute");
+      ASSERT_EQ(table->rowCount(), 1);
+      typeInto(cellControl<QComboBox>(*table, 0, 1), "Integer");
+      typeInto(cellControl<QLineEdit>(*table, 0, 0), classes.front().second);
+      // Then the user leaves the table.
+      typeInto(table, QString());
+      classes.erase(classes.begin());
+    } else if (form.windowTitle() == QStringLiteral("Association")) {
+      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
+      ASSERT_EQ(roles.size(), 2);
+      typeInto(roles[0], "order");
+      typeInto(roles[1], "lines");
+      typeInto(form.findChildren<QComboBox*>().at(1), "1..*");
+    }
+    clickButton(form, "Close");
+  });
+  doubleClick(window, first);
+  doubleClick(window, second);
+  EXPECT_EQ(shownForms, (std::vector<std::string>{"Class", "Class"}));
+  const int32_t order = GetObjectTypeIdByName(u"Order");
+  ASSERT_NE(order, 0);
+  EXPECT_NE(GetPropertyTypeIdByName(order, u"number"), 0);
+  EXPECT_NE(GetPropertyTypeIdByName(GetObjectTypeIdByName(u"Line"), u"quantity"), 0);
+  EXPECT_EQ(main_test_kit::attrOf(partnersOf(elementsOf(window, {firstBox}).front(), "compartment").at(1), "input"),
+            "number:Integer\n");
+
+  paletteButton(window, "Domain Association")->click();
+  drag(window, first, second);
+  EditorControl& control = window->Control();
+  ASSERT_EQ(control.GEDiagramGetLineCount(window->EditorDiagram), 1);
+  const QPoint onLine = (first + second) / 2;
+  shownForms.clear();
+  doubleClick(window, onLine);
+  EXPECT_EQ(shownForms, std::vector<std::string>{"Association"});
+  const int32_t lines = GetLinkTypeIdByName(order, u"lines");
+  ASSERT_NE(lines, 0);
+  EXPECT_EQ(GetInverseLinkTypeId(lines), GetLinkTypeIdByName(GetObjectTypeIdByName(u"Line"), u"order"));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+
+  click(window, onLine, Qt::LeftButton);
+  click(window, onLine, Qt::RightButton);
+  choosePopUpItem(window, "Delete");
+  EXPECT_EQ(control.GEDiagramGetLineCount(window->EditorDiagram), 0);
+  EXPECT_EQ(GetLinkTypeIdByName(order, u"lines"), 0);
+  EXPECT_EQ(GetLinkTypeIdByName(GetObjectTypeIdByName(u"Line"), u"order"), 0);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
 }  // namespace

@@ -36,8 +36,12 @@ void T7_Func_default_delete_element(T7_Var_2& element) {
   }
   T7_Func_delete_connected_edges(T7_Var_2(element));
   T7_Func_disconnect_occurrence_from_definition(T7_Var_2(element));
+  // A line's domain is named by the texts on it (the role names of an association), so its hook
+  // runs while the compartments are still there.
+  const bool isLine = elemType.isTypeOf(nm(cls::EdgeType));
+  if (isLine) T7_Func_element_delete_transformations(T7_Var_2(element));
   T7_Func_delete_subcompartments(T7_Var_2(element), nm(cls::Compartment), nm(role::Element_compartment), true);
-  T7_Func_element_delete_transformations(T7_Var_2(element));
+  if (!isLine) T7_Func_element_delete_transformations(T7_Var_2(element));
   element.deleteObj();
 }
 

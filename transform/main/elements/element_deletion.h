@@ -1,7 +1,8 @@
 #pragma once
 // The default removal of a presentation element with everything that hangs on it: its ports,
 // the boxes inside it and the lines joined to it (each through delete_element, so that their own
-// types decide), its compartments, its type's delete hook, and last the element itself.
+// types decide), its compartments and its type's delete hook (a line's before its compartments),
+// and last the element itself.
 #include "t7/export.h"
 #include "t7/var.h"
 

@@ -176,7 +176,11 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
                            proc::make_elemStyle_properties, proc::stereotype_BoxProperties,
                            proc::diagram_style, proc::add_popUp, proc::add_toolbar,
                            proc::newBox_paletteBox_diagramType, proc::newBox_paletteLine_diagramType,
-                           proc::update_paletteElement_diagramType}) {
+                           proc::update_paletteElement_diagramType,
+
+                           proc::association_properties, proc::add_class_properties, proc::delete_association_domain,
+                           proc::diagramType_create_class, proc::subclassOf_domain, proc::delete_subclassOf_domain,
+                           proc::diagramType_create_connector}) {
     EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
               nullptr)
         << name;

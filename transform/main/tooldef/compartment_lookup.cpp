@@ -15,7 +15,8 @@ T7_Var_2 T7_Func_get_compartment_from_element_by_id(T7_Var_2 element, std::strin
   do {
     if (!compartType.setFirstByRelation(compartment, nm(role::Compartment_compartType))) {
       T7_Func_showMsg("Error in get_compartment_from_element_by_id");
-      return compartment;
+      // Callers write what they get: the untyped compartment is not the one asked for.
+      return T7_Var_2(nm(cls::Compartment));
     }
     if (compartType.getAttrString(nm(attr::CompartType_id)) == id) return compartment;
   } while (compartment.next());

@@ -211,13 +211,12 @@ TEST_F(CompartmentLookup, TheFirstCompartmentOfExactlyThatTypeId) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-TEST_F(CompartmentLookup, ACompartmentWithoutTypeEndsTheSearchAndIsTheResult) {
+// Callers write into what they get: the untyped compartment on the way is not the one asked for.
+TEST_F(CompartmentLookup, ACompartmentWithoutTypeEndsTheSearchWithNone) {
   const int32_t element = elementWith({"Other", "", "Name"});
   ui().answerMessage(platform::ButtonOk);
-  ui().answerMessage(platform::ButtonOk);
-  EXPECT_EQ(lookUp(element, "Name"), partnersOf(element, "compartment")[1]);
-  EXPECT_EQ(nameOf(element, "Name"), "input 1");
-  EXPECT_EQ(boxTexts(), (Texts{"Error in get_compartment_from_element_by_id", "Error in get_compartment_from_element_by_id"}));
+  EXPECT_EQ(lookUp(element, "Name"), 0);
+  EXPECT_EQ(boxTexts(), (Texts{"Error in get_compartment_from_element_by_id"}));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The attribute table of the class dialog: one row per attribute that the class declares, with
+// its name and type. Leaving the table or deleting a row writes the rows back: new rows become
+// attributes of the class, a deleted row's attribute leaves it, and the rows become the lines
+// "<name>:<type>" of the box's Attributes compartment.
+#include <string>
+
+#include "t7/export.h"
+#include "t7/var.h"
+
+extern "C" {
+
+T7_EXPORT void T7_Func_add_attributeTable(t7::T7_Var_2 form);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_attributeElements(t7::T7_Var_2 form);
+T7_EXPORT t7::T7_Var_2 T7_Func_add_ColumnType_attribute_ComboBox(t7::T7_Var_2 tableType, std::string caption);
+// Filled from the class named on the active element's box.
+T7_EXPORT void T7_Func_fill_attributeTable(t7::T7_Var_2 table);
+// "FocusLost" and "DeleteButtonClick" handlers.
+T7_EXPORT void T7_Func_update_attributeTable();
+T7_EXPORT void T7_Func_delete_attributeTable();
+// Adds the rows' missing attributes to the class, when it exists, and returns the compartment
+// text. A row with a name the metamodel cannot take, or a type other than the four base types,
+// is reported and left out.
+T7_EXPORT std::string T7_Func_add_atributes_from_table(std::string className, t7::T7_Var_2 table);
+
+}  // extern "C"

@@ -1,0 +1,170 @@
+#include "domain/domain_links.h"
+
+#include "domain/domain_support.h"
+#include "elements/commands.h"
+#include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
+#include "entry/tool_names.h"
+#include "t7/message_natives.h"
+#include "t7/metamodel_editing.h"
+#include "t7/mm_elem_iter.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The class names at the line's two ends; false when an end is missing.
+struct LineClasses {
+  std::string start;
+  std::string end;
+};
+
+bool classesOf(const T7_Var_2& line, LineClasses& classes) {
+  T7_Var_2 start(nm(cls::Element));
+  T7_Var_2 end(nm(cls::Element));
+  start.assign(T7_Func_get_edge_start_element(T7_Var_2(line)));
+  end.assign(T7_Func_get_edge_end_element(T7_Var_2(line)));
+  if (start.isNull() || end.isNull()) return false;
+  classes = {compartmentText(start, "Name"), compartmentText(end, "Name")};
+  return true;
+}
+
+// What the association dialog holds.
+struct DialogRoles {
+  std::string role1 = T7_Func_get_inputField_name("RoleName1");
+  std::string role2 = T7_Func_get_inputField_name("RoleName2");
+  std::string cardinality1 = T7_Func_get_combo_name("Cardinality1");
+  std::string cardinality2 = T7_Func_get_combo_name("Cardinality2");
+};
+
+bool usableRoles(const DialogRoles& roles) {
+  if (roles.role1.empty() || roles.role2.empty()) return false;
+  for (const std::string* role : {&roles.role1, &roles.role2}) {
+    if (!isPlainName(*role)) {
+      T7_Func_showMsg("Role name \"" + *role + "\" may not hold \"#\" or \"::\".");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The line shows the dialog's values; returns the role it showed before at the given end.
+std::string showOnLine(const T7_Var_2& line, const DialogRoles& roles, const char* keptRole) {
+  const std::string old = compartmentText(line, keptRole);
+  setCompartmentText(line, "RoleName1", roles.role1);
+  setCompartmentText(line, "RoleName2", roles.role2);
+  setCompartmentText(line, "Cardinality1", roles.cardinality1);
+  setCompartmentText(line, "Cardinality2", roles.cardinality2);
+  return old;
+}
+
+// The start class owns the role RoleName2 towards the end class; the cardinality of each class
+// stands at its own end of the line.
+void createAssociation(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles) {
+  if (t7::MM_existsAssoc(classes.start, roles.role2, classes.end) || !usableRoles(roles)) return;
+  t7::MM_addAssoc(classes.start, roles.role2, cardinalityCode(roles.cardinality1), classes.end, roles.role1,
+                  cardinalityCode(roles.cardinality2), false, false);
+  if (!t7::MM_existsAssoc(classes.start, roles.role2, classes.end)) return;
+  const std::string old = showOnLine(line, roles, "RoleName2");
+  if (old != roles.role2 && t7::MM_existsAssoc(classes.start, old, classes.end) &&
+      !keptToolRole(classes.start, old)) {
+    t7::MM_deleteAssoc(classes.start, old, classes.end);
+  }
+}
+
+// The end class is the whole and owns the role RoleName1 towards its part, the start class.
+void createComposition(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles) {
+  if (t7::MM_existsCompos(classes.end, roles.role1, classes.start) || !usableRoles(roles)) return;
+  t7::MM_addCompos(classes.end, roles.role1, cardinalityCode(roles.cardinality2), classes.start, roles.role2,
+                   cardinalityCode(roles.cardinality1), false, false);
+  if (!t7::MM_existsCompos(classes.end, roles.role1, classes.start)) return;
+  const std::string old = showOnLine(line, roles, "RoleName1");
+  if (old != roles.role1 && t7::MM_existsCompos(classes.end, old, classes.start) &&
+      !keptToolRole(classes.end, old)) {
+    t7::MM_deleteAssoc(classes.end, old, classes.start);
+  }
+}
+
+using PairMaker = void (*)(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles);
+
+void createPair(PairMaker make, const char* errorText) {
+  T7_Var_2 line(nm(cls::Edge));
+  LineClasses classes;
+  const DialogRoles roles;
+  line.assign(T7_Func_get_active_element());
+  if (classesOf(line, classes)) {
+    make(line, classes, roles);
+  } else {
+    T7_Func_showMsg(errorText);
+  }
+  T7_Func_okCmd(T7_Var_2(line));
+}
+
+T7_Var_2 rowOfOpenForm(const std::string& id) {
+  const T7_Var_2 form = openForm();
+  if (form.isNull()) return T7_Var_2(nm(cls::D_Component));
+  return T7_Func_get_exact_component_from_container_by_id(T7_Var_2(form), id, 1);
+}
+
+std::string textOf(const T7_Var_2& component) {
+  return component.isNull() ? std::string() : component.getAttrByObjType(nm(attr::D_TextBox_text));
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_diagramType_create_association() {
+  createPair(&createAssociation, "Error in diagramType_create_association");
+}
+
+void T7_Func_diagramType_create_compostion() { createPair(&createComposition, "Error in diagramType_create_compostion"); }
+
+std::string T7_Func_get_inputField_name(std::string id) {
+  const T7_Var_2 row = rowOfOpenForm(id);
+  if (row.isNull()) return {};
+  return textOf(T7_Func_get_component_from_container_by_id(T7_Var_2(row), id));
+}
+
+std::string T7_Func_get_combo_name(std::string id) {
+  const T7_Var_2 row = rowOfOpenForm(id);
+  if (row.isNull()) return {};
+  const T7_Var_2 box = T7_Func_get_component_from_container_by_id(T7_Var_2(row), "HorizontalBox");
+  if (box.isNull()) return {};
+  return textOf(T7_Func_get_component_from_container_by_id(T7_Var_2(box), id));
+}
+
+void T7_Func_subclassOf_domain(T7_Var_2& line) {
+  LineClasses classes;
+  if (!classesOf(line, classes)) {
+    T7_Func_showMsg("Error subclassOf_domain");
+    return;
+  }
+  if (t7::MM_isSubClassOf(classes.start, classes.end) || t7::MM_isSubClassOf(classes.end, classes.start)) return;
+  if (!keptToolClass(classes.start)) t7::MM_addRel(classes.end, classes.start);
+}
+
+void T7_Func_delete_subclassOf_domain(T7_Var_2& line) {
+  LineClasses classes;
+  if (!classesOf(line, classes)) {
+    T7_Func_showMsg("Error in delete_subclassOf_domain");
+    return;
+  }
+  // Another line may have given the class another superclass since.
+  if (superClassOf(classes.start) == classes.end && !keptToolClass(classes.start)) {
+    t7::MM_deleteRel(classes.end, classes.start);
+  }
+}
+
+void T7_Func_delete_association_domain(T7_Var_2& line) {
+  LineClasses classes;
+  if (!classesOf(line, classes)) {
+    T7_Func_showMsg("Error in delete_association_domain");
+    return;
+  }
+  const std::string role = compartmentText(line, "RoleName1");
+  if (!role.empty() && !keptToolRole(classes.end, role)) t7::MM_deleteAssoc(classes.end, role, classes.start);
+}
+
+}  // extern "C"

@@ -1,0 +1,267 @@
+// The "Class" dialog of a class box: its name field names or renames the metamodel class, which
+// keeps everything the class declared, and its attribute table adds and removes attributes of
+// the same class.
+#include "diagram_types/domain_project.h"
+#include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "t7/metamodel_editing.h"
+
+using main_test_kit::attrOf;
+using main_test_kit::classNameOf;
+using main_test_kit::objectsOf;
+using main_test_kit::partnersOf;
+using main_test_kit::queuedCommandNames;
+using main_test_kit::setAttr;
+
+namespace {
+
+using Ids = std::vector<int32_t>;
+using Texts = std::vector<std::string>;
+using Rows = std::vector<Texts>;
+using Set = std::set<std::string>;
+
+class ClassDialog : public main_testing::DomainTest {
+ protected:
+  // The dialog opened on the box, as a double click opens it on the active box.
+  void open(int32_t box) {
+    activate(box);
+    runOn("add_class_properties", box);
+  }
+  int32_t nameField() const {
+    const Ids rows = componentsWithId(form(), "HorizontalRow");
+    return rows.empty() ? 0 : partnersOf(rows.front(), "component").back();
+  }
+  int32_t table() const { return componentsWithId(form(), "VTable").at(0); }
+  // The user types the name and leaves the field.
+  void typeName(const std::string& name) {
+    setAttr(nameField(), "text", name);
+    handle("add_new_class", nameField());
+  }
+  static int32_t classId(const std::string& name) { return GetObjectTypeIdByName(platform::fromUtf8(name).c_str()); }
+};
+
+TEST_F(ClassDialog, OpensWithTheNameAndTheClassesOwnAttributes) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "note", "String");
+  open(box);
+  ASSERT_NE(form(), 0);
+  EXPECT_EQ(attrOf(form(), "caption"), "Class");
+  EXPECT_EQ(attrOf(form(), "minimumWidth"), "250");
+  EXPECT_EQ(attrOf(nameField(), "id"), "Order");
+  EXPECT_EQ(attrOf(nameField(), "text"), "Order");
+  EXPECT_EQ(tableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}}));
+  const int32_t tableType = partnersOf(table(), "type").at(0);
+  EXPECT_EQ(attrOf(tableType, "insertButtonCaption"), "AddAttribute");
+  const Ids columns = partnersOf(tableType, "column");
+  ASSERT_EQ(columns.size(), 2u);
+  Texts offered;
+  for (int32_t item : partnersOf(partnersOf(columns[1], "defaultComponent").at(0), "item")) {
+    offered.push_back(attrOf(item, "value"));
+  }
+  EXPECT_EQ(offered, (Texts{"String", "Integer", "Boolean"}));
+  const int32_t close = partnersOf(form(), "defaultButton").at(0);
+  EXPECT_EQ(attrOf(partnersOf(close, "eventHandler").at(0), "procedureName"), "close_form");
+  EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(ClassDialog, TheFirstNameMakesTheClass) {
+  const int32_t box = classBox("");
+  open(box);
+  EXPECT_EQ(attrOf(nameField(), "id"), "");
+  typeName("Customer");
+  EXPECT_TRUE(hasClass("Customer"));
+  EXPECT_EQ(textOf(box, "Name"), "Customer");
+  EXPECT_EQ(attrOf(nameField(), "id"), "Customer");
+  EXPECT_TRUE(attributesOf("Customer").empty());
+  EXPECT_EQ(queuedCommandNames().back(), "OkCmd");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// Everything the class declared comes over to the new name: attributes, the kind, cardinalities
+// and order of each link type at both ends, its subclass and its direct superclass.
+TEST_F(ClassDialog, ARenameKeepsWhatTheClassDeclared) {
+  const int32_t box = classBox("Order");
+  for (const char* other : {"Line", "Part", "Whole", "Special", "Base", "Root"}) classBox(other);
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAssoc("Order", "lines", 3, "Line", "order", 4, false, true);
+  t7::MM_addCompos("Order", "parts", 1, "Part", "partOf", 2, false, false);
+  t7::MM_addCompos("Whole", "orders", 1, "Order", "whole", 2, true, false);
+  t7::MM_addAssoc("Order", "next", 1, "Order", "previous", 1, false, false);
+  t7::MM_addRel("Order", "Special");
+  t7::MM_addRel("Root", "Base");
+  t7::MM_addRel("Base", "Order");
+  const Role lines = roleOf("Order", "lines");
+  const Role parts = roleOf("Order", "parts");
+  const Role orders = roleOf("Whole", "orders");
+  ASSERT_FALSE(lines.partner.empty());
+  open(box);
+  typeName("Purchase");
+
+  EXPECT_FALSE(hasClass("Order"));
+  EXPECT_EQ(attributesOf("Purchase"), Set{"number:Integer"});
+  const Role newLines = roleOf("Purchase", "lines");
+  EXPECT_EQ(newLines.partner, "Line");
+  EXPECT_EQ(newLines.inverse, "order");
+  EXPECT_EQ(std::tie(newLines.cardinality1, newLines.cardinality2, newLines.kind1, newLines.kind2, newLines.ordered1,
+                     newLines.ordered2),
+            std::tie(lines.cardinality1, lines.cardinality2, lines.kind1, lines.kind2, lines.ordered1, lines.ordered2));
+  const Role newParts = roleOf("Purchase", "parts");
+  EXPECT_EQ(newParts.partner, "Part");
+  EXPECT_EQ(std::tie(newParts.kind1, newParts.kind2, newParts.cardinality2), std::tie(parts.kind1, parts.kind2, parts.cardinality2));
+  const Role newOrders = roleOf("Whole", "orders");
+  EXPECT_EQ(newOrders.partner, "Purchase");
+  EXPECT_EQ(std::tie(newOrders.kind1, newOrders.kind2, newOrders.ordered1),
+            std::tie(orders.kind1, orders.kind2, orders.ordered1));
+  EXPECT_EQ(roleOf("Purchase", "whole").partner, "Whole");
+  EXPECT_EQ(roleOf("Purchase", "next").partner, "Purchase");
+  EXPECT_EQ(roleOf("Purchase", "previous").partner, "Purchase");
+  EXPECT_EQ(superClassOf("Special"), "Purchase");
+  EXPECT_EQ(superClassOf("Purchase"), "Base") << "the direct superclass, not the first ancestor";
+  EXPECT_EQ(textOf(box, "Name"), "Purchase");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(ClassDialog, ATakenNameChangesNothing) {
+  const int32_t box = classBox("Order");
+  classBox("Line");
+  t7::MM_addAssoc("Order", "lines", 2, "Line", "order", 2, false, false);
+  const int32_t order = classId("Order");
+  open(box);
+  ui().answerMessage(platform::ButtonOk, u"Class Line already exists!");
+  typeName("Line");
+  EXPECT_EQ(classId("Order"), order);
+  EXPECT_EQ(roleOf("Order", "lines").partner, "Line");
+  EXPECT_EQ(attrOf(nameField(), "id"), "Order");
+  EXPECT_EQ(textOf(box, "Name"), "Order");
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
+// A name the metamodel refuses leaves the old class whole; an unchanged name does nothing.
+TEST_F(ClassDialog, ARefusedOrUnchangedNameChangesNothing) {
+  const int32_t box = classBox("Order");
+  classBox("Line");
+  t7::MM_addAssoc("Order", "lines", 2, "Line", "order", 2, false, false);
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  const int32_t order = classId("Order");
+  open(box);
+  const size_t queued = queuedCommandNames().size();
+  typeName("Order");
+  EXPECT_EQ(queuedCommandNames().size(), queued);
+  ui().answerMessage(platform::ButtonOk, u"Class name can not be empty.");
+  typeName("");
+  EXPECT_EQ(classId("Order"), order);
+  EXPECT_EQ(roleOf("Order", "lines").partner, "Line");
+  EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
+  EXPECT_EQ(textOf(box, "Name"), "Order");
+  EXPECT_EQ(ui().messages().size(), 1u);
+  EXPECT_TRUE(objectsOf("D#Event").empty());
+}
+
+// Leaving the table adds the new rows' attributes to the same class, which keeps its identity.
+TEST_F(ClassDialog, TheTableAddsAttributesInPlace) {
+  const int32_t box = classBox("Order");
+  classBox("Line");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAssoc("Order", "lines", 2, "Line", "order", 2, false, false);
+  const int32_t order = classId("Order");
+  open(box);
+  addRow(table(), {"paid", "Boolean"});
+  addRow(table(), {"", "String"});
+  handle("update_attributeTable", table());
+  EXPECT_EQ(classId("Order"), order);
+  EXPECT_FALSE(hasClass("TMP#Class"));
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "paid:Boolean"}));
+  EXPECT_EQ(roleOf("Order", "lines").partner, "Line");
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\npaid:Boolean\n:String\n");
+  EXPECT_TRUE(objectsOf("D#Event").empty());
+  EXPECT_EQ(queuedCommandNames().back(), "OkCmd");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(ClassDialog, ADeletedRowTakesItsAttributeAway) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "note", "String");
+  open(box);
+  const int32_t first = partnersOf(table(), "vTableRow").at(0);
+  main_test_kit::link("D#VTable", "selectedRow", table(), first);
+  handle("delete_attributeTable", table(), "DeleteButtonClick");
+  EXPECT_EQ(attributesOf("Order"), Set{"note:String"});
+  EXPECT_EQ(textOf(box, "Attributes"), "note:String\n");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// Names and types that the metamodel cannot take are reported and left out; the class stays.
+TEST_F(ClassDialog, BadRowsAreReportedAndLeftOut) {
+  const int32_t box = classBox("Order");
+  open(box);
+  addRow(table(), {"a::b", "String"});
+  addRow(table(), {"a#b", "String"});
+  addRow(table(), {"when", "Date"});
+  addRow(table(), {"size", ""});
+  addRow(table(), {"ok", "Integer"});
+  for (const char16_t* text : {u"\"a::b\" may not hold", u"\"a#b\" may not hold", u"not \"Date\"", u"not \"\""}) {
+    ui().answerMessage(platform::ButtonOk, text);
+  }
+  handle("update_attributeTable", table());
+  EXPECT_EQ(attributesOf("Order"), Set{"ok:Integer"});
+  EXPECT_EQ(textOf(box, "Attributes"), "ok:Integer\n");
+  EXPECT_EQ(ui().messages().size(), 4u);
+}
+
+TEST_F(ClassDialog, ARenameAddsTheTablesRows) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  open(box);
+  addRow(table(), {"paid", "Boolean"});
+  typeName("Purchase");
+  EXPECT_EQ(attributesOf("Purchase"), (Set{"number:Integer", "paid:Boolean"}));
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\npaid:Boolean\n");
+}
+
+// A name space prefix and a package path are parts of a class name the metamodel knows.
+TEST_F(ClassDialog, QualifiedNamesRenameTheClass) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  open(box);
+  for (const char* name : {"Sales#Order", "Sales::Order"}) {
+    SCOPED_TRACE(name);
+    typeName(name);
+    EXPECT_TRUE(hasClass(name));
+    EXPECT_EQ(attributesOf(name), Set{"number:Integer"});
+    EXPECT_EQ(textOf(box, "Name"), name);
+  }
+  EXPECT_FALSE(hasClass("Order"));
+  EXPECT_FALSE(hasClass("Sales#Order"));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A box that names a class of the tool's own metamodel does not rename it.
+TEST_F(ClassDialog, TheToolsOwnClassesAreNotRenamed) {
+  const int32_t box = classBox("");
+  setText(box, "Name", "Compartment");
+  const int32_t compartment = classId("Compartment");
+  open(box);
+  ui().answerMessage(platform::ButtonOk, u"\"Compartment\" belongs to the tool's own metamodel");
+  typeName("Part");
+  EXPECT_EQ(classId("Compartment"), compartment);
+  EXPECT_NE(GetLinkTypeIdByName(compartment, u"compartType"), 0);
+  EXPECT_FALSE(hasClass("Part"));
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
+TEST_F(ClassDialog, HandlersWithoutTheirEventReport) {
+  classBox("Order");
+  ui().answerMessage(platform::ButtonOk, u"Error in add_new_class");
+  procedure<void (*)()>("add_new_class")();
+  ui().answerMessage(platform::ButtonOk, u"Error in update_attributeTable");
+  procedure<void (*)()>("update_attributeTable")();
+  ui().answerMessage(platform::ButtonOk, u"Error in get_source");
+  EXPECT_TRUE(procedure<t7::T7_Var_2 (*)()>("get_source")().isNull());
+  EXPECT_EQ(ui().messages().size(), 3u);
+}
+
+}  // namespace
