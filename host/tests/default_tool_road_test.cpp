@@ -583,16 +583,6 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
   EXPECT_EQ(menu, std::vector<std::string>{"Open copy 3"});
 }
 
-// The user types into a control and leaves it, as the dialog engine sees it offscreen.
-void typeInto(QWidget* control, const QString& text) {
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(control, &gained);
-  if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(text);
-  if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(list->findText(text));
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(control, &lost);
-}
-
 // The control of its kind that the table shows in the cell, once the user clicked it.
 template <typename Control>
 Control* cellControl(QTableWidget& table, int row, int column) {
@@ -633,7 +623,7 @@ TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodel
   ASSERT_NE(secondBox, 0);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 
-  std::vector<std::pair<QString, QString>> classes{{"Order", "number"}, {"Line", "quantity"}};
+  std::vector<std::pair<std::string, std::string>> classes{{"Order", "number"}, {"Line", "quantity"}};
   platform::setModalHook([this, &classes](QDialog& form) {
     shownForms.push_back(form.windowTitle().toStdString());
     if (form.windowTitle() == QStringLiteral("Class") && !classes.empty()) {
@@ -647,7 +637,7 @@ TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodel
       typeInto(cellControl<QComboBox>(*table, 0, 1), "Integer");
       typeInto(cellControl<QLineEdit>(*table, 0, 0), classes.front().second);
       // Then the user leaves the table.
-      typeInto(table, QString());
+      leave(table);
       classes.erase(classes.begin());
     } else if (form.windowTitle() == QStringLiteral("Association")) {
       const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
