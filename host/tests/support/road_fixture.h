@@ -33,9 +33,15 @@ class RoadTest : public ::testing::Test {
   void createProjectFrom(const std::filesystem::path& toolFolder);
   // The same from a tool written from its table into the test's folder.
   void createProjectFrom(const main_test_kit::ToolTable& tool);
+  // A new tool project in the folder, as "New tool..." makes it with the runtime folder as its
+  // tool folder: the folder starts with the empty metamodel and a pictures folder, and the
+  // runtime folder's libraries write the default tool definition before the project starts.
+  void createToolInto(const std::filesystem::path& folder);
   void TearDown() override;
   // The project saved to its folder, closed and opened again, as the user does it.
   void saveCloseAndReopen();
+  // The project saved and closed, as the user does it; another one may be made after.
+  void saveAndClose();
 
   static host::TMyMDIForm* onlyWindow();
 
@@ -64,6 +70,11 @@ class RoadTest : public ::testing::Test {
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
 
   HostMainWindow main;
+
+ private:
+  void startProject(const std::filesystem::path& folder, const std::filesystem::path& toolFolder);
+  void closeProject();
+  bool projectOpen = false;
 };
 
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
