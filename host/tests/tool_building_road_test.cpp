@@ -7,9 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFocusEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,9 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,58 +42,9 @@ constexpr QPoint kTypeBoxPlace{200, 150};
 constexpr QPoint kTaskPlace{150, 120};
 constexpr uint32_t kTaskColour = 0x3366CC;
 
-QTreeWidget* shownTree(QDialog& form) {
-  // A refresh of the tree builds it anew; the one built last is shown.
-  const QList<QTreeWidget*> trees = form.findChildren<QTreeWidget*>();
-  return trees.isEmpty() ? nullptr : trees.last();
-}
-
-void clickButton(QDialog& form, const char* caption) {
-  QPushButton* clicked = nullptr;
-  for (QPushButton* button : form.findChildren<QPushButton*>()) {
-    if (button->text() == QLatin1String(caption) && button->isVisible() && button->isEnabled()) clicked = button;
-  }
-  ASSERT_NE(clicked, nullptr) << "no button " << caption;
-  clicked->click();
-}
-
-// The visible control nearest to the right of the label's row.
-template <typename Control>
-Control* besideLabel(QDialog& form, const char* caption) {
-  const QLabel* label = nullptr;
-  for (const QLabel* candidate : form.findChildren<QLabel*>()) {
-    if (candidate->isVisible() && candidate->text() == QLatin1String(caption)) label = candidate;
-  }
-  if (label == nullptr) return nullptr;
-  const int labelMiddle = label->mapTo(&form, label->rect().center()).y();
-  Control* nearest = nullptr;
-  int distance = std::numeric_limits<int>::max();
-  for (Control* control : form.findChildren<Control*>()) {
-    if (!control->isVisible() || qobject_cast<QComboBox*>(control->parentWidget())) continue;
-    const int apart = std::abs(control->mapTo(&form, control->rect().center()).y() - labelMiddle);
-    if (apart < distance) {
-      distance = apart;
-      nearest = control;
-    }
-  }
-  return nearest;
-}
-
-// The user enters the field beside the label, types the text over what it shows and leaves it.
-void typeBeside(QDialog& form, const char* caption, const QString& text) {
-  QLineEdit* field = besideLabel<QLineEdit>(form, caption);
-  ASSERT_NE(field, nullptr) << "no field " << caption;
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(field, &gained);
-  field->selectAll();
-  field->insert(text);
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(field, &lost);
-}
-
 // The user drops the "Row Type" list down and picks the kind.
 void chooseRowType(QDialog& form, const char* kind) {
-  auto* rowType = besideLabel<QComboBox>(form, "Row Type");
+  auto* rowType = besideLabel<QComboBox>(form, QStringLiteral("Row Type"));
   ASSERT_NE(rowType, nullptr);
   rowType->showPopup();
   rowType->hidePopup();
@@ -137,7 +84,7 @@ class ToolBuildingRoadTest : public RoadTest {
     typeBeside(form, "Palette Element Nr", QStringLiteral("1"));
     typeBeside(form, "Palette Element Name", QStringLiteral("Task"));
     platform::testing::testUi().answerOpenFile(platform::fromUtf8(pictureChosen().string()));
-    auto* picture = besideLabel<QAbstractButton>(form, "Icon Path");
+    auto* picture = besideLabel<QAbstractButton>(form, QStringLiteral("Icon Path"));
     ASSERT_NE(picture, nullptr);
     picture->click();
     clickButton(form, "Style");

@@ -2,6 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -210,6 +214,36 @@ std::vector<int32_t> RoadTest::elementsOf(TMyMDIForm* window, const std::vector<
   std::vector<int32_t> elements;
   for (const int32_t symbol : symbols) elements.push_back(window->Control().GESymbolGetExtId(symbol));
   return elements;
+}
+
+QTreeWidget* shownTree(QDialog& form) {
+  const QList<QTreeWidget*> trees = form.findChildren<QTreeWidget*>();
+  return trees.isEmpty() ? nullptr : trees.last();
+}
+
+void clickButton(QDialog& form, const QString& caption) {
+  QPushButton* clicked = nullptr;
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    if (button->text() == caption && button->isVisible() && button->isEnabled()) clicked = button;
+  }
+  ASSERT_NE(clicked, nullptr) << "no button " << caption.toStdString();
+  clicked->click();
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+  ASSERT_NE(field, nullptr);
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &gained);
+  field->selectAll();
+  field->insert(text);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &lost);
+}
+
+void typeBeside(QDialog& form, const QString& caption, const QString& text) {
+  QLineEdit* field = besideLabel<QLineEdit>(form, caption);
+  ASSERT_NE(field, nullptr) << "no field " << caption.toStdString();
+  typeInto(field, text);
 }
 
 ToolTable roadTool() {

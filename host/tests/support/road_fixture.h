@@ -2,19 +2,26 @@
 // The whole product offscreen, with the registered editor control and the main transformation
 // library of the runtime folder: a project made from a tool folder opens its project diagram,
 // and the test works its windows with the mouse as a user does.
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "main_test_kit/tool_fixture.h"
 #include "support/host_project.h"
 
+class QLineEdit;
 class QToolButton;
+class QTreeWidget;
 
 namespace host {
 class TMyMDIForm;
@@ -76,6 +83,39 @@ class RoadTest : public ::testing::Test {
   void closeProject();
   bool projectOpen = false;
 };
+
+// What the user does in a shown form.
+// A refresh of a form's tree builds it anew; the one built last is the one shown.
+QTreeWidget* shownTree(QDialog& form);
+// The user clicks the visible, enabled button with the caption; a failure when there is none.
+void clickButton(QDialog& form, const QString& caption);
+// The user enters the field, types the text over what it shows and leaves it.
+void typeInto(QLineEdit* field, const QString& text);
+// The same in the field beside the label; a failure when there is none.
+void typeBeside(QDialog& form, const QString& caption, const QString& text);
+
+// The visible control nearest to the row of the visible label with the caption (the edit line
+// of a combo box is the combo box's); null when no label has the caption.
+template <typename Control>
+Control* besideLabel(QDialog& form, const QString& caption) {
+  const QLabel* label = nullptr;
+  for (const QLabel* candidate : form.findChildren<QLabel*>()) {
+    if (candidate->isVisible() && candidate->text() == caption) label = candidate;
+  }
+  if (label == nullptr) return nullptr;
+  const int labelMiddle = label->mapTo(&form, label->rect().center()).y();
+  Control* nearest = nullptr;
+  int distance = std::numeric_limits<int>::max();
+  for (Control* control : form.findChildren<Control*>()) {
+    if (!control->isVisible() || qobject_cast<QComboBox*>(control->parentWidget())) continue;
+    const int apart = std::abs(control->mapTo(&form, control->rect().center()).y() - labelMiddle);
+    if (apart < distance) {
+      distance = apart;
+      nearest = control;
+    }
+  }
+  return nearest;
+}
 
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
 // two of its boxes.
