@@ -1,14 +1,12 @@
-// A tool built by its user from nothing, offscreen, as the user works it: "New tool..." into
-// the tools folder, a diagram type drawn on the specification diagram, on its diagram a box
-// type "Task" with a compartment type "Title", a palette entry with a picture, a fill colour
-// and the title's font size. A project of that tool then draws a task that looks as defined,
-// also after it is opened again.
+// A tool built by its user from nothing, offscreen, as the user works it: a new tool made in
+// the tools folder as "New tool..." makes it, a diagram type drawn on its specification
+// diagram, on that type's diagram a box type "Task" with a compartment type "Title", a palette
+// entry with a picture, a fill colour and the title's font size. A project of that tool then
+// draws a task that looks as defined, also after it is opened again.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>

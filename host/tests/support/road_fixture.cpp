@@ -3,13 +3,13 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <fstream>

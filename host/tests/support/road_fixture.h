@@ -1,7 +1,7 @@
 #pragma once
 // The whole product offscreen, with the registered editor control and the main transformation
-// library of the runtime folder: a project made from a tool folder opens its project diagram,
-// and the test works its windows with the mouse as a user does.
+// library of the runtime folder: a project made from a tool folder, or a new tool, opens its
+// project diagram, and the test works its windows and forms as a user does.
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
