@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -18,10 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,18 +82,6 @@ class DiagramTypeEditorsRoadTest : public RoadTest {
     platform::setModalHook({});
   }
 
-  static void clickButton(QDialog& form, const QString& caption) {
-    for (QPushButton* button : form.findChildren<QPushButton*>()) {
-      if (button->text() == caption && button->isVisible()) button->click();
-    }
-  }
-  static void typeInto(QLineEdit* field, const QString& text) {
-    QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &gained);
-    field->setText(text);
-    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &lost);
-  }
   // The first row that the user adds to the form's shown table, its first cell typed.
   static void addFirstRow(QDialog& form, const QString& name) {
     QTableWidget* table = nullptr;
@@ -120,28 +105,6 @@ class DiagramTypeEditorsRoadTest : public RoadTest {
       QApplication::sendEvent(left, &lost);
     }
   }
-  // The control of the type's properties tab on the same row as the label.
-  template <typename Control>
-  static Control* besideLabel(QDialog& form, const QString& caption) {
-    const QLabel* label = nullptr;
-    for (const QLabel* candidate : form.findChildren<QLabel*>()) {
-      if (candidate->isVisible() && candidate->text() == caption) label = candidate;
-    }
-    if (label == nullptr) return nullptr;
-    const int labelMiddle = label->mapTo(&form, label->rect().center()).y();
-    Control* nearest = nullptr;
-    int distance = std::numeric_limits<int>::max();
-    for (Control* control : form.findChildren<Control*>()) {
-      if (!control->isVisible()) continue;
-      const int apart = std::abs(control->mapTo(&form, control->rect().center()).y() - labelMiddle);
-      if (apart < distance) {
-        distance = apart;
-        nearest = control;
-      }
-    }
-    return nearest;
-  }
-
   static constexpr QPoint kEmptyPlace{300, 250};
   static constexpr QPoint kTypeBoxPlace{200, 150};
   TMyMDIForm* project = nullptr;

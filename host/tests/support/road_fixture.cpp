@@ -2,13 +2,19 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
+#include <fstream>
 
+#include "empty_metamodel.h"
 #include "head/lifecycle.h"
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
@@ -49,22 +55,39 @@ void RoadTest::createProjectFrom(const main_test_kit::ToolTable& tool) {
 }
 
 void RoadTest::createProjectFrom(const fs::path& toolFolder) {
-  const fs::path here = fs::current_path();
-  SetSoftwareRootForTesting(platform::fromUtf8(here.string()));
-  copyToolIntoProject(toolFolder, here / "Project");
-  ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Project").string()).c_str()), 1);
+  const fs::path project = fs::current_path() / "Project";
+  copyToolIntoProject(toolFolder, project);
+  startProject(project, toolFolder);
+  ASSERT_TRUE(VL_Mavo_CreateProject());
+  QApplication::sendPostedEvents();
+}
+
+void RoadTest::createToolInto(const fs::path& folder) {
+  fs::create_directories(folder / "Pictures");
+  std::ofstream(folder / "metamodel.xml", std::ios::binary) << toolmm::kEmptyMetamodel;
+  startProject(folder, platform::runtimeFolder());
+  ASSERT_TRUE(VL_Mavo_CreateTool());
+  QApplication::sendPostedEvents();
+}
+
+void RoadTest::startProject(const fs::path& folder, const fs::path& toolFolder) {
+  SetSoftwareRootForTesting(platform::fromUtf8(fs::current_path().string()));
+  ASSERT_EQ(ConnectRepository4(platform::fromUtf8(folder.string()).c_str()), 1);
+  projectOpen = true;
   main.runtime = platform::runtimeFolder();
-  main.repository = (here / "Project").string();
+  main.repository = folder.string();
   main.tool = toolFolder.string();
   main.name = "Road";
   head::setMainWindow(&main, qApp, QGuiApplication::primaryScreen());
   host::setEditorControlFactory(nullptr);
   VL_Trovi_Init();
-  ASSERT_TRUE(VL_Mavo_CreateProject());
-  QApplication::sendPostedEvents();
 }
 
 void RoadTest::TearDown() {
+  if (projectOpen) closeProject();
+}
+
+void RoadTest::closeProject() {
   // Closed as the program closes it, so the head library forgets this project's command chain.
   VL_Mavo_CloseProject();
   VL_Trovi_Close();
@@ -73,6 +96,13 @@ void RoadTest::TearDown() {
   SaveRequest(12);
   DisconnectRepository4();
   SetSoftwareRootForTesting(u"");
+  projectOpen = false;
+}
+
+void RoadTest::saveAndClose() {
+  VL_Mavo_SaveAllDiagrams();
+  ASSERT_EQ(SaveRequest(11), 1);
+  closeProject();
 }
 
 void RoadTest::saveCloseAndReopen() {
@@ -184,6 +214,36 @@ std::vector<int32_t> RoadTest::elementsOf(TMyMDIForm* window, const std::vector<
   std::vector<int32_t> elements;
   for (const int32_t symbol : symbols) elements.push_back(window->Control().GESymbolGetExtId(symbol));
   return elements;
+}
+
+QTreeWidget* shownTree(QDialog& form) {
+  const QList<QTreeWidget*> trees = form.findChildren<QTreeWidget*>();
+  return trees.isEmpty() ? nullptr : trees.last();
+}
+
+void clickButton(QDialog& form, const QString& caption) {
+  QPushButton* clicked = nullptr;
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    if (button->text() == caption && button->isVisible() && button->isEnabled()) clicked = button;
+  }
+  ASSERT_NE(clicked, nullptr) << "no button " << caption.toStdString();
+  clicked->click();
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+  ASSERT_NE(field, nullptr);
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &gained);
+  field->selectAll();
+  field->insert(text);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &lost);
+}
+
+void typeBeside(QDialog& form, const QString& caption, const QString& text) {
+  QLineEdit* field = besideLabel<QLineEdit>(form, caption);
+  ASSERT_NE(field, nullptr) << "no field " << caption.toStdString();
+  typeInto(field, text);
 }
 
 ToolTable roadTool() {

@@ -1,20 +1,27 @@
 #pragma once
 // The whole product offscreen, with the registered editor control and the main transformation
-// library of the runtime folder: a project made from a tool folder opens its project diagram,
-// and the test works its windows with the mouse as a user does.
+// library of the runtime folder: a project made from a tool folder, or a new tool, opens its
+// project diagram, and the test works its windows and forms as a user does.
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "main_test_kit/tool_fixture.h"
 #include "support/host_project.h"
 
+class QLineEdit;
 class QToolButton;
+class QTreeWidget;
 
 namespace host {
 class TMyMDIForm;
@@ -33,9 +40,15 @@ class RoadTest : public ::testing::Test {
   void createProjectFrom(const std::filesystem::path& toolFolder);
   // The same from a tool written from its table into the test's folder.
   void createProjectFrom(const main_test_kit::ToolTable& tool);
+  // A new tool project in the folder, as "New tool..." makes it with the runtime folder as its
+  // tool folder: the folder starts with the empty metamodel and a pictures folder, and the
+  // runtime folder's libraries write the default tool definition before the project starts.
+  void createToolInto(const std::filesystem::path& folder);
   void TearDown() override;
   // The project saved to its folder, closed and opened again, as the user does it.
   void saveCloseAndReopen();
+  // The project saved and closed, as the user does it; another one may be made after.
+  void saveAndClose();
 
   static host::TMyMDIForm* onlyWindow();
 
@@ -64,7 +77,45 @@ class RoadTest : public ::testing::Test {
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
 
   HostMainWindow main;
+
+ private:
+  void startProject(const std::filesystem::path& folder, const std::filesystem::path& toolFolder);
+  void closeProject();
+  bool projectOpen = false;
 };
+
+// What the user does in a shown form.
+// A refresh of a form's tree builds it anew; the one built last is the one shown.
+QTreeWidget* shownTree(QDialog& form);
+// The user clicks the visible, enabled button with the caption; a failure when there is none.
+void clickButton(QDialog& form, const QString& caption);
+// The user enters the field, types the text over what it shows and leaves it.
+void typeInto(QLineEdit* field, const QString& text);
+// The same in the field beside the label; a failure when there is none.
+void typeBeside(QDialog& form, const QString& caption, const QString& text);
+
+// The visible control nearest to the row of the visible label with the caption (the edit line
+// of a combo box is the combo box's); null when no label has the caption.
+template <typename Control>
+Control* besideLabel(QDialog& form, const QString& caption) {
+  const QLabel* label = nullptr;
+  for (const QLabel* candidate : form.findChildren<QLabel*>()) {
+    if (candidate->isVisible() && candidate->text() == caption) label = candidate;
+  }
+  if (label == nullptr) return nullptr;
+  const int labelMiddle = label->mapTo(&form, label->rect().center()).y();
+  Control* nearest = nullptr;
+  int distance = std::numeric_limits<int>::max();
+  for (Control* control : form.findChildren<Control*>()) {
+    if (!control->isVisible() || qobject_cast<QComboBox*>(control->parentWidget())) continue;
+    const int apart = std::abs(control->mapTo(&form, control->rect().center()).y() - labelMiddle);
+    if (apart < distance) {
+      distance = apart;
+      nearest = control;
+    }
+  }
+  return nearest;
+}
 
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
 // two of its boxes.

@@ -121,8 +121,7 @@ T7_Var_2 newCompartStyle(const T7_Var_2& compartType) {
 
 extern "C" {
 
-void T7_Func_make_compartment_style_form() {
-  T7_Var_2 element = T7_Func_get_active_element();
+void T7_Func_make_compartment_style_form(T7_Var_2& element) {
   T7_Var_2 form = newForm();
   T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
   comboBox.setAttrString(nm(attr::D_Component_id), "combo");

@@ -7,8 +7,9 @@
 
 extern "C" {
 
-// The pop-up item "Add CompartStyles"; the type edited is the active element's target type.
-T7_EXPORT void T7_Func_make_compartment_style_form();
+// The pop-up item "Add CompartStyles", handed the active element as every pop-up item is; the
+// type edited is that element's target type.
+T7_EXPORT void T7_Func_make_compartment_style_form(t7::T7_Var_2& element);
 // One item per compartment type, its caption, in the type's order.
 T7_EXPORT void T7_Func_fill_compartment_style_comboBox(t7::T7_Var_2& element, t7::T7_Var_2& comboBox);
 // The dialog's handlers.

@@ -77,7 +77,8 @@ class CompartmentStyleEditor : public main_testing::StyleEditorTest {
  public:
   // The user's steps, as the dialog engine hands them to the handlers.
   using TypeDialogTest::handle;
-  void open() { procedure<void (*)()>("make_compartment_style_form")(); }
+  // The pop-up item picked on the active element.
+  void open() { runOn("make_compartment_style_form", partnersOf(collection, "element").at(0)); }
   void choose(const std::string& caption) {
     for (int32_t item : partnersOf(combo(), "selected")) DeleteLink(roleId("D#ComboBox", "selected"), combo(), item);
     for (int32_t item : partnersOf(combo(), "item")) {

@@ -50,7 +50,7 @@ TEST_F(CompartmentStyleShown, ChoosingATypeShowsItsStylesAndTheFirstOnesRows) {
     }
     dialog.close();
   });
-  procedure<void (*)()>("make_compartment_style_form")();
+  runOn("make_compartment_style_form", box);
   VL_Mavo_Continue();
   EXPECT_EQ(titles, Texts{"Compartment Style"});
   EXPECT_EQ(shownNodes, (Texts{"Body", "Body small"}));

@@ -69,6 +69,15 @@ TEST_F(DefaultToolStyleEditors, AddElemStyleGivesTheBoxTypeAStyleThatKeepsABoxLo
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// The pop-up hands its procedure the active element, as it does every item's.
+TEST_F(DefaultToolStyleEditors, AddCompartStylesOpensTheCompartmentStyleFormOfTheBoxsType) {
+  pick("Add CompartStyles");
+  const Ids forms = objectsOf("D#Form");
+  ASSERT_EQ(forms.size(), 1u);
+  EXPECT_EQ(attrOf(forms[0], "caption"), "Compartment Style");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 TEST_F(DefaultToolStyleEditors, OkOfStereotypePropertiesMakesTheStereotypeBoxAndLine) {
   procedure<void (*)()>("stereotype_BoxProperties")();
   const int32_t form = objectsOf("D#Form").at(0);
