@@ -74,7 +74,7 @@ void addButtons(T7_Var_2& form) {
 
 extern "C" {
 
-void T7_Func_stereotype_BoxProperties() {
+void T7_Func_stereotype_BoxProperties(T7_Var_2& /*clicked*/) {
   const T7_Var_2 element = T7_Func_get_active_element();
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 stereotype(nm(cls::ElemType));

@@ -34,7 +34,8 @@ class StereotypeEditor : public main_testing::StyleEditorTest {
     setAttr(type("Seed"), "openPropertiesOnElementCreate", "true");
   }
 
-  void open() { procedure<void (*)()>("stereotype_BoxProperties")(); }
+  // The procedure reads the active element; a double click hands it the clicked one besides.
+  void open() { runOn("stereotype_BoxProperties", box); }
   static int32_t nameField() { return partnersOf(partnersOf(form(), "component").at(0), "component").at(1); }
   static int32_t table() { return component(form(), "VTable"); }
   static int32_t buttonBox() { return partnersOf(form(), "component").back(); }

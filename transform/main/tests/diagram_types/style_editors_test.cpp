@@ -33,6 +33,12 @@ class DefaultToolStyleEditors : public main_testing::DefaultToolTest {
     makeCurrent(typeDiagram);
   }
 
+  // "Stereotype Properties" on the element, which is the active one, as a double click runs it.
+  void openStereotypeProperties(int32_t element) {
+    const auto open = procedure<void (*)(t7::T7_Var_2&)>("stereotype_BoxProperties");
+    t7::T7_Var_2 clicked = cursorOn("Node", element);
+    open(clicked);
+  }
   // The item of the box's pop-up menu with the caption, picked.
   void pick(const std::string& caption) {
     for (int32_t item : partnersOf(firstPartner(typeById("ElemType", "box"), "popUpDiagram"), "popUpElement")) {
@@ -79,7 +85,7 @@ TEST_F(DefaultToolStyleEditors, AddCompartStylesOpensTheCompartmentStyleFormOfTh
 }
 
 TEST_F(DefaultToolStyleEditors, OkOfStereotypePropertiesMakesTheStereotypeBoxAndLine) {
-  procedure<void (*)()>("stereotype_BoxProperties")();
+  openStereotypeProperties(box);
   const int32_t form = objectsOf("D#Form").at(0);
   const int32_t nameField = partnersOf(partnersOf(form, "component").at(0), "component").at(1);
   setAttr(nameField, "text", "Urgent");
@@ -97,6 +103,27 @@ TEST_F(DefaultToolStyleEditors, OkOfStereotypePropertiesMakesTheStereotypeBoxAnd
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(firstPartner(lines[0], "start"), box);
   EXPECT_EQ(firstPartner(lines[0], "end"), stereotypeBoxes[0]);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// The default tool names the dialog as the stereotype box's double click, which hands the
+// procedure the clicked element.
+TEST_F(DefaultToolStyleEditors, ADoubleClickOnAStereotypeBoxShowsItsStereotype) {
+  openStereotypeProperties(box);
+  const int32_t form = objectsOf("D#Form").at(0);
+  setAttr(partnersOf(partnersOf(form, "component").at(0), "component").at(1), "text", "Urgent");
+  removeEvents();
+  eventOf("D#Event", {{"source", partnersOf(partnersOf(form, "component").back(), "component").at(0)}});
+  procedure<void (*)()>("new_StereoType")();
+  const Ids stereotypeBoxes = elementsOfType("stereotypeBox");
+  ASSERT_EQ(stereotypeBoxes.size(), 1u);
+  select(typeDiagram, {stereotypeBoxes[0]});
+  const Ids before = objectsOf("D#Form");
+  dispatchEvent("L2ClickEvent", {{"element", stereotypeBoxes[0]}});
+  const Ids after = objectsOf("D#Form");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  const int32_t shown = after.back();
+  EXPECT_EQ(attrOf(partnersOf(partnersOf(shown, "component").at(0), "component").at(1), "text"), "Urgent");
   EXPECT_TRUE(ui().messages().empty());
 }
 
