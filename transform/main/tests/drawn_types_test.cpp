@@ -216,7 +216,7 @@ TEST_F(DrawnTypes, KavuTestWithoutTestLibraryReportsIt) {
   const int32_t objects = objectCount("Element") + typeCount() + styleCount();
   ui().answerMessage(platform::ButtonOk, u"");
   ui().answerMessage(platform::ButtonOk, u"");
-  procedure<void (*)()>("kavu_test")();
+  procedure<void (*)(T7_Var_2)>("kavu_test")(cursorOn("Node", 0));
   const Texts texts = boxTexts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[1].find("test1"), std::string::npos) << texts[1];

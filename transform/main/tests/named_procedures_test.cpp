@@ -1,12 +1,15 @@
 // Procedures that tool data names, run through main's entry: a picked pop-up item, a tool bar
 // button and a double click each run theirs by name, with the active or clicked element where
 // the procedure takes a cursor, and delete their event after it.
+#include <gmock/gmock.h>
+
 #include "const/main_procedures.h"
 #include "main_test_kit/chain_inspector.h"
 #include "platform/loader.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/element_tool.h"
+#include "t7/call_by_name.h"
 
 using head::testing::recordedCalls;
 using main_test_kit::createObject;
@@ -177,13 +180,19 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
                            proc::diagram_style, proc::add_popUp, proc::add_toolbar,
                            proc::newBox_paletteBox_diagramType, proc::newBox_paletteLine_diagramType,
                            proc::update_paletteElement_diagramType,
-
                            proc::association_properties, proc::add_class_properties, proc::delete_association_domain,
                            proc::diagramType_create_class, proc::subclassOf_domain, proc::delete_subclassOf_domain,
                            proc::diagramType_create_connector}) {
-    EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), ("T7_Func_" + std::string(name)).c_str()),
-              nullptr)
-        << name;
+    const std::string entry = "T7_Func_" + std::string(name);
+    EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), entry.c_str()), nullptr) << name;
+    // Tool data hands each of them the element or compartment it runs for, so a shape without
+    // that cursor would be refused at the call; the compartments' texts come back.
+    const auto shapeOf = reinterpret_cast<t7::ProcedureShapeQuery>(
+        platform::moduleEntry(platform::loadedModule("main.so"), "T7_ProcedureShape"));
+    ASSERT_NE(shapeOf, nullptr);
+    const bool composes = name == std::string(proc::default_compose) || name == std::string(proc::default_decompose);
+    const auto called = composes ? t7::ProcedureShape::PointerReturningString : t7::ProcedureShape::Pointer;
+    EXPECT_THAT(shapeOf(entry.c_str()), ::testing::AnyOf(static_cast<int32_t>(called), t7::kUnrecordedShape)) << name;
   }
 }
 

@@ -133,7 +133,7 @@ void T7_Func_create_subtype(T7_Var_2) {
   startType.addLink(endType, nm(role::ElemType_supertype));
 }
 
-void T7_Func_kavu_test() { T7_Func_executeVoidFunction("test1.dll", "T7_LibMain"); }
+void T7_Func_kavu_test(T7_Var_2 /*element*/) { T7_Func_executeVoidFunction("test1.dll", "T7_LibMain"); }
 
 void T7_Func_vl_mavo_enque() { T7_Func_VL_Mavo_EnqueueCmd(); }
 

@@ -14,8 +14,9 @@ T7_EXPORT void T7_Func_add_type(t7::T7_Var_2 element);
 // The type at the start of the line being drawn gets the one at its end as supertype; the ends
 // come from the event, the argument is not read.
 T7_EXPORT void T7_Func_create_subtype(t7::T7_Var_2 element);
-// Runs the entry of the test library "test1" of the runtime folder, if there is one.
-T7_EXPORT void T7_Func_kavu_test();
+// Runs the entry of the test library "test1" of the runtime folder, if there is one. The pop-up
+// item hands it the element it was picked on, which it does not read.
+T7_EXPORT void T7_Func_kavu_test(t7::T7_Var_2 element);
 T7_EXPORT void T7_Func_vl_mavo_enque();
 
 }  // extern "C"
