@@ -1,6 +1,7 @@
 // A tool's profile written to "ProfileExportResult.txt" and read into a tool with the same base
 // names: what the file holds, the stereotypes as they come back, a profile read twice, and
 // files that must change nothing.
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/wide_string.h"
