@@ -5,6 +5,7 @@
 #include "elements/commands.h"
 #include "elements/compartment_values.h"
 #include "elements/element_deletion.h"
+#include "elements/model_accessors.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
 
@@ -48,13 +49,12 @@ std::string fieldValue(const T7_Var_2& figure, const std::string& typeId) {
   return field.getAttrString(nm(attr::Compartment_value));
 }
 
-// The default deletion of the figure, its diagram redrawn.
+// The default deletion of the figure; its diagram is redrawn once the call has returned.
 void deleteFigure(T7_Var_2& figure) {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (figure.isNull()) return;
-  diagram.setFirstByRelation(figure, nm(role::Element_graphDiagram));
+  if (diagram.setFirstByRelation(figure, nm(role::Element_graphDiagram))) T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));
   T7_Func_default_delete_element(figure);
-  if (!diagram.isNull()) T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));
 }
 
 // True when the call is an inner one and the figure was deleted plainly.
@@ -102,10 +102,11 @@ void T7_Func_deleteEdgeStereotype(T7_Var_2 e) {
   if (deletedAsInnerCall(e)) return;
   FigureDeletion running;
   T7_Func_deleteElementStereotype(T7_Var_2(e));
+  // Held apart from the line, which goes with the first box.
   T7_Var_2 start(nm(cls::Element));
   T7_Var_2 end(nm(cls::Element));
-  start.setFirstByRelation(e, nm(role::Edge_start));
-  end.setFirstByRelation(e, nm(role::Edge_end));
+  start.assign(T7_Func_get_edge_start_element(T7_Var_2(e)));
+  end.assign(T7_Func_get_edge_end_element(T7_Var_2(e)));
   // The boxes take the line with them; a line without boxes goes by itself.
   if (start.isNull() && end.isNull()) deleteFigure(e);
   deleteFigure(start);

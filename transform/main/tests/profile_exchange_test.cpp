@@ -77,15 +77,15 @@ TEST_F(ProfileExchange, ExportWritesTheStereotypesWithTheirTagsAndStylesOnce) {
 }
 
 TEST_F(ProfileExchange, ExportingTwiceWritesTheSameAndLeavesOnlyItsOwnChoices) {
+  run("exportProfile");
+  const std::string first = profileText();
   const int32_t left = createObject("ExportItem");
   setAttr(left, "className", "Project");
   run("exportProfile");
-  const std::string first = profileText();
+  EXPECT_EQ(profileText(), first);
   const std::vector<int32_t> choices = objectsOf("ExportItem");
   EXPECT_EQ(std::count(choices.begin(), choices.end(), left), 0);
-  run("exportProfile");
-  EXPECT_EQ(profileText(), first);
-  EXPECT_EQ(objectsOf("ExportItem").size(), 6u);
+  EXPECT_EQ(choices.size(), 6u);
 }
 
 TEST_F(ProfileExchange, RoundTripPutsEachStereotypeAtItsBaseWithEqualTagsAndStyles) {

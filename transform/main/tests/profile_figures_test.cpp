@@ -46,7 +46,7 @@ class ProfileFigures : public main_testing::ProfileToolTest {
   }
 };
 
-TEST_F(ProfileFigures, DeletingAStereotypeTakesEverythingThatHangsOnIt) {
+TEST_F(ProfileFigures, DeletingAStereotypeTakesItsTagTypesAndEveryStyle) {
   const int32_t owner = createObject("CompartType");
   link("ChoiceItem", "tag", entity, owner);
   Ids tagParts;
@@ -62,19 +62,25 @@ TEST_F(ProfileFigures, DeletingAStereotypeTakesEverythingThatHangsOnIt) {
   link("ChoiceItem", "elemStyleByChoiceItem", entity, secondLook);
   const int32_t secondShared = newStyle("CompartStyle", "second shared");
   link("ChoiceItem", "compartStyleByChoiceItem", entity, secondShared);
+  deleteStuff(entity);
+  EXPECT_TRUE(allGone(tagParts));
+  EXPECT_TRUE(allGone({author, owner, entityLook, secondLook, sharedLook, secondShared, entity}));
+  EXPECT_TRUE(exists(uses) && exists(usesLook));
+}
+
+TEST_F(ProfileFigures, DeletingAStereotypeEmptiesTheCompartmentsShowingIt) {
+  const int32_t shownItem = newChoiceItem(classStereotypes, "Shown");
   Ids shown;
   for (int k = 0; k < 2; ++k) {
-    shown.push_back(fieldIn(nodeOf("class"), classStereotypes, "Entity"));
-    link("ChoiceItem", "compartment", entity, shown.back());
+    shown.push_back(fieldIn(nodeOf("class"), classStereotypes, "Shown"));
+    link("ChoiceItem", "compartment", shownItem, shown.back());
   }
-  deleteStuff(entity);
+  deleteStuff(shownItem);
   for (int32_t field : shown) {
     EXPECT_EQ(attrOf(field, "value"), "");
     EXPECT_TRUE(partnersOf(field, "selectedItem").empty());
   }
-  EXPECT_TRUE(allGone(tagParts));
-  EXPECT_TRUE(allGone({author, owner, entityLook, secondLook, sharedLook, secondShared, entity}));
-  EXPECT_TRUE(exists(uses) && exists(usesLook));
+  EXPECT_FALSE(exists(shownItem));
 }
 
 TEST_F(ProfileFigures, DeletingNoStereotypeChangesNothing) {
@@ -101,7 +107,7 @@ TEST_F(ProfileFigures, AnEdgeFigureBoundAsTheLineDeletionGoesWithBothBoxesOnce) 
   const int32_t start = partnerOf(line, "start"), end = partnerOf(line, "end");
   const int32_t other = nodeOf("note");
   selectElements({other});
-  procedure<void (*)(t7::T7_Var_2)>("delete_element")(cursorOn("Element", line));
+  runOn("delete_element", line);
   EXPECT_TRUE(allGone({line, start, end, uses, usesLook}));
   EXPECT_TRUE(exists(other) && exists(entity));
 }
@@ -131,18 +137,19 @@ TEST_F(ProfileFigures, ANewEdgeStereotypeBoxGetsItsSecondBoxAndLineOncePerDispat
       {"no line type", true, "Other", 2, 0, false},
   };
   setAttr(type("NodeStereotype"), "procNewElement", "makeEdgeStereotype");
-  const auto make = procedure<void (*)(t7::T7_Var_2)>("makeEdgeStereotype");
   for (const EdgeStereotypeCase& c : cases) {
     setAttr(type("EdgeStereotypeLine"), "id", c.lineTypeId);
     for (int32_t element : elementsOf("NodeStereotype")) DeleteObjectHard(element);
     for (int32_t element : objectsOf("Edge")) DeleteObjectHard(element);
     const int32_t box = nodeOf("NodeStereotype");
     *needToCallIt() = c.switchOn;
-    make(cursorOn("Node", box));
+    runOn("makeEdgeStereotype", box);
     EXPECT_EQ(elementsOf("NodeStereotype").size(), c.boxes) << c.what;
     EXPECT_EQ(objectsOf("Edge").size(), c.lines) << c.what;
     EXPECT_EQ(*needToCallIt(), c.switchAfter) << c.what;
-    if (c.lines == 1) EXPECT_EQ(partnersOf(objectsOf("Edge").front(), "start"), Ids{box}) << c.what;
+    if (c.lines == 1) {
+      EXPECT_EQ(partnersOf(objectsOf("Edge").front(), "start"), Ids{box}) << c.what;
+    }
   }
 }
 

@@ -156,7 +156,9 @@ TEST_P(ProfilesDialogHandlers, ChangeListsAndModelAsTheUserAsked) {
   EXPECT_EQ(valuesOf(stereotypesOf(classStereotypes), "value"), step.stereotypeValues);
   EXPECT_EQ(boxTexts(), step.message.empty() ? Texts{} : Texts{step.message});
   EXPECT_EQ(dialogCommandsFor("stereotypes").size() - refreshes, step.refreshed ? 1u : 0u);
-  if (step.refreshed) EXPECT_TRUE(partnersOf(listBox("stereotypes"), "selected").empty());
+  if (step.refreshed) {
+    EXPECT_TRUE(partnersOf(listBox("stereotypes"), "selected").empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,6 +33,7 @@ void ProfileToolTest::SetUp() {
   sharedLook = newStyle("CompartStyle", "Shared look");
   link("ChoiceItem", "compartStyleByChoiceItem", entity, sharedLook);
   link("ChoiceItem", "compartStyleByChoiceItem", uses, sharedLook);
+  link("CompartType", "compartStyle", fieldType("class", "Name"), sharedLook);
   collection = createObject("Collection");
   link("GraphDiagram", "collection", diagram, collection);
 }
@@ -58,7 +59,12 @@ std::string ProfileToolTest::profilePath() {
 
 std::string ProfileToolTest::profileText() {
   std::ifstream file(profilePath(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string text;
+  for (auto c = std::istreambuf_iterator<char>(file); c != std::istreambuf_iterator<char>(); ++c) {
+    if (*c == '\n' && !text.empty() && text.back() == '\r') text.pop_back();
+    text += *c;
+  }
+  return text;
 }
 
 void ProfileToolTest::writeProfile(const std::string& text) {

@@ -2,7 +2,7 @@
 // A tool with a profile over the stereotype tool of StereotypeToolTest: in ChoiceItem order, a
 // plain value of "note"'s "Text", the element stereotype "Entity" of "Class" (tag type "Author",
 // node style "Entity look") and the line stereotype "Uses" of "Flow" (edge style "Uses look"),
-// both giving the compartment style "Shared look". The profile procedures of the loaded main
+// both giving the compartment style "Shared look", a style of "class"'s "Name". The profile procedures of the loaded main
 // run directly, as tool data and the dialog engine call them.
 #include <cstdint>
 #include <map>
@@ -20,7 +20,8 @@ class ProfileToolTest : public StereotypeToolTest {
 
   void run(const char* procedure) { this->procedure<void (*)()>(procedure)(); }
   void runOn(const char* procedure, int32_t element);
-  // The profile file's full path and text; the empty text when there is none.
+  // The profile file's full path and text, its line ends as "\n"; the empty text when there
+  // is none.
   static std::string profilePath();
   static std::string profileText();
   static void writeProfile(const std::string& text);
