@@ -73,7 +73,10 @@ void T7_Func_deleteStereotypeStuff(T7_Var_2 ci) {
   T7_Var_2 shown(nm(cls::Compartment));
   if (shown.setFirstByRelation(ci, nm(role::ChoiceItem_compartment))) {
     do {
-      T7_Func_set_compartment_value(T7_Var_2(shown), "");
+      // Held apart from the stereotype, whose link the new value takes away.
+      T7_Var_2 compartment(nm(cls::Compartment));
+      compartment.assign(shown);
+      T7_Func_set_compartment_value(T7_Var_2(compartment), "");
     } while (shown.next());
   }
   T7_Var_2 tagType(nm(cls::CompartType));

@@ -70,17 +70,25 @@ TEST_F(ProfileFigures, DeletingAStereotypeTakesItsTagTypesAndEveryStyle) {
 
 TEST_F(ProfileFigures, DeletingAStereotypeEmptiesTheCompartmentsShowingIt) {
   const int32_t shownItem = newChoiceItem(classStereotypes, "Shown");
+  // The compartments showing a stereotype read the look it gives them.
+  const int32_t shownLook = newStyle("CompartStyle", "shown look");
+  link("CompartType", "compartStyle", fieldType("class", "Name"), shownLook);
+  link("ChoiceItem", "compartStyleByChoiceItem", shownItem, shownLook);
   Ids shown;
   for (int k = 0; k < 2; ++k) {
-    shown.push_back(fieldIn(nodeOf("class"), classStereotypes, "Shown"));
-    link("ChoiceItem", "compartment", shownItem, shown.back());
+    const int32_t node = nodeOf("class");
+    link("Element", "elemStyle", node, partnersOf(type("class"), "elemStyle").front());
+    shown.push_back(fieldIn(node, classStereotypes, ""));
+    link("Compartment", "compartStyle", shown.back(), shownLook);
+    enter(shown.back(), "Shown");
   }
+  ASSERT_EQ(partnersOf(shownItem, "compartment"), shown);
   deleteStuff(shownItem);
   for (int32_t field : shown) {
     EXPECT_EQ(attrOf(field, "value"), "");
     EXPECT_TRUE(partnersOf(field, "selectedItem").empty());
   }
-  EXPECT_FALSE(exists(shownItem));
+  EXPECT_TRUE(allGone({shownItem, shownLook}));
 }
 
 TEST_F(ProfileFigures, DeletingNoStereotypeChangesNothing) {
@@ -211,7 +219,7 @@ TEST_F(ProfileFigures, DeletingADiagramEmptiesItOnlyWhenItsSeedCanGo) {
   EXPECT_FALSE(exists(inside));
   const Texts commands = queuedCommandNames();
   ASSERT_GE(commands.size(), 3u);
-  EXPECT_EQ(Texts(commands.end() - 3, commands.end()), (Texts{"CloseDgrCmd", "ExecTransfCmd", "ActiveElementCmd"}));
+  EXPECT_EQ(Texts(commands.end() - 3, commands.end()), (Texts{"CloseDgrCmd", "ExecTransfCmd delete_seed_diagram", "ActiveElementCmd"}));
 }
 
 TEST_F(ProfileFigures, DeletingAnElementPassesOverItsTypesOwnDeletion) {

@@ -94,14 +94,17 @@ TEST_F(ProfilesDialog, ListsElementTypesOncePerNameThenEveryCompartmentType) {
 
 TEST_F(ProfilesDialog, NotYetAddedComparesWholeTextsWithCase) {
   const int32_t list = createObject("D#ListBox");
-  const auto notYetAdded = procedure<bool (*)(t7::T7_Var_2, std::string)>("notYetAdded");
-  EXPECT_TRUE(notYetAdded(cursorOn("D#ListBox", list), ""));
+  const auto notYetAdded = [this](int32_t list, const std::string& text) {
+    return procedure<bool (*)(t7::T7_Var_2, std::string)>("notYetAdded")(cursorOn("D#ListBox", list), text);
+  };
+  EXPECT_TRUE(notYetAdded(list, ""));
+  EXPECT_TRUE(notYetAdded(list, "Class"));
   const int32_t line = createObject("D#Item");
   setAttr(line, "value", "Class");
   link("D#ListBox", "item", list, line);
-  EXPECT_FALSE(notYetAdded(cursorOn("D#ListBox", list), "Class"));
-  EXPECT_TRUE(notYetAdded(cursorOn("D#ListBox", list), "class"));
-  EXPECT_TRUE(notYetAdded(cursorOn("D#ListBox", list), "Clas"));
+  EXPECT_FALSE(notYetAdded(list, "Class"));
+  EXPECT_TRUE(notYetAdded(list, "class"));
+  EXPECT_TRUE(notYetAdded(list, "Clas"));
 }
 
 TEST_F(ProfilesDialog, SplitsABaseTypeLineAtItsFirstColon) {
