@@ -109,7 +109,9 @@ void T7_Func_deleteElement() {
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   element.assign(T7_Func_get_active_element());
-  if (diagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));
+  if (diagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) {
+    T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));
+  }
   T7_Func_default_delete_element(element);
 }
 

@@ -50,7 +50,9 @@ std::string attached(T7_Var_2& item) {
   stereotypes.assign(T7_Func_getStereotypeCompartment(baseCompartName.empty() ? elemType : compartType));
   if (stereotypes.isNull()) return "its base has no stereotypes";
   const std::string name = item.getAttrString(nm(attr::ChoiceItem_value));
-  if (!T7_Func_getChoiceItemByName(T7_Var_2(stereotypes), name).isNull()) return "its base has a stereotype of that name";
+  if (!T7_Func_getChoiceItemByName(T7_Var_2(stereotypes), name).isNull()) {
+    return "its base has a stereotype of that name";
+  }
   linkFirstPartner(elemType, item, role::ChoiceItem_elemStyleByChoiceItem, cls::ElemStyle, role::ElemType_elemStyle);
   if (!compartType.isNull()) {
     linkFirstPartner(compartType, item, role::ChoiceItem_compartStyleByChoiceItem, cls::CompartStyle,

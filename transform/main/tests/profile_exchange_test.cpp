@@ -180,9 +180,8 @@ TEST_P(HostileProfile, IsRefusedWithOneMessageAndChangesNothing) {
   if (file.line == 0) {
     EXPECT_EQ(boxes.front(), "File not found - " + profilePath());
   } else {
-    EXPECT_EQ(boxes.front().rfind("Can not import \"" + profilePath() + "\": line " + std::to_string(file.line) + ", ", 0),
-              0u)
-        << boxes.front();
+    const std::string start = "Can not import \"" + profilePath() + "\": line " + std::to_string(file.line) + ", ";
+    EXPECT_EQ(boxes.front().rfind(start, 0), 0u) << boxes.front();
   }
   for (const auto& [className, objects] : before) EXPECT_EQ(objectsOf(className), objects) << className;
   EXPECT_EQ(main_test_kit::classId("Intruder"), 0);
@@ -204,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"a new link type",
                     kHead + "begin;\n addAssoc ChoiceItem.[*]evilA/evilB[*].CompartStyle;\nend;\n", 5},
         HostileFile{"a statement after a value over two lines",
-                    kHead + "begin;\n addObj pp_1:ChoiceItem;\n setAttr pp_1.value=\"a\nb\";\n addObj pp_2:Project;\nend;\n",
+                    kHead + "begin;\n addObj pp_1:ChoiceItem;\n setAttr pp_1.value=\"a\nb\";\n"
+                            " addObj pp_2:Project;\nend;\n",
                     8}));
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST_F(ProfileFigures, DeletingADiagramEmptiesItOnlyWhenItsSeedCanGo) {
   EXPECT_FALSE(exists(inside));
   const Texts commands = queuedCommandNames();
   ASSERT_GE(commands.size(), 3u);
-  EXPECT_EQ(Texts(commands.end() - 3, commands.end()), (Texts{"CloseDgrCmd", "ExecTransfCmd delete_seed_diagram", "ActiveElementCmd"}));
+  EXPECT_EQ(Texts(commands.end() - 3, commands.end()),
+            (Texts{"CloseDgrCmd", "ExecTransfCmd delete_seed_diagram", "ActiveElementCmd"}));
 }
 
 TEST_F(ProfileFigures, DeletingAnElementPassesOverItsTypesOwnDeletion) {

@@ -59,7 +59,8 @@ TEST_F(ProfilesDialog, IsBuiltAsTheUserSeesItAndShownModally) {
                        "  D#Row id=hb2",
                        "    D#ListBox id=baseTypes multiSelect=false preferredRelativeWidth=1 "
                        "preferredRelativeHeight=1 preferredHeight=200 on Change:baseTypesClick",
-                       "    D#ListBox id=stereotypes multiSelect=false preferredRelativeWidth=1 preferredRelativeHeight=1",
+                       "    D#ListBox id=stereotypes multiSelect=false preferredRelativeWidth=1 "
+                       "preferredRelativeHeight=1",
                        "    D#VerticalBox id=vb1 maximumWidth=0",
                        "      D#Button caption=View Style visible=false on Click:viewStyle",
                        "      D#Button caption=Delete Stereotype on Click:deleteStereotype",
@@ -167,15 +168,18 @@ TEST_P(ProfilesDialogHandlers, ChangeListsAndModelAsTheUserAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ProfilesDialogHandlers,
     ::testing::Values(
-        HandlerStep{"a base type chosen", "Class", "", "baseTypesClick", {"Entity", "Model"}, {"Entity", "Model"}, "", true},
-        HandlerStep{"a base type without stereotypes", "Class:ClassName", "", "baseTypesClick", {}, {"Entity", "Model"}, "", true},
+        HandlerStep{"a base type chosen", "Class", "", "baseTypesClick", {"Entity", "Model"}, {"Entity", "Model"}, "",
+                    true},
+        HandlerStep{"a base type without stereotypes", "Class:ClassName", "", "baseTypesClick", {}, {"Entity", "Model"},
+                    "", true},
         HandlerStep{"no base type", "", "", "baseTypesClick", {}, {"Entity", "Model"}, "", true},
         HandlerStep{"a stereotype deleted", "Class", "Entity", "deleteStereotype", {"Model"}, {"Model"}, "", true},
         HandlerStep{"no stereotype chosen", "Class", "", "deleteStereotype", {"Entity", "Model"}, {"Entity", "Model"},
                     "Please select the stereotype you want to delete!", false},
         HandlerStep{"a stereotype line without a base type", "", "Model", "deleteStereotype", {"Entity", "Model"},
                     {"Entity", "Model"}, "Please select the base type of the stereotype you want to delete!", false},
-        HandlerStep{"view style", "Class", "Entity", "viewStyle", {"Entity", "Model"}, {"Entity", "Model"}, "", false}));
+        HandlerStep{"view style", "Class", "Entity", "viewStyle", {"Entity", "Model"}, {"Entity", "Model"}, "",
+                    false}));
 
 TEST_F(ProfilesDialog, ImportClearsTheBaseTypeChoiceAndKeepsTheStereotypeLines) {
   setAttr(type("class"), "isStereotypable", "true");

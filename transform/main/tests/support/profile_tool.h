@@ -2,8 +2,8 @@
 // A tool with a profile over the stereotype tool of StereotypeToolTest: in ChoiceItem order, a
 // plain value of "note"'s "Text", the element stereotype "Entity" of "Class" (tag type "Author",
 // node style "Entity look") and the line stereotype "Uses" of "Flow" (edge style "Uses look"),
-// both giving the compartment style "Shared look", a style of "class"'s "Name". The profile procedures of the loaded main
-// run directly, as tool data and the dialog engine call them.
+// both giving the compartment style "Shared look", a style of "class"'s "Name". The profile
+// procedures of the loaded main run directly, as tool data and the dialog engine call them.
 #include <cstdint>
 #include <map>
 #include <string>
