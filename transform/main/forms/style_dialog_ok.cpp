@@ -4,6 +4,7 @@
 
 #include "elements/commands.h"
 #include "elements/model_accessors.h"
+#include "elements/stereotype_lookups.h"
 #include "elements/views_window_state.h"
 #include "entry/tool_names.h"
 #include "forms/stereotype_styles.h"
@@ -24,10 +25,20 @@ int32_t viewsWindowState() {
   return activeView.getAttrInt(nm(attr::ActiveView_viewsWindowActive));
 }
 
+// A stereotype's style is edited on a stereotype element only: a state left by a style dialog
+// closed without OK does not take the style of another element.
+bool isStereotypeElement(const T7_Var_2& element) {
+  return !T7_Func_getCompartmentByTypeId(T7_Var_2(element), "Stereotype name").isNull();
+}
+
 // True when the state named a follow-up, which then ran.
 bool runFollowUp(int32_t state) {
   T7_Var_2 element(nm(cls::Element));
   element.assign(T7_Func_get_active_element());
+  if ((state == 3 || state == 4) && !isStereotypeElement(element)) {
+    T7_Func_setViewsWindowActivity(0);
+    return false;
+  }
   switch (state) {
     case 1:
       T7_Func_makeViewItems(T7_Var_2(element));

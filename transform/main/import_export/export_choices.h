@@ -5,6 +5,10 @@
 
 namespace t7main::export_dialog {
 
+// No export choice left, whoever made it; the class is made with its two attributes when the
+// project's metamodel lacks it.
+void prepareExportItems();
+
 // The class chosen with every instance: each of its export choices lists them all, and a class
 // without one gets one.
 void chooseWithAllInstances(const std::string& className);

@@ -5,8 +5,8 @@
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 #include "import_export/dialog_objects.h"
+#include "import_export/export_choices.h"
 #include "import_export/import_export.h"
-#include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
 
 using namespace t7main;
@@ -14,18 +14,6 @@ using namespace t7main::export_dialog;
 using t7::T7_Var_2;
 
 namespace {
-
-constexpr int32_t kStringType = 0;
-
-void prepareExportItems() {
-  if (!t7::MM_existsClass(kExportItem)) {
-    t7::MM_addClass(kExportItem);
-    t7::MM_addAttr(kExportItem, kExportItemClassName, kStringType);
-    t7::MM_addAttr(kExportItem, kExportItemInstances, kStringType);
-  }
-  T7_Var_2 item(kExportItem);
-  while (item.setFirstToRoot(kExportItem)) item.deleteObj();
-}
 
 // A label in a box of its own in the row, so that it stands above one column of the lists.
 void addColumnLabel(T7_Var_2& row, const std::string& caption) {

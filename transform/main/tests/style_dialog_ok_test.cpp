@@ -27,6 +27,17 @@ class StyleDialogOk : public main_testing::StyleToolTest {
     const int32_t event = dispatchEvent("OKStyleDialogEvent", {});
     return ObjectExists(event) != 0;
   }
+  // A stereotype box with its "Stereotype name" field, whose style a stereotype's may become.
+  int32_t stereotypeFigure() {
+    const int32_t figure = nodeOf("stereotypeBox");
+    for (int32_t compartType : partnersOf(type("stereotypeBox"), "compartType")) {
+      if (attrOf(compartType, "id") != "Stereotype name") continue;
+      const int32_t field = createObject("Compartment");
+      link("Element", "compartment", figure, field);
+      link("Compartment", "compartType", field, compartType);
+    }
+    return figure;
+  }
 };
 
 TEST_F(StyleDialogOk, WithoutFollowUpOnlyToolDefinitionTypesSaveTheirStyles) {
@@ -64,7 +75,7 @@ class ViewsWindowStates : public StyleDialogOk, public ::testing::WithParamInter
 };
 
 TEST_P(ViewsWindowStates, NameTheFollowUp) {
-  activate(nodeOf("box"));
+  activate(stereotypeFigure());
   GetParam().arrange(*this);
   EXPECT_FALSE(confirmStyleDialog());
   EXPECT_EQ(queuedCommandNames(), GetParam().queued);
@@ -91,11 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"Five", inState(5), kTypeRule, 5}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StyleDialogOk, AFollowUpOnAClassElementQueuesItsOwnCommandsOnly) {
-  activate(nodeOf("class"));
-  setViewsWindowState(3);
-  EXPECT_FALSE(confirmStyleDialog());
-  EXPECT_EQ(queuedCommandNames(), (Texts{"SaveStylesCmd", "ExecTransfCmd addElemStyleByChoiceItem"}));
+// A stereotype's style is edited on a stereotype element: a state left behind by a style dialog
+// closed without OK does not take an ordinary element's style.
+TEST_F(StyleDialogOk, AStereotypeStateOnAnElementWithoutStereotypeNameIsAnOrdinaryOk) {
+  for (int32_t state : {3, 4}) {
+    SCOPED_TRACE(state);
+    activate(nodeOf("class"));
+    setViewsWindowState(state);
+    EXPECT_FALSE(confirmStyleDialog());
+    EXPECT_TRUE(queuedCommandNames().empty());
+    EXPECT_EQ(viewsWindowState(), 0);
+  }
 }
 
 TEST_F(StyleDialogOk, WithoutCurrentDiagramNothingIsQueued) {

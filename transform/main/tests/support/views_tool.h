@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dialog_lists.h"
 #include "support/style_tool.h"
 
 namespace main_testing {
@@ -19,16 +20,14 @@ class ViewsToolTest : public StyleToolTest {
   static int32_t newView(const std::string& caption);
   // The captions of every view, in creation order.
   static std::vector<std::string> viewCaptions();
-  // The first list box with the id, 0 when none.
-  static int32_t listBox(const std::string& id);
-  // The values of the list's items, in order.
-  static std::vector<std::string> itemsOf(int32_t listBox);
-  // The list's selection moved to its first item of that value; an empty value clears it.
-  static void select(const std::string& listId, const std::string& value);
+  static int32_t listBox(const std::string& id) { return dialog_lists::listBox(id); }
+  static std::vector<std::string> itemsOf(int32_t list) { return dialog_lists::itemsOf(list); }
+  static void select(const std::string& listId, const std::string& value) { dialog_lists::select(listId, value); }
   // What the user typed into the name-input form's field.
   static void typeName(const std::string& name);
-  // Queued commands "D#Command <info>" whose receiver has the id.
-  static std::vector<std::string> dialogCommandsFor(const std::string& receiverId);
+  static std::vector<std::string> dialogCommandsFor(const std::string& receiverId) {
+    return dialog_lists::dialogCommandsFor(receiverId);
+  }
 };
 
 }  // namespace main_testing
