@@ -60,6 +60,14 @@ void BM_Compress(benchmark::State& state) {
     d->Compress(static_cast<int32_t>(state.range(1)), 1.0f);
   }
 }
-BENCHMARK(BM_Compress)->Args({100, 1})->Args({100, 3})->Args({1000, 1})->Args({1000, 3})->Unit(benchmark::kMillisecond);
+// One compaction a round: each iteration first routes a diagram of its own, untimed, which takes
+// ten times what the compaction does.
+BENCHMARK(BM_Compress)
+    ->Args({100, 1})
+    ->Args({100, 3})
+    ->Args({1000, 1})
+    ->Args({1000, 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

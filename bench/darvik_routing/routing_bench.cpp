@@ -2,14 +2,12 @@
 // around them, and random lines between them (Graphviz's orthogonal router fails on rows of
 // mixed heights, so all nodes are equally high). ReroutePaths routes every line anew; the finish
 // after a move routes only the lines of the moved node. Graphviz routes the same fixed
-// positions orthogonally (neato -n2 -Gsplines=ortho) for comparison when it is installed; the
-// counter graphviz_over_darvik is its time divided by ReroutePaths' time on the same drawing.
+// positions orthogonally (neato -n2 -Gsplines=ortho) for comparison when it is installed.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -57,12 +55,6 @@ Drawing gridDrawing(int32_t nodeCount, int32_t lineCount) {
   }
   d.diagram->SetLayoutStyle_noUpdate(layoutMode::automatic);
   return d;
-}
-
-double rerouteMilliseconds(GDiagram& diagram) {
-  const auto start = std::chrono::steady_clock::now();
-  diagram.ReroutePaths();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ReroutePaths(benchmark::State& state) {
@@ -121,23 +113,14 @@ Neato runNeato(const std::filesystem::path& dot) {
 void BM_GraphvizOrtho(benchmark::State& state) {
   Drawing d = gridDrawing(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   const std::filesystem::path dot = writeDot(d);
-  double graphviz = 0;
-  int64_t runs = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
     const Neato result = runNeato(dot);
     if (result != Neato::ran) {
       state.SkipWithError(result == Neato::missing ? "neato is not installed" : "neato failed");
       break;
     }
-    graphviz += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ++runs;
   }
   std::filesystem::remove(dot);
-  if (runs == 0) return;
-  double darvik = 0;
-  for (int i = 0; i < 3; ++i) darvik += rerouteMilliseconds(*d.diagram) / 3;
-  state.counters["graphviz_over_darvik"] = graphviz / static_cast<double>(runs) / darvik;
 }
 BENCHMARK(BM_GraphvizOrtho)->Args({200, 300})->Args({1000, 1500})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

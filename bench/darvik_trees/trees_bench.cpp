@@ -2,7 +2,8 @@
 // same connected random graphs (1.5 edges per node, boxes 40 x 30), and the organisation tree on
 // a tree of 1,000 nodes. Goals: each under 2 s at 300 nodes (1,000 for the tree); the circle
 // drawing faster than circo. The ratios (ours / Graphviz) are printed after the run; the cluster
-// layout also runs at other sizes to show where it stops being interactive.
+// layout also runs at other sizes to show where it stops being interactive. No goal rests on fdp,
+// which takes seconds at 300 nodes: it is compared at 100.
 #include <random>
 #include <vector>
 
@@ -81,7 +82,7 @@ void BM_Fdp(benchmark::State& state) { runGraphviz(state, "fdp"); }
 BENCHMARK(BM_BlockCircleDrawing)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Circo)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClusterLayout)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fdp)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fdp)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrgTree)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -90,5 +91,5 @@ int main(int argc, char** argv) {
   return RunWithRatios(
       argc, argv,
       {{"BlockCircleDrawing / circo", "BM_BlockCircleDrawing/300", "BM_Circo/300/real_time"},
-       {"clusterLayout / fdp", "BM_ClusterLayout/300", "BM_Fdp/300/real_time"}});
+       {"clusterLayout / fdp", "BM_ClusterLayout/100", "BM_Fdp/100/real_time"}});
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/wide_string.h"
+#include "rounds/benchmark_rounds.h"
 #include "type_dialog_project.h"
 
 namespace {
@@ -61,10 +62,10 @@ BENCHMARK(BM_SelectCompartmentType)->Unit(benchmark::kMillisecond)->Iterations(1
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<TypeDialogProject>(kTop, kMiddle, kBottom);
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

@@ -1,12 +1,10 @@
 // Writes a generated project of 1,000,000 objects (10,000 teams of 99 members; every object has
 // two values, every member one ordered link) in the compact and the readable form, reads each
 // back into a fresh model, and times pugixml's bare parse of the same text for comparison.
-// Counters: "MB" is the text's size in millions of characters, "x_pugixml" the repository's time
-// divided by pugixml's best parse time of the same text (goals: reading within 2, writing
-// within 1.5).
+// Counter: "MB" is the text's size in millions of characters. The benchmark table sets each
+// time beside pugixml's parse of the same round (goals: reading within 2, writing within 1.5).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -120,34 +118,21 @@ const WideString& fileText(bool compact) {
   return compact ? compactText : readableText;
 }
 
-// pugixml gets the bytes a project folder holds: the text as 8-bit characters.
-double pugixmlParseSeconds(const WideString& text) {
-  const std::string bytes = platform::toUtf8(text);
-  pugi::xml_document document;
-  return secondsOf([&] { benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size())); });
+// pugixml gets the bytes a project folder holds: the text as 8-bit characters, converted once per
+// form rather than before every parse.
+const std::string& fileBytes(bool compact) {
+  static const std::string compactBytes = platform::toUtf8(fileText(true));
+  static const std::string readableBytes = platform::toUtf8(fileText(false));
+  return compact ? compactBytes : readableBytes;
 }
 
-// The best of three parses, taken once per form.
-double pugixmlBaseline(bool compact) {
-  auto best = [](const WideString& text) {
-    double seconds = pugixmlParseSeconds(text);
-    for (int i = 0; i < 2; ++i) seconds = std::min(seconds, pugixmlParseSeconds(text));
-    return seconds;
-  };
-  static const double compactSeconds = best(fileText(true));
-  static const double readableSeconds = best(fileText(false));
-  return compact ? compactSeconds : readableSeconds;
-}
-
-void report(benchmark::State& state, bool compact, const WideString& text, double seconds) {
+void report(benchmark::State& state, const WideString& text, double seconds) {
   state.SetIterationTime(seconds);
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
-  state.counters["x_pugixml"] = seconds / pugixmlBaseline(compact);
 }
 
 void BM_Write(benchmark::State& state, bool compact) {
   MyModel& model = sourceProject();
-  pugixmlBaseline(compact);
   for (auto _ : state) {
     WideString text;
     const double seconds = secondsOf([&] {
@@ -156,26 +141,29 @@ void BM_Write(benchmark::State& state, bool compact) {
       else
         PutDataAsXMLString(model, 1, text);
     });
-    report(state, compact, text, seconds);
+    report(state, text, seconds);
   }
 }
 
 void BM_Read(benchmark::State& state, bool compact) {
   const WideString& text = fileText(compact);
-  pugixmlBaseline(compact);
   for (auto _ : state) {
     std::unique_ptr<MyModel> model = emptyProject();
     bool read = false;
     const double seconds = secondsOf([&] { read = GetDataFromXMLString1(*model, text); });
     if (!read) state.SkipWithError("the data file was refused");
-    report(state, compact, text, seconds);
+    report(state, text, seconds);
   }
 }
 
 void BM_PugixmlParse(benchmark::State& state, bool compact) {
-  const WideString& text = fileText(compact);
-  for (auto _ : state) state.SetIterationTime(pugixmlParseSeconds(text));
-  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  const std::string& bytes = fileBytes(compact);
+  for (auto _ : state) {
+    pugi::xml_document document;
+    const auto parse = [&] { benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size())); };
+    state.SetIterationTime(secondsOf(parse));
+  }
+  state.counters["MB"] = static_cast<double>(fileText(compact).size()) / 1e6;
 }
 
 BENCHMARK_CAPTURE(BM_Write, compact, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -25,9 +25,9 @@ class TreeViewTest : public TreeProjectTest {
   void SetUp() override {
     TreeProjectTest::SetUp();
     engineCalls().clear();
-    const int32_t type = addDiagramType(u"Class");
-    orders = addDiagram(type, u"Orders");
-    stock = addDiagram(type, u"Stock");
+    classType = addDiagramType(u"Class");
+    orders = addDiagram(classType, u"Orders");
+    stock = addDiagram(classType, u"Stock");
     openProject();
     engineCalls().clear();
   }
@@ -69,9 +69,35 @@ class TreeViewTest : public TreeProjectTest {
 
   int32_t activeDgrCmdCount() { return GetObjectNum(classId(u"ActiveDgrCmd")); }
 
+  // The width the node's text has on screen.
+  int shownWidth(const QString& nodeText) {
+    QApplication::processEvents();
+    QTreeWidgetItem* node = nodeWithText(nodeText);
+    if (!node) throw std::runtime_error("no node " + nodeText.toStdString());
+    return tree().visualItemRect(node).width();
+  }
+
+  int32_t classType = 0;
   int32_t orders = 0;
   int32_t stock = 0;
 };
+
+// Names are read whole however the tree was shown before: a longer name after a rebuild, and the
+// same name in a larger font, widen the column.
+TEST_F(TreeViewTest, ColumnHoldsTheLongestNameAfterEachRebuild) {
+  const int before = tree().columnWidth(0);
+  const QString longer = QStringLiteral("DIAGRAM A diagram with a name longer than any shown before");
+  addDiagram(classType, u"A diagram with a name longer than any shown before");
+  VL_Tree_Refresh();
+  EXPECT_GT(tree().columnWidth(0), before);
+  EXPECT_GE(shownWidth(longer), tree().fontMetrics().horizontalAdvance(longer));
+
+  QFont larger = tree().font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  tree().setFont(larger);
+  VL_Tree_Refresh();
+  EXPECT_GE(shownWidth(longer), QFontMetrics(larger).horizontalAdvance(longer));
+}
 
 TEST_F(TreeViewTest, DoubleClickOnADiagramOpensItThroughTheCommandChain) {
   // The pointer last moved over the other diagram; the double click itself counts.

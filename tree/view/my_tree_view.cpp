@@ -9,6 +9,7 @@
 #include "head/lifecycle.h"
 #include "model/node_text.h"
 #include "platform/qt_ui.h"
+#include "view/name_size_delegate.h"
 
 namespace vltree {
 namespace {
@@ -58,6 +59,7 @@ TMyTreeView::TMyTreeView(QWidget* panel) : QTreeWidget(panel) {
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   header()->setStretchLastSection(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setItemDelegate(new NameSizeDelegate(this));
   if (panel->layout()) panel->layout()->addWidget(this);
 
   TreePopup = new QMenu(this);
