@@ -6,7 +6,6 @@
 #include "classdiagram/stereotype_base_lookups.h"
 #include "classdiagram/stereotype_fields.h"
 #include "entry/tool_names.h"
-#include "t7/message_natives.h"
 #include "tooldef/import.h"
 
 using namespace t7main;
@@ -63,17 +62,9 @@ std::string T7_Func_get_class_attributes(T7_Var_2 elemType, std::string delimite
 
 std::string T7_Func_get_assoc_roles(T7_Var_2 elemType, std::string delimiter) {
   std::string names;
-  T7_Var_2 compartType(nm(cls::CompartType));
-  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return names;
-  do {
-    if (compartType.getAttrString(nm(attr::CompartType_id)) != "Stereotype") continue;
-    std::string caption;
-    if (!readTabCaption(compartType, caption)) {
-      T7_Func_showMsg("Error in get_assoc_roles");
-      return names;
-    }
-    if (caption == "Start" || caption == "End") names += T7_Func_get_stereotype_names(T7_Var_2(compartType), delimiter);
-  } while (compartType.next());
+  forEachRoleStereotypeType(elemType, "get_assoc_roles", [&](const T7_Var_2& compartType) {
+    names += T7_Func_get_stereotype_names(T7_Var_2(compartType), delimiter);
+  });
   return names;
 }
 

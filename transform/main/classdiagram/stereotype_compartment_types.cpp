@@ -7,7 +7,6 @@
 #include "classdiagram/tagged_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
-#include "t7/message_natives.h"
 #include "tooldef/import.h"
 
 using namespace t7main;
@@ -17,23 +16,11 @@ namespace {
 
 const char* const kLineEnd = "\r\n";
 
-bool isRoleTab(const std::string& caption) { return caption == "Start" || caption == "End"; }
-
-// The tags of the stereotypes of an association's two ends; a "Stereotype" shown on no tab ends
-// the walk with what was gathered.
+// The tags of the stereotypes of an association's two ends.
 std::string associationTags(const T7_Var_2& elemType, const std::string& name, const std::string& delimiter) {
   std::string tags;
-  T7_Var_2 compartType(nm(cls::CompartType));
-  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return tags;
-  do {
-    if (compartType.getAttrString(nm(attr::CompartType_id)) != "Stereotype") continue;
-    std::string caption;
-    if (!readTabCaption(compartType, caption)) {
-      T7_Func_showMsg("Error in get_compart_stereotype_compartType");
-      return tags;
-    }
-    if (isRoleTab(caption)) tags += tagListOf(compartType, name, delimiter);
-  } while (compartType.next());
+  forEachRoleStereotypeType(elemType, "get_compart_stereotype_compartType",
+                            [&](const T7_Var_2& compartType) { tags += tagListOf(compartType, name, delimiter); });
   return tags;
 }
 

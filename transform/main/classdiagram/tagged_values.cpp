@@ -7,6 +7,7 @@
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "stereotypes/stereotype_bases.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -24,24 +25,21 @@ void appendTagsOf(const T7_Var_2& stereotype, const std::string& delimiter, std:
   } while (tag.next());
 }
 
-std::string elemTypeIdOf(const T7_Var_2& element) {
-  T7_Var_2 elemType(nm(cls::ElemType));
-  if (!elemType.setFirstByRelation(element, nm(role::Element_elemType))) return {};
-  return elemType.getAttrString(nm(attr::ElemType_id));
-}
-
 // The tag list of the stereotype the element defines, by the element's kind; false for an
 // element of no stereotype kind, or one lacking a field that names the stereotype.
 bool readDefinedTags(const T7_Var_2& element, std::string& tags) {
-  const std::string kind = elemTypeIdOf(element);
-  if (kind == "NodeStereotype" || kind == "EdgeStereotypeLine") {
-    T7_Var_2 stereotypes(nm(cls::CompartType));
+  bool typed = false;
+  const std::string kind = stereotypes::elemTypeIdOf(element, typed);
+  if (stereotypes::isElementStereotypeKind(kind)) {
+    T7_Var_2 stereotypeTypes(nm(cls::CompartType));
     std::string name;
-    if (!findElementStereotypeCompartType(element, stereotypes) || !readStereotypeName(element, name)) return false;
-    tags = tagListOf(stereotypes, name, kLineEnd);
+    if (!findElementStereotypeCompartType(element, stereotypeTypes) || !readStereotypeName(element, name)) {
+      return false;
+    }
+    tags = tagListOf(stereotypeTypes, name, kLineEnd);
     return true;
   }
-  if (kind == "CompartmentStereotype") return readCompartStereotypeTags(element, kLineEnd, tags);
+  if (kind == stereotypes::kCompartmentStereotype) return readCompartStereotypeTags(element, kLineEnd, tags);
   T7_Func_showMsg("Error in get_tagged_values");
   return false;
 }
