@@ -84,6 +84,9 @@ TEST_F(StereotypeChanges, AStereotypeWithoutStyleKeepsTheElementsLook) {
 TEST_F(StereotypeChanges, WithoutAMatchingBaseTheElementShowsItsBaseLook) {
   for (const char* base : {"", "class", "Nothing"}) {
     const int32_t element = elementStereotype(base, "Entity");
+    // The tag names, written first, are looked up under the base name that the fixed counts cut
+    // out of the field; of these only Nothing's names an element type that is missing.
+    if (std::string(base) == "Nothing") ui().answerMessage(platform::ButtonOk, u"Error in get_compartType_by_id");
     DeleteLink(main_test_kit::roleId("Element", "elemStyle"), element, partnerOf(element, "elemStyle"));
     updateStereotype(fieldOf(element, "Stereotype name"));
     EXPECT_EQ(partnersOf(element, "elemStyle"), partnersOf(type("NodeStereotype"), "elemStyle")) << base;
@@ -142,9 +145,14 @@ TEST_F(StereotypeChanges, NothingHappensWithoutElementOrElementType) {
   link("Compartment", "subCompartment", fieldOf(element, "Stereotype name"), nested);
   updateStereotype(nested);
   DeleteLink(main_test_kit::roleId("Element", "elemType"), element, type("NodeStereotype"));
+  ui().answerMessage(platform::ButtonOk, u"Error in get_tagged_values");
   updateStereotype(fieldOf(element, "Stereotype name"));
+  const auto update = procedure<void (*)(T7_Var_2&)>("updateStereotype");
   T7_Var_2 none = cursorOn("Compartment", 0);
-  procedure<void (*)(T7_Var_2&)>("updateStereotype")(none);
+  ui().answerMessage(platform::ButtonOk, u"Error in get_element_from_compartment");
+  ui().answerMessage(platform::ButtonOk, u"Error in get_tagged_values");
+  update(none);
+  EXPECT_EQ(boxTexts().size(), 3u) << "the tag names, written first, report what they miss";
   EXPECT_EQ(objectCount("ChoiceItem"), items);
   EXPECT_TRUE(queuedCommandNames().empty());
 }

@@ -27,11 +27,21 @@ main_test_kit::ToolTable ClassDiagramToolTest::toolTable() const {
   main_test_kit::ToolTable table = main_test_kit::projectDiagramTool("Demo");
   table.diagramTypes.push_back({"classDgr", ""});
   table.diagramTypes.push_back({"packageDgr", ""});
-  for (const char* box : {"Class", "Object", "Reference"}) table.elemTypes.push_back({"NodeType", box, "classDgr", {}, {}});
-  for (const char* line : {"Association", "Generalization"}) {
-    table.elemTypes.push_back({"EdgeType", line, "classDgr", {}, {}});
+  const auto base = [](const std::string& name, const std::string& stereotypable) {
+    return std::map<std::string, std::string>{{"nameForStereotypeBase", name}, {"isStereotypable", stereotypable}};
+  };
+  // Object names no base: it is the type that an empty base name finds.
+  table.elemTypes.push_back({"NodeType", "Class", "classDgr", {}, base("Class", "true")});
+  table.elemTypes.push_back({"NodeType", "Object", "classDgr", {}, {}});
+  table.elemTypes.push_back({"NodeType", "Reference", "classDgr", {}, base("Reference", "1")});
+  table.elemTypes.push_back({"EdgeType", "Association", "classDgr", {}, base("Association", "true")});
+  table.elemTypes.push_back({"EdgeType", "Generalization", "classDgr", {}, base("Generalization", "true")});
+  table.elemTypes.push_back({"NodeType", "PackageDgr", "packageDgr", {}, base("Package", "false")});
+  table.elemTypes.push_back({"NodeType", "ClassDgr", "packageDgr", {}, {}});
+  for (const char* definition : {"NodeStereotype", "CompartmentStereotype"}) {
+    table.elemTypes.push_back({"NodeType", definition, "classDgr", {}, {}});
   }
-  for (const char* box : {"PackageDgr", "ClassDgr"}) table.elemTypes.push_back({"NodeType", box, "packageDgr", {}, {}});
+  table.elemTypes.push_back({"EdgeType", "EdgeStereotypeLine", "classDgr", {}, {}});
   return table;
 }
 
@@ -49,10 +59,16 @@ const std::vector<std::string>& ClassDiagramToolTest::attributeParts() {
 }
 
 void ClassDiagramToolTest::buildCompartmentTypes() {
-  className = rootType("Class", "Name", {{"procDecompose", "class_name_decompose"}, {"procFieldEntered", "role_for"}});
-  subType(className, "Package path");
-  subType(className, "Short name");
-  attributes = rootType("Class", "Attributes", {{"procDecompose", "class_attribute_decompose"}});
+  className = rootType("Class", "Name",
+                       {{"procDecompose", "class_name_decompose"},
+                        {"procFieldEntered", "role_for"},
+                        {"procBlockingFieldEntered", "blocking_from_class_name"}});
+  subType(className, "Package");
+  subType(className, "Class");
+  attributes = rootType("Class", "Attributes",
+                        {{"procDecompose", "class_attribute_decompose"}, {"isStereotypable", "true"}});
+  link("CompartType", "blocking", className, attributes);
+  classStereotypes = rootType("Class", "Stereotype", {{"isStereotype", "true"}});
   for (const std::string& part : attributeParts()) {
     TypeAttributes items;
     if (part == "Redefines") items = {{"procGenerateItemsClickBox", "get_attribute_names"}};
@@ -78,11 +94,44 @@ void ClassDiagramToolTest::buildCompartmentTypes() {
   endRoleFor = rootType("Association", "Role for");
   startRedefines = rootType("Association", "Redefines", {{"procGenerateItemsClickBox", "get_start_roleNames"}});
   endRedefines = rootType("Association", "Redefines", {{"procGenerateItemsClickBox", "get_end_roleNames"}});
-  for (int32_t type : {startRoleName, startRoleFor, startRedefines}) placeOnTab(type, "Start");
-  for (int32_t type : {endRoleName, endRoleFor, endRedefines}) placeOnTab(type, "End");
+  startStereotypes = rootType("Association", "Stereotype", {{"isStereotype", "true"}});
+  endStereotypes = rootType("Association", "Stereotype", {{"isStereotype", "true"}});
+  for (int32_t type : {startRoleName, startRoleFor, startRedefines, startStereotypes}) placeOnTab(type, "Start");
+  for (int32_t type : {endRoleName, endRoleFor, endRedefines, endStereotypes}) placeOnTab(type, "End");
 
   packageNodeName = rootType("PackageDgr", "Name");
   classDiagramNodeName = rootType("ClassDgr", "Name");
+  buildStereotypeDefinitionTypes();
+}
+
+void ClassDiagramToolTest::buildStereotypeDefinitionTypes() {
+  const TypeAttributes stereotypeName = {{"adornmentPrefix", "<<"}, {"adornmentSuffix", ">>"}};
+  const auto withGenerator = [](TypeAttributes attributes, const std::string& generator) {
+    attributes.emplace_back("procGenerateItemsClickBox", generator);
+    return attributes;
+  };
+  const TypeAttributes elementBase = {{"adornmentPrefix", "(on "},
+                                      {"adornmentSuffix", ")"},
+                                      {"procFieldEntered", "clear_stereotype_name_and_tag_field"}};
+  for (const std::string kind : {"node", "edge"}) {
+    const std::string typeId = kind == "node" ? "NodeStereotype" : "EdgeStereotypeLine";
+    DefinitionTypes& types = kind == "node" ? nodeDefinition : edgeDefinition;
+    types.base = rootType(typeId, "Base type", withGenerator(elementBase, "get_" + kind + "_stereotype_base"));
+    types.name = rootType(typeId, "Stereotype name", withGenerator(stereotypeName, "get_" + kind + "_stereotype_name"));
+    types.tags = rootType(typeId, "Tags");
+  }
+  compartmentDefinition.base = rootType("CompartmentStereotype", "Base type");
+  compartmentDefinition.baseElement =
+      subType(compartmentDefinition.base, "Base element type",
+              {{"adornmentPrefix", "(on "},
+               {"procGenerateItemsClickBox", "get_compartment_stereotype_base"},
+               {"procFieldEntered", "clear_compart_stereotype_fields"}});
+  compartmentDefinition.baseCompartment = subType(compartmentDefinition.base, "Base compartment type",
+                                                  {{"adornmentSuffix", ")"},
+                                                   {"procGenerateItemsClickBox", "get_base_compartment_type"}});
+  compartmentDefinition.name =
+      rootType("CompartmentStereotype", "Stereotype name", withGenerator(stereotypeName, "get_compartment_stereotype_name"));
+  compartmentDefinition.tags = rootType("CompartmentStereotype", "Tags");
 }
 
 int32_t ClassDiagramToolTest::rootType(const std::string& elemTypeId, const std::string& id,
@@ -176,6 +225,20 @@ int32_t ClassDiagramToolTest::association(int32_t start, int32_t end, const std:
   setAttr(plainCompartment(created, endRoleName, endRole), "value", endRole);
   setAttr(plainCompartment(created, startRoleName, startRole), "value", startRole);
   for (int32_t type : {startRoleFor, endRoleFor, startRedefines, endRedefines}) plainCompartment(created, type, "");
+  return created;
+}
+
+int32_t ClassDiagramToolTest::stereotypeDefinition(const std::string& typeId, int32_t diagram) {
+  const DefinitionTypes& types = typeId == "NodeStereotype"       ? nodeDefinition
+                                 : typeId == "EdgeStereotypeLine" ? edgeDefinition
+                                                                  : compartmentDefinition;
+  int32_t created = 0;
+  if (typeId == "EdgeStereotypeLine") {
+    created = line(typeId, node("Object", diagram), node("Object", diagram));
+  } else {
+    created = node(typeId, diagram);
+  }
+  for (int32_t type : {types.base, types.name, types.tags}) addCompartment(created, type);
   return created;
 }
 

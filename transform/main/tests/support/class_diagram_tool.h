@@ -5,7 +5,15 @@
 // with "PackageDgr" and "ClassDgr" nodes. The tool data names the procedures as a class-diagram
 // tool does: the decompositions, the combo-box lists, role_for on a class's name,
 // fill_object_attribute_field on an object's class name and clear_class_field on the package
-// field. Diagrams, elements and compartments are made directly in the opened project.
+// field; a class's name blocks its attribute fields through blocking_from_class_name.
+// Stereotypes are defined by "NodeStereotype" and "CompartmentStereotype" boxes and
+// "EdgeStereotypeLine" lines, whose fields name the stereotype item generators; the base fields
+// name the clearing procedures as field-entered procedures. Stereotype bases: the node types
+// "Class" (stereotypable "true") and "Reference" ("1"), the edge types "Association" and
+// "Generalization", and "PackageDgr", which is not stereotypable. Adornments: "(on " before a
+// base name and ")" behind it (none behind "Base element type", none before "Base compartment
+// type"), "<<" and ">>" around a stereotype name.
+// Diagrams, elements and compartments are made directly in the opened project.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +46,9 @@ class ClassDiagramToolTest : public OpenedProjectTest {
   int32_t generalization(int32_t subclass, int32_t superclass) const { return line("Generalization", subclass, superclass); }
   // An association with its role names (start side, end side) and role fields.
   int32_t association(int32_t start, int32_t end, const std::string& startRole = {}, const std::string& endRole = {});
+  // A stereotype definition of the type in the diagram with its fields, all empty; a line
+  // joins two object boxes.
+  int32_t stereotypeDefinition(const std::string& typeId, int32_t diagram);
   // An object box with its name (its class name empty) and an empty attribute field.
   int32_t objectBox(int32_t diagram);
   // A reference box with its package field and its name with the class field.
@@ -64,8 +75,9 @@ class ClassDiagramToolTest : public OpenedProjectTest {
   int32_t diagramType(const std::string& id) const;
 
   // Compartment types.
-  int32_t className = 0;      // "Name" of a class: "Package path", "Short name"
+  int32_t className = 0;      // "Name" of a class: "Package", "Class"
   int32_t attributes = 0;     // "Attributes" of a class: the attribute parts
+  int32_t classStereotypes = 0;
   int32_t objectName = 0;     // "Name" of an object: "Object name", "Class name"
   int32_t objectClass = 0;
   int32_t objectAttributes = 0;
@@ -78,8 +90,22 @@ class ClassDiagramToolTest : public OpenedProjectTest {
   int32_t endRoleFor = 0;
   int32_t startRedefines = 0;
   int32_t endRedefines = 0;
+  int32_t startStereotypes = 0;  // "Stereotype" of an association, on each tab
+  int32_t endStereotypes = 0;
   int32_t packageNodeName = 0;
   int32_t classDiagramNodeName = 0;
+
+  // The fields of the stereotype definitions; the sub-fields of a compartment stereotype's base.
+  struct DefinitionTypes {
+    int32_t base = 0;
+    int32_t baseElement = 0;
+    int32_t baseCompartment = 0;
+    int32_t name = 0;
+    int32_t tags = 0;
+  };
+  DefinitionTypes nodeDefinition;
+  DefinitionTypes edgeDefinition;
+  DefinitionTypes compartmentDefinition;
 
  private:
   int32_t rootType(const std::string& elemTypeId, const std::string& id,
@@ -88,6 +114,7 @@ class ClassDiagramToolTest : public OpenedProjectTest {
                   const std::vector<std::pair<std::string, std::string>>& attributes = {}) const;
   static void placeOnTab(int32_t compartType, const std::string& caption);
   void buildCompartmentTypes();
+  void buildStereotypeDefinitionTypes();
 
   std::vector<int32_t> attributePartTypes;
 };

@@ -1,0 +1,71 @@
+#include "classdiagram/compartment_stereotype_bases.h"
+
+#include "classdiagram/adornment_cut.h"
+#include "classdiagram/compartment_climbing.h"
+#include "classdiagram/property_tabs.h"
+#include "classdiagram/stereotype_base_lookups.h"
+#include "classdiagram/stereotype_fields.h"
+#include "entry/tool_names.h"
+#include "tooldef/import.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The base element type's name in the fields of the compartment's element; false when a field
+// is missing.
+bool readBaseElemName(const T7_Var_2& compart, T7_Var_2& element, std::string& name) {
+  element.assign(T7_Func_get_element_from_compartment(T7_Var_2(compart)));
+  if (!readInput(baseSubField(element, "Base element type"), name)) return false;
+  name = T7_Func_get_id(name, 4, 1);
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_get_compart_stereotype_base(T7_Var_2 compart) {
+  T7_Var_2 stereotypes(nm(cls::CompartType));
+  T7_Var_2 element(nm(cls::Element));
+  std::string baseElemName;
+  if (!readBaseElemName(compart, element, baseElemName)) return stereotypes;
+  const T7_Var_2 elemType = T7_Func_get_elemType_nameForStereotype(baseElemName);
+  std::string baseCompartId;
+  if (!readInput(baseSubField(element, "Base compartment type"), baseCompartId)) return stereotypes;
+  const T7_Var_2 base = T7_Func_get_compartType_by_id(T7_Var_2(elemType), T7_Func_get_id(baseCompartId, 0, 2));
+  stereotypes.assign(T7_Func_get_subCompartType(T7_Var_2(base), "Stereotype"));
+  return stereotypes;
+}
+
+std::string T7_Func_get_base_compartment_type(T7_Var_2 compart) {
+  T7_Var_2 element(nm(cls::Element));
+  std::string baseElemName;
+  if (!readBaseElemName(compart, element, baseElemName)) return {};
+  if (baseElemName == "Class") return T7_Func_get_class_attributes(T7_Func_get_elemType_nameForStereotype("Class"), "$");
+  if (baseElemName == "Association") return "Role name$";
+  return {};
+}
+
+std::string T7_Func_get_class_attributes(T7_Var_2 elemType, std::string delimiter) {
+  std::string ids;
+  T7_Var_2 compartType(nm(cls::CompartType));
+  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return ids;
+  do {
+    if (compartType.getAttrBool(nm(attr::CompartType_isStereotypable))) {
+      ids += compartType.getAttrString(nm(attr::CompartType_id)) + delimiter;
+    }
+  } while (compartType.next());
+  return ids;
+}
+
+std::string T7_Func_get_assoc_roles(T7_Var_2 elemType, std::string delimiter) {
+  std::string names;
+  forEachRoleStereotypeType(elemType, "get_assoc_roles", [&](const T7_Var_2& compartType) {
+    names += T7_Func_get_stereotype_names(T7_Var_2(compartType), delimiter);
+  });
+  return names;
+}
+
+}  // extern "C"
