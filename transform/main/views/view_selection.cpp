@@ -40,8 +40,11 @@ T7_Var_2 activeViewOf(T7_Var_2& diagram) {
 // the type's own; null when neither is there.
 T7_Var_2 styleToRestore(T7_Var_2& compartView, const T7_Var_2& type) {
   T7_Var_2 style(nm(cls::CompartStyle));
-  if (style.setFirstByRelation(compartView, nm(role::CompartView_oldCompartStyle))) {
-    compartView.deleteLink(style, nm(role::CompartView_oldCompartStyle));
+  T7_Var_2 kept(nm(cls::CompartStyle));
+  if (kept.setFirstByRelation(compartView, nm(role::CompartView_oldCompartStyle))) {
+    // Held apart from the link, whose removal ends a cursor along it.
+    style.assign(kept);
+    compartView.deleteLink(kept, nm(role::CompartView_oldCompartStyle));
     return style;
   }
   style.setFirstByRelation(type, nm(role::CompartType_compartStyle));
