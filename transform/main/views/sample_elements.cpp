@@ -16,8 +16,8 @@ using t7::T7_Var_2;
 
 namespace {
 
-// An element to be made: its class, type and style.
-struct Part {
+// A box the sample brings: its class, type and style.
+struct Companion {
   std::string className;
   T7_Var_2 type{nm(cls::ElemType)};
   T7_Var_2 style{nm(cls::ElemStyle)};
@@ -32,7 +32,7 @@ struct Plan {
   T7_Var_2 diagram{nm(cls::GraphDiagram)};
   std::string sampleClass;
   // An edge's start and end boxes, a port's box.
-  std::vector<Part> companions;
+  std::vector<Companion> companions;
 };
 
 T7_Var_2 firstStyleOf(const T7_Var_2& type) {
@@ -41,7 +41,7 @@ T7_Var_2 firstStyleOf(const T7_Var_2& type) {
   return style;
 }
 
-bool companion(const T7_Var_2& type, Part& part) {
+bool companion(const T7_Var_2& type, Companion& part) {
   part.className = nm(cls::Node);
   part.type.assign(type);
   part.style.assign(firstStyleOf(type));
@@ -172,7 +172,7 @@ void T7_Func_changeStyle(int32_t x) {
   T7_Var_2 sample(nm(cls::Element));
   sample.addObj(plan.sampleClass);
   std::vector<T7_Var_2> companions;
-  for (const Part& part : plan.companions) {
+  for (const Companion& part : plan.companions) {
     companions.push_back(makeElement(part.className, part.type, part.style, plan.diagram));
     T7_Func_okCmd(T7_Var_2(companions.back()));
   }

@@ -3,7 +3,6 @@
 #include "entry/tool_names.h"
 #include "import_export/import_export.h"
 #include "t7/natives.h"
-#include "t7/script_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
