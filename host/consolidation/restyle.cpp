@@ -22,6 +22,8 @@ void ReapplyElementStyles(TMyMDIForm& window) {
   EditorControl& control = window.Control();
   const int32_t diagram = window.EditorDiagram;
   if (diagram == 0) return;
+  // A view changes a compartment's private style in place, under the same style object.
+  window.ForgetPrototypes();
   for (int32_t index = 0, count = control.GEDiagramGetBoxCount(diagram); index < count; ++index) {
     const int32_t box = control.GEDiagramGetBox(diagram, index);
     restyle(window, box, &GetBoxPrototype);

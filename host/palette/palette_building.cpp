@@ -73,10 +73,14 @@ class PaletteGrid final : public QWidget {
   std::vector<QToolButton*> buttons_;
 };
 
-void TMyMDIForm::BuildPaletteAndToolbar() {
+void TMyMDIForm::ForgetPrototypes() {
   Prototypes.Clear();
   DiagramWindow->GEDiagramClean(TemplateDiagram);
   CompartmentHolder = DiagramWindow->GEDiagramCreateBox(TemplateDiagram, 0);
+}
+
+void TMyMDIForm::BuildPaletteAndToolbar() {
+  ForgetPrototypes();
   ToolItems = toolItemsOf(DiagramType);
   PaletteItems = paletteItemsOf(DiagramType);
 

@@ -422,6 +422,21 @@ TEST_F(ConsolidationTest, ReapplyingStylesUndoesTheLooksTheUserChose) {
   EXPECT_EQ(s.compartmentTexts(plain), std::vector<std::string>{"Alpha"});
 }
 
+// A view changes a style in place, under the same style object: the redraw shows the style as
+// the repository holds it now, not the look built for it before.
+TEST_F(ConsolidationTest, ReapplyingStylesShowsAStyleChangedInPlace) {
+  Scene s = scene("Changed in place");
+  s.node("A", "Plain");
+  s.reconcile();
+  const int32_t plain = s.symbolOf("A");
+  ASSERT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, plain, 1), 0);
+  setAttr(tool.styles["Plain"], "shapeCode", "2");
+
+  s.window().MenuItem("SetDefaultStyle")->trigger();
+
+  EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, plain, 1), 2);
+}
+
 // Hand-edited locations: a malformed number is reported and what was read is used; a short
 // text ends where it ends.
 TEST_F(ConsolidationTest, PlacingFromMalformedOrShortStoredTextsReportsTheNumberAndGoesOn) {

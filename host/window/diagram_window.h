@@ -61,6 +61,8 @@ class TMyMDIForm final : public QMdiSubWindow {
   void PrepareSelectionCollection();
   bool SetCompartmentsVisible(int32_t symbol, bool visible);
 
+  // The prototype symbols go, to be built again from their styles as they stand now.
+  void ForgetPrototypes();
   void BuildPaletteAndToolbar();
   void RebuildPaletteAndToolbar();
   void PaletteButtonClick(QToolButton* button);

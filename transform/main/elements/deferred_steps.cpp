@@ -24,6 +24,16 @@ T7_Var_2 commandBeingCarriedOut() {
   return command;
 }
 
+}  // namespace
+
+namespace t7main {
+
+T7_Var_2 deferredStepCommand() { return commandBeingCarriedOut(); }
+
+}  // namespace t7main
+
+namespace {
+
 T7_Var_2 partnerOfCommandBeingCarriedOut(const toolmm::Name& className, const toolmm::Name& role) {
   T7_Var_2 partner(nm(className));
   T7_Var_2 command(nm(cls::Command));

@@ -17,3 +17,10 @@ T7_EXPORT t7::T7_Var_2 T7_Func_get_deferred_step_element();
 T7_EXPORT t7::T7_Var_2 T7_Func_get_deferred_step_diagram();
 
 }  // extern "C"
+
+namespace t7main {
+
+// The command whose execution started the present call; null outside such a call.
+t7::T7_Var_2 deferredStepCommand();
+
+}  // namespace t7main

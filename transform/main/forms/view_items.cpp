@@ -3,6 +3,7 @@
 #include <string>
 
 #include "elements/commands.h"
+#include "elements/deferred_steps.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "t7/mm_elem_iter.h"
@@ -99,6 +100,18 @@ void deleteSampleCompanions(const T7_Var_2& element) {
   }
 }
 
+// Every element the command carries, with its compartments; false when it carries none.
+bool deleteCarriedElements(const T7_Var_2& command) {
+  T7_Var_2 element(nm(cls::Element));
+  bool deleted = false;
+  while (element.setFirstByRelation(command, nm(role::Command_element))) {
+    deleteCompartments(element);
+    element.deleteObj();
+    deleted = true;
+  }
+  return deleted;
+}
+
 }  // namespace
 
 extern "C" {
@@ -157,12 +170,19 @@ T7_Var_2 T7_Func_copyStyle1(T7_Var_2 style) {
 }
 
 void T7_Func_deleteActiveElement() {
+  // A sample's removal carries the sample and the boxes it brought: the active symbol may be a
+  // real element by now, and a sample the user deleted already leaves nothing to do.
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  diagram.assign(T7_Func_get_deferred_step_diagram());
+  if (!diagram.isNull()) {
+    if (deleteCarriedElements(deferredStepCommand())) T7_Func_okCmd_graphDiagram(T7_Var_2(diagram));
+    return;
+  }
   T7_Var_2 element(nm(cls::Element));
   element.assign(T7_Func_get_active_element());
   if (element.isNull()) return;
   deleteSampleCompanions(element);
   // Held apart from the element, whose deletion would end a cursor along its link.
-  T7_Var_2 diagram(nm(cls::GraphDiagram));
   diagram.assign(T7_Func_get_element_graphDiagram(T7_Var_2(element)));
   deleteCompartments(element);
   element.deleteObj();

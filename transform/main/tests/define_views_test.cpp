@@ -5,6 +5,7 @@
 #include <map>
 
 #include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/views_tool.h"
 
@@ -144,7 +145,11 @@ TEST_F(DefineViews, ADialogWithoutViewsListsNone) {
   EXPECT_TRUE(itemsOf(listBox("allViews")).empty());
 }
 
+// With no element type chosen the style buttons make no sample, and say so.
+const char* const kNoClassChosen = "Please select the class whose style you want to define!";
+
 TEST_F(DefineViews, TheButtonsAndCloseSetTheStateOfTheCurrentDiagramsOneActiveView) {
+  for (int answer = 0; answer < 3; ++answer) ui().answerMessage(platform::ButtonOk);
   defineViews();
   const std::vector<std::pair<const char*, int32_t>> steps{
       {"changeCompartStyles", 1}, {"changeElemStyle", 2}, {"closeViews", 0}, {"changeCompartStyles", 1}};
@@ -156,15 +161,16 @@ TEST_F(DefineViews, TheButtonsAndCloseSetTheStateOfTheCurrentDiagramsOneActiveVi
   EXPECT_EQ(objectCount("ActiveView"), 1);
   run("allViewsClick");
   EXPECT_EQ(viewsWindowState(), 1) << "a view's selection changes nothing";
-  EXPECT_TRUE(ui().messages().empty());
+  EXPECT_EQ(boxTexts(), std::vector<std::string>(3, kNoClassChosen));
 }
 
 TEST_F(DefineViews, WithoutACurrentDiagramTheStateIsKeptNowhere) {
   for (int32_t pointer : objectsOf("CurrentDgrPointer")) DeleteObjectHard(pointer);
   run("closeViews");
+  ui().answerMessage(platform::ButtonOk);
   run("changeCompartStyles");
   EXPECT_EQ(objectCount("ActiveView"), 0);
-  EXPECT_TRUE(ui().messages().empty()) << "no link to a null diagram is attempted";
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoClassChosen}) << "no link to a null diagram is attempted";
 }
 
 TEST_F(DefineViews, TheCurrentDiagramIsTheFirstPointersDiagram) {

@@ -6,7 +6,7 @@
 #include "elements/model_accessors.h"
 #include "elements/views_window_state.h"
 #include "entry/tool_names.h"
-#include "seams/view_styles_pending.h"
+#include "views/sample_elements.h"
 
 using namespace t7main;
 using t7::T7_Var_2;

@@ -8,6 +8,7 @@
 #include "elements/views_window_state.h"
 #include "entry/tool_names.h"
 #include "forms/list_box_lookup.h"
+#include "views/stereotype_choice.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -19,26 +20,6 @@ void appendItem(T7_Var_2& lb, const std::string& value) {
   item.addObj(nm(cls::D_Item));
   item.setAttrString(nm(attr::D_Item_value), value);
   lb.addLink(item, nm(role::D_ListBox_item));
-}
-
-// The first element type, in the walk over the class, bearing the caption; null when none.
-T7_Var_2 elemTypeByCaption(const std::string& caption) {
-  T7_Var_2 elemType(nm(cls::ElemType));
-  if (!elemType.setFirstToRoot(nm(cls::ElemType))) return elemType;
-  do {
-    if (elemType.getAttrString(nm(attr::ElemType_caption)) == caption) return elemType;
-  } while (elemType.next());
-  return T7_Var_2(nm(cls::ElemType));
-}
-
-// The first compartment type of the element type that holds its stereotype; null when none.
-T7_Var_2 stereotypeCompartType(const T7_Var_2& elemType) {
-  T7_Var_2 compartType(nm(cls::CompartType));
-  if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return compartType;
-  do {
-    if (compartType.getAttrBool(nm(attr::CompartType_isStereotype))) return compartType;
-  } while (compartType.next());
-  return T7_Var_2(nm(cls::CompartType));
 }
 
 // The stereotype compartment type of the element type chosen in "classes"; null without either.

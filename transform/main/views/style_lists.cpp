@@ -1,0 +1,128 @@
+#include "views/style_lists.h"
+
+#include <optional>
+#include <string>
+
+#include "elements/commands.h"
+#include "entry/tool_names.h"
+#include "forms/list_box_lookup.h"
+#include "t7/message_natives.h"
+#include "views/name_input_form.h"
+#include "views/stereotype_choice.h"
+#include "views/view_management.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The stereotype compartment type of the element type chosen in "classes", and the list that
+// the handler redraws: "styles" once the element type is found, "classes" before.
+struct Target {
+  T7_Var_2 list{nm(cls::D_ListBox)};
+  T7_Var_2 compartType{nm(cls::CompartType)};
+};
+
+Target chosenTarget() {
+  Target target;
+  target.list.assign(T7_Func_getListBoxById("classes"));
+  std::string caption;
+  if (!selectedValue("classes", caption)) return target;
+  const T7_Var_2 elemType = elemTypeByCaption(caption);
+  if (elemType.isNull()) return target;
+  target.list.assign(T7_Func_getListBoxById("styles"));
+  target.compartType.assign(stereotypeCompartType(elemType));
+  return target;
+}
+
+// The item selected in "styles" and the style it names; both null unless both are there.
+struct Chosen {
+  T7_Var_2 item{nm(cls::D_Item)};
+  T7_Var_2 choiceItem{nm(cls::ChoiceItem)};
+};
+
+Chosen chosenStyle(const Target& target) {
+  Chosen chosen;
+  if (target.compartType.isNull() || !chosen.item.setFirstByRelation(target.list, nm(role::D_ListBox_selected)))
+    return chosen;
+  chosen.choiceItem.assign(choiceItemByValue(target.compartType, chosen.item.getAttrString(nm(attr::D_Item_value))));
+  if (chosen.choiceItem.isNull()) chosen.item.setNull();
+  return chosen;
+}
+
+std::optional<std::string> typedName() {
+  const T7_Var_2 field = T7_Func_getInputFieldById("if1");
+  if (field.isNull()) return std::nullopt;
+  return field.getAttrString(nm(attr::D_TextBox_text));
+}
+
+// A name the style may take, else the user is told why not.
+bool acceptableName(const std::string& name, const T7_Var_2& compartType, const T7_Var_2& named) {
+  if (name.empty()) {
+    T7_Func_showMsg("The name of a style cannot be empty.");
+    return false;
+  }
+  const T7_Var_2 bearer = choiceItemByValue(compartType, name);
+  if (!bearer.isNull() && bearer.notEqual(named)) {
+    T7_Func_showMsg("A style named \"" + name + "\" already exists.");
+    return false;
+  }
+  return true;
+}
+
+void refresh(const Target& target) { T7_Func_d_cmd(T7_Var_2(target.list), "Refresh"); }
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_makeNewStyle() {
+  std::string caption;
+  if (!selectedValue("classes", caption)) {
+    T7_Func_showMsg("Please select the type you want to create a style for!");
+    return;
+  }
+  T7_Func_openNewViewWindow("NewStyleToCreate", "Style");
+}
+
+void T7_Func_renameStyle() { T7_Func_openNewViewWindow("ExistingStyleToRename", "Style"); }
+
+void T7_Func_deleteStyle() {
+  const Target target = chosenTarget();
+  Chosen chosen = chosenStyle(target);
+  if (!chosen.choiceItem.isNull()) {
+    chosen.choiceItem.deleteObj();
+    chosen.item.deleteObj();
+  }
+  refresh(target);
+}
+
+void T7_Func_NewStyleToCreate() {
+  Target target = chosenTarget();
+  const std::optional<std::string> name = typedName();
+  if (!target.compartType.isNull() && name &&
+      acceptableName(*name, target.compartType, T7_Var_2(nm(cls::ChoiceItem)))) {
+    T7_Var_2 choiceItem(nm(cls::ChoiceItem));
+    choiceItem.addObj(nm(cls::ChoiceItem));
+    choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
+    target.compartType.addLink(choiceItem, nm(role::CompartType_choiceItem));
+    T7_Var_2 item(nm(cls::D_Item));
+    item.addObj(nm(cls::D_Item));
+    item.setAttrString(nm(attr::D_Item_value), *name);
+    target.list.addLink(item, nm(role::D_ListBox_item));
+  }
+  refresh(target);
+}
+
+void T7_Func_ExistingStyleToRename() {
+  const Target target = chosenTarget();
+  Chosen chosen = chosenStyle(target);
+  const std::optional<std::string> name = chosen.choiceItem.isNull() ? std::nullopt : typedName();
+  if (name && acceptableName(*name, target.compartType, chosen.choiceItem)) {
+    chosen.choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
+    chosen.item.setAttrString(nm(attr::D_Item_value), *name);
+  }
+  refresh(target);
+}
+
+}  // extern "C"

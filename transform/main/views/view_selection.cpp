@@ -1,0 +1,111 @@
+#include "views/view_selection.h"
+
+#include <string>
+
+#include "elements/commands.h"
+#include "entry/tool_names.h"
+#include "forms/combo_box_lookup.h"
+#include "views/change_view.h"
+#include "views/view_propagation.h"
+#include "views/views_lists.h"
+
+using namespace t7main;
+using t7::T7_Var_2;
+
+namespace {
+
+// The view chosen in the combo box "cb1"; null for " - no view - ", no choice or no such view.
+T7_Var_2 chosenView() {
+  T7_Var_2 item(nm(cls::D_Item));
+  T7_Var_2 view(nm(cls::View));
+  if (!item.setFirstByRelation(T7_Func_getComboBoxById("cb1"), nm(role::D_ComboBox_selected))) return view;
+  const std::string caption = item.getAttrString(nm(attr::D_Item_value));
+  if (caption == " - no view - " || !view.setFirstToRoot(nm(cls::View))) return T7_Var_2(nm(cls::View));
+  do {
+    if (view.getAttrString(nm(attr::View_caption)) == caption) return view;
+  } while (view.next());
+  return T7_Var_2(nm(cls::View));
+}
+
+// The diagram's ActiveView, made when it has none.
+T7_Var_2 activeViewOf(T7_Var_2& diagram) {
+  T7_Var_2 activeView(nm(cls::ActiveView));
+  if (activeView.setFirstByRelation(diagram, nm(role::GraphDiagram_activeView))) return activeView;
+  activeView.addObj(nm(cls::ActiveView));
+  diagram.addLink(activeView, nm(role::GraphDiagram_activeView));
+  return activeView;
+}
+
+// The style the compartment goes back to: the one the CompartView kept, which it gives up, else
+// the type's own; null when neither is there.
+T7_Var_2 styleToRestore(T7_Var_2& compartView, const T7_Var_2& type) {
+  T7_Var_2 style(nm(cls::CompartStyle));
+  T7_Var_2 kept(nm(cls::CompartStyle));
+  if (kept.setFirstByRelation(compartView, nm(role::CompartView_oldCompartStyle))) {
+    // Held apart from the link, whose removal ends a cursor along it.
+    style.assign(kept);
+    compartView.deleteLink(kept, nm(role::CompartView_oldCompartStyle));
+    return style;
+  }
+  style.setFirstByRelation(type, nm(role::CompartType_compartStyle));
+  return style;
+}
+
+// False when nothing could be restored: the type's later compartments are left as they are.
+bool restoreCompartment(T7_Var_2& compartView, const T7_Var_2& type, T7_Var_2& compartment) {
+  const T7_Var_2 restored = styleToRestore(compartView, type);
+  if (restored.isNull()) return false;
+  T7_Var_2 shown(nm(cls::CompartStyle));
+  if (shown.setFirstByRelation(compartment, nm(role::Compartment_compartStyle)))
+    compartment.deleteLink(shown, nm(role::Compartment_compartStyle));
+  compartment.addLink(restored, nm(role::Compartment_compartStyle));
+  return true;
+}
+
+void queueRedraw(const T7_Var_2& diagram) {
+  T7_Var_2 command(nm(cls::DefaultStyleCmd));
+  command.addObj(nm(cls::DefaultStyleCmd));
+  command.addLink(diagram, nm(role::Command_graphDiagram));
+  T7_Func_add_Command(T7_Var_2(command));
+}
+
+}  // namespace
+
+extern "C" {
+
+void T7_Func_viewSelected() {
+  T7_Var_2 diagram(nm(cls::GraphDiagram));
+  diagram.assign(T7_Func_getCurrentDiagram());
+  if (diagram.isNull()) return;
+  T7_Var_2 activeView = activeViewOf(diagram);
+  T7_Var_2 previous(nm(cls::View));
+  if (previous.setFirstByRelation(activeView, nm(role::ActiveView_view))) {
+    T7_Func_correctCompartmentsOfOldView(T7_Var_2(previous));
+    activeView.deleteLink(previous, nm(role::ActiveView_view));
+  }
+  T7_Var_2 chosen = chosenView();
+  if (!chosen.isNull()) {
+    chosen.addLink(activeView, nm(role::View_activeView));
+    T7_Func_propogateViewChanges(T7_Var_2(chosen));
+  }
+  queueRedraw(diagram);
+}
+
+void T7_Func_correctCompartmentsOfOldView(T7_Var_2 v) {
+  T7_Var_2 compartView(nm(cls::CompartView));
+  T7_Var_2 type(nm(cls::CompartType));
+  T7_Var_2 compartment(nm(cls::Compartment));
+  if (!compartView.setFirstByRelation(v, nm(role::View_compartView))) return;
+  do {
+    if (!type.setFirstByRelation(compartView, nm(role::CompartView_compartType)) ||
+        !compartment.setFirstByRelation(type, nm(role::CompartType_compartment)))
+      continue;
+    do {
+      if (T7_Func_isCompartmentInCurrentDgr(T7_Var_2(compartment)) &&
+          !restoreCompartment(compartView, type, compartment))
+        break;
+    } while (compartment.next());
+  } while (compartView.next());
+}
+
+}  // extern "C"
