@@ -2,6 +2,7 @@
 
 #include "editors/decimal_number.h"
 #include "elements/commands.h"
+#include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "tooldef/diagram_types.h"
@@ -49,6 +50,18 @@ T7_Var_2 paletteOf(const T7_Var_2& diagramType) {
 }  // namespace
 
 namespace t7main {
+
+T7_Var_2 newPaletteImage() {
+  T7_Var_2 image = newDialogObject(cls::D_Image);
+  image.setAttrString(nm(attr::D_Component_id), "image");
+  image.setAttrString(nm(attr::D_Image_fileName), T7_Func_get_palette_element_image());
+  image.setAttrBool(nm(attr::D_Image_editable), true);
+  for (const auto* size : {&attr::D_Component_minimumWidth, &attr::D_Component_minimumHeight,
+                           &attr::D_Component_maximumWidth, &attr::D_Component_maximumHeight}) {
+    image.setAttrInt(nm(*size), 50);
+  }
+  return image;
+}
 
 std::string pictureFileName(const std::string& path) {
   const std::string name = T7_Func_get_icon_name(path);

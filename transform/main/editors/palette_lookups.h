@@ -36,6 +36,9 @@ T7_EXPORT void T7_Func_update_diagram_palette(t7::T7_Var_2 element);
 
 namespace t7main {
 
+// The editable picture "image" of the active element's palette entry, always shown as a 50 by 50
+// square; not yet in a container.
+t7::T7_Var_2 newPaletteImage();
 // The picture an entry stores for a chosen file: the plain file name after the last folder
 // separator; "." and ".." name no file and give the empty text.
 std::string pictureFileName(const std::string& path);

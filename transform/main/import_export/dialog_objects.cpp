@@ -70,6 +70,22 @@ T7_Var_2 newContainer(const std::string& className, T7_Var_2& container, const s
   return box;
 }
 
+void addColumnLabel(T7_Var_2& row, const std::string& caption) {
+  T7_Var_2 label = newObject(nm(cls::D_Label));
+  label.setAttrString(nm(attr::D_Label_caption), caption);
+  T7_Var_2 box = newContainer(nm(cls::D_HorizontalBox), row, "");
+  putInto(label, box);
+}
+
+T7_Var_2 newListBox(const std::string& id, bool multiSelect) {
+  T7_Var_2 list = newObject(nm(cls::D_ListBox));
+  list.setAttrBool(nm(attr::D_ListBox_multiSelect), multiSelect);
+  list.setAttrString(nm(attr::D_Component_id), id);
+  list.setAttrReal(nm(attr::D_Component_preferredRelativeWidth), 1);
+  list.setAttrReal(nm(attr::D_Component_preferredRelativeHeight), 1);
+  return list;
+}
+
 void addOkAndCancel(T7_Var_2& form, const std::string& okHandler) {
   T7_Var_2 buttons = newObject(nm(cls::D_HorizontalBox));
   buttons.setAttrString(nm(attr::D_Component_id), "hb4");

@@ -15,6 +15,10 @@ void link(t7::T7_Var_2& from, const std::string& role, const t7::T7_Var_2& to);
 void putInto(t7::T7_Var_2& component, const t7::T7_Var_2& container);
 // A container with the id (none when empty), last in its container.
 t7::T7_Var_2 newContainer(const std::string& className, t7::T7_Var_2& container, const std::string& id);
+// A label in a box of its own in the row, so that it stands above one column of the lists.
+void addColumnLabel(t7::T7_Var_2& row, const std::string& caption);
+// A list box of the id that takes the room it is given.
+t7::T7_Var_2 newListBox(const std::string& id, bool multiSelect);
 // The box "hb4" that ends both dialogs: "OK" (the default button, whose click runs the handler)
 // and "Cancel" (the cancel button), both closing the form and having it deleted.
 void addOkAndCancel(t7::T7_Var_2& form, const std::string& okHandler);

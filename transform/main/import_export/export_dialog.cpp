@@ -15,24 +15,6 @@ using t7::T7_Var_2;
 
 namespace {
 
-// A label in a box of its own in the row, so that it stands above one column of the lists.
-void addColumnLabel(T7_Var_2& row, const std::string& caption) {
-  T7_Var_2 label = newObject(nm(cls::D_Label));
-  label.setAttrString(nm(attr::D_Label_caption), caption);
-  T7_Var_2 box = newObject(nm(cls::D_HorizontalBox));
-  putInto(box, row);
-  putInto(label, box);
-}
-
-T7_Var_2 addListBox(const std::string& id, bool multiSelect) {
-  T7_Var_2 list = newObject(nm(cls::D_ListBox));
-  list.setAttrBool(nm(attr::D_ListBox_multiSelect), multiSelect);
-  list.setAttrString(nm(attr::D_Component_id), id);
-  list.setAttrReal(nm(attr::D_Component_preferredRelativeWidth), 1);
-  list.setAttrReal(nm(attr::D_Component_preferredRelativeHeight), 1);
-  return list;
-}
-
 void addArrowButton(T7_Var_2& box, const std::string& caption, const std::string& transformation,
                     const std::string& handler) {
   T7_Var_2 button = newObject(nm(cls::D_Button));
@@ -84,14 +66,14 @@ void addOptions(T7_Var_2& form) {
 
 void addLists(T7_Var_2& form) {
   T7_Var_2 lists = newContainer(nm(cls::D_Row), form, "hb2");
-  T7_Var_2 allClasses = addListBox("allClasses", true);
+  T7_Var_2 allClasses = newListBox("allClasses", true);
   allClasses.setAttrInt(nm(attr::D_Component_preferredHeight), 200);
   putInto(allClasses, lists);
   T7_Func_fillWithClasses(T7_Var_2(allClasses));
   addHandler(allClasses, "Change", "allClassesClick");
   T7_Var_2 arrows = newContainer(nm(cls::D_VerticalBox), lists, "vb1");
   arrows.setAttrInt(nm(attr::D_Component_maximumWidth), 0);
-  T7_Var_2 selected = addListBox("selectedClasses", false);
+  T7_Var_2 selected = newListBox("selectedClasses", false);
   putInto(selected, lists);
   addHandler(selected, "Change", "selectedClassesClick");
   T7_Var_2 wrapper = newObject(nm(cls::D_HorizontalScrollBoxWrapper));
@@ -99,7 +81,7 @@ void addLists(T7_Var_2& form) {
   wrapper.setAttrReal(nm(attr::D_Component_preferredRelativeHeight), 1);
   wrapper.setAttrInt(nm(attr::D_Component_maximumWidth), 300);
   putInto(wrapper, lists);
-  T7_Var_2 instances = addListBox("instances", true);
+  T7_Var_2 instances = newListBox("instances", true);
   putInto(instances, wrapper);
   addHandler(instances, "Change", "instancesClick");
   addArrowButton(arrows, "-->", "ExportForward", "forwardClick");

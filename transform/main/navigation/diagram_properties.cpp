@@ -65,14 +65,8 @@ void addPaletteField(T7_Var_2& row, const std::string& text, const char* procedu
 void addPaletteIcon(T7_Var_2& row) {
   T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, row);
   box.setAttrString(nm(attr::D_Component_id), "image_container");
-  T7_Var_2 image = newDialogComponent(cls::D_Image, box);
-  image.setAttrString(nm(attr::D_Component_id), "image");
-  image.setAttrString(nm(attr::D_Image_fileName), T7_Func_get_palette_element_image());
-  image.setAttrBool(nm(attr::D_Image_editable), true);
-  for (const auto* size : {&attr::D_Component_minimumWidth, &attr::D_Component_minimumHeight,
-                           &attr::D_Component_maximumWidth, &attr::D_Component_maximumHeight}) {
-    image.setAttrInt(nm(*size), 50);
-  }
+  T7_Var_2 image = newPaletteImage();
+  box.addLink(image, nm(role::D_Container_component));
   T7_Func_add_d_eventHandler(T7_Var_2(image), "Change", "update_paletteBox_icon");
 }
 

@@ -10,23 +10,6 @@ using t7::T7_Var_2;
 
 namespace {
 
-// A label in a box of its own in the row, standing above one column of the grid.
-void addColumnLabel(T7_Var_2& row, const std::string& caption) {
-  T7_Var_2 label = newObject(nm(cls::D_Label));
-  label.setAttrString(nm(attr::D_Label_caption), caption);
-  T7_Var_2 box = newContainer(nm(cls::D_HorizontalBox), row, "");
-  putInto(label, box);
-}
-
-T7_Var_2 addList(const std::string& id) {
-  T7_Var_2 list = newObject(nm(cls::D_ListBox));
-  list.setAttrString(nm(attr::D_Component_id), id);
-  list.setAttrBool(nm(attr::D_ListBox_multiSelect), false);
-  list.setAttrReal(nm(attr::D_Component_preferredRelativeWidth), 1);
-  list.setAttrReal(nm(attr::D_Component_preferredRelativeHeight), 1);
-  return list;
-}
-
 T7_Var_2 addButton(T7_Var_2& box, const std::string& caption) {
   T7_Var_2 button = newObject(nm(cls::D_Button));
   button.setAttrString(nm(attr::D_Button_caption), caption);
@@ -44,12 +27,12 @@ void addHeadings(T7_Var_2& form) {
 
 void addListsAndButtons(T7_Var_2& form) {
   T7_Var_2 row = newContainer(nm(cls::D_Row), form, "hb2");
-  T7_Var_2 baseTypes = addList("baseTypes");
+  T7_Var_2 baseTypes = newListBox("baseTypes", false);
   baseTypes.setAttrInt(nm(attr::D_Component_preferredHeight), 200);
   putInto(baseTypes, row);
   T7_Func_fillWithBaseTypes(T7_Var_2(baseTypes));
   addHandler(baseTypes, "Change", "baseTypesClick");
-  T7_Var_2 stereotypes = addList("stereotypes");
+  T7_Var_2 stereotypes = newListBox("stereotypes", false);
   putInto(stereotypes, row);
   T7_Var_2 buttons = newObject(nm(cls::D_VerticalBox));
   buttons.setAttrString(nm(attr::D_Component_id), "vb1");

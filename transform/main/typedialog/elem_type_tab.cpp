@@ -78,14 +78,7 @@ void addPictureRow(T7_Var_2& tab, const char* procedure) {
   T7_Var_2 row = plainRow(tab, "Icon Path");
   T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, row);
   box.setAttrString(nm(attr::D_Component_id), "image_container");
-  T7_Var_2 image = newDialogObject(cls::D_Image);
-  image.setAttrString(nm(attr::D_Component_id), "image");
-  image.setAttrString(nm(attr::D_Image_fileName), T7_Func_get_palette_element_image());
-  image.setAttrBool(nm(attr::D_Image_editable), true);
-  for (const auto* size : {&attr::D_Component_minimumWidth, &attr::D_Component_minimumHeight,
-                           &attr::D_Component_maximumWidth, &attr::D_Component_maximumHeight}) {
-    image.setAttrInt(nm(*size), 50);
-  }
+  T7_Var_2 image = newPaletteImage();
   bindAndPut(box, image, "Change", procedure);
 }
 

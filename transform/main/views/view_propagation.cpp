@@ -6,6 +6,7 @@
 #include "entry/tool_names.h"
 #include "t7/mm_elem_iter.h"
 #include "views/change_view.h"
+#include "views/view_compartments.h"
 #include "views/views_lists.h"
 
 using namespace t7main;
@@ -55,18 +56,10 @@ T7_Var_2 styleToChange(T7_Var_2& cv, const T7_Var_2& current) {
 extern "C" {
 
 void T7_Func_propogateViewChanges(T7_Var_2 v) {
-  T7_Var_2 compartView(nm(cls::CompartView));
-  T7_Var_2 type(nm(cls::CompartType));
-  T7_Var_2 compartment(nm(cls::Compartment));
-  if (!compartView.setFirstByRelation(v, nm(role::View_compartView))) return;
-  do {
-    if (!type.setFirstByRelation(compartView, nm(role::CompartView_compartType)) ||
-        !compartment.setFirstByRelation(type, nm(role::CompartType_compartment)))
-      continue;
-    do {
-      T7_Func_propogateCompartmentStyle(T7_Var_2(compartView), T7_Var_2(compartment));
-    } while (compartment.next());
-  } while (compartView.next());
+  forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2&, T7_Var_2& compartment) {
+    T7_Func_propogateCompartmentStyle(T7_Var_2(compartView), T7_Var_2(compartment));
+    return true;
+  });
 }
 
 void T7_Func_propogateCompartmentStyle(T7_Var_2 cv, T7_Var_2 c) {

@@ -6,6 +6,7 @@
 #include "entry/tool_names.h"
 #include "forms/combo_box_lookup.h"
 #include "views/change_view.h"
+#include "views/view_compartments.h"
 #include "views/view_propagation.h"
 #include "views/views_lists.h"
 
@@ -92,20 +93,9 @@ void T7_Func_viewSelected() {
 }
 
 void T7_Func_correctCompartmentsOfOldView(T7_Var_2 v) {
-  T7_Var_2 compartView(nm(cls::CompartView));
-  T7_Var_2 type(nm(cls::CompartType));
-  T7_Var_2 compartment(nm(cls::Compartment));
-  if (!compartView.setFirstByRelation(v, nm(role::View_compartView))) return;
-  do {
-    if (!type.setFirstByRelation(compartView, nm(role::CompartView_compartType)) ||
-        !compartment.setFirstByRelation(type, nm(role::CompartType_compartment)))
-      continue;
-    do {
-      if (T7_Func_isCompartmentInCurrentDgr(T7_Var_2(compartment)) &&
-          !restoreCompartment(compartView, type, compartment))
-        break;
-    } while (compartment.next());
-  } while (compartView.next());
+  forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2& type, T7_Var_2& compartment) {
+    return !T7_Func_isCompartmentInCurrentDgr(T7_Var_2(compartment)) || restoreCompartment(compartView, type, compartment);
+  });
 }
 
 }  // extern "C"
