@@ -154,8 +154,8 @@ int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t 
   constexpr size_t kMostKept = 8192;
   if (laidOut_.size() >= kMostKept) laidOut_.clear();
   const bool blanks = settings_.Option(kBlankModeOption) != 0;
-  LayoutKey key{compartment.GetText(), font->GetFaceName(), font->Height, font->Style,
-                font->Pitch,          font->CharSet,       width,        blanks};
+  LayoutKey key{compartment.GetText(), font->GetFaceName(), font->Height, font->Style, font->Pitch, font->CharSet,
+                width, blanks};
   auto found = laidOut_.find(key);
   if (found == laidOut_.end()) {
     LaidOutText text = LayOutText(key.text, *font, width, blanks);
