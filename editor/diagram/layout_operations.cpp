@@ -129,7 +129,11 @@ void GEDiagram::PushChanges(bool shown) {
     Guarded("PositionNew", [&] { L.PositionNew(objects.data(), int32_t(objects.size())); });
   }
   if (mirror.AnyChange()) {
-    Guarded("Finish", [&] { L.Finish(); });
+    const std::vector<GNode*> added = mirror.OnlyAdded();
+    Guarded("Finish", [&] {
+      if (added.empty()) return L.Finish();
+      L.FinishAdded(added.data(), int32_t(added.size()));
+    });
     LogSolverError();
   }
 }

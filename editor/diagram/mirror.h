@@ -1,6 +1,7 @@
 #pragma once
 // One push of an editor diagram's changes into its layout diagram.
 #include <cstdint>
+#include <vector>
 
 #include "darvik/values.h"
 #include "plano/services.h"
@@ -32,6 +33,8 @@ class DiagramMirror {
   // Pins and labels alone count as one change.
   bool AnyChange() const { return changed_ != 0 || otherChange_ || linesChanged_ != 0; }
   int32_t Unplaced() const { return unplaced_; }
+  // The nodes of new boxes placed where they stand, when nothing else changed; else none.
+  std::vector<GNode*> OnlyAdded() const;
 
  private:
   void Repaint(const GRectangle& r, bool erase);
@@ -54,4 +57,5 @@ class DiagramMirror {
   bool otherChange_ = false;
   int32_t linesChanged_ = 0;
   int32_t unplaced_ = 0;
+  std::vector<GNode*> placedNew_;
 };

@@ -97,6 +97,13 @@ void DiagramMirror::PlaceNewNode(GEBox& box) {
     if (box.GetAlignment() != 0) layout_.SetNodeSwimlane(node, true);
   }
   box.LayoutObject = node;
+  if ((box.Flags & kChangedPosition) && box.GetAlignment() == 0) placedNew_.push_back(node);
+}
+
+std::vector<GNode*> DiagramMirror::OnlyAdded() const {
+  const bool onlyNodes = !otherChange_ && linesChanged_ == 0 && unplaced_ == 0;
+  if (!onlyNodes || changed_ != int32_t(placedNew_.size())) return {};
+  return placedNew_;
 }
 
 GNode* DiagramMirror::SyncBoxNode(GEBox& box, bool& newNode) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <QPainter>
 
 #include "plano/boxes.h"
@@ -108,6 +109,48 @@ TEST_F(TextTest, AHyphenBreaksOnlyInWordMode) {
   settings.options[14] = 1;
   Lay(u"abc-defgh", 35);
   EXPECT_EQ(Wraps(), std::vector<int32_t>{});
+}
+
+// Advances of half the font's height, lines of its height.
+class HeightTextMeasurer final : public TextMeasurer {
+ public:
+  int32_t Advance(const GEFont& font, std::u16string_view) override { return std::abs(font.Height) / 2; }
+  int32_t LineHeight(const GEFont& font) override { return std::abs(font.Height); }
+};
+
+// The engine keeps what it laid out: a text laid out again after its font, its width or the
+// text itself changed takes the new layout, and the old one when they change back.
+TEST(TextLayoutAgain, FollowsTheFontTheWidthAndTheText) {
+  PaintSettings settings;
+  HeightTextMeasurer measurer;
+  CompartmentTextEngine engine{measurer, settings};
+  GEFont font;
+  engine.DefaultFont = &font;
+  GEBox box;
+  GECompartment c;
+  c.SetOwner(&box);
+  struct Step {
+    int32_t fontHeight;
+    const char16_t* text;
+    int32_t width;
+    GERect rect;
+    std::vector<int32_t> wraps;
+  };
+  const Step steps[] = {
+      {-14, u"ab cd", 500, {0, 0, 35, 14}, {}},
+      {-20, u"ab cd", 500, {0, 0, 50, 20}, {}},
+      {-20, u"ab cd", 30, {0, 0, 30, 40}, {3}},
+      {-20, u"abcd", 30, {0, 0, 40, 20}, {}},
+      {-14, u"ab cd", 500, {0, 0, 35, 14}, {}},
+  };
+  for (const Step& step : steps) {
+    font.Height = step.fontHeight;
+    c.SetText(step.text);
+    GERect rect;
+    EXPECT_EQ(engine.CalcTextRect(c, step.width, rect), -step.fontHeight);
+    EXPECT_EQ(rect, step.rect);
+    EXPECT_EQ(DecodeWrapRecord(c.CachedLayoutText), step.wraps);
+  }
 }
 
 TEST_F(TextTest, ExplicitLineBreaksMakeNoEntriesButCount) {

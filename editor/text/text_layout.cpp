@@ -115,16 +115,21 @@ const GEFont* CompartmentTextEngine::FontOf(const GECompartment& compartment) co
   return DefaultFont;
 }
 
-int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t width, GERect& rect) {
-  rect = {};
-  const WideString visible = TMyParser(compartment.GetText()).GetVisibleText();
-  const GEFont* font = FontOf(compartment);
-  if (visible.empty() || !font) {
-    compartment.CachedLayoutText.clear();
-    return 0;
+size_t CompartmentTextEngine::LayoutKeyHash::operator()(const LayoutKey& key) const {
+  size_t h = std::hash<WideString>()(key.text);
+  for (const size_t part : {std::hash<WideString>()(key.face), size_t(key.height), size_t(key.style),
+                            size_t(key.pitch), size_t(key.charSet), size_t(key.width), size_t(key.blanks)}) {
+    h = h * 1000003u ^ part;
   }
-  const TextUnits units(visible, measurer_, *font);
-  Wrapper wrapper(units, settings_.Option(kBlankModeOption) != 0);
+  return h;
+}
+
+CompartmentTextEngine::LaidOutText CompartmentTextEngine::LayOutText(const WideString& text, const GEFont& font,
+                                                                     int32_t width, bool blanks) {
+  const WideString visible = TMyParser(text).GetVisibleText();
+  if (visible.empty()) return {};
+  const TextUnits units(visible, measurer_, font);
+  Wrapper wrapper(units, blanks);
   int32_t requested = std::max(width, kLeastWidth);
   Layout layout = wrapper.Run(requested);
   // Widening helps a text of too many lines only until every line holds its most characters.
@@ -135,11 +140,30 @@ int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t 
     layout = std::move(wider);
     if (!changed) break;
   }
-  const int32_t lineHeight = measurer_.LineHeight(*font);
-  compartment.CachedLayoutText = EncodeWrapRecord(layout.entries);
-  rect.right = layout.width;
-  rect.bottom = layout.lines * lineHeight;
-  return lineHeight;
+  const int32_t lineHeight = measurer_.LineHeight(font);
+  return {EncodeWrapRecord(layout.entries), {0, 0, layout.width, layout.lines * lineHeight}, lineHeight};
+}
+
+int32_t CompartmentTextEngine::CalcTextRect(GECompartment& compartment, int32_t width, GERect& rect) {
+  rect = {};
+  const GEFont* font = FontOf(compartment);
+  if (!font) {
+    compartment.CachedLayoutText.clear();
+    return 0;
+  }
+  constexpr size_t kMostKept = 8192;
+  if (laidOut_.size() >= kMostKept) laidOut_.clear();
+  const bool blanks = settings_.Option(kBlankModeOption) != 0;
+  LayoutKey key{compartment.GetText(), font->GetFaceName(), font->Height, font->Style, font->Pitch, font->CharSet,
+                width, blanks};
+  auto found = laidOut_.find(key);
+  if (found == laidOut_.end()) {
+    LaidOutText text = LayOutText(key.text, *font, width, blanks);
+    found = laidOut_.emplace(std::move(key), std::move(text)).first;
+  }
+  compartment.CachedLayoutText = found->second.wrapRecord;
+  rect = found->second.rect;
+  return found->second.lineHeight;
 }
 
 bool CompartmentTextEngine::LayOutWithPicture(GECompartment& c, int32_t width, bool forLine, int32_t& w,

@@ -2,6 +2,7 @@
 // changed it: a symbol for every element, the look of its style, its container, its ends and
 // its compartments; symbols whose element is gone are removed.
 #include <algorithm>
+#include <unordered_map>
 
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
@@ -44,11 +45,23 @@ struct NodeSymbols {
   std::vector<std::pair<int32_t, int32_t>> pins;  // (port, pin) in port order
 };
 
-ShownSymbol* carrying(std::vector<ShownSymbol>& shown, int32_t element) {
-  const auto found =
-      std::find_if(shown.begin(), shown.end(), [&](const ShownSymbol& s) { return s.element == element; });
-  return found == shown.end() ? nullptr : &*found;
-}
+// The symbols read at the start of a step, found by their element: the first that shows it.
+class ShownSymbols {
+ public:
+  void add(const ShownSymbol& symbol) {
+    byElement_.emplace(symbol.element, list_.size());
+    list_.push_back(symbol);
+  }
+  ShownSymbol* carrying(int32_t element) {
+    const auto found = byElement_.find(element);
+    return found == byElement_.end() ? nullptr : &list_[found->second];
+  }
+  const std::vector<ShownSymbol>& all() const { return list_; }
+
+ private:
+  std::vector<ShownSymbol> list_;
+  std::unordered_map<int32_t, size_t> byElement_;
+};
 
 class Reconciliation {
  public:
@@ -81,7 +94,7 @@ class Reconciliation {
 
   void boxes() {
     for (int32_t index = 0, count = control_.GEDiagramGetBoxCount(diagram_); index < count; ++index) {
-      shownBoxes_.push_back(shown(control_.GEDiagramGetBox(diagram_, index)));
+      shownBoxes_.add(shown(control_.GEDiagramGetBox(diagram_, index)));
     }
     for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
       const int32_t style = styleOf(node);
@@ -92,6 +105,7 @@ class Reconciliation {
         control_.GESymbolSetExtId(box, node, style);
       }
       changed_ |= SynchronizeCompartments(window_, box, node);
+      nodeIndex_.emplace(node, nodes_.size());
       nodes_.push_back({node, box, {}});
     }
   }
@@ -111,8 +125,8 @@ class Reconciliation {
 
   // The symbol already showing the element, kept and given its style's look when the style
   // changed; 0 when none shows it. The prototype is built only for a symbol that needs it.
-  int32_t keep(std::vector<ShownSymbol>& shown, int32_t element, int32_t style, PrototypeOf prototypeOf) {
-    ShownSymbol* existing = carrying(shown, element);
+  int32_t keep(ShownSymbols& shown, int32_t element, int32_t style, PrototypeOf prototypeOf) {
+    ShownSymbol* existing = shown.carrying(element);
     if (!existing) return 0;
     existing->marked = true;
     if (existing->style != style) {
@@ -122,17 +136,22 @@ class Reconciliation {
     return existing->symbol;
   }
 
-  void removeUnmarked(const std::vector<ShownSymbol>& symbols) {
-    for (const ShownSymbol& symbol : symbols) {
+  void removeUnmarked(const ShownSymbols& symbols) {
+    for (const ShownSymbol& symbol : symbols.all()) {
       if (symbol.marked) continue;
       control_.GEDiagramRemoveSymbol(diagram_, symbol.symbol);
       changed_ = true;
     }
   }
 
+  const NodeSymbols* symbolsOf(int32_t node) const {
+    const auto found = nodeIndex_.find(node);
+    return found == nodeIndex_.end() ? nullptr : &nodes_[found->second];
+  }
+
   int32_t boxOf(int32_t node) const {
-    const auto found = std::find_if(nodes_.begin(), nodes_.end(), [&](const NodeSymbols& n) { return n.node == node; });
-    return found == nodes_.end() ? 0 : found->box;
+    const NodeSymbols* symbols = symbolsOf(node);
+    return symbols ? symbols->box : 0;
   }
 
   void containersAndPins() {
@@ -145,9 +164,9 @@ class Reconciliation {
   }
 
   void pins(NodeSymbols& node) {
-    std::vector<ShownSymbol> shownPins;
+    ShownSymbols shownPins;
     for (int32_t index = 0, count = control_.GEBoxGetPinCount(node.box); index < count; ++index) {
-      shownPins.push_back(shown(control_.GEBoxGetPin(node.box, index)));
+      shownPins.add(shown(control_.GEBoxGetPin(node.box, index)));
     }
     for (const int32_t port : LinkedObjects(node.node, ids_.node.port)) {
       const int32_t style = styleOf(port);
@@ -172,17 +191,16 @@ class Reconciliation {
   }
 
   // The symbol an edge's end shows in: a node's box, a line read in this pass, or a port's pin.
-  int32_t endSymbol(int32_t object, std::vector<ShownSymbol>& shownLines) const {
+  int32_t endSymbol(int32_t object, ShownSymbols& shownLines) const {
     if (object == 0) return 0;
     const int32_t objectClass = GetObjectTypeId(object);
     if (objectClass == ids_.node.cls) return boxOf(object);
     if (objectClass == ids_.edge.cls) {
-      const ShownSymbol* line = carrying(shownLines, object);
+      const ShownSymbol* line = shownLines.carrying(object);
       return line ? line->symbol : 0;
     }
-    const int32_t node = GetLinkedObjectId(object, GetInverseLinkTypeId(ids_.node.port));
-    const auto owner = std::find_if(nodes_.begin(), nodes_.end(), [&](const NodeSymbols& n) { return n.node == node; });
-    if (owner == nodes_.end()) return 0;
+    const NodeSymbols* owner = symbolsOf(GetLinkedObjectId(object, GetInverseLinkTypeId(ids_.node.port)));
+    if (!owner) return 0;
     const auto pin =
         std::find_if(owner->pins.begin(), owner->pins.end(), [&](const auto& p) { return p.first == object; });
     return pin == owner->pins.end() ? 0 : pin->second;
@@ -190,7 +208,7 @@ class Reconciliation {
 
   void lines() {
     std::vector<int32_t> edges = ObjectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId);
-    std::vector<ShownSymbol> shownLines = readLines();
+    ShownSymbols shownLines = readLines();
     std::vector<int32_t> waiting = linePass(edges, shownLines);
     removeUnmarked(shownLines);
     if (waiting.empty()) return;
@@ -198,19 +216,19 @@ class Reconciliation {
     linePass(waiting, shownLines);
   }
 
-  std::vector<ShownSymbol> readLines() {
-    std::vector<ShownSymbol> lines;
+  ShownSymbols readLines() {
+    ShownSymbols lines;
     for (int32_t index = 0, count = control_.GEDiagramGetLineCount(diagram_); index < count; ++index) {
       ShownSymbol line = shown(control_.GEDiagramGetLine(diagram_, index));
       line.start = control_.GELineGetStartPin(line.symbol);
       line.end = control_.GELineGetEndPin(line.symbol);
-      lines.push_back(line);
+      lines.add(line);
     }
     return lines;
   }
 
   // The edges whose end symbols were not found wait for the next pass.
-  std::vector<int32_t> linePass(const std::vector<int32_t>& edges, std::vector<ShownSymbol>& shownLines) {
+  std::vector<int32_t> linePass(const std::vector<int32_t>& edges, ShownSymbols& shownLines) {
     std::vector<int32_t> waiting;
     for (const int32_t edge : edges) {
       const int32_t start = endSymbol(GetLinkedObjectId(edge, ids_.edge.start), shownLines);
@@ -220,7 +238,7 @@ class Reconciliation {
         continue;
       }
       const int32_t style = styleOf(edge);
-      const ShownSymbol* existing = carrying(shownLines, edge);
+      const ShownSymbol* existing = shownLines.carrying(edge);
       if (existing && (existing->start != start || existing->end != end)) {
         control_.GELineChangeEnds(existing->symbol, start, end);
       }
@@ -267,8 +285,9 @@ class Reconciliation {
   const EditorMetamodel& ids_;
   const int32_t diagram_;
   bool changed_ = false;
-  std::vector<ShownSymbol> shownBoxes_;
+  ShownSymbols shownBoxes_;
   std::vector<NodeSymbols> nodes_;
+  std::unordered_map<int32_t, size_t> nodeIndex_;
 };
 
 }  // namespace

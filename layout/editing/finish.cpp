@@ -1,4 +1,7 @@
 // Closing a batch of edits and the operations on the whole diagram.
+#include <algorithm>
+#include <cstdlib>
+
 #include "darvik/diagram.h"
 #include "geometry/segments.h"
 
@@ -30,12 +33,77 @@ void shrinkToCentre(GBaseNode* object) {
   object->rect = {object->rect.x + object->rect.l / 2, object->rect.y + object->rect.h / 2, 0, 0};
 }
 
+// Touching counts as meeting.
+bool meets(const GRectangle& a, const GRectangle& b) {
+  return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+}
+
+GRectangle grownBy(const GRectangle& r, int32_t by) { return {r.x - by, r.y - by, r.l + 2 * by, r.h + 2 * by}; }
+
+GRectangle segmentRect(const GPoint& a, const GPoint& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+// The normalisation keeps a free node's centre and gives it at least its minimum length; the
+// span is exact when the centre and the length leave no half unit to round.
+bool normalSpan(int32_t low, int32_t length, int32_t minimum, int32_t& newLow, int32_t& newLength) {
+  newLength = std::max(length, minimum);
+  if ((newLength - length) % 2 != 0) return false;
+  newLow = low - (newLength - length) / 2;
+  return true;
+}
+
 }  // namespace
 
 void GDiagram::Finish() {
   PlacementKept kept(*this, mode == layoutMode::matrix);
   Normalize_i();
   FinishPath_i();
+}
+
+bool GDiagram::NormalRectApart(const GNode* node, GRectangle& normal) const {
+  if (node->father != nullptr || !node->sons.empty() || !node->paths.empty() || node->labels.Count() != 0 ||
+      node->connectors.Count() != 0 || labelList->Count() != 0) {
+    return false;
+  }
+  const GRectangle& r = node->rect;
+  if (!normalSpan(r.x, r.l, std::max(node->GetMinL(), delta), normal.x, normal.l) ||
+      !normalSpan(r.y, r.h, std::max(node->GetMinH(), delta), normal.y, normal.h)) {
+    return false;
+  }
+  const GRectangle area = grownBy(normal, delta);
+  for (const TmyCollection* objects : {nodes, supports}) {
+    for (int32_t i = 0; i < objects->Count(); ++i) {
+      const auto* other = static_cast<const GBaseNode*>(objects->Get(i));
+      if (other == node) continue;
+      // The rows of a layered layout move as one: a node sharing the new node's top joins its row.
+      if (meets(area, other->rect) || (layeredRoutes && (other->rect.y == r.y || other->rect.y == normal.y))) {
+        return false;
+      }
+    }
+  }
+  for (int32_t i = 0; i < pathList->Count(); ++i) {
+    const std::vector<GPoint>& points = static_cast<const GPath*>(pathList->Get(i))->points;
+    for (size_t k = 1; k < points.size(); ++k) {
+      if (meets(area, segmentRect(points[k - 1], points[k]))) return false;
+    }
+  }
+  return true;
+}
+
+void GDiagram::FinishAdded(GNode* const* added, int32_t count) {
+  std::vector<GRectangle> normal(static_cast<size_t>(std::max(count, 0)));
+  bool apart = mode == layoutMode::automatic;
+  for (int32_t i = 0; apart && i < count; ++i) apart = NormalRectApart(added[i], normal[static_cast<size_t>(i)]);
+  // Each was measured against the others where they stand now; they grow as well.
+  for (size_t i = 0; apart && i < normal.size(); ++i) {
+    for (size_t k = i + 1; apart && k < normal.size(); ++k) apart = !meets(grownBy(normal[i], delta), normal[k]);
+  }
+  if (!apart) return Finish();
+  lastQueryX = lastQueryY = kNoQuery;
+  for (int32_t i = 0; i < count; ++i) added[i]->rect = normal[static_cast<size_t>(i)];
+  layoutCoefficients[0] = layoutCoefficients[1] = kLayoutCoefficient;
+  workspace.vertical = 1;
 }
 
 void GDiagram::SetLayoutStyle(layoutMode m) {

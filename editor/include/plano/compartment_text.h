@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "plano/painter.h"
@@ -91,6 +92,32 @@ class PLANO_API CompartmentTextEngine final : public TextLayout, public Compartm
   bool LayOutWithPicture(GECompartment& compartment, int32_t width, bool forLine, int32_t& w, int32_t& height);
   int32_t ItemAt(GECompartment& compartment, int32_t x, int32_t y, TMyParser& parser);
 
+  // What decides a text's layout, with the measurer: the text, the font's measured values, the
+  // width and the blank mode.
+  struct LayoutKey {
+    WideString text;
+    WideString face;
+    int32_t height;
+    int32_t style;
+    uint8_t pitch;
+    uint8_t charSet;
+    int32_t width;
+    bool blanks;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& key) const;
+  };
+  struct LaidOutText {
+    std::string wrapRecord;
+    GERect rect;
+    int32_t lineHeight;
+  };
+  LaidOutText LayOutText(const WideString& text, const GEFont& font, int32_t width, bool blanks);
+
   TextMeasurer& measurer_;
   const PaintSettings& settings_;
+  // Every compartment is laid out again at each arrangement of its box: an unchanged text is
+  // looked up.
+  std::unordered_map<LayoutKey, LaidOutText, LayoutKeyHash> laidOut_;
 };

@@ -115,6 +115,13 @@ class DARVIK_API GDiagram {
 
   // Editing and finishing: the whole diagram.
   void Finish();
+  // Finish after a batch whose only edits added these nodes to a finished diagram. Where each
+  // stands apart, the passes over the whole diagram would hand every object back where it
+  // stands, so none is run.
+  void FinishAdded(GNode* const* added, int32_t count);
+  // The rectangle the normalisation would give a node that has no path, label, connector,
+  // father or son; false unless it is exact and keeps the distance from every other object.
+  bool NormalRectApart(const GNode* node, GRectangle& normal) const;
   void SetLayoutStyle(layoutMode m);
   void PositionNew(GBaseNode** objects, int32_t n);
   void ReroutePaths();
