@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMenu>
 
+#include <filesystem>
+
 #include "dialogs/new_project_dialog.h"
 #include "dialogs/new_tool_dialog.h"
 #include "dialogs/old_project_dialog.h"
@@ -36,11 +38,14 @@ bool TVL_MainForm::ConnectProject(const std::string& folder) {
                           platform::MessageIcon::Error);
     return false;
   }
-  FRepositoryPath = folder;
-  FProjectName = platform::wideToAnsi(platform::fromUtf8(platform::lastName(folder)));
+  // Recorded whole: a folder relative to where the program was started is another folder the
+  // next time it starts elsewhere.
+  const std::string whole = std::filesystem::absolute(folder).lexically_normal().string();
+  FRepositoryPath = whole;
+  FProjectName = platform::wideToAnsi(platform::fromUtf8(platform::lastName(whole)));
   FProjectOpen = true;
-  FSettings.setLastProject(folder);
-  FSettings.addRecentProject(folder);
+  FSettings.setLastProject(whole);
+  FSettings.addRecentProject(whole);
   rebuildRecentProjects();
   return FProjectOpen;
 }

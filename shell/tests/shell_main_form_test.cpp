@@ -115,6 +115,25 @@ TEST_F(MainFormTest, ClosingTheWindowClosesTheProjectBeforeWritingTheSettings) {
   EXPECT_TRUE(saved.treeWidth().has_value());
 }
 
+// A project folder given relative to where the program started is recorded whole, so that
+// the program finds it again when started from elsewhere.
+TEST_F(MainFormTest, AProjectIsRecordedByItsWholePath) {
+  const std::string project = makeProjectFrom(makeTool("UML"), "Demo");
+  tagtree::Settings settings;
+  settings.setLastProject("./Demo");
+  ASSERT_TRUE(settings.save(runtime));
+
+  startForm();
+  ASSERT_TRUE(form->projectOpen());
+  EXPECT_EQ(form->repositoryPath(), project);
+  EXPECT_EQ(form->projectName(), "Demo");
+  expectSaveQuestion();
+  closeForm();
+  const tagtree::Settings saved = tagtree::Settings::load(runtime);
+  EXPECT_EQ(saved.lastProject(), project);
+  EXPECT_EQ(saved.recentProjects(), std::vector<std::string>{project});
+}
+
 TEST_F(MainFormTest, SettingsPlaceTheWindowAndTheTree) {
   tagtree::Settings settings;
   settings.setPlacement({44, 0, 1, -1, -1, -1, -1, 100, 120, 740, 600});
