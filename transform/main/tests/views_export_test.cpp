@@ -1,15 +1,20 @@
-// The views written to "ExportResult.txt" and read back by the import: captions that hold
-// quotes, ";" and line breaks come back as they were, and each compartment view finds its
-// compartment type and styles again by their ids.
+// The views written to "ExportResult.txt" and read back by the import, into the same project
+// or into a second project of the tool: captions that hold quotes, ";" and line breaks come back
+// as they were, and each compartment view finds its compartment type and styles again by their
+// ids.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "head/lifecycle.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/view_switching_tool.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::link;
+using main_test_kit::objectsById;
 using main_test_kit::objectsOf;
 using main_test_kit::partnersOf;
 
@@ -76,6 +81,53 @@ TEST_F(ViewsExport, TwoViewsComeBackWithTheirCaptionsAndLinks) {
   import();
   EXPECT_EQ(described(),
             (Texts{"Say \"hi\"; then\ngo on: Name big kept Stereotype - -", "a;b \"c\": Name - -"}));
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+// The tool's element style of "class" holds the styles "big" and "kept", so that every project
+// made from the tool has them.
+class ViewsExchange : public ViewsExport {
+ protected:
+  void makeToolFolder(const std::filesystem::path& folder) const override {
+    ViewsExport::makeToolFolder(folder);
+    ASSERT_EQ(ConnectRepository4(platform::fromUtf8(folder.string()).c_str()), 1);
+    const int32_t classStyle = partnersOf(objectsById("ElemType").at("class"), "elemStyle").at(0);
+    for (const char* id : {"big", "kept"}) link("ElemStyle", "compartStyle", classStyle, newStyle("CompartStyle", id));
+    SaveRequest(11);
+    DisconnectRepository4();
+  }
+
+  static int32_t toolStyle(const std::string& id) { return objectsById("CompartStyle").at(id); }
+
+  // The project closed, and a second one made from the same tool folder opened, as the user
+  // does it.
+  void openSecondProject() {
+    VL_Mavo_CloseProject();
+    SaveRequest(11);
+    DisconnectRepository4();
+    const std::filesystem::path here = std::filesystem::current_path();
+    main_test_kit::copyToolIntoProject(here / "Tool", here / "Second");
+    ASSERT_EQ(ConnectRepository4(platform::fromUtf8((here / "Second").string()).c_str()), 1);
+    main.repository = (here / "Second").string();
+    openProject("Demo");
+  }
+};
+
+TEST_F(ViewsExchange, TwoViewsExportedComeBackInASecondProjectOfTheTool) {
+  const int32_t print = newView("Say \"hi\"; then\ngo on");
+  const int32_t screen = newView("a;b \"c\"\n;\"d\"");
+  link("CompartView", "oldCompartStyle", compartViewOf(print, "Name", toolStyle("big")), toolStyle("kept"));
+  compartViewOf(print, "Stereotype", 0);
+  compartViewOf(screen, "Name", toolStyle("kept"));
+  const Texts views{"Say \"hi\"; then\ngo on: Name big kept Stereotype - -", "a;b \"c\"\n;\"d\": Name kept -"};
+  ASSERT_EQ(described(), views);
+  exportViews();
+
+  openSecondProject();
+  ASSERT_TRUE(objectsOf("View").empty());
+  import();
+  EXPECT_EQ(described(), views);
+  EXPECT_EQ(objectsOf("CompartView").size(), 3u);
   EXPECT_TRUE(boxTexts().empty());
 }
 
