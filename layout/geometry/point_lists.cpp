@@ -10,6 +10,9 @@ namespace {
 
 size_t at(int64_t index) { return static_cast<size_t>(index); }
 
+// Differences of stored coordinates far apart do not fit 32 bits.
+int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
+
 int32_t nearerOf(int32_t from, int32_t edge1, int32_t edge2) {
   return std::abs(edge1 - from) < std::abs(edge2 - from) ? edge1 : edge2;
 }
@@ -60,17 +63,15 @@ void RemoveCollinearPoints(PointList& p) {
 void FlattenJogs(PointList& p, int32_t minPathBend) {
   for (size_t k = 0; k + 3 < p.size(); ++k) {
     if (p[k].x == p[k + 1].x) {
-      if (std::abs(p[k + 3].x - p[k].x) < minPathBend) p[k + 2].x = p[k + 3].x = p[k].x;
+      if (distance(p[k + 3].x, p[k].x) < minPathBend) p[k + 2].x = p[k + 3].x = p[k].x;
     } else if (p[k].y == p[k + 1].y) {
-      if (std::abs(p[k + 3].y - p[k].y) < minPathBend) p[k + 2].y = p[k + 3].y = p[k].y;
+      if (distance(p[k + 3].y, p[k].y) < minPathBend) p[k + 2].y = p[k + 3].y = p[k].y;
     }
   }
   RemoveCollinearPoints(p);
 }
 
 void MakeOrthogonal(PointList& p) {
-  // Differences of stored coordinates far apart do not fit 32 bits.
-  const auto distance = [](int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); };
   for (size_t k = 1; k < p.size(); ++k) {
     if (distance(p[k].x, p[k - 1].x) > distance(p[k].y, p[k - 1].y)) {
       p[k].y = p[k - 1].y;
