@@ -29,5 +29,9 @@ int FeedLinkMarkup(const uint8_t* data, size_t size);
 int FeedParsePatterns(const uint8_t* data, size_t size);
 // Transformation scripts, executed into a project.
 int FeedTransformationScript(const uint8_t* data, size_t size);
+// Path expressions (KPath) and role paths, evaluated over a small class diagram.
+int FeedKPathExpressions(const uint8_t* data, size_t size);
+// Universal mappings of element and compartment types, carried out for new elements.
+int FeedUniversalMappings(const uint8_t* data, size_t size);
 
 }  // namespace fuzzentry
