@@ -1,5 +1,8 @@
 #include "plano/host_records.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "plano/mem_stream.h"
 
 namespace hostblock {
@@ -157,8 +160,15 @@ class Reader {
     return true;
   }
 
+  // The far edges must be coordinates too: the editor places and draws by them.
+  static bool EdgeFits(int32_t start, int32_t extent) {
+    const int64_t edge = int64_t{start} + extent;
+    return edge >= std::numeric_limits<int32_t>::min() && edge <= std::numeric_limits<int32_t>::max();
+  }
+
   bool Rectangle(int32_t& w, int32_t& h, int32_t& x, int32_t& y, const char* what) {
-    return Int(w, what) && Int(h, what) && Int(x, what) && Int(y, what);
+    return Int(w, what) && Int(h, what) && Int(x, what) && Int(y, what) &&
+           ((EdgeFits(x, w) && EdgeFits(y, h)) || Fail(what));
   }
 
   bool Compartment(CompartmentRecord& r) {
