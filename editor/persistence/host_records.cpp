@@ -1,5 +1,6 @@
 #include "plano/host_records.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -219,8 +220,10 @@ class Reader {
     if (!EntryStart(r.symbol, empty)) return false;
     if (empty) return true;
     float rx = 0, ry = 0;
+    // The offsets place the pin on its box's border: they must be numbers.
     const bool read = Symbol(r.symbol) && Picture(r.picture) && (s_.ReadFloat(rx) || Fail("pin")) &&
-                      (s_.ReadFloat(ry) || Fail("pin")) && Byte(r.alignment, "pin");
+                      (s_.ReadFloat(ry) || Fail("pin")) && ((std::isfinite(rx) && std::isfinite(ry)) || Fail("pin")) &&
+                      Byte(r.alignment, "pin");
     r.rx = rx;
     r.ry = ry;
     return read;
