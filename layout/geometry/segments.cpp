@@ -74,14 +74,18 @@ std::optional<GPoint> LineToRectEdge(GPoint a, GPoint b, const GRectangle& r) {
 }
 
 std::optional<GPoint> SegmentIntersection(GPoint a, GPoint b, GPoint c, GPoint d) {
-  const double denominator = static_cast<double>(d.x - c.x) * (b.y - a.y) - static_cast<double>(d.y - c.y) * (b.x - a.x);
+  // Differences taken in double: coordinates far apart do not fit 32 bits.
+  const auto minus = [](int32_t p, int32_t q) { return static_cast<double>(p) - q; };
+  const double bax = minus(b.x, a.x), bay = minus(b.y, a.y), dcx = minus(d.x, c.x), dcy = minus(d.y, c.y);
+  const double acx = minus(a.x, c.x), acy = minus(a.y, c.y);
+  const double denominator = dcx * bay - dcy * bax;
   if (std::fabs(denominator) < 0.001) return std::nullopt;
-  const double t = static_cast<double>(d.y - c.y) * (a.x - c.x) - static_cast<double>(d.x - c.x) * (a.y - c.y);
-  const double u = static_cast<double>(b.y - a.y) * (a.x - c.x) - static_cast<double>(b.x - a.x) * (a.y - c.y);
+  const double t = dcy * acx - dcx * acy;
+  const double u = bay * acx - bax * acy;
   const double low = denominator > 0 ? -0.001 : denominator - 0.001;
   const double high = denominator > 0 ? denominator + 0.001 : 0.001;
   if (t < low || t > high || u < low || u > high) return std::nullopt;
-  return GPoint{roundHalfUp(a.x + (b.x - a.x) * t / denominator), roundHalfUp(a.y + (b.y - a.y) * t / denominator)};
+  return GPoint{roundHalfUp(a.x + bax * t / denominator), roundHalfUp(a.y + bay * t / denominator)};
 }
 
 std::optional<GPoint> NearestRectCrossing(GPoint a, GPoint b, const GRectangle& r) {
