@@ -142,7 +142,7 @@ class DiagramStreamReader {
     end = SymbolNumbered(n, lineCount);
     if (!end) return false;
     if (pinIndex == 0) return true;
-    if (!end->IsBox()) return false;
+    if (pinIndex < 0 || !end->IsBox()) return false;
     GEPin* pin = static_cast<GEBox*>(end)->GetPin(pinIndex - 1);
     end = pin;
     return pin != nullptr;

@@ -1,5 +1,9 @@
 #include "plano/host_records.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "plano/mem_stream.h"
 
 namespace hostblock {
@@ -157,8 +161,15 @@ class Reader {
     return true;
   }
 
+  // The far edges must be coordinates too: the editor places and draws by them.
+  static bool EdgeFits(int32_t start, int32_t extent) {
+    const int64_t edge = int64_t{start} + extent;
+    return edge >= std::numeric_limits<int32_t>::min() && edge <= std::numeric_limits<int32_t>::max();
+  }
+
   bool Rectangle(int32_t& w, int32_t& h, int32_t& x, int32_t& y, const char* what) {
-    return Int(w, what) && Int(h, what) && Int(x, what) && Int(y, what);
+    return Int(w, what) && Int(h, what) && Int(x, what) && Int(y, what) &&
+           ((EdgeFits(x, w) && EdgeFits(y, h)) || Fail(what));
   }
 
   bool Compartment(CompartmentRecord& r) {
@@ -209,8 +220,10 @@ class Reader {
     if (!EntryStart(r.symbol, empty)) return false;
     if (empty) return true;
     float rx = 0, ry = 0;
+    // The offsets place the pin on its box's border: they must be numbers.
     const bool read = Symbol(r.symbol) && Picture(r.picture) && (s_.ReadFloat(rx) || Fail("pin")) &&
-                      (s_.ReadFloat(ry) || Fail("pin")) && Byte(r.alignment, "pin");
+                      (s_.ReadFloat(ry) || Fail("pin")) && ((std::isfinite(rx) && std::isfinite(ry)) || Fail("pin")) &&
+                      Byte(r.alignment, "pin");
     r.rx = rx;
     r.ry = ry;
     return read;

@@ -21,6 +21,8 @@ int FeedDiagramText(const uint8_t* data, size_t size);
 int FeedHostBlock(const uint8_t* data, size_t size);
 // The editor's clipboard data, read for a paste.
 int FeedClipboardData(const uint8_t* data, size_t size);
+// Picture files of symbols and compartments, their size taken and a compartment laid out.
+int FeedPictureFiles(const uint8_t* data, size_t size);
 // The host's stored look and geometry texts.
 int FeedStoredTexts(const uint8_t* data, size_t size);
 // The link markup of compartment texts.
@@ -29,5 +31,9 @@ int FeedLinkMarkup(const uint8_t* data, size_t size);
 int FeedParsePatterns(const uint8_t* data, size_t size);
 // Transformation scripts, executed into a project.
 int FeedTransformationScript(const uint8_t* data, size_t size);
+// Path expressions (KPath) and role paths, evaluated over a small class diagram.
+int FeedKPathExpressions(const uint8_t* data, size_t size);
+// Universal mappings of element and compartment types, carried out for new elements.
+int FeedUniversalMappings(const uint8_t* data, size_t size);
 
 }  // namespace fuzzentry

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "geometry/clipping.h"
 #include "model/rects.h"
@@ -10,8 +11,17 @@ namespace {
 
 size_t at(int64_t index) { return static_cast<size_t>(index); }
 
+// Differences of stored coordinates far apart do not fit 32 bits.
+int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
+
+// One unit further, staying a coordinate at the ends of the 32-bit range.
+int32_t stepped(int32_t coordinate, int32_t step) {
+  return int32_t(std::clamp<int64_t>(int64_t{coordinate} + step, std::numeric_limits<int32_t>::min(),
+                                     std::numeric_limits<int32_t>::max()));
+}
+
 int32_t nearerOf(int32_t from, int32_t edge1, int32_t edge2) {
-  return std::abs(edge1 - from) < std::abs(edge2 - from) ? edge1 : edge2;
+  return distance(edge1, from) < distance(edge2, from) ? edge1 : edge2;
 }
 
 // Puts the first point on the rectangle's border, adding a point in front when sliding along the
@@ -23,13 +33,13 @@ void extendStart(PointList& p, const GRectangle& r) {
   if (first.x == second.x) {
     first.y = nearerOf(first.y, r.Top(), r.Bottom());
     if (r.OnBorder(first.x, first.y)) return;
-    const int32_t inside = first.y == r.Top() ? r.Top() + 1 : r.Bottom() - 1;
+    const int32_t inside = first.y == r.Top() ? stepped(r.Top(), 1) : stepped(r.Bottom(), -1);
     first.y = inside;
     p.insert(p.begin(), GPoint{nearerOf(first.x, r.Left(), r.Right()), inside});
   } else if (first.y == second.y) {
     first.x = nearerOf(first.x, r.Left(), r.Right());
     if (r.OnBorder(first.x, first.y)) return;
-    const int32_t inside = first.x == r.Left() ? r.Left() + 1 : r.Right() - 1;
+    const int32_t inside = first.x == r.Left() ? stepped(r.Left(), 1) : stepped(r.Right(), -1);
     first.x = inside;
     p.insert(p.begin(), GPoint{inside, nearerOf(first.y, r.Top(), r.Bottom())});
   }
@@ -60,17 +70,15 @@ void RemoveCollinearPoints(PointList& p) {
 void FlattenJogs(PointList& p, int32_t minPathBend) {
   for (size_t k = 0; k + 3 < p.size(); ++k) {
     if (p[k].x == p[k + 1].x) {
-      if (std::abs(p[k + 3].x - p[k].x) < minPathBend) p[k + 2].x = p[k + 3].x = p[k].x;
+      if (distance(p[k + 3].x, p[k].x) < minPathBend) p[k + 2].x = p[k + 3].x = p[k].x;
     } else if (p[k].y == p[k + 1].y) {
-      if (std::abs(p[k + 3].y - p[k].y) < minPathBend) p[k + 2].y = p[k + 3].y = p[k].y;
+      if (distance(p[k + 3].y, p[k].y) < minPathBend) p[k + 2].y = p[k + 3].y = p[k].y;
     }
   }
   RemoveCollinearPoints(p);
 }
 
 void MakeOrthogonal(PointList& p) {
-  // Differences of stored coordinates far apart do not fit 32 bits.
-  const auto distance = [](int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); };
   for (size_t k = 1; k < p.size(); ++k) {
     if (distance(p[k].x, p[k - 1].x) > distance(p[k].y, p[k - 1].y)) {
       p[k].y = p[k - 1].y;

@@ -45,10 +45,11 @@ void DropFlatBends(PointList& p, double limit) {
   if (p.size() <= 2) return;
   PointList kept{p.front()};
   for (size_t i = 1; i + 1 < p.size(); ++i) {
-    const double ax = p[i].x - kept.back().x;
-    const double ay = p[i].y - kept.back().y;
-    const double bx = p[i + 1].x - p[i].x;
-    const double by = p[i + 1].y - p[i].y;
+    // Differences taken in double: coordinates far apart do not fit 32 bits.
+    const double ax = static_cast<double>(p[i].x) - kept.back().x;
+    const double ay = static_cast<double>(p[i].y) - kept.back().y;
+    const double bx = static_cast<double>(p[i + 1].x) - p[i].x;
+    const double by = static_cast<double>(p[i + 1].y) - p[i].y;
     const double incoming = std::hypot(ax, ay);
     const double outgoing = std::hypot(bx, by);
     if (incoming > 3 && outgoing > 3 && incoming * outgoing * limit > ax * bx + ay * by) kept.push_back(p[i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/rects.h"
@@ -11,19 +12,22 @@ namespace {
 
 bool between(int32_t value, int32_t a, int32_t b) { return std::min(a, b) <= value && value <= std::max(a, b); }
 
+// Differences of stored coordinates far apart do not fit 32 bits.
+int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
+
 // The one of two edge coordinates nearer to `from`; the second (right or bottom) on a tie.
 std::optional<int32_t> nearerEdge(int32_t from, int32_t to, int32_t edge1, int32_t edge2) {
   const bool hits1 = between(edge1, from, to);
   const bool hits2 = between(edge2, from, to);
-  if (hits1 && hits2) return std::abs(edge1 - from) < std::abs(edge2 - from) ? edge1 : edge2;
+  if (hits1 && hits2) return distance(edge1, from) < distance(edge2, from) ? edge1 : edge2;
   if (hits1) return edge1;
   if (hits2) return edge2;
   return std::nullopt;
 }
 
 int64_t squaredDistance(GPoint a, GPoint b) {
-  const int64_t dx = a.x - b.x;
-  const int64_t dy = a.y - b.y;
+  const int64_t dx = int64_t{a.x} - b.x;
+  const int64_t dy = int64_t{a.y} - b.y;
   return dx * dx + dy * dy;
 }
 
@@ -45,7 +49,7 @@ std::array<GPoint, 4> cornersOf(const GRectangle& r) {
 
 bool sharesCoordinate(GPoint a, GPoint b) { return a.x == b.x || a.y == b.y; }
 
-int32_t manhattan(GPoint a, GPoint b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+int64_t manhattan(GPoint a, GPoint b) { return distance(a.x, b.x) + distance(a.y, b.y); }
 
 }  // namespace
 
@@ -62,7 +66,7 @@ std::optional<GPoint> CrossRectEdges(GPoint a, GPoint b, const GRectangle& r) {
 
 std::optional<GPoint> LineToRectEdge(GPoint a, GPoint b, const GRectangle& r) {
   auto nearer = [](int32_t from, int32_t edge1, int32_t edge2) {
-    return std::abs(edge1 - from) < std::abs(edge2 - from) ? edge1 : edge2;
+    return distance(edge1, from) < distance(edge2, from) ? edge1 : edge2;
   };
   if (a.x == b.x && r.Left() < a.x && a.x < r.Right()) return GPoint{a.x, nearer(a.y, r.Top(), r.Bottom())};
   if (a.y == b.y && r.Top() < a.y && a.y < r.Bottom()) return GPoint{nearer(a.x, r.Left(), r.Right()), a.y};
@@ -70,14 +74,18 @@ std::optional<GPoint> LineToRectEdge(GPoint a, GPoint b, const GRectangle& r) {
 }
 
 std::optional<GPoint> SegmentIntersection(GPoint a, GPoint b, GPoint c, GPoint d) {
-  const double denominator = static_cast<double>(d.x - c.x) * (b.y - a.y) - static_cast<double>(d.y - c.y) * (b.x - a.x);
+  // Differences taken in double: coordinates far apart do not fit 32 bits.
+  const auto minus = [](int32_t p, int32_t q) { return static_cast<double>(p) - q; };
+  const double bax = minus(b.x, a.x), bay = minus(b.y, a.y), dcx = minus(d.x, c.x), dcy = minus(d.y, c.y);
+  const double acx = minus(a.x, c.x), acy = minus(a.y, c.y);
+  const double denominator = dcx * bay - dcy * bax;
   if (std::fabs(denominator) < 0.001) return std::nullopt;
-  const double t = static_cast<double>(d.y - c.y) * (a.x - c.x) - static_cast<double>(d.x - c.x) * (a.y - c.y);
-  const double u = static_cast<double>(b.y - a.y) * (a.x - c.x) - static_cast<double>(b.x - a.x) * (a.y - c.y);
+  const double t = dcy * acx - dcx * acy;
+  const double u = bay * acx - bax * acy;
   const double low = denominator > 0 ? -0.001 : denominator - 0.001;
   const double high = denominator > 0 ? denominator + 0.001 : 0.001;
   if (t < low || t > high || u < low || u > high) return std::nullopt;
-  return GPoint{roundHalfUp(a.x + (b.x - a.x) * t / denominator), roundHalfUp(a.y + (b.y - a.y) * t / denominator)};
+  return GPoint{roundHalfUp(a.x + bax * t / denominator), roundHalfUp(a.y + bay * t / denominator)};
 }
 
 std::optional<GPoint> NearestRectCrossing(GPoint a, GPoint b, const GRectangle& r) {
@@ -118,12 +126,14 @@ int32_t WalkAroundRect(int32_t walkDirection, const GRectangle& r, GPoint start,
   while (at < 4 && !sharesCoordinate(corners[static_cast<size_t>(at)], start)) ++at;
   if (at == 4) at = 0;
   if (sharesCoordinate(corners[static_cast<size_t>(next(at))], start)) at = next(at);
-  int32_t length = manhattan(start, corners[static_cast<size_t>(at)]);
+  // Summed in 64 bits; a walk longer than 32 bits can count is the longest there is.
+  int64_t length = manhattan(start, corners[static_cast<size_t>(at)]);
+  const auto counted = [](int64_t walked) { return int32_t(std::min<int64_t>(walked, INT32_MAX)); };
   // At most once around: a point that shares no coordinate with any corner ends the walk there.
   for (int32_t step = 0;; ++step) {
     const GPoint corner = corners[static_cast<size_t>(at)];
     if (passed != nullptr) passed->push_back(corner);
-    if (sharesCoordinate(corner, end) || step == 3) return length + manhattan(corner, end);
+    if (sharesCoordinate(corner, end) || step == 3) return counted(length + manhattan(corner, end));
     at = next(at);
     length += manhattan(corner, corners[static_cast<size_t>(at)]);
   }

@@ -2,6 +2,8 @@
 // Small rectangle helpers shared inside the library.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "darvik/values.h"
 
@@ -17,5 +19,10 @@ inline GRectangle widened(const GRectangle& r, int32_t by) {
   return {r.x - by, r.y - by, r.l + 2 * by, r.h + 2 * by};
 }
 
-// Rounds to the nearest integer, halves upwards.
-inline int32_t roundHalfUp(double value) { return static_cast<int32_t>(std::floor(value + 0.5)); }
+// Rounds to the nearest integer, halves upwards; beyond the 32-bit range, to its nearer end.
+inline int32_t roundHalfUp(double value) {
+  const double rounded = std::floor(value + 0.5);
+  if (rounded <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (rounded >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}

@@ -1,0 +1,67 @@
+#include "tool_project.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/vcl.h"
+#include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
+#include "repository_models.h"
+#include "scratch_folder.h"
+#include "tool_metamodel/builder.h"
+#include "tool_metamodel/cursor_names.h"
+#include "tool_metamodel/tool_metamodel.h"
+
+using t7::T7_Var_2;
+using namespace toolmm::cursor;
+
+namespace fuzzentry {
+
+namespace {
+
+bool ConnectOnce() {
+  const std::filesystem::path project = ScratchFolder() / "ToolProject";
+  std::filesystem::create_directories(project);
+  std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
+  SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
+  if (ConnectRepository4(platform::fromUtf8(project.string()).c_str()) != 1) return false;
+  DisableUndo();
+  return toolmm::buildInRepository(toolmm::toolMetamodel()).refused.empty();
+}
+
+void MakeLinked(T7_Var_2& made, const std::string& className, T7_Var_2& owner, const std::string& role) {
+  made.addObj(className);
+  owner.addLink(made, role);
+}
+
+}  // namespace
+
+bool ConnectToolProject() {
+  static const bool connected = ConnectOnce();
+  return connected;
+}
+
+const ClassDiagram& FreshClassDiagram() {
+  static std::unique_ptr<ClassDiagram> made;
+  made.reset();
+  EmptyData(*GetModel());
+  T7_Var_2::beginSession();
+  made = std::make_unique<ClassDiagram>();
+  ClassDiagram& d = *made;
+  d.diagramType.addObj(nm(cls::GraphDiagramType));
+  d.diagramType.setAttrString(nm(attr::GraphDiagramType_id), "Class diagram");
+  MakeLinked(d.nodeType, nm(cls::NodeType), d.diagramType, nm(role::GraphDiagramType_elemType));
+  d.nodeType.setAttrString(nm(attr::ElemType_id), "Class");
+  MakeLinked(d.compartType, nm(cls::CompartType), d.nodeType, nm(role::ElemType_compartType));
+  d.compartType.setAttrString(nm(attr::CompartType_id), "Name");
+  MakeLinked(d.diagram, nm(cls::GraphDiagram), d.diagramType, nm(role::GraphDiagramType_graphDiagram));
+  MakeLinked(d.node, nm(cls::Node), d.diagram, nm(role::GraphDiagram_element));
+  d.node.addLink(d.nodeType, nm(role::Element_elemType));
+  MakeLinked(d.compartment, nm(cls::Compartment), d.node, nm(role::Element_compartment));
+  d.compartment.addLink(d.compartType, nm(role::Compartment_compartType));
+  d.compartment.setAttrString(nm(attr::Compartment_input), "Account");
+  return d;
+}
+
+}  // namespace fuzzentry

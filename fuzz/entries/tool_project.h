@@ -1,0 +1,40 @@
+#pragma once
+// The entries of the main library's readers work in a project of the tool metamodel: connected
+// once per process in the scratch folder, without undo, and kept connected. Before each input
+// its data is emptied and one small class diagram is made again, which is cheap; the metamodel
+// stays.
+#include <exception>
+
+#include "t7/runtime_errors.h"
+#include "t7/var.h"
+
+namespace fuzzentry {
+
+// A diagram type "Class diagram" with the node type "Class" and its compartment type "Name", and
+// a diagram of it with one node of that type whose compartment reads "Account".
+struct ClassDiagram {
+  t7::T7_Var_2 diagramType;
+  t7::T7_Var_2 nodeType;
+  t7::T7_Var_2 compartType;
+  t7::T7_Var_2 diagram;
+  t7::T7_Var_2 node;
+  t7::T7_Var_2 compartment;
+};
+
+// Connects the project on first use; false when it cannot be connected.
+bool ConnectToolProject();
+// Empties the project's data and makes the class diagram.
+const ClassDiagram& FreshClassDiagram();
+
+// Runs the procedures as the library's entry runs a transformation: what they throw (a null
+// object used, say) ends them and is reported, and goes no further.
+template <typename Procedures>
+void RunAsTransformation(Procedures procedures) {
+  try {
+    procedures();
+  } catch (...) {
+    t7::T7_reportEscaped(std::current_exception());
+  }
+}
+
+}  // namespace fuzzentry
