@@ -30,7 +30,9 @@ build: configure
 run: build
 	@exec $(BUILD)/bin/vl_mavo
 
-test: build
+# The test programs and what they run; the benchmarks are left to `make bench`.
+test: configure
+	cmake --build $(BUILD) -j $(JOBS) --target test_programs
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 900
 
 # Every benchmark (or the one named by BENCH) in rounds, then the table of goals and figures.

@@ -23,6 +23,7 @@ function(veltra_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_property(GLOBAL APPEND PROPERTY VELTRA_TEST_PROGRAMS ${name})
 endfunction()
 
 # veltra_add_transformation_module(<name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
