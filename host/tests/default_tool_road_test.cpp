@@ -599,12 +599,6 @@ Control* cellControl(QTableWidget& table, int row, int column) {
   return nullptr;
 }
 
-void clickButton(const QDialog& form, const QString& caption) {
-  for (QPushButton* button : form.findChildren<QPushButton*>()) {
-    if (button->text() == caption && button->isVisible()) button->click();
-  }
-}
-
 // Two classes drawn in a domain box, named with an attribute in "Class" and joined by an
 // association whose roles are typed in "Association", are the metamodel's; deleting the line
 // takes the pair of roles away again.
