@@ -94,9 +94,7 @@ void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const 
       structure->MarkSides(ObjectNumber(a), mark, kMaskAll);
     }
   }
-  bool anySwimlane = false;
-  for (int32_t i = 0; i < nodes->Count() && !anySwimlane; ++i) anySwimlane = itemAt<GNode>(nodes, i)->swimlane != 0;
-  if (!anySwimlane) return;
+  if (!structure->AnySwimlane()) return;
   std::deque<const GBaseNode*> queue;
   if (common != nullptr) {
     queue.insert(queue.end(), common->sons.begin(), common->sons.end());

@@ -39,6 +39,10 @@ class traserect : public rectangulation {
   // The unit piece [position, position + 1) of the object's side, cut out of its wall.
   int32_t PieceAt(int32_t object, int32_t side, int32_t position);
   void MarkSides(int32_t object, uint8_t mark, uint8_t mask);
+  // Whether some node is a swimlane, which routes may cross; known from the start, so that
+  // no route looks through all nodes for one.
+  void SetAnySwimlane(bool any) { anySwimlane_ = any; }
+  bool AnySwimlane() const { return anySwimlane_; }
   int64_t Stamp() const { return stamp_; }
 
  private:
@@ -76,4 +80,5 @@ class traserect : public rectangulation {
   bool refine_ = true;
   bool estimate_ = true;
   int32_t penalty_ = 200;
+  bool anySwimlane_ = false;
 };

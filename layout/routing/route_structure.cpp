@@ -87,6 +87,9 @@ traserect* BuildRouteStruct(GDiagram& diagram) {
     structure->MergeAll();
     structure->SetLineCoords();
     structure->BuildObjectSides(objectCount);
+    for (int32_t i = 0; i < nodes->Count(); ++i) {
+      if (itemAt<GNode>(nodes, i)->swimlane != 0) structure->SetAnySwimlane(true);
+    }
   } catch (...) {
     delete structure;
     throw;
