@@ -72,17 +72,31 @@ void addNodeTerms(const GDiagram& d, const GVconf& vconf, QuadraticProblem& prob
   }
 }
 
+// The segments that start or end at each node, in variable order.
+std::vector<std::vector<int32_t>> segmentsByNode(const GDiagram& d, const GVconf& vconf) {
+  std::vector<std::vector<int32_t>> byNode(static_cast<size_t>(d.nodes->Count()));
+  const auto& vars = vconf.variables;
+  for (int32_t v = 0; v < static_cast<int32_t>(vars.size()); ++v) {
+    if (!vconf.IsSegment(v)) continue;
+    const int32_t start = vars[v].startNode;
+    const int32_t end = vars[v].endNode;
+    if (start >= 0 && start < d.nodes->Count()) byNode[static_cast<size_t>(start)].push_back(v);
+    if (end >= 0 && end < d.nodes->Count() && end != start) byNode[static_cast<size_t>(end)].push_back(v);
+  }
+  return byNode;
+}
+
 // Chains each side's path ends between the node's edges so that they spread evenly.
 void addSideTerms(const GDiagram& d, const GVconf& vconf, QuadraticProblem& problem) {
   const std::vector<int32_t> level = levels(vconf);
+  const std::vector<std::vector<int32_t>> segments = segmentsByNode(d, vconf);
   const auto& vars = vconf.variables;
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     const GRectangle& r = nodeAt(d, i)->rect;
     const int64_t nearEdge = vconf.axis.Cross(r);
     const int64_t farEdge = nearEdge + vconf.axis.Height(r);
     std::vector<int32_t> sides[2];
-    for (int32_t v = 0; v < static_cast<int32_t>(vars.size()); ++v) {
-      if (!vconf.IsSegment(v) || (vars[v].startNode != i && vars[v].endNode != i)) continue;
+    for (int32_t v : segments[static_cast<size_t>(i)]) {
       if (vars[v].low < nearEdge && vars[v].high == nearEdge) sides[0].push_back(v);
       if (vars[v].low == farEdge && vars[v].high > farEdge) sides[1].push_back(v);
     }
