@@ -1,5 +1,6 @@
 // The x keys of stage 2 before the buses are aligned: a breadth-first start, a global least-squares
 // pass, and the averaging sweeps whose layers are spread and untangled one at a time.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,9 @@ int64_t pairCrossings(FlowContext& c, int32_t layer, int32_t left, int32_t right
   return crossings(c, layer, c.in, left, right) + crossings(c, layer, c.out, left, right);
 }
 
-// Every exchange lowers the layer's total crossing count, so the passes end.
+// Every exchange lowers the layer's total crossing count, so the passes end. A pair's count
+// depends on the two vertices alone (the other layers stand still), so a pair that stayed
+// where it was since it was last weighed is passed over.
 void exchangeNeighbours(FlowContext& c, int32_t layer) {
   int32_t* order = c.layers.Begin(layer);
   const int32_t size = c.layers.Count(layer);
@@ -63,14 +66,19 @@ void exchangeNeighbours(FlowContext& c, int32_t layer) {
     SortIndexByKey(c.in.Count(order[i]), c.in.Begin(order[i]), c.key.data());
     SortIndexByKey(c.out.Count(order[i]), c.out.Begin(order[i]), c.key.data());
   }
+  std::vector<uint8_t> settled(static_cast<size_t>(std::max(size, 1)), 0);
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
     for (int32_t i = 0; i + 1 < size; ++i) {
+      if (settled[static_cast<size_t>(i)] != 0) continue;
+      settled[static_cast<size_t>(i)] = 1;
       const int32_t u = order[i], v = order[i + 1];
       if (pairCrossings(c, layer, v, u) < pairCrossings(c, layer, u, v)) {
         std::swap(order[i], order[i + 1]);
         std::swap(c.key[u], c.key[v]);
+        if (i > 0) settled[static_cast<size_t>(i - 1)] = 0;
+        settled[static_cast<size_t>(i + 1)] = 0;
         exchanged = true;
       }
     }
