@@ -353,6 +353,45 @@ void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
 
 void rectangulation::MergeAll() {
   for (int32_t t = 0; t < TileCount(); ++t) Offer(t);
+  LayOutPieces();
+}
+
+// Building cuts and merges pieces in every order, so a side's pieces end up scattered over the
+// array and each step along a side touches memory of its own; the searches walk the sides of
+// every tile they enter. Renumbered tile by tile and side by side, the pieces a search walks
+// lie together.
+void rectangulation::LayOutPieces() {
+  std::vector<int32_t> renumbered(segments_.size(), -1);
+  int32_t count = 0;
+  for (int32_t t = 0; t < TileCount(); ++t) {
+    if (!Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      for (int32_t p = SideAt(SideOf(t, code)).head; p >= 0; p = Seg(p).next) renumbered[static_cast<size_t>(p)] = count++;
+    }
+  }
+  std::vector<Segment> laidOut;
+  laidOut.reserve(segments_.capacity());
+  laidOut.resize(static_cast<size_t>(count));
+  auto moved = [&renumbered](int32_t s) { return s < 0 ? s : renumbered[static_cast<size_t>(s)]; };
+  for (size_t s = 0; s < segments_.size(); ++s) {
+    if (renumbered[s] < 0) continue;
+    Segment& piece = laidOut[static_cast<size_t>(renumbered[s])];
+    piece = segments_[s];
+    piece.next = moved(piece.next);
+    piece.twin = moved(piece.twin);
+  }
+  for (int32_t t = 0; t < TileCount(); ++t) {
+    if (!Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      TileSide& side = sides_[static_cast<size_t>(SideOf(t, code))];
+      side.head = moved(side.head);
+    }
+  }
+  for (std::vector<int32_t>& list : objectSides_) {
+    for (int32_t& p : list) p = moved(p);
+  }
+  segments_.swap(laidOut);
+  freeSegment_ = -1;
 }
 
 void rectangulation::SetLineCoords() {

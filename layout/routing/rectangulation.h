@@ -96,6 +96,7 @@ class rectangulation {
   void Merge(int32_t survivor, int32_t absorbed, bool horizontal);
   void Concatenate(int32_t survivorSide, int32_t absorbedSide);
   bool OnStack(int32_t tile) const;
+  void LayOutPieces();
 
   std::vector<Tile> tiles_;
   int32_t freeTile_ = -1;
