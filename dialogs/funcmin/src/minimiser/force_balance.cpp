@@ -14,10 +14,32 @@ constexpr double kNoRoom = 1e-12;
 
 }  // namespace
 
+// A stalled descent often stands where it stood at the last weighing, or moved by a rounding
+// error that leaves every force and every tight inequality as they were; degenerate linear
+// problems stall so for as many rounds as they have variables. The same network gives the
+// same answer, so only a network of its own is weighed.
 bool ForceBalance::holds(const MinimisationProblem& problem, const std::vector<double>& x,
                          const std::vector<double>& force, double slack) {
   build(problem, x, force);
-  if (!componentsBalanced(problem.n, force, slack)) return false;
+  if (sameAsWeighed(problem.n, force, slack)) return held_;
+  weighedArcs_ = arcs_;
+  weighedHead_ = head_;
+  weighedForce_.assign(force.begin(), force.begin() + problem.n);
+  weighedSlack_ = slack;
+  weighed_ = true;
+  held_ = weigh(problem.n, force, slack);
+  return held_;
+}
+
+bool ForceBalance::sameAsWeighed(int32_t n, const std::vector<double>& force, double slack) const {
+  const auto sameArc = [](const Arc& a, const Arc& b) { return a.to == b.to && a.next == b.next && a.room == b.room; };
+  return weighed_ && slack == weighedSlack_ && head_ == weighedHead_ &&
+         std::equal(arcs_.begin(), arcs_.end(), weighedArcs_.begin(), weighedArcs_.end(), sameArc) &&
+         std::equal(force.begin(), force.begin() + n, weighedForce_.begin(), weighedForce_.end());
+}
+
+bool ForceBalance::weigh(int32_t n, const std::vector<double>& force, double slack) {
+  if (!componentsBalanced(n, force, slack)) return false;
   double carried = 0.0;
   while (levelled()) {
     std::copy(head_.begin(), head_.end(), current_.begin());
@@ -84,7 +106,8 @@ void ForceBalance::addArc(int32_t from, int32_t to, double room) {
 }
 
 // Levels by breadth-first distance from the source over arcs with room; answers whether the
-// sink is reached.
+// sink is reached. Variables as far as the sink or farther lie on no shortest path to it and
+// are left without a level.
 bool ForceBalance::levelled() {
   std::fill(level_.begin(), level_.end(), -1);
   queue_.clear();
@@ -92,6 +115,7 @@ bool ForceBalance::levelled() {
   level_[at(source_)] = 0;
   for (size_t taken = 0; taken < queue_.size(); ++taken) {
     const int32_t v = queue_[taken];
+    if (level_[at(sink_)] >= 0 && level_[at(v)] >= level_[at(sink_)]) break;
     for (int32_t a = head_[at(v)]; a >= 0; a = arcs_[at(a)].next) {
       const Arc& arc = arcs_[at(a)];
       if (arc.room <= kNoRoom || level_[at(arc.to)] >= 0) continue;

@@ -34,6 +34,8 @@ class ForceBalance {
 
   void build(const MinimisationProblem& problem, const std::vector<double>& x,
              const std::vector<double>& force);
+  bool sameAsWeighed(int32_t n, const std::vector<double>& force, double slack) const;
+  bool weigh(int32_t n, const std::vector<double>& force, double slack);
   bool componentsBalanced(int32_t n, const std::vector<double>& force, double slack);
   int32_t representative(int32_t v);
   void addArc(int32_t from, int32_t to, double room);
@@ -51,6 +53,13 @@ class ForceBalance {
   std::vector<int32_t> path_;
   std::vector<int32_t> joined_;
   std::vector<double> sum_;
+  // The network and forces of the last weighing, and its answer.
+  std::vector<Arc> weighedArcs_;
+  std::vector<int32_t> weighedHead_;
+  std::vector<double> weighedForce_;
+  double weighedSlack_ = 0.0;
+  bool weighed_ = false;
+  bool held_ = false;
 };
 
 }  // namespace funcmin

@@ -341,17 +341,10 @@ void GroupDescent::sumForces() {
 
 // A relaxation that moved the point is still on its way, and weighing the forces would cost more
 // than the release test; one that stalled may stand at the minimum.
-//
-// A relaxation that moved nothing at all left the point, and with it the forces and the tight
-// inequalities the flow is built from, as they were: the flow would fail again. Degenerate
-// linear problems stall for as many rounds as they have variables, releasing and taking back
-// edges, and weighing the flow each time made them quadratic.
 bool GroupDescent::atMinimum() {
-  if (largestShift_ != 0.0) unheldAtPoint_ = false;
-  if (largestShift_ > p_.tolM || unheldAtPoint_) return false;
+  if (largestShift_ > p_.tolM) return false;
   sumForces();
-  unheldAtPoint_ = !balance_.holds(p_, x_, force_, kEpsilon);
-  return !unheldAtPoint_;
+  return balance_.holds(p_, x_, force_, kEpsilon);
 }
 
 bool GroupDescent::releaseTest() {

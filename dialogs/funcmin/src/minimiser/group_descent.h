@@ -81,8 +81,6 @@ class GroupDescent {
   int32_t groupCount_ = 0;
   int64_t stepsLeft_;
   double largestShift_ = 0.0;
-  // The flow failed to hold the forces at the point where the last weighing took place.
-  bool unheldAtPoint_ = false;
 
   size_t queueFront_ = 0;
   size_t queueBack_ = 0;
