@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct BalanceCase {
 
 void PrintTo(const BalanceCase& c, std::ostream* out) { *out << c.name; }
 
-bool balanced(const BalanceCase& c) {
+bool balanced(ForceBalance& balance, const BalanceCase& c) {
   std::vector<int32_t> first, second;
   std::vector<double> bound;
   for (const Inequality& i : c.inequalities) {
@@ -47,39 +48,54 @@ bool balanced(const BalanceCase& c) {
                                     bound.data(),
                                     0.1,
                                     0.1};
-  ForceBalance balance;
   return balance.holds(problem, c.x, c.force, 0.001);
 }
 
+const BalanceCase kCases[] = {
+    BalanceCase{"NoForces", {0, 5}, {0, 0}, {}, true},
+    BalanceCase{"AFreeForce", {0, 5}, {3, 0}, {}, false},
+    BalanceCase{"PushedTogether", {0, 0}, {10, -10}, {{0, 1, 0}}, true},
+    BalanceCase{"PulledApart", {0, 0}, {-10, 10}, {{0, 1, 0}}, false},
+    BalanceCase{"MoreThanTheOtherEndTakes", {0, 0}, {10, -4}, {{0, 1, 0}}, false},
+    BalanceCase{"TwoHeldSets", {0, 0, 5, 5}, {3, -3, 2, -2}, {{0, 1, 0}, {2, 3, 0}}, true},
+    BalanceCase{"BalancedOnlyInTotal", {0, 0, 5}, {3, -1, -2}, {{0, 1, 0}}, false},
+    BalanceCase{"NotTight", {0, 1}, {10, -10}, {{0, 1, 0}}, false},
+    BalanceCase{"TightWithinTheTolerance", {0, 0.05}, {10, -10}, {{0, 1, 0}}, true},
+    // A fixed distance: the upper limit takes what pulls the ends apart.
+    BalanceCase{"AFixedDistancePulledApart", {0, 22}, {-5, 5}, {{0, 1, 22}, {1, 0, -22}}, true},
+    BalanceCase{"AlongAChain", {0, 6, 28}, {5, 0, -5}, {{0, 1, 6}, {1, 2, 22}}, true},
+    BalanceCase{"AgainstAChain", {0, 6, 28}, {-5, 0, 5}, {{0, 1, 6}, {1, 2, 22}}, false},
+    // Two routes share what one variable pushes; neither alone could take both demands.
+    BalanceCase{"SplitOverTwoRoutes", {0, 0, 0}, {10, -4, -6}, {{0, 1, 0}, {0, 2, 0}}, true},
+    // A box held open by its content: the box's ends are pulled together, the content
+    // keeps them apart, whichever inequality a forest would have chosen.
+    BalanceCase{"HeldOpenByContent",
+                {0, 0, 22, 22},
+                {44, 0, 0, -44},
+                {{0, 3, 0}, {3, 0, -22}, {0, 1, 0}, {1, 2, 22}, {2, 1, -22}, {2, 3, 0}},
+                true}};
+
 class ForceBalanceCases : public ::testing::TestWithParam<BalanceCase> {};
 
-TEST_P(ForceBalanceCases, TightInequalitiesHoldTheForcesOrNot) { EXPECT_EQ(balanced(GetParam()), GetParam().holds); }
+TEST_P(ForceBalanceCases, TightInequalitiesHoldTheForcesOrNot) {
+  ForceBalance balance;
+  EXPECT_EQ(balanced(balance, GetParam()), GetParam().holds);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ForceBalanceCases,
-    ::testing::Values(
-        BalanceCase{"NoForces", {0, 5}, {0, 0}, {}, true},
-        BalanceCase{"AFreeForce", {0, 5}, {3, 0}, {}, false},
-        BalanceCase{"PushedTogether", {0, 0}, {10, -10}, {{0, 1, 0}}, true},
-        BalanceCase{"PulledApart", {0, 0}, {-10, 10}, {{0, 1, 0}}, false},
-        BalanceCase{"MoreThanTheOtherEndTakes", {0, 0}, {10, -4}, {{0, 1, 0}}, false},
-        BalanceCase{"TwoHeldSets", {0, 0, 5, 5}, {3, -3, 2, -2}, {{0, 1, 0}, {2, 3, 0}}, true},
-        BalanceCase{"BalancedOnlyInTotal", {0, 0, 5}, {3, -1, -2}, {{0, 1, 0}}, false},
-        BalanceCase{"NotTight", {0, 1}, {10, -10}, {{0, 1, 0}}, false},
-        BalanceCase{"TightWithinTheTolerance", {0, 0.05}, {10, -10}, {{0, 1, 0}}, true},
-        // A fixed distance: the upper limit takes what pulls the ends apart.
-        BalanceCase{"AFixedDistancePulledApart", {0, 22}, {-5, 5}, {{0, 1, 22}, {1, 0, -22}}, true},
-        BalanceCase{"AlongAChain", {0, 6, 28}, {5, 0, -5}, {{0, 1, 6}, {1, 2, 22}}, true},
-        BalanceCase{"AgainstAChain", {0, 6, 28}, {-5, 0, 5}, {{0, 1, 6}, {1, 2, 22}}, false},
-        // Two routes share what one variable pushes; neither alone could take both demands.
-        BalanceCase{"SplitOverTwoRoutes", {0, 0, 0}, {10, -4, -6}, {{0, 1, 0}, {0, 2, 0}}, true},
-        // A box held open by its content: the box's ends are pulled together, the content
-        // keeps them apart, whichever inequality a forest would have chosen.
-        BalanceCase{"HeldOpenByContent",
-                    {0, 0, 22, 22},
-                    {44, 0, 0, -44},
-                    {{0, 3, 0}, {3, 0, -22}, {0, 1, 0}, {1, 2, 22}, {2, 1, -22}, {2, 3, 0}},
-                    true}),
-    [](const ::testing::TestParamInfo<BalanceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ForceBalanceCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BalanceCase>& info) { return info.param.name; });
+
+// The minimiser keeps one balance for all its weighings, which may answer from the last one:
+// every case weighed twice in a row and after every other case still gets its own answer.
+TEST(ForceBalanceReuse, OneBalanceWeighsEveryCaseInTurn) {
+  ForceBalance balance;
+  for (int round = 0; round < 2; ++round) {
+    for (size_t k = 0; k < std::size(kCases); ++k) {
+      const BalanceCase& c = kCases[round == 0 ? k : std::size(kCases) - 1 - k];
+      EXPECT_EQ(balanced(balance, c), c.holds) << c.name;
+      EXPECT_EQ(balanced(balance, c), c.holds) << c.name << " again";
+    }
+  }
+}
 
 }  // namespace
