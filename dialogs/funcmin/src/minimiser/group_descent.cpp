@@ -264,15 +264,17 @@ int32_t GroupDescent::step(int32_t group) {
     s = slope >= 0 ? -kUnboundedMove : kUnboundedMove;
   }
   int32_t stopArc = -1;
-  for (int32_t a = groupInequalities_.head[at(group)]; a >= 0;
-       a = groupInequalities_.arcs[at(a)].next) {
-    const double other = shift_[at(groupInequalities_.arcs[at(a)].to)];
+  unlinkArcs(groupInequalities_, group, [&](int32_t a) {
+    const int32_t to = groupInequalities_.arcs[at(a)].to;
+    if (mergeParent_[at(to)] >= 0) return true;  // within the group since a merge
+    const double other = shift_[at(to)];
     const double bound = groupBound_[at(a >> 1)];
     if ((a & 1) == 0 ? s > other - bound + p_.tolV : s < other + bound - p_.tolV) {
       s = (a & 1) == 0 ? other - bound : other + bound;
       stopArc = a;
     }
-  }
+    return false;
+  });
   const double old = shift_[at(group)];
   shift_[at(group)] = s;
   if (stopArc >= 0) {
@@ -307,9 +309,11 @@ void GroupDescent::moveCrossArcs(int32_t group, int32_t into, double offset) {
   });
 }
 
+// The arcs of `into` that lead to `group` now lie within one group. They stay in its list, the
+// next step of the group drops them: unlinking them here walked the whole list of the growing
+// group at every merge, and a group that swallows its neighbours one by one made that quadratic.
+// Handed over with the rest when `into` merges in turn, they still lead to a merged group.
 void GroupDescent::moveInequalityArcs(int32_t group, int32_t into, double offset) {
-  unlinkArcs(groupInequalities_, into,
-             [&](int32_t a) { return groupInequalities_.arcs[at(a)].to == group; });
   handArcsOver(groupInequalities_, group, into, [&](int32_t a) {
     groupBound_[at(a >> 1)] += (a & 1) == 0 ? offset : -offset;
   });
