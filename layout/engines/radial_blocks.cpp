@@ -114,7 +114,7 @@ void BlockSearch::CloseBlock(int32_t u, int32_t v) {
   }
 }
 
-// The block's nodes in discovery order, untangled.
+// The block's nodes round its circle.
 std::vector<int32_t> BlockSearch::Ring(const std::vector<Edge>& block) const {
   std::vector<int32_t> nodes;
   for (const Edge& e : block) nodes.insert(nodes.end(), {e.a, e.b});
@@ -127,10 +127,8 @@ std::vector<int32_t> BlockSearch::Ring(const std::vector<Edge>& block) const {
   };
   std::vector<std::pair<int32_t, int32_t>> edges;
   for (const Edge& e : block) edges.emplace_back(local(e.a), local(e.b));
-  std::vector<int32_t> order(nodes.size());
-  std::iota(order.begin(), order.end(), 0);
   std::vector<int32_t> ring;
-  for (const int32_t i : UntangledRing(std::move(order), edges)) ring.push_back(nodes[i]);
+  for (const int32_t i : UntangledRing(static_cast<int32_t>(nodes.size()), edges)) ring.push_back(nodes[i]);
   return ring;
 }
 

@@ -30,9 +30,9 @@ Adjacency CleanAdjacency(int32_t n, int32_t m, const int32_t* from, const int32_
 // does not reach every node.
 RadialGroups FindGroups(const Adjacency& graph);
 
-// The ring order of one block: `ring` holds the local numbers 0..k-1 in discovery order, `edges`
-// the block's edges in local numbers. Vertices move while their edges then cross fewer chords.
-std::vector<int32_t> UntangledRing(std::vector<int32_t> ring, const std::vector<std::pair<int32_t, int32_t>>& edges);
+// The ring order of one block of k vertices, given its edges in local numbers 0..k-1: a cycle goes
+// round in its own order, a block with chords so that few of them cross.
+std::vector<int32_t> UntangledRing(int32_t k, const std::vector<std::pair<int32_t, int32_t>>& edges);
 
 // Centres of the g vertices of the group tree whose discs have the given radii. `rings` holds per
 // block group the groups round its ring (-1 for the block's own members), empty for the others:

@@ -1,8 +1,11 @@
-// The order of a block's vertices around its circle. Discovery order follows a cycle, so a plain
-// ring is drawn without crossings; a block with chords is untangled by moving single vertices.
+// The order of a block's vertices around its circle. Vertices of two neighbours are peeled off
+// one by one, their neighbours joined in their stead, down to a triangle; put back in the reverse
+// order, each between the two it was peeled from, they rebuild a cycle, and the outer cycle of a
+// block drawable without crossings. The ring is then untangled by moving single vertices.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,54 @@
 namespace {
 
 constexpr int32_t kSweeps = 2;
+
+struct Peeled {
+  int32_t v;
+  int32_t a;
+  int32_t b;
+};
+
+std::vector<int32_t> peeledRing(int32_t k, const std::vector<std::pair<int32_t, int32_t>>& edges) {
+  std::vector<std::set<int32_t>> joined(k);
+  for (const auto& [a, b] : edges) {
+    joined[a].insert(b);
+    joined[b].insert(a);
+  }
+  std::set<std::pair<size_t, int32_t>> byDegree;
+  for (int32_t v = 0; v < k; ++v) byDegree.emplace(joined[v].size(), v);
+  std::vector<Peeled> peeled;
+  while (byDegree.size() > 3) {
+    // The fewest neighbours first; a vertex of more than two keeps only its first two.
+    const int32_t v = byDegree.begin()->second;
+    byDegree.erase(byDegree.begin());
+    const int32_t a = *joined[v].begin(), b = *std::next(joined[v].begin());
+    peeled.push_back({v, a, b});
+    for (const int32_t u : joined[v]) {
+      byDegree.erase({joined[u].size(), u});
+      joined[u].erase(v);
+      if (u == a) joined[u].insert(b);
+      if (u == b) joined[u].insert(a);
+      byDegree.emplace(joined[u].size(), u);
+    }
+  }
+  std::vector<int32_t> next(k, -1), previous(k, -1);
+  std::vector<int32_t> left;
+  for (const auto& [degree, v] : byDegree) left.push_back(v);
+  for (size_t i = 0; i < left.size(); ++i) {
+    next[left[i]] = left[(i + 1) % left.size()];
+    previous[next[left[i]]] = left[i];
+  }
+  for (auto it = peeled.rbegin(); it != peeled.rend(); ++it) {
+    const int32_t after = next[it->b] == it->a ? it->b : it->a;
+    next[it->v] = next[after];
+    previous[next[after]] = it->v;
+    next[after] = it->v;
+    previous[it->v] = after;
+  }
+  std::vector<int32_t> ring{left.front()};
+  for (int32_t v = next[left.front()]; v != left.front(); v = next[v]) ring.push_back(v);
+  return ring;
+}
 
 class RingUntangling {
  public:
@@ -80,9 +131,12 @@ bool RingUntangling::Sweep(std::vector<int32_t>& ring) {
 
 }  // namespace
 
-std::vector<int32_t> UntangledRing(std::vector<int32_t> ring, const std::vector<std::pair<int32_t, int32_t>>& edges) {
-  if (ring.size() < 4) return ring;
-  RingUntangling untangling(static_cast<int32_t>(ring.size()), edges);
+std::vector<int32_t> UntangledRing(int32_t k, const std::vector<std::pair<int32_t, int32_t>>& edges) {
+  std::vector<int32_t> ring(k);
+  for (int32_t v = 0; v < k; ++v) ring[v] = v;
+  if (k < 4) return ring;
+  ring = peeledRing(k, edges);
+  RingUntangling untangling(k, edges);
   for (int32_t sweep = 0; sweep < kSweeps && untangling.Sweep(ring); ++sweep) {
   }
   return ring;
