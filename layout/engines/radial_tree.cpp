@@ -145,31 +145,31 @@ void RadialTree::KeepBlockCycles() {
   }
 }
 
-// Each child's part of its parent's sector: by weight; round a block, half by weight and half by
-// the stretch of ring between the child's neighbours, so that the cut vertices stay near their
-// places in the ring.
+// Each child's part of its parent's sector: by weight; round a block, by the stretch of ring
+// between the child's neighbours there, so that each cut vertex stands near its place in the ring
+// and its lines to the block stay short.
 std::vector<double> RadialTree::Shares(int32_t v) const {
   const std::vector<int32_t>& kids = children_[v];
   std::vector<double> shares(kids.size(), 1.0 / static_cast<double>(kids.size()));
-  double total = 0;
-  for (const int32_t c : kids) total += weight_[c];
-  if (total > 0) {
-    for (size_t k = 0; k < kids.size(); ++k) shares[k] = weight_[kids[k]] / total;
-  }
   const auto size = static_cast<int32_t>(rings_[v].size());
-  if (size == 0) return shares;
+  if (size == 0) {
+    double total = 0;
+    for (const int32_t c : kids) total += weight_[c];
+    for (size_t k = 0; k < kids.size() && total > 0; ++k) shares[k] = weight_[kids[k]] / total;
+    return shares;
+  }
   std::vector<int32_t> around;  // ring places of the children, and of the parent when there is one
   for (const int32_t c : kids) around.push_back(PlaceInRing(v, c));
   if (parent_[v] >= 0) around.push_back(PlaceInRing(v, parent_[v]));
   std::vector<double> stretch(kids.size());
-  double stretchTotal = 0;
+  double total = 0;
   for (size_t k = 0; k < kids.size(); ++k) {
     const size_t before = (k + around.size() - 1) % around.size(), after = (k + 1) % around.size();
     const int32_t span = (around[after] - around[before] + size) % size;
     stretch[k] = span == 0 ? size : span;
-    stretchTotal += stretch[k];
+    total += stretch[k];
   }
-  for (size_t k = 0; k < kids.size(); ++k) shares[k] = (shares[k] + stretch[k] / stretchTotal) / 2;
+  for (size_t k = 0; k < kids.size(); ++k) shares[k] = stretch[k] / total;
   return shares;
 }
 
