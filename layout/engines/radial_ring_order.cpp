@@ -34,29 +34,27 @@ std::vector<int32_t> peeledRing(int32_t k, const std::vector<std::pair<int32_t, 
     // The fewest neighbours first; a vertex of more than two keeps only its first two.
     const int32_t v = byDegree.begin()->second;
     byDegree.erase(byDegree.begin());
-    const int32_t a = *joined[v].begin(), b = *std::next(joined[v].begin());
+    // In a block every vertex keeps two; in any other graph one left with fewer goes back beside
+    // the neighbour it has.
+    const int32_t a = joined[v].empty() ? -1 : *joined[v].begin();
+    const int32_t b = joined[v].size() < 2 ? -1 : *std::next(joined[v].begin());
     peeled.push_back({v, a, b});
     for (const int32_t u : joined[v]) {
       byDegree.erase({joined[u].size(), u});
       joined[u].erase(v);
-      if (u == a) joined[u].insert(b);
+      if (u == a && b >= 0) joined[u].insert(b);
       if (u == b) joined[u].insert(a);
       byDegree.emplace(joined[u].size(), u);
     }
   }
-  std::vector<int32_t> next(k, -1), previous(k, -1);
+  std::vector<int32_t> next(k, -1);
   std::vector<int32_t> left;
   for (const auto& [degree, v] : byDegree) left.push_back(v);
-  for (size_t i = 0; i < left.size(); ++i) {
-    next[left[i]] = left[(i + 1) % left.size()];
-    previous[next[left[i]]] = left[i];
-  }
+  for (size_t i = 0; i < left.size(); ++i) next[left[i]] = left[(i + 1) % left.size()];
   for (auto it = peeled.rbegin(); it != peeled.rend(); ++it) {
-    const int32_t after = next[it->b] == it->a ? it->b : it->a;
+    const int32_t after = it->b >= 0 && next[it->b] == it->a ? it->b : (it->a >= 0 ? it->a : left.front());
     next[it->v] = next[after];
-    previous[next[after]] = it->v;
     next[after] = it->v;
-    previous[it->v] = after;
   }
   std::vector<int32_t> ring{left.front()};
   for (int32_t v = next[left.front()]; v != left.front(); v = next[v]) ring.push_back(v);
