@@ -102,10 +102,11 @@ void RadialLayout(int32_t gap, int32_t n, int32_t m, int32_t* x, int32_t* y, int
   }
   for (int32_t g = 0; g < groups.blockCount; ++g) {
     const std::vector<int32_t>& ring = groups.rings[g];
+    const double step = 2 * std::numbers::pi / static_cast<double>(ring.size());
     for (size_t i = 0; i < ring.size(); ++i) {
       const int32_t v = ring[i];
       if (groups.groupOf[v] != g) continue;
-      const double angle = circles.turn[g] + 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(ring.size());
+      const double angle = circles.turn[g] + step * static_cast<double>(i);
       nx[v] += RoundedCoordinate(circles.radius[g] * std::cos(angle));
       ny[v] += RoundedCoordinate(circles.radius[g] * std::sin(angle));
     }

@@ -1,5 +1,6 @@
 // The tree of groups drawn radially: rooted at its centre, every subtree gets a sector in
-// proportion to its weight, and all children of one vertex share one ring.
+// proportion to its weight (round a block, to its stretch of the block's ring), and all children
+// of one vertex share one ring.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
