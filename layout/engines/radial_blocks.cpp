@@ -32,6 +32,7 @@ class BlockSearch {
   void Search();
   bool RootHasUndiscoveredNeighbour();
   void CloseBlock(int32_t u, int32_t v);
+  std::vector<int32_t> Ring(const std::vector<Edge>& block) const;
   // A pair end that stands for a whole block rather than a node.
   int32_t BlockEnd(int32_t block) const { return n_ + block; }
 
@@ -45,6 +46,7 @@ class BlockSearch {
   std::vector<int32_t> blockOf_;
   std::vector<Edge> edges_;
   std::vector<Edge> pairs_;
+  std::vector<std::vector<Edge>> blockEdges_;
   int32_t blockCount_ = 0;
   int32_t rootScan_ = 0;
 };
@@ -100,6 +102,7 @@ void BlockSearch::CloseBlock(int32_t u, int32_t v) {
     return;
   }
   const int32_t number = blockCount_++;
+  blockEdges_.push_back(block);
   for (const Edge& e : block) {
     blockOf_[e.a] = blockOf_[e.b] = number;
     if (cut_[e.a] && cut_[e.b] && block.size() > 1) {
@@ -111,20 +114,38 @@ void BlockSearch::CloseBlock(int32_t u, int32_t v) {
   }
 }
 
+// The block's nodes round its circle.
+std::vector<int32_t> BlockSearch::Ring(const std::vector<Edge>& block) const {
+  std::vector<int32_t> nodes;
+  for (const Edge& e : block) nodes.insert(nodes.end(), {e.a, e.b});
+  std::sort(nodes.begin(), nodes.end(), [this](int32_t l, int32_t r) { return number_[l] < number_[r]; });
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  auto local = [&nodes, this](int32_t v) {
+    return static_cast<int32_t>(std::lower_bound(nodes.begin(), nodes.end(), v,
+                                                 [this](int32_t l, int32_t r) { return number_[l] < number_[r]; }) -
+                                nodes.begin());
+  };
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (const Edge& e : block) edges.emplace_back(local(e.a), local(e.b));
+  std::vector<int32_t> ring;
+  for (const int32_t i : UntangledRing(static_cast<int32_t>(nodes.size()), edges)) ring.push_back(nodes[i]);
+  return ring;
+}
+
 RadialGroups BlockSearch::Run() {
   RadialGroups groups;
   groups.groupOf.assign(n_, 0);
-  groups.ringRank.assign(n_, 0);
   if (n_ == 1) {
     groups.count = groups.blockCount = 1;
+    groups.rings = {{0}};
     return groups;
   }
   Search();
   if (std::find(number_.begin(), number_.end(), -1) != number_.end()) {
     throw GLayoutError("layout: graph not connected");
   }
-  groups.ringRank = number_;
   groups.count = groups.blockCount = blockCount_;
+  for (const std::vector<Edge>& block : blockEdges_) groups.rings.push_back(Ring(block));
   for (int32_t v = 0; v < n_; ++v) groups.groupOf[v] = cut_[v] ? groups.count++ : blockOf_[v];
   auto groupOfEnd = [&](int32_t end) { return end < n_ ? groups.groupOf[end] : end - n_; };
   std::vector<Edge> tree;

@@ -12,45 +12,70 @@
 
 namespace {
 
+double halfDiagonal(const int32_t* w, const int32_t* h, int32_t v) {
+  return 0.5 * std::sqrt(double(w[v]) * w[v] + double(h[v]) * h[v]);
+}
+
+// A block's own members stand at their places in its ring, the places of its cut vertices left
+// free, so that each cut vertex can stand just outside the circle beside its neighbours.
 struct GroupCircles {
   std::vector<double> disc;
-  std::vector<int32_t> offsetX;  // per node
-  std::vector<int32_t> offsetY;
+  std::vector<double> radius;  // per group, 0 for a single member at the centre
+  std::vector<double> turn;    // per group, the angle of the ring's first place
 };
 
-GroupCircles placeOnCircles(int32_t gap, int32_t n, const int32_t* w, const int32_t* h, const RadialGroups& groups) {
-  GroupCircles circles{std::vector<double>(groups.count, 0.0), std::vector<int32_t>(n), std::vector<int32_t>(n)};
-  std::vector<std::vector<int32_t>> members(groups.count);
-  for (int32_t v = 0; v < n; ++v) members[groups.groupOf[v]].push_back(v);
-  for (std::vector<int32_t>& list : members) {
-    std::sort(list.begin(), list.end(), [&](int32_t a, int32_t b) { return groups.ringRank[a] < groups.ringRank[b]; });
+GroupCircles measureCircles(int32_t gap, const int32_t* w, const int32_t* h, const RadialGroups& groups) {
+  GroupCircles circles{std::vector<double>(groups.count, 0.0), std::vector<double>(groups.count, 0.0),
+                       std::vector<double>(groups.count, 0.0)};
+  for (size_t v = 0; v < groups.groupOf.size(); ++v) {
+    const int32_t g = groups.groupOf[v];
+    if (g >= groups.blockCount) circles.disc[g] = halfDiagonal(w, h, static_cast<int32_t>(v));  // a cut vertex
   }
-  auto halfDiagonal = [w, h](int32_t v) { return 0.5 * std::sqrt(double(w[v]) * w[v] + double(h[v]) * h[v]); };
-  for (int32_t g = 0; g < groups.count; ++g) {
-    const std::vector<int32_t>& list = members[g];
-    const auto k = static_cast<int32_t>(list.size());
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    const std::vector<int32_t>& ring = groups.rings[g];
+    std::vector<int32_t> places;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      if (groups.groupOf[ring[i]] == g) places.push_back(static_cast<int32_t>(i));
+    }
+    const auto k = static_cast<int32_t>(places.size());
+    if (k == 0) continue;
     if (k == 1) {
-      const int32_t v = list[0];
-      circles.disc[g] = halfDiagonal(v);
-      circles.offsetX[v] = -(w[v] / 2);
-      circles.offsetY[v] = -(h[v] / 2);
+      circles.disc[g] = halfDiagonal(w, h, ring[places[0]]);
+      continue;
     }
-    if (k < 2) continue;
-    double spacing = 0, largest = 0;
+    const auto slots = static_cast<double>(ring.size());
+    double radius = 0, largest = 0;
     for (int32_t i = 0; i < k; ++i) {
-      spacing = std::max(spacing, halfDiagonal(list[i]) + halfDiagonal(list[(i + 1) % k]) + gap);
-      largest = std::max(largest, halfDiagonal(list[i]));
+      const int32_t a = ring[places[i]], b = ring[places[(i + 1) % k]];
+      const int32_t apart = (places[(i + 1) % k] - places[i] + static_cast<int32_t>(ring.size())) %
+                            static_cast<int32_t>(ring.size());
+      const double chord = 2 * std::sin(std::numbers::pi * (apart == 0 ? slots : apart) / slots);
+      radius = std::max(radius, (halfDiagonal(w, h, a) + halfDiagonal(w, h, b) + gap) / chord);
+      largest = std::max(largest, halfDiagonal(w, h, a));
     }
-    const double step = 2 * std::numbers::pi / k;
-    const double radius = std::max(spacing / (2 * std::sin(step / 2)), gap + largest);
-    for (int32_t i = 0; i < k; ++i) {
-      const int32_t v = list[i];
-      circles.offsetX[v] = RoundedCoordinate(radius * std::cos(i * step)) - w[v] / 2;
-      circles.offsetY[v] = RoundedCoordinate(radius * std::sin(i * step)) - h[v] / 2;
-    }
-    circles.disc[g] = radius + largest;
+    circles.radius[g] = std::max(radius, gap + largest);
+    circles.disc[g] = circles.radius[g] + largest;
   }
   return circles;
+}
+
+// Turns each block's ring so that its places of cut vertices face, on average, where the tree
+// layout put those cut vertices.
+void turnRings(const RadialGroups& groups, const std::vector<int32_t>& cx, const std::vector<int32_t>& cy,
+               GroupCircles& circles) {
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    const std::vector<int32_t>& ring = groups.rings[g];
+    double sumX = 0, sumY = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const int32_t c = groups.groupOf[ring[i]];
+      if (c == g) continue;
+      const double place = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(ring.size());
+      const double towards = std::atan2(double(cy[c]) - cy[g], double(cx[c]) - cx[g]);
+      sumX += std::cos(towards - place);
+      sumY += std::sin(towards - place);
+    }
+    if (sumX != 0 || sumY != 0) circles.turn[g] = std::atan2(sumY, sumX);
+  }
 }
 
 }  // namespace
@@ -62,17 +87,29 @@ void RadialLayout(int32_t gap, int32_t n, int32_t m, int32_t* x, int32_t* y, int
   CheckLayoutInput(n, m, from, to, arrays, 2);
   CheckGap(gap);
   const RadialGroups groups = FindGroups(CleanAdjacency(n, m, from, to));
-  const GroupCircles circles = placeOnCircles(gap, n, w, h, groups);
-  std::vector<int32_t> cutRank(groups.count, -1);
-  for (int32_t v = 0; v < n; ++v) {
-    if (groups.groupOf[v] >= groups.blockCount) cutRank[groups.groupOf[v]] = groups.ringRank[v];
+  GroupCircles circles = measureCircles(gap, w, h, groups);
+  std::vector<std::vector<int32_t>> ringGroups(groups.count);
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    for (const int32_t v : groups.rings[g]) ringGroups[g].push_back(groups.groupOf[v] == g ? -1 : groups.groupOf[v]);
   }
   std::vector<int32_t> cx, cy;
-  RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc, cutRank, cx, cy);
+  RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc, ringGroups, cx, cy);
+  turnRings(groups, cx, cy, circles);
   std::vector<int32_t> nx(n), ny(n);
   for (int32_t v = 0; v < n; ++v) {
-    nx[v] = circles.offsetX[v] + cx[groups.groupOf[v]];
-    ny[v] = circles.offsetY[v] + cy[groups.groupOf[v]];
+    nx[v] = cx[groups.groupOf[v]] - w[v] / 2;
+    ny[v] = cy[groups.groupOf[v]] - h[v] / 2;
+  }
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    const std::vector<int32_t>& ring = groups.rings[g];
+    const double step = 2 * std::numbers::pi / static_cast<double>(ring.size());
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const int32_t v = ring[i];
+      if (groups.groupOf[v] != g) continue;
+      const double angle = circles.turn[g] + step * static_cast<double>(i);
+      nx[v] += RoundedCoordinate(circles.radius[g] * std::cos(angle));
+      ny[v] += RoundedCoordinate(circles.radius[g] * std::sin(angle));
+    }
   }
   RemoveOverlaps(gap, n, nx.data(), w, ny.data(), h);
   std::copy(nx.begin(), nx.end(), x);

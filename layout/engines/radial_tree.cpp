@@ -1,5 +1,6 @@
 // The tree of groups drawn radially: rooted at its centre, every subtree gets a sector in
-// proportion to its weight, and all children of one vertex share one ring.
+// proportion to its weight (round a block, to its stretch of the block's ring), and all children
+// of one vertex share one ring.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +16,17 @@ namespace {
 class RadialTree {
  public:
   RadialTree(int32_t gap, int32_t g, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
-             const std::vector<double>& disc, const std::vector<int32_t>& ringRank)
-      : gap_(gap), g_(g), disc_(disc), ringRank_(ringRank), children_(g), weight_(g), angle_(g), start_(g), end_(g), dist_(g) {
+             const std::vector<double>& disc, const std::vector<std::vector<int32_t>>& rings)
+      : gap_(gap),
+        g_(g),
+        disc_(disc),
+        rings_(rings),
+        children_(g),
+        weight_(g),
+        angle_(g),
+        start_(g),
+        end_(g),
+        dist_(g) {
     tree_.offsets.resize(g + 1);
     tree_.neighbours.resize(2 * first.size());
     BuildAdjacencyArrays(g, static_cast<int32_t>(first.size()), first.data(), second.data(), tree_.offsets.data(),
@@ -31,6 +41,8 @@ class RadialTree {
   void SubtreeWeights();
   void OrderChildren();
   void KeepBlockCycles();
+  std::vector<double> Shares(int32_t v) const;
+  int32_t PlaceInRing(int32_t block, int32_t group) const;
   void AssignSectors();
   void AssignRadii();
   double RingDistance(int32_t v) const;
@@ -38,7 +50,7 @@ class RadialTree {
   int32_t gap_;
   int32_t g_;
   const std::vector<double>& disc_;
-  const std::vector<int32_t>& ringRank_;
+  const std::vector<std::vector<int32_t>>& rings_;
   Adjacency tree_;
   std::vector<int32_t> order_;  // breadth-first from the root
   std::vector<int32_t> parent_;
@@ -115,20 +127,51 @@ void RadialTree::OrderChildren() {
   }
 }
 
+int32_t RadialTree::PlaceInRing(int32_t block, int32_t group) const {
+  const std::vector<int32_t>& ring = rings_[block];
+  return static_cast<int32_t>(std::find(ring.begin(), ring.end(), group) - ring.begin());
+}
+
+// The cut vertices round a block follow its ring on from the cut vertex the block hangs on.
 void RadialTree::KeepBlockCycles() {
   for (int32_t v = 0; v < g_; ++v) {
     std::vector<int32_t>& kids = children_[v];
-    const bool aroundBlock = ringRank_[v] < 0 && std::all_of(kids.begin(), kids.end(), [&](int32_t c) {
-      return ringRank_[c] >= 0;
-    });
-    if (!aroundBlock) continue;
-    // The cycle goes on from the cut vertex the block hangs on.
-    const int64_t from = parent_[v] >= 0 ? ringRank_[parent_[v]] : -1;
-    auto cyclePosition = [&](int32_t c) {
-      return ringRank_[c] > from ? int64_t{ringRank_[c]} : ringRank_[c] + int64_t{INT32_MAX};
-    };
-    std::sort(kids.begin(), kids.end(), [&](int32_t a, int32_t b) { return cyclePosition(a) < cyclePosition(b); });
+    const auto size = static_cast<int32_t>(rings_[v].size());
+    if (size == 0 || kids.empty()) continue;
+    const int32_t from = parent_[v] >= 0 ? PlaceInRing(v, parent_[v]) : 0;
+    std::vector<std::pair<int32_t, int32_t>> placed;
+    for (const int32_t c : kids) placed.emplace_back((PlaceInRing(v, c) - from + size) % size, c);
+    std::sort(placed.begin(), placed.end());
+    for (size_t k = 0; k < kids.size(); ++k) kids[k] = placed[k].second;
   }
+}
+
+// Each child's part of its parent's sector: by weight; round a block, by the stretch of ring
+// between the child's neighbours there, so that each cut vertex stands near its place in the ring
+// and its lines to the block stay short.
+std::vector<double> RadialTree::Shares(int32_t v) const {
+  const std::vector<int32_t>& kids = children_[v];
+  std::vector<double> shares(kids.size(), 1.0 / static_cast<double>(kids.size()));
+  const auto size = static_cast<int32_t>(rings_[v].size());
+  if (size == 0) {
+    double total = 0;
+    for (const int32_t c : kids) total += weight_[c];
+    for (size_t k = 0; k < kids.size() && total > 0; ++k) shares[k] = weight_[kids[k]] / total;
+    return shares;
+  }
+  std::vector<int32_t> around;  // ring places of the children, and of the parent when there is one
+  for (const int32_t c : kids) around.push_back(PlaceInRing(v, c));
+  if (parent_[v] >= 0) around.push_back(PlaceInRing(v, parent_[v]));
+  std::vector<double> stretch(kids.size());
+  double total = 0;
+  for (size_t k = 0; k < kids.size(); ++k) {
+    const size_t before = (k + around.size() - 1) % around.size(), after = (k + 1) % around.size();
+    const int32_t span = (around[after] - around[before] + size) % size;
+    stretch[k] = span == 0 ? size : span;
+    total += stretch[k];
+  }
+  for (size_t k = 0; k < kids.size(); ++k) shares[k] = stretch[k] / total;
+  return shares;
 }
 
 void RadialTree::AssignSectors() {
@@ -137,13 +180,12 @@ void RadialTree::AssignSectors() {
   end_[root] = 2 * std::numbers::pi;
   for (int32_t v : order_) {
     angle_[v] = (start_[v] + end_[v]) / 2;
-    double total = 0;
-    for (int32_t c : children_[v]) total += weight_[c];
+    const std::vector<double> shares = Shares(v);
     double from = start_[v];
-    for (int32_t c : children_[v]) {
-      const double share = total > 0 ? weight_[c] / total : 1.0 / children_[v].size();
+    for (size_t k = 0; k < children_[v].size(); ++k) {
+      const int32_t c = children_[v][k];
       start_[c] = from;
-      from += share * (end_[v] - start_[v]);
+      from += shares[k] * (end_[v] - start_[v]);
       end_[c] = from;
     }
   }
@@ -200,7 +242,7 @@ void RadialTree::Layout(std::vector<int32_t>& cx, std::vector<int32_t>& cy) {
 }  // namespace
 
 void RadialTreeLayout(int32_t gap, int32_t g, const std::vector<int32_t>& first, const std::vector<int32_t>& second,
-                      const std::vector<double>& disc, const std::vector<int32_t>& ringRank, std::vector<int32_t>& cx,
-                      std::vector<int32_t>& cy) {
-  RadialTree(gap, g, first, second, disc, ringRank).Layout(cx, cy);
+                      const std::vector<double>& disc, const std::vector<std::vector<int32_t>>& rings,
+                      std::vector<int32_t>& cx, std::vector<int32_t>& cy) {
+  RadialTree(gap, g, first, second, disc, rings).Layout(cx, cy);
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <random>
 
 #include "darvik/error.h"
 #include "engines/radial_parts.h"
@@ -43,6 +46,46 @@ TEST(RadialLayout, RingsKeepTheirCycleOrder) {
     EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
     expectGapKept(b, 10);
   }
+}
+
+// A cycle cut by chords that do not cross each other, its nodes numbered at random: the search
+// meets the nodes along the chords, yet the ring goes round the outer cycle.
+Graph chordedCycle(int32_t corners, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(i, (i + 1) % corners);
+  std::vector<std::pair<int32_t, int32_t>> pieces{{0, corners - 1}};
+  while (!pieces.empty()) {
+    const auto [a, b] = pieces.back();
+    pieces.pop_back();
+    if (b - a < 2) continue;
+    const int32_t c = a + 1 + static_cast<int32_t>(random() % static_cast<uint32_t>(b - a - 1));
+    if (b - a < corners - 1) edges.emplace_back(a, b);
+    pieces.push_back({a, c});
+    pieces.push_back({c, b});
+  }
+  std::vector<int32_t> number(corners);
+  std::iota(number.begin(), number.end(), 0);
+  std::shuffle(number.begin(), number.end(), random);
+  Graph g = graphOf(corners, {});
+  for (auto [a, b] : edges) g.Add(number[a], number[b]);
+  return g;
+}
+
+TEST(RadialLayout, ABlockWhoseChordsNeedNotCrossIsDrawnWithoutCrossings) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const Graph g = chordedCycle(6 + static_cast<int32_t>(seed % 10), seed);
+    const Boxes b = radialLayout(g);
+    EXPECT_EQ(straightCrossings(b, g), 0) << "seed " << seed;
+    expectGapKept(b, 10);
+  }
+}
+
+// The random graphs of the quality benchmark have one large block: its chords cross, but far
+// fewer than in the order in which the search meets its nodes.
+TEST(RadialLayout, ALargeBlockIsUntangled) {
+  const Graph g = randomConnectedGraph(100, 100);
+  EXPECT_LT(straightCrossings(radialLayout(g), g), 600);
 }
 
 TEST(RadialLayout, AStarPutsItsLeavesOnOneRingAroundTheCentre) {
