@@ -73,6 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"AgainstAChain", {0, 6, 28}, {-5, 0, 5}, {{0, 1, 6}, {1, 2, 22}}, false},
         // Two routes share what one variable pushes; neither alone could take both demands.
         BalanceCase{"SplitOverTwoRoutes", {0, 0, 0}, {10, -4, -6}, {{0, 1, 0}, {0, 2, 0}}, true},
+        // The first supply may reach either taker, the second only one of them: the first must
+        // leave that one to the second, whichever it met first.
+        BalanceCase{"TakersTradedBetweenSupplies",
+                    {0, 0, 0, 0},
+                    {10, 10, -10, -10},
+                    {{0, 2, 0}, {0, 3, 0}, {1, 2, 0}},
+                    true},
+        BalanceCase{"TwoSuppliesOneReachableTaker",
+                    {0, 0, 0, 0},
+                    {10, 10, -10, -10},
+                    {{0, 2, 0}, {1, 2, 0}, {3, 2, 0}},
+                    false},
+        // A chain hanging off a ring: the chain's force passes into the ring, or stays out of it
+        // where the chain points away.
+        BalanceCase{"ABranchFeedsARing",
+                    {0, 0, 0, 0, 0, 0},
+                    {0, 0, 0, -10, 0, 10},
+                    {{4, 0, 0}, {5, 4, 0}, {0, 1, 0}, {0, 2, 0}, {1, 3, 0}, {2, 3, 0}},
+                    true},
+        BalanceCase{"ABranchPointingAwayFromTheRing",
+                    {0, 0, 0, 0, 0, 0},
+                    {0, 0, 0, -10, 0, 10},
+                    {{0, 4, 0}, {5, 4, 0}, {0, 1, 0}, {0, 2, 0}, {1, 3, 0}, {2, 3, 0}},
+                    false},
         // A box held open by its content: the box's ends are pulled together, the content
         // keeps them apart, whichever inequality a forest would have chosen.
         BalanceCase{"HeldOpenByContent",

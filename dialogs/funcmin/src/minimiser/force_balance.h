@@ -18,6 +18,11 @@ namespace funcmin {
 // Held forces are a flow: every tight inequality carries force from its first variable to
 // its second without limit, a variable pushed upwards supplies its force and one pushed
 // downwards takes its share. The forces are held when the flow carries all of them.
+//
+// Tight inequalities mostly form trees with long chains (a row packed against its
+// neighbours): the trees are settled directly, leaf by leaf, and what is left is found by
+// pushing each variable's surplus towards the nearest takers rather than along whole paths,
+// whose lengths would grow one at a time.
 class ForceBalance {
  public:
   // The inequalities within tolV of their bound count as tight. Up to `slack` may be left
@@ -32,23 +37,43 @@ class ForceBalance {
     double room;
   };
 
-  void build(const MinimisationProblem& problem, const std::vector<double>& x,
-             const std::vector<double>& force);
+  struct Tight {
+    int32_t first;
+    int32_t second;
+  };
+
+  void findTight(const MinimisationProblem& problem, const std::vector<double>& x);
+  double pruneLeaves(int32_t n);
+  int32_t survivingInequality(int32_t v);
+  void build(int32_t n);
   bool componentsBalanced(int32_t n, const std::vector<double>& force, double slack);
   int32_t representative(int32_t v);
   void addArc(int32_t from, int32_t to, double room);
-  bool levelled();
-  double augment();
+  double carried();
+  void labelFromSink();
+  void discharge(int32_t v);
+  void push(int32_t v, int32_t a);
+  void relabel(int32_t v);
 
+  std::vector<Tight> tight_;
+  std::vector<double> held_;
+  std::vector<int32_t> degree_;
+  std::vector<int32_t> incidentStart_;
+  std::vector<int32_t> incident_;
+  std::vector<char> pruned_;
+  std::vector<int32_t> leaves_;
   int32_t source_ = 0;
   int32_t sink_ = 0;
   double supply_ = 0.0;
   std::vector<int32_t> head_;
   std::vector<Arc> arcs_;
-  std::vector<int32_t> level_;
+  int32_t unreachable_ = 0;
+  int32_t relabels_ = 0;
+  std::vector<int32_t> label_;
   std::vector<int32_t> current_;
-  std::vector<int32_t> queue_;
-  std::vector<int32_t> path_;
+  std::vector<double> excess_;
+  std::vector<int32_t> active_;
+  std::vector<int32_t> pending_;
   std::vector<int32_t> joined_;
   std::vector<double> sum_;
 };
