@@ -47,6 +47,21 @@ const std::vector<GPoint> kStraight{{40, 20}, {200, 20}};
 
 GRectangle rectOf(const LabelRecord& l) { return {l.x, l.y, l.w, l.h}; }
 
+// Placement collects the whole diagram only when a routed path has a label it may place.
+TEST(RectilinearLabels, OnlyLabelsWithinTheLimitsOfRoutedPathsCount) {
+  Rectilinear r(kStraight);
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d));
+  r.Label(-1, 10, 0);
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "a label of no size";
+  r.Label(30, 10, 0);
+  EXPECT_TRUE(labels::HasRectilinearLabels(*r.d));
+  r.path->shape = pathtype::polyline;
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "not rectilinear";
+  r.path->shape = pathtype::rectilinear;
+  r.path->points.clear();
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "not routed";
+}
+
 TEST(FreeRegions, ASegmentBetweenTwoNodesHasOneRegionOnEachSideAlongItsWholeLength) {
   Rectilinear r(kStraight);
   r.Label(30, 10, 0);
