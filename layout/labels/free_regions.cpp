@@ -2,9 +2,9 @@
 // is written as one from the left in its own coordinates (u across the walls, v along them).
 #include <algorithm>
 
+#include "labels/crossing_gaps.h"
 #include "labels/rectilinear_labels.h"
 #include "search/piece_tree.h"
-#include "search/range_tree.h"
 #include "search/sweep_sorting.h"
 
 namespace labels {
@@ -56,19 +56,19 @@ class Sweep {
     DropUnaskedCrossings();
     const std::vector<int32_t> order = EventOrder();
     AVLTree visible;
-    RangeTree keys(static_cast<int32_t>(crossings_.size()) + 1);
+    CrossingGaps keys(CrossingPlaces());
     std::vector<CoverHit> hits;
     const auto crossings = static_cast<int32_t>(crossings_.size());
     const auto walls = static_cast<int32_t>(walls_.size());
     for (int32_t e : order) {
       if (e < crossings) {
-        keys.Insert(crossings_[static_cast<size_t>(e)].v);
+        keys.Enter(crossings_[static_cast<size_t>(e)].v);
       } else if (e < crossings + walls) {
         const Wall& wall = walls_[static_cast<size_t>(e - crossings)];
         visible.CoverAndReport(wall.lo, wall.hi, e - crossings, hits);
         if (wall.path >= 0) AddRegions(wall, hits, keys);
       } else {
-        keys.Delete(crossings_[static_cast<size_t>(e - crossings - walls)].v);
+        keys.Leave(crossings_[static_cast<size_t>(e - crossings - walls)].v);
       }
     }
   }
@@ -131,7 +131,7 @@ class Sweep {
   }
 
   // Only a path's wall asks for the gaps between crossings, and only for those that span its
-  // place; the others would just cost their way into and out of the tree.
+  // place; the others would just cost their way in and out.
   void DropUnaskedCrossings() {
     std::vector<int32_t> asking;
     for (const Wall& w : walls_) {
@@ -142,6 +142,13 @@ class Sweep {
       const auto first = std::lower_bound(asking.begin(), asking.end(), c.from);
       return first == asking.end() || *first > c.to;
     });
+  }
+
+  std::vector<int32_t> CrossingPlaces() const {
+    std::vector<int32_t> places;
+    places.reserve(crossings_.size());
+    for (const Crossing& c : crossings_) places.push_back(c.v);
+    return places;
   }
 
   // Crossings enter before the walls at the same place and leave after them.
@@ -158,7 +165,7 @@ class Sweep {
 
   // Each seen part, widened over neighbours whose walls are not nearer and limited to the
   // widest free stretch of the segment, gives a region from its wall plus delta to the segment.
-  void AddRegions(const Wall& wall, const std::vector<CoverHit>& hits, const RangeTree& keys) {
+  void AddRegions(const Wall& wall, const std::vector<CoverHit>& hits, const CrossingGaps& keys) {
     int32_t gapLow = wall.lo;
     int32_t gapHigh = wall.hi;
     if (!keys.LargestGap(wall.lo, wall.hi, gapLow, gapHigh)) {
