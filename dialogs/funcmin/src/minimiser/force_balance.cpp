@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace funcmin {
 
@@ -19,7 +20,7 @@ bool ForceBalance::holds(const MinimisationProblem& problem, const std::vector<d
   findTight(problem, x);
   if (!componentsBalanced(problem.n, force, slack)) return false;
   held_.assign(force.begin(), force.end());
-  const double leftOver = pruneLeaves(problem.n);
+  const double leftOver = settleTreesAndChains(problem.n);
   build(problem.n);
   return leftOver + supply_ - carried() <= slack;
 }
@@ -44,12 +45,14 @@ bool ForceBalance::componentsBalanced(int32_t n, const std::vector<double>& forc
   return std::all_of(sum_.begin(), sum_.end(), [slack](double s) { return std::fabs(s) <= slack; });
 }
 
-// Most tight inequalities form trees, where the flow has no choice: a variable held by one
-// inequality only passes its whole force through it, or keeps it when the inequality points
-// the other way. Such variables are taken off one after another and their force handed to
-// their neighbour, so that the flow is left with the variables held in cycles; answers the
-// force kept that no flow could carry.
-double ForceBalance::pruneLeaves(int32_t n) {
+// Most tight inequalities form trees and chains, where the flow has no choice. A variable held
+// by one inequality only passes its whole force through it, or keeps it when the inequality
+// points the other way; one held by an inequality pointing in and one pointing out passes a
+// supply on to the far end of the second and draws a demand from the far end of the first, so
+// the two become one inequality between those ends. Such variables are taken off one after
+// another, so that the flow is left with the variables where paths meet; answers the force kept
+// that no flow could carry.
+double ForceBalance::settleTreesAndChains(int32_t n) {
   degree_.assign(at(n), 0);
   for (const Tight& t : tight_) {
     ++degree_[at(t.first)];
@@ -65,46 +68,99 @@ double ForceBalance::pruneLeaves(int32_t n) {
     incident_[at(filled[at(tight_[i].second)]++)] = static_cast<int32_t>(i);
   }
   pruned_.assign(tight_.size(), 0);
-  leaves_.clear();
+  mergedInto_.assign(tight_.size(), -1);
+  settled_.assign(at(n), 0);
+  pending_.clear();
   for (int32_t k = 0; k < n; ++k) {
-    if (degree_[at(k)] <= 1) leaves_.push_back(k);
+    if (degree_[at(k)] <= 2) pending_.push_back(k);
   }
   double leftOver = 0.0;
-  while (!leaves_.empty()) {
-    const int32_t v = leaves_.back();
-    leaves_.pop_back();
+  while (!pending_.empty()) {
+    const int32_t v = pending_.back();
+    pending_.pop_back();
+    if (settled_[at(v)] != 0) continue;
     if (degree_[at(v)] == 0) {
       // Alone: a supply nothing takes.
       if (held_[at(v)] > 0.0) leftOver += held_[at(v)];
-      held_[at(v)] = 0.0;
-      continue;
+      settle(v);
+    } else if (degree_[at(v)] == 1) {
+      leftOver += settleLeaf(v);
+    } else if (degree_[at(v)] == 2) {
+      bypass(v);
     }
-    const Tight& t = tight_[at(survivingInequality(v))];
-    const bool pointsAway = t.first == v;
-    const int32_t other = pointsAway ? t.second : t.first;
-    // A supply passes along an inequality pointing away, a demand draws along one pointing in.
-    if ((held_[at(v)] > 0.0) == pointsAway) {
-      held_[at(other)] += held_[at(v)];
-    } else if (held_[at(v)] > 0.0) {
-      leftOver += held_[at(v)];
-    }
-    held_[at(v)] = 0.0;
-    degree_[at(v)] = 0;
-    if (--degree_[at(other)] == 1) leaves_.push_back(other);
   }
   return leftOver;
 }
 
-// The one inequality still holding a leaf, taken off.
-int32_t ForceBalance::survivingInequality(int32_t v) {
-  for (int32_t i = incidentStart_[at(v)]; i < incidentStart_[at(v) + 1]; ++i) {
-    const int32_t k = incident_[at(i)];
-    if (pruned_[at(k)] == 0) {
-      pruned_[at(k)] = 1;
-      return k;
-    }
+// Hands a leaf's force to its neighbour along its one inequality; answers the supply it keeps.
+double ForceBalance::settleLeaf(int32_t v) {
+  int32_t k = -1;
+  holdingInequalities(v, &k, 1);
+  pruned_[at(k)] = 1;
+  const Tight& t = tight_[at(k)];
+  const bool pointsAway = t.first == v;
+  const int32_t other = pointsAway ? t.second : t.first;
+  double kept = 0.0;
+  // A supply passes along an inequality pointing away, a demand draws along one pointing in.
+  if ((held_[at(v)] > 0.0) == pointsAway) {
+    held_[at(other)] += held_[at(v)];
+  } else if (held_[at(v)] > 0.0) {
+    kept = held_[at(v)];
   }
-  return -1;
+  settle(v);
+  loosen(other, 1);
+  return kept;
+}
+
+// A variable between an inequality pointing in and one pointing out leaves one inequality from
+// the first's far end to the second's; a variable both point in to or out from stays.
+void ForceBalance::bypass(int32_t v) {
+  int32_t held[2] = {-1, -1};
+  if (holdingInequalities(v, held, 2) != 2 || held[0] == held[1]) return;
+  int32_t in = held[0];
+  int32_t out = held[1];
+  if (tight_[at(in)].second != v) std::swap(in, out);
+  if (tight_[at(in)].second != v || tight_[at(out)].first != v) return;
+  const int32_t from = tight_[at(in)].first;
+  const int32_t to = tight_[at(out)].second;
+  if (held_[at(v)] > 0.0) {
+    held_[at(to)] += held_[at(v)];
+  } else {
+    held_[at(from)] += held_[at(v)];
+  }
+  settle(v);
+  pruned_[at(out)] = 1;
+  if (from == to) {
+    // A cycle through v carries nothing.
+    pruned_[at(in)] = 1;
+    loosen(from, 2);
+    return;
+  }
+  tight_[at(in)].second = to;
+  mergedInto_[at(out)] = in;
+}
+
+void ForceBalance::settle(int32_t v) {
+  held_[at(v)] = 0.0;
+  degree_[at(v)] = 0;
+  settled_[at(v)] = 1;
+}
+
+// A variable that lost inequalities may have become a leaf or a link of a chain.
+void ForceBalance::loosen(int32_t v, int32_t lost) {
+  degree_[at(v)] -= lost;
+  if (degree_[at(v)] <= 2) pending_.push_back(v);
+}
+
+// Up to `most` of the inequalities still holding v, each as the one it has become.
+int32_t ForceBalance::holdingInequalities(int32_t v, int32_t* found, int32_t most) {
+  int32_t count = 0;
+  for (int32_t i = incidentStart_[at(v)]; i < incidentStart_[at(v) + 1] && count < most; ++i) {
+    int32_t k = incident_[at(i)];
+    while (mergedInto_[at(k)] >= 0) k = mergedInto_[at(k)];
+    if (pruned_[at(k)] == 0) found[count++] = k;
+  }
+  return count;
 }
 
 // The flow over the variables left, each with the force it holds now. Arcs 2j and 2j + 1 are
@@ -178,7 +234,7 @@ void ForceBalance::labelFromSink() {
   label_.assign(head_.size(), unreachable_);
   current_.assign(head_.begin(), head_.end());
   relabels_ = 0;
-  std::vector<int32_t>& queue = pending_;
+  std::vector<int32_t>& queue = queue_;
   queue.clear();
   queue.push_back(sink_);
   label_[at(sink_)] = 0;

@@ -19,8 +19,8 @@ namespace funcmin {
 // its second without limit, a variable pushed upwards supplies its force and one pushed
 // downwards takes its share. The forces are held when the flow carries all of them.
 //
-// Tight inequalities mostly form trees with long chains (a row packed against its
-// neighbours): the trees are settled directly, leaf by leaf, and what is left is found by
+// Tight inequalities mostly form trees and long chains (a row packed against its neighbours):
+// these are settled directly, variable by variable, and the flow over what is left is found by
 // pushing each variable's surplus towards the nearest takers rather than along whole paths,
 // whose lengths would grow one at a time.
 class ForceBalance {
@@ -43,8 +43,12 @@ class ForceBalance {
   };
 
   void findTight(const MinimisationProblem& problem, const std::vector<double>& x);
-  double pruneLeaves(int32_t n);
-  int32_t survivingInequality(int32_t v);
+  double settleTreesAndChains(int32_t n);
+  double settleLeaf(int32_t v);
+  void bypass(int32_t v);
+  void settle(int32_t v);
+  void loosen(int32_t v, int32_t lost);
+  int32_t holdingInequalities(int32_t v, int32_t* found, int32_t most);
   void build(int32_t n);
   bool componentsBalanced(int32_t n, const std::vector<double>& force, double slack);
   int32_t representative(int32_t v);
@@ -61,7 +65,8 @@ class ForceBalance {
   std::vector<int32_t> incidentStart_;
   std::vector<int32_t> incident_;
   std::vector<char> pruned_;
-  std::vector<int32_t> leaves_;
+  std::vector<int32_t> mergedInto_;  // an inequality joined into another, or -1
+  std::vector<char> settled_;
   int32_t source_ = 0;
   int32_t sink_ = 0;
   double supply_ = 0.0;
@@ -73,7 +78,8 @@ class ForceBalance {
   std::vector<int32_t> current_;
   std::vector<double> excess_;
   std::vector<int32_t> active_;
-  std::vector<int32_t> pending_;
+  std::vector<int32_t> pending_;  // variables to settle
+  std::vector<int32_t> queue_;
   std::vector<int32_t> joined_;
   std::vector<double> sum_;
 };
