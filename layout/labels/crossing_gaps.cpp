@@ -39,7 +39,12 @@ CrossingGaps::Span CrossingGaps::LeafSpan(size_t place) const {
 void CrossingGaps::Refresh(size_t place) {
   size_t node = leaves_ + place;
   spans_[node] = LeafSpan(place);
-  for (node /= 2; node >= 1; node /= 2) spans_[node] = Joined(spans_[2 * node], spans_[2 * node + 1]);
+  // Where a run holds what it held before, so do all runs above it.
+  for (node /= 2; node >= 1; node /= 2) {
+    const Span joined = Joined(spans_[2 * node], spans_[2 * node + 1]);
+    if (joined == spans_[node]) return;
+    spans_[node] = joined;
+  }
 }
 
 void CrossingGaps::Enter(int32_t place) {

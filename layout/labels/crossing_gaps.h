@@ -32,6 +32,7 @@ class CrossingGaps {
     int64_t gap = -1;
     int32_t gapLow = 0;
     int32_t gapHigh = 0;
+    bool operator==(const Span&) const = default;
   };
 
   static Span Joined(const Span& first, const Span& then);
