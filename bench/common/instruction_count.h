@@ -40,7 +40,11 @@ inline std::string InstructionCounterUnavailableReason() {
     close(counter);
     return {};
   }
-  return std::string("perf_event_open: ") + std::strerror(errno);
+  const int error = errno;
+  const std::string reason = std::string("perf_event_open: ") + std::strerror(error);
+  // The call itself is allowed; the processor (or the virtual machine) has no such counter.
+  if (error == ENOENT || error == EOPNOTSUPP) return "no hardware instruction counter, " + reason;
+  return reason;
 }
 
 class InstructionCount {

@@ -39,7 +39,12 @@ void addRows(property::PropertyDiagramPanel& panel) {
 
 void BM_OpenPropertyDialog(benchmark::State& state) {
   offscreenApplication();
-  platform::setModalHook([](QDialog& dialog) { dialog.reject(); });
+  // Closed as soon as it is shown, after what showing it involves: the events its widgets posted
+  // (polish, layout) are handled first, as the dialog's own event loop would before it appears.
+  platform::setModalHook([](QDialog& dialog) {
+    QCoreApplication::sendPostedEvents();
+    dialog.reject();
+  });
   InstructionCount counted(state);
   for (auto _ : state) {
     auto form = std::make_unique<property::PropertyDialogForm>(nullptr);

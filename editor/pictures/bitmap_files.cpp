@@ -1,23 +1,34 @@
 #include "pictures/bitmap_files.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
 #include "pictures/metafile_encoder.h"
 
-std::vector<uint8_t> EncodeBmp(const QImage& image) {
+bool WriteBmp(const QImage& image, std::FILE* file, std::string& error) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   const size_t headers = 14;
-  LittleEndianBytes out;
-  out.U8('B');
-  out.U8('M');
-  out.U32(uint32_t(headers + DibSize(rgb)));
-  out.U32(0);
-  out.U32(uint32_t(headers + 40));
-  AppendDib(out, rgb);
-  return std::move(out.data);
+  LittleEndianBytes head;
+  head.U8('B');
+  head.U8('M');
+  head.U32(uint32_t(headers + DibSize(rgb)));
+  head.U32(0);
+  head.U32(uint32_t(headers + 40));
+  AppendDibHeader(head, rgb);
+  bool written = std::fwrite(head.data.data(), 1, head.data.size(), file) == head.data.size();
+  // Row by row: at a high zoom the rows take hundreds of megabytes.
+  std::vector<uint8_t> row(DibRowBytes(rgb));
+  for (int32_t y = rgb.height() - 1; written && y >= 0; --y) {
+    DibRow(rgb, y, row.data());
+    written = std::fwrite(row.data(), 1, row.size(), file) == row.size();
+  }
+  if (!written) error = std::strerror(errno);
+  return written;
 }
 
 namespace {

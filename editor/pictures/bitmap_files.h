@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-// A 24-bit bitmap file: 14-byte file header, 40-byte header, rows bottom-up.
-std::vector<uint8_t> EncodeBmp(const QImage& image);
+// A 24-bit bitmap file (14-byte file header, 40-byte header, rows bottom-up) into an open
+// file; on failure answers false with the system's reason in `error`.
+bool WriteBmp(const QImage& image, std::FILE* file, std::string& error);
 
 // A colour JPEG by libjpeg at the quality into an open file; on failure answers false with
 // the library's reason in `error`.

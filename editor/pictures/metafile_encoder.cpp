@@ -22,9 +22,9 @@ int CodePageOf(uint8_t charSet) {
   }
 }
 
-size_t DibRowBytes(const QImage& image) { return (size_t(image.width()) * 3 + 3) / 4 * 4; }
-
 }  // namespace
+
+size_t DibRowBytes(const QImage& image) { return (size_t(image.width()) * 3 + 3) / 4 * 4; }
 
 std::string TextInCharSet(std::u16string_view text, uint8_t charSet) {
   return platform::wideToCodePage(text, CodePageOf(charSet));
@@ -32,7 +32,7 @@ std::string TextInCharSet(std::u16string_view text, uint8_t charSet) {
 
 size_t DibSize(const QImage& image) { return 40 + DibRowBytes(image) * size_t(image.height()); }
 
-void AppendDib(LittleEndianBytes& out, const QImage& rgb32) {
+void AppendDibHeader(LittleEndianBytes& out, const QImage& rgb32) {
   const size_t rowBytes = DibRowBytes(rgb32);
   out.U32(40);
   out.U32(uint32_t(rgb32.width()));
@@ -45,17 +45,24 @@ void AppendDib(LittleEndianBytes& out, const QImage& rgb32) {
   out.U32(3780);
   out.U32(0);
   out.U32(0);
+}
+
+void DibRow(const QImage& rgb32, int32_t y, uint8_t* bytes) {
+  const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+  const int32_t width = rgb32.width();
+  for (int32_t x = 0; x < width; ++x) {
+    *bytes++ = uint8_t(qBlue(row[x]));
+    *bytes++ = uint8_t(qGreen(row[x]));
+    *bytes++ = uint8_t(qRed(row[x]));
+  }
+}
+
+void AppendDib(LittleEndianBytes& out, const QImage& rgb32) {
+  AppendDibHeader(out, rgb32);
+  const size_t rowBytes = DibRowBytes(rgb32);
   size_t at = out.data.size();
   out.data.resize(at + rowBytes * size_t(rgb32.height()));
-  for (int32_t y = rgb32.height() - 1; y >= 0; --y, at += rowBytes) {
-    const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
-    uint8_t* bytes = &out.data[at];
-    for (int32_t x = 0; x < rgb32.width(); ++x) {
-      *bytes++ = uint8_t(qBlue(row[x]));
-      *bytes++ = uint8_t(qGreen(row[x]));
-      *bytes++ = uint8_t(qRed(row[x]));
-    }
-  }
+  for (int32_t y = rgb32.height() - 1; y >= 0; --y, at += rowBytes) DibRow(rgb32, y, &out.data[at]);
 }
 
 std::vector<uint8_t> MetafileEncoder::Encode(const MetafileRecorder& metafile) {

@@ -11,6 +11,12 @@
 // A device-independent bitmap of 24 bits, bottom-up, with its 40-byte header.
 void AppendDib(LittleEndianBytes& out, const QImage& rgb32);
 size_t DibSize(const QImage& image);
+// The parts of one, for writers that pass the rows on one at a time: the header, the bytes of
+// a row (blue, green, red, padded to whole 32-bit units) and row y's pixels into them, the
+// padding left as it is.
+void AppendDibHeader(LittleEndianBytes& out, const QImage& rgb32);
+size_t DibRowBytes(const QImage& image);
+void DibRow(const QImage& rgb32, int32_t y, uint8_t* bytes);
 // The 8-bit form of a text in the code page of a font's character set.
 std::string TextInCharSet(std::u16string_view text, uint8_t charSet);
 

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "pictures/picture_images.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
 #include "plano/paint_back_ends.h"
@@ -85,7 +86,7 @@ bool DrawablePictureSize(const PictureFrame& frame) {
 
 QImage DrawDiagramToBitmap(GEDiagram& diagram, const PictureFrame& frame) {
   if (!DrawablePictureSize(frame)) return QImage();
-  QImage image(int32_t(frame.width), int32_t(frame.height), QImage::Format_RGB32);
+  QImage image = NewPictureImage(int32_t(frame.width), int32_t(frame.height), QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(Qt::white);
   QPainter qpainter(&image);
@@ -120,7 +121,8 @@ QImage ToEightBit(const QImage& image) {
       table.push_back(row[x]);
     }
   }
-  QImage indexed(image.size(), QImage::Format_Indexed8);
+  QImage indexed = NewPictureImage(width, height, QImage::Format_Indexed8);
+  if (indexed.isNull()) return image;
   uint8_t index = indexes.value(last);
   while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
   indexed.setColorTable(table);

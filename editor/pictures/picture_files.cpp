@@ -102,7 +102,10 @@ bool SaveBitmapKind(GEDiagram& diagram, PictureKind kind, const PictureFrame& fr
   }
   const bool transparent = diagram.Session().Settings().Option(16) == 0;
   switch (kind) {
-    case PictureKind::Bmp: return WriteBytes(name, caption, EncodeBmp(image));
+    case PictureKind::Bmp:
+      return WritePictureFile(name, caption, [&](std::FILE* file, std::string& reason) {
+        return WriteBmp(image, file, reason);
+      });
     case PictureKind::Gif: return WriteGif(ToEightBit(image), name, caption, transparent);
     default:
       return WritePictureFile(name, caption, [&](std::FILE* file, std::string& reason) {

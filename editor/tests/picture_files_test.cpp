@@ -90,6 +90,25 @@ TEST_F(PictureTest, BitmapFileHeaderAndBottomLeftPixel) {
   EXPECT_EQ(image.pixel(3, 3), qRgb(0x40, 0x80, 0xFF)) << "the background";
 }
 
+// At a high zoom a picture takes megabytes: its rows are written one at a time, and the GIF
+// shows the same pixels as the bitmap.
+TEST_F(PictureTest, LargePicturesAsBitmapAndGif) {
+  diagram.SetScreenZoom(8000);
+  ASSERT_TRUE(Save("large.bmp"));
+  const std::vector<uint8_t> bytes = ReadFile("large.bmp");
+  const size_t row = (2664 * 3 + 3) / 4 * 4;
+  ASSERT_EQ(bytes.size(), 54 + row * 800);
+  EXPECT_EQ(U32(bytes, 2), bytes.size());
+  const QImage bmp("large.bmp", "bmp");
+  ASSERT_EQ(bmp.size(), QSize(2664, 800));
+  EXPECT_EQ(bmp.pixel(0, 799), qRgb(0x40, 0x80, 0xFF));
+  EXPECT_EQ(bmp.pixel(40, 40), qRgb(0x40, 0x80, 0xFF)) << "the background";
+  ASSERT_TRUE(Save("large.gif"));
+  const QImage gif("large.gif", "gif");
+  ASSERT_EQ(gif.size(), bmp.size());
+  EXPECT_EQ(gif.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32));
+}
+
 struct OptionCase {
   int32_t frame;
   int32_t background;

@@ -2,9 +2,9 @@
 // is written as one from the left in its own coordinates (u across the walls, v along them).
 #include <algorithm>
 
+#include "labels/crossing_gaps.h"
 #include "labels/rectilinear_labels.h"
 #include "search/piece_tree.h"
-#include "search/range_tree.h"
 #include "search/sweep_sorting.h"
 
 namespace labels {
@@ -53,21 +53,22 @@ class Sweep {
     Collect();
     if (walls_.empty()) return;
     AddBorder();
+    DropUnaskedCrossings();
     const std::vector<int32_t> order = EventOrder();
     AVLTree visible;
-    RangeTree keys(static_cast<int32_t>(crossings_.size()) + 1);
+    CrossingGaps keys(CrossingPlaces());
     std::vector<CoverHit> hits;
     const auto crossings = static_cast<int32_t>(crossings_.size());
     const auto walls = static_cast<int32_t>(walls_.size());
     for (int32_t e : order) {
       if (e < crossings) {
-        keys.Insert(crossings_[static_cast<size_t>(e)].v);
+        keys.Enter(crossings_[static_cast<size_t>(e)].v);
       } else if (e < crossings + walls) {
         const Wall& wall = walls_[static_cast<size_t>(e - crossings)];
         visible.CoverAndReport(wall.lo, wall.hi, e - crossings, hits);
         if (wall.path >= 0) AddRegions(wall, hits, keys);
       } else {
-        keys.Delete(crossings_[static_cast<size_t>(e - crossings - walls)].v);
+        keys.Leave(crossings_[static_cast<size_t>(e - crossings - walls)].v);
       }
     }
   }
@@ -129,6 +130,27 @@ class Sweep {
     walls_.insert(walls_.begin(), {minU - kBorderDistance, minV - kBorderOverhang, maxV + kBorderOverhang});
   }
 
+  // Only a path's wall asks for the gaps between crossings, and only for those that span its
+  // place; the others would just cost their way in and out.
+  void DropUnaskedCrossings() {
+    std::vector<int32_t> asking;
+    for (const Wall& w : walls_) {
+      if (w.path >= 0) asking.push_back(w.u);
+    }
+    std::sort(asking.begin(), asking.end());
+    std::erase_if(crossings_, [&asking](const Crossing& c) {
+      const auto first = std::lower_bound(asking.begin(), asking.end(), c.from);
+      return first == asking.end() || *first > c.to;
+    });
+  }
+
+  std::vector<int32_t> CrossingPlaces() const {
+    std::vector<int32_t> places;
+    places.reserve(crossings_.size());
+    for (const Crossing& c : crossings_) places.push_back(c.v);
+    return places;
+  }
+
   // Crossings enter before the walls at the same place and leave after them.
   std::vector<int32_t> EventOrder() const {
     std::vector<int32_t> keys;
@@ -143,20 +165,21 @@ class Sweep {
 
   // Each seen part, widened over neighbours whose walls are not nearer and limited to the
   // widest free stretch of the segment, gives a region from its wall plus delta to the segment.
-  void AddRegions(const Wall& wall, const std::vector<CoverHit>& hits, const RangeTree& keys) {
+  void AddRegions(const Wall& wall, const std::vector<CoverHit>& hits, const CrossingGaps& keys) {
     int32_t gapLow = wall.lo;
     int32_t gapHigh = wall.hi;
     if (!keys.LargestGap(wall.lo, wall.hi, gapLow, gapHigh)) {
       gapLow = wall.lo;
       gapHigh = wall.hi;
     }
-    std::vector<CoverHit> seen;
+    std::vector<CoverHit>& seen = seen_;
+    seen.clear();
     for (const CoverHit& h : hits) {
       if (h.high > h.low) seen.push_back(h);
     }
     std::vector<FreeRegion>& regions =
         layout_.paths[static_cast<size_t>(wall.path)].segments[static_cast<size_t>(wall.segment)].regions;
-    std::vector<FreeRegion> made;
+    const size_t firstMade = regions.size();
     for (size_t i = 0; i < seen.size(); ++i) {
       const int32_t distance = DistanceTo(wall, seen[i]);
       size_t first = i;
@@ -168,9 +191,10 @@ class Sweep {
       if (hi - lo < delta_) continue;
       const int32_t from = distance < delta_ ? wall.u : wall.u - distance + delta_;
       const FreeRegion region{axis_.Back(from, wall.u, lo, hi), axis_.side};
-      if (std::find(made.begin(), made.end(), region) == made.end()) made.push_back(region);
+      if (std::find(regions.begin() + static_cast<std::ptrdiff_t>(firstMade), regions.end(), region) == regions.end()) {
+        regions.push_back(region);
+      }
     }
-    for (const FreeRegion& r : made) regions.insert(regions.begin(), r);
   }
 
   int32_t DistanceTo(const Wall& wall, const CoverHit& hit) const {
@@ -182,15 +206,25 @@ class Sweep {
   int32_t delta_;
   std::vector<Wall> walls_;
   std::vector<Crossing> crossings_;
+  std::vector<CoverHit> seen_;
 };
+
+// The regions found last come first: each sweep adds to the end of a reversed list.
+void ReverseRegions(RectilinearLayout& layout) {
+  for (PathRecord& path : layout.paths) {
+    for (UsedSegment& segment : path.segments) std::reverse(segment.regions.begin(), segment.regions.end());
+  }
+}
 
 }  // namespace
 
 void FindFreeRegions(RectilinearLayout& layout, int32_t delta) {
+  ReverseRegions(layout);
   for (const SweepAxis& axis :
        {SweepAxis{false, false, 0}, SweepAxis{false, true, 1}, SweepAxis{true, false, 0}, SweepAxis{true, true, 1}}) {
     Sweep(layout, axis, delta).Run();
   }
+  ReverseRegions(layout);
 }
 
 }  // namespace labels

@@ -118,6 +118,11 @@ void OblLabelAssigner::MakeCandidates(const GDiagram& diagram, int32_t samples) 
       labels::AddRectCandidates(participants_[p], number, samples, diagram.delta, candidates_);
     }
   }
+  if (candidates_.empty()) {
+    // Nothing to weigh against the scene, which would take a sweep over the whole diagram.
+    conflicts_ = labels::FindConflicts(candidates_);
+    return;
+  }
   // As many candidates as path labels take part are kept a little away from everything.
   int32_t pathLabels = 0;
   for (size_t p = 0; p < participants_.size(); ++p) {

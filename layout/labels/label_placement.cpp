@@ -10,8 +10,9 @@ namespace {
 // Labels of rectilinear paths go beside their segments; the normalisation then re-places the
 // diagram with them, keeping each label's anchored edge on its segment.
 void placeRectilinearLabels(GDiagram& diagram) {
+  // Without labels the layout is not worth collecting.
+  if (!labels::HasRectilinearLabels(diagram)) return;
   labels::RectilinearLayout layout = labels::CollectRectilinearLayout(diagram);
-  if (layout.labels.empty()) return;
   labels::FindFreeRegions(layout, diagram.delta);
   labels::PlaceInRegions(layout, diagram.delta);
   labels::WriteAnchored(layout, diagram.delta);

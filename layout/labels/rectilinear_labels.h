@@ -61,6 +61,8 @@ struct RectilinearLayout {
   std::vector<LabelRecord> labels;
 };
 
+// Whether a routed rectilinear path carries a label within the sweeps' limits.
+bool HasRectilinearLabels(const GDiagram& diagram);
 // Obstacles, path records with their used segments, and a record per label (a placed label
 // moved by (-1, -1), every label grown by a margin of one unit on each side).
 RectilinearLayout CollectRectilinearLayout(const GDiagram& diagram);

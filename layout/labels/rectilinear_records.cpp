@@ -136,6 +136,13 @@ void collectLabels(PathRecord& record, int32_t pathNumber, RectilinearLayout& la
 
 }  // namespace
 
+bool HasRectilinearLabels(const GDiagram& diagram) {
+  const std::vector<GPath*> paths = rectilinearPaths(diagram);
+  return std::any_of(paths.begin(), paths.end(), [](const GPath* path) {
+    return std::any_of(path->labels.begin(), path->labels.end(), [](const GLabel* l) { return LabelInRange(*l); });
+  });
+}
+
 RectilinearLayout CollectRectilinearLayout(const GDiagram& diagram) {
   RectilinearLayout layout;
   const std::vector<GPath*> paths = rectilinearPaths(diagram);

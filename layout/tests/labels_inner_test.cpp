@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <random>
+#include <set>
+
 #include "diagram_fixture.h"
+#include "labels/crossing_gaps.h"
 #include "labels/label_assigner.h"
 #include "labels/rectilinear_labels.h"
 
@@ -46,6 +50,80 @@ struct Rectilinear {
 const std::vector<GPoint> kStraight{{40, 20}, {200, 20}};
 
 GRectangle rectOf(const LabelRecord& l) { return {l.x, l.y, l.w, l.h}; }
+
+TEST(CrossingGaps, LargestGapExample) {
+  labels::CrossingGaps gaps({20, 10, 7, 2, 0});
+  for (int32_t k : {0, 2, 7, 10, 20}) gaps.Enter(k);
+  int32_t low = -1;
+  int32_t high = -1;
+  ASSERT_TRUE(gaps.LargestGap(0, 10, low, high));
+  EXPECT_EQ(low, 2);
+  EXPECT_EQ(high, 7);
+}
+
+TEST(CrossingGaps, FewerThanTwoCrossingsGiveAnEmptyGap) {
+  labels::CrossingGaps gaps({5, 50});
+  int32_t low = -1;
+  int32_t high = -1;
+  EXPECT_FALSE(gaps.LargestGap(0, 10, low, high));
+  EXPECT_EQ(low, high);
+  gaps.Enter(5);
+  gaps.Enter(50);
+  EXPECT_FALSE(gaps.LargestGap(0, 10, low, high));
+  EXPECT_EQ(low, high);
+  EXPECT_FALSE(labels::CrossingGaps({}).LargestGap(0, 10, low, high));
+}
+
+TEST(CrossingGaps, MatchesBruteForce) {
+  std::mt19937 random(11);
+  std::vector<int32_t> places;
+  for (int32_t k = -250; k < 250; ++k) places.push_back(k);
+  labels::CrossingGaps gaps(places);
+  std::multiset<int32_t> model;
+  for (int32_t step = 0; step < 3000; ++step) {
+    const auto key = static_cast<int32_t>(random() % 500) - 250;
+    if (random() % 3 == 0) {
+      gaps.Leave(key);
+      if (auto it = model.find(key); it != model.end()) model.erase(it);
+    } else {
+      gaps.Enter(key);
+      model.insert(key);
+    }
+    const auto lo = static_cast<int32_t>(random() % 500) - 250;
+    const auto hi = lo + static_cast<int32_t>(random() % 300);
+    std::vector<int32_t> inside(model.lower_bound(lo), model.upper_bound(hi));
+    int32_t low = 0;
+    int32_t high = 0;
+    const bool found = gaps.LargestGap(lo, hi, low, high);
+    ASSERT_EQ(found, inside.size() >= 2);
+    if (!found) continue;
+    int32_t best = -1;
+    size_t at = 0;
+    for (size_t i = 1; i < inside.size(); ++i) {
+      if (inside[i] - inside[i - 1] > best) {
+        best = inside[i] - inside[i - 1];
+        at = i;
+      }
+    }
+    ASSERT_EQ(low, inside[at - 1]);
+    ASSERT_EQ(high, inside[at]);
+  }
+}
+
+// Placement collects the whole diagram only when a routed path has a label it may place.
+TEST(RectilinearLabels, OnlyLabelsWithinTheLimitsOfRoutedPathsCount) {
+  Rectilinear r(kStraight);
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d));
+  r.Label(-1, 10, 0);
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "a label of no size";
+  r.Label(30, 10, 0);
+  EXPECT_TRUE(labels::HasRectilinearLabels(*r.d));
+  r.path->shape = pathtype::polyline;
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "not rectilinear";
+  r.path->shape = pathtype::rectilinear;
+  r.path->points.clear();
+  EXPECT_FALSE(labels::HasRectilinearLabels(*r.d)) << "not routed";
+}
 
 TEST(FreeRegions, ASegmentBetweenTwoNodesHasOneRegionOnEachSideAlongItsWholeLength) {
   Rectilinear r(kStraight);

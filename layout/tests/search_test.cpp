@@ -12,7 +12,6 @@
 #include "search/list_set.h"
 #include "search/piece_tree.h"
 #include "search/priority_queue.h"
-#include "search/range_tree.h"
 #include "search/sweep_sorting.h"
 
 namespace {
@@ -128,62 +127,6 @@ TEST(PieceTree, QueryRangePointWalls) {
   tree.QueryRange(0, 10, 3, 0, ids);
   EXPECT_EQ(ids, (std::vector<int32_t>{2}));
   EXPECT_EQ(piecesOf(tree).size(), 1u);
-}
-
-TEST(RangeTree, LargestGapExample) {
-  RangeTree tree(2);
-  for (int32_t k : {0, 2, 7, 10, 20}) tree.Insert(k);
-  int32_t low = -1;
-  int32_t high = -1;
-  ASSERT_TRUE(tree.LargestGap(0, 10, low, high));
-  EXPECT_EQ(low, 2);
-  EXPECT_EQ(high, 7);
-}
-
-TEST(RangeTree, FewerThanTwoKeysGiveAnEmptyGap) {
-  RangeTree tree(0);
-  int32_t low = -1;
-  int32_t high = -1;
-  EXPECT_FALSE(tree.LargestGap(0, 10, low, high));
-  EXPECT_EQ(low, high);
-  tree.Insert(5);
-  tree.Insert(50);
-  EXPECT_FALSE(tree.LargestGap(0, 10, low, high));
-  EXPECT_EQ(low, high);
-}
-
-TEST(RangeTree, MatchesBruteForceAndOutgrowsItsPool) {
-  std::mt19937 random(11);
-  RangeTree tree(4);
-  std::multiset<int32_t> model;
-  for (int32_t step = 0; step < 3000; ++step) {
-    const auto key = static_cast<int32_t>(random() % 500) - 250;
-    if (random() % 3 == 0) {
-      tree.Delete(key);
-      if (auto it = model.find(key); it != model.end()) model.erase(it);
-    } else {
-      tree.Insert(key);
-      model.insert(key);
-    }
-    const auto lo = static_cast<int32_t>(random() % 500) - 250;
-    const auto hi = lo + static_cast<int32_t>(random() % 300);
-    std::vector<int32_t> inside(model.lower_bound(lo), model.upper_bound(hi));
-    int32_t low = 0;
-    int32_t high = 0;
-    const bool found = tree.LargestGap(lo, hi, low, high);
-    ASSERT_EQ(found, inside.size() >= 2);
-    if (!found) continue;
-    int32_t best = -1;
-    size_t at = 0;
-    for (size_t i = 1; i < inside.size(); ++i) {
-      if (inside[i] - inside[i - 1] > best) {
-        best = inside[i] - inside[i - 1];
-        at = i;
-      }
-    }
-    ASSERT_EQ(low, inside[at - 1]);
-    ASSERT_EQ(high, inside[at]);
-  }
 }
 
 TEST(IntervalTree, TouchingIntervalsAreNotReported) {

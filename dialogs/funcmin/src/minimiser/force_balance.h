@@ -18,6 +18,11 @@ namespace funcmin {
 // Held forces are a flow: every tight inequality carries force from its first variable to
 // its second without limit, a variable pushed upwards supplies its force and one pushed
 // downwards takes its share. The forces are held when the flow carries all of them.
+//
+// Tight inequalities mostly form trees and long chains (a row packed against its neighbours):
+// these are settled directly, variable by variable, and the flow over what is left is found by
+// pushing each variable's surplus towards the nearest takers rather than along whole paths,
+// whose lengths would grow one at a time.
 class ForceBalance {
  public:
   // The inequalities within tolV of their bound count as tight. Up to `slack` may be left
@@ -32,34 +37,59 @@ class ForceBalance {
     double room;
   };
 
-  void build(const MinimisationProblem& problem, const std::vector<double>& x,
-             const std::vector<double>& force);
+  struct Tight {
+    int32_t first;
+    int32_t second;
+  };
+
+  void findTight(const MinimisationProblem& problem, const std::vector<double>& x);
   bool sameAsWeighed(int32_t n, const std::vector<double>& force, double slack) const;
   bool weigh(int32_t n, const std::vector<double>& force, double slack);
+  double settleTreesAndChains(int32_t n);
+  double settleLeaf(int32_t v);
+  void bypass(int32_t v);
+  void settle(int32_t v);
+  void loosen(int32_t v, int32_t lost);
+  int32_t holdingInequalities(int32_t v, int32_t* found, int32_t most);
+  void build(int32_t n);
   bool componentsBalanced(int32_t n, const std::vector<double>& force, double slack);
   int32_t representative(int32_t v);
   void addArc(int32_t from, int32_t to, double room);
-  bool levelled();
-  double augment();
+  double carried();
+  void labelFromSink();
+  void discharge(int32_t v);
+  void push(int32_t v, int32_t a);
+  void relabel(int32_t v);
 
+  std::vector<Tight> tight_;
+  std::vector<double> held_;
+  std::vector<int32_t> degree_;
+  std::vector<int32_t> incidentStart_;
+  std::vector<int32_t> incident_;
+  std::vector<char> pruned_;
+  std::vector<int32_t> mergedInto_;  // an inequality joined into another, or -1
+  std::vector<char> settled_;
   int32_t source_ = 0;
   int32_t sink_ = 0;
   double supply_ = 0.0;
   std::vector<int32_t> head_;
   std::vector<Arc> arcs_;
-  std::vector<int32_t> level_;
+  int32_t unreachable_ = 0;
+  int32_t relabels_ = 0;
+  std::vector<int32_t> label_;
   std::vector<int32_t> current_;
+  std::vector<double> excess_;
+  std::vector<int32_t> active_;
+  std::vector<int32_t> pending_;  // variables to settle
   std::vector<int32_t> queue_;
-  std::vector<int32_t> path_;
   std::vector<int32_t> joined_;
   std::vector<double> sum_;
-  // The network and forces of the last weighing, and its answer.
-  std::vector<Arc> weighedArcs_;
-  std::vector<int32_t> weighedHead_;
+  // The tight inequalities and forces of the last weighing, and its answer.
+  std::vector<Tight> weighedTight_;
   std::vector<double> weighedForce_;
   double weighedSlack_ = 0.0;
   bool weighed_ = false;
-  bool held_ = false;
+  bool answer_ = false;
 };
 
 }  // namespace funcmin
