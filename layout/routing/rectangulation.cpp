@@ -369,21 +369,19 @@ void rectangulation::LayOutPieces() {
       for (int32_t p = SideAt(SideOf(t, code)).head; p >= 0; p = Seg(p).next) renumbered[static_cast<size_t>(p)] = count++;
     }
   }
-  std::vector<Segment> laidOut;
-  laidOut.reserve(segments_.capacity());
-  laidOut.resize(static_cast<size_t>(count));
   auto moved = [&renumbered](int32_t s) { return s < 0 ? s : renumbered[static_cast<size_t>(s)]; };
-  for (size_t s = 0; s < segments_.size(); ++s) {
-    if (renumbered[s] < 0) continue;
-    Segment& piece = laidOut[static_cast<size_t>(renumbered[s])];
-    piece = segments_[s];
-    piece.next = moved(piece.next);
-    piece.twin = moved(piece.twin);
-  }
+  // Copied in the order just numbered, so no piece is made empty first.
+  std::vector<Segment> laidOut;
+  laidOut.reserve(static_cast<size_t>(count) + static_cast<size_t>(count) / 4);
   for (int32_t t = 0; t < TileCount(); ++t) {
     if (!Live(t)) continue;
     for (int32_t code = kLeft; code <= kBottom; ++code) {
       TileSide& side = sides_[static_cast<size_t>(SideOf(t, code))];
+      for (int32_t p = side.head; p >= 0; p = Seg(p).next) {
+        Segment& piece = laidOut.emplace_back(Seg(p));
+        piece.next = moved(piece.next);
+        piece.twin = moved(piece.twin);
+      }
       side.head = moved(side.head);
     }
   }
