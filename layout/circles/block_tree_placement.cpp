@@ -1,14 +1,26 @@
 #include "circles/block_tree_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <unordered_map>
+
+#include "circles/ring_order.h"
 
 namespace {
 
+struct RingItem {
+  long long position;
+  double size;
+  int node;    // the vertex node, or -1 for one of the block's own vertices
+  int vertex;  // the block's own vertex
+};
+
 struct Placement {
   AGraph* tree;
-  const std::vector<double>& radius;
-  const std::vector<int>& ringRank;
+  std::vector<double>& radius;
+  const TreeRings& rings;
+  std::vector<double>& memberAngle;
   int count;
   std::vector<int> parent;
   std::vector<std::vector<int>> children;
@@ -16,6 +28,10 @@ struct Placement {
   std::vector<double> weight, coordinate, angle, distance;
   std::vector<Extents> extents;
   std::vector<Vec> centre;
+  // Per block node: its ring, found once.
+  std::vector<std::vector<RingItem>> ringOrder;
+  // Per vertex node: the share of its block's rim that it takes, each side of its centre.
+  std::vector<double> share;
 };
 
 // The last node to join the queue of leaves when the tree is peeled from its leaves inwards.
@@ -98,24 +114,71 @@ void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
   arrangeChildren(p, chainA, p.coordinate[list[0]] + w(list[0]) / 2);
 }
 
-// The vertex nodes around a block node stand for the block's own vertices: they keep the
-// block's cycle order, or the block's lines would cross each other.
-bool goesRoundBlock(const Placement& p, int t) {
-  return p.ringRank[t] < 0 &&
-         std::all_of(p.children[t].begin(), p.children[t].end(), [&p](int c) { return p.ringRank[c] >= 0; });
+bool isBlockNode(const Placement& p, int t) { return p.rings.rank[t] < 0; }
+
+
+// The search order goes round a cycle; in a larger block, moving single vertices along the ring
+// removes many of the crossings that it leaves. The ring then starts from the father again.
+std::vector<RingItem> siftedRing(const Placement& p, int t, const std::vector<RingItem>& ring) {
+  std::unordered_map<int, int> itemOf;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    itemOf[ring[i].node < 0 ? ring[i].vertex : p.rings.vertex[ring[i].node]] = static_cast<int>(i);
+  }
+  std::vector<std::pair<int, int>> edges;
+  for (const auto& [a, b] : p.rings.edges[t]) edges.emplace_back(itemOf.at(a), itemOf.at(b));
+  std::vector<int> order = SiftRingOrder(static_cast<int>(ring.size()), edges);
+  const auto first = std::find(order.begin(), order.end(), 0);
+  if (p.parent[t] >= 0) std::rotate(order.begin(), first, order.end());
+  std::vector<RingItem> sifted;
+  for (int i : order) sifted.push_back(ring[i]);
+  return sifted;
 }
 
-// The cycle goes on from the vertex node the block hangs on.
-void keepBlockCycle(Placement& p, int t) {
-  const long long from = p.parent[t] >= 0 ? p.ringRank[p.parent[t]] : -1;
-  const auto position = [&](int c) { return p.ringRank[c] > from ? p.ringRank[c] : p.ringRank[c] + (1LL << 32); };
-  std::sort(p.children[t].begin(), p.children[t].end(), [&](int a, int b) { return position(a) < position(b); });
+// The block's own vertices and the vertex nodes next to it all stand for vertices of the block:
+// they go round its circle together in the block's cycle order (the search order, going on from
+// the vertex node the block hangs on), each taking a share of the rim after its size, or the
+// block's lines would cross each other.
+std::vector<RingItem> ringOf(const Placement& p, int t) {
+  const long long from = p.parent[t] >= 0 ? p.rings.rank[p.parent[t]] : -1;
+  const auto position = [from](long long rank) { return rank >= from ? rank : rank + (1LL << 32); };
+  std::vector<RingItem> ring;
+  for (int w : Neighbours(p.tree, t)) ring.push_back({position(p.rings.rank[w]), p.rings.size[w], w, -1});
+  for (const RingVertex& v : p.rings.members[t]) ring.push_back({position(v.rank), v.size, -1, v.vertex});
+  std::sort(ring.begin(), ring.end(), [](const RingItem& a, const RingItem& b) { return a.position < b.position; });
+  return siftedRing(p, t, ring);
 }
 
-void arrangeInSequence(Placement& p, const std::vector<int>& list, double start) {
-  for (int c : list) {
-    p.coordinate[c] = start + p.weight[c] / 2;
-    start += p.weight[c];
+// A vertex node takes the share of the rim that its subtree needs, so that the subtrees of
+// neighbours on the ring need not move far out to pass each other; its father takes its circle.
+double shareOf(const Placement& p, int t, const RingItem& item) {
+  if (item.node < 0) return item.size;
+  if (item.node == p.parent[t]) return std::max(item.size, p.radius[item.node]);
+  return std::max(item.size, p.share[item.node]);
+}
+
+double ringTotal(const Placement& p, int t) {
+  double total = 0;
+  for (const RingItem& item : p.ringOrder[t]) total += shareOf(p, t, item);
+  return total;
+}
+
+// The first item of the ring (the father, when there is one) points back at the father.
+void assignRingAngles(Placement& p, int t) {
+  if (p.ringOrder[t].empty()) p.ringOrder[t] = ringOf(p, t);
+  const std::vector<RingItem>& ring = p.ringOrder[t];
+  if (ring.empty()) return;
+  const double total = ringTotal(p, t);
+  const double start = p.parent[t] >= 0 ? p.angle[t] + kPi : 0;
+  double along = -shareOf(p, t, ring.front()) / 2;
+  for (const RingItem& item : ring) {
+    const double share = shareOf(p, t, item);
+    const double a = std::fmod(start + kTwoPi * (along + share / 2) / total, kTwoPi);
+    along += share;
+    if (item.node < 0) {
+      p.memberAngle[item.vertex] = a;
+    } else if (item.node != p.parent[t]) {
+      p.angle[item.node] = a;
+    }
   }
 }
 
@@ -127,11 +190,7 @@ void weighAndOrder(Placement& p) {
     p.weight[*it] = p.radius[*it] + 0.25 * sum;
   }
   for (int t = 0; t < p.count; ++t) {
-    if (goesRoundBlock(p, t)) {
-      keepBlockCycle(p, t);
-    } else {
-      sortByKey(p.children[t], [&p](int c) { return p.weight[c]; });
-    }
+    if (!isBlockNode(p, t)) sortByKey(p.children[t], [&p](int c) { return p.weight[c]; });
   }
 }
 
@@ -139,13 +198,12 @@ void assignAngles(Placement& p) {
   p.coordinate.assign(p.count, 0);
   p.angle.assign(p.count, 0);
   for (int t : p.order) {
-    const int father = p.parent[t];
-    const double start = father < 0 ? 0 : p.weight[father] / 2;
-    if (goesRoundBlock(p, t)) {
-      arrangeInSequence(p, p.children[t], start);
-    } else {
-      arrangeChildren(p, p.children[t], start);
+    if (isBlockNode(p, t)) {
+      assignRingAngles(p, t);
+      continue;
     }
+    const int father = p.parent[t];
+    arrangeChildren(p, p.children[t], father < 0 ? 0 : p.weight[father] / 2);
     double total = 0;
     for (int w : Neighbours(p.tree, t)) total += p.weight[w];
     for (int c : p.children[t]) {
@@ -228,6 +286,29 @@ void placeChildren(Placement& p, int t) {
   }
 }
 
+void placeSubtrees(Placement& p) {
+  weighAndOrder(p);
+  assignAngles(p);
+  p.extents.assign(p.count, Extents{});
+  p.centre.assign(p.count, Vec{});
+  for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
+    placeChildren(p, *it);
+    if (GraphErrorPending()) return;
+    measure(p, *it);
+  }
+}
+
+// A first placement tells how wide each subtree is; the blocks' rims then give each vertex
+// node the room its subtree needs, and grow to hold it.
+void widenRims(Placement& p) {
+  for (int t = 0; t < p.count; ++t) {
+    if (!isBlockNode(p, t)) p.share[t] = std::max(p.extents[t].left, p.extents[t].right);
+  }
+  for (int t = 0; t < p.count; ++t) {
+    if (isBlockNode(p, t) && !p.ringOrder[t].empty()) p.radius[t] = std::max(p.radius[t], ringTotal(p, t) / kPi + 5);
+  }
+}
+
 }  // namespace
 
 std::vector<int> Neighbours(AGraph* g, int v) {
@@ -238,22 +319,25 @@ std::vector<int> Neighbours(AGraph* g, int v) {
   return result;
 }
 
-std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius, const std::vector<int>& ringRank) {
+std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
+                                std::vector<double>& memberAngle) {
   const int count = AVertexNumb(tree);
-  std::vector<Vec> centre(count);
-  if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
-  if (count <= 2) return centre;
-  Placement p{tree, radius, ringRank, count, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-  rootAt(p, treeCentre(tree, count));
-  weighAndOrder(p);
-  assignAngles(p);
-  p.extents.assign(count, Extents{});
-  p.centre.assign(count, Vec{});
-  for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
-    placeChildren(p, *it);
-    if (GraphErrorPending()) return {};
-    measure(p, *it);
+  Placement p{tree, radius, rings, memberAngle, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  p.ringOrder.assign(count, {});
+  p.share.assign(count, 0);
+  rootAt(p, count > 2 ? treeCentre(tree, count) : 0);
+  if (count <= 2) {
+    weighAndOrder(p);
+    assignAngles(p);
+    std::vector<Vec> centre(count);
+    if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
+    return centre;
   }
+  placeSubtrees(p);
+  if (GraphErrorPending()) return {};
+  widenRims(p);
+  placeSubtrees(p);
+  if (GraphErrorPending()) return {};
   CompactAlongEdges(tree, radius, p.centre);
   CompactAlongEdges(tree, radius, p.centre);
   return p.centre;

@@ -1,0 +1,83 @@
+#include "circles/ring_order.h"
+
+namespace {
+
+constexpr int kRounds = 2;
+
+struct Ring {
+  explicit Ring(int count) : item(count), place(count), lines(count) {
+    for (int i = 0; i < count; ++i) item[i] = place[i] = i;
+  }
+  // How far round the circle x lies after `from`.
+  int after(int from, int x) const {
+    const int count = static_cast<int>(item.size());
+    return (place[x] - place[from] + count) % count;
+  }
+  std::vector<int> item;   // by place
+  std::vector<int> place;  // by item
+  std::vector<std::vector<int>> lines;
+};
+
+// Change in crossings when u, standing just before v, changes places with it: every pair of
+// lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before.
+int swapGain(const Ring& ring, int u, int v) {
+  int pairs = 0;
+  int crossing = 0;
+  for (int a : ring.lines[u]) {
+    if (a == v) continue;
+    for (int b : ring.lines[v]) {
+      if (b == u || b == a) continue;
+      ++pairs;
+      if (ring.after(v, a) < ring.after(v, b)) ++crossing;
+    }
+  }
+  return pairs - 2 * crossing;
+}
+
+void swapForward(Ring& ring, int u) {
+  const int count = static_cast<int>(ring.item.size());
+  const int at = ring.place[u];
+  const int next = (at + 1) % count;
+  const int v = ring.item[next];
+  ring.item[at] = v;
+  ring.item[next] = u;
+  ring.place[v] = at;
+  ring.place[u] = next;
+}
+
+// Carries u once round the circle and leaves it where the crossings were fewest (the first
+// such place, counted from where it stood).
+void sift(Ring& ring, int u) {
+  const int count = static_cast<int>(ring.item.size());
+  int change = 0;
+  int best = 0;
+  int bestStep = 0;
+  for (int step = 1; step < count; ++step) {
+    const int v = ring.item[(ring.place[u] + 1) % count];
+    change += swapGain(ring, u, v);
+    swapForward(ring, u);
+    if (change < best) {
+      best = change;
+      bestStep = step;
+    }
+  }
+  // Having passed every other item, u stands in the order it started from.
+  for (int step = 0; step < bestStep; ++step) swapForward(ring, u);
+}
+
+}  // namespace
+
+std::vector<int> SiftRingOrder(int count, const std::vector<std::pair<int, int>>& edges) {
+  Ring ring(count);
+  for (const auto& [a, b] : edges) {
+    if (a == b) continue;
+    ring.lines[a].push_back(b);
+    ring.lines[b].push_back(a);
+  }
+  if (count < 4 || edges.size() < 2) return ring.item;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::vector<int> order = ring.item;
+    for (int u : order) sift(ring, u);
+  }
+  return ring.item;
+}
