@@ -148,18 +148,49 @@ std::vector<RingItem> ringOf(const Placement& p, int t) {
   return siftedRing(p, t, ring);
 }
 
-// A vertex node takes the share of the rim that its subtree needs, so that the subtrees of
-// neighbours on the ring need not move far out to pass each other; its father takes its circle.
-double shareOf(const Placement& p, int t, const RingItem& item) {
+// How far a ring item reaches along the rim each side of its centre: a block's own vertex by
+// its size, a vertex node by its subtree's width, the father by its circle.
+double reachOf(const Placement& p, int t, const RingItem& item) {
   if (item.node < 0) return item.size;
   if (item.node == p.parent[t]) return std::max(item.size, p.radius[item.node]);
   return std::max(item.size, p.share[item.node]);
 }
 
-double ringTotal(const Placement& p, int t) {
-  double total = 0;
-  for (const RingItem& item : p.ringOrder[t]) total += shareOf(p, t, item);
-  return total;
+struct RimPlaces {
+  std::vector<double> along;  // each item's centre, along the rim from the first
+  double length = 0;
+};
+
+// The items stand side by side round the rim, each taking twice its size. Between two vertex
+// nodes the rim stretches where their subtrees need more room to pass each other; the block's
+// own vertices between them spread out evenly, and elsewhere lie close.
+RimPlaces rimPlaces(const Placement& p, int t) {
+  const std::vector<RingItem>& ring = p.ringOrder[t];
+  const int k = static_cast<int>(ring.size());
+  std::vector<double> gap(k);
+  std::vector<int> nodes;
+  for (int i = 0; i < k; ++i) {
+    gap[i] = ring[i].size + ring[(i + 1) % k].size;
+    if (ring[i].node >= 0) nodes.push_back(i);
+  }
+  const int m = static_cast<int>(nodes.size());
+  for (int j = 0; m > 1 && j < m; ++j) {
+    const int a = nodes[j];
+    const int b = nodes[(j + 1) % m];
+    const int steps = (b - a + k) % k == 0 ? k : (b - a + k) % k;
+    double natural = 0;
+    for (int s = 0; s < steps; ++s) natural += gap[(a + s) % k];
+    const double need = reachOf(p, t, ring[a]) + reachOf(p, t, ring[b]);
+    if (need <= natural) continue;
+    for (int s = 0; s < steps; ++s) gap[(a + s) % k] += (need - natural) / steps;
+  }
+  RimPlaces places;
+  places.along.resize(k);
+  for (int i = 0; i < k; ++i) {
+    places.along[i] = places.length;
+    places.length += gap[i];
+  }
+  return places;
 }
 
 // The first item of the ring (the father, when there is one) points back at the father.
@@ -167,17 +198,14 @@ void assignRingAngles(Placement& p, int t) {
   if (p.ringOrder[t].empty()) p.ringOrder[t] = ringOf(p, t);
   const std::vector<RingItem>& ring = p.ringOrder[t];
   if (ring.empty()) return;
-  const double total = ringTotal(p, t);
+  const RimPlaces places = rimPlaces(p, t);
   const double start = p.parent[t] >= 0 ? p.angle[t] + kPi : 0;
-  double along = -shareOf(p, t, ring.front()) / 2;
-  for (const RingItem& item : ring) {
-    const double share = shareOf(p, t, item);
-    const double a = std::fmod(start + kTwoPi * (along + share / 2) / total, kTwoPi);
-    along += share;
-    if (item.node < 0) {
-      p.memberAngle[item.vertex] = a;
-    } else if (item.node != p.parent[t]) {
-      p.angle[item.node] = a;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const double a = std::fmod(start + kTwoPi * places.along[i] / places.length, kTwoPi);
+    if (ring[i].node < 0) {
+      p.memberAngle[ring[i].vertex] = a;
+    } else if (ring[i].node != p.parent[t]) {
+      p.angle[ring[i].node] = a;
     }
   }
 }
@@ -203,9 +231,13 @@ void assignAngles(Placement& p) {
       continue;
     }
     const int father = p.parent[t];
-    arrangeChildren(p, p.children[t], father < 0 ? 0 : p.weight[father] / 2);
-    double total = 0;
-    for (int w : Neighbours(p.tree, t)) total += p.weight[w];
+    double children = 0;
+    for (int c : p.children[t]) children += p.weight[c];
+    // The father's weight stands for the rest of the tree: counted in full beside a large block,
+    // it would squeeze the children into a sliver and push them far out to pass each other.
+    const double fatherShare = father < 0 ? 0 : std::min(p.weight[father], children);
+    arrangeChildren(p, p.children[t], fatherShare / 2);
+    const double total = fatherShare + children;
     for (int c : p.children[t]) {
       double a = p.angle[t] + kPi + 2 * kPi * p.coordinate[c] / total;
       if (a > kTwoPi) a -= kTwoPi;
@@ -286,26 +318,41 @@ void placeChildren(Placement& p, int t) {
   }
 }
 
-void placeSubtrees(Placement& p) {
-  weighAndOrder(p);
-  assignAngles(p);
-  p.extents.assign(p.count, Extents{});
-  p.centre.assign(p.count, Vec{});
-  for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
-    placeChildren(p, *it);
-    if (GraphErrorPending()) return;
-    measure(p, *it);
+double wrapped(double angle) {
+  const double a = std::fmod(angle, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+// Turns the subtree of c, laid out round c at the origin, by `turn`.
+void turnSubtree(Placement& p, int c, double turn) {
+  const Vec x = unitAt(turn);
+  std::vector<int> nodes;
+  collectSubtree(p, c, nodes);
+  for (int v : nodes) {
+    const Vec q = p.centre[v];
+    p.centre[v] = Vec{x.x * q.x - x.y * q.y, x.y * q.x + x.x * q.y};
+    p.angle[v] = wrapped(p.angle[v] + turn);
+    if (!isBlockNode(p, v)) continue;
+    for (const RingVertex& m : p.rings.members[v]) p.memberAngle[m.vertex] = wrapped(p.memberAngle[m.vertex] + turn);
   }
 }
 
-// A first placement tells how wide each subtree is; the blocks' rims then give each vertex
-// node the room its subtree needs, and grow to hold it.
-void widenRims(Placement& p) {
-  for (int t = 0; t < p.count; ++t) {
-    if (!isBlockNode(p, t)) p.share[t] = std::max(p.extents[t].left, p.extents[t].right);
+// Once the subtrees round a block node are laid out, the rim gives each the room it needs (and
+// grows to hold them), and each subtree turns to its new place.
+void makeRoomOnRim(Placement& p, int t) {
+  if (!isBlockNode(p, t) || p.ringOrder[t].empty()) return;
+  std::vector<double> before;
+  for (int c : p.children[t]) {
+    p.share[c] = std::max(p.extents[c].left, p.extents[c].right);
+    before.push_back(p.angle[c]);
   }
-  for (int t = 0; t < p.count; ++t) {
-    if (isBlockNode(p, t) && !p.ringOrder[t].empty()) p.radius[t] = std::max(p.radius[t], ringTotal(p, t) / kPi + 5);
+  p.radius[t] = std::max(p.radius[t], rimPlaces(p, t).length / kTwoPi + 5);
+  assignRingAngles(p, t);
+  for (size_t i = 0; i < before.size(); ++i) {
+    const int c = p.children[t][i];
+    const double turn = p.angle[c] - before[i];
+    p.angle[c] = before[i];
+    turnSubtree(p, c, turn);
   }
 }
 
@@ -333,11 +380,16 @@ std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const
     if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
     return centre;
   }
-  placeSubtrees(p);
-  if (GraphErrorPending()) return {};
-  widenRims(p);
-  placeSubtrees(p);
-  if (GraphErrorPending()) return {};
+  weighAndOrder(p);
+  assignAngles(p);
+  p.extents.assign(count, Extents{});
+  p.centre.assign(count, Vec{});
+  for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
+    makeRoomOnRim(p, *it);
+    placeChildren(p, *it);
+    if (GraphErrorPending()) return {};
+    measure(p, *it);
+  }
   CompactAlongEdges(tree, radius, p.centre);
   CompactAlongEdges(tree, radius, p.centre);
   return p.centre;
