@@ -25,7 +25,7 @@ struct Placement {
   std::vector<int> parent;
   std::vector<std::vector<int>> children;
   std::vector<int> order;  // breadth-first from the centre
-  std::vector<double> weight, coordinate, angle, distance;
+  std::vector<double> weight, spread, coordinate, angle, distance;
   std::vector<Extents> extents;
   std::vector<Vec> centre;
   // Per block node: its ring, found once.
@@ -86,7 +86,7 @@ void sortByKey(std::vector<int>& items, const std::function<double(int)>& key) {
 
 void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
   if (list.empty()) return;
-  const auto w = [&p](int c) { return p.weight[c]; };
+  const auto w = [&p](int c) { return p.spread[c]; };
   if (list.size() == 1) {
     p.coordinate[list[0]] = start + w(list[0]) / 2;
     return;
@@ -222,8 +222,22 @@ void weighAndOrder(Placement& p) {
   }
 }
 
+// The share of the circle round t that each neighbour takes: its weight, but no neighbour more
+// than all the others together. A large block beside t, counted in full, would squeeze the rest
+// into a sliver, and they would move far out to pass each other.
+void spreadAround(Placement& p, int t) {
+  const std::vector<int> around = Neighbours(p.tree, t);
+  double total = 0;
+  for (int w : around) total += p.weight[w];
+  for (int w : around) {
+    const double others = total - p.weight[w];
+    p.spread[w] = others > 0 ? std::min(p.weight[w], others) : p.weight[w];
+  }
+}
+
 void assignAngles(Placement& p) {
   p.coordinate.assign(p.count, 0);
+  p.spread.assign(p.count, 0);
   p.angle.assign(p.count, 0);
   for (int t : p.order) {
     if (isBlockNode(p, t)) {
@@ -231,13 +245,10 @@ void assignAngles(Placement& p) {
       continue;
     }
     const int father = p.parent[t];
-    double children = 0;
-    for (int c : p.children[t]) children += p.weight[c];
-    // The father's weight stands for the rest of the tree: counted in full beside a large block,
-    // it would squeeze the children into a sliver and push them far out to pass each other.
-    const double fatherShare = father < 0 ? 0 : std::min(p.weight[father], children);
-    arrangeChildren(p, p.children[t], fatherShare / 2);
-    const double total = fatherShare + children;
+    spreadAround(p, t);
+    arrangeChildren(p, p.children[t], father < 0 ? 0 : p.spread[father] / 2);
+    double total = 0;
+    for (int w : Neighbours(p.tree, t)) total += p.spread[w];
     for (int c : p.children[t]) {
       double a = p.angle[t] + kPi + 2 * kPi * p.coordinate[c] / total;
       if (a > kTwoPi) a -= kTwoPi;
@@ -369,7 +380,7 @@ std::vector<int> Neighbours(AGraph* g, int v) {
 std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
                                 std::vector<double>& memberAngle) {
   const int count = AVertexNumb(tree);
-  Placement p{tree, radius, rings, memberAngle, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Placement p{tree, radius, rings, memberAngle, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   p.ringOrder.assign(count, {});
   p.share.assign(count, 0);
   rootAt(p, count > 2 ? treeCentre(tree, count) : 0);

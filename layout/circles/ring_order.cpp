@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr int kRounds = 2;
+// Rounds of moving every item; later rounds gain little.
+constexpr int kRounds = 3;
 
 struct Ring {
   explicit Ring(int count) : item(count), place(count), lines(count) {
@@ -46,8 +47,8 @@ void swapForward(Ring& ring, int u) {
 }
 
 // Carries u once round the circle and leaves it where the crossings were fewest (the first
-// such place, counted from where it stood).
-void sift(Ring& ring, int u) {
+// such place, counted from where it stood); gives how many crossings that removed.
+int sift(Ring& ring, int u) {
   const int count = static_cast<int>(ring.item.size());
   int change = 0;
   int best = 0;
@@ -63,6 +64,7 @@ void sift(Ring& ring, int u) {
   }
   // Having passed every other item, u stands in the order it started from.
   for (int step = 0; step < bestStep; ++step) swapForward(ring, u);
+  return -best;
 }
 
 }  // namespace
@@ -77,7 +79,9 @@ std::vector<int> SiftRingOrder(int count, const std::vector<std::pair<int, int>>
   if (count < 4 || edges.size() < 2) return ring.item;
   for (int round = 0; round < kRounds; ++round) {
     const std::vector<int> order = ring.item;
-    for (int u : order) sift(ring, u);
+    int removed = 0;
+    for (int u : order) removed += sift(ring, u);
+    if (removed == 0) break;
   }
   return ring.item;
 }
