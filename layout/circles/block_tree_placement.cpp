@@ -116,7 +116,6 @@ void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
 
 bool isBlockNode(const Placement& p, int t) { return p.rings.rank[t] < 0; }
 
-
 // The search order goes round a cycle; in a larger block, moving single vertices along the ring
 // removes many of the crossings that it leaves. The ring then starts from the father again.
 std::vector<RingItem> siftedRing(const Placement& p, int t, const std::vector<RingItem>& ring) {
@@ -136,8 +135,7 @@ std::vector<RingItem> siftedRing(const Placement& p, int t, const std::vector<Ri
 
 // The block's own vertices and the vertex nodes next to it all stand for vertices of the block:
 // they go round its circle together in the block's cycle order (the search order, going on from
-// the vertex node the block hangs on), each taking a share of the rim after its size, or the
-// block's lines would cross each other.
+// the vertex node the block hangs on), or the block's lines would cross each other.
 std::vector<RingItem> ringOf(const Placement& p, int t) {
   const long long from = p.parent[t] >= 0 ? p.rings.rank[p.parent[t]] : -1;
   const auto position = [from](long long rank) { return rank >= from ? rank : rank + (1LL << 32); };
@@ -384,15 +382,13 @@ std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const
   p.ringOrder.assign(count, {});
   p.share.assign(count, 0);
   rootAt(p, count > 2 ? treeCentre(tree, count) : 0);
+  weighAndOrder(p);
+  assignAngles(p);
   if (count <= 2) {
-    weighAndOrder(p);
-    assignAngles(p);
     std::vector<Vec> centre(count);
     if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
     return centre;
   }
-  weighAndOrder(p);
-  assignAngles(p);
   p.extents.assign(count, Extents{});
   p.centre.assign(count, Vec{});
   for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {

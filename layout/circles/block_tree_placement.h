@@ -54,8 +54,9 @@ struct TreeRings {
 };
 
 // Centres of the tree's nodes, the tree's centre at (0, 0); empty while an error is pending.
-// A block's circle grows to give the subtrees round it room (`radius` is updated). Writes the angle at which each own vertex of a block node sits on the block's circle
-// (`memberAngle`, by vertex).
+// A block's circle grows where the subtrees round it need room (`radius` is updated). Writes
+// the angle at which each own vertex of a block node sits on the block's circle (`memberAngle`,
+// by vertex).
 std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
                                 std::vector<double>& memberAngle);
 
