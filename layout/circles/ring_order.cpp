@@ -3,7 +3,7 @@
 namespace {
 
 // Rounds of moving every item; later rounds gain little.
-constexpr int kRounds = 3;
+constexpr int kRounds = 2;
 
 struct Ring {
   explicit Ring(int count) : item(count), place(count), lines(count) {
