@@ -9,11 +9,6 @@ struct Ring {
   explicit Ring(int count) : item(count), place(count), lines(count) {
     for (int i = 0; i < count; ++i) item[i] = place[i] = i;
   }
-  // How far round the circle x lies after `from`.
-  int after(int from, int x) const {
-    const int count = static_cast<int>(item.size());
-    return (place[x] - place[from] + count) % count;
-  }
   std::vector<int> item;   // by place
   std::vector<int> place;  // by item
   std::vector<std::vector<int>> lines;
@@ -22,23 +17,34 @@ struct Ring {
 // Change in crossings when u, standing just before v, changes places with it: every pair of
 // lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before.
 int swapGain(const Ring& ring, int u, int v) {
+  const int count = static_cast<int>(ring.item.size());
+  const int origin = ring.place[v];
+  const auto after = [&](int x) {
+    const int d = ring.place[x] - origin;
+    return d < 0 ? d + count : d;
+  };
   int pairs = 0;
   int crossing = 0;
   for (int a : ring.lines[u]) {
     if (a == v) continue;
+    const int aAfter = after(a);
     for (int b : ring.lines[v]) {
       if (b == u || b == a) continue;
       ++pairs;
-      if (ring.after(v, a) < ring.after(v, b)) ++crossing;
+      if (aAfter < after(b)) ++crossing;
     }
   }
   return pairs - 2 * crossing;
 }
 
+int placeAfter(const Ring& ring, int u) {
+  const int next = ring.place[u] + 1;
+  return next == static_cast<int>(ring.item.size()) ? 0 : next;
+}
+
 void swapForward(Ring& ring, int u) {
-  const int count = static_cast<int>(ring.item.size());
   const int at = ring.place[u];
-  const int next = (at + 1) % count;
+  const int next = placeAfter(ring, u);
   const int v = ring.item[next];
   ring.item[at] = v;
   ring.item[next] = u;
@@ -54,7 +60,7 @@ int sift(Ring& ring, int u) {
   int best = 0;
   int bestStep = 0;
   for (int step = 1; step < count; ++step) {
-    const int v = ring.item[(ring.place[u] + 1) % count];
+    const int v = ring.item[placeAfter(ring, u)];
     change += swapGain(ring, u, v);
     swapForward(ring, u);
     if (change < best) {
