@@ -1,13 +1,26 @@
 #include "circles/ring_order.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 namespace {
 
-// Rounds of moving every item; later rounds gain little.
+// Rounds of moving every item; later rounds gain little, and on a large ring cost much.
 constexpr int kRounds = 2;
+// A ring of up to this many items is cheap to sift: it gets more rounds, and further tries from
+// shuffled orders (a fixed seed), of which the one with the fewest crossings is kept.
+constexpr int kSmallRing = 200;
+constexpr int kSmallRingRounds = 4;
+constexpr int kTries = 16;
 
 struct Ring {
   explicit Ring(int count) : item(count), place(count), lines(count) {
     for (int i = 0; i < count; ++i) item[i] = place[i] = i;
+  }
+  void reorder(const std::vector<int>& order) {
+    item = order;
+    for (size_t i = 0; i < item.size(); ++i) place[item[i]] = static_cast<int>(i);
   }
   std::vector<int> item;   // by place
   std::vector<int> place;  // by item
@@ -73,21 +86,60 @@ int sift(Ring& ring, int u) {
   return -best;
 }
 
-}  // namespace
-
-std::vector<int> SiftRingOrder(int count, const std::vector<std::pair<int, int>>& edges) {
-  Ring ring(count);
-  for (const auto& [a, b] : edges) {
-    if (a == b) continue;
-    ring.lines[a].push_back(b);
-    ring.lines[b].push_back(a);
-  }
-  if (count < 4 || edges.size() < 2) return ring.item;
-  for (int round = 0; round < kRounds; ++round) {
+void siftRounds(Ring& ring, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
     const std::vector<int> order = ring.item;
     int removed = 0;
     for (int u : order) removed += sift(ring, u);
     if (removed == 0) break;
   }
-  return ring.item;
+}
+
+int crossings(const Ring& ring, const std::vector<std::pair<int, int>>& edges) {
+  int count = 0;
+  for (size_t e = 0; e < edges.size(); ++e) {
+    const int a = std::min(ring.place[edges[e].first], ring.place[edges[e].second]);
+    const int b = std::max(ring.place[edges[e].first], ring.place[edges[e].second]);
+    for (size_t f = e + 1; f < edges.size(); ++f) {
+      const int x = ring.place[edges[f].first];
+      const int y = ring.place[edges[f].second];
+      if (x == a || x == b || y == a || y == b) continue;
+      if ((x > a && x < b) != (y > a && y < b)) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<int> SiftRingOrder(int count, const std::vector<std::pair<int, int>>& edges) {
+  Ring ring(count);
+  std::vector<std::pair<int, int>> lines;
+  for (const auto& [a, b] : edges) {
+    if (a == b) continue;
+    ring.lines[a].push_back(b);
+    ring.lines[b].push_back(a);
+    lines.emplace_back(a, b);
+  }
+  if (count < 4 || lines.size() < 2) return ring.item;
+  if (count > kSmallRing) {
+    siftRounds(ring, kRounds);
+    return ring.item;
+  }
+  siftRounds(ring, kSmallRingRounds);
+  int fewest = crossings(ring, lines);
+  std::vector<int> best = ring.item;
+  std::mt19937 random(static_cast<uint32_t>(count));
+  for (int attempt = 0; attempt < kTries && fewest > 0; ++attempt) {
+    std::vector<int> order = best;
+    std::shuffle(order.begin(), order.end(), random);
+    ring.reorder(order);
+    siftRounds(ring, kSmallRingRounds);
+    const int found = crossings(ring, lines);
+    if (found < fewest) {
+      fewest = found;
+      best = ring.item;
+    }
+  }
+  return best;
 }
