@@ -124,7 +124,11 @@ std::vector<RingItem> siftedRing(const Placement& p, int t, const std::vector<Ri
     itemOf[ring[i].node < 0 ? ring[i].vertex : p.rings.vertex[ring[i].node]] = static_cast<int>(i);
   }
   std::vector<std::pair<int, int>> edges;
-  for (const auto& [a, b] : p.rings.edges[t]) edges.emplace_back(itemOf.at(a), itemOf.at(b));
+  for (const auto& [a, b] : p.rings.edges[t]) {
+    const auto itemA = itemOf.find(a);
+    const auto itemB = itemOf.find(b);
+    if (itemA != itemOf.end() && itemB != itemOf.end()) edges.emplace_back(itemA->second, itemB->second);
+  }
   std::vector<int> order = SiftRingOrder(static_cast<int>(ring.size()), edges);
   const auto first = std::find(order.begin(), order.end(), 0);
   if (p.parent[t] >= 0) std::rotate(order.begin(), first, order.end());
