@@ -30,18 +30,45 @@ std::vector<int> membersOf(DGraph* members, int t) {
   return result;
 }
 
-// A circle holds its members side by side around its rim; a node without members is a point.
-std::vector<double> radiiOf(const BlockTree& bt, const std::vector<int>& size) {
+TreeRings ringsOf(const BlockTree& bt, const std::vector<int>& size) {
+  const int count = AVertexNumb(bt.tree);
+  TreeRings rings{bt.ringRank, std::vector<double>(count, 0), std::vector<int>(count, -1),
+                  std::vector<std::vector<RingVertex>>(count), bt.blockEdges};
+  for (int t = 0; t < count; ++t) {
+    for (int v : membersOf(bt.members, t)) {
+      if (bt.ringRank[t] >= 0) {
+        rings.size[t] = size[v];
+        rings.vertex[t] = v;
+      } else {
+        rings.members[t].push_back({v, static_cast<double>(size[v]), bt.searchNumber[v]});
+      }
+    }
+  }
+  return rings;
+}
+
+// A circle holds its members side by side around its rim, a block's circle also the vertex
+// nodes next to it; a node without members is a point.
+std::vector<double> radiiOf(const BlockTree& bt, const TreeRings& rings) {
   const int count = AVertexNumb(bt.tree);
   std::vector<double> radius(count, 4);
   for (int t = 0; t < count; ++t) {
-    double largest = 0;
-    double sum = 0;
-    for (int v : membersOf(bt.members, t)) {
-      largest = std::max<double>(largest, size[v]);
-      sum += size[v];
+    if (DVertexDegree(t, bt.members) == 0) continue;
+    double largest = rings.size[t];
+    double sum = rings.size[t];
+    for (const RingVertex& v : rings.members[t]) {
+      largest = std::max(largest, v.size);
+      sum += v.size;
     }
-    if (DVertexDegree(t, bt.members) > 0) radius[t] = std::max(largest, sum / kPi) + 5;
+    if (bt.ringRank[t] < 0) {
+      FirstANeighbour(t, bt.tree);
+      int w = 0;
+      while (NextANeighbour(t, bt.tree, &w)) {
+        largest = std::max(largest, rings.size[w]);
+        sum += rings.size[w];
+      }
+    }
+    radius[t] = std::max(largest, sum / kPi) + 5;
   }
   return radius;
 }
@@ -58,22 +85,22 @@ int drawOnCircles(int32_t n, const std::vector<std::pair<int, int>>& edges, cons
   BlockTree bt;
   BuildBlockTree(input.graph, bt);
   if (GraphErrorPending()) return 0;
-  const std::vector<double> radius = radiiOf(bt, size);
+  const TreeRings rings = ringsOf(bt, size);
+  std::vector<double> radius = radiiOf(bt, rings);
   if (AConnected(bt.tree) != 1 || AVertexNumb(bt.tree) != AEdgeNumb(bt.tree) + 1) {
     if (!GraphErrorPending()) GraphFail("Nav koks 3....");
     return 0;
   }
-  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius, bt.ringRank);
+  std::vector<double> memberAngle(n, 0);
+  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius, rings, memberAngle);
   if (GraphErrorPending()) return 0;
   std::vector<int32_t> newX(x, x + n);
   std::vector<int32_t> newY(y, y + n);
   for (int t = AVertexNumb(bt.tree) - 1; t >= 0; --t) {
-    const std::vector<int> members = membersOf(bt.members, t);
-    const int k = static_cast<int>(members.size());
-    for (int q = 0; q < k; ++q) {
-      const double a = q * kTwoPi / k;
-      newX[members[q]] = static_cast<int32_t>(std::cos(a) * (radius[t] - 10) + centre[t].x);
-      newY[members[q]] = static_cast<int32_t>(std::sin(a) * (radius[t] - 10) + centre[t].y);
+    for (int v : membersOf(bt.members, t)) {
+      const double a = bt.ringRank[t] < 0 ? memberAngle[v] : 0;
+      newX[v] = static_cast<int32_t>(std::cos(a) * (radius[t] - 10) + centre[t].x);
+      newY[v] = static_cast<int32_t>(std::sin(a) * (radius[t] - 10) + centre[t].y);
     }
   }
   if (GraphErrorPending()) return 0;

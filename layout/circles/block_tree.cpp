@@ -121,6 +121,11 @@ void BuildBlockTree(AGraph* g, BlockTree& result) {
   result.members = EmptyDGraph(count);
   if (GraphErrorPending()) return;
   result.ringRank.assign(count, -1);
+  result.searchNumber = found.number;
+  result.blockEdges.assign(count, {});
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (blockNode[b] >= 0) result.blockEdges[blockNode[b]] = blocks[b].edges;
+  }
   for (int v = n - 1; v >= 0; --v) {
     if (nodeOf[v] < 0) continue;
     AddDArc(nodeOf[v], v, result.members);

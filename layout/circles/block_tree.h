@@ -30,6 +30,10 @@ struct BlockTree {
   DGraph* members = nullptr;
   // Per node: a vertex node's search order, -1 for a block node.
   std::vector<int> ringRank;
+  // Per vertex of the graph: its search order (0 for unreached ones).
+  std::vector<int> searchNumber;
+  // Per node: a block node's edges, as vertices of the graph.
+  std::vector<std::vector<std::pair<int, int>>> blockEdges;
 };
 
 // Vertex nodes (cut vertices and bridge ends) come first, then one node per block of two or more

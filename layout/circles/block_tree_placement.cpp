@@ -1,21 +1,37 @@
 #include "circles/block_tree_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <unordered_map>
+
+#include "circles/ring_order.h"
 
 namespace {
 
+struct RingItem {
+  long long position;
+  double size;
+  int node;    // the vertex node, or -1 for one of the block's own vertices
+  int vertex;  // the block's own vertex
+};
+
 struct Placement {
   AGraph* tree;
-  const std::vector<double>& radius;
-  const std::vector<int>& ringRank;
+  std::vector<double>& radius;
+  const TreeRings& rings;
+  std::vector<double>& memberAngle;
   int count;
   std::vector<int> parent;
   std::vector<std::vector<int>> children;
   std::vector<int> order;  // breadth-first from the centre
-  std::vector<double> weight, coordinate, angle, distance;
+  std::vector<double> weight, spread, coordinate, angle, distance;
   std::vector<Extents> extents;
   std::vector<Vec> centre;
+  // Per block node: its ring, found once.
+  std::vector<std::vector<RingItem>> ringOrder;
+  // Per vertex node: the share of its block's rim that it takes, each side of its centre.
+  std::vector<double> share;
 };
 
 // The last node to join the queue of leaves when the tree is peeled from its leaves inwards.
@@ -70,7 +86,7 @@ void sortByKey(std::vector<int>& items, const std::function<double(int)>& key) {
 
 void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
   if (list.empty()) return;
-  const auto w = [&p](int c) { return p.weight[c]; };
+  const auto w = [&p](int c) { return p.spread[c]; };
   if (list.size() == 1) {
     p.coordinate[list[0]] = start + w(list[0]) / 2;
     return;
@@ -98,24 +114,101 @@ void arrangeChildren(Placement& p, const std::vector<int>& list, double start) {
   arrangeChildren(p, chainA, p.coordinate[list[0]] + w(list[0]) / 2);
 }
 
-// The vertex nodes around a block node stand for the block's own vertices: they keep the
-// block's cycle order, or the block's lines would cross each other.
-bool goesRoundBlock(const Placement& p, int t) {
-  return p.ringRank[t] < 0 &&
-         std::all_of(p.children[t].begin(), p.children[t].end(), [&p](int c) { return p.ringRank[c] >= 0; });
+bool isBlockNode(const Placement& p, int t) { return p.rings.rank[t] < 0; }
+
+// The search order goes round a cycle; in a larger block, moving single vertices along the ring
+// removes many of the crossings that it leaves. The ring then starts from the father again.
+std::vector<RingItem> siftedRing(const Placement& p, int t, const std::vector<RingItem>& ring) {
+  std::unordered_map<int, int> itemOf;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    itemOf[ring[i].node < 0 ? ring[i].vertex : p.rings.vertex[ring[i].node]] = static_cast<int>(i);
+  }
+  std::vector<std::pair<int, int>> edges;
+  for (const auto& [a, b] : p.rings.edges[t]) {
+    const auto itemA = itemOf.find(a);
+    const auto itemB = itemOf.find(b);
+    if (itemA != itemOf.end() && itemB != itemOf.end()) edges.emplace_back(itemA->second, itemB->second);
+  }
+  std::vector<int> order = SiftRingOrder(static_cast<int>(ring.size()), edges);
+  const auto first = std::find(order.begin(), order.end(), 0);
+  if (p.parent[t] >= 0) std::rotate(order.begin(), first, order.end());
+  std::vector<RingItem> sifted;
+  for (int i : order) sifted.push_back(ring[i]);
+  return sifted;
 }
 
-// The cycle goes on from the vertex node the block hangs on.
-void keepBlockCycle(Placement& p, int t) {
-  const long long from = p.parent[t] >= 0 ? p.ringRank[p.parent[t]] : -1;
-  const auto position = [&](int c) { return p.ringRank[c] > from ? p.ringRank[c] : p.ringRank[c] + (1LL << 32); };
-  std::sort(p.children[t].begin(), p.children[t].end(), [&](int a, int b) { return position(a) < position(b); });
+// The block's own vertices and the vertex nodes next to it all stand for vertices of the block:
+// they go round its circle together in the block's cycle order (the search order, going on from
+// the vertex node the block hangs on), or the block's lines would cross each other.
+std::vector<RingItem> ringOf(const Placement& p, int t) {
+  const long long from = p.parent[t] >= 0 ? p.rings.rank[p.parent[t]] : -1;
+  const auto position = [from](long long rank) { return rank >= from ? rank : rank + (1LL << 32); };
+  std::vector<RingItem> ring;
+  for (int w : Neighbours(p.tree, t)) ring.push_back({position(p.rings.rank[w]), p.rings.size[w], w, -1});
+  for (const RingVertex& v : p.rings.members[t]) ring.push_back({position(v.rank), v.size, -1, v.vertex});
+  std::sort(ring.begin(), ring.end(), [](const RingItem& a, const RingItem& b) { return a.position < b.position; });
+  return siftedRing(p, t, ring);
 }
 
-void arrangeInSequence(Placement& p, const std::vector<int>& list, double start) {
-  for (int c : list) {
-    p.coordinate[c] = start + p.weight[c] / 2;
-    start += p.weight[c];
+// How far a ring item reaches along the rim each side of its centre: a block's own vertex by
+// its size, a vertex node by its subtree's width, the father by its circle.
+double reachOf(const Placement& p, int t, const RingItem& item) {
+  if (item.node < 0) return item.size;
+  if (item.node == p.parent[t]) return std::max(item.size, p.radius[item.node]);
+  return std::max(item.size, p.share[item.node]);
+}
+
+struct RimPlaces {
+  std::vector<double> along;  // each item's centre, along the rim from the first
+  double length = 0;
+};
+
+// The items stand side by side round the rim, each taking twice its size. Between two vertex
+// nodes the rim stretches where their subtrees need more room to pass each other; the block's
+// own vertices between them spread out evenly, and elsewhere lie close.
+RimPlaces rimPlaces(const Placement& p, int t) {
+  const std::vector<RingItem>& ring = p.ringOrder[t];
+  const int k = static_cast<int>(ring.size());
+  std::vector<double> gap(k);
+  std::vector<int> nodes;
+  for (int i = 0; i < k; ++i) {
+    gap[i] = ring[i].size + ring[(i + 1) % k].size;
+    if (ring[i].node >= 0) nodes.push_back(i);
+  }
+  const int m = static_cast<int>(nodes.size());
+  for (int j = 0; m > 1 && j < m; ++j) {
+    const int a = nodes[j];
+    const int b = nodes[(j + 1) % m];
+    const int steps = (b - a + k) % k == 0 ? k : (b - a + k) % k;
+    double natural = 0;
+    for (int s = 0; s < steps; ++s) natural += gap[(a + s) % k];
+    const double need = reachOf(p, t, ring[a]) + reachOf(p, t, ring[b]);
+    if (need <= natural) continue;
+    for (int s = 0; s < steps; ++s) gap[(a + s) % k] += (need - natural) / steps;
+  }
+  RimPlaces places;
+  places.along.resize(k);
+  for (int i = 0; i < k; ++i) {
+    places.along[i] = places.length;
+    places.length += gap[i];
+  }
+  return places;
+}
+
+// The first item of the ring (the father, when there is one) points back at the father.
+void assignRingAngles(Placement& p, int t) {
+  if (p.ringOrder[t].empty()) p.ringOrder[t] = ringOf(p, t);
+  const std::vector<RingItem>& ring = p.ringOrder[t];
+  if (ring.empty()) return;
+  const RimPlaces places = rimPlaces(p, t);
+  const double start = p.parent[t] >= 0 ? p.angle[t] + kPi : 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const double a = std::fmod(start + kTwoPi * places.along[i] / places.length, kTwoPi);
+    if (ring[i].node < 0) {
+      p.memberAngle[ring[i].vertex] = a;
+    } else if (ring[i].node != p.parent[t]) {
+      p.angle[ring[i].node] = a;
+    }
   }
 }
 
@@ -127,27 +220,37 @@ void weighAndOrder(Placement& p) {
     p.weight[*it] = p.radius[*it] + 0.25 * sum;
   }
   for (int t = 0; t < p.count; ++t) {
-    if (goesRoundBlock(p, t)) {
-      keepBlockCycle(p, t);
-    } else {
-      sortByKey(p.children[t], [&p](int c) { return p.weight[c]; });
-    }
+    if (!isBlockNode(p, t)) sortByKey(p.children[t], [&p](int c) { return p.weight[c]; });
+  }
+}
+
+// The share of the circle round t that each neighbour takes: its weight, but no neighbour more
+// than all the others together. A large block beside t, counted in full, would squeeze the rest
+// into a sliver, and they would move far out to pass each other.
+void spreadAround(Placement& p, int t) {
+  const std::vector<int> around = Neighbours(p.tree, t);
+  double total = 0;
+  for (int w : around) total += p.weight[w];
+  for (int w : around) {
+    const double others = total - p.weight[w];
+    p.spread[w] = others > 0 ? std::min(p.weight[w], others) : p.weight[w];
   }
 }
 
 void assignAngles(Placement& p) {
   p.coordinate.assign(p.count, 0);
+  p.spread.assign(p.count, 0);
   p.angle.assign(p.count, 0);
   for (int t : p.order) {
-    const int father = p.parent[t];
-    const double start = father < 0 ? 0 : p.weight[father] / 2;
-    if (goesRoundBlock(p, t)) {
-      arrangeInSequence(p, p.children[t], start);
-    } else {
-      arrangeChildren(p, p.children[t], start);
+    if (isBlockNode(p, t)) {
+      assignRingAngles(p, t);
+      continue;
     }
+    const int father = p.parent[t];
+    spreadAround(p, t);
+    arrangeChildren(p, p.children[t], father < 0 ? 0 : p.spread[father] / 2);
     double total = 0;
-    for (int w : Neighbours(p.tree, t)) total += p.weight[w];
+    for (int w : Neighbours(p.tree, t)) total += p.spread[w];
     for (int c : p.children[t]) {
       double a = p.angle[t] + kPi + 2 * kPi * p.coordinate[c] / total;
       if (a > kTwoPi) a -= kTwoPi;
@@ -228,6 +331,44 @@ void placeChildren(Placement& p, int t) {
   }
 }
 
+double wrapped(double angle) {
+  const double a = std::fmod(angle, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+// Turns the subtree of c, laid out round c at the origin, by `turn`.
+void turnSubtree(Placement& p, int c, double turn) {
+  const Vec x = unitAt(turn);
+  std::vector<int> nodes;
+  collectSubtree(p, c, nodes);
+  for (int v : nodes) {
+    const Vec q = p.centre[v];
+    p.centre[v] = Vec{x.x * q.x - x.y * q.y, x.y * q.x + x.x * q.y};
+    p.angle[v] = wrapped(p.angle[v] + turn);
+    if (!isBlockNode(p, v)) continue;
+    for (const RingVertex& m : p.rings.members[v]) p.memberAngle[m.vertex] = wrapped(p.memberAngle[m.vertex] + turn);
+  }
+}
+
+// Once the subtrees round a block node are laid out, the rim gives each the room it needs (and
+// grows to hold them), and each subtree turns to its new place.
+void makeRoomOnRim(Placement& p, int t) {
+  if (!isBlockNode(p, t) || p.ringOrder[t].empty()) return;
+  std::vector<double> before;
+  for (int c : p.children[t]) {
+    p.share[c] = std::max(p.extents[c].left, p.extents[c].right);
+    before.push_back(p.angle[c]);
+  }
+  p.radius[t] = std::max(p.radius[t], rimPlaces(p, t).length / kTwoPi + 5);
+  assignRingAngles(p, t);
+  for (size_t i = 0; i < before.size(); ++i) {
+    const int c = p.children[t][i];
+    const double turn = p.angle[c] - before[i];
+    p.angle[c] = before[i];
+    turnSubtree(p, c, turn);
+  }
+}
+
 }  // namespace
 
 std::vector<int> Neighbours(AGraph* g, int v) {
@@ -238,18 +379,24 @@ std::vector<int> Neighbours(AGraph* g, int v) {
   return result;
 }
 
-std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius, const std::vector<int>& ringRank) {
+std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
+                                std::vector<double>& memberAngle) {
   const int count = AVertexNumb(tree);
-  std::vector<Vec> centre(count);
-  if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
-  if (count <= 2) return centre;
-  Placement p{tree, radius, ringRank, count, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-  rootAt(p, treeCentre(tree, count));
+  Placement p{tree, radius, rings, memberAngle, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  p.ringOrder.assign(count, {});
+  p.share.assign(count, 0);
+  rootAt(p, count > 2 ? treeCentre(tree, count) : 0);
   weighAndOrder(p);
   assignAngles(p);
+  if (count <= 2) {
+    std::vector<Vec> centre(count);
+    if (count == 2) centre[1] = Vec{radius[0] + radius[1], 0};
+    return centre;
+  }
   p.extents.assign(count, Extents{});
   p.centre.assign(count, Vec{});
   for (auto it = p.order.rbegin(); it != p.order.rend(); ++it) {
+    makeRoomOnRim(p, *it);
     placeChildren(p, *it);
     if (GraphErrorPending()) return {};
     measure(p, *it);

@@ -37,9 +37,28 @@ inline double LeftCalc(double fatherRadius, double angle, const Extents& extents
   return RimClearance(fatherRadius, angle, extents, nb, -1);
 }
 
+// A vertex of the graph on a block node's circle, with its half diagonal and its search order.
+struct RingVertex {
+  int vertex = 0;
+  double size = 0;
+  int rank = 0;
+};
+
+// What goes round each block node: its own vertices, and the vertex nodes next to it.
+struct TreeRings {
+  std::vector<int> rank;                         // per node: a vertex node's search order, -1 for a block node
+  std::vector<double> size;                      // per node: a vertex node's half diagonal
+  std::vector<int> vertex;                       // per node: a vertex node's vertex
+  std::vector<std::vector<RingVertex>> members;  // per node: a block node's own vertices
+  std::vector<std::vector<std::pair<int, int>>> edges;  // per node: a block node's edges, as vertices
+};
+
 // Centres of the tree's nodes, the tree's centre at (0, 0); empty while an error is pending.
-// `ringRank` orders the vertex nodes around a block node (-1 marks block nodes).
-std::vector<Vec> PlaceBlockTree(AGraph* tree, const std::vector<double>& radius, const std::vector<int>& ringRank);
+// A block's circle grows where the subtrees round it need room (`radius` is updated). Writes
+// the angle at which each own vertex of a block node sits on the block's circle (`memberAngle`,
+// by vertex).
+std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
+                                std::vector<double>& memberAngle);
 
 // Slides the two sides of every tree edge together as far as their circles and edge bands allow.
 void CompactAlongEdges(AGraph* tree, const std::vector<double>& radius, std::vector<Vec>& centre);

@@ -52,6 +52,14 @@ Edges randomTree(int32_t n, uint32_t seed) {
   return edges;
 }
 
+// A cycle of `corners` whose even corners each hold a leaf.
+Edges cycleWithLeavesOnEvenCorners(int32_t corners) {
+  Edges edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(i, (i + 1) % corners);
+  for (int32_t i = 0; i < corners; i += 2) edges.emplace_back(i, corners + i / 2);
+  return edges;
+}
+
 std::vector<QualityCase> qualityCases() {
   const Edges tree = {{0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 9}, {3, 6}, {3, 8}, {0, 7}};
   std::vector<QualityCase> cases = {
@@ -72,6 +80,11 @@ std::vector<QualityCase> qualityCases() {
                          style, leaves ? 2 * corners : corners, drawing_measures::cycleEdges(corners, leaves), -1, 0});
       }
     }
+  }
+  // Some corners of the ring hold a subtree and some do not: the circle keeps the ring's order.
+  for (int32_t corners : {6, 12}) {
+    cases.push_back({"style 1 cycle of " + std::to_string(corners) + " with leaves on even corners", 1,
+                     corners + corners / 2, cycleWithLeavesOnEvenCorners(corners), -1, 0});
   }
   return cases;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "engines/tests/engine_checks.h"
 #include "engines/tests/ring_checks.h"
@@ -105,6 +106,72 @@ TEST(BlockCircleDrawing, RingsKeepTheirCycleOrder) {
     EXPECT_EQ(straightCrossings(b, ring.graph), 0) << ring.name;
     expectGapKept(b, 10);
   }
+}
+
+// A cycle whose corners i with i % every == 0 carry a leaf, or a triangle of two new vertices.
+Graph decoratedCycle(int32_t corners, int32_t every, bool triangles) {
+  Graph g;
+  g.n = corners;
+  for (int32_t i = 0; i < corners; ++i) g.Add(i, (i + 1) % corners);
+  for (int32_t i = 0; i < corners; i += every) {
+    const int32_t a = g.n++;
+    g.Add(i, a);
+    if (!triangles) continue;
+    const int32_t b = g.n++;
+    g.Add(a, b);
+    g.Add(b, i);
+  }
+  return g;
+}
+
+struct CrossingCase {
+  std::string name;
+  Graph graph;
+  int32_t crossingsAtMost;
+};
+
+// Graphs that a circle drawing can draw with few crossings: some corners of a ring hold
+// subtrees, some do not, and the ring keeps its order all the same.
+std::vector<CrossingCase> crossingCases() {
+  std::vector<CrossingCase> cases{
+      {"cycle of 8, a leaf on every other corner", decoratedCycle(8, 2, false), 0},
+      {"cycle of 9, a leaf on every third corner", decoratedCycle(9, 3, false), 0},
+      {"cycle of 12, a leaf on one corner", decoratedCycle(12, 12, false), 0},
+      {"hexagon, a triangle on each corner", decoratedCycle(6, 1, true), 0},
+      {"cycle of 20, a triangle on every fourth corner", decoratedCycle(20, 4, true), 0},
+      {"two squares sharing a corner", graphOf(7, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 6}, {6, 0}}), 0},
+      {"a tree", graphOf(10, {{0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 9}, {3, 6}, {3, 8}, {0, 7}}), 0},
+      {"hexagon numbered as a star", graphOf(6, {{0, 2}, {2, 4}, {4, 1}, {1, 3}, {3, 5}, {5, 0}}), 0},
+      {"complete graph on four", graphOf(4, {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}), 1},
+  };
+  for (RingCase& ring : ringCases()) cases.push_back({ring.name, ring.graph, 0});
+  return cases;
+}
+
+TEST(BlockCircleDrawing, SmallGraphsKeepTheirRingsUncrossed) {
+  for (CrossingCase& c : crossingCases()) {
+    Boxes b(c.graph.n);
+    ASSERT_EQ(BlockCircleDrawing(10, c.graph.n, c.graph.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(),
+                                 c.graph.from.data(), c.graph.to.data()),
+              1)
+        << c.name;
+    EXPECT_LE(straightCrossings(b, c.graph), c.crossingsAtMost) << c.name;
+    expectGapKept(b, 10);
+  }
+}
+
+// A vertex on a large ring holds its leaves close by, not pushed out past the ring's far side.
+TEST(BlockCircleDrawing, LeavesOnALargeRingStayNearTheirCorner) {
+  Graph g = decoratedCycle(200, 200, false);
+  g.Add(0, g.n++);
+  Boxes b(g.n);
+  ASSERT_EQ(BlockCircleDrawing(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(),
+                               g.to.data()),
+            1);
+  for (int32_t leaf = 200; leaf < g.n; ++leaf) {
+    EXPECT_LT(std::hypot(b.x[leaf] - b.x[0], b.y[leaf] - b.y[0]), 200) << leaf;
+  }
+  EXPECT_EQ(straightCrossings(b, g), 0);
 }
 
 // A random graph has one large block with many small trees on it: they stay near its rim, so

@@ -1,0 +1,145 @@
+#include "circles/ring_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
+namespace {
+
+// Rounds of moving every item; later rounds gain little, and on a large ring cost much.
+constexpr int kRounds = 2;
+// A ring of up to this many items is cheap to sift: it gets more rounds, and further tries from
+// shuffled orders (a fixed seed), of which the one with the fewest crossings is kept.
+constexpr int kSmallRing = 200;
+constexpr int kSmallRingRounds = 4;
+constexpr int kTries = 16;
+
+struct Ring {
+  explicit Ring(int count) : item(count), place(count), lines(count) {
+    for (int i = 0; i < count; ++i) item[i] = place[i] = i;
+  }
+  void reorder(const std::vector<int>& order) {
+    item = order;
+    for (size_t i = 0; i < item.size(); ++i) place[item[i]] = static_cast<int>(i);
+  }
+  std::vector<int> item;   // by place
+  std::vector<int> place;  // by item
+  std::vector<std::vector<int>> lines;
+};
+
+// Change in crossings when u, standing just before v, changes places with it: every pair of
+// lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before.
+int swapGain(const Ring& ring, int u, int v) {
+  const int count = static_cast<int>(ring.item.size());
+  const int origin = ring.place[v];
+  const auto after = [&](int x) {
+    const int d = ring.place[x] - origin;
+    return d < 0 ? d + count : d;
+  };
+  int pairs = 0;
+  int crossing = 0;
+  for (int a : ring.lines[u]) {
+    if (a == v) continue;
+    const int aAfter = after(a);
+    for (int b : ring.lines[v]) {
+      if (b == u || b == a) continue;
+      ++pairs;
+      if (aAfter < after(b)) ++crossing;
+    }
+  }
+  return pairs - 2 * crossing;
+}
+
+int placeAfter(const Ring& ring, int u) {
+  const int next = ring.place[u] + 1;
+  return next == static_cast<int>(ring.item.size()) ? 0 : next;
+}
+
+void swapForward(Ring& ring, int u) {
+  const int at = ring.place[u];
+  const int next = placeAfter(ring, u);
+  const int v = ring.item[next];
+  ring.item[at] = v;
+  ring.item[next] = u;
+  ring.place[v] = at;
+  ring.place[u] = next;
+}
+
+// Carries u once round the circle and leaves it where the crossings were fewest (the first
+// such place, counted from where it stood); gives how many crossings that removed.
+int sift(Ring& ring, int u) {
+  const int count = static_cast<int>(ring.item.size());
+  int change = 0;
+  int best = 0;
+  int bestStep = 0;
+  for (int step = 1; step < count; ++step) {
+    const int v = ring.item[placeAfter(ring, u)];
+    change += swapGain(ring, u, v);
+    swapForward(ring, u);
+    if (change < best) {
+      best = change;
+      bestStep = step;
+    }
+  }
+  // Having passed every other item, u stands in the order it started from.
+  for (int step = 0; step < bestStep; ++step) swapForward(ring, u);
+  return -best;
+}
+
+void siftRounds(Ring& ring, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    const std::vector<int> order = ring.item;
+    int removed = 0;
+    for (int u : order) removed += sift(ring, u);
+    if (removed == 0) break;
+  }
+}
+
+int crossings(const Ring& ring, const std::vector<std::pair<int, int>>& edges) {
+  int count = 0;
+  for (size_t e = 0; e < edges.size(); ++e) {
+    const int a = std::min(ring.place[edges[e].first], ring.place[edges[e].second]);
+    const int b = std::max(ring.place[edges[e].first], ring.place[edges[e].second]);
+    for (size_t f = e + 1; f < edges.size(); ++f) {
+      const int x = ring.place[edges[f].first];
+      const int y = ring.place[edges[f].second];
+      if (x == a || x == b || y == a || y == b) continue;
+      if ((x > a && x < b) != (y > a && y < b)) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<int> SiftRingOrder(int count, const std::vector<std::pair<int, int>>& edges) {
+  Ring ring(count);
+  std::vector<std::pair<int, int>> lines;
+  for (const auto& [a, b] : edges) {
+    if (a == b) continue;
+    ring.lines[a].push_back(b);
+    ring.lines[b].push_back(a);
+    lines.emplace_back(a, b);
+  }
+  if (count < 4 || lines.size() < 2) return ring.item;
+  if (count > kSmallRing) {
+    siftRounds(ring, kRounds);
+    return ring.item;
+  }
+  siftRounds(ring, kSmallRingRounds);
+  int fewest = crossings(ring, lines);
+  std::vector<int> best = ring.item;
+  std::mt19937 random(static_cast<uint32_t>(count));
+  for (int attempt = 0; attempt < kTries && fewest > 0; ++attempt) {
+    std::vector<int> order = best;
+    std::shuffle(order.begin(), order.end(), random);
+    ring.reorder(order);
+    siftRounds(ring, kSmallRingRounds);
+    const int found = crossings(ring, lines);
+    if (found < fewest) {
+      fewest = found;
+      best = ring.item;
+    }
+  }
+  return best;
+}
