@@ -61,7 +61,7 @@ bool TSingleMemStream::Grow() {
 }
 
 bool TSingleMemStream::Write(const void* buffer, int32_t count) {
-  if (count <= 0) return true;
+  if (count <= 0 || Append(buffer, count)) return true;
   if (!block_) {
     errorCode_ = kGrowFailed;
     return false;
@@ -96,6 +96,14 @@ size_t TSingleMemStream::FittingLength(const std::string& text) {
 }
 
 namespace {
+
+// The first `n` units of the text as little-endian byte pairs.
+void EncodeUtf16(const WideString& text, size_t n, uint8_t* bytes) {
+  for (size_t i = 0; i < n; ++i) {
+    bytes[2 * i] = uint8_t(text[i] & 0xFF);
+    bytes[2 * i + 1] = uint8_t(text[i] >> 8);
+  }
+}
 
 template <typename Text>
 size_t lengthToWrite(const Text& text, const char* kind) {
@@ -137,12 +145,16 @@ bool TSingleMemStream::ReadWideString(WideString& text) {
 bool TSingleMemStream::WriteWideString(const WideString& text) {
   const auto n = static_cast<uint16_t>(lengthToWrite(text, "Wide"));
   if (!WriteCount(n)) return false;
-  std::string bytes(size_t{n} * 2, '\0');
-  for (size_t i = 0; i < n; ++i) {
-    bytes[2 * i] = char(text[i] & 0xFF);
-    bytes[2 * i + 1] = char(text[i] >> 8);
+  const int32_t length = int32_t{n} * 2;
+  if (!block_ || length > capacity_ - position_) {
+    std::string bytes(size_t(length), '\0');
+    EncodeUtf16(text, n, reinterpret_cast<uint8_t*>(bytes.data()));
+    return Write(bytes.data(), length);
   }
-  return Write(bytes.data(), int32_t(bytes.size()));
+  EncodeUtf16(text, n, block_->data() + position_);
+  position_ += length;
+  size_ = std::max(size_, position_);
+  return true;
 }
 
 bool TSingleMemStream::ReadCount(uint16_t& count) {
@@ -154,7 +166,7 @@ bool TSingleMemStream::ReadCount(uint16_t& count) {
 
 bool TSingleMemStream::WriteCount(uint16_t count) {
   const uint8_t b[2] = {uint8_t(count), uint8_t(count >> 8)};
-  return Write(b, 2);
+  return Append(b, 2) || Write(b, 2);
 }
 
 bool TSingleMemStream::ReadInt32(int32_t& value) {
@@ -167,7 +179,7 @@ bool TSingleMemStream::ReadInt32(int32_t& value) {
 bool TSingleMemStream::WriteInt32(int32_t value) {
   const auto v = uint32_t(value);
   const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-  return Write(b, 4);
+  return Append(b, 4) || Write(b, 4);
 }
 
 bool TSingleMemStream::ReadByte(uint8_t& value) {
@@ -177,7 +189,7 @@ bool TSingleMemStream::ReadByte(uint8_t& value) {
   return true;
 }
 
-bool TSingleMemStream::WriteByte(uint8_t value) { return Write(&value, 1); }
+bool TSingleMemStream::WriteByte(uint8_t value) { return Append(&value, 1) || Write(&value, 1); }
 
 bool TSingleMemStream::ReadFloat(float& value) {
   int32_t bits = 0;

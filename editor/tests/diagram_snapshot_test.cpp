@@ -150,6 +150,59 @@ TEST_F(SnapshotTest, CancellingAsksTheHostBeforeDroppingOlderStates) {
   EXPECT_EQ(diagram.GoToUndoState(12), 0);
 }
 
+// Boxes with compartments of texts outside Latin-1 (both bytes of each unit written) and lines
+// between them, enough that a state fills several blocks of the stream.
+struct LargeSnapshotTest : SnapshotTest {
+  void AddBoxes(int32_t count, const std::u16string& label) {
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t n = diagram.GetBoxCount();
+      GEBox* box = PlacedBox(200 * (n % 20), 100 * (n / 20));
+      box->CreateCompartment(nullptr)->SetText(label + u" \u0416\u4E2D " + std::u16string(size_t(n % 40), u'x'));
+      box->CreateCompartment(nullptr)->SetText(u"\U0001F600 note");
+      if (n > 0) Line(diagram.GetBox(n - 1), box);
+    }
+    diagram.Refresh();
+  }
+};
+
+TEST_F(LargeSnapshotTest, UndoAndRedoRestoreEveryObjectExactly) {
+  AddBoxes(300, u"first");
+  const std::vector<uint8_t> before = Bytes();
+  ASSERT_GT(before.size(), size_t(3 * TSingleMemStream::kChunk));
+  diagram.SaveForUndo(ut_MoveBox);
+  AddBoxes(1, u"added");
+  diagram.GetBox(7)->GetCompartment(0)->SetText(u"changed");
+  diagram.GetBox(3)->MoveBy(0, 40);
+  diagram.Refresh();
+  diagram.SaveForUndo(ut_MoveBox);
+  const std::vector<uint8_t> after = Bytes();
+
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_EQ(Bytes(), before);
+  ASSERT_EQ(diagram.MakeRedo(), 1);
+  EXPECT_EQ(Bytes(), after);
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(LargeSnapshotTest, AStateKeptUpToDateRestoresItsLatestForm) {
+  AddBoxes(100, u"first");
+  diagram.SaveForUndo(ut_MoveBox);
+  const std::vector<uint8_t> first = Bytes();
+  AddBoxes(1, u"second");
+  diagram.SaveForUndo(ut_MoveBox);
+  AddBoxes(1, u"kept");
+  diagram.SaveForUndo(-1);
+  const std::vector<uint8_t> kept = Bytes();
+  AddBoxes(1, u"third");
+  diagram.SaveForUndo(ut_MoveBox);
+
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_EQ(Bytes(), kept);
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_EQ(Bytes(), first);
+}
+
 // Offsets within a stream of boxes without texts, pictures, compartments or pins.
 struct MalformedPasteTest : SnapshotTest {
   MalformedPasteTest() {

@@ -157,6 +157,36 @@ TEST_F(StreamTest, ACountPastTheEndFailsWithoutReadingOutside) {
   }
 }
 
+// Every kind of field written where the block ends, so that some fit and others make it grow.
+TEST_F(StreamTest, FieldsAtTheEndOfTheBlockReadBackUnchanged) {
+  const WideString text = u"\u0416\u4E2D \U0001F600";
+  for (int32_t fill = TSingleMemStream::kChunk - 24; fill < TSingleMemStream::kChunk; ++fill) {
+    TSingleMemStream writer;
+    writer.Open();
+    const std::vector<uint8_t> padding(size_t(fill), 0x5A);
+    ASSERT_TRUE(writer.Write(padding.data(), fill));
+    ASSERT_TRUE(writer.WriteWideString(text));
+    ASSERT_TRUE(writer.WriteInt32(-123456789));
+    ASSERT_TRUE(writer.WriteByte(0xC3));
+    ASSERT_TRUE(writer.WriteAnsiString("end"));
+    ASSERT_EQ(writer.GetSize(), fill + 2 + 2 * int32_t(text.size()) + 4 + 1 + 2 + 3) << fill;
+    TSingleMemStream reader;
+    reader.Attach(writer.TakeBlock());
+    reader.Seek(fill, 0);
+    WideString wide;
+    int32_t number = 0;
+    uint8_t byte = 0;
+    std::string narrow;
+    ASSERT_TRUE(reader.ReadWideString(wide) && reader.ReadInt32(number) && reader.ReadByte(byte) &&
+                reader.ReadAnsiString(narrow))
+        << fill;
+    EXPECT_EQ(wide, text) << fill;
+    EXPECT_EQ(number, -123456789) << fill;
+    EXPECT_EQ(byte, 0xC3) << fill;
+    EXPECT_EQ(narrow, "end") << fill;
+  }
+}
+
 TEST_F(StreamTest, NumbersAreLittleEndian) {
   stream.WriteInt32(0x01020304);
   stream.WriteFloat(1.0f);

@@ -23,14 +23,18 @@ bool bringUpToDate(TMyMDIForm& window, int32_t symbol, int32_t element, Restyle 
     const WideString text = propertyText(compartment, ids.input);
     const int32_t style = GetLinkedObjectId(compartment, ids.compartStyle);
     int32_t symbolCompartment = 0;
+    // A text already shown is not given again: most compartments are unchanged at each step.
     if (index < shown) {
       symbolCompartment = control.GESymbolGetCompartment(symbol, index);
-      changed |= control.GECompartmentGetText(symbolCompartment) != text;
+      if (control.GECompartmentGetText(symbolCompartment) != text) {
+        control.GECompartmentSetText(symbolCompartment, text);
+        changed = true;
+      }
     } else {
       symbolCompartment = control.GESymbolCreateCompartment(symbol, 0);
+      control.GECompartmentSetText(symbolCompartment, text);
       changed = true;
     }
-    control.GECompartmentSetText(symbolCompartment, text);
     int32_t first = 0;
     int32_t shownStyle = 0;
     control.GESymbolGetExtId(symbolCompartment, first, shownStyle);

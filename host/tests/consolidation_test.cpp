@@ -294,6 +294,18 @@ const ConsolidationCase kCases[] = {
        setAttr(partnersOf(s.at("A"), "compartment").front(), "input", "First");
      },
      [](Scene& s) { EXPECT_EQ(s.compartmentTexts(s.symbolOf("A")), std::vector<std::string>{"First"}); }},
+    {"AChangedInputIsShownBesideTheUnchangedOnes",
+     [](Scene& s) {
+       s.node("A", "Plain");
+       s.compartment("A", "One", 0);
+       s.remembered["second"] = s.compartment("A", "Two", 0);
+       s.compartment("A", "Three", 0);
+     },
+     [](Scene& s) { setAttr(s.remembered["second"], "input", "Zwei \u00FC\u4E2D"); },
+     [](Scene& s) {
+       EXPECT_EQ(s.compartmentTexts(s.symbolOf("A")),
+                 (std::vector<std::string>{"One", "Zwei \u00FC\u4E2D", "Three"}));
+     }},
     {"WhatAPasteLeftOutIsPlacedAtItsStoredGeometryLessTheOffset",
      [](Scene& s) { s.node("A", "Plain"); },
      [](Scene& s) {
@@ -508,6 +520,25 @@ TEST_F(ConsolidationTest, AnIncompleteLoadsConsolidationSavesNoUndoState) {
   s.ge().GEMakeUndo();
 
   EXPECT_EQ(s.boxes().size(), 1u);
+}
+
+TEST_F(ConsolidationTest, AConsolidationThatChangesNothingSavesNoUndoState) {
+  Scene s = scene("Unchanged");
+  s.node("A", "Plain");
+  s.compartment("A", "One", 0);
+  s.compartment("A", "Two", 0);
+  s.reconcile();
+  const int32_t saved = s.window().LastUndoStep;
+  CreateCheckPoint();
+  s.reconcile();
+  EXPECT_EQ(s.window().LastUndoStep, saved);
+  EXPECT_EQ(s.compartmentTexts(s.symbolOf("A")), (std::vector<std::string>{"One", "Two"}));
+  // A changed input is a change: the step is saved.
+  CreateCheckPoint();
+  setAttr(partnersOf(s.at("A"), "compartment").back(), "input", "Second");
+  s.reconcile();
+  EXPECT_NE(s.window().LastUndoStep, saved);
+  EXPECT_EQ(s.compartmentTexts(s.symbolOf("A")), (std::vector<std::string>{"One", "Second"}));
 }
 
 // The user's mouse on the control's drawing surface.

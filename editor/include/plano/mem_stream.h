@@ -4,6 +4,7 @@
 // straight into the block, which grows by whole chunks; a finished block is handed on
 // without copying. Failures are recorded, never thrown: a block in error is not passed on.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/memory_block.h"
@@ -75,6 +76,15 @@ class PLANO_API TSingleMemStream {
 
  private:
   bool Grow();
+  // Writes the bytes when the block has room for them all; false, writing nothing, when not.
+  // Inline: the fields of a record are written one by one.
+  bool Append(const void* buffer, int32_t count) {
+    if (!block_ || count > capacity_ - position_) return false;
+    std::memcpy(block_->data() + position_, buffer, size_t(count));
+    position_ += count;
+    if (position_ > size_) size_ = position_;
+    return true;
+  }
   bool ReadCount(uint16_t& count);
   bool WriteCount(uint16_t count);
   // Reserves the bytes of a counted field; false (and error) when they are not all there.
