@@ -136,7 +136,9 @@ void GEGraphicalObject::SetPictureStyle(int32_t style, int32_t position, int32_t
   SetFlag(kChangedSize);
 }
 
-void GEGraphicalObject::UpdatePictureSize(const GEDiagramOwner& owner) { UpdatePictureSize(owner.Settings().picturePath); }
+void GEGraphicalObject::UpdatePictureSize(const GEDiagramOwner& owner) {
+  UpdatePictureSize(owner.Settings().picturePath);
+}
 
 void GEGraphicalObject::UpdatePictureSize(const WideString& pictureFolder) {
   const std::filesystem::path name(Picture);
