@@ -9,11 +9,11 @@
 #include "persistence/text_writer.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/host_format.h"
 #include "plano/host_records.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kLines = 3000;
 
 struct LargeDiagram {
   LargeDiagram() {
-    session.RegisterObject(diagram);
+    owner.Objects().RegisterObject(diagram);
     for (int i = 0; i < kBoxes; ++i) {
       auto box = std::make_unique<GEBox>();
       box->SetOwner(&diagram);
@@ -46,8 +46,8 @@ struct LargeDiagram {
       diagram.AddLine(std::move(line));
     }
   }
-  GESession session;
-  GEDiagram diagram{session};
+  GEStandaloneOwner owner;
+  GEDiagram diagram{owner};
 };
 
 LargeDiagram& Large() {
@@ -86,9 +86,9 @@ void BM_ReadText(benchmark::State& state) {
   const WideString text = WriteDiagramText(Large().diagram);
   InstructionCount counted(state);
   for (auto _ : state) {
-    GESession session;
-    GEDiagram diagram(session);
-    session.RegisterObject(diagram);
+    GEStandaloneOwner owner;
+    GEDiagram diagram(owner);
+    owner.Objects().RegisterObject(diagram);
     benchmark::DoNotOptimize(ReadDiagramText(diagram, text));
   }
 }

@@ -7,8 +7,8 @@
 
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ struct Boxes {
     int32_t counter = 0;
     for (auto& box : boxes) box->SaveToStream(stream, counter);
   }
-  GESession session;
-  GEDiagram diagram{session};
+  GEStandaloneOwner owner;
+  GEDiagram diagram{owner};
   std::vector<std::unique_ptr<GEBox>> boxes;
 };
 

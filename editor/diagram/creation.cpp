@@ -1,8 +1,8 @@
 // Making symbols in a diagram: from templates, registered for the host or not (readers, copies).
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/lines.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ GEBox* GEDiagram::CreateBox(GEGraphicalObject* templ) {
 
 GEBox* GEDiagram::CreateBoxFrom(GEGraphicalObject* templ) {
   GEBox* box = AddBox(std::make_unique<GEBox>());
-  session_.RegisterObject(*box);
+  owner_.Objects().RegisterObject(*box);
   CopySizedTemplate(*box, templ);
   return box;
 }
@@ -36,14 +36,14 @@ GEFreeComment* GEDiagram::CreateFreeComment(GEGraphicalObject* templ) {
 
 GEFreeComment* GEDiagram::CreateFreeCommentFrom(GEGraphicalObject* templ) {
   GEFreeComment* comment = AddFreeComment(std::make_unique<GEFreeComment>());
-  session_.RegisterObject(*comment);
+  owner_.Objects().RegisterObject(*comment);
   CopySizedTemplate(*comment, templ);
   return comment;
 }
 
 GEPin* GEDiagram::CreatePin(GEGraphicalObject* templ) {
   GEPin* pin = AddPin(std::make_unique<GEPin>());
-  session_.RegisterObject(*pin);
+  owner_.Objects().RegisterObject(*pin);
   CopySizedTemplate(*pin, templ);
   return pin;
 }
@@ -57,7 +57,7 @@ GELine* GEDiagram::CreateLine(GEGraphicalObject* templ) {
 GELine* GEDiagram::CreateLineBetween(GEGraphicalObject* templ, GEGraphicalSymbol* start, GEGraphicalSymbol* end,
                                      int32_t type) {
   GELine* line = CreateLine(templ);
-  session_.RegisterObject(*line);
+  owner_.Objects().RegisterObject(*line);
   line->SetStart(start);
   line->SetEnd(end);
   if (!templ && type > 0) line->SetLineType(type);
@@ -77,7 +77,7 @@ GEFork* GEDiagram::CreateFork() { return AddFork(std::make_unique<GEFork>()); }
 
 GEFork* GEDiagram::CreateForkFrom(GEGraphicalObject* templ) {
   GEFork* fork = CreateFork();
-  session_.RegisterObject(*fork);
+  owner_.Objects().RegisterObject(*fork);
   fork->CopyFrom(templ, true);
   return fork;
 }

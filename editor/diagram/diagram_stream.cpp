@@ -6,9 +6,9 @@
 
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ class DiagramStreamReader {
 
   void Enter(GEGraphicalSymbol& symbol) {
     if (!enterIds_) return;
-    ObjectTable& table = d_.Session().Objects();
+    ObjectTable& table = d_.Owner().Objects();
     table.RegisterObjectAs(symbol, symbol.GetId());
     for (int32_t i = 0; i < symbol.GetCompartmentCount(); ++i) {
       table.RegisterObjectAs(*symbol.GetCompartment(i), symbol.GetCompartment(i)->GetId());
@@ -231,13 +231,13 @@ bool GEDiagram::ReadStream(TSingleMemStream& stream) {
     return false;
   }
   LinkForksAfterLoad();
-  auto* active = dynamic_cast<GEGraphicalSymbol*>(session_.FindObject(reader.ActiveId()));
+  auto* active = dynamic_cast<GEGraphicalSymbol*>(owner_.Objects().FindObject(reader.ActiveId()));
   SetActiveSymbol(active && active->FindDiagram() == this ? active : nullptr);
   return true;
 }
 
-std::unique_ptr<GEDiagram> GEDiagram::ReadStreamForPaste(GESession& session, TSingleMemStream& stream) {
-  auto diagram = std::make_unique<GEDiagram>(session);
+std::unique_ptr<GEDiagram> GEDiagram::ReadStreamForPaste(GEDiagramOwner& owner, TSingleMemStream& stream) {
+  auto diagram = std::make_unique<GEDiagram>(owner);
   DiagramStreamReader reader(*diagram, stream, false);
   if (!reader.Read()) return nullptr;
   diagram->LinkForksAfterLoad();

@@ -3,7 +3,7 @@
 #include "model/box_margins.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
-#include "plano/session.h"
+#include "plano/diagram_owner.h"
 
 GEAbstractBox::GEAbstractBox(uint8_t classCode, int32_t width, int32_t height) : GEGraphicalSymbol(classCode) {
   Width = DW = width;
@@ -173,7 +173,7 @@ void GEAbstractBox::LayOutInside(TextLayout& layout, Arrangement& a) {
 }
 
 void GEAbstractBox::ArrangeCompartments(GEDiagram& diagram) {
-  TextLayout* layout = diagram.Session().GetTextLayout();
+  TextLayout* layout = diagram.Owner().GetTextLayout();
   if (!layout) return;
   Arrangement a{MarginsOf(GetShape().GetShapeCode(), Width, Height)};
   LayOutInside(*layout, a);
@@ -189,7 +189,7 @@ void GEAbstractBox::ArrangeCompartments(GEDiagram& diagram) {
 }
 
 bool GEAbstractBox::CompartmentsArranged(GEDiagram& diagram) {
-  TextLayout* layout = diagram.Session().GetTextLayout();
+  TextLayout* layout = diagram.Owner().GetTextLayout();
   if (!layout) return true;
   Arrangement a{MarginsOf(GetShape().GetShapeCode(), Width, Height)};
   LayOutInside(*layout, a);

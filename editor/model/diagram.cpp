@@ -1,4 +1,5 @@
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +8,13 @@
 #include "platform/muldiv.h"
 #include "plano/boxes.h"
 #include "plano/lines.h"
-#include "plano/session.h"
 
-GEDiagram::GEDiagram(GESession& session)
+GEDiagram::GEDiagram(GEDiagramOwner& owner)
     : GEGraphicalObject(kClassDiagram),
-      ObjectDistance(session.ObjectDistance),
-      SmallMoveDistance(session.SmallMoveDistance),
-      LabelNodeDistance(session.LabelDistance),
-      session_(session) {
+      ObjectDistance(owner.LayoutDistances().object),
+      SmallMoveDistance(owner.LayoutDistances().smallMove),
+      LabelNodeDistance(owner.LayoutDistances().label),
+      owner_(owner) {
   defaultFont_.SetDefault();
   RecreateLayoutDiagram();
 }
@@ -41,7 +41,7 @@ void GEDiagram::CopyStyleTo(GEGraphicalObject& target, bool withCompartments) {
   static_cast<GEDiagram&>(target).Bkg = Bkg;
 }
 
-GEDiagramHost& GEDiagram::Host() const { return session_.Host(); }
+GEDiagramHost& GEDiagram::Host() const { return owner_.Host(); }
 
 bool GEDiagram::IsShown() const { return Host().IsShown(*this); }
 
@@ -140,7 +140,7 @@ GEFont* GEDiagram::AddLoadedFont(std::unique_ptr<GEFont> font) { return AddFont(
 
 GEFont* GEDiagram::NewFont() {
   GEFont* font = AddFont(std::make_unique<GEFont>());
-  session_.RegisterObject(*font);
+  owner_.Objects().RegisterObject(*font);
   return font;
 }
 
@@ -161,7 +161,7 @@ void GEDiagram::SetFont(int32_t points, int32_t style, uint8_t charSet, uint32_t
   defaultFont_.Pitch = 0;
   defaultFont_.Style = style;
   defaultFont_.CharSet = charSet;
-  session_.RegisterObject(defaultFont_);
+  owner_.Objects().RegisterObject(defaultFont_);
   ArrangeAllCompartments();
 }
 

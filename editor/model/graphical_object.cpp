@@ -5,9 +5,9 @@
 #include <limits>
 #include <typeinfo>
 
+#include "plano/diagram_owner.h"
 #include "plano/graphical.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 #include "model/store_differing.h"
 
 GEGraphicalObject::GEGraphicalObject(uint8_t classCode)
@@ -136,7 +136,9 @@ void GEGraphicalObject::SetPictureStyle(int32_t style, int32_t position, int32_t
   SetFlag(kChangedSize);
 }
 
-void GEGraphicalObject::UpdatePictureSize(const GESession& session) { UpdatePictureSize(session.GetPicturePath()); }
+void GEGraphicalObject::UpdatePictureSize(const GEDiagramOwner& owner) {
+  UpdatePictureSize(owner.Settings().picturePath);
+}
 
 void GEGraphicalObject::UpdatePictureSize(const WideString& pictureFolder) {
   const std::filesystem::path name(Picture);

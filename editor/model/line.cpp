@@ -8,9 +8,9 @@
 #include "plano/box_outline.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void GELine::GetBounds(GERect& rect) {
 }
 
 void GELine::ArrangeCompartments(GEDiagram& diagram) {
-  TextLayout* layout = diagram.Session().GetTextLayout();
+  TextLayout* layout = diagram.Owner().GetTextLayout();
   if (!layout) return;
   for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
     GECompartment& c = *GetCompartment(i);
@@ -135,7 +135,7 @@ void GELine::ArrangeCompartments(GEDiagram& diagram) {
 
 bool GELine::CompartmentsArranged(GEDiagram& diagram) {
   bool result = !(Flags & kChangedLayoutAttributes);
-  TextLayout* layout = diagram.Session().GetTextLayout();
+  TextLayout* layout = diagram.Owner().GetTextLayout();
   if (!layout) return result;
   for (int32_t i = 0; i < GetCompartmentCount(); ++i) {
     GECompartment& c = *GetCompartment(i);

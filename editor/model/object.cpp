@@ -1,7 +1,7 @@
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/mem_stream.h"
 #include "plano/objects.h"
-#include "plano/session.h"
 
 GEObject::~GEObject() {
   if (table_) table_->Forget(*this);
@@ -15,7 +15,7 @@ GEDiagram* GEObject::FindDiagram() const {
 }
 
 void GEObject::RegisterInSession() {
-  if (GEDiagram* diagram = FindDiagram()) diagram->Session().RegisterObject(*this);
+  if (GEDiagram* diagram = FindDiagram()) diagram->Owner().Objects().RegisterObject(*this);
 }
 
 void GEObject::SaveToStream(TSingleMemStream& stream, int32_t&) {

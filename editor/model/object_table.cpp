@@ -1,5 +1,6 @@
+#include "plano/object_table.h"
+
 #include "plano/objects.h"
-#include "plano/session.h"
 
 ObjectTable::~ObjectTable() {
   // Objects that outlive their table must not reach back into it.

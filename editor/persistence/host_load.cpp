@@ -7,11 +7,11 @@
 #include "platform/ui_services.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/host_format.h"
 #include "plano/host_records.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
-#include "plano/session.h"
 #include "plano/warnings.h"
 #include "repository/my_hash_table.h"
 
@@ -167,11 +167,11 @@ bool ReadRecords(platform::MemoryBlockPtr block, bool paste, BlockRecord& record
 
 }  // namespace
 
-std::unique_ptr<GEDiagram> LoadDiagramForVL(GESession& session, platform::MemoryBlockPtr block) {
+std::unique_ptr<GEDiagram> LoadDiagramForVL(GEDiagramOwner& owner, platform::MemoryBlockPtr block) {
   BlockRecord records;
   if (!ReadRecords(std::move(block), false, records)) return nullptr;
-  auto diagram = std::make_unique<GEDiagram>(session);
-  session.RegisterObject(*diagram);
+  auto diagram = std::make_unique<GEDiagram>(owner);
+  owner.Objects().RegisterObject(*diagram);
   diagram->Bkg = records.bkg;
   diagram->ScreenZoomCoeff = records.screenZoom;
   diagram->PrintZoomCoeff = records.printZoom;

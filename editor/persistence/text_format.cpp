@@ -5,8 +5,8 @@
 #include "persistence/text_reader.h"
 #include "persistence/text_writer.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "platform/ui_services.h"
-#include "plano/session.h"
 #include "repository/text_files.h"
 
 namespace {
@@ -69,10 +69,10 @@ bool SaveDiagramFile(GEDiagram& diagram, const WideString& fileName) {
 
 namespace {
 
-std::unique_ptr<GEDiagram> Load(GESession& session, std::u16string_view text, const WideString& fileName,
+std::unique_ptr<GEDiagram> Load(GEDiagramOwner& owner, std::u16string_view text, const WideString& fileName,
                                  TextLoadResult* result) {
-  auto diagram = std::make_unique<GEDiagram>(session);
-  session.RegisterObject(*diagram);
+  auto diagram = std::make_unique<GEDiagram>(owner);
+  owner.Objects().RegisterObject(*diagram);
   const TextLoadResult read = LoadContentsInt(*diagram, text, fileName);
   if (result) *result = read;
   if (read != TextLoadResult::NoText) FinishLoad(*diagram);
@@ -81,17 +81,17 @@ std::unique_ptr<GEDiagram> Load(GESession& session, std::u16string_view text, co
 
 }  // namespace
 
-std::unique_ptr<GEDiagram> LoadDiagramFromText(GESession& session, std::u16string_view text,
+std::unique_ptr<GEDiagram> LoadDiagramFromText(GEDiagramOwner& owner, std::u16string_view text,
                                                TextLoadResult* result) {
-  return Load(session, text, {}, result);
+  return Load(owner, text, {}, result);
 }
 
-std::unique_ptr<GEDiagram> LoadDiagramFile(GESession& session, const WideString& fileName, TextLoadResult* result) {
+std::unique_ptr<GEDiagram> LoadDiagramFile(GEDiagramOwner& owner, const WideString& fileName, TextLoadResult* result) {
   const std::optional<WideString> source =
       fileName.empty() ? platform::ui().chooseOpenFile({.caption = u"Load Diagram from File"}) : fileName;
   if (!source || source->empty()) {
     if (result) *result = TextLoadResult::NoText;
     return nullptr;
   }
-  return Load(session, {}, *source, result);
+  return Load(owner, {}, *source, result);
 }

@@ -17,8 +17,8 @@
 #include "platform/ui_services.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/lines.h"
-#include "plano/session.h"
 #include "plano/warnings.h"
 #include "repository/my_hash_table.h"
 
@@ -212,7 +212,7 @@ class TextReader {
         return;
       }
       object = made.get();
-      diagram_.Session().Objects().RegisterObjectAs(*object, id);
+      diagram_.Owner().Objects().RegisterObjectAs(*object, id);
       pool_.emplace(object, std::move(made));
     }
     table_.AddString(unit.first.text, classToken, object);
@@ -464,7 +464,7 @@ class TextReader {
     defaultRecords_.insert(&font);
     diagram_.SetDefaultFont(font);
     const int32_t id = font.GetId();
-    ObjectTable& objects = diagram_.Session().Objects();
+    ObjectTable& objects = diagram_.Owner().Objects();
     objects.Forget(font);
     font.SetId(0);
     objects.RegisterObjectAs(defaultFont, id);

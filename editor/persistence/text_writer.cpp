@@ -6,8 +6,8 @@
 #include "persistence/text_writer.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/lines.h"
-#include "plano/session.h"
 #include "repository/my_hash_table.h"
 
 using namespace textformat;
@@ -46,7 +46,7 @@ class TextWriter {
   void Number(int32_t value) { Ascii(std::to_string(value)); }
 
   int32_t IdOf(GEObject& object) {
-    if (object.GetId() == 0) diagram_.Session().RegisterObject(object);
+    if (object.GetId() == 0) diagram_.Owner().Objects().RegisterObject(object);
     return object.GetId();
   }
 

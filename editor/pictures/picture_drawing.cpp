@@ -9,8 +9,8 @@
 #include "pictures/picture_images.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/paint_back_ends.h"
-#include "plano/session.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int64_t Side(int64_t length, int32_t zoom) { return std::max<int64_t>(1, (length
 
 // A negative colour names a system colour: the platform's window colour stands for them.
 uint32_t BackgroundOf(GEDiagram& diagram) {
-  const int32_t color = diagram.Session().GetDiagramBkgColor(&diagram);
+  const int32_t color = diagram.GetBkgColor();
   if (color >= 0) return uint32_t(color);
   const QColor base = QGuiApplication::palette().color(QPalette::Base);
   return uint32_t(base.red()) | uint32_t(base.green()) << 8 | uint32_t(base.blue()) << 16;
@@ -41,7 +41,7 @@ uint32_t BackgroundOf(GEDiagram& diagram) {
 // Frame and background first, then the diagram over them.
 void PaintPicture(GEDiagram& diagram, PaintBackEnd& backEnd, int32_t mode, const PictureFrame& frame,
                   bool fillBackground) {
-  const PaintSettings& settings = diagram.Session().Settings();
+  const PaintSettings& settings = diagram.Owner().Settings();
   GEPainter painter(backEnd, mode, settings);
   const GERect& r = frame.rect;
   painter.SetOrigin(r.left, r.top);
@@ -60,7 +60,7 @@ void PaintPicture(GEDiagram& diagram, PaintBackEnd& backEnd, int32_t mode, const
   // whoever locates texts on the picture finds them where they are drawn.
   QtTextMeasurer measurer;
   CompartmentTextEngine own(measurer, settings);
-  auto* shared = dynamic_cast<CompartmentTextEngine*>(diagram.Session().GetTextLayout());
+  auto* shared = dynamic_cast<CompartmentTextEngine*>(diagram.Owner().GetTextLayout());
   CompartmentTextEngine& text = shared ? *shared : own;
   const GEFont* previousFont = text.DefaultFont;
   text.DefaultFont = &diagram.DefaultFont();
@@ -97,7 +97,7 @@ QImage DrawDiagramToBitmap(GEDiagram& diagram, const PictureFrame& frame) {
 
 std::unique_ptr<MetafileRecorder> DrawDiagramToMetafile(GEDiagram& diagram, const PictureFrame& frame) {
   auto metafile = std::make_unique<MetafileRecorder>(int32_t(frame.width), int32_t(frame.height));
-  PaintPicture(diagram, *metafile, kPaintMetafile, frame, diagram.Session().Settings().Option(16) != 0);
+  PaintPicture(diagram, *metafile, kPaintMetafile, frame, diagram.Owner().Settings().Option(16) != 0);
   return metafile;
 }
 

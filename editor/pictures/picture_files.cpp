@@ -9,9 +9,9 @@
 #include "pictures/picture_drawing.h"
 #include "pictures/picture_messages.h"
 #include "plano/diagram.h"
+#include "plano/diagram_owner.h"
 #include "plano/gif_writer.h"
 #include "plano/pictures.h"
-#include "plano/session.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -100,7 +100,7 @@ bool SaveBitmapKind(GEDiagram& diagram, PictureKind kind, const PictureFrame& fr
     ShowPictureError(caption, PictureNotDrawableText(frame.width, frame.height));
     return false;
   }
-  const bool transparent = diagram.Session().Settings().Option(16) == 0;
+  const bool transparent = diagram.Owner().Settings().Option(16) == 0;
   switch (kind) {
     case PictureKind::Bmp:
       return WritePictureFile(name, caption, [&](std::FILE* file, std::string& reason) {
@@ -117,7 +117,7 @@ bool SaveBitmapKind(GEDiagram& diagram, PictureKind kind, const PictureFrame& fr
 }  // namespace
 
 bool SaveDiagramPicture(GEDiagram& diagram, const WideString& fileName) {
-  const WideString& caption = diagram.Session().GetCaptionText();
+  const WideString& caption = diagram.Owner().GetCaptionText();
   const PictureKind kind = KindOf(fileName);
   if (kind == PictureKind::Unknown) {
     ShowPictureError(caption, UnknownExtensionText(fileName));

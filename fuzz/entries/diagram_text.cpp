@@ -2,7 +2,6 @@
 // read is written again.
 #include "editor_session.h"
 #include "plano/diagram.h"
-#include "plano/session.h"
 #include "plano/text_format.h"
 #include "reader_entries.h"
 

@@ -1,15 +1,14 @@
 #include "editor_session.h"
 
-#include "plano/session.h"
 #include "plano/warnings.h"
 
 namespace fuzzentry {
 
 namespace {
 
-GESession& SharedSession() {
-  static GESession session;
-  return session;
+GEStandaloneOwner& SharedSession() {
+  static GEStandaloneOwner owner;
+  return owner;
 }
 
 }  // namespace

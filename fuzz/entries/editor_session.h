@@ -1,10 +1,9 @@
 #pragma once
-// The editor session the editor's entries read diagrams into: made once per process (it holds
-// fonts, options and an object table) and cleaned for every input. While an input is fed, the
-// editor's warnings are dropped and boxes take their default button.
+// The owner the editor's entries read diagrams into, in place of a session: made once per process
+// and cleaned for every input. While an input is fed, the editor's warnings are dropped and boxes
+// take their default button.
 #include "default_answers.h"
-
-class GESession;
+#include "plano/diagram_owner.h"
 
 namespace fuzzentry {
 
@@ -15,11 +14,11 @@ class EditorInput {
   EditorInput(const EditorInput&) = delete;
   EditorInput& operator=(const EditorInput&) = delete;
 
-  GESession& session() { return session_; }
+  GEStandaloneOwner& session() { return session_; }
 
  private:
   DefaultAnswers answers_;
-  GESession& session_;
+  GEStandaloneOwner& session_;
 };
 
 }  // namespace fuzzentry

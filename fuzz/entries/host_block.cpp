@@ -4,7 +4,6 @@
 #include "editor_session.h"
 #include "plano/diagram.h"
 #include "plano/host_format.h"
-#include "plano/session.h"
 #include "reader_entries.h"
 
 namespace {

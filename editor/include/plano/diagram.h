@@ -13,11 +13,11 @@
 class GDiagram;
 class GEBox;
 class GEDiagramHost;
+class GEDiagramOwner;
 class GEFork;
 class GEFreeComment;
 class GELine;
 class GEPin;
-class GESession;
 
 // A negative colour names a system colour by its low byte; 5 is the window colour.
 constexpr int32_t kSystemWindowColor = int32_t(0x80000005u);
@@ -26,14 +26,14 @@ constexpr int32_t kSequenceLayout = 11;
 
 class PLANO_API GEDiagram : public GEGraphicalObject {
  public:
-  explicit GEDiagram(GESession& session);
+  explicit GEDiagram(GEDiagramOwner& owner);
   ~GEDiagram() override;
 
   bool IsDiagram() const override { return true; }
   // A diagram made from a template takes its background colour too.
   void CopyStyleTo(GEGraphicalObject& target, bool withCompartments) override;
 
-  GESession& Session() const { return session_; }
+  GEDiagramOwner& Owner() const { return owner_; }
   GEDiagramHost& Host() const;
   bool IsShown() const;
   GDiagram* LayoutDiagram() const { return layoutDiagram_; }
@@ -152,7 +152,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   // False (and the diagram holding what was read) when the stream is malformed.
   bool ReadStream(TSingleMemStream& stream);
   // A temporary diagram of the stream, or null when the stream is malformed.
-  static std::unique_ptr<GEDiagram> ReadStreamForPaste(GESession& session, TSingleMemStream& stream);
+  static std::unique_ptr<GEDiagram> ReadStreamForPaste(GEDiagramOwner& owner, TSingleMemStream& stream);
   int32_t SaveForUndo(int32_t type);
   int32_t MakeUndo();
   int32_t MakeRedo();
@@ -250,7 +250,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   void RebuildMirrorIfBroken();
   void RepaintAndSetExtent(int32_t flag);
 
-  GESession& session_;
+  GEDiagramOwner& owner_;
   GDiagram* layoutDiagram_ = nullptr;
   GEFont defaultFont_;
   std::vector<std::unique_ptr<GEFont>> fonts_;

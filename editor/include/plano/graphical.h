@@ -11,7 +11,7 @@
 class GVisualDiagramObject;
 class GBaseLabel;
 class GECompartment;
-class GESession;
+class GEDiagramOwner;
 class PointCollection;
 
 class PLANO_API GEGraphicalObject : public GEObject {
@@ -40,8 +40,8 @@ class PLANO_API GEGraphicalObject : public GEObject {
   void SetPictureStyle(int32_t style, int32_t position, int32_t positX, int32_t positY, int32_t width,
                        int32_t height);
   // Takes the picture's size from its file; an absolute name stands as it is, any other is
-  // looked up in the session's picture folder. An unreadable file changes nothing.
-  void UpdatePictureSize(const GESession& session);
+  // looked up in the owner's picture folder. An unreadable file changes nothing.
+  void UpdatePictureSize(const GEDiagramOwner& owner);
   void UpdatePictureSize(const WideString& pictureFolder);
   void CopyFrom(GEGraphicalObject* source, bool withCompartments);
   bool Intersects(int32_t l, int32_t t, int32_t r, int32_t b) const;

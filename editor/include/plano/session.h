@@ -3,7 +3,6 @@
 // options, the host callbacks, zoom and printing.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <QIcon>
@@ -12,6 +11,7 @@
 
 #include "platform/wide_string.h"
 #include "plano/diagram_host.h"
+#include "plano/diagram_owner.h"
 #include "plano/callbacks.h"
 #include "plano/export.h"
 #include "plano/painter.h"
@@ -30,38 +30,14 @@ class GEGraphicalSymbol;
 class TGEWindow;
 class TextLayout;
 
-// Diagrams, symbols and compartments share one number space, counted from 1; numbers are not
-// reused until the table is replaced.
-class PLANO_API ObjectTable {
- public:
-  ObjectTable() = default;
-  ObjectTable(const ObjectTable&) = delete;
-  ObjectTable& operator=(const ObjectTable&) = delete;
-  ~ObjectTable();
-
-  void RegisterObject(GEObject& object);
-  // Keeps the stored identifier when it is positive and free (raising the counter to it);
-  // otherwise hands out the next number.
-  void RegisterObjectAs(GEObject& object, int32_t storedId);
-  GEObject* FindObject(int32_t id) const;
-  void Forget(GEObject& object);
-  size_t Size() const { return objects_.size(); }
-
- private:
-  void Enter(GEObject& object, int32_t id);
-
-  std::unordered_map<int32_t, GEObject*> objects_;
-  int32_t counter_ = 0;
-};
-
-class PLANO_API GESession final : public GEDiagramHost {
+class PLANO_API GESession final : public GEDiagramHost, public GEDiagramOwner {
  public:
   GESession();
   GESession(const GESession&) = delete;
   GESession& operator=(const GESession&) = delete;
   ~GESession() override;
 
-  ObjectTable& Objects() { return *objects_; }
+  ObjectTable& Objects() override { return *objects_; }
   GEObject* FindObject(int32_t id) const { return objects_->FindObject(id); }
   void RegisterObject(GEObject& object) { objects_->RegisterObject(object); }
   void RegisterObjectAs(GEObject& object, int32_t storedId) { objects_->RegisterObjectAs(object, storedId); }
@@ -72,15 +48,15 @@ class PLANO_API GESession final : public GEDiagramHost {
   void SetPicturePath(const WideString& path);
   // The name relative to the picture folder when it lies in it (compared exactly), else whole.
   void SetSymbolPicture(GEGraphicalObject& symbol, const WideString& fileName);
-  TextLayout* GetTextLayout() const { return textLayout_; }
+  TextLayout* GetTextLayout() const override { return textLayout_; }
   void SetTextLayout(TextLayout* layout) { textLayout_ = layout; }
   // The window side of the diagrams: the session itself unless another host is set.
-  GEDiagramHost& Host() const { return host_ ? *host_ : const_cast<GESession&>(*this); }
+  GEDiagramHost& Host() const override { return host_ ? *host_ : const_cast<GESession&>(*this); }
   void SetHost(GEDiagramHost* host) { host_ = host; }
   TGEWindow* EditorWindow() const { return window_; }
   void SetEditorWindow(TGEWindow* window) { window_ = window; }
   // Option slots and picture folder as a painting pass reads them.
-  const PaintSettings& Settings() const { return settings_; }
+  const PaintSettings& Settings() const override { return settings_; }
 
   // Diagrams; identifier 0 names the active one.
   GEDiagram* CreateDiagram(GEDiagram* templ);
@@ -103,7 +79,7 @@ class PLANO_API GESession final : public GEDiagramHost {
   int32_t GetOption(int32_t code) const override;
   QWidget* OwnerWindow() const { return owner_; }
   const QIcon& AlignIcon() const { return alignIcon_; }
-  const WideString& GetCaptionText() const { return captionText_; }
+  const WideString& GetCaptionText() const override { return captionText_; }
   void SetCaptionText(const WideString& text) { captionText_ = text; }
 
   // Zoom in promille.
@@ -201,9 +177,10 @@ class PLANO_API GESession final : public GEDiagramHost {
   void SetDiagramExtent(int32_t flag, const GERect& rect) override;
   void ScrollIntoView(const GERect& rect, int32_t margin) override;
 
-  int32_t ObjectDistance = 12;
-  int32_t LabelDistance = 6;
-  int32_t SmallMoveDistance = 300;
+  GELayoutDistances LayoutDistances() const override { return {ObjectDistance, LabelDistance, SmallMoveDistance}; }
+  int32_t ObjectDistance = GELayoutDistances{}.object;
+  int32_t LabelDistance = GELayoutDistances{}.label;
+  int32_t SmallMoveDistance = GELayoutDistances{}.smallMove;
 
  private:
   class NoRepaints final : public RepaintSink {
@@ -277,7 +254,7 @@ class PLANO_API GESession final : public GEDiagramHost {
   GERawCallback callback_ = nullptr;
   std::vector<GECallbackSink*> sinks_;
   GECallbackRecord record_;
-  WideString captionText_ = u"Diagram Editor";
+  WideString captionText_ = kDefaultCaption;
   QIcon alignIcon_;
   QPointer<QWidget> owner_;
   std::unique_ptr<GEPrinter> printer_;

@@ -8,7 +8,7 @@
 #include "plano/export.h"
 
 class GEDiagram;
-class GESession;
+class GEDiagramOwner;
 
 enum class TextLoadResult {
   NoText = 0,   // nothing to read: the file could not be read
@@ -28,9 +28,9 @@ PLANO_API void FinishLoad(GEDiagram& diagram);
 PLANO_API bool SaveDiagramToText(GEDiagram& diagram, WideString& text);
 // An empty file name asks for one in a file dialog; cancelling it saves nothing (false).
 PLANO_API bool SaveDiagramFile(GEDiagram& diagram, const WideString& fileName);
-// A new registered diagram of the session, as far as it could be read; `result` tells how far.
-PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFromText(GESession& session, std::u16string_view text,
+// A new registered diagram of the owner, as far as it could be read; `result` tells how far.
+PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFromText(GEDiagramOwner& owner, std::u16string_view text,
                                                         TextLoadResult* result = nullptr);
 // An empty file name asks for one in a file dialog; cancelling it gives no diagram.
-PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFile(GESession& session, const WideString& fileName,
+PLANO_API std::unique_ptr<GEDiagram> LoadDiagramFile(GEDiagramOwner& owner, const WideString& fileName,
                                                     TextLoadResult* result = nullptr);
