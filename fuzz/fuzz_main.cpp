@@ -1,6 +1,12 @@
 // A fuzz target is this one function around the entry its build names.
 #include "reader_entries.h"
 
+// AddressSanitizer holds freed memory back (256 MB of it by default) so that a late use of it
+// is caught; every input would then take fresh pages from the system, which costs most targets
+// more than reading the input. An input frees a few megabytes at most, so 16 MB still keeps
+// what the last inputs freed. ASAN_OPTIONS given at the start override this.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return fuzzentry::VELTRA_FUZZ_ENTRY(data, size);
 }

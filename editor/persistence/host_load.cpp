@@ -146,7 +146,9 @@ class Builder {
   }
 
   GEDiagram& diagram_;
-  MyHashTable table_{u"LoadForVeltra", 16300, 3, 1000000};
+  // Sized for a small diagram and grown with the diagram it reads: most diagrams are small, and
+  // a table sized for a large one is zeroed memory taken and given back each time.
+  MyHashTable table_{u"LoadForVeltra", 256, 3, 1000000};
 };
 
 // The block's records, or false when it cannot be taken: the user is told of another version,

@@ -599,7 +599,9 @@ class TextReader {
   }
 
   GEDiagram& diagram_;
-  MyHashTable table_{u"LoadDiagram ObjTable", 16300, 3, 1000000};
+  // Sized for a small diagram and grown with the diagram it reads: most diagrams are small, and
+  // a table sized for a large one is zeroed memory taken and given back each time.
+  MyHashTable table_{u"LoadDiagram ObjTable", 256, 3, 1000000};
   std::unordered_map<GEObject*, std::unique_ptr<GEObject>> pool_;
   std::vector<std::unique_ptr<GEFont>> listedFonts_;
   std::unordered_set<const GEObject*> defaultRecords_;

@@ -308,7 +308,9 @@ class TextWriter {
   GEDiagram& diagram_;
   WideString out_;
   int items_ = 0;
-  MyHashTable saved_{u"SaveDiagram ObjTable", 16300, 3, 1000000};
+  // Sized for a small diagram and grown with the diagram it writes: most diagrams are small, and
+  // a table sized for a large one is zeroed memory taken and given back each time.
+  MyHashTable saved_{u"SaveDiagram ObjTable", 256, 3, 1000000};
 };
 
 }  // namespace

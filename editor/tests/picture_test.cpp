@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
@@ -42,6 +45,49 @@ TEST_F(PictureTest, AnUnreadablePictureLeavesTheSizeAlone) {
   box.UpdatePictureSize(session);
   EXPECT_EQ(box.PicWidth, 7);
   EXPECT_EQ(box.PicHeight, 8);
+}
+
+std::string BytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(PictureTest, AMissingPictureIsReadOncePutInPlace) {
+  box.SetPictureStyle(2, 3, 0, 0, 0, 0);
+  box.Picture = u"late.png";
+  box.UpdatePictureSize(session);
+  EXPECT_EQ(box.PicWidth, 0);
+  std::filesystem::copy_file("Pictures/p.png", "Pictures/late.png");
+  box.UpdatePictureSize(session);
+  EXPECT_EQ(box.PicWidth, 30);
+}
+
+// Reading a damaged file may take long, so a file found unreadable is not read again while it
+// stays as it was (its size and time of writing); once changed, it is.
+TEST_F(PictureTest, AnUnreadablePictureIsReadAgainOnlyOnceItsFileChanges) {
+  const std::string picture = BytesOf("Pictures/p.png");
+  std::string damaged = picture;
+  damaged[1] = 'X';
+  WriteBytes("Pictures/late.png", damaged);
+  box.SetPictureStyle(2, 3, 0, 0, 0, 0);
+  box.Picture = u"late.png";
+  box.UpdatePictureSize(session);
+  EXPECT_EQ(box.PicWidth, 0);
+
+  const auto written = std::filesystem::last_write_time("Pictures/late.png");
+  WriteBytes("Pictures/late.png", picture);
+  std::filesystem::last_write_time("Pictures/late.png", written);
+  box.UpdatePictureSize(session);
+  EXPECT_EQ(box.PicWidth, 0) << "a file that looks unchanged is not read again";
+
+  std::filesystem::last_write_time("Pictures/late.png", written + std::chrono::seconds(1));
+  box.UpdatePictureSize(session);
+  EXPECT_EQ(box.PicWidth, 30);
+  EXPECT_EQ(box.PicHeight, 20);
 }
 
 // A compartment's picture without a size of its own takes the file's size before the layout.

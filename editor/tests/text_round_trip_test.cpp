@@ -122,6 +122,27 @@ const char* const kFont = "\r\n\"101\" Fo{Name \"Arial\",Ch 186,C 0,H -13,Pt 0,S
 const char* const kBox = "\r\n\"104\" Bo{W 80,H 48,X 40,Y 30,S{SC 1,Bkg 16777215,},}\r\n";
 const char* const kHead = "\r\n\"100\" Diagram{X 0,Y 0,S{SC 0,Bkg 16777215,},LayoutType 0,Layout 3,Status 120,";
 
+// More boxes and lines than the reader's and writer's identifier tables start with room for, each
+// line from one box to the next: the tables grow while the text is read and written.
+std::string ManyLinkedBoxes(int count) {
+  // Above the diagram's own identifier.
+  const auto boxId = [](int box) { return std::to_string(1000 + box); };
+  const auto lineId = [count](int box) { return std::to_string(1000 + count + box); };
+  std::string records;
+  std::string boxes;
+  std::string lines;
+  for (int box = 1; box <= count; ++box) {
+    records += "\"" + boxId(box) + "\" Bo{W 10,H 10,X " + std::to_string(20 * box) + ",Y 10,}";
+    boxes += boxId(box) + ",";
+  }
+  for (int box = 1; box < count; ++box) {
+    records += "\"" + lineId(box) + "\" Li{SB " + boxId(box) + ",EB " + boxId(box + 1) + ",LT 2,Cor \"" +
+               std::to_string(20 * box + 10) + ",15\\" + std::to_string(20 * box + 20) + ",15\\\",}";
+    lines += lineId(box) + ",";
+  }
+  return records + kHead + "Bkg 1,Boxes{" + boxes + "},Lines{" + lines + "},}";
+}
+
 struct HandText {
   const char* name;
   std::string text;
@@ -196,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandText{"LinesEndingOnEachOther",
                  "\"5\" Li{SB 6,LT 2,Cor \"10,10\\100,100\\\",}\"6\" Li{SB 5,LT 2,Cor \"200,10\\100,50\\\",}" +
                      std::string(kHead) + "Bkg 1,Lines{5,6,},}",
-                 0, 2, 0}),
+                 0, 2, 0},
+        HandText{"ManyBoxesEachLinkedToTheNext", ManyLinkedBoxes(1000), 1000, 999, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TextRoundTripExample : public TextRoundTrip {};

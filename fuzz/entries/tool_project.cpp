@@ -44,8 +44,13 @@ bool ConnectToolProject() {
 
 const ClassDiagram& FreshClassDiagram() {
   static std::unique_ptr<ClassDiagram> made;
+  // What the project's change count and the variables' session were once the diagram was made.
+  static int32_t changesWhenMade = 0;
+  static int32_t sessionWhenMade = 0;
+  MyModel& model = *GetModel();
+  if (made && model.dataChanges == changesWhenMade && T7_Var_2::currentSession() == sessionWhenMade) return *made;
   made.reset();
-  EmptyData(*GetModel());
+  EmptyData(model);
   T7_Var_2::beginSession();
   made = std::make_unique<ClassDiagram>();
   ClassDiagram& d = *made;
@@ -61,6 +66,8 @@ const ClassDiagram& FreshClassDiagram() {
   MakeLinked(d.compartment, nm(cls::Compartment), d.node, nm(role::Element_compartment));
   d.compartment.addLink(d.compartType, nm(role::Compartment_compartType));
   d.compartment.setAttrString(nm(attr::Compartment_input), "Account");
+  changesWhenMade = model.dataChanges;
+  sessionWhenMade = T7_Var_2::currentSession();
   return d;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The entries of the main library's readers work in a project of the tool metamodel: connected
-// once per process in the scratch folder, without undo, and kept connected. Before each input
-// its data is emptied and one small class diagram is made again, which is cheap; the metamodel
-// stays.
+// once per process in the scratch folder, without undo, and kept connected. One small class
+// diagram is made in it and kept while no input changes the project's data; after an input that
+// did, the data is emptied and the diagram made again. The metamodel stays.
 #include <exception>
 
 #include "t7/runtime_errors.h"
@@ -23,7 +23,8 @@ struct ClassDiagram {
 
 // Connects the project on first use; false when it cannot be connected.
 bool ConnectToolProject();
-// Empties the project's data and makes the class diagram.
+// The class diagram as it was made: kept when the project's data are as they were left, made
+// again in an emptied project otherwise.
 const ClassDiagram& FreshClassDiagram();
 
 // Runs the procedures as the library's entry runs a transformation: what they throw (a null

@@ -62,7 +62,8 @@ bool CalcNewEndpoint(int n, int* xs, int* ys, int* arcs, int x1, int y1, int x2,
   *outY = y1;
   const double length = std::hypot(static_cast<double>(x1) - x2, static_cast<double>(y1) - y2);
   if (length == 0 || n <= 0) return false;
-  const Line line{static_cast<double>(x1), static_cast<double>(y1), (x1 - x2) / length, (y1 - y2) / length};
+  const Line line{static_cast<double>(x1), static_cast<double>(y1), (static_cast<double>(x1) - x2) / length,
+                  (static_cast<double>(y1) - y2) / length};
   double best = 1e11;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
@@ -75,7 +76,7 @@ bool CalcNewEndpoint(int n, int* xs, int* ys, int* arcs, int x1, int y1, int x2,
     if (t && *t < best) best = *t;
   }
   if (best > 1e10) return false;
-  *outX = x1 + roundHalfUp(best * line.dx);
-  *outY = y1 + roundHalfUp(best * line.dy);
+  *outX = roundHalfUp(x1 + best * line.dx);
+  *outY = roundHalfUp(y1 + best * line.dy);
   return true;
 }

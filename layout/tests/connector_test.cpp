@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Table, SquareOutline,
                                          EndpointCase{5, 5, -7, 5, true, 0, 5},
                                          EndpointCase{5, 5, 20, 20, true, 10, 10},
                                          // from outside, the crossing on Q's far side is taken
-                                         EndpointCase{-10, 5, 20, 5, true, 10, 5}));
+                                         EndpointCase{-10, 5, 20, 5, true, 10, 5},
+                                         // ends further apart than a 32-bit difference holds
+                                         EndpointCase{5, 5, -2147483000, 5, true, 0, 5},
+                                         EndpointCase{5, 2147483000, 5, -2147483000, true, 5, 0}));
 
 TEST(Ellipse, FourArcsOfTheBoxDescribeTheEllipse) {
   // Box {0, 0, 40, 20}: top, right, bottom and left points.

@@ -208,6 +208,17 @@ TEST_F(DataXml, LongValuesSurviveTheRoundTrip) {
   EXPECT_EQ(Obj(id)->PropertyValueN(kName), longName);
 }
 
+// A start tag is rendered once per type into a buffer of its own; one longer than that buffer is
+// still written whole.
+TEST_F(DataXml, ALongTypeNameIsWrittenWholeInTheExchangeForm) {
+  const WideString longName(1000, u'N');
+  Prop(kName)->Rename(longName);
+  MyObject* person = Object(Type(kPerson));
+  AddValue(person, kName, u"Ann");
+  const WideString written = Compact(kDataExchangeMode);
+  EXPECT_NE(written.find(u"<P T=\"4\" N=\"" + longName + u"\">Ann</P>"), WideString::npos);
+}
+
 TEST_F(DataXml, EmptyRootLoadsNothing) {
   EXPECT_TRUE(GetDataFromXMLString1(*model, u"<?xml version=\"1.0\"?>\r\n <RUV_Project_Data Time=\"t\" />"));
   EXPECT_TRUE(GetDataFromXMLString1(*model, u"<RUV_Repository/>"));

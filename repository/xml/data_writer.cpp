@@ -17,6 +17,9 @@
 
 namespace {
 
+// A start tag is a few dozen characters; a longer one still goes whole into its text.
+constexpr int32_t kTagCapacity = 256;
+
 std::u16string_view rootOfMode(int mode) {
   switch (mode) {
     case kDataExchangeMode: return u"RUV_Data_Exchange";
@@ -65,7 +68,7 @@ class ObjectWriting {
       return *recent.tag;
     auto [at, added] = startTags_.try_emplace(std::make_tuple(element, named, category, id));
     if (added) {
-      MyExportProcess rendering(at->second, MyExportProcess::ProjectFileMode);
+      MyExportProcess rendering(at->second, MyExportProcess::ProjectFileMode, kTagCapacity);
       write(rendering);
     }
     recent = {element, named, category, id, &at->second};

@@ -109,8 +109,8 @@ bool NeedsCData(std::u16string_view text) {
   return findFirst<needsProtection, protectionHits>(text, 0) < text.size();
 }
 
-MyExportProcess::MyExportProcess(WideString& target, uint8_t mode)
-    : mode_(mode), buffer_(BufferCapacity, &target) {}
+MyExportProcess::MyExportProcess(WideString& target, uint8_t mode, int32_t capacity)
+    : mode_(mode), buffer_(capacity, &target) {}
 
 MyExportProcess::~MyExportProcess() { buffer_.Flush(); }
 

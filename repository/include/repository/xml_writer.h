@@ -18,7 +18,9 @@ class OXU_REP_API MyExportProcess {
   static constexpr uint8_t ExportFileMode = 2;
   static constexpr int32_t BufferCapacity = 65536;
 
-  MyExportProcess(WideString& target, uint8_t mode);
+  // A short text (one tag, say) takes a buffer of its own small capacity: a whole file's buffer
+  // would be zeroed memory taken and given back for a few characters.
+  MyExportProcess(WideString& target, uint8_t mode, int32_t capacity = BufferCapacity);
   // Flushes what is buffered into the target.
   ~MyExportProcess();
   MyExportProcess(const MyExportProcess&) = delete;
