@@ -1,10 +1,10 @@
 // The dialog engine's readers of D# objects: the input is a project's data file. Every form it
-// holds is shown as the "Show" command shows it, which builds the form's controls and layout
-// from its components, tables and trees; then refreshed, which reads them again. For the
-// contents of tables and trees, each shown form's tables also get a row inserted, their first
-// row and column moved to the end and the selected row deleted, as the user's buttons and drags
-// do, and every node the file holds is selected, expanded, collapsed and, the first, deleted by
-// the tree commands of each tree the form shows.
+// holds gets its window, which builds the form's controls and layout from its components, tables
+// and trees. For the contents of tables and trees, each form is shown as the "Show" command
+// shows it; its tables get a row inserted, their first row and column moved to the end and the
+// selected row deleted, as the user's buttons and drags do; every node the file holds is
+// selected, expanded, collapsed and, the first, deleted by the tree commands of each tree the
+// form shows; and the form is refreshed, which reads all of it again.
 #include <vector>
 
 #include "dialog_grid.h"
@@ -69,8 +69,7 @@ int FeedDialogForms(const uint8_t* data, size_t size) {
   if (!input.ready()) return 0;
   input.readDataFile(data, size);
   for (const Form& form : InstancesOfFile<Form>()) {
-    if (ObjectExists(form.id()) == 0) continue;
-    input.refresh(input.show(form));
+    if (ObjectExists(form.id()) != 0) input.build(form);
   }
   return 0;
 }

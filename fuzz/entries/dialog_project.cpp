@@ -54,11 +54,21 @@ void MakeApplication() {
   static QApplication application(argc, argv);
 }
 
+const std::filesystem::path& ProjectFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path made = ScratchFolder() / "DialogProject";
+    std::filesystem::create_directories(made);
+    std::error_code ignored;
+    std::filesystem::create_symlink("/dev/null", made / "my_debug.txt", ignored);
+    return made;
+  }();
+  return folder;
+}
+
 // A project of the scratch folder with the tool metamodel, without undo.
 bool ConnectOnce() {
   MakeApplication();
-  const std::filesystem::path project = ScratchFolder() / "DialogProject";
-  std::filesystem::create_directories(project);
+  const std::filesystem::path& project = ProjectFolder();
   std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
   SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
   if (ConnectRepository4(platform::fromUtf8(project.string()).c_str()) != 1) return false;
@@ -77,6 +87,9 @@ void CloseEveryWindow() {
     if (auto* window = qobject_cast<formara::DialogForm*>(widget)) windows.emplace_back(window);
   }
   for (const QPointer<formara::DialogForm>& window : windows) delete window.data();
+  // There is no event loop: what the input left for it (the trace's idle write, the controls a
+  // refresh retired) is delivered here.
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -85,7 +98,10 @@ void CloseEveryWindow() {
 DialogInput::DialogInput() {
   static const bool connected = ConnectOnce();
   ready_ = connected;
-  if (ready_) formara::setHost(&quietHost());
+  if (!ready_) return;
+  formara::setHost(&quietHost());
+  previousFolder_ = std::filesystem::current_path();
+  std::filesystem::current_path(ProjectFolder());
 }
 
 DialogInput::~DialogInput() {
@@ -93,11 +109,14 @@ DialogInput::~DialogInput() {
   CloseEveryWindow();
   EmptyData(*GetModel());
   formara::setHost(nullptr);
+  std::filesystem::current_path(previousFolder_);
 }
 
 void DialogInput::readDataFile(const uint8_t* data, size_t size) const {
   GetDataFromXMLString1(*GetModel(), WideString(data, data + size));
 }
+
+void DialogInput::build(const metamodel::Form& form) const { delete formara::createDialogWindow(form); }
 
 formara::DialogForm& DialogInput::show(const metamodel::Form& form) const {
   formara::DialogForm* window = formara::createDialogWindow(form);
