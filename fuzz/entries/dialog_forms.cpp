@@ -39,26 +39,41 @@ void WorkTables(formara::DialogForm& window) {
   }
 }
 
+// One command object of the kind for all the nodes of an input, each node linked in turn.
 template <typename TreeCommand>
-void RunTreeCommand(QWidget* tree, const TreeNode& node) {
-  if (ObjectExists(node.id()) == 0) return;
-  const TreeCommand command = TreeCommand::create();
-  command.treeNode().add(node);
-  formara::executeTreeCommand(command.asCommand(), tree);
-  command.destroy();
-}
+class TreeCommandOfKind {
+ public:
+  TreeCommandOfKind() : command_(TreeCommand::create()) {}
+  ~TreeCommandOfKind() { command_.destroy(); }
+  TreeCommandOfKind(const TreeCommandOfKind&) = delete;
+  TreeCommandOfKind& operator=(const TreeCommandOfKind&) = delete;
+
+  void run(QWidget* tree, const TreeNode& node) const {
+    if (ObjectExists(node.id()) == 0) return;
+    command_.treeNode().add(node);
+    formara::executeTreeCommand(command_.asCommand(), tree);
+    if (ObjectExists(node.id()) != 0) command_.treeNode().remove(node);
+  }
+
+ private:
+  TreeCommand command_;
+};
 
 void WorkTrees(const formara::DialogForm& window, const std::vector<metamodel::Tree>& trees,
                const std::vector<TreeNode>& nodes) {
+  const TreeCommandOfKind<metamodel::SelectTreeNodeCmd> select;
+  const TreeCommandOfKind<metamodel::ExpandTreeNodeCmd> expand;
+  const TreeCommandOfKind<metamodel::CollapseTreeNodeCmd> collapse;
+  const TreeCommandOfKind<metamodel::DeleteTreeNodeCmd> remove;
   for (const metamodel::Tree& tree : trees) {
     QWidget* control = window.controlOf(tree.asComponent());
     if (control == nullptr) continue;
     for (const TreeNode& node : nodes) {
-      RunTreeCommand<metamodel::SelectTreeNodeCmd>(control, node);
-      RunTreeCommand<metamodel::ExpandTreeNodeCmd>(control, node);
-      RunTreeCommand<metamodel::CollapseTreeNodeCmd>(control, node);
+      select.run(control, node);
+      expand.run(control, node);
+      collapse.run(control, node);
     }
-    if (!nodes.empty()) RunTreeCommand<metamodel::DeleteTreeNodeCmd>(control, nodes.front());
+    if (!nodes.empty()) remove.run(control, nodes.front());
   }
 }
 
