@@ -36,6 +36,9 @@ void applyHint(const Component& component, QWidget& control) {
 
 ComponentTreeNodeClass* buildComponent(const Component& component, QWidget* parentControl, DialogForm& window,
                                        int32_t& handlerCount, bool readOnly) {
+  // Project data may make a container its own component, directly or further down: a component
+  // the window shows already (or is building) is not built again, or the build would never end.
+  if (window.nodeOfComponent.count(component) != 0) return nullptr;
   ComponentTreeNodeClass* node = CreateComponentTreeNode(static_cast<uint8_t>(nodeKindOf(component)));
   copyLayoutSettings(component, *node);
   if (component.hasReadOnly()) readOnly = component.getReadOnly();

@@ -13,7 +13,8 @@ class DialogForm;
 
 // Builds the controls and layout nodes of the component's subtree under the parent control,
 // enters them into the window's maps, adds the subtree's event handlers to handlerCount and
-// answers the subtree's layout node, not yet attached to a parent node.
+// answers the subtree's layout node, not yet attached to a parent node. A component the window
+// shows already, or is building, is not built again: null.
 ComponentTreeNodeClass* buildComponent(const metamodel::Component& component, QWidget* parentControl,
                                        DialogForm& window, int32_t& handlerCount, bool readOnly);
 // Builds the container's children in link order and attaches their nodes to its node.

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "controls_fixture.h"
+#include "form_factory.h"
 #include "forms/scroll_bars.h"
 #include "list_boxes.h"
 #include "scroll_box.h"
@@ -249,6 +250,32 @@ TEST_F(FactoryTest, AFieldOfItsRowAndOfTheRowsContainerIsShownOnceInTheRow) {
   EXPECT_EQ(shownRow.children.front()->control, window.controlOf(label.asComponent()));
   EXPECT_EQ(shownRow.children.back()->control, window.controlOf(field.asComponent()));
   EXPECT_EQ(window.findChildren<QLineEdit*>().size(), 1);
+}
+
+// Project data can make a form its own component, directly or further down, through a tab
+// container too.
+TEST_F(FactoryTest, AFormMetAgainBelowItselfIsShownOnlyAtTheTop) {
+  const metamodel::Form itself = makeForm();
+  itself.asContainer().component().add(itself.asComponent());
+  add(itself, metamodel::Label::create());
+  DialogForm first(nullptr, itself);
+  EXPECT_EQ(first.findChildren<QLabel*>().size(), 1);
+
+  const metamodel::Form form = makeForm();
+  const auto box = add(form, metamodel::VerticalBox::create());
+  const auto label = add(box, metamodel::Label::create());
+  const auto tabs = add(box, metamodel::TabContainer::create());
+  add(tabs, metamodel::Tab::create()).asContainer().component().add(form.asComponent());
+  DialogForm window(nullptr, form);
+  EXPECT_EQ(window.rootNode()->children.size(), 1u) << "the box only";
+  EXPECT_EQ(window.findChildren<QLabel*>().size(), 1);
+  EXPECT_EQ(window.findChildren<QTabWidget*>().size(), 1);
+  refreshFormControls(tabs.asComponent(), window);
+  refreshFormControls(form.asComponent(), window);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChildren<QTabWidget*>().size(), 1);
+  EXPECT_EQ(window.findChildren<QLabel*>().size(), 1);
+  EXPECT_NE(window.controlOf(label.asComponent()), nullptr);
 }
 
 TEST_F(FactoryTest, ATabContainerGivesEachChildAPageAndActivatesItsFirstTab) {

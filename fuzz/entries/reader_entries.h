@@ -35,5 +35,11 @@ int FeedTransformationScript(const uint8_t* data, size_t size);
 int FeedKPathExpressions(const uint8_t* data, size_t size);
 // Universal mappings of element and compartment types, carried out for new elements.
 int FeedUniversalMappings(const uint8_t* data, size_t size);
+// A project's data file whose D# forms the dialog engine shows.
+int FeedDialogForms(const uint8_t* data, size_t size);
+// The same, with the tables' rows and columns and the trees' nodes worked as the user does.
+int FeedDialogContents(const uint8_t* data, size_t size);
+// Tool definitions exported as a transformation script, imported into a project of the default tool.
+int FeedToolDefinitionImport(const uint8_t* data, size_t size);
 
 }  // namespace fuzzentry

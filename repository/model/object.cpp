@@ -462,9 +462,12 @@ void PrepareInstanceList(MyObject* object) {
   if (model == nullptr || type == nullptr || type == model->preparedType) return;
   constexpr size_t kLoadingRoom = 32000;
   constexpr size_t kSpareRoom = 128;
-  if (type->InstanceRoom() < kLoadingRoom) type->SetInstanceRoom(kLoadingRoom);
+  // Only a type's first object gets it the loading room, and only that room is cut back: a file
+  // whose objects take turns between types would otherwise have each turn copy both lists.
+  if (type->GetInstanceNum() <= 1 && type->InstanceRoom() < kLoadingRoom) type->SetInstanceRoom(kLoadingRoom);
   if (MyObjType* previous = model->preparedType) {
-    previous->SetInstanceRoom(static_cast<size_t>(previous->GetInstanceNum()) + kSpareRoom);
+    const size_t needed = static_cast<size_t>(previous->GetInstanceNum()) + kSpareRoom;
+    if (previous->InstanceRoom() >= kLoadingRoom && previous->InstanceRoom() > needed) previous->SetInstanceRoom(needed);
   }
   model->preparedType = type;
 }

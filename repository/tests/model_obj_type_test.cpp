@@ -138,4 +138,18 @@ TEST_F(ObjectTypes, InstanceRoomIsLargeUntilLoadingMovesOn) {
   EXPECT_GE(sub->InstanceRoom(), 32000u);
 }
 
+// Objects of two types in turns: each list is cut back once and grows as usual afterwards.
+TEST_F(ObjectTypes, TypesTakingTurnsKeepTheirRoom) {
+  PrepareInstanceList(Object(top));
+  PrepareInstanceList(Object(sub));
+  PrepareInstanceList(Object(top));
+  EXPECT_EQ(sub->InstanceRoom(), 129u);
+  EXPECT_EQ(top->InstanceRoom(), 129u) << "not given the loading room again";
+  PrepareInstanceList(Object(sub));
+  EXPECT_EQ(top->InstanceRoom(), 129u);
+  EXPECT_EQ(sub->InstanceRoom(), 129u);
+  EXPECT_EQ(top->GetInstanceNum(), 2);
+  EXPECT_EQ(sub->GetInstanceNum(), 2);
+}
+
 }  // namespace

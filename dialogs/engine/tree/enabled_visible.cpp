@@ -1,13 +1,20 @@
 #include "tree/enabled_visible.h"
 
 #include <QStackedWidget>
+#include <algorithm>
+#include <vector>
 
 #include "dialog_grid.h"
 #include "forms/dialog_form.h"
 
 namespace formara {
+namespace {
 
-void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& window, bool visible, bool enabled) {
+// `above` holds the components the walk came down through: project data may make a container
+// its own component, directly or further down, and such a component is not walked again.
+void applyBelow(const metamodel::Component& component, DialogForm& window, bool visible, bool enabled,
+                std::vector<metamodel::Component>& above) {
+  if (std::find(above.begin(), above.end(), component) != above.end()) return;
   QWidget* control = window.controlOf(component);
   if (control != nullptr && !component.isKindOfForm()) {
     enabled = component.hasEnabled() ? component.getEnabled() : enabled;
@@ -23,8 +30,17 @@ void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& w
     }
   }
   if (!component.isKindOfContainer()) return;
+  above.push_back(component);
   const auto children = component.asContainer().component();
-  for (int32_t i = 0; i < children.count(); ++i) applyEnabledAndVisible(children.at(i), window, visible, enabled);
+  for (int32_t i = 0; i < children.count(); ++i) applyBelow(children.at(i), window, visible, enabled, above);
+  above.pop_back();
+}
+
+}  // namespace
+
+void applyEnabledAndVisible(const metamodel::Component& component, DialogForm& window, bool visible, bool enabled) {
+  std::vector<metamodel::Component> above;
+  applyBelow(component, window, visible, enabled, above);
 }
 
 }  // namespace formara

@@ -1,0 +1,133 @@
+#include "dialog_project.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "commands/form_windows.h"
+#include "form_factory.h"
+#include "forms/dialog_form.h"
+#include "metamodel/registry.h"
+#include "platform/vcl.h"
+#include "repository/data_xml.h"
+#include "repository/oxu_rep.h"
+#include "repository/testing_hooks.h"
+#include "repository_models.h"
+#include "scratch_folder.h"
+#include "state/dialog_host.h"
+#include "state/open_dialogs.h"
+#include "tool_metamodel/builder.h"
+#include "tool_metamodel/tool_metamodel.h"
+#include "tree/tab_order.h"
+
+namespace fuzzentry {
+
+namespace {
+
+// A tool whose procedures are found and do nothing, with no command chain, no main window and
+// no MDI area.
+class QuietHost final : public formara::DialogHost {
+ public:
+  int32_t firstCommand() override { return 0; }
+  void enqueueCommand() override {}
+  bool callTransform(const char*, const char*) override { return true; }
+  QWidget* mainWindow() override { return nullptr; }
+  QMdiArea* mdiArea() override { return nullptr; }
+};
+
+QuietHost& quietHost() {
+  static QuietHost host;
+  return host;
+}
+
+// The fuzz targets have no application of their own; a test program has one already.
+void MakeApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+}
+
+const std::filesystem::path& ProjectFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path made = ScratchFolder() / "DialogProject";
+    std::filesystem::create_directories(made);
+    std::error_code ignored;
+    std::filesystem::create_symlink("/dev/null", made / "my_debug.txt", ignored);
+    return made;
+  }();
+  return folder;
+}
+
+// A project of the scratch folder with the tool metamodel, without undo.
+bool ConnectOnce() {
+  MakeApplication();
+  const std::filesystem::path& project = ProjectFolder();
+  std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
+  SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
+  if (ConnectRepository4(platform::fromUtf8(project.string()).c_str()) != 1) return false;
+  DisableUndo();
+  if (!toolmm::buildInRepository(toolmm::toolMetamodel()).refused.empty()) return false;
+  metamodel::initialize(false);
+  return true;
+}
+
+// Deleting a window may delete other top-level widgets with it.
+void CloseEveryWindow() {
+  formara::openDialogs().clear();
+  formara::currentDialogForm() = metamodel::Form();
+  std::vector<QPointer<formara::DialogForm>> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<formara::DialogForm*>(widget)) windows.emplace_back(window);
+  }
+  for (const QPointer<formara::DialogForm>& window : windows) delete window.data();
+  // There is no event loop: what the input left for it (the trace's idle write, the controls a
+  // refresh retired) is delivered here.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+DialogInput::DialogInput() {
+  static const bool connected = ConnectOnce();
+  ready_ = connected;
+  if (!ready_) return;
+  formara::setHost(&quietHost());
+  previousFolder_ = std::filesystem::current_path();
+  std::filesystem::current_path(ProjectFolder());
+}
+
+DialogInput::~DialogInput() {
+  if (!ready_) return;
+  CloseEveryWindow();
+  EmptyData(*GetModel());
+  formara::setHost(nullptr);
+  std::filesystem::current_path(previousFolder_);
+}
+
+void DialogInput::readDataFile(const uint8_t* data, size_t size) const {
+  GetDataFromXMLString1(*GetModel(), WideString(data, data + size));
+}
+
+void DialogInput::build(const metamodel::Form& form) const { delete formara::createDialogWindow(form); }
+
+formara::DialogForm& DialogInput::show(const metamodel::Form& form) const {
+  formara::DialogForm* window = formara::createDialogWindow(form);
+  formara::registerDialog(form, window);
+  window->showWithFocus();
+  return *window;
+}
+
+void DialogInput::refresh(formara::DialogForm& window) const {
+  formara::refreshFormControls(window.form().asComponent(), window);
+  formara::assignTabOrder(window);
+}
+
+}  // namespace fuzzentry

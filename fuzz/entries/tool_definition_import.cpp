@@ -1,0 +1,206 @@
+// The import of a tool definition: the input is the transformation script that another project
+// exported ("ExportResult.txt"), imported into a project of the default tool as the user's
+// pop-up item does. The import is three transformation calls chained through the command chain;
+// the entry walks the chain the way the head library does for these commands: a transformation
+// command runs the procedure it names, and the editor's commands (close a diagram's window)
+// have no editor to reach and are dropped.
+//
+// The project of the tool metamodel is connected once (see tool_project.h), and the data file of
+// the default tool folder (DEFAULT_TOOL_FOLDER, which the const library's procedures wrote when
+// the program was built) read once. Before each input the project's data is emptied and that
+// file read into it again, as a new project of the tool starts, with the project diagram, the
+// specification diagram and its presentation link made; afterwards the classes, attributes and
+// links the script added to the metamodel go again.
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string_view>
+
+#include "default_answers.h"
+#include "elements/commands.h"
+#include "entry/project.h"
+#include "navigation/navigation.h"
+#include "navigation/tooldef_amendments.h"
+#include "reader_entries.h"
+#include "repository/data_xml.h"
+#include "repository/my_link_type.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_prop_type.h"
+#include "repository/oxu_rep.h"
+#include "repository_models.h"
+#include "scratch_folder.h"
+#include "t7/host_functions.h"
+#include "tool_metamodel/cursor_names.h"
+#include "tool_project.h"
+#include "tooldef/import.h"
+
+using t7::T7_Var_2;
+using namespace toolmm::cursor;
+
+namespace fuzzentry {
+
+namespace {
+
+// The commands queued since the walk began, in the order they were queued.
+std::deque<int32_t>& QueuedCommands() {
+  static std::deque<int32_t> queued;
+  return queued;
+}
+
+void EnqueueNewestCommand() noexcept { QueuedCommands().push_back(T7_Func_get_last_cmd().getCurrentObjID()); }
+
+// The only export of the head library the import reaches besides messages, which stay unshown.
+void* ChainEntry(const char* entryName) {
+  return std::string_view(entryName) == "VL_Mavo_EnqueueCmd" ? reinterpret_cast<void*>(&EnqueueNewestCommand)
+                                                             : nullptr;
+}
+
+// The procedures the import's transformation commands name. The library calls them by name
+// through the loader, which finds no library here: they are linked in.
+struct ChainedProcedure {
+  std::string_view name;
+  void (*procedure)();
+};
+constexpr ChainedProcedure kChainedProcedures[] = {
+    {"delete_default_diagrams", T7_Func_delete_default_diagrams}, {"import2", T7_Func_import2}};
+
+void CarryOut(T7_Var_2& command) {
+  const bool transformation = command.isTypeOf(nm(cls::ExecTransfCmd));
+  const std::string info = command.getAttrString(nm(attr::Command_info));
+  command.deleteObj();
+  if (!transformation) return;
+  for (const ChainedProcedure& chained : kChainedProcedures) {
+    if (chained.name == info) RunAsTransformation(chained.procedure);
+  }
+}
+
+void WalkChain() {
+  std::deque<int32_t>& queued = QueuedCommands();
+  while (!queued.empty()) {
+    const int32_t id = queued.front();
+    queued.pop_front();
+    if (id <= 0 || ObjectExists(id) == 0) continue;
+    T7_Var_2 command(nm(cls::Command));
+    if (!command.setFirstToRoot(nm(cls::Command))) return;
+    while (command.getCurrentObjID() != id) {
+      if (!command.next()) break;
+    }
+    if (command.getCurrentObjID() == id) CarryOut(command);
+  }
+}
+
+// Without the default tool there is nothing to import into: the setup is wrong, not the input.
+const WideString& DefaultToolData() {
+  static const WideString text = [] {
+    const std::filesystem::path file = std::filesystem::path(DEFAULT_TOOL_FOLDER) / "data.xml";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) {
+      std::cerr << "no default tool data in " << file << " (build the program first)\n";
+      std::abort();
+    }
+    return WideString(bytes.begin(), bytes.end());
+  }();
+  return text;
+}
+
+// A new project of the default tool, with its specification diagram shown once: the import
+// replaces both diagrams.
+void MakeDefaultToolProject() {
+  EmptyData(*GetModel());
+  T7_Var_2::beginSession();
+  GetDataFromXMLString1(*GetModel(), DefaultToolData());
+  T7_Func_First("Demo");
+  T7_Var_2 noElement;
+  T7_Func_show_specificationDgr(noElement);
+  T7_Func_addPresentationLink();
+  QueuedCommands().clear();
+}
+
+struct MetamodelSize {
+  size_t packages;
+  size_t propTypes;
+  size_t objTypes;
+  size_t linkTypes;
+};
+
+MetamodelSize SizeOf(const MyModel& model) {
+  return {model.packages().size(), model.propTypes().size(), model.objTypes().size(), model.linkTypes().size()};
+}
+
+template <typename List>
+void DeleteAfter(const List& list, size_t kept) {
+  while (list.size() > kept) delete list.back();
+}
+
+// Scripts only add to the metamodel; what they added is the end of each list.
+void DropAddedTypes(MyModel& model, const MetamodelSize& before) {
+  DeleteAfter(model.linkTypes(), before.linkTypes);
+  DeleteAfter(model.objTypes(), before.objTypes);
+  DeleteAfter(model.propTypes(), before.propTypes);
+  DeleteAfter(model.packages(), before.packages);
+}
+
+// The folder the import reads the script from. The statement trace, which the import's
+// procedures write line by line, goes nowhere.
+const std::filesystem::path& ImportFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path made = ScratchFolder() / "Import";
+    std::filesystem::create_directories(made);
+    std::error_code ignored;
+    std::filesystem::create_symlink("/dev/null", made / "T7_trace.txt", ignored);
+    return made;
+  }();
+  return folder;
+}
+
+// The script in the import folder, which is the current one until the input is done.
+class ScriptInFolder {
+ public:
+  ScriptInFolder(const uint8_t* data, size_t size) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(ImportFolder());
+    std::ofstream(t7main::kExportScript, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  }
+  ~ScriptInFolder() { std::filesystem::current_path(previous_); }
+  ScriptInFolder(const ScriptInFolder&) = delete;
+  ScriptInFolder& operator=(const ScriptInFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+class ChainOfEntry {
+ public:
+  ChainOfEntry() { t7::setHeadEntryLookup(&ChainEntry); }
+  ~ChainOfEntry() {
+    t7::setHeadEntryLookup(nullptr);
+    QueuedCommands().clear();
+  }
+  ChainOfEntry(const ChainOfEntry&) = delete;
+  ChainOfEntry& operator=(const ChainOfEntry&) = delete;
+};
+
+}  // namespace
+
+int FeedToolDefinitionImport(const uint8_t* data, size_t size) {
+  const DefaultAnswers answers;
+  if (!ConnectToolProject()) return 0;
+  const ScriptInFolder script(data, size);
+  const ChainOfEntry chain;
+  static const MetamodelSize toolMetamodel = SizeOf(*GetModel());
+  MakeDefaultToolProject();
+  RunAsTransformation([] {
+    T7_Var_2 noElement;
+    T7_Func_setara_import(noElement);
+  });
+  WalkChain();
+  EmptyData(*GetModel());
+  DropAddedTypes(*GetModel(), toolMetamodel);
+  return 0;
+}
+
+}  // namespace fuzzentry
