@@ -4,6 +4,8 @@ JOBS     ?= $(shell nproc)
 TYPE     ?= RelWithDebInfo
 SANITIZE ?= OFF
 BENCH    ?=
+# A test program may take this long; the sanitizers make the largest several times slower.
+TIMEOUT  := $(if $(filter ON,$(SANITIZE)),3600,900)
 
 PACKAGES := build-essential cmake ninja-build ccache mold pkg-config \
             qt6-base-dev libgl-dev libboost-regex-dev libjpeg62-turbo-dev \
@@ -33,7 +35,7 @@ run: build
 # The test programs and what they run; the benchmarks are left to `make bench`.
 test: configure
 	cmake --build $(BUILD) -j $(JOBS) --target test_programs
-	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 900
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout $(TIMEOUT)
 
 # Every benchmark (or the one named by BENCH) in rounds, then the table of goals and figures.
 bench: build
