@@ -15,6 +15,11 @@ function(veltra_add_test name)
   # Test sources are small beside the headers they include (GoogleTest, Qt, the standard
   # library): compiled eight to a unit, those are parsed and instantiated once per unit.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELTRA_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  # The code under test is in the libraries, optimised as built; the tests' own code only calls
+  # it, and compiles a fifth faster with less optimisation.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   if(T_QT)
     target_link_libraries(${name} PRIVATE vl_testing_qt_main)
   else()
