@@ -63,7 +63,7 @@ MyModel::~MyModel() {
 void MyModel::DestroyAllEntities() {
   destroying_ = true;
   std::vector<MyEntity*> all;
-  all.reserve(static_cast<size_t>(entityTable_->Count()));
+  directory_->CollectEntities(all);
   MyHashCursor cursor;
   char kind = 0;
   int32_t key = 0, value = 0;
@@ -131,8 +131,21 @@ void MyModel::ForgetRecent(int32_t id) {
 }
 
 void MyModel::Unfile(int32_t id) {
-  if (entityTable_->RemoveInteger(id)) directory_->Unfile(id);
+  if (!directory_->Unfile(id) && entityTable_->RemoveInteger(id)) directory_->CountTableEntity(-1);
   ForgetRecent(id);
+}
+
+// Each identifier is kept in one place: its page of the directory or, where the directory leaves
+// its range, the entity table.
+bool MyModel::File(MyEntity* entity, int32_t id) {
+  switch (directory_->File(entity, id)) {
+    case MyEntityDirectory::Filing::Filed: return true;
+    case MyEntityDirectory::Filing::Taken: entityTable_->ReportDuplicate(MyHashKey::Integer(id)); return false;
+    case MyEntityDirectory::Filing::Left: break;
+  }
+  if (!entityTable_->AddInteger(id, 0, entity)) return false;
+  directory_->CountTableEntity(1);
+  return true;
 }
 
 MyNamedEntity* MyModel::GetTypeById(int8_t category, int32_t id) const {
@@ -206,8 +219,7 @@ void MyModel::RegisterEntity(MyEntity* entity, int32_t id) {
     if (id == 0) return;
   }
   entity->id_ = id;
-  if (entityTable_->AddInteger(id, 0, entity)) {
-    directory_->File(entity, id);
+  if (File(entity, id)) {
     AddToCategoryList(entity);
     return;
   }

@@ -1,8 +1,9 @@
 #include "repository/my_entity_directory.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <new>
 
 #include "repository/my_entity.h"
 #include "storage/large_pages.h"
@@ -13,58 +14,76 @@ namespace {
 // the entries of ranges in use cost memory.
 constexpr size_t kRanges = (size_t{1} << 31) >> MyEntityDirectory::kPageBits;
 constexpr size_t kPageBytes = sizeof(uintptr_t) * MyEntityDirectory::kPageSlots;
+constexpr uint32_t kFirstBlockPages = 4;
+constexpr uint32_t kLargestBlockPages = storage_detail::kLargePage / kPageBytes;
+
+uintptr_t* ZeroPages(uint32_t pages) {
+  void* block = mmap(nullptr, pages * kPageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) return nullptr;
+  storage_detail::AdviseLargePages(block, pages * kPageBytes);
+  return static_cast<uintptr_t*>(block);
+}
 
 }  // namespace
 
 // Without its ranges (no memory) the directory leaves every identifier to the table for good.
 MyEntityDirectory::MyEntityDirectory()
-    : pageOfRange_(static_cast<uint32_t*>(std::calloc(kRanges, sizeof(uint32_t)))) {}
+    : pageOfRange_(static_cast<uintptr_t*>(std::calloc(kRanges, sizeof(uintptr_t)))) {}
 
 MyEntityDirectory::~MyEntityDirectory() {
   std::free(pageOfRange_);
-  std::free(slots_);
+  for (const Block& block : blocks_) munmap(block.start, block.pages * kPageBytes);
 }
 
-void MyEntityDirectory::File(MyEntity* entity, int32_t id) {
-  ++filed_;
+MyEntityDirectory::Filing MyEntityDirectory::File(MyEntity* entity, int32_t id) {
   const auto address = reinterpret_cast<uintptr_t>(entity);
-  if (address > kAddressBits) {
-    // No room for the category beside such an address: the table answers for the range.
-    if (id > 0 && pageOfRange_ != nullptr) pageOfRange_[static_cast<uint32_t>(id) >> kPageBits] = kRefused;
-    return;
-  }
-  if (uintptr_t* slot = SlotToFill(id)) {
-    *slot = address | (uintptr_t{static_cast<uint8_t>(entity->category())} << kCategoryShift);
-  }
+  uintptr_t* slot = SlotToFill(id);
+  if (slot == nullptr) return Filing::Left;
+  // The system hands out no address above the category byte; such an entity is refused.
+  if (*slot != 0 || address > kAddressBits) return Filing::Taken;
+  *slot = address | (uintptr_t{static_cast<uint8_t>(entity->category())} << kCategoryShift);
+  ++filed_;
+  return Filing::Filed;
 }
 
-void MyEntityDirectory::Unfile(int32_t id) {
-  --filed_;
-  if (uintptr_t* slot = SlotAt(id)) *slot = 0;
+bool MyEntityDirectory::Unfile(int32_t id) {
+  uintptr_t* slot = SlotAt(id);
+  if (slot == nullptr) return false;
+  if (*slot != 0) --filed_;
+  *slot = 0;
+  return true;
+}
+
+void MyEntityDirectory::CollectEntities(std::vector<MyEntity*>& entities) const {
+  for (const Block& block : blocks_) {
+    const uintptr_t* end = block.start + size_t{block.used} * kPageSlots;
+    for (const uintptr_t* slot = block.start; slot != end; ++slot) {
+      if (*slot != 0) entities.push_back(EntityIn(*slot));
+    }
+  }
 }
 
 uintptr_t* MyEntityDirectory::SlotToFill(int32_t id) {
   if (id <= 0 || pageOfRange_ == nullptr) return nullptr;
-  const uint32_t range = static_cast<uint32_t>(id) >> kPageBits;
-  uint32_t& page = pageOfRange_[range];
+  uintptr_t& page = pageOfRange_[static_cast<uint32_t>(id) >> kPageBits];
   if (page == kRefused) return nullptr;
   if (page == kNoPage) {
-    page = NewPage();
-    if (page == kRefused) return nullptr;
+    uintptr_t* fresh = NewPage();
+    page = fresh != nullptr ? reinterpret_cast<uintptr_t>(fresh) : kRefused;
+    if (fresh == nullptr) return nullptr;
   }
   return SlotAt(id);
 }
 
-uint32_t MyEntityDirectory::NewPage() {
-  if (int64_t{pages_} + 1 > int64_t{kFreePages} + filed_ * kSlotsPerEntity / kPageSlots) return kRefused;
-  if (pages_ == pageCapacity_) {
-    const uint32_t grown = pageCapacity_ == 0 ? kFreePages : 2 * pageCapacity_;
-    auto* slots = static_cast<uintptr_t*>(std::realloc(slots_, grown * kPageBytes));
-    if (slots == nullptr) return kRefused;
-    slots_ = slots;
-    pageCapacity_ = grown;
-    storage_detail::AdviseLargePages(slots_, grown * kPageBytes);
+uintptr_t* MyEntityDirectory::NewPage() {
+  if (int64_t{pages_} + 1 > int64_t{kFreePages} + filed_ * kSlotsPerEntity / kPageSlots) return nullptr;
+  if (blocks_.empty() || blocks_.back().used == blocks_.back().pages) {
+    const uint32_t pages = blocks_.empty() ? kFirstBlockPages : std::min(2 * blocks_.back().pages, kLargestBlockPages);
+    uintptr_t* start = ZeroPages(pages);
+    if (start == nullptr) return nullptr;
+    blocks_.push_back({start, pages, 0});
   }
-  std::memset(slots_ + (size_t{pages_} << kPageBits), 0, kPageBytes);
-  return ++pages_;
+  Block& block = blocks_.back();
+  ++pages_;
+  return block.start + size_t{block.used++} * kPageSlots;
 }

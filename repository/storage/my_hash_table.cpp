@@ -114,6 +114,10 @@ void MyHashTable::UseLargePagesWhenDense() {
   overflow_->UseLargePages();
 }
 
+void MyHashTable::ReportDuplicate(const MyHashKey& key) const {
+  MXXW(u"Hash table %s - duplicate identifier: %s", name_, KeyText(key));
+}
+
 int MyHashTable::Add(const MyHashKey& key, void* data, int32_t value) {
   if (key.IsMissing()) {
     MXXW(u"Hash table %s - cannot add NULL as identifier.", name_);
@@ -126,7 +130,7 @@ int MyHashTable::Add(const MyHashKey& key, void* data, int32_t value) {
   for (int growths = 0;;) {
     const MyHashLocation where = Locate(key);
     if (where.found) {
-      MXXW(u"Hash table %s - duplicate identifier: %s", name_, KeyText(key));
+      ReportDuplicate(key);
       return 0;
     }
     const bool atLimit = BucketCount() >= limit_;

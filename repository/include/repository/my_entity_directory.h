@@ -1,9 +1,9 @@
 #pragma once
 // The model's entities by identifier in pages of consecutive identifiers: the identifiers the
 // model hands out and files bring come in long runs, so a page of slots answers a look-up with
-// one read, from a block a quarter the size of the entity table's buckets that stays in the
-// processor's caches far more often. The entity table stays the record of what is registered:
-// the directory only mirrors it, so a range it holds no page for is asked of the table.
+// one read, from a block a third the size of a hash table's buckets that stays in the
+// processor's caches far more often. A range of identifiers the directory holds a page for is
+// recorded here alone; the model keeps the rest in its entity table.
 //
 // A slot holds the entity's address with the entity's category in the top byte, so that a
 // look-up by category does not touch the entity; an empty slot means no entity has the
@@ -12,6 +12,7 @@
 // refused a page stays with the table.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "repository/export.h"
 
@@ -32,13 +33,23 @@ class OXU_REP_API MyEntityDirectory {
   static MyEntity* EntityIn(uintptr_t slot) { return reinterpret_cast<MyEntity*>(slot & kAddressBits); }
   static int8_t CategoryIn(uintptr_t slot) { return static_cast<int8_t>(slot >> kCategoryShift); }
 
-  // Called for every entity the table took and every one it let go.
-  void File(MyEntity* entity, int32_t id);
-  void Unfile(int32_t id);
+  enum class Filing {
+    Filed,    // the slot holds the entity now
+    Taken,    // another entity holds the slot: the entity is refused
+    Left,     // the identifier's range is left to the entity table
+  };
+  // Counts every entity the model registers, wherever it is kept: the count bounds the pages.
+  Filing File(MyEntity* entity, int32_t id);
+  // Empties the identifier's slot; false when the range is left to the table.
+  bool Unfile(int32_t id);
+  // Every entity the slots hold, appended.
+  void CollectEntities(std::vector<MyEntity*>& entities) const;
+  // For an entity the table took or let go.
+  void CountTableEntity(int32_t change) { filed_ += change; }
 
  private:
-  static constexpr uint32_t kNoPage = 0;
-  static constexpr uint32_t kRefused = UINT32_MAX;
+  static constexpr uintptr_t kNoPage = 0;
+  static constexpr uintptr_t kRefused = 1;
   static constexpr int kCategoryShift = 56;
   static constexpr uintptr_t kAddressBits = (uintptr_t{1} << kCategoryShift) - 1;
   static constexpr int32_t kSlotsPerEntity = 8;
@@ -46,16 +57,23 @@ class OXU_REP_API MyEntityDirectory {
 
   uintptr_t* SlotAt(int32_t id) const {
     if (id <= 0 || pageOfRange_ == nullptr) return nullptr;
-    const uint32_t page = pageOfRange_[static_cast<uint32_t>(id) >> kPageBits];
-    if (page == kNoPage || page == kRefused) return nullptr;
-    return slots_ + ((static_cast<size_t>(page - 1) << kPageBits) | (static_cast<uint32_t>(id) & (kPageSlots - 1)));
+    const uintptr_t page = pageOfRange_[static_cast<uint32_t>(id) >> kPageBits];
+    if (page <= kRefused) return nullptr;
+    return reinterpret_cast<uintptr_t*>(page) + (static_cast<uint32_t>(id) & (kPageSlots - 1));
   }
   uintptr_t* SlotToFill(int32_t id);
-  uint32_t NewPage();
+  uintptr_t* NewPage();
 
-  uint32_t* pageOfRange_ = nullptr;  // page number + 1 by range, kNoPage or kRefused
-  uintptr_t* slots_ = nullptr;       // the pages, one after the other
+  // Pages are cut from blocks of untouched zero memory taken from the system, each twice the
+  // last up to a large page: a page costs neither zeroing nor copying when the directory grows.
+  struct Block {
+    uintptr_t* start;
+    uint32_t pages;  // room
+    uint32_t used;
+  };
+
+  uintptr_t* pageOfRange_ = nullptr;  // the page's address by range, kNoPage or kRefused
+  std::vector<Block> blocks_;
   uint32_t pages_ = 0;
-  uint32_t pageCapacity_ = 0;
   int64_t filed_ = 0;
 };

@@ -116,6 +116,9 @@ class OXU_REP_API MyHashTable {
   int Add(const MyHashKey& key, void* data, int32_t value);
   int AddInteger(int32_t identifier, int32_t value, void* data);
   int AddString(std::u16string_view text, int32_t value, void* data);
+  // Shows the refusal of a key already present, as Add does; for owners that keep some of the
+  // keys elsewhere.
+  void ReportDuplicate(const MyHashKey& key) const;
 
   MyHashLocation Locate(const MyHashKey& key) const;
   // The data filed under a positive identifier, none when it has no entry. Every entity access

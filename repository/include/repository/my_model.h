@@ -141,9 +141,11 @@ class OXU_REP_API MyModel {
   RecentEntity& RecentSlot(int32_t id) const { return recent_[static_cast<uint32_t>(id) % kRecentEntities]; }
   void ForgetRecent(int32_t id);
   MyEntity* TableEntityById(int8_t category, int32_t id) const;
-  // Takes the registered entity's identifier out of the table, the directory and the recent
-  // entities.
+  // Takes the registered entity's identifier out of the directory or the table and out of the
+  // recent entities.
   void Unfile(int32_t id);
+  // false, shown, when the identifier is taken.
+  bool File(MyEntity* entity, int32_t id);
 
   void DestroyAllEntities();
   void AddToCategoryList(MyEntity* entity);
