@@ -61,7 +61,6 @@ void EmptyData(MyModel& model) {
   model.objectCounter = 2000000000;
   model.SetInterval(0, 0);
   model.dataChanges = model.loadCorrections = 0;
-  model.preparedType = nullptr;
 }
 
 void DropMessageLog() {

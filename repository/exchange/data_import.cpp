@@ -170,7 +170,6 @@ Outcome ReadInto(MyModel& model, const WideString& file, const Choice& choice, b
 }
 
 int32_t Import(QWidget* owner) {
-  if (MyModel* model = repif::ConnectedModel()) model->preparedType = nullptr;
   SaveRequest(10);
   const std::optional<Choice> choice = AskMode(owner);
   if (!choice) return 0;

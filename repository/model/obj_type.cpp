@@ -73,7 +73,6 @@ void MyObjType::DetachFromModel() {
     if (reaching == all.end()) break;
     delete *reaching;
   }
-  if (model()->preparedType == this) model()->preparedType = nullptr;
 }
 
 // Asked for every value and link read, so the chain is walked in place.
@@ -137,18 +136,22 @@ std::vector<MyObjType*> MyObjType::TypeChain() {
   return chain;
 }
 
-// The room is taken with the first instance: the classes that never have one (most of a
-// metamodel's) hold no block.
+// The list doubles as it grows from nothing: the classes that never have an instance (most of a
+// metamodel's) hold no block, and a class with a few holds a small one.
 void MyObjType::AddInstance(MyObject* object) {
-  if (instances_.capacity() == 0) instances_.reserve(kInstanceRoom);
+  if (instances_.size() == instances_.capacity() && instances_.size() >= kDenseInstances) GrowOnLargePages();
   instances_.push_back(object);
-  if (instances_.size() >= kDenseInstances && instances_.data() != largePageInstances_) UseLargePagesForInstances();
 }
 
 // A list this long fills its block densely from here on: large pages cost nothing extra then.
-void MyObjType::UseLargePagesForInstances() {
-  storage_detail::AdviseLargePages(instances_.data(), instances_.capacity() * sizeof(MyObject*));
-  largePageInstances_ = instances_.data();
+// They are asked for before the entries are copied, which would otherwise fault the block in
+// small pages.
+void MyObjType::GrowOnLargePages() {
+  std::vector<MyObject*> larger;
+  larger.reserve(2 * instances_.capacity());
+  storage_detail::AdviseLargePages(larger.data(), larger.capacity() * sizeof(MyObject*));
+  larger.assign(instances_.begin(), instances_.end());
+  instances_.swap(larger);
 }
 
 void MyObjType::RemoveInstance(MyObject* object) {
@@ -199,17 +202,6 @@ MyObject* MyObjType::TotalInstanceAt(int32_t index, size_t depth) const {
     index -= count;
   }
   return nullptr;
-}
-
-void MyObjType::SetInstanceRoom(size_t room) {
-  if (room >= instances_.capacity()) {
-    instances_.reserve(room);
-  } else {
-    std::vector<MyObject*> smaller;
-    smaller.reserve(std::max(room, instances_.size()));
-    smaller.assign(instances_.begin(), instances_.end());
-    instances_.swap(smaller);
-  }
 }
 
 bool MyObjType::ReallyUsesPropertyType(int32_t id) const {

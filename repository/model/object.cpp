@@ -455,19 +455,3 @@ void MyObject::SelectLinks(char side, char role, std::vector<MyLinkType*>& linkT
     }
   }
 }
-
-void PrepareInstanceList(MyObject* object) {
-  MyModel* model = object->model();
-  MyObjType* type = object->type();
-  if (model == nullptr || type == nullptr || type == model->preparedType) return;
-  constexpr size_t kLoadingRoom = 32000;
-  constexpr size_t kSpareRoom = 128;
-  // Only a type's first object gets it the loading room, and only that room is cut back: a file
-  // whose objects take turns between types would otherwise have each turn copy both lists.
-  if (type->GetInstanceNum() <= 1 && type->InstanceRoom() < kLoadingRoom) type->SetInstanceRoom(kLoadingRoom);
-  if (MyObjType* previous = model->preparedType) {
-    const size_t needed = static_cast<size_t>(previous->GetInstanceNum()) + kSpareRoom;
-    if (previous->InstanceRoom() >= kLoadingRoom && previous->InstanceRoom() > needed) previous->SetInstanceRoom(needed);
-  }
-  model->preparedType = type;
-}

@@ -128,28 +128,24 @@ TEST_F(ObjectTypes, DeletingAnObjectTypeLeavesNothingPointingAtIt) {
   (void)fromSub;
 }
 
-TEST_F(ObjectTypes, InstanceRoomIsLargeUntilLoadingMovesOn) {
-  EXPECT_GE(top->InstanceRoom(), 1000000u);
-  MyObject* t = Object(top);
-  MyObject* s = Object(sub);
-  PrepareInstanceList(t);
-  PrepareInstanceList(s);
-  EXPECT_EQ(top->InstanceRoom(), 129u) << "cut to its count + 128 when the next type is prepared";
-  EXPECT_GE(sub->InstanceRoom(), 32000u);
-}
-
-// Objects of two types in turns: each list is cut back once and grows as usual afterwards.
-TEST_F(ObjectTypes, TypesTakingTurnsKeepTheirRoom) {
-  PrepareInstanceList(Object(top));
-  PrepareInstanceList(Object(sub));
-  PrepareInstanceList(Object(top));
-  EXPECT_EQ(sub->InstanceRoom(), 129u);
-  EXPECT_EQ(top->InstanceRoom(), 129u) << "not given the loading room again";
-  PrepareInstanceList(Object(sub));
-  EXPECT_EQ(top->InstanceRoom(), 129u);
-  EXPECT_EQ(sub->InstanceRoom(), 129u);
-  EXPECT_EQ(top->GetInstanceNum(), 2);
-  EXPECT_EQ(sub->GetInstanceNum(), 2);
+// Objects of two types in turns, as a data file may bring them, and one list long enough to move
+// to large pages as it grows: each list holds its own instances in the order they came.
+TEST_F(ObjectTypes, InstanceListsKeepTheirObjectsInOrderAsTheyGrow) {
+  constexpr int32_t kTurns = 3, kLong = 70000;
+  std::vector<MyObject*> tops, subs;
+  for (int32_t i = 0; i < kTurns; ++i) {
+    tops.push_back(Object(top));
+    subs.push_back(Object(sub));
+  }
+  for (int32_t i = 0; i < kLong; ++i) subs.push_back(Object(sub));
+  ASSERT_EQ(top->GetInstanceNum(), kTurns);
+  ASSERT_EQ(sub->GetInstanceNum(), kTurns + kLong);
+  for (int32_t i = 0; i < kTurns; ++i) EXPECT_EQ(top->GetInstanceByIndex(i), tops[i]) << i;
+  for (int32_t i = 0; i < kTurns + kLong; ++i) ASSERT_EQ(sub->GetInstanceByIndex(i), subs[i]) << i;
+  EXPECT_EQ(sub->InstanceIndexOf(subs.back()), kTurns + kLong - 1);
+  delete subs[1];
+  EXPECT_EQ(sub->GetInstanceByIndex(1), subs[2]) << "the later objects close up";
+  EXPECT_EQ(top->GetTotalInstanceNum(), 2 * kTurns + kLong - 1);
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ using ValueAdder = void (*)(MyObject&, MyPropType*, WideString&);
 int fillObject(MyObject& object, MyImportProcess& process, const MyIdList& values, const MyIdList& links,
                ValueAdder addValue, PartnerRule partnerOf) {
   MyModel& model = *object.model();
-  PrepareInstanceList(&object);
   object.SetRead(true);
   for (int32_t i = 0; i < values.Count(); ++i) {
     WideString value = values.ValueText(i);

@@ -115,7 +115,6 @@ class CompactDataReader {
 
   // 1 read cleanly, 0 read with corrections, -1 failed. The object is marked read already.
   int readObjectContent(MyObject& object) {
-    PrepareInstanceList(&object);
     int problems = 0;
     MyTextUnit& unit = child_;
     for (;;) {
@@ -201,7 +200,6 @@ class CompactDataReader {
 }  // namespace
 
 bool GetDataFromXMLString1(MyModel& model, std::u16string_view text, DataFileCheck check) {
-  model.preparedType = nullptr;
   MyImportProcess process(text, MyImportProcess::KeepIdsMode);
   MyTextUnitPtr root = NextXMLUnit(process);
   if (!root) return repxml::ReportEarlyEnd(kWhere);

@@ -70,7 +70,6 @@ class ReadableDataReader {
   }
 
   bool readObjectContent(MyObject& object) {
-    PrepareInstanceList(&object);
     MyTextUnit& unit = units_[1];
     for (;;) {
       if (!NextXMLUnit(r_.process, unit)) return repxml::ReportEarlyEnd(kObjectWhere);
@@ -126,7 +125,6 @@ class ReadableDataReader {
 }  // namespace
 
 bool GetDataFromXMLString(MyModel& model, std::u16string_view text, DataFileCheck check) {
-  model.preparedType = nullptr;
   MyImportProcess process(text, MyImportProcess::KeepIdsMode);
   repxml::DataRollback changes(model);
   repxml::DataReading reading{model, process, changes, check};

@@ -101,9 +101,6 @@ class OXU_REP_API MyModel {
   // The change log drops what it holds, even inside an unrecorded section.
   void ForgetChanges();
 
-  // The type whose instance list the data readers prepared last (see PrepareInstanceList).
-  MyObjType* preparedType = nullptr;
-
   WideString Name;
   int32_t metamodelCounter = 0;
   int32_t secondCounter = 10000;

@@ -49,10 +49,6 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   void PlaceInstance(MyObject* object, int32_t index);
   int32_t GetTotalInstanceNum() const;
   MyObject* GetTotalInstanceByIndex(int32_t index) const;
-  // Raises or cuts the room of the instance list; the data readers use it while loading. A list
-  // that never had room takes the default room with its first instance.
-  void SetInstanceRoom(size_t room);
-  size_t InstanceRoom() const { return instances_.capacity() > 0 ? instances_.capacity() : kInstanceRoom; }
 
   bool ReallyUsesPropertyType(int32_t id) const;
   bool ReallyUsesLinkType(int32_t id) const;
@@ -66,9 +62,8 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
  private:
   // Tells the model that the members or the super type it may have filed by name changed.
   void NoteMemberChange();
-  static constexpr size_t kInstanceRoom = 1000000;
   static constexpr size_t kDenseInstances = 65536;
-  void UseLargePagesForInstances();
+  void GrowOnLargePages();
   std::vector<MyLinkType*> AggregateCandidates();
   int32_t TotalInstanceNum(size_t depth) const;
   MyObject* TotalInstanceAt(int32_t index, size_t depth) const;
@@ -79,5 +74,4 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   MyObjType* superType_ = nullptr;
   std::vector<MyObjType*> extensions_;
   std::vector<MyObject*> instances_;
-  const MyObject* const* largePageInstances_ = nullptr;  // the list's block once large pages were asked
 };

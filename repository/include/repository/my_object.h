@@ -121,6 +121,3 @@ class OXU_REP_API MyObject : public MyEntity {
   MyIdList links_{kIdListSortedRepeated};
 };
 
-// Called by the data readers for each object read: keeps the large room of an instance list only
-// while its type's objects are being read.
-OXU_REP_API void PrepareInstanceList(MyObject* object);
