@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/my_change_log.h"
@@ -66,6 +70,28 @@ bool HoldsValue(const MyIdList& list, const Range& range, int32_t value) {
     if (list.Value(i) == value) return true;
   }
   return false;
+}
+
+// Units of the short copy before its first zero unit. Every value read asks it: where the
+// processor allows, two overlapping loads of eight units look at all of them at once instead of
+// one branch per unit.
+template <size_t kUnits>
+size_t ShortUnitsBeforeZero(const char16_t (&units)[kUnits]) {
+#if defined(__SSE2__)
+  static_assert(kUnits > 8 && kUnits <= 16, "two loads of eight units cover the copy");
+  constexpr int kSecondUnit = kUnits - 8;
+  const __m128i zero = _mm_setzero_si128();
+  const auto first = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units)), zero)));
+  const auto second = static_cast<uint32_t>(_mm_movemask_epi8(
+      _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + kSecondUnit)), zero)));
+  // One bit per byte of the copy, zero units marked.
+  const uint32_t zeroBytes = first | second << (kSecondUnit * sizeof(char16_t));
+  return zeroBytes == 0 ? kUnits : static_cast<size_t>(__builtin_ctz(zeroBytes)) / sizeof(char16_t);
+#else
+  const std::u16string_view copy(units, kUnits);
+  return std::min(copy.find(u'\0'), copy.size());
+#endif
 }
 
 // Objects come by the million: every byte of one is a megabyte of a large model.
@@ -219,8 +245,7 @@ void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
 
 std::u16string_view MyObject::ShortText() const {
   // The heap's text ends at its first zero unit, and so does the copy.
-  const std::u16string_view units(shortText_, kShortUnits);
-  return units.substr(0, units.find(u'\0'));
+  return {shortText_, ShortUnitsBeforeZero(shortText_)};
 }
 
 void MyObject::KeepShortText(int32_t offset, std::u16string_view text) {
