@@ -152,6 +152,26 @@ TEST_F(Model, ARefusedDuplicateObjectLeavesTheRegisteredOneFound) {
   EXPECT_EQ(model->GetObjectById(0, registered->id()), registered);
 }
 
+// Identifiers far apart: the first ranges get pages of the directory, the last are left to the
+// entity table. A duplicate is refused alike in both, and the registered object stays.
+TEST_F(Model, ARefusedDuplicateIsHarmlessWhereverItsIdentifierIsKept) {
+  MyObjType* type = ObjType(u"T");
+  constexpr int32_t kApart = 1 << 20;
+  std::vector<MyObject*> scattered;
+  for (int32_t i = 1; i <= 40; ++i) scattered.push_back(Object(type, i * kApart));
+  for (MyObject* registered : {scattered.front(), scattered.back()}) {
+    const size_t boxes = BoxCount();
+    ExpectBox(u"Hash table RUV.EntityTable - duplicate identifier: " + platform::IntToStr(registered->id()));
+    ExpectBox(u"MyModel::RegisterEntity - can't add entity: id=" + platform::IntToStr(registered->id()));
+    MyObject* refused = Object(type, registered->id());
+    EXPECT_EQ(BoxCount(), boxes + 2) << registered->id();
+    EXPECT_EQ(model->GetObjectById(0, registered->id()), registered);
+    delete refused;
+    EXPECT_EQ(model->GetObjectById(0, registered->id()), registered);
+  }
+  EXPECT_EQ(type->GetInstanceNum(), 40);
+}
+
 TEST_F(Model, LookupsByIdentifierAfterTheDataIsRemovedAndReadAgain) {
   MyObjType* type = ObjType(u"T");
   for (int i = 0; i < 5000; ++i) Object(type);
