@@ -38,13 +38,15 @@ class OXU_REP_API MyEntityDirectory {
     Taken,    // another entity holds the slot: the entity is refused
     Left,     // the identifier's range is left to the entity table
   };
-  // Counts every entity the model registers, wherever it is kept: the count bounds the pages.
+  // Files the entity in its identifier's slot, giving the range a page where the count of
+  // entities allows one.
   Filing File(MyEntity* entity, int32_t id);
   // Empties the identifier's slot; false when the range is left to the table.
   bool Unfile(int32_t id);
   // Every entity the slots hold, appended.
   void CollectEntities(std::vector<MyEntity*>& entities) const;
-  // For an entity the table took or let go.
+  // For an entity the table took or let go: the count of all the model's entities bounds the
+  // pages.
   void CountTableEntity(int32_t change) { filed_ += change; }
 
  private:
@@ -68,7 +70,7 @@ class OXU_REP_API MyEntityDirectory {
   // last up to a large page: a page costs neither zeroing nor copying when the directory grows.
   struct Block {
     uintptr_t* start;
-    uint32_t pages;  // room
+    uint32_t pages;  // the pages it has room for
     uint32_t used;
   };
 
