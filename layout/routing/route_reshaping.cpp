@@ -1,0 +1,260 @@
+#include "routing/route_reshaping.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "darvik/diagram.h"
+#include "model/lists.h"
+
+namespace {
+
+using Points = std::vector<GPoint>;
+
+constexpr int32_t kPasses = 4;
+
+int32_t sign(int64_t v) { return (v > 0) - (v < 0); }
+
+int32_t turn(GPoint a, GPoint b, GPoint c) {
+  return sign(int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x));
+}
+
+// The two segments cross at a point strictly inside both.
+bool cross(GPoint a, GPoint b, GPoint c, GPoint d) {
+  return turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
+}
+
+// The segment meets the closed rectangle.
+bool meets(const GRectangle& r, GPoint a, GPoint b) {
+  return std::min(a.x, b.x) <= r.Right() && r.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= r.Bottom() &&
+         r.y <= std::max(a.y, b.y);
+}
+
+GPoint centre(const GRectangle& r) { return {r.x + r.l / 2, r.y + r.h / 2}; }
+
+bool outside(int32_t v, int32_t low, int32_t high) { return v < low || v > high; }
+
+// One bend: out of a of the side facing b's centre column (or row), along a's centre line, into b.
+void addCorner(const GRectangle& a, const GRectangle& b, bool horizontalFirst, std::vector<Points>& shapes) {
+  const GPoint ca = centre(a), cb = centre(b);
+  if (horizontalFirst) {
+    const int32_t x = cb.x, y = ca.y;
+    if (!outside(x, a.x, a.Right()) || !outside(y, b.y, b.Bottom())) return;
+    shapes.push_back({{x > a.Right() ? a.Right() : a.x, y}, {x, y}, {x, y < b.y ? b.y : b.Bottom()}});
+  } else {
+    const int32_t x = ca.x, y = cb.y;
+    if (!outside(y, a.y, a.Bottom()) || !outside(x, b.x, b.Right())) return;
+    shapes.push_back({{x, y > a.Bottom() ? a.Bottom() : a.y}, {x, y}, {x < b.x ? b.x : b.Right(), y}});
+  }
+}
+
+// Straight across the gap between the boxes where they face each other, else with two bends
+// in the middle of that gap between the boxes' centre lines.
+void addAcross(const GRectangle& a, const GRectangle& b, bool horizontal, std::vector<Points>& shapes) {
+  auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
+  const int32_t aLow = horizontal ? a.x : a.y, aHigh = horizontal ? a.Right() : a.Bottom();
+  const int32_t bLow = horizontal ? b.x : b.y, bHigh = horizontal ? b.Right() : b.Bottom();
+  int32_t from, to;
+  if (aHigh < bLow) {
+    from = aHigh;
+    to = bLow;
+  } else if (bHigh < aLow) {
+    from = aLow;
+    to = bHigh;
+  } else {
+    return;
+  }
+  const int32_t aCrossLow = horizontal ? a.y : a.x, aCrossHigh = horizontal ? a.Bottom() : a.Right();
+  const int32_t bCrossLow = horizontal ? b.y : b.x, bCrossHigh = horizontal ? b.Bottom() : b.Right();
+  const int32_t low = std::max(aCrossLow, bCrossLow), high = std::min(aCrossHigh, bCrossHigh);
+  if (high - low >= 2) {
+    const int32_t line = (low + high) / 2;
+    shapes.push_back({swap({from, line}), swap({to, line})});
+    return;
+  }
+  const int32_t aLine = (aCrossLow + aCrossHigh) / 2, bLine = (bCrossLow + bCrossHigh) / 2;
+  const int32_t middle = (from + to) / 2;
+  if (middle == from || middle == to) return;
+  shapes.push_back({swap({from, aLine}), swap({middle, aLine}), swap({middle, bLine}), swap({to, bLine})});
+}
+
+class Reshaper {
+ public:
+  explicit Reshaper(GDiagram& d) : d_(d) {
+    for (int32_t i = 0; i < d.nodes->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.nodes, i)->rect);
+    for (int32_t i = 0; i < d.supports->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.supports, i)->rect);
+    SetUpCells();
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+      const GRectangle& r = *obstacles_[o];
+      ForCells({r.x, r.y}, {r.Right(), r.Bottom()}, [&](std::vector<int32_t>& cell) {
+        obstacleCells_[&cell - segmentCells_.data()].push_back(static_cast<int32_t>(o));
+      });
+    }
+    pathSegments_.resize(static_cast<size_t>(d.pathList->Count()));
+    for (int32_t i = 0; i < d.pathList->Count(); ++i) Place(i, itemAt<GPath>(d.pathList, i)->points);
+  }
+
+  // One pass over the routes; whether some route took another shape.
+  bool Pass() {
+    bool changed = false;
+    for (int32_t i = 0; i < d_.pathList->Count(); ++i) changed = Improve(i) || changed;
+    return changed;
+  }
+
+ private:
+  struct Segment {
+    GPoint a, b;
+    int32_t path;
+    bool live;
+  };
+
+  void SetUpCells() {
+    int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    int64_t items = static_cast<int64_t>(obstacles_.size());
+    auto take = [&](GPoint p) {
+      left = std::min(left, p.x);
+      top = std::min(top, p.y);
+      right = std::max(right, p.x);
+      bottom = std::max(bottom, p.y);
+    };
+    for (const GRectangle* r : obstacles_) {
+      take({r->x, r->y});
+      take({r->Right(), r->Bottom()});
+    }
+    for (int32_t i = 0; i < d_.pathList->Count(); ++i) {
+      const Points& points = itemAt<GPath>(d_.pathList, i)->points;
+      for (const GPoint& p : points) take(p);
+      items += static_cast<int64_t>(points.size());
+    }
+    if (left > right) left = right = top = bottom = 0;
+    left_ = left;
+    top_ = top;
+    const double area = (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
+    cell_ = std::max<int64_t>(16, static_cast<int64_t>(std::sqrt(area / static_cast<double>(std::max<int64_t>(1, items)))));
+    columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
+    rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
+    segmentCells_.assign(static_cast<size_t>(columns_) * rows_, {});
+    obstacleCells_.assign(segmentCells_.size(), {});
+  }
+
+  int32_t Column(int32_t x) const { return std::clamp<int32_t>(static_cast<int32_t>((int64_t{x} - left_) / cell_), 0, columns_ - 1); }
+  int32_t Row(int32_t y) const { return std::clamp<int32_t>(static_cast<int32_t>((int64_t{y} - top_) / cell_), 0, rows_ - 1); }
+
+  template <typename F>
+  void ForCells(GPoint a, GPoint b, F f) {
+    const int32_t c0 = Column(std::min(a.x, b.x)), c1 = Column(std::max(a.x, b.x));
+    const int32_t r0 = Row(std::min(a.y, b.y)), r1 = Row(std::max(a.y, b.y));
+    for (int32_t r = r0; r <= r1; ++r) {
+      for (int32_t c = c0; c <= c1; ++c) f(segmentCells_[static_cast<size_t>(r) * columns_ + c]);
+    }
+  }
+
+  std::vector<int32_t>& ObstaclesOf(const std::vector<int32_t>& cell) {
+    return obstacleCells_[static_cast<size_t>(&cell - segmentCells_.data())];
+  }
+
+  void Place(int32_t path, const Points& points) {
+    for (int32_t s : pathSegments_[static_cast<size_t>(path)]) segments_[static_cast<size_t>(s)].live = false;
+    pathSegments_[static_cast<size_t>(path)].clear();
+    for (size_t k = 1; k < points.size(); ++k) {
+      const auto id = static_cast<int32_t>(segments_.size());
+      segments_.push_back({points[k - 1], points[k], path, true});
+      seen_.push_back(0);
+      pathSegments_[static_cast<size_t>(path)].push_back(id);
+      ForCells(points[k - 1], points[k], [id](std::vector<int32_t>& cell) { cell.push_back(id); });
+    }
+  }
+
+  int32_t Crossings(int32_t path, const Points& points) {
+    int32_t crossings = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+      ++stamp_;
+      const GPoint a = points[k - 1], b = points[k];
+      ForCells(a, b, [&](std::vector<int32_t>& cell) {
+        for (int32_t id : cell) {
+          const Segment& s = segments_[static_cast<size_t>(id)];
+          if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
+          seen_[static_cast<size_t>(id)] = stamp_;
+          if (cross(a, b, s.a, s.b)) ++crossings;
+        }
+      });
+    }
+    return crossings;
+  }
+
+  // No segment meets a box other than the route's own two, which it leaves at its ends alone.
+  bool Clear(const GPath& path, const Points& points) {
+    const GRectangle* own[2] = {&path.startNode->rect, &path.endNode->rect};
+    bool clear = true;
+    for (size_t k = 1; k < points.size() && clear; ++k) {
+      ForCells(points[k - 1], points[k], [&](std::vector<int32_t>& cell) {
+        for (int32_t o : ObstaclesOf(cell)) {
+          const GRectangle* r = obstacles_[static_cast<size_t>(o)];
+          if (r != own[0] && r != own[1] && meets(*r, points[k - 1], points[k])) clear = false;
+        }
+      });
+    }
+    return clear;
+  }
+
+  static bool Reshapable(const GPath& path) {
+    const GBaseNode* begin = path.startNode;
+    const GBaseNode* end = path.endNode;
+    return path.shape == pathtype::rectilinear && path.points.size() >= 2 && begin != end &&
+           begin->kind == ObjectKind::node && end->kind == ObjectKind::node && begin->father == nullptr &&
+           end->father == nullptr && path.beginConnector == nullptr && path.endConnector == nullptr &&
+           begin->outPathDir == kAllDirections && end->inPathDir == kAllDirections;
+  }
+
+  bool Improve(int32_t i) {
+    GPath& path = *itemAt<GPath>(d_.pathList, i);
+    if (!Reshapable(path)) return false;
+    int32_t best = Crossings(i, path.points);
+    if (best == 0) return false;
+    const GRectangle& a = path.startNode->rect;
+    const GRectangle& b = path.endNode->rect;
+    std::vector<Points> shapes;
+    addAcross(a, b, true, shapes);
+    addAcross(a, b, false, shapes);
+    addCorner(a, b, true, shapes);
+    addCorner(a, b, false, shapes);
+    const Points* chosen = nullptr;
+    for (const Points& shape : shapes) {
+      if (shape == path.points) continue;
+      const int32_t crossings = Crossings(i, shape);
+      if (crossings < best || (crossings == best && chosen != nullptr && shape.size() < chosen->size())) {
+        if (!Clear(path, shape)) continue;
+        best = crossings;
+        chosen = &shape;
+      }
+    }
+    if (chosen == nullptr) return false;
+    path.points = *chosen;
+    Place(i, path.points);
+    return true;
+  }
+
+  GDiagram& d_;
+  std::vector<const GRectangle*> obstacles_;
+  int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
+  int64_t cell_ = 16;
+  std::vector<std::vector<int32_t>> segmentCells_;
+  std::vector<std::vector<int32_t>> obstacleCells_;
+  std::vector<Segment> segments_;
+  std::vector<std::vector<int32_t>> pathSegments_;
+  std::vector<int32_t> seen_;
+  int32_t stamp_ = 0;
+};
+
+}  // namespace
+
+void ReshapeCrossedRoutes(GDiagram& d) {
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
+  }
+  Reshaper reshaper(d);
+  for (int32_t pass = 0; pass < kPasses && reshaper.Pass(); ++pass) {
+  }
+}
