@@ -303,7 +303,7 @@ std::vector<int32_t> GVconf::SegmentsInSweepOrder() const {
     const int32_t position = variables[*from].position;
     const auto to = std::find_if(from, ordered.end(), [&](int32_t v) { return variables[v].position != position; });
     std::vector<int32_t> tie(from, to);
-    MergeOrder(tie, goesFirst);
+    TieOrder(tie, [this](int32_t v) { return std::pair{variables[v].low, variables[v].high}; }, goesFirst);
     from = std::copy(tie.begin(), tie.end(), from);
   }
   return ordered;
