@@ -32,6 +32,9 @@ bool meets(const GRectangle& r, GPoint a, GPoint b) {
          r.y <= std::max(a.y, b.y);
 }
 
+// One unit from a toward b along their common line.
+GPoint stepToward(GPoint a, GPoint b) { return {a.x + sign(int64_t{b.x} - a.x), a.y + sign(int64_t{b.y} - a.y)}; }
+
 GPoint centre(const GRectangle& r) { return {r.x + r.l / 2, r.y + r.h / 2}; }
 
 bool outside(int32_t v, int32_t low, int32_t high) { return v < low || v > high; }
@@ -50,34 +53,55 @@ void addCorner(const GRectangle& a, const GRectangle& b, bool horizontalFirst, s
   }
 }
 
-// Straight across the gap between the boxes where they face each other, else with two bends
-// in the middle of that gap between the boxes' centre lines.
-void addAcross(const GRectangle& a, const GRectangle& b, bool horizontal, std::vector<Points>& shapes) {
+// Along one axis: a box's low and high edge, its centre line across, and the same across the axis.
+struct Extent {
+  int32_t low, high, crossLow, crossHigh;
+  int32_t Line() const { return (crossLow + crossHigh) / 2; }
+};
+
+Extent extentOf(const GRectangle& r, bool horizontal) {
+  return horizontal ? Extent{r.x, r.Right(), r.y, r.Bottom()} : Extent{r.y, r.Bottom(), r.x, r.Right()};
+}
+
+// Straight across the gap between the boxes where they face each other, else with two bends at a
+// quarter, half or three quarters of that gap, between the boxes' centre lines.
+void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, std::vector<Points>& shapes) {
   auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
-  const int32_t aLow = horizontal ? a.x : a.y, aHigh = horizontal ? a.Right() : a.Bottom();
-  const int32_t bLow = horizontal ? b.x : b.y, bHigh = horizontal ? b.Right() : b.Bottom();
+  const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
   int32_t from, to;
-  if (aHigh < bLow) {
-    from = aHigh;
-    to = bLow;
-  } else if (bHigh < aLow) {
-    from = aLow;
-    to = bHigh;
+  if (a.high < b.low) {
+    from = a.high;
+    to = b.low;
+  } else if (b.high < a.low) {
+    from = a.low;
+    to = b.high;
   } else {
     return;
   }
-  const int32_t aCrossLow = horizontal ? a.y : a.x, aCrossHigh = horizontal ? a.Bottom() : a.Right();
-  const int32_t bCrossLow = horizontal ? b.y : b.x, bCrossHigh = horizontal ? b.Bottom() : b.Right();
-  const int32_t low = std::max(aCrossLow, bCrossLow), high = std::min(aCrossHigh, bCrossHigh);
+  const int32_t low = std::max(a.crossLow, b.crossLow), high = std::min(a.crossHigh, b.crossHigh);
   if (high - low >= 2) {
     const int32_t line = (low + high) / 2;
     shapes.push_back({swap({from, line}), swap({to, line})});
     return;
   }
-  const int32_t aLine = (aCrossLow + aCrossHigh) / 2, bLine = (bCrossLow + bCrossHigh) / 2;
-  const int32_t middle = (from + to) / 2;
-  if (middle == from || middle == to) return;
-  shapes.push_back({swap({from, aLine}), swap({middle, aLine}), swap({middle, bLine}), swap({to, bLine})});
+  for (int32_t quarter = 1; quarter <= 3; ++quarter) {
+    const int32_t middle = from + (to - from) * quarter / 4;
+    if (middle == from || middle == to) continue;
+    shapes.push_back({swap({from, a.Line()}), swap({middle, a.Line()}), swap({middle, b.Line()}), swap({to, b.Line()})});
+  }
+}
+
+// Out of the same side of both boxes and round the outer one, `gap` beyond it.
+void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int32_t gap, std::vector<Points>& shapes) {
+  auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
+  const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
+  if (a.Line() == b.Line()) return;
+  const int32_t beyondHigh = std::max(a.high, b.high) + gap;
+  const int32_t beyondLow = std::min(a.low, b.low) - gap;
+  shapes.push_back({swap({a.high, a.Line()}), swap({beyondHigh, a.Line()}), swap({beyondHigh, b.Line()}),
+                    swap({b.high, b.Line()})});
+  shapes.push_back({swap({a.low, a.Line()}), swap({beyondLow, a.Line()}), swap({beyondLow, b.Line()}),
+                    swap({b.low, b.Line()})});
 }
 
 class Reshaper {
@@ -184,15 +208,22 @@ class Reshaper {
     return crossings;
   }
 
-  // No segment meets a box other than the route's own two, which it leaves at its ends alone.
+  // No segment meets a box other than the route's own two, which only its first and its last
+  // segment touch, at the route's ends.
   bool Clear(const GPath& path, const Points& points) {
-    const GRectangle* own[2] = {&path.startNode->rect, &path.endNode->rect};
+    const GRectangle* begin = &path.startNode->rect;
+    const GRectangle* end = &path.endNode->rect;
+    const size_t last = points.size() - 1;
     bool clear = true;
     for (size_t k = 1; k < points.size() && clear; ++k) {
-      ForCells(points[k - 1], points[k], [&](std::vector<int32_t>& cell) {
+      const GPoint a = points[k - 1], b = points[k];
+      if (meets(*begin, k == 1 ? stepToward(a, b) : a, b) || meets(*end, a, k == last ? stepToward(b, a) : b)) {
+        return false;
+      }
+      ForCells(a, b, [&](std::vector<int32_t>& cell) {
         for (int32_t o : ObstaclesOf(cell)) {
           const GRectangle* r = obstacles_[static_cast<size_t>(o)];
-          if (r != own[0] && r != own[1] && meets(*r, points[k - 1], points[k])) clear = false;
+          if (r != begin && r != end && meets(*r, a, b)) clear = false;
         }
       });
     }
@@ -220,6 +251,8 @@ class Reshaper {
     addAcross(a, b, false, shapes);
     addCorner(a, b, true, shapes);
     addCorner(a, b, false, shapes);
+    addAround(a, b, true, d_.delta, shapes);
+    addAround(a, b, false, d_.delta, shapes);
     const Points* chosen = nullptr;
     for (const Points& shape : shapes) {
       if (shape == path.points) continue;
