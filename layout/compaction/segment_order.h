@@ -53,7 +53,7 @@ void TieOrder(std::vector<T>& items, Range range, Before before) {
     open.push_back(i);
   }
   // Among the items free to go next, the one with the earliest range; where the choices run in
-  // a circle, the earliest of the rest goes anyway.
+  // a circle, the one of the rest that waits for fewest others goes anyway.
   std::vector<T> ordered;
   ordered.reserve(n);
   std::vector<bool> placed(n, false);
@@ -63,7 +63,6 @@ void TieOrder(std::vector<T>& items, Range range, Before before) {
     if (waitingFor[i] == 0) ready.push_back(i);
   }
   std::make_heap(ready.begin(), ready.end(), later);
-  size_t nextForced = 0;
   while (ordered.size() < n) {
     size_t item;
     if (!ready.empty()) {
@@ -72,8 +71,10 @@ void TieOrder(std::vector<T>& items, Range range, Before before) {
       ready.pop_back();
       if (placed[item]) continue;
     } else {
-      while (placed[byLow[nextForced]]) ++nextForced;
-      item = byLow[nextForced];
+      item = n;
+      for (size_t k : byLow) {
+        if (!placed[k] && (item == n || waitingFor[k] < waitingFor[item])) item = k;
+      }
     }
     placed[item] = true;
     ordered.push_back(items[item]);
