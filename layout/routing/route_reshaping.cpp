@@ -284,6 +284,7 @@ class Reshaper {
 }  // namespace
 
 void ReshapeCrossedRoutes(GDiagram& d) {
+  if (d.layeredRoutes) return;
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
   }
