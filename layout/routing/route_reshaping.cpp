@@ -13,7 +13,7 @@ namespace {
 
 using Points = std::vector<GPoint>;
 
-constexpr int32_t kPasses = 4;
+constexpr int32_t kPasses = 2;
 
 int32_t sign(int64_t v) { return (v > 0) - (v < 0); }
 
@@ -191,13 +191,15 @@ class Reshaper {
     }
   }
 
-  int32_t Crossings(int32_t path, const Points& points) {
+  // The crossings of the points with the other routes, counted up to `limit`.
+  int32_t Crossings(int32_t path, const Points& points, int32_t limit) {
     int32_t crossings = 0;
-    for (size_t k = 1; k < points.size(); ++k) {
+    for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
       ++stamp_;
       const GPoint a = points[k - 1], b = points[k];
       ForCells(a, b, [&](std::vector<int32_t>& cell) {
-        for (int32_t id : cell) {
+        for (size_t c = 0; c < cell.size() && crossings < limit; ++c) {
+          const int32_t id = cell[c];
           const Segment& s = segments_[static_cast<size_t>(id)];
           if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
           seen_[static_cast<size_t>(id)] = stamp_;
@@ -242,7 +244,7 @@ class Reshaper {
   bool Improve(int32_t i) {
     GPath& path = *itemAt<GPath>(d_.pathList, i);
     if (!Reshapable(path)) return false;
-    int32_t best = Crossings(i, path.points);
+    int32_t best = Crossings(i, path.points, INT32_MAX);
     if (best == 0) return false;
     const GRectangle& a = path.startNode->rect;
     const GRectangle& b = path.endNode->rect;
@@ -253,14 +255,15 @@ class Reshaper {
     addCorner(a, b, false, shapes);
     addAround(a, b, true, d_.delta, shapes);
     addAround(a, b, false, d_.delta, shapes);
+    // Of shapes that cross alike, the one with fewer bends.
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Points& p, const Points& q) { return p.size() < q.size(); });
     const Points* chosen = nullptr;
     for (const Points& shape : shapes) {
-      if (shape == path.points) continue;
-      const int32_t crossings = Crossings(i, shape);
-      if (crossings < best || (crossings == best && chosen != nullptr && shape.size() < chosen->size())) {
-        if (!Clear(path, shape)) continue;
+      const int32_t crossings = Crossings(i, shape, best);
+      if (crossings < best && Clear(path, shape)) {
         best = crossings;
         chosen = &shape;
+        if (best == 0) break;
       }
     }
     if (chosen == nullptr) return false;
