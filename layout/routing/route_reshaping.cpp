@@ -13,8 +13,6 @@ namespace {
 
 using Points = std::vector<GPoint>;
 
-constexpr int32_t kPasses = 2;
-
 int32_t sign(int64_t v) { return (v > 0) - (v < 0); }
 
 int32_t turn(GPoint a, GPoint b, GPoint c) {
@@ -35,37 +33,40 @@ bool meets(const GRectangle& r, GPoint a, GPoint b) {
 // One unit from a toward b along their common line.
 GPoint stepToward(GPoint a, GPoint b) { return {a.x + sign(int64_t{b.x} - a.x), a.y + sign(int64_t{b.y} - a.y)}; }
 
-GPoint centre(const GRectangle& r) { return {r.x + r.l / 2, r.y + r.h / 2}; }
-
 bool outside(int32_t v, int32_t low, int32_t high) { return v < low || v > high; }
 
-// One bend: out of a of the side facing b's centre column (or row), along a's centre line, into b.
-void addCorner(const GRectangle& a, const GRectangle& b, bool horizontalFirst, std::vector<Points>& shapes) {
-  const GPoint ca = centre(a), cb = centre(b);
-  if (horizontalFirst) {
-    const int32_t x = cb.x, y = ca.y;
-    if (!outside(x, a.x, a.Right()) || !outside(y, b.y, b.Bottom())) return;
-    shapes.push_back({{x > a.Right() ? a.Right() : a.x, y}, {x, y}, {x, y < b.y ? b.y : b.Bottom()}});
-  } else {
-    const int32_t x = ca.x, y = cb.y;
-    if (!outside(y, a.y, a.Bottom()) || !outside(x, b.x, b.Right())) return;
-    shapes.push_back({{x, y > a.Bottom() ? a.Bottom() : a.y}, {x, y}, {x < b.x ? b.x : b.Right(), y}});
-  }
-}
-
-// Along one axis: a box's low and high edge, its centre line across, and the same across the axis.
+// Along one axis: a box's low and high edge, and its extent across the axis.
 struct Extent {
   int32_t low, high, crossLow, crossHigh;
-  int32_t Line() const { return (crossLow + crossHigh) / 2; }
+  // A line across the box: at `quarters` fourths of its extent.
+  int32_t Line(int32_t quarters) const { return crossLow + (crossHigh - crossLow) * quarters / 4; }
 };
 
 Extent extentOf(const GRectangle& r, bool horizontal) {
   return horizontal ? Extent{r.x, r.Right(), r.y, r.Bottom()} : Extent{r.y, r.Bottom(), r.x, r.Right()};
 }
 
+// Where a route leaves the boxes: a line across each, at so many fourths of its extent.
+struct Lines {
+  int32_t a, b;
+};
+
+// The lines out of the boxes a reshaped route may take: through both centres first.
+constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 1}, {2, 3}, {1, 2}, {3, 2}};
+
+// One bend: out of a along one of its lines, into b along one of b's lines across.
+void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
+  auto swap = [horizontalFirst](GPoint p) { return horizontalFirst ? p : GPoint{p.y, p.x}; };
+  const Extent a = extentOf(ra, horizontalFirst), b = extentOf(rb, !horizontalFirst);
+  const int32_t along = b.Line(q.b), across = a.Line(q.a);
+  if (!outside(along, a.low, a.high) || !outside(across, b.low, b.high)) return;
+  shapes.push_back({swap({along > a.high ? a.high : a.low, across}), swap({along, across}),
+                    swap({along, across < b.low ? b.low : b.high})});
+}
+
 // Straight across the gap between the boxes where they face each other, else with two bends at a
-// quarter, half or three quarters of that gap, between the boxes' centre lines.
-void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, std::vector<Points>& shapes) {
+// quarter, half or three quarters of that gap.
+void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, Lines q, std::vector<Points>& shapes) {
   auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
   const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
   int32_t from, to;
@@ -80,28 +81,29 @@ void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, std:
   }
   const int32_t low = std::max(a.crossLow, b.crossLow), high = std::min(a.crossHigh, b.crossHigh);
   if (high - low >= 2) {
-    const int32_t line = (low + high) / 2;
-    shapes.push_back({swap({from, line}), swap({to, line})});
+    const int32_t line = low + (high - low) * q.a / 4;
+    if (line != low) shapes.push_back({swap({from, line}), swap({to, line})});
     return;
   }
   for (int32_t quarter = 1; quarter <= 3; ++quarter) {
     const int32_t middle = from + (to - from) * quarter / 4;
     if (middle == from || middle == to) continue;
-    shapes.push_back({swap({from, a.Line()}), swap({middle, a.Line()}), swap({middle, b.Line()}), swap({to, b.Line()})});
+    shapes.push_back({swap({from, a.Line(q.a)}), swap({middle, a.Line(q.a)}), swap({middle, b.Line(q.b)}),
+                      swap({to, b.Line(q.b)})});
   }
 }
 
 // Out of the same side of both boxes and round the outer one, `gap` beyond it.
-void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int32_t gap, std::vector<Points>& shapes) {
+void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int32_t gap, Lines q,
+               std::vector<Points>& shapes) {
   auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
   const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
-  if (a.Line() == b.Line()) return;
+  const int32_t aLine = a.Line(q.a), bLine = b.Line(q.b);
+  if (aLine == bLine) return;
   const int32_t beyondHigh = std::max(a.high, b.high) + gap;
   const int32_t beyondLow = std::min(a.low, b.low) - gap;
-  shapes.push_back({swap({a.high, a.Line()}), swap({beyondHigh, a.Line()}), swap({beyondHigh, b.Line()}),
-                    swap({b.high, b.Line()})});
-  shapes.push_back({swap({a.low, a.Line()}), swap({beyondLow, a.Line()}), swap({beyondLow, b.Line()}),
-                    swap({b.low, b.Line()})});
+  shapes.push_back({swap({a.high, aLine}), swap({beyondHigh, aLine}), swap({beyondHigh, bLine}), swap({b.high, bLine})});
+  shapes.push_back({swap({a.low, aLine}), swap({beyondLow, aLine}), swap({beyondLow, bLine}), swap({b.low, bLine})});
 }
 
 class Reshaper {
@@ -120,11 +122,9 @@ class Reshaper {
     for (int32_t i = 0; i < d.pathList->Count(); ++i) Place(i, itemAt<GPath>(d.pathList, i)->points);
   }
 
-  // One pass over the routes; whether some route took another shape.
-  bool Pass() {
-    bool changed = false;
-    for (int32_t i = 0; i < d_.pathList->Count(); ++i) changed = Improve(i) || changed;
-    return changed;
+  // One pass over the routes: a second one changes little at the cost of the first.
+  void Pass() {
+    for (int32_t i = 0; i < d_.pathList->Count(); ++i) Improve(i);
   }
 
  private:
@@ -241,20 +241,21 @@ class Reshaper {
            begin->outPathDir == kAllDirections && end->inPathDir == kAllDirections;
   }
 
-  bool Improve(int32_t i) {
+  void Improve(int32_t i) {
     GPath& path = *itemAt<GPath>(d_.pathList, i);
-    if (!Reshapable(path)) return false;
+    if (!Reshapable(path)) return;
     int32_t best = Crossings(i, path.points, INT32_MAX);
-    if (best == 0) return false;
+    if (best == 0) return;
     const GRectangle& a = path.startNode->rect;
     const GRectangle& b = path.endNode->rect;
     std::vector<Points> shapes;
-    addAcross(a, b, true, shapes);
-    addAcross(a, b, false, shapes);
-    addCorner(a, b, true, shapes);
-    addCorner(a, b, false, shapes);
-    addAround(a, b, true, d_.delta, shapes);
-    addAround(a, b, false, d_.delta, shapes);
+    for (const Lines q : kLines) {
+      for (const bool horizontal : {true, false}) {
+        addAcross(a, b, horizontal, q, shapes);
+        addCorner(a, b, horizontal, q, shapes);
+        addAround(a, b, horizontal, d_.delta, q, shapes);
+      }
+    }
     // Of shapes that cross alike, the one with fewer bends.
     std::stable_sort(shapes.begin(), shapes.end(), [](const Points& p, const Points& q) { return p.size() < q.size(); });
     const Points* chosen = nullptr;
@@ -266,10 +267,9 @@ class Reshaper {
         if (best == 0) break;
       }
     }
-    if (chosen == nullptr) return false;
+    if (chosen == nullptr) return;
     path.points = *chosen;
     Place(i, path.points);
-    return true;
   }
 
   GDiagram& d_;
@@ -291,7 +291,5 @@ void ReshapeCrossedRoutes(GDiagram& d) {
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
   }
-  Reshaper reshaper(d);
-  for (int32_t pass = 0; pass < kPasses && reshaper.Pass(); ++pass) {
-  }
+  Reshaper(d).Pass();
 }

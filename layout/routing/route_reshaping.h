@@ -5,7 +5,8 @@
 
 class GDiagram;
 
-// Gives a route between two top-level nodes another shape of at most two bends (out of another
-// side of its boxes) where that crosses fewer routes and runs clear of every other node; the
-// diagram's lengths are those of the routing structure. Passes over the routes until none changes.
+// Gives each route between two top-level nodes, in turn, the shape of at most two bends (out of
+// other sides of its boxes, along other lines) that crosses fewest other routes, where that is
+// fewer than it crosses now and the shape runs clear of every other box; the diagram's lengths
+// are those of the routing structure. Layered drawings and diagrams with swimlanes are left alone.
 void ReshapeCrossedRoutes(GDiagram& d);

@@ -89,7 +89,7 @@ std::vector<QualityCase> qualityCases() {
                      corners + corners / 2, cycleWithLeavesOnEvenCorners(corners), -1, 0});
   }
   // Drawn round the outer cycle by the radial style without a crossing, and routed without one.
-  for (uint32_t seed : {1u, 3u, 5u, 8u, 9u, 10u, 11u, 12u, 14u, 16u, 17u, 20u, 21u, 22u, 24u, 25u, 26u, 30u}) {
+  for (uint32_t seed : {1u, 3u, 5u, 7u, 8u, 9u, 10u, 11u, 12u, 14u, 16u, 17u, 20u, 21u, 22u, 24u, 25u, 26u, 30u}) {
     const int32_t corners = 6 + static_cast<int32_t>(seed % 10);
     cases.push_back({"style 4 chorded cycle " + std::to_string(seed), 4, corners,
                      drawing_measures::chordedCycleEdges(corners, seed), -1, 0});
