@@ -114,9 +114,7 @@ class Reshaper {
     SetUpCells();
     for (size_t o = 0; o < obstacles_.size(); ++o) {
       const GRectangle& r = *obstacles_[o];
-      ForCells({r.x, r.y}, {r.Right(), r.Bottom()}, [&](std::vector<int32_t>& cell) {
-        obstacleCells_[&cell - segmentCells_.data()].push_back(static_cast<int32_t>(o));
-      });
+      ForCells({r.x, r.y}, {r.Right(), r.Bottom()}, [o](Cell& cell) { cell.obstacles.push_back(static_cast<int32_t>(o)); });
     }
     pathSegments_.resize(static_cast<size_t>(d.pathList->Count()));
     for (int32_t i = 0; i < d.pathList->Count(); ++i) Place(i, itemAt<GPath>(d.pathList, i)->points);
@@ -132,6 +130,12 @@ class Reshaper {
     GPoint a, b;
     int32_t path;
     bool live;
+  };
+
+  // What lies in one cell of the grid. A segment that is neither horizontal nor vertical is in
+  // both lists: it may cross either kind.
+  struct Cell {
+    std::vector<int32_t> horizontal, vertical, obstacles;
   };
 
   void SetUpCells() {
@@ -159,8 +163,7 @@ class Reshaper {
     cell_ = std::max<int64_t>(16, static_cast<int64_t>(std::sqrt(area / static_cast<double>(std::max<int64_t>(1, items)))));
     columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
     rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
-    segmentCells_.assign(static_cast<size_t>(columns_) * rows_, {});
-    obstacleCells_.assign(segmentCells_.size(), {});
+    cells_.assign(static_cast<size_t>(columns_) * rows_, {});
   }
 
   int32_t Column(int32_t x) const { return std::clamp<int32_t>(static_cast<int32_t>((int64_t{x} - left_) / cell_), 0, columns_ - 1); }
@@ -171,12 +174,8 @@ class Reshaper {
     const int32_t c0 = Column(std::min(a.x, b.x)), c1 = Column(std::max(a.x, b.x));
     const int32_t r0 = Row(std::min(a.y, b.y)), r1 = Row(std::max(a.y, b.y));
     for (int32_t r = r0; r <= r1; ++r) {
-      for (int32_t c = c0; c <= c1; ++c) f(segmentCells_[static_cast<size_t>(r) * columns_ + c]);
+      for (int32_t c = c0; c <= c1; ++c) f(cells_[static_cast<size_t>(r) * columns_ + c]);
     }
-  }
-
-  std::vector<int32_t>& ObstaclesOf(const std::vector<int32_t>& cell) {
-    return obstacleCells_[static_cast<size_t>(&cell - segmentCells_.data())];
   }
 
   void Place(int32_t path, const Points& points) {
@@ -187,19 +186,27 @@ class Reshaper {
       segments_.push_back({points[k - 1], points[k], path, true});
       seen_.push_back(0);
       pathSegments_[static_cast<size_t>(path)].push_back(id);
-      ForCells(points[k - 1], points[k], [id](std::vector<int32_t>& cell) { cell.push_back(id); });
+      const GPoint a = points[k - 1], b = points[k];
+      if (a == b) continue;
+      ForCells(a, b, [id, a, b](Cell& cell) {
+        if (a.y == b.y || a.x != b.x) cell.horizontal.push_back(id);
+        if (a.x == b.x || a.y != b.y) cell.vertical.push_back(id);
+      });
     }
   }
 
-  // The crossings of the points with the other routes, counted up to `limit`.
+  // The crossings of the rectilinear points with the other routes, counted up to `limit`; a
+  // segment can only cross those of the other direction.
   int32_t Crossings(int32_t path, const Points& points, int32_t limit) {
     int32_t crossings = 0;
     for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
       ++stamp_;
       const GPoint a = points[k - 1], b = points[k];
-      ForCells(a, b, [&](std::vector<int32_t>& cell) {
-        for (size_t c = 0; c < cell.size() && crossings < limit; ++c) {
-          const int32_t id = cell[c];
+      if (a == b) continue;
+      ForCells(a, b, [&](Cell& cell) {
+        const std::vector<int32_t>& others = a.y == b.y ? cell.vertical : cell.horizontal;
+        for (size_t c = 0; c < others.size() && crossings < limit; ++c) {
+          const int32_t id = others[c];
           const Segment& s = segments_[static_cast<size_t>(id)];
           if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
           seen_[static_cast<size_t>(id)] = stamp_;
@@ -222,8 +229,8 @@ class Reshaper {
       if (meets(*begin, k == 1 ? stepToward(a, b) : a, b) || meets(*end, a, k == last ? stepToward(b, a) : b)) {
         return false;
       }
-      ForCells(a, b, [&](std::vector<int32_t>& cell) {
-        for (int32_t o : ObstaclesOf(cell)) {
+      ForCells(a, b, [&](Cell& cell) {
+        for (int32_t o : cell.obstacles) {
           const GRectangle* r = obstacles_[static_cast<size_t>(o)];
           if (r != begin && r != end && meets(*r, a, b)) clear = false;
         }
@@ -276,8 +283,7 @@ class Reshaper {
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
-  std::vector<std::vector<int32_t>> segmentCells_;
-  std::vector<std::vector<int32_t>> obstacleCells_;
+  std::vector<Cell> cells_;
   std::vector<Segment> segments_;
   std::vector<std::vector<int32_t>> pathSegments_;
   std::vector<int32_t> seen_;
