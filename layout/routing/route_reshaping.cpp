@@ -51,8 +51,10 @@ struct Lines {
   int32_t a, b;
 };
 
-// The lines out of the boxes a reshaped route may take: through both centres first.
-constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 1}, {2, 3}, {1, 2}, {3, 2}};
+// The lines out of the boxes a reshaped route may take: through both centres first, then both at
+// a quarter or both at three quarters. Mixing them would find a few more crossings to spare at
+// twice the time.
+constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}};
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
