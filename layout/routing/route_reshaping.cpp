@@ -90,8 +90,8 @@ void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, Line
   for (int32_t quarter = 1; quarter <= 3; ++quarter) {
     const int32_t middle = from + (to - from) * quarter / 4;
     if (middle == from || middle == to) continue;
-    shapes.push_back({swap({from, a.Line(q.a)}), swap({middle, a.Line(q.a)}), swap({middle, b.Line(q.b)}),
-                      swap({to, b.Line(q.b)})});
+    shapes.push_back(
+        {swap({from, a.Line(q.a)}), swap({middle, a.Line(q.a)}), swap({middle, b.Line(q.b)}), swap({to, b.Line(q.b)})});
   }
 }
 
@@ -104,7 +104,8 @@ void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int3
   if (aLine == bLine) return;
   const int32_t beyondHigh = std::max(a.high, b.high) + gap;
   const int32_t beyondLow = std::min(a.low, b.low) - gap;
-  shapes.push_back({swap({a.high, aLine}), swap({beyondHigh, aLine}), swap({beyondHigh, bLine}), swap({b.high, bLine})});
+  shapes.push_back(
+      {swap({a.high, aLine}), swap({beyondHigh, aLine}), swap({beyondHigh, bLine}), swap({b.high, bLine})});
   shapes.push_back({swap({a.low, aLine}), swap({beyondLow, aLine}), swap({beyondLow, bLine}), swap({b.low, bLine})});
 }
 
@@ -116,7 +117,8 @@ class Reshaper {
     SetUpCells();
     for (size_t o = 0; o < obstacles_.size(); ++o) {
       const GRectangle& r = *obstacles_[o];
-      ForCells({r.x, r.y}, {r.Right(), r.Bottom()}, [o](Cell& cell) { cell.obstacles.push_back(static_cast<int32_t>(o)); });
+      ForCells({r.x, r.y}, {r.Right(), r.Bottom()},
+               [o](Cell& cell) { cell.obstacles.push_back(static_cast<int32_t>(o)); });
     }
     pathSegments_.resize(static_cast<size_t>(d.pathList->Count()));
     for (int32_t i = 0; i < d.pathList->Count(); ++i) Place(i, itemAt<GPath>(d.pathList, i)->points);
@@ -162,14 +164,19 @@ class Reshaper {
     left_ = left;
     top_ = top;
     const double area = (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
-    cell_ = std::max<int64_t>(16, static_cast<int64_t>(std::sqrt(area / static_cast<double>(std::max<int64_t>(1, items)))));
+    cell_ =
+        std::max<int64_t>(16, static_cast<int64_t>(std::sqrt(area / static_cast<double>(std::max<int64_t>(1, items)))));
     columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
     rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
     cells_.assign(static_cast<size_t>(columns_) * rows_, {});
   }
 
-  int32_t Column(int32_t x) const { return std::clamp<int32_t>(static_cast<int32_t>((int64_t{x} - left_) / cell_), 0, columns_ - 1); }
-  int32_t Row(int32_t y) const { return std::clamp<int32_t>(static_cast<int32_t>((int64_t{y} - top_) / cell_), 0, rows_ - 1); }
+  int32_t Column(int32_t x) const {
+    return std::clamp<int32_t>(static_cast<int32_t>((int64_t{x} - left_) / cell_), 0, columns_ - 1);
+  }
+  int32_t Row(int32_t y) const {
+    return std::clamp<int32_t>(static_cast<int32_t>((int64_t{y} - top_) / cell_), 0, rows_ - 1);
+  }
 
   template <typename F>
   void ForCells(GPoint a, GPoint b, F f) {
@@ -266,7 +273,8 @@ class Reshaper {
       }
     }
     // Of shapes that cross alike, the one with fewer bends.
-    std::stable_sort(shapes.begin(), shapes.end(), [](const Points& p, const Points& q) { return p.size() < q.size(); });
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](const Points& p, const Points& q) { return p.size() < q.size(); });
     const Points* chosen = nullptr;
     for (const Points& shape : shapes) {
       const int32_t crossings = Crossings(i, shape, best);

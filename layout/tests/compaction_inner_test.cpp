@@ -201,9 +201,11 @@ struct Stretch {
 };
 
 std::vector<Stretch> tieOrdered(std::vector<Stretch> stretches, bool circular) {
-  TieOrder(
-      stretches, [](const Stretch& s) { return std::pair{s.low, s.high}; },
-      [circular](const Stretch& a, const Stretch& b) { return circular ? (a.rank + 1) % 3 == b.rank : a.rank < b.rank; });
+  const auto range = [](const Stretch& s) { return std::pair{s.low, s.high}; };
+  const auto before = [circular](const Stretch& a, const Stretch& b) {
+    return circular ? (a.rank + 1) % 3 == b.rank : a.rank < b.rank;
+  };
+  TieOrder(stretches, range, before);
   return stretches;
 }
 
