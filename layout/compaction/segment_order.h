@@ -20,23 +20,70 @@ struct PathSegment {
 // the two paths part, so that they do not cross.
 bool SegmentGoesFirst(const PathSegment& a, const PathSegment& b, const PassAxis& axis);
 
-// Stable merge order of the items by `before`, which need not be transitive: the merge never
-// relies on it being so.
-template <typename T, typename Before>
-void MergeOrder(std::vector<T>& items, Before before) {
+// Orders the items so that of every two whose ranges overlap, the one `before` names goes first,
+// as far as those choices agree; the others keep the order of their ranges. Only overlapping
+// items are compared: through a third item, the order of two far apart would decide that of two
+// side by side. `range(item)` gives {low, high}.
+template <typename T, typename Range, typename Before>
+void TieOrder(std::vector<T>& items, Range range, Before before) {
   const size_t n = items.size();
-  std::vector<T> merged(n);
-  for (size_t width = 1; width < n; width *= 2) {
-    for (size_t from = 0; from < n; from += 2 * width) {
-      const size_t middle = std::min(from + width, n);
-      const size_t to = std::min(from + 2 * width, n);
-      size_t left = from;
-      size_t right = middle;
-      for (size_t out = from; out < to; ++out) {
-        const bool takeRight = left == middle || (right < to && before(items[right], items[left]));
-        merged[out] = items[takeRight ? right++ : left++];
+  if (n < 2) return;
+  std::vector<size_t> byLow(n);
+  for (size_t i = 0; i < n; ++i) byLow[i] = i;
+  // Ties keep the order the items came in, which makes the result deterministic.
+  auto earlier = [&](size_t a, size_t b) {
+    const auto ra = range(items[a]), rb = range(items[b]);
+    if (ra.first != rb.first) return ra.first < rb.first;
+    if (ra.second != rb.second) return ra.second < rb.second;
+    return a < b;
+  };
+  std::sort(byLow.begin(), byLow.end(), earlier);
+  std::vector<std::vector<size_t>> after(n);
+  std::vector<size_t> waitingFor(n, 0);
+  std::vector<size_t> open;
+  for (size_t i : byLow) {
+    const auto ri = range(items[i]);
+    std::erase_if(open, [&](size_t j) { return range(items[j]).second <= ri.first; });
+    for (size_t j : open) {
+      if (std::min(range(items[j]).second, ri.second) <= ri.first) continue;
+      const bool jFirst = before(items[j], items[i]);
+      after[jFirst ? j : i].push_back(jFirst ? i : j);
+      ++waitingFor[jFirst ? i : j];
+    }
+    open.push_back(i);
+  }
+  // Among the items free to go next, the one with the earliest range; where the choices run in
+  // a circle, the one of the rest that waits for fewest others goes anyway.
+  std::vector<T> ordered;
+  ordered.reserve(n);
+  std::vector<bool> placed(n, false);
+  std::vector<size_t> ready;
+  auto later = [&](size_t a, size_t b) { return earlier(b, a); };
+  for (size_t i = 0; i < n; ++i) {
+    if (waitingFor[i] == 0) ready.push_back(i);
+  }
+  std::make_heap(ready.begin(), ready.end(), later);
+  while (ordered.size() < n) {
+    size_t item;
+    if (!ready.empty()) {
+      std::pop_heap(ready.begin(), ready.end(), later);
+      item = ready.back();
+      ready.pop_back();
+      if (placed[item]) continue;
+    } else {
+      item = n;
+      for (size_t k : byLow) {
+        if (!placed[k] && (item == n || waitingFor[k] < waitingFor[item])) item = k;
       }
     }
-    items.swap(merged);
+    placed[item] = true;
+    ordered.push_back(items[item]);
+    for (size_t k : after[item]) {
+      if (!placed[k] && --waitingFor[k] == 0) {
+        ready.push_back(k);
+        std::push_heap(ready.begin(), ready.end(), later);
+      }
+    }
   }
+  items.swap(ordered);
 }

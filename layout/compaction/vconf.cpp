@@ -299,11 +299,19 @@ std::vector<int32_t> GVconf::SegmentsInSweepOrder() const {
     return PathSegment{static_cast<const GPath*>(diagram_.pathList->Get(variables[v].owner)), variables[v].segment};
   };
   auto goesFirst = [&](int32_t u, int32_t v) { return SegmentGoesFirst(segmentOf(u), segmentOf(v), axis); };
+  // The segment's own stretch: the bends' reach would make segments that only meet at a bend
+  // look side by side.
+  auto crossRange = [&](int32_t v) {
+    const std::vector<GPoint>& points = segmentOf(v).path->points;
+    const int32_t a = axis.Cross(points[static_cast<size_t>(variables[v].segment) - 1]);
+    const int32_t b = axis.Cross(points[static_cast<size_t>(variables[v].segment)]);
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
   for (auto from = ordered.begin(); from != ordered.end();) {
     const int32_t position = variables[*from].position;
     const auto to = std::find_if(from, ordered.end(), [&](int32_t v) { return variables[v].position != position; });
     std::vector<int32_t> tie(from, to);
-    MergeOrder(tie, goesFirst);
+    TieOrder(tie, crossRange, goesFirst);
     from = std::copy(tie.begin(), tie.end(), from);
   }
   return ordered;

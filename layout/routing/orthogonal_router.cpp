@@ -11,6 +11,7 @@
 #include "darvik/error.h"
 #include "geometry/segments.h"
 #include "routing/channel_tracks.h"
+#include "routing/route_reshaping.h"
 #include "routing/route_search.h"
 #include "routing/routing_rollback.h"
 
@@ -173,6 +174,7 @@ void GDiagram::Reroute() {
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
+    ReshapeCrossedRoutes(*this);
     DoneRouteStruct(std::exchange(structure, nullptr));
     // The tracks between rows are ordered once the normalisation has spread them apart.
     if (layeredRoutes) OrderChannelTracks(*this);

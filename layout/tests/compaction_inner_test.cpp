@@ -193,6 +193,46 @@ INSTANTIATE_TEST_SUITE_P(
         TieCase{"alike_first_toward_larger_y", "{100 0}{100 300}", "{100 300}{100 0}", 1, false}),
     [](const testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
 
+// A stretch of a tie and the place its paths want it at among those it overlaps.
+struct Stretch {
+  int32_t low;
+  int32_t high;
+  int32_t rank;
+};
+
+std::vector<Stretch> tieOrdered(std::vector<Stretch> stretches, bool circular) {
+  const auto range = [](const Stretch& s) { return std::pair{s.low, s.high}; };
+  const auto before = [circular](const Stretch& a, const Stretch& b) {
+    return circular ? (a.rank + 1) % 3 == b.rank : a.rank < b.rank;
+  };
+  TieOrder(stretches, range, before);
+  return stretches;
+}
+
+// [3, 4] must go before [2, 4], which it overlaps; it does not overlap [1, 3], which comes first
+// by its low end, and a sort that compared the two put [3, 4] after both.
+TEST(TieOrder, EveryOverlappingPairGoesAsItsPathsWant) {
+  const std::vector<Stretch> ordered = tieOrdered({{2, 4, 2}, {4, 5, 3}, {3, 4, 0}, {1, 3, 2}, {8, 9, 0}}, false);
+  ASSERT_EQ(ordered.size(), 5u);
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    for (size_t j = i + 1; j < ordered.size(); ++j) {
+      const bool overlapping = std::max(ordered[i].low, ordered[j].low) < std::min(ordered[i].high, ordered[j].high);
+      if (overlapping) {
+        EXPECT_LE(ordered[i].rank, ordered[j].rank) << i << " " << j;
+      }
+    }
+  }
+}
+
+// Wishes that run in a circle (0 before 1 before 2 before 0) still give every stretch one place.
+TEST(TieOrder, CircularWishesKeepEveryStretch) {
+  const std::vector<Stretch> ordered = tieOrdered({{0, 10, 0}, {1, 11, 1}, {2, 12, 2}}, true);
+  std::vector<int32_t> ranks;
+  for (const Stretch& s : ordered) ranks.push_back(s.rank);
+  std::sort(ranks.begin(), ranks.end());
+  EXPECT_EQ(ranks, (std::vector<int32_t>{0, 1, 2}));
+}
+
 class ForcedFailure : public testing::Test {
  protected:
   void TearDown() override { ForceSolverFailure(""); }

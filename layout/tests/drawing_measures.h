@@ -1,7 +1,10 @@
 #pragma once
 // Figures of a laid-out diagram that a reader sees at once: how many rows its nodes take and
 // how often its paths cross. Shared by the layout tests and the benchmarks beside Graphviz.
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -75,6 +78,33 @@ inline std::vector<std::pair<int32_t, int32_t>> cycleEdges(int32_t corners, bool
   std::vector<std::pair<int32_t, int32_t>> edges;
   for (int32_t i = 0; i < corners; ++i) edges.emplace_back(number[i], number[(i + 1) % corners]);
   for (int32_t i = 0; leaves && i < corners; ++i) edges.emplace_back(number[i], corners + i);
+  return edges;
+}
+
+// A cycle of `corners` cut by chords that do not cross each other, its nodes numbered at random:
+// a breadth-first search meets the nodes along the chords, yet a ring drawn round the outer cycle
+// needs no crossing.
+inline std::vector<std::pair<int32_t, int32_t>> chordedCycleEdges(int32_t corners, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(i, (i + 1) % corners);
+  std::vector<std::pair<int32_t, int32_t>> pieces{{0, corners - 1}};
+  while (!pieces.empty()) {
+    const auto [a, b] = pieces.back();
+    pieces.pop_back();
+    if (b - a < 2) continue;
+    const int32_t c = a + 1 + static_cast<int32_t>(random() % static_cast<uint32_t>(b - a - 1));
+    if (b - a < corners - 1) edges.emplace_back(a, b);
+    pieces.push_back({a, c});
+    pieces.push_back({c, b});
+  }
+  std::vector<int32_t> number(static_cast<size_t>(corners));
+  std::iota(number.begin(), number.end(), 0);
+  std::shuffle(number.begin(), number.end(), random);
+  for (auto& [a, b] : edges) {
+    a = number[static_cast<size_t>(a)];
+    b = number[static_cast<size_t>(b)];
+  }
   return edges;
 }
 

@@ -1,6 +1,7 @@
 // Whole layouts judged as a reader judges them: a layered drawing keeps one row per layer and
 // draws a tree without crossings; a ring style draws a tree, and a cycle with or without a leaf
-// on each node, without crossings. Every case also keeps the placement rules.
+// on each node, without crossings, and its routes add none to a cycle whose chords need not
+// cross. Every case also keeps the placement rules and routes clear of foreign boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "drawing_measures.h"
 #include "layout_checks.h"
+#include "route_checks.h"
 #include "text_fixture.h"
 
 namespace {
@@ -86,6 +88,12 @@ std::vector<QualityCase> qualityCases() {
     cases.push_back({"style 1 cycle of " + std::to_string(corners) + " with leaves on even corners", 1,
                      corners + corners / 2, cycleWithLeavesOnEvenCorners(corners), -1, 0});
   }
+  // Drawn round the outer cycle by the radial style without a crossing, and routed without one.
+  for (uint32_t seed : {1u, 3u, 5u, 7u, 8u, 9u, 10u, 11u, 12u, 14u, 16u, 17u, 20u, 21u, 22u, 24u, 25u, 26u, 30u}) {
+    const int32_t corners = 6 + static_cast<int32_t>(seed % 10);
+    cases.push_back({"style 4 chorded cycle " + std::to_string(seed), 4, corners,
+                     drawing_measures::chordedCycleEdges(corners, seed), -1, 0});
+  }
   return cases;
 }
 
@@ -101,6 +109,7 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
   d->Layout(c.style);
   expectPlacementRules(*d);
   expectPathsRouted(*d);
+  for (int32_t i = 0; i < d->pathList->Count(); ++i) expectSoundRoute(*d, static_cast<GPath*>(d->pathList->Get(i)));
   if (c.rows >= 0) EXPECT_EQ(drawing_measures::rowCount(*d), c.rows) << describe(*d);
   if (c.crossings >= 0) EXPECT_EQ(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
 }

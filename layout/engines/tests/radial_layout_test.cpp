@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
-#include <random>
 
 #include "darvik/error.h"
 #include "engines/radial_parts.h"
 #include "engines/tests/engine_checks.h"
 #include "engines/tests/ring_checks.h"
 #include "tests/diagram_fixture.h"
+#include "tests/drawing_measures.h"
 
 namespace {
 
@@ -48,28 +47,8 @@ TEST(RadialLayout, RingsKeepTheirCycleOrder) {
   }
 }
 
-// A cycle cut by chords that do not cross each other, its nodes numbered at random: the search
-// meets the nodes along the chords, yet the ring goes round the outer cycle.
 Graph chordedCycle(int32_t corners, uint32_t seed) {
-  std::mt19937 random(seed);
-  std::vector<std::pair<int32_t, int32_t>> edges;
-  for (int32_t i = 0; i < corners; ++i) edges.emplace_back(i, (i + 1) % corners);
-  std::vector<std::pair<int32_t, int32_t>> pieces{{0, corners - 1}};
-  while (!pieces.empty()) {
-    const auto [a, b] = pieces.back();
-    pieces.pop_back();
-    if (b - a < 2) continue;
-    const int32_t c = a + 1 + static_cast<int32_t>(random() % static_cast<uint32_t>(b - a - 1));
-    if (b - a < corners - 1) edges.emplace_back(a, b);
-    pieces.push_back({a, c});
-    pieces.push_back({c, b});
-  }
-  std::vector<int32_t> number(corners);
-  std::iota(number.begin(), number.end(), 0);
-  std::shuffle(number.begin(), number.end(), random);
-  Graph g = graphOf(corners, {});
-  for (auto [a, b] : edges) g.Add(number[a], number[b]);
-  return g;
+  return graphOf(corners, drawing_measures::chordedCycleEdges(corners, seed));
 }
 
 TEST(RadialLayout, ABlockWhoseChordsNeedNotCrossIsDrawnWithoutCrossings) {

@@ -1,0 +1,311 @@
+#include "routing/route_reshaping.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "darvik/diagram.h"
+#include "model/lists.h"
+
+namespace {
+
+using Points = std::vector<GPoint>;
+
+int32_t sign(int64_t v) { return (v > 0) - (v < 0); }
+
+int32_t turn(GPoint a, GPoint b, GPoint c) {
+  return sign(int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x));
+}
+
+// The two segments cross at a point strictly inside both.
+bool cross(GPoint a, GPoint b, GPoint c, GPoint d) {
+  return turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
+}
+
+// The segment meets the closed rectangle.
+bool meets(const GRectangle& r, GPoint a, GPoint b) {
+  return std::min(a.x, b.x) <= r.Right() && r.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= r.Bottom() &&
+         r.y <= std::max(a.y, b.y);
+}
+
+// One unit from a toward b along their common line.
+GPoint stepToward(GPoint a, GPoint b) { return {a.x + sign(int64_t{b.x} - a.x), a.y + sign(int64_t{b.y} - a.y)}; }
+
+bool outside(int32_t v, int32_t low, int32_t high) { return v < low || v > high; }
+
+// Along one axis: a box's low and high edge, and its extent across the axis.
+struct Extent {
+  int32_t low, high, crossLow, crossHigh;
+  // A line across the box: at `quarters` fourths of its extent.
+  int32_t Line(int32_t quarters) const { return crossLow + (crossHigh - crossLow) * quarters / 4; }
+};
+
+Extent extentOf(const GRectangle& r, bool horizontal) {
+  return horizontal ? Extent{r.x, r.Right(), r.y, r.Bottom()} : Extent{r.y, r.Bottom(), r.x, r.Right()};
+}
+
+// Where a route leaves the boxes: a line across each, at so many fourths of its extent.
+struct Lines {
+  int32_t a, b;
+};
+
+// The lines out of the boxes a reshaped route may take: through both centres first, then both at
+// a quarter or both at three quarters. Mixing them would find a few more crossings to spare at
+// twice the time.
+constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}};
+
+// One bend: out of a along one of its lines, into b along one of b's lines across.
+void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
+  auto swap = [horizontalFirst](GPoint p) { return horizontalFirst ? p : GPoint{p.y, p.x}; };
+  const Extent a = extentOf(ra, horizontalFirst), b = extentOf(rb, !horizontalFirst);
+  const int32_t along = b.Line(q.b), across = a.Line(q.a);
+  if (!outside(along, a.low, a.high) || !outside(across, b.low, b.high)) return;
+  shapes.push_back({swap({along > a.high ? a.high : a.low, across}), swap({along, across}),
+                    swap({along, across < b.low ? b.low : b.high})});
+}
+
+// Straight across the gap between the boxes where they face each other, else with two bends at a
+// quarter, half or three quarters of that gap.
+void addAcross(const GRectangle& ra, const GRectangle& rb, bool horizontal, Lines q, std::vector<Points>& shapes) {
+  auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
+  const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
+  int32_t from, to;
+  if (a.high < b.low) {
+    from = a.high;
+    to = b.low;
+  } else if (b.high < a.low) {
+    from = a.low;
+    to = b.high;
+  } else {
+    return;
+  }
+  const int32_t low = std::max(a.crossLow, b.crossLow), high = std::min(a.crossHigh, b.crossHigh);
+  if (high - low >= 2) {
+    const int32_t line = low + (high - low) * q.a / 4;
+    if (line != low) shapes.push_back({swap({from, line}), swap({to, line})});
+    return;
+  }
+  for (int32_t quarter = 1; quarter <= 3; ++quarter) {
+    const int32_t middle = from + (to - from) * quarter / 4;
+    if (middle == from || middle == to) continue;
+    shapes.push_back(
+        {swap({from, a.Line(q.a)}), swap({middle, a.Line(q.a)}), swap({middle, b.Line(q.b)}), swap({to, b.Line(q.b)})});
+  }
+}
+
+// Out of the same side of both boxes and round the outer one, `gap` beyond it.
+void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int32_t gap, Lines q,
+               std::vector<Points>& shapes) {
+  auto swap = [horizontal](GPoint p) { return horizontal ? p : GPoint{p.y, p.x}; };
+  const Extent a = extentOf(ra, horizontal), b = extentOf(rb, horizontal);
+  const int32_t aLine = a.Line(q.a), bLine = b.Line(q.b);
+  if (aLine == bLine) return;
+  const int32_t beyondHigh = std::max(a.high, b.high) + gap;
+  const int32_t beyondLow = std::min(a.low, b.low) - gap;
+  shapes.push_back(
+      {swap({a.high, aLine}), swap({beyondHigh, aLine}), swap({beyondHigh, bLine}), swap({b.high, bLine})});
+  shapes.push_back({swap({a.low, aLine}), swap({beyondLow, aLine}), swap({beyondLow, bLine}), swap({b.low, bLine})});
+}
+
+class Reshaper {
+ public:
+  explicit Reshaper(GDiagram& d) : d_(d) {
+    for (int32_t i = 0; i < d.nodes->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.nodes, i)->rect);
+    for (int32_t i = 0; i < d.supports->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.supports, i)->rect);
+    SetUpCells();
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+      const GRectangle& r = *obstacles_[o];
+      ForCells({r.x, r.y}, {r.Right(), r.Bottom()},
+               [o](Cell& cell) { cell.obstacles.push_back(static_cast<int32_t>(o)); });
+    }
+    pathSegments_.resize(static_cast<size_t>(d.pathList->Count()));
+    for (int32_t i = 0; i < d.pathList->Count(); ++i) Place(i, itemAt<GPath>(d.pathList, i)->points);
+  }
+
+  // One pass over the routes: a second one changes little at the cost of the first.
+  void Pass() {
+    for (int32_t i = 0; i < d_.pathList->Count(); ++i) Improve(i);
+  }
+
+ private:
+  struct Segment {
+    GPoint a, b;
+    int32_t path;
+    bool live;
+  };
+
+  // What lies in one cell of the grid. A segment that is neither horizontal nor vertical is in
+  // both lists: it may cross either kind.
+  struct Cell {
+    std::vector<int32_t> horizontal, vertical, obstacles;
+  };
+
+  void SetUpCells() {
+    int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    int64_t items = static_cast<int64_t>(obstacles_.size());
+    auto take = [&](GPoint p) {
+      left = std::min(left, p.x);
+      top = std::min(top, p.y);
+      right = std::max(right, p.x);
+      bottom = std::max(bottom, p.y);
+    };
+    for (const GRectangle* r : obstacles_) {
+      take({r->x, r->y});
+      take({r->Right(), r->Bottom()});
+    }
+    for (int32_t i = 0; i < d_.pathList->Count(); ++i) {
+      const Points& points = itemAt<GPath>(d_.pathList, i)->points;
+      for (const GPoint& p : points) take(p);
+      items += static_cast<int64_t>(points.size());
+    }
+    if (left > right) left = right = top = bottom = 0;
+    left_ = left;
+    top_ = top;
+    const double area = (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
+    cell_ =
+        std::max<int64_t>(16, static_cast<int64_t>(std::sqrt(area / static_cast<double>(std::max<int64_t>(1, items)))));
+    columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
+    rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
+    cells_.assign(static_cast<size_t>(columns_) * rows_, {});
+  }
+
+  int32_t Column(int32_t x) const {
+    return std::clamp<int32_t>(static_cast<int32_t>((int64_t{x} - left_) / cell_), 0, columns_ - 1);
+  }
+  int32_t Row(int32_t y) const {
+    return std::clamp<int32_t>(static_cast<int32_t>((int64_t{y} - top_) / cell_), 0, rows_ - 1);
+  }
+
+  template <typename F>
+  void ForCells(GPoint a, GPoint b, F f) {
+    const int32_t c0 = Column(std::min(a.x, b.x)), c1 = Column(std::max(a.x, b.x));
+    const int32_t r0 = Row(std::min(a.y, b.y)), r1 = Row(std::max(a.y, b.y));
+    for (int32_t r = r0; r <= r1; ++r) {
+      for (int32_t c = c0; c <= c1; ++c) f(cells_[static_cast<size_t>(r) * columns_ + c]);
+    }
+  }
+
+  void Place(int32_t path, const Points& points) {
+    for (int32_t s : pathSegments_[static_cast<size_t>(path)]) segments_[static_cast<size_t>(s)].live = false;
+    pathSegments_[static_cast<size_t>(path)].clear();
+    for (size_t k = 1; k < points.size(); ++k) {
+      const auto id = static_cast<int32_t>(segments_.size());
+      segments_.push_back({points[k - 1], points[k], path, true});
+      seen_.push_back(0);
+      pathSegments_[static_cast<size_t>(path)].push_back(id);
+      const GPoint a = points[k - 1], b = points[k];
+      if (a == b) continue;
+      ForCells(a, b, [id, a, b](Cell& cell) {
+        if (a.y == b.y || a.x != b.x) cell.horizontal.push_back(id);
+        if (a.x == b.x || a.y != b.y) cell.vertical.push_back(id);
+      });
+    }
+  }
+
+  // The crossings of the rectilinear points with the other routes, counted up to `limit`; a
+  // segment can only cross those of the other direction.
+  int32_t Crossings(int32_t path, const Points& points, int32_t limit) {
+    int32_t crossings = 0;
+    for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
+      ++stamp_;
+      const GPoint a = points[k - 1], b = points[k];
+      if (a == b) continue;
+      ForCells(a, b, [&](Cell& cell) {
+        const std::vector<int32_t>& others = a.y == b.y ? cell.vertical : cell.horizontal;
+        for (size_t c = 0; c < others.size() && crossings < limit; ++c) {
+          const int32_t id = others[c];
+          const Segment& s = segments_[static_cast<size_t>(id)];
+          if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
+          seen_[static_cast<size_t>(id)] = stamp_;
+          if (cross(a, b, s.a, s.b)) ++crossings;
+        }
+      });
+    }
+    return crossings;
+  }
+
+  // No segment meets a box other than the route's own two, which only its first and its last
+  // segment touch, at the route's ends.
+  bool Clear(const GPath& path, const Points& points) {
+    const GRectangle* begin = &path.startNode->rect;
+    const GRectangle* end = &path.endNode->rect;
+    const size_t last = points.size() - 1;
+    bool clear = true;
+    for (size_t k = 1; k < points.size() && clear; ++k) {
+      const GPoint a = points[k - 1], b = points[k];
+      if (meets(*begin, k == 1 ? stepToward(a, b) : a, b) || meets(*end, a, k == last ? stepToward(b, a) : b)) {
+        return false;
+      }
+      ForCells(a, b, [&](Cell& cell) {
+        for (int32_t o : cell.obstacles) {
+          const GRectangle* r = obstacles_[static_cast<size_t>(o)];
+          if (r != begin && r != end && meets(*r, a, b)) clear = false;
+        }
+      });
+    }
+    return clear;
+  }
+
+  static bool Reshapable(const GPath& path) {
+    const GBaseNode* begin = path.startNode;
+    const GBaseNode* end = path.endNode;
+    return path.shape == pathtype::rectilinear && path.points.size() >= 2 && begin != end &&
+           begin->kind == ObjectKind::node && end->kind == ObjectKind::node && begin->father == nullptr &&
+           end->father == nullptr && path.beginConnector == nullptr && path.endConnector == nullptr &&
+           begin->outPathDir == kAllDirections && end->inPathDir == kAllDirections;
+  }
+
+  void Improve(int32_t i) {
+    GPath& path = *itemAt<GPath>(d_.pathList, i);
+    if (!Reshapable(path)) return;
+    int32_t best = Crossings(i, path.points, INT32_MAX);
+    if (best == 0) return;
+    const GRectangle& a = path.startNode->rect;
+    const GRectangle& b = path.endNode->rect;
+    std::vector<Points> shapes;
+    for (const Lines q : kLines) {
+      for (const bool horizontal : {true, false}) {
+        addAcross(a, b, horizontal, q, shapes);
+        addCorner(a, b, horizontal, q, shapes);
+        addAround(a, b, horizontal, d_.delta, q, shapes);
+      }
+    }
+    // Of shapes that cross alike, the one with fewer bends.
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](const Points& p, const Points& q) { return p.size() < q.size(); });
+    const Points* chosen = nullptr;
+    for (const Points& shape : shapes) {
+      const int32_t crossings = Crossings(i, shape, best);
+      if (crossings < best && Clear(path, shape)) {
+        best = crossings;
+        chosen = &shape;
+        if (best == 0) break;
+      }
+    }
+    if (chosen == nullptr) return;
+    path.points = *chosen;
+    Place(i, path.points);
+  }
+
+  GDiagram& d_;
+  std::vector<const GRectangle*> obstacles_;
+  int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
+  int64_t cell_ = 16;
+  std::vector<Cell> cells_;
+  std::vector<Segment> segments_;
+  std::vector<std::vector<int32_t>> pathSegments_;
+  std::vector<int32_t> seen_;
+  int32_t stamp_ = 0;
+};
+
+}  // namespace
+
+void ReshapeCrossedRoutes(GDiagram& d) {
+  if (d.layeredRoutes) return;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
+  }
+  Reshaper(d).Pass();
+}
