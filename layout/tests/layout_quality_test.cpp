@@ -110,8 +110,12 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
   expectPlacementRules(*d);
   expectPathsRouted(*d);
   for (int32_t i = 0; i < d->pathList->Count(); ++i) expectSoundRoute(*d, static_cast<GPath*>(d->pathList->Get(i)));
-  if (c.rows >= 0) EXPECT_EQ(drawing_measures::rowCount(*d), c.rows) << describe(*d);
-  if (c.crossings >= 0) EXPECT_EQ(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
+  if (c.rows >= 0) {
+    EXPECT_EQ(drawing_measures::rowCount(*d), c.rows) << describe(*d);
+  }
+  if (c.crossings >= 0) {
+    EXPECT_EQ(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, LayoutQuality, testing::ValuesIn(qualityCases()), [](const auto& info) {
