@@ -48,7 +48,7 @@ TreeRings ringsOf(const BlockTree& bt, const std::vector<int>& size) {
 }
 
 // A circle holds its members side by side around its rim, a block's circle also the vertex
-// nodes next to it; a node without members is a point.
+// nodes next to it (in a band of tracks when they are many); a node without members is a point.
 std::vector<double> radiiOf(const BlockTree& bt, const TreeRings& rings) {
   const int count = AVertexNumb(bt.tree);
   std::vector<double> radius(count, 4);
@@ -60,15 +60,18 @@ std::vector<double> radiiOf(const BlockTree& bt, const TreeRings& rings) {
       largest = std::max(largest, v.size);
       sum += v.size;
     }
-    if (bt.ringRank[t] < 0) {
-      FirstANeighbour(t, bt.tree);
-      int w = 0;
-      while (NextANeighbour(t, bt.tree, &w)) {
-        largest = std::max(largest, rings.size[w]);
-        sum += rings.size[w];
-      }
+    if (bt.ringRank[t] >= 0) {
+      radius[t] = std::max(largest, sum / kPi) + 5;
+      continue;
     }
-    radius[t] = std::max(largest, sum / kPi) + 5;
+    FirstANeighbour(t, bt.tree);
+    int w = 0;
+    while (NextANeighbour(t, bt.tree, &w)) {
+      largest = std::max(largest, rings.size[w]);
+      sum += rings.size[w];
+    }
+    const int tracks = RingTracks(static_cast<int>(rings.members[t].size()) + AVertexDegree(t, bt.tree));
+    radius[t] = std::max(largest, sum / (kPi * tracks) + (tracks - 1) * TrackSpacing(largest)) + 5;
   }
   return radius;
 }
@@ -91,16 +94,16 @@ int drawOnCircles(int32_t n, const std::vector<std::pair<int, int>>& edges, cons
     if (!GraphErrorPending()) GraphFail("Nav koks 3....");
     return 0;
   }
-  std::vector<double> memberAngle(n, 0);
-  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius, rings, memberAngle);
+  std::vector<RimSpot> memberSpot(n);
+  const std::vector<Vec> centre = PlaceBlockTree(bt.tree, radius, rings, memberSpot);
   if (GraphErrorPending()) return 0;
   std::vector<int32_t> newX(x, x + n);
   std::vector<int32_t> newY(y, y + n);
   for (int t = AVertexNumb(bt.tree) - 1; t >= 0; --t) {
     for (int v : membersOf(bt.members, t)) {
-      const double a = bt.ringRank[t] < 0 ? memberAngle[v] : 0;
-      newX[v] = static_cast<int32_t>(std::cos(a) * (radius[t] - 10) + centre[t].x);
-      newY[v] = static_cast<int32_t>(std::sin(a) * (radius[t] - 10) + centre[t].y);
+      const RimSpot spot = bt.ringRank[t] < 0 ? memberSpot[v] : RimSpot{};
+      newX[v] = static_cast<int32_t>(std::cos(spot.angle) * (radius[t] - 10 - spot.depth) + centre[t].x);
+      newY[v] = static_cast<int32_t>(std::sin(spot.angle) * (radius[t] - 10 - spot.depth) + centre[t].y);
     }
   }
   if (GraphErrorPending()) return 0;

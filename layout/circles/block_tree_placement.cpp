@@ -9,6 +9,9 @@
 
 namespace {
 
+// A band of k tracks holds about k * k times this many items: up to some 220 items, one track.
+constexpr double kTrackItems = 100;
+
 struct RingItem {
   long long position;
   double size;
@@ -20,7 +23,7 @@ struct Placement {
   AGraph* tree;
   std::vector<double>& radius;
   const TreeRings& rings;
-  std::vector<double>& memberAngle;
+  std::vector<RimSpot>& memberSpot;
   int count;
   std::vector<int> parent;
   std::vector<std::vector<int>> children;
@@ -160,19 +163,46 @@ double reachOf(const Placement& p, int t, const RingItem& item) {
 
 struct RimPlaces {
   std::vector<double> along;  // each item's centre, along the rim from the first
+  std::vector<int> track;     // each item's track, 0 the outer one
   double length = 0;
+  double spacing = 0;         // between neighbouring tracks
+  int tracks = 1;
 };
 
-// The items stand side by side round the rim, each taking twice its size. Between two vertex
-// nodes the rim stretches where their subtrees need more room to pass each other; the block's
-// own vertices between them spread out evenly, and elsewhere lie close.
+// The block's own vertices take the tracks in turn. Vertex nodes stand outside the outer track,
+// their subtrees going out from them.
+std::vector<int> tracksOf(const std::vector<RingItem>& ring, int tracks) {
+  std::vector<int> track(ring.size(), 0);
+  int next = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i].node >= 0) continue;
+    track[i] = next;
+    next = (next + 1) % tracks;
+  }
+  return track;
+}
+
+// The items stand side by side round the rim, each taking twice its size, or its share of that
+// beside an item on another track. Between two vertex nodes the rim stretches where their
+// subtrees need more room to pass each other; the block's own vertices between them spread out
+// evenly, and elsewhere lie close. The lengths are those of the inner track.
 RimPlaces rimPlaces(const Placement& p, int t) {
   const std::vector<RingItem>& ring = p.ringOrder[t];
   const int k = static_cast<int>(ring.size());
+  const int tracks = RingTracks(k);
+  RimPlaces places;
+  places.tracks = tracks;
+  places.track = tracksOf(ring, tracks);
+  double largest = 0;
+  for (const RingItem& item : ring) largest = std::max(largest, item.size);
+  places.spacing = TrackSpacing(largest);
   std::vector<double> gap(k);
   std::vector<int> nodes;
   for (int i = 0; i < k; ++i) {
-    gap[i] = ring[i].size + ring[(i + 1) % k].size;
+    const int next = (i + 1) % k;
+    gap[i] = ring[i].size + ring[next].size;
+    const bool ownOnOneTrack = ring[i].node < 0 && ring[next].node < 0 && places.track[i] == places.track[next];
+    if (!ownOnOneTrack) gap[i] /= tracks;
     if (ring[i].node >= 0) nodes.push_back(i);
   }
   const int m = static_cast<int>(nodes.size());
@@ -186,13 +216,17 @@ RimPlaces rimPlaces(const Placement& p, int t) {
     if (need <= natural) continue;
     for (int s = 0; s < steps; ++s) gap[(a + s) % k] += (need - natural) / steps;
   }
-  RimPlaces places;
   places.along.resize(k);
   for (int i = 0; i < k; ++i) {
     places.along[i] = places.length;
     places.length += gap[i];
   }
   return places;
+}
+
+// The radius of a circle whose inner track has the rim's length.
+double rimRadius(const RimPlaces& places) {
+  return places.length / kTwoPi + 5 + (places.tracks - 1) * places.spacing;
 }
 
 // The first item of the ring (the father, when there is one) points back at the father.
@@ -205,7 +239,7 @@ void assignRingAngles(Placement& p, int t) {
   for (size_t i = 0; i < ring.size(); ++i) {
     const double a = std::fmod(start + kTwoPi * places.along[i] / places.length, kTwoPi);
     if (ring[i].node < 0) {
-      p.memberAngle[ring[i].vertex] = a;
+      p.memberSpot[ring[i].vertex] = RimSpot{a, places.track[i] * places.spacing};
     } else if (ring[i].node != p.parent[t]) {
       p.angle[ring[i].node] = a;
     }
@@ -346,7 +380,9 @@ void turnSubtree(Placement& p, int c, double turn) {
     p.centre[v] = Vec{x.x * q.x - x.y * q.y, x.y * q.x + x.x * q.y};
     p.angle[v] = wrapped(p.angle[v] + turn);
     if (!isBlockNode(p, v)) continue;
-    for (const RingVertex& m : p.rings.members[v]) p.memberAngle[m.vertex] = wrapped(p.memberAngle[m.vertex] + turn);
+    for (const RingVertex& m : p.rings.members[v]) {
+      p.memberSpot[m.vertex].angle = wrapped(p.memberSpot[m.vertex].angle + turn);
+    }
   }
 }
 
@@ -359,7 +395,7 @@ void makeRoomOnRim(Placement& p, int t) {
     p.share[c] = std::max(p.extents[c].left, p.extents[c].right);
     before.push_back(p.angle[c]);
   }
-  p.radius[t] = std::max(p.radius[t], rimPlaces(p, t).length / kTwoPi + 5);
+  p.radius[t] = std::max(p.radius[t], rimRadius(rimPlaces(p, t)));
   assignRingAngles(p, t);
   for (size_t i = 0; i < before.size(); ++i) {
     const int c = p.children[t][i];
@@ -371,6 +407,10 @@ void makeRoomOnRim(Placement& p, int t) {
 
 }  // namespace
 
+int RingTracks(int items) {
+  return std::max(1, static_cast<int>(std::lround(std::sqrt(items / kTrackItems))));
+}
+
 std::vector<int> Neighbours(AGraph* g, int v) {
   std::vector<int> result;
   FirstANeighbour(v, g);
@@ -380,9 +420,9 @@ std::vector<int> Neighbours(AGraph* g, int v) {
 }
 
 std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
-                                std::vector<double>& memberAngle) {
+                                std::vector<RimSpot>& memberSpot) {
   const int count = AVertexNumb(tree);
-  Placement p{tree, radius, rings, memberAngle, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Placement p{tree, radius, rings, memberSpot, count, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   p.ringOrder.assign(count, {});
   p.share.assign(count, 0);
   rootAt(p, count > 2 ? treeCentre(tree, count) : 0);

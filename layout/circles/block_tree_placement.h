@@ -53,12 +53,27 @@ struct TreeRings {
   std::vector<std::vector<std::pair<int, int>>> edges;  // per node: a block node's edges, as vertices
 };
 
+// Where an own vertex of a block node sits: at an angle round the block's centre, and a depth
+// inside the block's circle.
+struct RimSpot {
+  double angle = 0;
+  double depth = 0;
+};
+
+// A large ring holding its items side by side would grow with the square of their number: its
+// items go round in a band of this many tracks instead, one after the other across the band, so
+// that the ring's area grows with their number. Up to some 220 items, one track.
+int RingTracks(int items);
+
+// The depth between neighbouring tracks of a block whose largest item has this size: boxes on
+// neighbouring tracks never touch, whatever their angle.
+inline double TrackSpacing(double largest) { return 2 * largest; }
+
 // Centres of the tree's nodes, the tree's centre at (0, 0); empty while an error is pending.
 // A block's circle grows where the subtrees round it need room (`radius` is updated). Writes
-// the angle at which each own vertex of a block node sits on the block's circle (`memberAngle`,
-// by vertex).
+// where each own vertex of a block node sits (`memberSpot`, by vertex).
 std::vector<Vec> PlaceBlockTree(AGraph* tree, std::vector<double>& radius, const TreeRings& rings,
-                                std::vector<double>& memberAngle);
+                                std::vector<RimSpot>& memberSpot);
 
 // Slides the two sides of every tree edge together as far as their circles and edge bands allow.
 void CompactAlongEdges(AGraph* tree, const std::vector<double>& radius, std::vector<Vec>& centre);

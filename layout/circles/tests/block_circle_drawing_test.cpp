@@ -192,6 +192,29 @@ TEST(BlockCircleDrawing, TreesOnALargeBlockStayNearItsRim) {
   }
 }
 
+// A ring far too long for one circle goes round a band of tracks, in its order all the same:
+// the drawing spans a fraction of one circle holding every box side by side, and its cycle
+// stays uncrossed. A vertex node that its neighbours' subtrees push out beyond the band may
+// cross a line or two beside it.
+TEST(BlockCircleDrawing, LargeRingsGoRoundABandOfTracks) {
+  const double halfDiagonal = std::hypot(20, 15);
+  for (int32_t every : {0, 7}) {
+    Graph g = every == 0 ? ringGraph(900, false) : decoratedCycle(900, every, false);
+    Boxes b(g.n);
+    ASSERT_EQ(BlockCircleDrawing(10, g.n, g.m(), b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(),
+                                 g.to.data()),
+              1)
+        << every;
+    const auto [left, right] = std::minmax_element(b.x.begin(), b.x.end());
+    const auto [top, bottom] = std::minmax_element(b.y.begin(), b.y.end());
+    const double allOnOneCircle = 2 * 900 * halfDiagonal / 3.1415926;
+    EXPECT_LT(*right - *left, 0.45 * allOnOneCircle) << every;
+    EXPECT_LT(*bottom - *top, 0.45 * allOnOneCircle) << every;
+    EXPECT_LE(straightCrossings(b, g), every == 0 ? 0 : 2) << every;
+    expectGapKept(b, 10);
+  }
+}
+
 // Blocks, bridges, loops and duplicates of all sizes: placed, the boxes kept apart.
 TEST(BlockCircleDrawing, RandomGraphsArePlacedApart) {
   std::mt19937 random(109);
