@@ -18,6 +18,7 @@ class clusterLayout {
   void Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second);
 
  private:
+  class CrossingSearch;
   struct Cluster {
     double innerRadius = 0;
     double outerRadius = 0;
@@ -44,6 +45,7 @@ class clusterLayout {
   void spread(int cluster);
   void settleBottomUp(int cluster);
   void settleTopDown(int cluster);
+  void reduceCrossings(const int* first, const int* second);
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

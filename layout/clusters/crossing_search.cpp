@@ -1,0 +1,291 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "clusters/cluster_layout.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+// Turns tried for a whole cluster, each also mirrored.
+constexpr int kTurns = 16;
+// Places tried for a member inside its cluster's disc: this many directions at each of this
+// many distances from the centre.
+constexpr int kDirections = 32;
+constexpr int kDistances = 6;
+// Members of a ring that a member may change places with, on each side in angle order.
+constexpr int kSwapReach = 8;
+// Line pairs compared before the search stops (a 200-vertex drawing needs about 70 million): a
+// large drawing keeps what it has gained by then rather than spending seconds on it.
+constexpr int64_t kComparisons = 100'000'000;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+int side(Point a, Point b, Point c) {
+  const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  return (cross > 1e-9) - (cross < -1e-9);
+}
+
+// A line between two vertex centres with its bounding box, which rules out most pairs at once.
+struct Segment {
+  Point a, b;
+  double left, right, top, bottom;
+  int first, second;
+};
+
+Segment segmentOf(Point a, Point b, int first, int second) {
+  return {a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), first, second};
+}
+
+bool cross(const Segment& s, const Segment& t) {
+  if (s.right < t.left || t.right < s.left || s.bottom < t.top || t.bottom < s.top) return false;
+  if (s.first == t.first || s.first == t.second || s.second == t.first || s.second == t.second) return false;
+  return side(s.a, s.b, t.a) * side(s.a, s.b, t.b) < 0 && side(t.a, t.b, s.a) * side(t.a, t.b, s.b) < 0;
+}
+
+// A turn about the origin, after a mirror in the x axis when asked.
+struct Turn {
+  Turn(int step, bool mirrored) {
+    const double a = 2 * M_PI * step / kTurns;
+    const double flip = mirrored ? -1 : 1;
+    xx = std::cos(a);
+    xy = -std::sin(a) * flip;
+    yx = std::sin(a);
+    yy = std::cos(a) * flip;
+  }
+  Point apply(Point p) const { return {xx * p.x + xy * p.y, yx * p.x + yy * p.y}; }
+  double xx, xy, yx, yy;
+};
+
+}  // namespace
+
+// The turning passes aim each member at its neighbours one at a time, which leaves many lines
+// crossing; this search counts the crossings of straight lines between vertex centres and keeps
+// a move only when the lines it touches cross fewer others. The moves keep every member inside
+// its cluster's disc and clear of the other members, so the clusters stay as they were built.
+class clusterLayout::CrossingSearch {
+ public:
+  CrossingSearch(clusterLayout& layout, const int* first, const int* second) : layout_(layout) {
+    const int n = layout.n_;
+    place_.resize(n);
+    for (int v = 0; v < n; ++v) place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
+    lines_.resize(n);
+    for (int e = 0; e < layout.m_; ++e) {
+      if (first[e] == second[e]) continue;
+      lines_[first[e]].push_back(static_cast<int>(segments_.size()));
+      lines_[second[e]].push_back(static_cast<int>(segments_.size()));
+      segments_.push_back(segmentOf(place_[first[e]], place_[second[e]], first[e], second[e]));
+    }
+    touched_.assign(segments_.size(), 0);
+    held_.resize(layout.nodeCount_);
+    for (int v = 0; v < n; ++v) {
+      for (int x = v; x >= 0; x = layout.clusterParent_[x]) held_[x].push_back(v);
+    }
+  }
+
+  void run() {
+    for (int round = 0; round < kRounds && !spent(); ++round) {
+      bool better = false;
+      for (int c = layout_.n_; c < layout_.nodeCount_ && !spent(); ++c) {
+        if (layout_.real_[c] && c != layout_.root()) better |= turnCluster(c);
+      }
+      for (int c = layout_.n_; c < layout_.nodeCount_ && !spent(); ++c) {
+        if (!layout_.real_[c]) continue;
+        better |= moveMembers(c);
+        better |= swapMembers(layout_.clusters_[c].inner);
+        better |= swapMembers(layout_.clusters_[c].outer);
+      }
+      if (!better) break;
+    }
+  }
+
+ private:
+  bool spent() const { return comparisons_ > kComparisons; }
+
+  // Crossings of the lines at the given vertices, among themselves and with all others.
+  int crossingsAt(const std::vector<int>& vertices) {
+    std::vector<int> lines;
+    for (int v : vertices) {
+      for (int e : lines_[v]) {
+        if (!touched_[e]) {
+          touched_[e] = 1;
+          lines.push_back(e);
+        }
+      }
+    }
+    int count = 0;
+    for (int e : lines) {
+      const Segment& s = segments_[e];
+      for (size_t f = 0; f < segments_.size(); ++f) {
+        if (cross(s, segments_[f]) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
+      }
+    }
+    comparisons_ += static_cast<int64_t>(lines.size()) * static_cast<int64_t>(segments_.size());
+    for (int e : lines) touched_[e] = 0;
+    return count;
+  }
+
+  // Puts the vertices at `trial`; keeps them there when their lines cross fewer than `least`
+  // (which then drops), else puts them back.
+  bool tryPlaces(const std::vector<int>& vertices, const std::vector<Point>& trial, int& least) {
+    std::vector<Point> kept(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) kept[i] = place_[vertices[i]];
+    setPlaces(vertices, trial);
+    const int after = crossingsAt(vertices);
+    if (after < least) {
+      least = after;
+      return true;
+    }
+    setPlaces(vertices, kept);
+    return false;
+  }
+
+  void setPlaces(const std::vector<int>& vertices, const std::vector<Point>& places) {
+    for (size_t i = 0; i < vertices.size(); ++i) place_[vertices[i]] = places[i];
+    for (int v : vertices) {
+      for (int e : lines_[v]) {
+        Segment& s = segments_[e];
+        s = segmentOf(place_[s.first], place_[s.second], s.first, s.second);
+      }
+    }
+  }
+
+  // Shifts everything `member` holds by the offset that brings it from `from` to `to`.
+  bool tryShift(int member, Point from, Point to, int& least) {
+    const std::vector<int>& vertices = held_[member];
+    std::vector<Point> trial(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      trial[i] = {place_[vertices[i]].x + to.x - from.x, place_[vertices[i]].y + to.y - from.y};
+    }
+    return tryPlaces(vertices, trial, least);
+  }
+
+  // The cluster turns, or is mirrored and turns, as a whole about its centre.
+  bool turnCluster(int cluster) {
+    const std::vector<int>& vertices = held_[cluster];
+    const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
+    std::vector<Point> start(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) start[i] = place_[vertices[i]];
+    int least = crossingsAt(vertices);
+    int chosen = 0;
+    std::vector<Point> trial(vertices.size());
+    for (int option = 1; option < 2 * kTurns; ++option) {
+      const Turn turn(option % kTurns, option >= kTurns);
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        const Point p = turn.apply({start[i].x - centre.x, start[i].y - centre.y});
+        trial[i] = {centre.x + p.x, centre.y + p.y};
+      }
+      if (tryPlaces(vertices, trial, least)) chosen = option;
+    }
+    if (chosen == 0) return false;
+    turnInside(cluster, Turn(chosen % kTurns, chosen >= kTurns));
+    return true;
+  }
+
+  // Every relative place below the cluster takes the same turn, so the cluster turns as a whole.
+  void turnInside(int cluster, const Turn& turn) {
+    const Cluster& record = layout_.clusters_[cluster];
+    for (const ArrayList<int>* ring : {&record.inner, &record.outer}) {
+      for (int member : *ring) {
+        const Point p = turn.apply({layout_.relativeX_[member], layout_.relativeY_[member]});
+        layout_.relativeX_[member] = p.x;
+        layout_.relativeY_[member] = p.y;
+        if (member >= layout_.n_) turnInside(member, turn);
+      }
+    }
+  }
+
+  // Each member in turn goes to the free place inside its cluster's disc where its lines cross
+  // the fewest; off its ring when that is where the room is.
+  bool moveMembers(int cluster) {
+    const Cluster& record = layout_.clusters_[cluster];
+    std::vector<int> members(record.inner.begin(), record.inner.end());
+    members.insert(members.end(), record.outer.begin(), record.outer.end());
+    if (members.size() < 2) return false;
+    bool better = false;
+    for (int member : members) {
+      const double room = layout_.radius_[cluster] - layout_.radius_[member];
+      Point at{layout_.relativeX_[member], layout_.relativeY_[member]};
+      int least = crossingsAt(held_[member]);
+      bool moved = false;
+      for (int step = 0; step <= kDistances; ++step) {
+        const double distance = room * step / kDistances;
+        for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
+          const double angle = 2 * M_PI * k / kDirections;
+          const Point to{distance * std::cos(angle), distance * std::sin(angle)};
+          if (!clearOfOthers(members, member, to) || !tryShift(member, at, to, least)) continue;
+          at = to;
+          moved = true;
+        }
+      }
+      if (!moved) continue;
+      layout_.relativeX_[member] = at.x;
+      layout_.relativeY_[member] = at.y;
+      better = true;
+    }
+    return better;
+  }
+
+  bool clearOfOthers(const std::vector<int>& members, int member, Point to) const {
+    for (int other : members) {
+      if (other == member) continue;
+      const double apart = std::hypot(to.x - layout_.relativeX_[other], to.y - layout_.relativeY_[other]);
+      if (apart < layout_.radius_[member] + layout_.radius_[other]) return false;
+    }
+    return true;
+  }
+
+  // Two members of one ring of the same size and near in angle change places.
+  bool swapMembers(const ArrayList<int>& ring) {
+    std::vector<int> members(ring.begin(), ring.end());
+    const int count = static_cast<int>(members.size());
+    if (count < 2) return false;
+    std::vector<double> angle;
+    for (int v : members) angle.push_back(std::atan2(layout_.relativeY_[v], layout_.relativeX_[v]));
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&angle](int a, int b) { return angle[a] < angle[b]; });
+    bool better = false;
+    const int reach = std::min(kSwapReach, count / 2);
+    for (int i = 0; i < count && !spent(); ++i) {
+      for (int k = 1; k <= reach; ++k) {
+        const int u = members[order[i]];
+        const int v = members[order[(i + k) % count]];
+        if (layout_.radius_[u] == layout_.radius_[v]) better |= swapPair(u, v);
+      }
+    }
+    return better;
+  }
+
+  bool swapPair(int u, int v) {
+    const Point atU{layout_.relativeX_[u], layout_.relativeY_[u]};
+    const Point atV{layout_.relativeX_[v], layout_.relativeY_[v]};
+    std::vector<int> vertices = held_[u];
+    vertices.insert(vertices.end(), held_[v].begin(), held_[v].end());
+    std::vector<Point> trial(vertices.size());
+    const size_t fromU = held_[u].size();
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const double sign = i < fromU ? 1 : -1;
+      trial[i] = {place_[vertices[i]].x + sign * (atV.x - atU.x), place_[vertices[i]].y + sign * (atV.y - atU.y)};
+    }
+    int least = crossingsAt(vertices);
+    if (!tryPlaces(vertices, trial, least)) return false;
+    std::swap(layout_.relativeX_[u], layout_.relativeX_[v]);
+    std::swap(layout_.relativeY_[u], layout_.relativeY_[v]);
+    return true;
+  }
+
+  clusterLayout& layout_;
+  std::vector<Point> place_;  // by vertex: its centre as the search goes
+  std::vector<Segment> segments_;
+  std::vector<std::vector<int>> lines_;  // by vertex: its lines
+  std::vector<char> touched_;            // by line: at one of the vertices being counted
+  std::vector<std::vector<int>> held_;   // by hierarchy node: the vertices it holds
+  int64_t comparisons_ = 0;
+};
+
+void clusterLayout::reduceCrossings(const int* first, const int* second) { CrossingSearch(*this, first, second).run(); }
