@@ -45,7 +45,7 @@ class clusterLayout {
   void spread(int cluster);
   void settleBottomUp(int cluster);
   void settleTopDown(int cluster);
-  void reduceCrossings(const int* first, const int* second);
+  void reduceCrossings(const int* first, const int* second, bool wholeDiscs);
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

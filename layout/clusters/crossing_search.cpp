@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 #include "clusters/cluster_layout.h"
 
@@ -69,7 +70,8 @@ struct Turn {
 // its cluster's disc and clear of the other members, so the clusters stay as they were built.
 class clusterLayout::CrossingSearch {
  public:
-  CrossingSearch(clusterLayout& layout, const int* first, const int* second) : layout_(layout) {
+  CrossingSearch(clusterLayout& layout, const int* first, const int* second, bool wholeDiscs)
+      : layout_(layout), wholeDiscs_(wholeDiscs) {
     const int n = layout.n_;
     place_.resize(n);
     for (int v = 0; v < n; ++v) place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
@@ -81,6 +83,9 @@ class clusterLayout::CrossingSearch {
       segments_.push_back(segmentOf(place_[first[e]], place_[second[e]], first[e], second[e]));
     }
     touched_.assign(segments_.size(), 0);
+    moving_.assign(n, 0);
+    for (int v = 0; v < n; ++v) cell_ = std::max(cell_, 2 * layout.radius_[v]);
+    for (int v = 0; v < n; ++v) grid_[cellOf(place_[v])].push_back(v);
     held_.resize(layout.nodeCount_);
     for (int v = 0; v < n; ++v) {
       for (int x = v; x >= 0; x = layout.clusterParent_[x]) held_[x].push_back(v);
@@ -132,16 +137,53 @@ class clusterLayout::CrossingSearch {
   // Puts the vertices at `trial`; keeps them there when their lines cross fewer than `least`
   // (which then drops), else puts them back.
   bool tryPlaces(const std::vector<int>& vertices, const std::vector<Point>& trial, int& least) {
+    if (!clear(vertices, trial)) return false;
     std::vector<Point> kept(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) kept[i] = place_[vertices[i]];
     setPlaces(vertices, trial);
     const int after = crossingsAt(vertices);
     if (after < least) {
       least = after;
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        std::vector<int>& from = grid_[cellOf(kept[i])];
+        from.erase(std::find(from.begin(), from.end(), vertices[i]));
+        grid_[cellOf(trial[i])].push_back(vertices[i]);
+      }
       return true;
     }
     setPlaces(vertices, kept);
     return false;
+  }
+
+  int64_t cellOf(Point p) const {
+    const auto column = static_cast<int64_t>(std::floor(p.x / cell_));
+    const auto row = static_cast<int64_t>(std::floor(p.y / cell_));
+    return column * (int64_t{1} << 32) + row;
+  }
+
+  // No vertex at `trial` comes nearer to a vertex that stays than their two radii; the moved
+  // vertices keep their distances among themselves.
+  bool clear(const std::vector<int>& vertices, const std::vector<Point>& trial) {
+    for (int v : vertices) moving_[v] = 1;
+    bool clear = true;
+    for (size_t i = 0; i < vertices.size() && clear; ++i) {
+      const double reach = layout_.radius_[vertices[i]];
+      for (int dx = -1; dx <= 1 && clear; ++dx) {
+        for (int dy = -1; dy <= 1 && clear; ++dy) {
+          const auto found = grid_.find(cellOf({trial[i].x + dx * cell_, trial[i].y + dy * cell_}));
+          if (found == grid_.end()) continue;
+          for (int u : found->second) {
+            if (moving_[u]) continue;
+            if (std::hypot(place_[u].x - trial[i].x, place_[u].y - trial[i].y) < reach + layout_.radius_[u] - 1e-6) {
+              clear = false;
+              break;
+            }
+          }
+        }
+      }
+    }
+    for (int v : vertices) moving_[v] = 0;
+    return clear;
   }
 
   void setPlaces(const std::vector<int>& vertices, const std::vector<Point>& places) {
@@ -217,7 +259,7 @@ class clusterLayout::CrossingSearch {
         for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
           const double angle = 2 * M_PI * k / kDirections;
           const Point to{distance * std::cos(angle), distance * std::sin(angle)};
-          if (!clearOfOthers(members, member, to) || !tryShift(member, at, to, least)) continue;
+          if ((wholeDiscs_ && !clearOfOthers(members, member, to)) || !tryShift(member, at, to, least)) continue;
           at = to;
           moved = true;
         }
@@ -255,7 +297,7 @@ class clusterLayout::CrossingSearch {
       for (int k = 1; k <= reach; ++k) {
         const int u = members[order[i]];
         const int v = members[order[(i + k) % count]];
-        if (layout_.radius_[u] == layout_.radius_[v]) better |= swapPair(u, v);
+        if (u < layout_.n_ && v < layout_.n_ && layout_.radius_[u] == layout_.radius_[v]) better |= swapPair(u, v);
       }
     }
     return better;
@@ -280,12 +322,18 @@ class clusterLayout::CrossingSearch {
   }
 
   clusterLayout& layout_;
+  bool wholeDiscs_;
   std::vector<Point> place_;  // by vertex: its centre as the search goes
   std::vector<Segment> segments_;
   std::vector<std::vector<int>> lines_;  // by vertex: its lines
   std::vector<char> touched_;            // by line: at one of the vertices being counted
   std::vector<std::vector<int>> held_;   // by hierarchy node: the vertices it holds
   int64_t comparisons_ = 0;
+  std::vector<char> moving_;  // by vertex: being moved by the move under test
+  double cell_ = 1;           // side of a grid cell: no two vertices further apart can overlap
+  std::unordered_map<int64_t, std::vector<int>> grid_;
 };
 
-void clusterLayout::reduceCrossings(const int* first, const int* second) { CrossingSearch(*this, first, second).run(); }
+void clusterLayout::reduceCrossings(const int* first, const int* second, bool wholeDiscs) {
+  CrossingSearch(*this, first, second, wholeDiscs).run();
+}
