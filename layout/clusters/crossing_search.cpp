@@ -155,9 +155,9 @@ class clusterLayout::CrossingSearch {
     return false;
   }
 
-  int64_t cellOf(Point p) const {
-    const auto column = static_cast<int64_t>(std::floor(p.x / cell_));
-    const auto row = static_cast<int64_t>(std::floor(p.y / cell_));
+  int64_t cellOf(Point p, int columnStep = 0, int rowStep = 0) const {
+    const auto column = static_cast<int64_t>(std::floor(p.x / cell_)) + columnStep;
+    const auto row = static_cast<int64_t>(std::floor(p.y / cell_)) + rowStep;
     return column * (int64_t{1} << 32) + row;
   }
 
@@ -170,7 +170,7 @@ class clusterLayout::CrossingSearch {
       const double reach = layout_.radius_[vertices[i]];
       for (int dx = -1; dx <= 1 && clear; ++dx) {
         for (int dy = -1; dy <= 1 && clear; ++dy) {
-          const auto found = grid_.find(cellOf({trial[i].x + dx * cell_, trial[i].y + dy * cell_}));
+          const auto found = grid_.find(cellOf(trial[i], dx, dy));
           if (found == grid_.end()) continue;
           for (int u : found->second) {
             if (moving_[u]) continue;
