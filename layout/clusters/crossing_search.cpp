@@ -15,6 +15,9 @@ constexpr int kTurns = 16;
 // many distances from the centre.
 constexpr int kDirections = 32;
 constexpr int kDistances = 6;
+// Places tried beside a neighbour: this many directions, this far over the touching distance.
+constexpr int kBesideDirections = 12;
+constexpr double kBeside = 1.02;
 // Members of a ring that a member may change places with, on each side in angle order.
 constexpr int kSwapReach = 8;
 // Line pairs compared before the search stops (a 200-vertex drawing needs about 70 million): a
@@ -250,19 +253,13 @@ class clusterLayout::CrossingSearch {
     if (members.size() < 2) return false;
     bool better = false;
     for (int member : members) {
-      const double room = layout_.radius_[cluster] - layout_.radius_[member];
       Point at{layout_.relativeX_[member], layout_.relativeY_[member]};
       int least = crossingsAt(held_[member]);
       bool moved = false;
-      for (int step = 0; step <= kDistances; ++step) {
-        const double distance = room * step / kDistances;
-        for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
-          const double angle = 2 * M_PI * k / kDirections;
-          const Point to{distance * std::cos(angle), distance * std::sin(angle)};
-          if ((wholeDiscs_ && !clearOfOthers(members, member, to)) || !tryShift(member, at, to, least)) continue;
-          at = to;
-          moved = true;
-        }
+      for (const Point& to : placesFor(cluster, member)) {
+        if ((wholeDiscs_ && !clearOfOthers(members, member, to)) || !tryShift(member, at, to, least)) continue;
+        at = to;
+        moved = true;
       }
       if (!moved) continue;
       layout_.relativeX_[member] = at.x;
@@ -271,6 +268,34 @@ class clusterLayout::CrossingSearch {
     }
     return better;
   }
+
+  // Places for a member relative to its cluster's centre: spread over the disc, and for a
+  // vertex that may leave its ring, close beside each of its neighbours that lies in the disc.
+  std::vector<Point> placesFor(int cluster, int member) const {
+    const double room = layout_.radius_[cluster] - layout_.radius_[member];
+    std::vector<Point> places;
+    for (int step = 0; step <= kDistances; ++step) {
+      const double distance = room * step / kDistances;
+      for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
+        const double angle = 2 * M_PI * k / kDirections;
+        places.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+      }
+    }
+    if (wholeDiscs_ || member >= layout_.n_) return places;
+    const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
+    for (int e : lines_[member]) {
+      const int other = segments_[e].first == member ? segments_[e].second : segments_[e].first;
+      const double distance = (layout_.radius_[member] + layout_.radius_[other]) * kBeside;
+      for (int k = 0; k < kBesideDirections; ++k) {
+        const double angle = 2 * M_PI * k / kBesideDirections;
+        const Point to{place_[other].x - centre.x + distance * std::cos(angle),
+                       place_[other].y - centre.y + distance * std::sin(angle)};
+        if (std::hypot(to.x, to.y) <= room) places.push_back(to);
+      }
+    }
+    return places;
+  }
+
 
   bool clearOfOthers(const std::vector<int>& members, int member, Point to) const {
     for (int other : members) {
