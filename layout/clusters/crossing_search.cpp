@@ -20,9 +20,9 @@ constexpr int kBesideDirections = 12;
 constexpr double kBeside = 1.02;
 // Members of a ring that a member may change places with, on each side in angle order.
 constexpr int kSwapReach = 8;
-// Line pairs compared before the search stops (a 200-vertex drawing needs about 70 million): a
+// Line pairs compared before the search stops (a 200-vertex drawing would use about 70 million): a
 // large drawing keeps what it has gained by then rather than spending seconds on it.
-constexpr int64_t kComparisons = 100'000'000;
+constexpr int64_t kComparisons = 50'000'000;
 
 struct Point {
   double x = 0;
@@ -34,19 +34,25 @@ int side(Point a, Point b, Point c) {
   return (cross > 1e-9) - (cross < -1e-9);
 }
 
-// A line between two vertex centres with its bounding box, which rules out most pairs at once.
+// A line between two vertex centres.
 struct Segment {
   Point a, b;
-  double left, right, top, bottom;
   int first, second;
 };
 
-Segment segmentOf(Point a, Point b, int first, int second) {
-  return {a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), first, second};
+// A line's bounding box, kept apart from the lines so that the boxes, which rule out most pairs
+// at once, are scanned as one short array.
+struct Box {
+  double left, right, top, bottom;
+};
+
+Box boxOf(const Segment& s) {
+  return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
 }
 
+bool apart(const Box& s, const Box& t) { return s.right < t.left || t.right < s.left || s.bottom < t.top || t.bottom < s.top; }
+
 bool cross(const Segment& s, const Segment& t) {
-  if (s.right < t.left || t.right < s.left || s.bottom < t.top || t.bottom < s.top) return false;
   if (s.first == t.first || s.first == t.second || s.second == t.first || s.second == t.second) return false;
   return side(s.a, s.b, t.a) * side(s.a, s.b, t.b) < 0 && side(t.a, t.b, s.a) * side(t.a, t.b, s.b) < 0;
 }
@@ -83,7 +89,8 @@ class clusterLayout::CrossingSearch {
       if (first[e] == second[e]) continue;
       lines_[first[e]].push_back(static_cast<int>(segments_.size()));
       lines_[second[e]].push_back(static_cast<int>(segments_.size()));
-      segments_.push_back(segmentOf(place_[first[e]], place_[second[e]], first[e], second[e]));
+      segments_.push_back({place_[first[e]], place_[second[e]], first[e], second[e]});
+      boxes_.push_back(boxOf(segments_.back()));
     }
     touched_.assign(segments_.size(), 0);
     moving_.assign(n, 0);
@@ -114,6 +121,13 @@ class clusterLayout::CrossingSearch {
  private:
   bool spent() const { return comparisons_ > kComparisons; }
 
+  // Whether `tries` counts at these vertices still fit in what is left of the comparisons.
+  bool affordable(const std::vector<int>& vertices, int tries) const {
+    int64_t lines = 0;
+    for (int v : vertices) lines += static_cast<int64_t>(lines_[v].size());
+    return comparisons_ + tries * lines * static_cast<int64_t>(segments_.size()) <= kComparisons;
+  }
+
   // Crossings of the lines at the given vertices, among themselves and with all others.
   int crossingsAt(const std::vector<int>& vertices) {
     std::vector<int> lines;
@@ -128,7 +142,9 @@ class clusterLayout::CrossingSearch {
     int count = 0;
     for (int e : lines) {
       const Segment& s = segments_[e];
+      const Box& box = boxes_[e];
       for (size_t f = 0; f < segments_.size(); ++f) {
+        if (apart(box, boxes_[f])) continue;
         if (cross(s, segments_[f]) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
       }
     }
@@ -194,7 +210,9 @@ class clusterLayout::CrossingSearch {
     for (int v : vertices) {
       for (int e : lines_[v]) {
         Segment& s = segments_[e];
-        s = segmentOf(place_[s.first], place_[s.second], s.first, s.second);
+        s.a = place_[s.first];
+        s.b = place_[s.second];
+        boxes_[e] = boxOf(s);
       }
     }
   }
@@ -212,6 +230,7 @@ class clusterLayout::CrossingSearch {
   // The cluster turns, or is mirrored and turns, as a whole about its centre.
   bool turnCluster(int cluster) {
     const std::vector<int>& vertices = held_[cluster];
+    if (!affordable(vertices, 2 * kTurns)) return false;
     const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
     std::vector<Point> start(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) start[i] = place_[vertices[i]];
@@ -253,10 +272,12 @@ class clusterLayout::CrossingSearch {
     if (members.size() < 2) return false;
     bool better = false;
     for (int member : members) {
+      const std::vector<Point> places = placesFor(cluster, member);
+      if (!affordable(held_[member], static_cast<int>(places.size()) + 1)) continue;
       Point at{layout_.relativeX_[member], layout_.relativeY_[member]};
       int least = crossingsAt(held_[member]);
       bool moved = false;
-      for (const Point& to : placesFor(cluster, member)) {
+      for (const Point& to : places) {
         if ((wholeDiscs_ && !clearOfOthers(members, member, to)) || !tryShift(member, at, to, least)) continue;
         at = to;
         moved = true;
@@ -297,7 +318,8 @@ class clusterLayout::CrossingSearch {
   }
 
 
-  bool clearOfOthers(const std::vector<int>& members, int member, Point to) const {
+  bool clearOfOthers(const std::vector<int>& members, int member, Point to) {
+    comparisons_ += static_cast<int64_t>(members.size());
     for (int other : members) {
       if (other == member) continue;
       const double apart = std::hypot(to.x - layout_.relativeX_[other], to.y - layout_.relativeY_[other]);
@@ -322,7 +344,9 @@ class clusterLayout::CrossingSearch {
       for (int k = 1; k <= reach; ++k) {
         const int u = members[order[i]];
         const int v = members[order[(i + k) % count]];
-        if (u < layout_.n_ && v < layout_.n_ && layout_.radius_[u] == layout_.radius_[v]) better |= swapPair(u, v);
+        if (u < layout_.n_ && v < layout_.n_ && layout_.radius_[u] == layout_.radius_[v] && affordable({u, v}, 2)) {
+          better |= swapPair(u, v);
+        }
       }
     }
     return better;
@@ -350,6 +374,7 @@ class clusterLayout::CrossingSearch {
   bool wholeDiscs_;
   std::vector<Point> place_;  // by vertex: its centre as the search goes
   std::vector<Segment> segments_;
+  std::vector<Box> boxes_;  // by line
   std::vector<std::vector<int>> lines_;  // by vertex: its lines
   std::vector<char> touched_;            // by line: at one of the vertices being counted
   std::vector<std::vector<int>> held_;   // by hierarchy node: the vertices it holds
