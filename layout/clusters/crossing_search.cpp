@@ -16,7 +16,7 @@ constexpr int kTurns = 16;
 constexpr int kDirections = 32;
 constexpr int kDistances = 6;
 // Places tried beside a neighbour: this many directions, this far over the touching distance.
-constexpr int kBesideDirections = 12;
+constexpr int kBesideDirections = 24;
 constexpr double kBeside = 1.02;
 // Members of a ring that a member may change places with, on each side in angle order.
 constexpr int kSwapReach = 8;
