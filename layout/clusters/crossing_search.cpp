@@ -23,6 +23,8 @@ constexpr int kSwapReach = 8;
 // Line pairs compared before the search stops (a 200-vertex drawing would use about 70 million): a
 // large drawing keeps what it has gained by then rather than spending seconds on it.
 constexpr int64_t kComparisons = 50'000'000;
+// Above this many lines the allowance covers too little of the drawing to pay for its time.
+constexpr int kMostLines = 1000;
 
 struct Point {
   double x = 0;
@@ -385,5 +387,6 @@ class clusterLayout::CrossingSearch {
 };
 
 void clusterLayout::reduceCrossings(const int* first, const int* second, bool wholeDiscs) {
+  if (m_ > kMostLines) return;
   CrossingSearch(*this, first, second, wholeDiscs).run();
 }
