@@ -52,7 +52,10 @@ Box boxOf(const Segment& s) {
   return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
 }
 
-bool apart(const Box& s, const Box& t) { return s.right < t.left || t.right < s.left || s.bottom < t.top || t.bottom < s.top; }
+// Without short cuts: four compares cost less than the branches they would save.
+bool apart(const Box& s, const Box& t) {
+  return (s.right < t.left) | (t.right < s.left) | (s.bottom < t.top) | (t.bottom < s.top);
+}
 
 bool cross(const Segment& s, const Segment& t) {
   if (s.first == t.first || s.first == t.second || s.second == t.first || s.second == t.second) return false;
@@ -147,7 +150,10 @@ class clusterLayout::CrossingSearch {
       const Box& box = boxes_[e];
       for (size_t f = 0; f < segments_.size(); ++f) {
         if (apart(box, boxes_[f])) continue;
-        if (cross(s, segments_[f]) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
+        const Segment& t = segments_[f];
+        // Most lines in reach lie wholly to one side of s: that test goes first.
+        if (side(s.a, s.b, t.a) * side(s.a, s.b, t.b) >= 0) continue;
+        if (cross(s, t) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
       }
     }
     comparisons_ += static_cast<int64_t>(lines.size()) * static_cast<int64_t>(segments_.size());
