@@ -41,6 +41,8 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
     blend_ = static_cast<double>(k) / kPasses + 0.01;
     settleTopDown(root());
   }
+  // The passes after the first search aim the outer members at their neighbours again, which
+  // the second search then takes as its start.
   reduceCrossings(first, second, true);
   for (int k = 0; k < kPasses; ++k) {
     for (int c = n_; c < nodeCount_; ++c) {

@@ -80,8 +80,10 @@ struct Turn {
 
 // The turning passes aim each member at its neighbours one at a time, which leaves many lines
 // crossing; this search counts the crossings of straight lines between vertex centres and keeps
-// a move only when the lines it touches cross fewer others. The moves keep every member inside
-// its cluster's disc and clear of the other members, so the clusters stay as they were built.
+// a move only when the lines it touches cross fewer others. Every member stays inside its
+// cluster's disc. With whole discs, as the turning passes that follow expect, members also stay
+// clear of each other's discs; otherwise only the vertices keep clear of each other, and a
+// member may take the room that a neighbouring cluster leaves free.
 class clusterLayout::CrossingSearch {
  public:
   CrossingSearch(clusterLayout& layout, const int* first, const int* second, bool wholeDiscs)
