@@ -41,11 +41,15 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
     blend_ = static_cast<double>(k) / kPasses + 0.01;
     settleTopDown(root());
   }
+  // The passes after the first search aim the outer members at their neighbours again, which
+  // the second search then takes as its start.
+  reduceCrossings(first, second, true);
   for (int k = 0; k < kPasses; ++k) {
     for (int c = n_; c < nodeCount_; ++c) {
       if (real_[c]) turnAndSpread(c, {attractA_.get(), attractB_.get(), attractC_.get()});
     }
   }
+  reduceCrossings(first, second, false);
   for (int v = 0; v < n_; ++v) {
     x[v] = static_cast<int>(std::floor(absoluteX(v) + 0.5 - w[v] / 2.0));
     y[v] = static_cast<int>(std::floor(absoluteY(v) + 0.5 - h[v] / 2.0));

@@ -1,7 +1,8 @@
 #pragma once
 // The cluster layout: groups of vertices more strongly connected to each other than to the rest
 // (found from a Gomory-Hu cut tree) nest into clusters, each drawn as a disc with its members on
-// one or two rings; the outer rings are then turned to face the vertices they are joined to.
+// one or two rings; the outer rings are then turned to face the vertices they are joined to, and
+// a search moves members where their lines cross fewer others.
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class clusterLayout {
   void Layout(int gap, int* x, int* y, int* w, int* h, int* first, int* second);
 
  private:
+  class CrossingSearch;
   struct Cluster {
     double innerRadius = 0;
     double outerRadius = 0;
@@ -44,6 +46,8 @@ class clusterLayout {
   void spread(int cluster);
   void settleBottomUp(int cluster);
   void settleTopDown(int cluster);
+  // `wholeDiscs`: members keep clear of each other's discs, not only of each other's vertices.
+  void reduceCrossings(const int* first, const int* second, bool wholeDiscs);
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

@@ -166,6 +166,68 @@ TEST(ClusterLayout, RingsKeepTheirCycleOrder) {
   }
 }
 
+// Small planar graphs drawn with straight lines between the centres: the rings as the turning
+// passes leave them crossed 1, 2, 7 and 1 times in the first four; a whole cluster turned or
+// mirrored, and a member moved inside its cluster where its lines cross fewer, mend part of it.
+TEST(ClusterLayout, SmallPlanarGraphsCrossAtMost) {
+  struct Case {
+    const char* name;
+    int n;
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    int crossings;
+  };
+  const Case cases[] = {
+      {"4-clique short of one edge, leaves on its ends", 6,
+       {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {2, 5}}, 0},
+      {"triangular prism", 6, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}}, 1},
+      {"cube", 8, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}, 3},
+      {"4-clique with a leaf on each corner", 8,
+       {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}, 1},
+      {"wheel of six spokes", 7,
+       {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}, 0},
+      {"grid of 3 x 3", 9,
+       {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {0, 3}, {3, 6}, {1, 4}, {4, 7}, {2, 5}, {5, 8}}, 0},
+      {"two squares sharing a corner, a leaf on each far corner", 9,
+       {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 6}, {6, 0}, {2, 7}, {5, 8}}, 0},
+  };
+  for (const Case& c : cases) {
+    Graph g = graphOf(c.n, c.edges);
+    Boxes b(c.n);
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.name;
+  }
+}
+
+// Boxes of many sizes, several of them far larger than the rest: the crossing search moves
+// vertices into room that neighbouring clusters leave free, and must still keep every box clear.
+TEST(ClusterLayout, BoxesOfMixedSizesStayApart) {
+  std::mt19937 random(24);
+  for (int round = 0; round < 8; ++round) {
+    const int n = 10 + round * 6;
+    std::uniform_int_distribution<int> any(0, n - 1);
+    std::uniform_int_distribution<int> side(4, 60);
+    Graph g;
+    g.n = n;
+    for (int v = 1; v < n; ++v) g.Add(std::uniform_int_distribution<int>(0, v - 1)(random), v);
+    for (int e = 0; e < n / 2; ++e) g.Add(any(random), any(random));
+    Boxes b(n);
+    for (int v = 0; v < n; ++v) {
+      b.w[v] = side(random) * (v % 5 == 0 ? 3 : 1);
+      b.h[v] = side(random);
+    }
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(2, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    for (int u = 0; u < n; ++u) {
+      for (int v = u + 1; v < n; ++v) {
+        const bool overlap = b.x[u] < b.x[v] + b.w[v] && b.x[v] < b.x[u] + b.w[u] && b.y[u] < b.y[v] + b.h[v] &&
+                             b.y[v] < b.y[u] + b.h[u];
+        EXPECT_FALSE(overlap) << "round " << round << ": " << u << " and " << v;
+      }
+    }
+  }
+}
+
 TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {
   std::mt19937 random(116);
   for (int round = 0; round < 12; ++round) {

@@ -1,0 +1,400 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <unordered_map>
+
+#include "clusters/cluster_layout.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+// Turns tried for a whole cluster, each also mirrored.
+constexpr int kTurns = 16;
+// Places tried for a member inside its cluster's disc: this many directions at each of this
+// many distances from the centre.
+constexpr int kDirections = 32;
+constexpr int kDistances = 6;
+// Places tried beside a neighbour: this many directions, this far over the touching distance.
+constexpr int kBesideDirections = 24;
+constexpr double kBeside = 1.02;
+// Members of a ring that a member may change places with, on each side in angle order.
+constexpr int kSwapReach = 8;
+// Line pairs compared before the search stops (a 200-vertex drawing would use about 70 million): a
+// large drawing keeps what it has gained by then rather than spending seconds on it.
+constexpr int64_t kComparisons = 50'000'000;
+// Above this many lines the allowance covers too little of the drawing to pay for its time.
+constexpr int kMostLines = 1000;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+int side(Point a, Point b, Point c) {
+  const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  return (cross > 1e-9) - (cross < -1e-9);
+}
+
+// A line between two vertex centres.
+struct Segment {
+  Point a, b;
+  int first, second;
+};
+
+// A line's bounding box, kept apart from the lines so that the boxes, which rule out most pairs
+// at once, are scanned as one short array.
+struct Box {
+  double left, right, top, bottom;
+};
+
+Box boxOf(const Segment& s) {
+  return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
+}
+
+// Without short cuts: four compares cost less than the branches they would save.
+bool apart(const Box& s, const Box& t) {
+  return (s.right < t.left) | (t.right < s.left) | (s.bottom < t.top) | (t.bottom < s.top);
+}
+
+bool cross(const Segment& s, const Segment& t) {
+  if (s.first == t.first || s.first == t.second || s.second == t.first || s.second == t.second) return false;
+  return side(s.a, s.b, t.a) * side(s.a, s.b, t.b) < 0 && side(t.a, t.b, s.a) * side(t.a, t.b, s.b) < 0;
+}
+
+// A turn about the origin, after a mirror in the x axis when asked.
+struct Turn {
+  Turn(int step, bool mirrored) {
+    const double a = 2 * M_PI * step / kTurns;
+    const double flip = mirrored ? -1 : 1;
+    xx = std::cos(a);
+    xy = -std::sin(a) * flip;
+    yx = std::sin(a);
+    yy = std::cos(a) * flip;
+  }
+  Point apply(Point p) const { return {xx * p.x + xy * p.y, yx * p.x + yy * p.y}; }
+  double xx, xy, yx, yy;
+};
+
+}  // namespace
+
+// The turning passes aim each member at its neighbours one at a time, which leaves many lines
+// crossing; this search counts the crossings of straight lines between vertex centres and keeps
+// a move only when the lines it touches cross fewer others. Every member stays inside its
+// cluster's disc. With whole discs, as the turning passes that follow expect, members also stay
+// clear of each other's discs; otherwise only the vertices keep clear of each other, and a
+// member may take the room that a neighbouring cluster leaves free.
+class clusterLayout::CrossingSearch {
+ public:
+  CrossingSearch(clusterLayout& layout, const int* first, const int* second, bool wholeDiscs)
+      : layout_(layout), wholeDiscs_(wholeDiscs) {
+    const int n = layout.n_;
+    place_.resize(n);
+    for (int v = 0; v < n; ++v) place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
+    lines_.resize(n);
+    for (int e = 0; e < layout.m_; ++e) {
+      if (first[e] == second[e]) continue;
+      lines_[first[e]].push_back(static_cast<int>(segments_.size()));
+      lines_[second[e]].push_back(static_cast<int>(segments_.size()));
+      segments_.push_back({place_[first[e]], place_[second[e]], first[e], second[e]});
+      boxes_.push_back(boxOf(segments_.back()));
+    }
+    touched_.assign(segments_.size(), 0);
+    moving_.assign(n, 0);
+    for (int v = 0; v < n; ++v) cell_ = std::max(cell_, 2 * layout.radius_[v]);
+    for (int v = 0; v < n; ++v) grid_[cellOf(place_[v])].push_back(v);
+    held_.resize(layout.nodeCount_);
+    for (int v = 0; v < n; ++v) {
+      for (int x = v; x >= 0; x = layout.clusterParent_[x]) held_[x].push_back(v);
+    }
+  }
+
+  void run() {
+    for (int round = 0; round < kRounds && !spent(); ++round) {
+      bool better = false;
+      for (int c = layout_.n_; c < layout_.nodeCount_ && !spent(); ++c) {
+        if (layout_.real_[c] && c != layout_.root()) better |= turnCluster(c);
+      }
+      for (int c = layout_.n_; c < layout_.nodeCount_ && !spent(); ++c) {
+        if (!layout_.real_[c]) continue;
+        better |= moveMembers(c);
+        better |= swapMembers(layout_.clusters_[c].inner);
+        better |= swapMembers(layout_.clusters_[c].outer);
+      }
+      if (!better) break;
+    }
+  }
+
+ private:
+  bool spent() const { return comparisons_ > kComparisons; }
+
+  // Whether `tries` counts at these vertices still fit in what is left of the comparisons.
+  bool affordable(const std::vector<int>& vertices, int tries) const {
+    int64_t lines = 0;
+    for (int v : vertices) lines += static_cast<int64_t>(lines_[v].size());
+    return comparisons_ + tries * lines * static_cast<int64_t>(segments_.size()) <= kComparisons;
+  }
+
+  // Crossings of the lines at the given vertices, among themselves and with all others.
+  int crossingsAt(const std::vector<int>& vertices) {
+    std::vector<int> lines;
+    for (int v : vertices) {
+      for (int e : lines_[v]) {
+        if (!touched_[e]) {
+          touched_[e] = 1;
+          lines.push_back(e);
+        }
+      }
+    }
+    int count = 0;
+    for (int e : lines) {
+      const Segment& s = segments_[e];
+      const Box& box = boxes_[e];
+      for (size_t f = 0; f < segments_.size(); ++f) {
+        if (apart(box, boxes_[f])) continue;
+        const Segment& t = segments_[f];
+        // Most lines in reach lie wholly to one side of s: that test goes first.
+        if (side(s.a, s.b, t.a) * side(s.a, s.b, t.b) >= 0) continue;
+        if (cross(s, t) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
+      }
+    }
+    comparisons_ += static_cast<int64_t>(lines.size()) * static_cast<int64_t>(segments_.size());
+    for (int e : lines) touched_[e] = 0;
+    return count;
+  }
+
+  // Puts the vertices at `trial`; keeps them there when their lines cross fewer than `least`
+  // (which then drops), else puts them back.
+  bool tryPlaces(const std::vector<int>& vertices, const std::vector<Point>& trial, int& least) {
+    if (!clear(vertices, trial)) return false;
+    std::vector<Point> kept(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) kept[i] = place_[vertices[i]];
+    setPlaces(vertices, trial);
+    const int after = crossingsAt(vertices);
+    if (after < least) {
+      least = after;
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        std::vector<int>& from = grid_[cellOf(kept[i])];
+        from.erase(std::find(from.begin(), from.end(), vertices[i]));
+        grid_[cellOf(trial[i])].push_back(vertices[i]);
+      }
+      return true;
+    }
+    setPlaces(vertices, kept);
+    return false;
+  }
+
+  int64_t cellOf(Point p, int columnStep = 0, int rowStep = 0) const {
+    const auto column = static_cast<int64_t>(std::floor(p.x / cell_)) + columnStep;
+    const auto row = static_cast<int64_t>(std::floor(p.y / cell_)) + rowStep;
+    return column * (int64_t{1} << 32) + row;
+  }
+
+  // No vertex at `trial` comes nearer to a vertex that stays than their two radii; the moved
+  // vertices keep their distances among themselves.
+  bool clear(const std::vector<int>& vertices, const std::vector<Point>& trial) {
+    for (int v : vertices) moving_[v] = 1;
+    bool clear = true;
+    for (size_t i = 0; i < vertices.size() && clear; ++i) {
+      const double reach = layout_.radius_[vertices[i]];
+      for (int dx = -1; dx <= 1 && clear; ++dx) {
+        for (int dy = -1; dy <= 1 && clear; ++dy) {
+          const auto found = grid_.find(cellOf(trial[i], dx, dy));
+          if (found == grid_.end()) continue;
+          for (int u : found->second) {
+            if (moving_[u]) continue;
+            if (std::hypot(place_[u].x - trial[i].x, place_[u].y - trial[i].y) < reach + layout_.radius_[u] - 1e-6) {
+              clear = false;
+              break;
+            }
+          }
+        }
+      }
+    }
+    for (int v : vertices) moving_[v] = 0;
+    return clear;
+  }
+
+  void setPlaces(const std::vector<int>& vertices, const std::vector<Point>& places) {
+    for (size_t i = 0; i < vertices.size(); ++i) place_[vertices[i]] = places[i];
+    for (int v : vertices) {
+      for (int e : lines_[v]) {
+        Segment& s = segments_[e];
+        s.a = place_[s.first];
+        s.b = place_[s.second];
+        boxes_[e] = boxOf(s);
+      }
+    }
+  }
+
+  // Shifts everything `member` holds by the offset that brings it from `from` to `to`.
+  bool tryShift(int member, Point from, Point to, int& least) {
+    const std::vector<int>& vertices = held_[member];
+    std::vector<Point> trial(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      trial[i] = {place_[vertices[i]].x + to.x - from.x, place_[vertices[i]].y + to.y - from.y};
+    }
+    return tryPlaces(vertices, trial, least);
+  }
+
+  // The cluster turns, or is mirrored and turns, as a whole about its centre.
+  bool turnCluster(int cluster) {
+    const std::vector<int>& vertices = held_[cluster];
+    if (!affordable(vertices, 2 * kTurns)) return false;
+    const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
+    std::vector<Point> start(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) start[i] = place_[vertices[i]];
+    int least = crossingsAt(vertices);
+    int chosen = 0;
+    std::vector<Point> trial(vertices.size());
+    for (int option = 1; option < 2 * kTurns; ++option) {
+      const Turn turn(option % kTurns, option >= kTurns);
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        const Point p = turn.apply({start[i].x - centre.x, start[i].y - centre.y});
+        trial[i] = {centre.x + p.x, centre.y + p.y};
+      }
+      if (tryPlaces(vertices, trial, least)) chosen = option;
+    }
+    if (chosen == 0) return false;
+    turnInside(cluster, Turn(chosen % kTurns, chosen >= kTurns));
+    return true;
+  }
+
+  // Every relative place below the cluster takes the same turn, so the cluster turns as a whole.
+  void turnInside(int cluster, const Turn& turn) {
+    const Cluster& record = layout_.clusters_[cluster];
+    for (const ArrayList<int>* ring : {&record.inner, &record.outer}) {
+      for (int member : *ring) {
+        const Point p = turn.apply({layout_.relativeX_[member], layout_.relativeY_[member]});
+        layout_.relativeX_[member] = p.x;
+        layout_.relativeY_[member] = p.y;
+        if (member >= layout_.n_) turnInside(member, turn);
+      }
+    }
+  }
+
+  // Each member in turn goes to the free place inside its cluster's disc where its lines cross
+  // the fewest; off its ring when that is where the room is.
+  bool moveMembers(int cluster) {
+    const Cluster& record = layout_.clusters_[cluster];
+    std::vector<int> members(record.inner.begin(), record.inner.end());
+    members.insert(members.end(), record.outer.begin(), record.outer.end());
+    if (members.size() < 2) return false;
+    bool better = false;
+    for (int member : members) {
+      const std::vector<Point> places = placesFor(cluster, member);
+      if (!affordable(held_[member], static_cast<int>(places.size()) + 1)) continue;
+      Point at{layout_.relativeX_[member], layout_.relativeY_[member]};
+      int least = crossingsAt(held_[member]);
+      bool moved = false;
+      for (const Point& to : places) {
+        if ((wholeDiscs_ && !clearOfOthers(members, member, to)) || !tryShift(member, at, to, least)) continue;
+        at = to;
+        moved = true;
+      }
+      if (!moved) continue;
+      layout_.relativeX_[member] = at.x;
+      layout_.relativeY_[member] = at.y;
+      better = true;
+    }
+    return better;
+  }
+
+  // Places for a member relative to its cluster's centre: spread over the disc, and for a
+  // vertex that may leave its ring, close beside each of its neighbours that lies in the disc.
+  std::vector<Point> placesFor(int cluster, int member) const {
+    const double room = layout_.radius_[cluster] - layout_.radius_[member];
+    std::vector<Point> places;
+    for (int step = 0; step <= kDistances; ++step) {
+      const double distance = room * step / kDistances;
+      for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
+        const double angle = 2 * M_PI * k / kDirections;
+        places.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+      }
+    }
+    if (wholeDiscs_ || member >= layout_.n_) return places;
+    const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
+    for (int e : lines_[member]) {
+      const int other = segments_[e].first == member ? segments_[e].second : segments_[e].first;
+      const double distance = (layout_.radius_[member] + layout_.radius_[other]) * kBeside;
+      for (int k = 0; k < kBesideDirections; ++k) {
+        const double angle = 2 * M_PI * k / kBesideDirections;
+        const Point to{place_[other].x - centre.x + distance * std::cos(angle),
+                       place_[other].y - centre.y + distance * std::sin(angle)};
+        if (std::hypot(to.x, to.y) <= room) places.push_back(to);
+      }
+    }
+    return places;
+  }
+
+
+  bool clearOfOthers(const std::vector<int>& members, int member, Point to) {
+    comparisons_ += static_cast<int64_t>(members.size());
+    for (int other : members) {
+      if (other == member) continue;
+      const double apart = std::hypot(to.x - layout_.relativeX_[other], to.y - layout_.relativeY_[other]);
+      if (apart < layout_.radius_[member] + layout_.radius_[other]) return false;
+    }
+    return true;
+  }
+
+  // Two members of one ring of the same size and near in angle change places.
+  bool swapMembers(const ArrayList<int>& ring) {
+    std::vector<int> members(ring.begin(), ring.end());
+    const int count = static_cast<int>(members.size());
+    if (count < 2) return false;
+    std::vector<double> angle;
+    for (int v : members) angle.push_back(std::atan2(layout_.relativeY_[v], layout_.relativeX_[v]));
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&angle](int a, int b) { return angle[a] < angle[b]; });
+    bool better = false;
+    const int reach = std::min(kSwapReach, count / 2);
+    for (int i = 0; i < count && !spent(); ++i) {
+      for (int k = 1; k <= reach; ++k) {
+        const int u = members[order[i]];
+        const int v = members[order[(i + k) % count]];
+        if (u < layout_.n_ && v < layout_.n_ && layout_.radius_[u] == layout_.radius_[v] && affordable({u, v}, 2)) {
+          better |= swapPair(u, v);
+        }
+      }
+    }
+    return better;
+  }
+
+  bool swapPair(int u, int v) {
+    const Point atU{layout_.relativeX_[u], layout_.relativeY_[u]};
+    const Point atV{layout_.relativeX_[v], layout_.relativeY_[v]};
+    std::vector<int> vertices = held_[u];
+    vertices.insert(vertices.end(), held_[v].begin(), held_[v].end());
+    std::vector<Point> trial(vertices.size());
+    const size_t fromU = held_[u].size();
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const double sign = i < fromU ? 1 : -1;
+      trial[i] = {place_[vertices[i]].x + sign * (atV.x - atU.x), place_[vertices[i]].y + sign * (atV.y - atU.y)};
+    }
+    int least = crossingsAt(vertices);
+    if (!tryPlaces(vertices, trial, least)) return false;
+    std::swap(layout_.relativeX_[u], layout_.relativeX_[v]);
+    std::swap(layout_.relativeY_[u], layout_.relativeY_[v]);
+    return true;
+  }
+
+  clusterLayout& layout_;
+  bool wholeDiscs_;
+  std::vector<Point> place_;  // by vertex: its centre as the search goes
+  std::vector<Segment> segments_;
+  std::vector<Box> boxes_;  // by line
+  std::vector<std::vector<int>> lines_;  // by vertex: its lines
+  std::vector<char> touched_;            // by line: at one of the vertices being counted
+  std::vector<std::vector<int>> held_;   // by hierarchy node: the vertices it holds
+  int64_t comparisons_ = 0;
+  std::vector<char> moving_;  // by vertex: being moved by the move under test
+  double cell_ = 1;           // side of a grid cell: no two vertices further apart can overlap
+  std::unordered_map<int64_t, std::vector<int>> grid_;
+};
+
+void clusterLayout::reduceCrossings(const int* first, const int* second, bool wholeDiscs) {
+  if (m_ > kMostLines) return;
+  CrossingSearch(*this, first, second, wholeDiscs).run();
+}
