@@ -229,7 +229,11 @@ class ScriptInFolder {
  public:
   ScriptInFolder(const uint8_t* data, size_t size) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(ImportFolder());
-    std::ofstream(t7main::kExportScript, std::ios::binary | std::ios::trunc)
+    // A file written over in place is written out to the disk when it is closed (the file system
+    // guards the old contents): the old script goes first.
+    std::error_code ignored;
+    std::filesystem::remove(t7main::kExportScript, ignored);
+    std::ofstream(t7main::kExportScript, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   }
   ~ScriptInFolder() { std::filesystem::current_path(previous_); }
