@@ -10,8 +10,8 @@
 
 #include "platform/wide_string.h"
 
-// The most memory a picture's pixels may take: four million pixels, a 2048 by 2048 picture.
-inline constexpr int kLargestPictureMegabytes = 16;
+// The most memory a picture's pixels may take: two million pixels, room for a full-HD picture.
+inline constexpr int kLargestPictureMegabytes = 8;
 
 // The picture's size as the file declares it (its pixels decoded only when it declares none);
 // none when the file cannot be read, holds an empty picture or one too large.
