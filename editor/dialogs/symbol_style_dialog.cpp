@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include <array>
 
 #include "dialogs/diagram_preview.h"
+#include "pictures/picture_reading.h"
 #include "platform/qt_ui.h"
 #include "platform/ui_services.h"
 #include "plano/diagram.h"
@@ -344,8 +344,9 @@ bool TSymbolStyleDialog::ChoosePicture(const WideString& current, WideString& fi
   request.filter = u"Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico;*.wmf;*.emf|All files|*";
   const std::optional<WideString> chosen = platform::ui().chooseOpenFile(request);
   if (!chosen) return false;
-  // Metafiles cannot be read as pictures here; they are refused like any broken file.
-  const QImage image = QImageReader(QString::fromStdU16String(*chosen)).read();
+  // Metafiles cannot be read as pictures here; they are refused like any broken file, and so is
+  // a picture too large to draw.
+  const QImage image = ReadPicture(*chosen);
   if (image.isNull()) {
     platform::showMessage(session_.GetCaptionText(), u"Invalid picture file", platform::MessageIcon::Error);
     return false;

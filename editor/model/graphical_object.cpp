@@ -1,9 +1,6 @@
-#include <QImageReader>
-#include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <optional>
 #include <typeinfo>
 
@@ -11,52 +8,7 @@
 #include "plano/graphical.h"
 #include "plano/mem_stream.h"
 #include "model/store_differing.h"
-
-namespace {
-
-// One state of a file: a file written again differs in its size or its time of writing.
-struct FileStamp {
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type written;
-  bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
-  if (error) return std::nullopt;
-  return FileStamp{size, written};
-}
-
-// Files whose picture could not be read, as they were then. A damaged file can keep the
-// picture reader busy for over a second, and the layout asks for the size of a picture that has
-// none each time it lays its symbol out; such a file is read again only once it has changed. A
-// missing file fails at once and is not kept, so that it is read as soon as it is put in place.
-std::map<WideString, FileStamp>& UnreadablePictures() {
-  static std::map<WideString, FileStamp> pictures;
-  return pictures;
-}
-
-// The picture's size, none when the file cannot be read or holds an empty picture.
-std::optional<QSize> ReadPictureSize(const WideString& file) {
-  const std::optional<FileStamp> stamp = StampOf(std::filesystem::path(file));
-  auto& unreadable = UnreadablePictures();
-  const auto known = unreadable.find(file);
-  if (known != unreadable.end() && stamp && known->second == *stamp) return std::nullopt;
-  QImageReader reader(QString::fromStdU16String(file));
-  QSize size = reader.size();
-  if (!size.isValid()) size = reader.read().size();
-  if (size.isValid() && !size.isEmpty()) {
-    if (known != unreadable.end()) unreadable.erase(known);
-    return size;
-  }
-  if (stamp) unreadable.insert_or_assign(file, *stamp);
-  return std::nullopt;
-}
-
-}  // namespace
+#include "pictures/picture_reading.h"
 
 GEGraphicalObject::GEGraphicalObject(uint8_t classCode)
     : GEObject(classCode), shape_(std::make_unique<GEShape>(this, 1)) {}

@@ -1,11 +1,10 @@
 // Symbol pictures, read once per file; a file that cannot be read (a metafile, a missing or
-// broken file) draws nothing and says nothing.
+// broken file, a picture too large) draws nothing and says nothing.
 #include <QImage>
-#include <QImageReader>
-#include <QString>
 #include <filesystem>
 #include <map>
 
+#include "pictures/picture_reading.h"
 #include "plano/painter.h"
 
 namespace {
@@ -17,8 +16,7 @@ const QImage& CachedPicture(const WideString& path) {
   auto found = cache.find(path);
   if (found != cache.end()) return found->second;
   static const QImage none;
-  QImage image = QImageReader(QString::fromStdU16String(path)).read();
-  // A failure is not kept: the file may be put in place later in the session.
+  QImage image = ReadPicture(path);
   if (image.isNull()) return none;
   return cache.emplace(path, std::move(image)).first->second;
 }

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "plano/paint_back_ends.h"
 #include "plano/painter.h"
@@ -153,6 +156,32 @@ TEST_F(PictureDrawingTest, UnreadableOrUnplacedPicturesDrawNothing) {
   painter.DrawPictureStretched(u"", 0, 0, 10, 10);
   painter.DrawPictureAt(u"p.png", 9, 0, 0, 100, 50);
   EXPECT_TRUE(record.Shapes().empty());
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Each paint asks for the picture again, and reading a damaged file may take long: a file found
+// unreadable is not read again while it stays as it was (its size and time of writing).
+TEST_F(PictureDrawingTest, AnUnreadablePictureIsReadAgainOnlyOnceItsFileChanges) {
+  std::ifstream in("p.png", std::ios::binary);
+  const std::string picture{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string damaged = picture;
+  damaged[1] = 'X';
+  WriteBytes("late.png", damaged);
+  painter.DrawPictureStretched(u"late.png", 0, 0, 20, 10);
+  EXPECT_TRUE(record.Shapes().empty());
+
+  const auto written = std::filesystem::last_write_time("late.png");
+  WriteBytes("late.png", picture);
+  std::filesystem::last_write_time("late.png", written);
+  painter.DrawPictureStretched(u"late.png", 0, 0, 20, 10);
+  EXPECT_TRUE(record.Shapes().empty()) << "a file that looks unchanged is not read again";
+
+  std::filesystem::last_write_time("late.png", written + std::chrono::seconds(1));
+  painter.DrawPictureStretched(u"late.png", 0, 0, 20, 10);
+  EXPECT_EQ(record.Shapes(), std::vector<std::string>{"image 20x10 0 0 20 10"});
 }
 
 TEST_F(PictureDrawingTest, AMetafilePictureOfTheRectanglesWidthGrowsByOne) {

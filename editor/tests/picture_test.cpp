@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "pictures/picture_reading.h"
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/session.h"
@@ -88,6 +89,58 @@ TEST_F(PictureTest, AnUnreadablePictureIsReadAgainOnlyOnceItsFileChanges) {
   box.UpdatePictureSize(session);
   EXPECT_EQ(box.PicWidth, 30);
   EXPECT_EQ(box.PicHeight, 20);
+}
+
+// A GIF of 29 bytes: a screen of the width and height and one empty frame, whose pixel data end
+// at once. The reader makes the picture as large as the screen.
+std::string GifWithScreen(uint16_t width, uint16_t height) {
+  std::string bytes = "GIF89a";
+  for (const uint16_t side : {width, height}) bytes += {char(side & 0xFF), char(side >> 8)};
+  bytes += std::string("\0\0\0,\0\0\0\0\0\0\0\0\0\x02\x02\x44\x01\0;", 19);
+  return bytes;
+}
+
+// A picture larger than a diagram picture sensibly is stands for none, and is given up on before
+// its pixels are decoded: a file declaring millions of pixels keeps the reader busy for seconds.
+TEST_F(PictureTest, APictureTooLargeIsNotRead) {
+  ASSERT_EQ(GifWithScreen(5000, 5000).size(), 29u);
+  WriteBytes("Pictures/canvas.gif", GifWithScreen(5000, 5000));
+  EXPECT_TRUE(ReadPicture(folder + u"canvas.gif").isNull());
+  WriteBytes("Pictures/small_canvas.gif", GifWithScreen(40, 30));
+  EXPECT_EQ(ReadPicture(folder + u"small_canvas.gif").size(), QSize(40, 30));
+  // A screen of 257 by 14689 pixels behind a frame of 257 by 1, with the header's signature
+  // damaged: the reader allocates and clears the screen while it is asked only for the size.
+  const unsigned char tallScreen[] = {
+      0x47, 0x49, 0x38, 0x00, 0x00, 0x46, 0x01, 0x01, 0x61, 0x39, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
+      0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff,
+      0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x0f, 0x01, 0x00, 0x3b,
+  };
+  WriteBytes("Pictures/tall_screen.gif", std::string(std::begin(tallScreen), std::end(tallScreen)));
+  EXPECT_TRUE(ReadPicture(folder + u"tall_screen.gif").isNull());
+
+  struct Case {
+    WideString name;
+    std::string bytes;
+    int32_t width;  // 0: the file gives no size
+  };
+  const Case cases[] = {
+      {u"canvas.gif", GifWithScreen(5000, 5000), 0},
+      {u"full_hd.ppm", "P6\n1920 1080\n255\n", 1920},
+      {u"largest.ppm", "P6\n2048 1024\n255\n", 2048},
+      {u"wide.ppm", "P6\n2049 1024\n255\n", 0},
+      {u"long.ppm", "P6\n1 2097153\n255\n", 0},
+      {u"small.ppm", "P6\n3 2\n255\n" + std::string(18, '\x7f'), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+    WriteBytes(std::filesystem::path("Pictures") / c.name, c.bytes);
+    GEBox sized;
+    sized.SetPictureStyle(2, 3, 0, 0, 0, 0);
+    sized.Picture = c.name;
+    sized.UpdatePictureSize(session);
+    EXPECT_EQ(sized.PicWidth, c.width);
+  }
 }
 
 // A compartment's picture without a size of its own takes the file's size before the layout.

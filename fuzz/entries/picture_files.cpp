@@ -27,13 +27,20 @@ const std::filesystem::path& PictureFolder() {
   return folder;
 }
 
+// A file written over in place is written out to the disk when it is closed (the file system
+// guards the old contents), which takes longer than reading the picture: the old one goes first.
+void WriteNewFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
 }  // namespace
 
 int FeedPictureFiles(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string name = std::string("picture.") + kExtensions[data[0] % kExtensions.size()];
-  std::ofstream(PictureFolder() / name, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
+  WriteNewFile(PictureFolder() / name, data + 1, size - 1);
   const WideString folder = PictureFolder().u16string() + u"/";
 
   GEBox box;

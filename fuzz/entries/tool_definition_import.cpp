@@ -7,10 +7,11 @@
 //
 // The project of the tool metamodel is connected once (see tool_project.h), and the data file of
 // the default tool folder (DEFAULT_TOOL_FOLDER, which the const library's procedures wrote when
-// the program was built) read once. Before each input the project's data is emptied and that
-// file read into it again, as a new project of the tool starts, with the project diagram, the
-// specification diagram and its presentation link made; afterwards the classes, attributes and
-// links the script added to the metamodel go again.
+// the program was built) read into it as a new project of the tool starts, with the project
+// diagram, the specification diagram and its presentation link made. The changes an input makes
+// to that project are logged and taken back after it, newest first, and the classes, attributes
+// and links the script added to the metamodel go; the file is read again only when the log could
+// not hold what the input did (data read anew, a type gone) or another entry changed the project.
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "default_answers.h"
 #include "elements/commands.h"
@@ -26,6 +28,7 @@
 #include "navigation/tooldef_amendments.h"
 #include "reader_entries.h"
 #include "repository/data_xml.h"
+#include "repository/my_change_log.h"
 #include "repository/my_link_type.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_prop_type.h"
@@ -120,6 +123,70 @@ void MakeDefaultToolProject() {
   QueuedCommands().clear();
 }
 
+// The changes of the model while it is attached, to be taken back newest first. A log the model
+// told to forget what it holds cannot take the input back.
+class InputChanges : public MyChangeLog {
+ public:
+  void Record(const MyChange& change) override { changes_.push_back(change); }
+  void Forget() override {
+    changes_.clear();
+    complete_ = false;
+  }
+  void Attach(MyModel& model) {
+    changes_.clear();
+    complete_ = true;
+    model.SetChangeLog(this);
+  }
+  // False when the changes could not be taken back: the project must be made again.
+  bool TakeBack(MyModel& model) {
+    const bool attached = model.changeLog() == this;
+    model.SetChangeLog(nullptr);
+    if (!attached || !complete_) return false;
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) RevertChange(model, *change);
+    changes_.clear();
+    return true;
+  }
+
+ private:
+  std::vector<MyChange> changes_;
+  bool complete_ = false;
+};
+
+// The project of the default tool as a new one starts, kept between inputs: what an input
+// changes is taken back, and the identifiers it took are handed out again.
+class DefaultToolProject {
+ public:
+  // The project as made, made again when the last input could not be taken back or something
+  // else changed the project since.
+  void Prepare(MyModel& model) {
+    if (!Intact(model)) {
+      MakeDefaultToolProject();
+      objectCounter_ = model.objectCounter;
+      dataChanges_ = model.dataChanges;
+    }
+    T7_Var_2::beginSession();
+    changes_.Attach(model);
+  }
+  void TakeBack(MyModel& model) {
+    kept_ = changes_.TakeBack(model);
+    if (!kept_) EmptyData(model);
+    model.objectCounter = objectCounter_;
+    model.dataChanges = dataChanges_;
+    sessionLeft_ = T7_Var_2::currentSession();
+  }
+
+ private:
+  bool Intact(const MyModel& model) const {
+    return kept_ && model.dataChanges == dataChanges_ && T7_Var_2::currentSession() == sessionLeft_;
+  }
+
+  InputChanges changes_;
+  bool kept_ = false;
+  int32_t objectCounter_ = 0;
+  int32_t dataChanges_ = 0;
+  int32_t sessionLeft_ = 0;
+};
+
 struct MetamodelSize {
   size_t packages;
   size_t propTypes;
@@ -162,7 +229,11 @@ class ScriptInFolder {
  public:
   ScriptInFolder(const uint8_t* data, size_t size) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(ImportFolder());
-    std::ofstream(t7main::kExportScript, std::ios::binary | std::ios::trunc)
+    // A file written over in place is written out to the disk when it is closed (the file system
+    // guards the old contents): the old script goes first.
+    std::error_code ignored;
+    std::filesystem::remove(t7main::kExportScript, ignored);
+    std::ofstream(t7main::kExportScript, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   }
   ~ScriptInFolder() { std::filesystem::current_path(previous_); }
@@ -191,15 +262,17 @@ int FeedToolDefinitionImport(const uint8_t* data, size_t size) {
   if (!ConnectToolProject()) return 0;
   const ScriptInFolder script(data, size);
   const ChainOfEntry chain;
-  static const MetamodelSize toolMetamodel = SizeOf(*GetModel());
-  MakeDefaultToolProject();
+  MyModel& model = *GetModel();
+  static const MetamodelSize toolMetamodel = SizeOf(model);
+  static DefaultToolProject project;
+  project.Prepare(model);
   RunAsTransformation([] {
     T7_Var_2 noElement;
     T7_Func_setara_import(noElement);
   });
   WalkChain();
-  EmptyData(*GetModel());
-  DropAddedTypes(*GetModel(), toolMetamodel);
+  project.TakeBack(model);
+  DropAddedTypes(model, toolMetamodel);
   return 0;
 }
 
