@@ -10,8 +10,9 @@
 
 #include "platform/wide_string.h"
 
-// The most memory a picture's pixels may take: two million pixels, room for a full-HD picture.
-inline constexpr int kLargestPictureMegabytes = 8;
+// The most memory a picture's pixels may take: eight million pixels, room for a 4K picture or a
+// photograph a diagram might show scaled down.
+inline constexpr int kLargestPictureMegabytes = 32;
 
 // The picture's size as the file declares it (its pixels decoded only when it declares none);
 // none when the file cannot be read, holds an empty picture or one too large.

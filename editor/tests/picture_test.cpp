@@ -108,10 +108,10 @@ TEST_F(PictureTest, APictureTooLargeIsNotRead) {
   EXPECT_TRUE(ReadPicture(folder + u"canvas.gif").isNull());
   WriteBytes("Pictures/small_canvas.gif", GifWithScreen(40, 30));
   EXPECT_EQ(ReadPicture(folder + u"small_canvas.gif").size(), QSize(40, 30));
-  // A screen of 257 by 14689 pixels behind a frame of 257 by 1, with the header's signature
+  // A screen of 257 by 36864 pixels behind a frame of 257 by 1, with the header's signature
   // damaged: the reader allocates and clears the screen while it is asked only for the size.
   const unsigned char tallScreen[] = {
-      0x47, 0x49, 0x38, 0x00, 0x00, 0x46, 0x01, 0x01, 0x61, 0x39, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x47, 0x49, 0x38, 0x00, 0x00, 0x46, 0x01, 0x01, 0x00, 0x90, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00,
       0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
       0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff,
       0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x0f, 0x01, 0x00, 0x3b,
@@ -126,10 +126,10 @@ TEST_F(PictureTest, APictureTooLargeIsNotRead) {
   };
   const Case cases[] = {
       {u"canvas.gif", GifWithScreen(5000, 5000), 0},
-      {u"full_hd.ppm", "P6\n1920 1080\n255\n", 1920},
-      {u"largest.ppm", "P6\n2048 1024\n255\n", 2048},
-      {u"wide.ppm", "P6\n2049 1024\n255\n", 0},
-      {u"long.ppm", "P6\n1 2097153\n255\n", 0},
+      {u"uhd.ppm", "P6\n3840 2160\n255\n", 3840},
+      {u"largest.ppm", "P6\n4096 2048\n255\n", 4096},
+      {u"wide.ppm", "P6\n4097 2048\n255\n", 0},
+      {u"long.ppm", "P6\n1 8388609\n255\n", 0},
       {u"small.ppm", "P6\n3 2\n255\n" + std::string(18, '\x7f'), 3},
   };
   for (const Case& c : cases) {
