@@ -88,8 +88,10 @@ void CloseEveryWindow() {
   }
   for (const QPointer<formara::DialogForm>& window : windows) delete window.data();
   // There is no event loop: what the input left for it (the trace's idle write, the controls a
-  // refresh retired) is delivered here.
-  QCoreApplication::sendPostedEvents();
+  // refresh retired, the platform's expose events of the windows shown and hidden) is delivered
+  // here. Left queued, the platform's events would pile up input after input, and libFuzzer,
+  // seeing more allocations than frees, would run every input twice and scan for leaks.
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
