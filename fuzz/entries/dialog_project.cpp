@@ -65,13 +65,15 @@ const std::filesystem::path& ProjectFolder() {
   return folder;
 }
 
-// A project of the scratch folder with the tool metamodel, without undo.
+// A project of the scratch folder with the tool metamodel, without undo; the reader's warnings
+// go to no file, which would otherwise be opened for every line and grow input after input.
 bool ConnectOnce() {
   MakeApplication();
   const std::filesystem::path& project = ProjectFolder();
   std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
   SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
   if (ConnectRepository4(platform::fromUtf8(project.string()).c_str()) != 1) return false;
+  DropMessageLog();
   DisableUndo();
   if (!toolmm::buildInRepository(toolmm::toolMetamodel()).refused.empty()) return false;
   metamodel::initialize(false);
