@@ -65,13 +65,15 @@ const std::filesystem::path& ProjectFolder() {
   return folder;
 }
 
-// A project of the scratch folder with the tool metamodel, without undo.
+// A project of the scratch folder with the tool metamodel, without undo; the reader's warnings
+// go to no file, which would otherwise be opened for every line and grow input after input.
 bool ConnectOnce() {
   MakeApplication();
   const std::filesystem::path& project = ProjectFolder();
   std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
   SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
   if (ConnectRepository4(platform::fromUtf8(project.string()).c_str()) != 1) return false;
+  DropMessageLog();
   DisableUndo();
   if (!toolmm::buildInRepository(toolmm::toolMetamodel()).refused.empty()) return false;
   metamodel::initialize(false);
@@ -88,8 +90,10 @@ void CloseEveryWindow() {
   }
   for (const QPointer<formara::DialogForm>& window : windows) delete window.data();
   // There is no event loop: what the input left for it (the trace's idle write, the controls a
-  // refresh retired) is delivered here.
-  QCoreApplication::sendPostedEvents();
+  // refresh retired, the platform's expose events of the windows shown and hidden) is delivered
+  // here. Left queued, the platform's events would pile up input after input, and libFuzzer,
+  // seeing more allocations than frees, would run every input twice and scan for leaks.
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

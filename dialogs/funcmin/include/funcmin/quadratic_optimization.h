@@ -29,6 +29,11 @@ class QuadraticOptimizationInput {
  public:
   explicit QuadraticOptimizationInput(int32_t variableCount);
   virtual ~QuadraticOptimizationInput() = default;
+  // Declared because the destructor is: a problem kept with its solution is moved, not copied.
+  QuadraticOptimizationInput(const QuadraticOptimizationInput&) = default;
+  QuadraticOptimizationInput(QuadraticOptimizationInput&&) noexcept = default;
+  QuadraticOptimizationInput& operator=(const QuadraticOptimizationInput&) = default;
+  QuadraticOptimizationInput& operator=(QuadraticOptimizationInput&&) noexcept = default;
 
   void setStart(int32_t u, double value);
   // Adds w x (x[u] - x[v])^2.

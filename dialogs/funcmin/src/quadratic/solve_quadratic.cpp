@@ -75,6 +75,12 @@ void checkStartFeasible(const QuadraticOptimizationInput& input) {
 struct ReducedProblem {
   explicit ReducedProblem(const QuadraticOptimizationInput& input)
       : quadratic(input.quadratic), linear(input.linear) {
+    crossFirst.reserve(input.crossTerms.size());
+    crossSecond.reserve(input.crossTerms.size());
+    crossWeight.reserve(input.crossTerms.size());
+    inequalityFirst.reserve(input.inequalities.size());
+    inequalitySecond.reserve(input.inequalities.size());
+    inequalityBound.reserve(input.inequalities.size());
     for (const CombinedTerm& t : input.crossTerms) {
       crossFirst.push_back(t.first);
       crossSecond.push_back(t.second);
