@@ -35,6 +35,14 @@ void MakeLinked(T7_Var_2& made, const std::string& className, T7_Var_2& owner, c
   owner.addLink(made, role);
 }
 
+// A cursor placed on a new object holds the classes it may walk: for a cursor of no class that
+// is every class of the metamodel, which the diagram, made again after most inputs, would ask for
+// each of its objects.
+ClassDiagram CursorsOfTheDiagramsClasses() {
+  return {T7_Var_2(nm(cls::GraphDiagramType)), T7_Var_2(nm(cls::NodeType)), T7_Var_2(nm(cls::CompartType)),
+          T7_Var_2(nm(cls::GraphDiagram)),     T7_Var_2(nm(cls::Node)),     T7_Var_2(nm(cls::Compartment))};
+}
+
 }  // namespace
 
 bool ConnectToolProject() {
@@ -52,7 +60,7 @@ const ClassDiagram& FreshClassDiagram() {
   made.reset();
   EmptyData(model);
   T7_Var_2::beginSession();
-  made = std::make_unique<ClassDiagram>();
+  made = std::make_unique<ClassDiagram>(CursorsOfTheDiagramsClasses());
   ClassDiagram& d = *made;
   d.diagramType.addObj(nm(cls::GraphDiagramType));
   d.diagramType.setAttrString(nm(attr::GraphDiagramType_id), "Class diagram");

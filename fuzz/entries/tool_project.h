@@ -11,7 +11,8 @@
 namespace fuzzentry {
 
 // A diagram type "Class diagram" with the node type "Class" and its compartment type "Name", and
-// a diagram of it with one node of that type whose compartment reads "Account".
+// a diagram of it with one node of that type whose compartment reads "Account". Each cursor is
+// of its object's class.
 struct ClassDiagram {
   t7::T7_Var_2 diagramType;
   t7::T7_Var_2 nodeType;
