@@ -36,9 +36,13 @@ int FeedExchangeImport(const uint8_t* data, size_t size) {
   const DefaultAnswers answers;
   DropMessageLog();
   const WideString text(data, data + size);
-  exchange::AddData(FreshProject(), text);
+  // The check only reads: the project is made again only after a merge.
   MyModel& project = FreshProject();
-  if (exchange::CheckMergeData(project, text).count != exchange::kUnreadableMergeFile) exchange::MergeData(project, text);
+  if (exchange::CheckMergeData(project, text).count != exchange::kUnreadableMergeFile) {
+    exchange::MergeData(project, text);
+    FreshProject();
+  }
+  exchange::AddData(project, text);
   EmptyData(project);
   return 0;
 }

@@ -24,6 +24,7 @@ int FeedKPathExpressions(const uint8_t* data, size_t size) {
       t7main::deleteIfValueObject(T7_Func_get_object_by_path(t7::T7_Var_2(diagram.node), line));
     });
   }
+  ReleaseChangedClassDiagram();
   return 0;
 }
 

@@ -35,6 +35,30 @@ void MakeLinked(T7_Var_2& made, const std::string& className, T7_Var_2& owner, c
   owner.addLink(made, role);
 }
 
+// A cursor placed on a new object holds the classes it may walk: for a cursor of no class that
+// is every class of the metamodel, which the diagram, made again after most inputs, would ask for
+// each of its objects.
+ClassDiagram CursorsOfTheDiagramsClasses() {
+  return {T7_Var_2(nm(cls::GraphDiagramType)), T7_Var_2(nm(cls::NodeType)), T7_Var_2(nm(cls::CompartType)),
+          T7_Var_2(nm(cls::GraphDiagram)),     T7_Var_2(nm(cls::Node)),     T7_Var_2(nm(cls::Compartment))};
+}
+
+// The diagram as made, with the project's change count and the variables' session then.
+struct MadeDiagram {
+  std::unique_ptr<ClassDiagram> diagram;
+  int32_t changes = 0;
+  int32_t session = 0;
+};
+
+MadeDiagram& Made() {
+  static MadeDiagram made;
+  return made;
+}
+
+bool Unchanged(const MadeDiagram& made) {
+  return made.diagram && GetModel()->dataChanges == made.changes && T7_Var_2::currentSession() == made.session;
+}
+
 }  // namespace
 
 bool ConnectToolProject() {
@@ -43,17 +67,14 @@ bool ConnectToolProject() {
 }
 
 const ClassDiagram& FreshClassDiagram() {
-  static std::unique_ptr<ClassDiagram> made;
-  // What the project's change count and the variables' session were once the diagram was made.
-  static int32_t changesWhenMade = 0;
-  static int32_t sessionWhenMade = 0;
+  MadeDiagram& made = Made();
+  if (Unchanged(made)) return *made.diagram;
+  made.diagram.reset();
   MyModel& model = *GetModel();
-  if (made && model.dataChanges == changesWhenMade && T7_Var_2::currentSession() == sessionWhenMade) return *made;
-  made.reset();
   EmptyData(model);
   T7_Var_2::beginSession();
-  made = std::make_unique<ClassDiagram>();
-  ClassDiagram& d = *made;
+  made.diagram = std::make_unique<ClassDiagram>(CursorsOfTheDiagramsClasses());
+  ClassDiagram& d = *made.diagram;
   d.diagramType.addObj(nm(cls::GraphDiagramType));
   d.diagramType.setAttrString(nm(attr::GraphDiagramType_id), "Class diagram");
   MakeLinked(d.nodeType, nm(cls::NodeType), d.diagramType, nm(role::GraphDiagramType_elemType));
@@ -66,9 +87,16 @@ const ClassDiagram& FreshClassDiagram() {
   MakeLinked(d.compartment, nm(cls::Compartment), d.node, nm(role::Element_compartment));
   d.compartment.addLink(d.compartType, nm(role::Compartment_compartType));
   d.compartment.setAttrString(nm(attr::Compartment_input), "Account");
-  changesWhenMade = model.dataChanges;
-  sessionWhenMade = T7_Var_2::currentSession();
+  made.changes = model.dataChanges;
+  made.session = T7_Var_2::currentSession();
   return d;
+}
+
+void ReleaseChangedClassDiagram() {
+  MadeDiagram& made = Made();
+  if (Unchanged(made)) return;
+  made.diagram.reset();
+  EmptyData(*GetModel());
 }
 
 }  // namespace fuzzentry

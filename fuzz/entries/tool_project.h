@@ -11,7 +11,8 @@
 namespace fuzzentry {
 
 // A diagram type "Class diagram" with the node type "Class" and its compartment type "Name", and
-// a diagram of it with one node of that type whose compartment reads "Account".
+// a diagram of it with one node of that type whose compartment reads "Account". Each cursor is
+// of its object's class.
 struct ClassDiagram {
   t7::T7_Var_2 diagramType;
   t7::T7_Var_2 nodeType;
@@ -26,6 +27,10 @@ bool ConnectToolProject();
 // The class diagram as it was made: kept when the project's data are as they were left, made
 // again in an emptied project otherwise.
 const ClassDiagram& FreshClassDiagram();
+// Empties the project's data when they changed since the diagram was made, so that an input
+// frees what it made: the fuzzer runs an input that leaves more memory taken than it found a
+// second time, and then looks for a leak. The next FreshClassDiagram makes the diagram again.
+void ReleaseChangedClassDiagram();
 
 // Runs the procedures as the library's entry runs a transformation: what they throw (a null
 // object used, say) ends them and is reported, and goes no further.

@@ -62,6 +62,7 @@ int FeedUniversalMappings(const uint8_t* data, size_t size) {
     t7::T7_Var_2 compartment(diagram.compartment);
     T7_Func_compartment_domain_init_using_mappings(compartment);
   });
+  ReleaseChangedClassDiagram();
   return 0;
 }
 

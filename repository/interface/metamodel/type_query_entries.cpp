@@ -101,6 +101,7 @@ OxuIdList* GetObjectTypeIdList() {
   return Guarded<OxuIdList*>("GetObjectTypeIdList", nullptr, [] {
     std::vector<int32_t> ids;
     if (const MyModel* model = ConnectedModel()) {
+      ids.reserve(model->objTypes().size());
       for (const MyObjType* type : model->objTypes()) ids.push_back(type->id());
     }
     return NewIdList(std::move(ids));

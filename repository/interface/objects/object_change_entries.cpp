@@ -5,7 +5,7 @@
 #include "interface/entry_guard.h"
 #include "interface/entry_support.h"
 #include "interface/session/session.h"
-#include "interface/type_lists.h"
+#include "model/type_chain.h"
 #include "repository/messages.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
@@ -41,13 +41,17 @@ std::set<int32_t> DeletionSet(int32_t objectId) {
   return collected;
 }
 
-void AddDefaultValues(MyObject& object, MyObjType& type) {
-  for (const int32_t propTypeId : PropertyTypeIds(type)) {
-    MyPropType* propType = PropTypeOf(propTypeId);
-    if (propType == nullptr || propType->DefaultValue.empty()) continue;
-    WideString value = propType->DefaultValue;
-    object.AddProperty(propType, value);
-  }
+// The property types are read where the class and its super classes hold them: transformations
+// make objects on many of their steps.
+void AddDefaultValues(MyObject& object, const MyObjType& type) {
+  model_detail::VisitTypeChain(type, [&object](const MyObjType& level) {
+    for (MyPropType* propType : level.propTypes()) {
+      if (propType->DefaultValue.empty()) continue;
+      WideString value = propType->DefaultValue;
+      object.AddProperty(propType, value);
+    }
+    return false;
+  });
 }
 
 int32_t NewObject(int32_t objectTypeId) {

@@ -6,6 +6,7 @@
 #include "paths/kpath.h"
 #include "paths/mappings.h"
 #include "paths/objects.h"
+#include "t7/repository_user.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -13,8 +14,10 @@ using t7::T7_Var_2;
 namespace {
 
 // A new object of the class, linked from the owner by the role; a refused link leaves it unlinked.
+// The cursor is of the class where there is one: placed on the new object, it then holds the
+// class's subtree instead of every class of the metamodel.
 T7_Var_2 addLinkedObject(T7_Var_2& owner, const std::string& className, const std::string& role) {
-  T7_Var_2 created;
+  T7_Var_2 created = t7::RepositoryUser::existsClass(className) ? T7_Var_2(className) : T7_Var_2();
   created.addObj(className);
   owner.addLink(created, role);
   return created;

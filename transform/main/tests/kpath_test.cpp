@@ -1,7 +1,9 @@
 // Path expressions: the step parse, evaluation depth first over a small model, the value objects
 // that evaluations make, the text form of objects and the walks of role paths.
+#include "repository/oxu_rep.h"
 #include "support/main_project.h"
 
+using main_test_kit::classId;
 using main_test_kit::createObject;
 using main_test_kit::link;
 using main_test_kit::objectCount;
@@ -221,6 +223,57 @@ TEST_F(KPathModel, RolePathWalks) {
   EXPECT_TRUE(byPath(cursorOn("Collection", 0), "element").isNull());
   const int32_t lonely = createObject("Node");
   EXPECT_TRUE(byPath(cursorOn("Element", lonely), "compartment/compartType").isNull());
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// The class a role reaches is found by the repository's index of role names, which is kept
+// until the metamodel changes: a role added, renamed or deleted after a look-up is seen by the
+// next one, on the class that has it and on its subclasses.
+class RoleRange : public main_testing::OpenedProjectTest {
+ protected:
+  static constexpr uint8_t kMany = 2;
+  static constexpr uint8_t kAssociation = 4;
+
+  std::string range(const std::string& className, const std::string& role) {
+    return procedure<std::string (*)(std::string, std::string)>("get_assoc_range_type_from_class_by_roleName")(
+        className, role);
+  }
+
+  static int32_t elementToCompartType(const char16_t* role, const char16_t* inverseRole) {
+    return CreateLinkType(role, u"", inverseRole, classId("Element"), kMany, kAssociation, 0, classId("CompartType"),
+                          kMany, kAssociation, 0);
+  }
+};
+
+TEST_F(RoleRange, FollowsRolesAddedRenamedAndDeletedAfterTheFirstLookUp) {
+  EXPECT_EQ(range("Node", "compartment"), "Compartment");
+  EXPECT_EQ(range("Node", "extra"), "");
+  const int32_t extra = elementToCompartType(u"extra", u"extraOf");
+  ASSERT_NE(extra, 0);
+  EXPECT_EQ(range("Node", "extra"), "CompartType");
+  EXPECT_EQ(range("Element", "extra"), "CompartType");
+  EXPECT_EQ(range("CompartType", "extraOf"), "Element");
+  RenameType(extra, u"renamed");
+  EXPECT_EQ(range("Node", "extra"), "");
+  EXPECT_EQ(range("Node", "renamed"), "CompartType");
+  ASSERT_EQ(DeleteLinkType(extra), 1);
+  EXPECT_EQ(range("Node", "renamed"), "");
+  EXPECT_EQ(range("CompartType", "extraOf"), "");
+  EXPECT_EQ(range("Node", "compartment"), "Compartment");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+TEST_F(RoleRange, ARoleInAPackageIsKnownByItsFullNameOnly) {
+  const int32_t held = elementToCompartType(u"held", u"holder");
+  ASSERT_NE(held, 0);
+  EXPECT_EQ(range("Node", "held"), "CompartType");
+  const int32_t package = CreatePackage(u"Pkg", u"", 0);
+  ASSERT_NE(package, 0);
+  ASSERT_NE(SetPackage(held, package), 0);
+  EXPECT_EQ(range("Node", "held"), "");
+  EXPECT_EQ(range("Node", "Pkg::held"), "CompartType");
+  for (const char* unknown : {"", "?", "Pkg::", "held?", "nosuch"}) EXPECT_EQ(range("Node", unknown), "") << unknown;
+  EXPECT_EQ(range("NoSuchClass", "nosuch"), "");
   EXPECT_TRUE(ui().messages().empty());
 }
 
