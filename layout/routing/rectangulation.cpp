@@ -108,24 +108,28 @@ int32_t rectangulation::Cut(int32_t side, int32_t pos) {
   for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
     if (Seg(p).start == pos) return p;
     if (Seg(p).start > pos || End(p) <= pos) continue;
-    Segment copy = Seg(p);
-    copy.start = pos;
-    copy.listed = false;
-    const int32_t q = NewSegment(copy);
-    Seg(p).next = q;
-    const int32_t t = Seg(p).twin;
-    if (t >= 0) {
-      Segment twinCopy = Seg(t);
-      twinCopy.start = pos;
-      twinCopy.listed = false;
-      twinCopy.twin = q;
-      const int32_t u = NewSegment(twinCopy);
-      Seg(t).next = u;
-      Seg(q).twin = u;
-    }
-    return q;
+    return CutPiece(p, pos);
   }
   return -1;
+}
+
+int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
+  Segment copy = Seg(p);
+  copy.start = pos;
+  copy.listed = false;
+  const int32_t q = NewSegment(copy);
+  Seg(p).next = q;
+  const int32_t t = Seg(p).twin;
+  if (t >= 0) {
+    Segment twinCopy = Seg(t);
+    twinCopy.start = pos;
+    twinCopy.listed = false;
+    twinCopy.twin = q;
+    const int32_t u = NewSegment(twinCopy);
+    Seg(t).next = u;
+    Seg(q).twin = u;
+  }
+  return q;
 }
 
 int32_t rectangulation::PieceContaining(int32_t side, int32_t pos) const {

@@ -70,6 +70,8 @@ class rectangulation {
   // Splits the side's piece strictly around pos (and its twin); returns the piece starting at
   // pos, or -1 when pos is no inner point of a piece.
   int32_t Cut(int32_t side, int32_t pos);
+  // Splits piece p (and its twin) at pos, strictly inside it; returns the later part.
+  int32_t CutPiece(int32_t p, int32_t pos);
   int32_t PieceContaining(int32_t side, int32_t pos) const;
   void MarkWall(int32_t side, int32_t a, int32_t b, int32_t owner);
   // Joins each piece with the next one when both have the same neighbour and mark (and owner,

@@ -185,7 +185,7 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
         refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
         if (Seg(p).neighbour >= 0) refinedIn_[static_cast<size_t>(Seg(p).neighbour)] = 0;
-        Cut(side, position);
+        CutPiece(p, position);
       }
       return;
     }
