@@ -1,5 +1,6 @@
 #include "forms/component_tree_form.h"
 
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <algorithm>
 #include <string>
@@ -31,16 +32,22 @@ void ComponentTreeForm::initialLayout() {
   initialLayoutPending_ = false;
   resizeToContent();
   showScrollBars();
+  initialLayoutSize_ = size();
 }
 
 void ComponentTreeForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // The resize of the first show brings the size the initial layout gave the window, whose
+  // controls stand placed for it already.
+  shownAsLaidOut_ = !event->oldSize().isValid() && event->size() == initialLayoutSize_;
+  initialLayoutSize_ = QSize();
   layoutOnResize();
+  shownAsLaidOut_ = false;
 }
 
 void ComponentTreeForm::layoutOnResize() {
   // A resize that the layout itself causes is laid out by the call that caused it.
-  if (rootNode_ == nullptr || laying_) return;
+  if (rootNode_ == nullptr || laying_ || shownAsLaidOut_) return;
   if (initialLayoutPending_) {
     initialLayout();
     return;
@@ -79,6 +86,7 @@ void ComponentTreeForm::layOut(int width, int height) {
   // Scroll ranges set by this layout must not start another one.
   const bool outer = laying_;
   laying_ = true;
+  initialLayoutSize_ = QSize();
   const int32_t done = DoLayout(rootNode_, width, height, applyComponentTreeNodeLayout);
   laying_ = outer;
   if (done == 1) return;

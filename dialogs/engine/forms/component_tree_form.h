@@ -46,6 +46,9 @@ class ComponentTreeForm : public QDialog {
   bool initialLayoutPending_ = true;
   bool fitToContent_ = false;
   bool laying_ = false;
+  // The window's size after the initial layout, until it is laid out or resized again.
+  QSize initialLayoutSize_;
+  bool shownAsLaidOut_ = false;
   QSize contentSize_;
   ScrollBars* scrollBars_;
 };
