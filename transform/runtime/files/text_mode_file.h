@@ -2,8 +2,11 @@
 // Output files of the runtime (the statement trace, the files transformations write) are text
 // files with CR LF line ends, as a text-mode stream writes them on the system the tools were
 // made for: every line feed of the text goes out as carriage return and line feed.
+//
+// What is written is held until it is flushed and then handed to the system in one write on the
+// file's descriptor, which keeps it when the process dies right after.
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace t7 {
@@ -17,14 +20,19 @@ class TextModeFile {
   };
 
   TextModeFile(const std::filesystem::path& path, OpenMode mode);
+  // Flushes and closes the file.
+  ~TextModeFile();
+  TextModeFile(const TextModeFile&) = delete;
+  TextModeFile& operator=(const TextModeFile&) = delete;
 
-  bool isOpen() const { return stream_.is_open(); }
-  // Writes nothing when the file could not be opened.
+  bool isOpen() const { return descriptor_ >= 0; }
+  // Holds the text until the next flush; writes nothing when the file could not be opened.
   void write(std::string_view text);
   void flush();
 
  private:
-  std::ofstream stream_;
+  int descriptor_ = -1;
+  std::string held_;
 };
 
 // The 8-bit name a transformation passes (system code page) as a file-system path.

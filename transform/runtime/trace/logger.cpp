@@ -49,37 +49,41 @@ void Logger::decreaseDepth() {
 void Logger::setLine(int32_t statementNumber) {
   writeIndentation();
   const int64_t shown = static_cast<int64_t>(statementNumber) + 1;
-  writeAndFlush(rightAligned(std::to_string(shown), kStatementNumberWidth) + " : ");
+  file_->write(rightAligned(std::to_string(shown), kStatementNumberWidth) + " : ");
 }
 
-void Logger::trace(const std::string& text) { writeAndFlush(text + "\n"); }
+void Logger::trace(const std::string& text) {
+  file_->write(text);
+  endLine();
+}
 
 void Logger::traceReturn(const std::string& text) {
   writeIndentation();
   file_->write(text);
 }
 
-void Logger::beginValues() {
-  writeIndentation();
-  file_->flush();
+void Logger::beginValues() { writeIndentation(); }
+
+void Logger::endValues() { endLine(); }
+
+void Logger::traceText(const std::string& text) { file_->write(text); }
+
+void Logger::traceQuoted(const std::string& text) {
+  file_->write("\"");
+  file_->write(escapeString(text));
+  file_->write("\"");
 }
 
-void Logger::endValues() { writeAndFlush("\n"); }
+void Logger::traceInt(int32_t value) { file_->write(std::to_string(value)); }
 
-void Logger::traceText(const std::string& text) { writeAndFlush(text); }
-
-void Logger::traceQuoted(const std::string& text) { writeAndFlush("\"" + escapeString(text) + "\""); }
-
-void Logger::traceInt(int32_t value) { writeAndFlush(std::to_string(value)); }
-
-void Logger::traceBool(bool value) { writeAndFlush(value ? "true" : "false"); }
+void Logger::traceBool(bool value) { file_->write(value ? "true" : "false"); }
 
 void Logger::writeIndentation() {
   for (int32_t level = 0; level < depth_; ++level) file_->write(kIndentationStep);
 }
 
-void Logger::writeAndFlush(const std::string& text) {
-  file_->write(text);
+void Logger::endLine() {
+  file_->write("\n");
   file_->flush();
 }
 

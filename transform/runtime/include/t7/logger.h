@@ -2,6 +2,10 @@
 // The statement trace "T7_trace.txt" in the current folder: compiled procedures write their
 // statements, values and return notes through it, the runtime its "!!!" error lines. Each
 // transformation library has its own logger (and depth) on that same file name.
+//
+// Each line goes to the file whole, in one write, as soon as it ends, so that the file shows the
+// statement a transformation was running even when the process dies in it. Callers write the
+// pieces of a line with nothing run between them; a return note waits for the caller's next line.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +49,8 @@ class Logger {
 
  private:
   void writeIndentation();
-  void writeAndFlush(const std::string& text);
+  // The line end, and the whole line (with a return note before it) out to the file.
+  void endLine();
 
   std::unique_ptr<TextModeFile> file_;
   int32_t depth_ = 0;
