@@ -55,13 +55,7 @@ void MakeApplication() {
 }
 
 const std::filesystem::path& ProjectFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path made = ScratchFolder() / "DialogProject";
-    std::filesystem::create_directories(made);
-    std::error_code ignored;
-    std::filesystem::create_symlink("/dev/null", made / "my_debug.txt", ignored);
-    return made;
-  }();
+  static const std::filesystem::path folder = QuietSubfolder("DialogProject", "my_debug.txt");
   return folder;
 }
 

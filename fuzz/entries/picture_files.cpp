@@ -3,7 +3,6 @@
 // picture's size from the file, and a compartment beside or below its text is laid out with it.
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "plano/boxes.h"
@@ -25,14 +24,6 @@ const std::filesystem::path& PictureFolder() {
     return made;
   }();
   return folder;
-}
-
-// A file written over in place is written out to the disk when it is closed (the file system
-// guards the old contents), which takes longer than reading the picture: the old one goes first.
-void WriteNewFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-  std::error_code ignored;
-  std::filesystem::remove(file, ignored);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 }  // namespace

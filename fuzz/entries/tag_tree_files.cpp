@@ -1,7 +1,6 @@
 // The shell's tag-tree files: the input is written as the settings file and as the project file
 // of the scratch folder, read back through the settings and the project file, whose
 // values are taken, and written again.
-#include <fstream>
 #include <string>
 
 #include "reader_entries.h"
@@ -13,15 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Written as a new file each time: ext4 flushes a file truncated in place to the disk when it is
-// closed, which would cost more than the reading.
-void WriteInput(const fs::path& file, const uint8_t* data, size_t size) {
-  std::error_code ignored;
-  fs::remove(file, ignored);
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 void ReadSettings(const std::string& folder) {
   tagtree::Settings settings = tagtree::Settings::load(folder);
@@ -48,8 +38,8 @@ namespace fuzzentry {
 
 int FeedTagTreeFiles(const uint8_t* data, size_t size) {
   const fs::path& folder = ScratchFolder();
-  WriteInput(folder / tagtree::kSettingsFileName, data, size);
-  WriteInput(folder / tagtree::kProjectFileName, data, size);
+  WriteNewFile(folder / tagtree::kSettingsFileName, data, size);
+  WriteNewFile(folder / tagtree::kProjectFileName, data, size);
   ReadSettings(folder.string());
   ReadProjectFile(folder.string());
   return 0;

@@ -214,13 +214,7 @@ void DropAddedTypes(MyModel& model, const MetamodelSize& before) {
 // The folder the import reads the script from. The statement trace, which the import's
 // procedures write line by line, goes nowhere.
 const std::filesystem::path& ImportFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path made = ScratchFolder() / "Import";
-    std::filesystem::create_directories(made);
-    std::error_code ignored;
-    std::filesystem::create_symlink("/dev/null", made / "T7_trace.txt", ignored);
-    return made;
-  }();
+  static const std::filesystem::path folder = QuietSubfolder("Import", "T7_trace.txt");
   return folder;
 }
 
@@ -229,12 +223,7 @@ class ScriptInFolder {
  public:
   ScriptInFolder(const uint8_t* data, size_t size) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(ImportFolder());
-    // A file written over in place is written out to the disk when it is closed (the file system
-    // guards the old contents): the old script goes first.
-    std::error_code ignored;
-    std::filesystem::remove(t7main::kExportScript, ignored);
-    std::ofstream(t7main::kExportScript, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    WriteNewFile(t7main::kExportScript, data, size);
   }
   ~ScriptInFolder() { std::filesystem::current_path(previous_); }
   ScriptInFolder(const ScriptInFolder&) = delete;
