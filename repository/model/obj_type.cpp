@@ -10,7 +10,6 @@
 #include "repository/my_model.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
-#include "storage/large_pages.h"
 #include "type_chain.h"
 
 using model_detail::Decimal;
@@ -138,21 +137,7 @@ std::vector<MyObjType*> MyObjType::TypeChain() {
 
 // The list doubles as it grows from nothing: the classes that never have an instance (most of a
 // metamodel's) hold no block, and a class with a few holds a small one.
-void MyObjType::AddInstance(MyObject* object) {
-  if (instances_.size() == instances_.capacity() && instances_.size() >= kDenseInstances) GrowOnLargePages();
-  instances_.push_back(object);
-}
-
-// A list this long fills its block densely from here on: large pages cost nothing extra then.
-// They are asked for before the entries are copied, which would otherwise fault the block in
-// small pages.
-void MyObjType::GrowOnLargePages() {
-  std::vector<MyObject*> larger;
-  larger.reserve(2 * instances_.capacity());
-  storage_detail::AdviseLargePages(larger.data(), larger.capacity() * sizeof(MyObject*));
-  larger.assign(instances_.begin(), instances_.end());
-  instances_.swap(larger);
-}
+void MyObjType::AddInstance(MyObject* object) { instances_.push_back(object); }
 
 void MyObjType::RemoveInstance(MyObject* object) {
   const int32_t index = InstanceIndexOf(object);

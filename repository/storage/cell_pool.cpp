@@ -1,7 +1,6 @@
 #include "storage/cell_pool.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "storage/large_pages.h"
@@ -12,11 +11,19 @@ namespace {
 
 constexpr size_t kFirstSlab = size_t{64} << 10;
 
+// A slab is filled in order before the next is taken, so it is mapped in whole at once.
 char* NewSlab(size_t size) {
-  void* bytes = size >= kLargePage ? std::aligned_alloc(kLargePage, size) : std::malloc(size);
+  void* bytes = size >= kLargePage ? TakeLargePages(size) : TakeMappedPages(size);
   if (bytes == nullptr) throw std::bad_alloc();
-  if (size >= kLargePage) AdviseLargePages(bytes, size);
   return static_cast<char*>(bytes);
+}
+
+void FreeSlab(char* bytes, size_t size) {
+  if (size >= kLargePage) {
+    GiveLargePages(bytes, size);
+  } else {
+    GiveMappedPages(bytes, size);
+  }
 }
 
 }  // namespace
@@ -24,7 +31,7 @@ char* NewSlab(size_t size) {
 CellPool::CellPool(size_t cellSize) : cellSize_(std::max(cellSize, sizeof(FreeCell))) {}
 
 CellPool::~CellPool() {
-  for (const Slab& slab : slabs_) std::free(slab.bytes);
+  for (const Slab& slab : slabs_) FreeSlab(slab.bytes, slab.size);
 }
 
 void* CellPool::Take() {
@@ -57,7 +64,7 @@ void CellPool::AddSlab() {
 
 void CellPool::ReleaseSpareSlabs() {
   if (slabs_.empty()) return;
-  for (size_t i = 1; i < slabs_.size(); ++i) std::free(slabs_[i].bytes);
+  for (size_t i = 1; i < slabs_.size(); ++i) FreeSlab(slabs_[i].bytes, slabs_[i].size);
   slabs_.resize(1);
   given_ = nullptr;
   unused_ = slabs_.front().bytes;

@@ -3,15 +3,95 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <new>
+
+#include "repository/large_page_allocator.h"
 
 namespace storage_detail {
 
+namespace {
+
+uintptr_t AlignedUp(uintptr_t address) { return (address + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1); }
+
+}  // namespace
+
 void AdviseLargePages(void* block, size_t bytes) {
   const auto start = reinterpret_cast<uintptr_t>(block);
-  const uintptr_t first = (start + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1);
+  const uintptr_t first = AlignedUp(start);
   const uintptr_t end = (start + bytes) & ~(uintptr_t{kLargePage} - 1);
   // Only advice: where the system has no large pages the block works as before.
   if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
+size_t LargePagesFor(size_t bytes) { return AlignedUp(bytes == 0 ? 1 : bytes); }
+
+// The system aligns a mapping to its small pages only: one large page more is mapped, and the
+// unaligned ends are given back.
+void* TakeLargePages(size_t bytes) {
+  const size_t size = LargePagesFor(bytes);
+  void* mapped = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<uintptr_t>(mapped);
+  const uintptr_t aligned = AlignedUp(start);
+  if (aligned > start) munmap(mapped, aligned - start);
+  const uintptr_t end = start + size + kLargePage;
+  if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+  auto* block = reinterpret_cast<void*>(aligned);
+  madvise(block, size, MADV_HUGEPAGE);
+  return block;
+}
+
+void GiveLargePages(void* block, size_t bytes) {
+  if (block != nullptr) munmap(block, LargePagesFor(bytes));
+}
+
+// The pages written so far are moved whole onto the start of a fresh aligned block, so that they
+// stay large pages and are neither copied nor faulted in again.
+void* GrowLargePages(void* block, size_t bytes, size_t grownBytes) {
+  const size_t size = LargePagesFor(bytes);
+  const size_t grown = LargePagesFor(grownBytes);
+  if (grown <= size) return block;
+  void* target = TakeLargePages(grown);
+  if (target == nullptr) return nullptr;
+  if (mremap(block, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, target) == MAP_FAILED) {
+    GiveLargePages(target, grown);
+    return nullptr;
+  }
+  return target;
+}
+
+void* TakeMappedPages(size_t bytes) {
+  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  return block == MAP_FAILED ? nullptr : block;
+}
+
+void GiveMappedPages(void* block, size_t bytes) {
+  if (block != nullptr) munmap(block, bytes);
+}
+
 }  // namespace storage_detail
+
+namespace {
+
+// Below this a block is left to the general allocator: mapping it would cost more than it saves.
+constexpr size_t kMappedBlock = size_t{64} << 10;
+
+}  // namespace
+
+void* LargePageBlocks::Take(size_t bytes) {
+  if (bytes < kMappedBlock) return ::operator new(bytes);
+  void* block = bytes < storage_detail::kLargePage ? storage_detail::TakeMappedPages(bytes)
+                                                   : storage_detail::TakeLargePages(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void LargePageBlocks::Give(void* block, size_t bytes) {
+  if (bytes < kMappedBlock) {
+    ::operator delete(block);
+  } else if (bytes < storage_detail::kLargePage) {
+    storage_detail::GiveMappedPages(block, bytes);
+  } else {
+    storage_detail::GiveLargePages(block, bytes);
+  }
+}

@@ -17,11 +17,13 @@ constexpr size_t kPageBytes = sizeof(uintptr_t) * MyEntityDirectory::kPageSlots;
 constexpr uint32_t kFirstBlockPages = 4;
 constexpr uint32_t kLargestBlockPages = storage_detail::kLargePage / kPageBytes;
 
+// A slot is read (is the identifier free?) before it is written, which would fault each small
+// page twice: a block of a large page is taken on a large-page boundary, so that it faults in at
+// once, and a smaller block is mapped in whole when taken.
 uintptr_t* ZeroPages(uint32_t pages) {
-  void* block = mmap(nullptr, pages * kPageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) return nullptr;
-  storage_detail::AdviseLargePages(block, pages * kPageBytes);
-  return static_cast<uintptr_t*>(block);
+  const size_t bytes = pages * kPageBytes;
+  return static_cast<uintptr_t*>(bytes >= storage_detail::kLargePage ? storage_detail::TakeLargePages(bytes)
+                                                                     : storage_detail::TakeMappedPages(bytes));
 }
 
 }  // namespace

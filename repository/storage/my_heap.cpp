@@ -41,19 +41,48 @@ size_t UnitsBeforeZero(const unsigned char* units, size_t available) {
   return length;
 }
 
-}  // namespace
+// A block of a large page or more is whole large pages on their boundary: a model's heap of
+// tens of megabytes then faults in once per large page. Smaller blocks, for tests and small
+// projects, come from malloc.
+bool OnLargePages(int64_t capacity) { return capacity >= static_cast<int64_t>(storage_detail::kLargePage); }
 
-// The block comes from malloc, so that a growing heap is moved by realloc: a large block is
-// then remapped in place of being copied, and the pages already written are not faulted again.
-MyHeap::MyHeap(int32_t capacity)
-    : block_(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(std::max(capacity, 1))))),
-      initialCapacity_(std::max(capacity, 0)),
-      capacity_(initialCapacity_) {
-  if (!block_) throw std::bad_alloc();
-  storage_detail::AdviseLargePages(block_.get(), static_cast<size_t>(capacity_));
+unsigned char* NewBlock(int64_t capacity) {
+  const auto bytes = static_cast<size_t>(std::max<int64_t>(capacity, 1));
+  return static_cast<unsigned char*>(OnLargePages(capacity) ? storage_detail::TakeLargePages(bytes)
+                                                            : std::malloc(bytes));
 }
 
-MyHeap::~MyHeap() = default;
+void FreeBlock(unsigned char* block, int64_t capacity) {
+  if (OnLargePages(capacity)) {
+    storage_detail::GiveLargePages(block, static_cast<size_t>(capacity));
+  } else {
+    std::free(block);
+  }
+}
+
+// The grown block with the first `capacity` bytes kept, or nullptr with the block left as it
+// was. Neither path copies a large block: large pages are moved whole and realloc remaps.
+unsigned char* GrownBlock(unsigned char* block, int64_t capacity, int64_t wanted) {
+  if (!OnLargePages(wanted)) return static_cast<unsigned char*>(std::realloc(block, static_cast<size_t>(wanted)));
+  if (OnLargePages(capacity)) {
+    return static_cast<unsigned char*>(
+        storage_detail::GrowLargePages(block, static_cast<size_t>(capacity), static_cast<size_t>(wanted)));
+  }
+  unsigned char* grown = NewBlock(wanted);
+  if (grown == nullptr) return nullptr;
+  std::memcpy(grown, block, static_cast<size_t>(capacity));
+  std::free(block);
+  return grown;
+}
+
+}  // namespace
+
+MyHeap::MyHeap(int32_t capacity)
+    : block_(NewBlock(capacity)), initialCapacity_(std::max(capacity, 0)), capacity_(initialCapacity_) {
+  if (block_ == nullptr) throw std::bad_alloc();
+}
+
+MyHeap::~MyHeap() { FreeBlock(block_, capacity_); }
 
 int32_t MyHeap::Store(std::u16string_view text) {
   const int64_t size = 2 * static_cast<int64_t>(text.size()) + kRecordOverhead;
@@ -64,7 +93,7 @@ int32_t MyHeap::Store(std::u16string_view text) {
   }
   if (capacity_ - used_ < size && !Extend(static_cast<int32_t>(size))) return -1;
   const int32_t offset = used_;
-  unsigned char* at = block_.get() + offset;
+  unsigned char* at = block_ + offset;
   *at++ = kTextRecord;
   std::memcpy(at, text.data(), text.size() * kUnitBytes);
   at += text.size() * kUnitBytes;
@@ -79,7 +108,7 @@ bool MyHeap::HoldsText(int32_t offset) const {
 
 size_t MyHeap::TextLength(int32_t offset) const {
   // The text ends at its zero unit or with the last whole unit of the used bytes.
-  return UnitsBeforeZero(block_.get() + offset + 1, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+  return UnitsBeforeZero(block_ + offset + 1, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
 }
 
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
@@ -109,22 +138,19 @@ std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
   if (!HoldsText(offset)) return {};
   const size_t length = TextLength(offset);
   if (room.size() < length) room.resize(length);
-  std::memcpy(room.data(), block_.get() + offset + 1, length * kUnitBytes);
+  std::memcpy(room.data(), block_ + offset + 1, length * kUnitBytes);
   return {room.data(), length};
 }
 
 int MyHeap::Extend(int32_t need) {
   const int64_t wanted = std::max((int64_t{need} + capacity_) * 4 / 3, 2 * int64_t{initialCapacity_});
-  auto* grown = wanted <= std::numeric_limits<int32_t>::max()
-                    ? static_cast<unsigned char*>(std::realloc(block_.get(), static_cast<size_t>(wanted)))
-                    : nullptr;
+  unsigned char* grown =
+      wanted <= std::numeric_limits<int32_t>::max() ? GrownBlock(block_, capacity_, wanted) : nullptr;
   if (!grown) {
     MXXW(u"MyHeap::Extend: Out of Memory.");
     return 0;
   }
-  (void)block_.release();  // realloc has freed or kept it
-  block_.reset(grown);
-  storage_detail::AdviseLargePages(grown, static_cast<size_t>(wanted));
+  block_ = grown;
   capacity_ = static_cast<int32_t>(wanted);
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messages_test_support.h"
+#include "platform/vcl.h"
 #include "repository/my_heap.h"
 #include "repository/my_id_list.h"
 
@@ -103,6 +104,23 @@ TEST(Heap, StoreExtendsWhenTheRecordDoesNotFitAndKeepsEarlierTexts) {
   EXPECT_EQ(heap.Text(0), WideString(21, u'a'));
   EXPECT_EQ(heap.Text(45), WideString(21, u'b'));
   EXPECT_EQ(heap.Text(90), WideString(9, u'c'));
+}
+
+// A heap of a large page or more lives on large pages: growing onto them from a small block and
+// growing on them (whose pages are moved, not copied) keeps every text where it was.
+TEST(Heap, GrowingOntoAndAlongLargePagesKeepsEveryText) {
+  constexpr int32_t kLargePage = 2 << 20;
+  for (const int32_t initial : {kLargePage / 2 + 1, kLargePage, 3 * kLargePage + 5}) {
+    MyHeap heap(initial);
+    std::vector<std::pair<int32_t, WideString>> stored;
+    for (int32_t i = 0; heap.Used() < 4 * initial; ++i) {
+      WideString text = platform::IntToStr(i) + WideString(700 + i % 300, static_cast<char16_t>(u'a' + i % 26));
+      stored.emplace_back(heap.Store(text), std::move(text));
+      ASSERT_GE(stored.back().first, 0) << i;
+    }
+    ASSERT_GE(heap.Capacity(), 4 * initial);
+    for (const auto& [offset, text] : stored) ASSERT_EQ(heap.Text(offset), text) << initial << " " << offset;
+  }
 }
 
 class HeapFailureTest : public MessageLayerTest {};

@@ -30,6 +30,12 @@ class OXU_REP_API MyEntityDirectory {
 
   // The slot of the identifier, none when its range is left to the entity table.
   const uintptr_t* SlotOf(int32_t id) const { return SlotAt(id); }
+  // For an identifier without a slot: whether the entity table may hold it. The table takes only
+  // the ranges the directory refused, so a range not given a page yet holds no entity at all,
+  // and a new identifier is known free without a search of the table.
+  bool LeavesToTable(int32_t id) const {
+    return id <= 0 || pageOfRange_ == nullptr || pageOfRange_[static_cast<uint32_t>(id) >> kPageBits] == kRefused;
+  }
   static MyEntity* EntityIn(uintptr_t slot) { return reinterpret_cast<MyEntity*>(slot & kAddressBits); }
   static int8_t CategoryIn(uintptr_t slot) { return static_cast<int8_t>(slot >> kCategoryShift); }
 

@@ -4,8 +4,6 @@
 // and never freed one by one; offsets stay valid until the heap is destroyed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -48,10 +46,7 @@ class OXU_REP_API MyHeap {
   // Units of the text whose record is at the offset.
   size_t TextLength(int32_t offset) const;
 
-  struct FreeBlock {
-    void operator()(unsigned char* block) const { std::free(block); }
-  };
-  std::unique_ptr<unsigned char[], FreeBlock> block_;
+  unsigned char* block_;
   int32_t initialCapacity_;
   int32_t capacity_;
   int32_t used_ = 0;

@@ -43,7 +43,7 @@ class OXU_REP_API MyModel {
       if (filed == 0 || (category != myCat_None && MyEntityDirectory::CategoryIn(filed) != category)) return nullptr;
       return MyEntityDirectory::EntityIn(filed);
     }
-    return TableEntityById(category, id);
+    return directory_->LeavesToTable(id) ? TableEntityById(category, id) : nullptr;
   }
   MyNamedEntity* GetTypeById(int8_t category, int32_t id) const;
   MyObject* GetObjectById(char, int32_t id) const { return static_cast<MyObject*>(GetEntityById(myCat_Object, id)); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "repository/large_page_allocator.h"
 #include "repository/my_entity.h"
 
 class MyLinkType;
@@ -62,8 +63,6 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
  private:
   // Tells the model that the members or the super type it may have filed by name changed.
   void NoteMemberChange();
-  static constexpr size_t kDenseInstances = 65536;
-  void GrowOnLargePages();
   std::vector<MyLinkType*> AggregateCandidates();
   int32_t TotalInstanceNum(size_t depth) const;
   MyObject* TotalInstanceAt(int32_t index, size_t depth) const;
@@ -73,5 +72,5 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   std::vector<MyLinkType*> linkTypes_;
   MyObjType* superType_ = nullptr;
   std::vector<MyObjType*> extensions_;
-  std::vector<MyObject*> instances_;
+  std::vector<MyObject*, LargePageAllocator<MyObject*>> instances_;
 };
