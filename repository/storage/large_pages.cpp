@@ -45,19 +45,14 @@ void GiveLargePages(void* block, size_t bytes) {
   if (block != nullptr) munmap(block, LargePagesFor(bytes));
 }
 
-// The pages written so far are moved whole onto the start of a fresh aligned block, so that they
-// stay large pages and are neither copied nor faulted in again.
+// The system grows the mapping in place or moves its pages elsewhere: the pages written so far
+// are neither copied nor faulted in again, and the mapping stays one that can grow again.
 void* GrowLargePages(void* block, size_t bytes, size_t grownBytes) {
   const size_t size = LargePagesFor(bytes);
   const size_t grown = LargePagesFor(grownBytes);
   if (grown <= size) return block;
-  void* target = TakeLargePages(grown);
-  if (target == nullptr) return nullptr;
-  if (mremap(block, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, target) == MAP_FAILED) {
-    GiveLargePages(target, grown);
-    return nullptr;
-  }
-  return target;
+  void* moved = mremap(block, size, grown, MREMAP_MAYMOVE);
+  return moved == MAP_FAILED ? nullptr : moved;
 }
 
 void* TakeMappedPages(size_t bytes) {

@@ -22,8 +22,9 @@ size_t LargePagesFor(size_t bytes);
 void* TakeLargePages(size_t bytes);
 // Returns a block TakeLargePages or GrowLargePages gave for `bytes`.
 void GiveLargePages(void* block, size_t bytes);
-// The block, taken for `bytes`, grown to hold `grownBytes` with its contents kept: its pages are
-// moved, not copied, onto a new aligned block. nullptr, with the block left as it was, when the
+// The block, taken for `bytes`, grown to hold `grownBytes` with its contents kept, its pages
+// moved rather than copied; where the system moves it, the block may start off the boundary,
+// which costs only the large pages at its ends. nullptr, with the block left as it was, when the
 // system has no room.
 void* GrowLargePages(void* block, size_t bytes, size_t grownBytes);
 
