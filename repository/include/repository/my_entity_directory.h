@@ -72,7 +72,7 @@ class OXU_REP_API MyEntityDirectory {
   uintptr_t* SlotToFill(int32_t id);
   uintptr_t* NewPage();
 
-  // Pages are cut from blocks of untouched zero memory taken from the system, each twice the
+  // Pages are cut from blocks of zero memory taken from the system, each twice the
   // last up to a large page: a page costs neither zeroing nor copying when the directory grows.
   struct Block {
     uintptr_t* start;
