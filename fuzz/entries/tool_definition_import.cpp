@@ -211,10 +211,16 @@ void DropAddedTypes(MyModel& model, const MetamodelSize& before) {
   DeleteAfter(model.packages(), before.packages);
 }
 
-// The folder the import reads the script from. The statement trace, which the import's
-// procedures write line by line, goes nowhere.
+// The folder the import reads the script from. A folder holds the statement trace's name there,
+// so the trace, opened there by the first traced procedure, cannot be opened and the procedures
+// run as they do wherever no trace can be written: without one, instead of a system call for
+// every line they trace.
 const std::filesystem::path& ImportFolder() {
-  static const std::filesystem::path folder = QuietSubfolder("Import", "T7_trace.txt");
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path made = ScratchFolder() / "Import";
+    std::filesystem::create_directories(made / "T7_trace.txt");
+    return made;
+  }();
   return folder;
 }
 
