@@ -1,9 +1,9 @@
 #include "scratch_folder.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace fuzzentry {
@@ -38,17 +38,10 @@ std::filesystem::path QuietSubfolder(const char* name, const char* silencedFile)
   return made;
 }
 
-// Straight on the descriptor: a file stream would take and fill a buffer of its own each time.
 void WriteNewFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-  ::unlink(file.c_str());
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) return;
-  for (size_t written = 0; written < size;) {
-    const ssize_t n = ::write(descriptor, data + written, size - written);
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  ::close(descriptor);
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 }  // namespace fuzzentry
