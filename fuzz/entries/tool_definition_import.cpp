@@ -12,6 +12,9 @@
 // to that project are logged and taken back after it, newest first, and the classes, attributes
 // and links the script added to the metamodel go; the file is read again only when the log could
 // not hold what the input did (data read anew, a type gone) or another entry changed the project.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -211,26 +214,52 @@ void DropAddedTypes(MyModel& model, const MetamodelSize& before) {
   DeleteAfter(model.packages(), before.packages);
 }
 
-// The folder the import reads the script from. The statement trace, which the import's
-// procedures write line by line, goes nowhere.
+// The folder the import reads the script from. A folder holds the statement trace's name there,
+// so the trace, opened there by the first traced procedure, cannot be opened and the procedures
+// run as they do wherever no trace can be written: without one, instead of a system call for
+// every line they trace.
 const std::filesystem::path& ImportFolder() {
-  static const std::filesystem::path folder = QuietSubfolder("Import", "T7_trace.txt");
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path made = ScratchFolder() / "Import";
+    std::filesystem::create_directories(made / "T7_trace.txt");
+    return made;
+  }();
   return folder;
 }
 
-// The script in the import folder, which is the current one until the input is done.
+// The input written over the script the last input left, and the file cut to the input's length:
+// a file made anew each time changes the folder twice, and one emptied first is written out to
+// the disk when it is closed (the file system guards the old contents).
+void WriteOverScript(const uint8_t* data, size_t size) {
+  const int descriptor = ::open(t7main::kExportScript, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return;
+  for (size_t written = 0; written < size;) {
+    const ssize_t n = ::pwrite(descriptor, data + written, size - written, static_cast<off_t>(written));
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  (void)::ftruncate(descriptor, static_cast<off_t>(size));
+  ::close(descriptor);
+}
+
+// The script in the import folder, which is the current one until the input is done. The folder
+// left is held open and gone back to as it is, without its name asked for.
 class ScriptInFolder {
  public:
-  ScriptInFolder(const uint8_t* data, size_t size) : previous_(std::filesystem::current_path()) {
+  ScriptInFolder(const uint8_t* data, size_t size) : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     std::filesystem::current_path(ImportFolder());
-    WriteNewFile(t7main::kExportScript, data, size);
+    WriteOverScript(data, size);
   }
-  ~ScriptInFolder() { std::filesystem::current_path(previous_); }
+  ~ScriptInFolder() {
+    if (previous_ < 0) return;
+    (void)::fchdir(previous_);
+    ::close(previous_);
+  }
   ScriptInFolder(const ScriptInFolder&) = delete;
   ScriptInFolder& operator=(const ScriptInFolder&) = delete;
 
  private:
-  std::filesystem::path previous_;
+  int previous_;
 };
 
 class ChainOfEntry {

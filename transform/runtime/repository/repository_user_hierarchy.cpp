@@ -1,4 +1,7 @@
 // The class hierarchy and the member lists of classes.
+#include <unordered_map>
+
+#include "repository/my_model.h"
 #include "repository/oxu_rep.h"
 #include "repository/repository_calls.h"
 #include "t7/repository_user.h"
@@ -13,6 +16,25 @@ namespace {
 void appendSubtree(int32_t classID, IdVector& ids) {
   for (int32_t subClassID : takeIds(GetExtensionIdList(classID))) appendSubtree(subClassID, ids);
   ids.push_back(classID);
+}
+
+// Every class walk and every check of a cursor's class asks for a subtree, which the repository
+// answers one class level at a time; the subtrees found are kept while the metamodel stays as it
+// is (its version moves with every change of a type's super type, registration or deletion, and
+// is never shared by two states of any models).
+const IdVector& subtreeOf(int32_t classID) {
+  static uint64_t keptVersion = 0;
+  static std::unordered_map<int32_t, IdVector> kept;
+  const uint64_t version = metamodelVersion();
+  if (version != keptVersion || version == 0) {
+    kept.clear();
+    keptVersion = version;
+  }
+  const auto found = kept.find(classID);
+  if (found != kept.end()) return found->second;
+  IdVector& ids = kept[classID];
+  appendSubtree(classID, ids);
+  return ids;
 }
 
 // The members of the class that its superclass does not have, in the class's order.
@@ -30,17 +52,16 @@ IdVector withoutInherited(int32_t classID, OxuIdList* (*membersOf)(int32_t)) {
 
 }  // namespace
 
+uint64_t metamodelVersion() {
+  const MyModel* model = GetModel();
+  return model != nullptr ? model->metamodelVersion() : 0;
+}
+
 IdVector getSubClassIDs(const std::string& className) { return getSubClassIDs(getClassID(className)); }
 
-IdVector getSubClassIDs(int32_t classID) {
-  IdVector ids;
-  appendSubtree(classID, ids);
-  return ids;
-}
+IdVector getSubClassIDs(int32_t classID) { return subtreeOf(classID); }
 
-bool isInSubClassTree(int32_t classID, int32_t otherClassID) {
-  return contains(getSubClassIDs(classID), otherClassID);
-}
+bool isInSubClassTree(int32_t classID, int32_t otherClassID) { return contains(subtreeOf(classID), otherClassID); }
 
 bool isSubClassOf(const std::string& superClassName, const std::string& subClassName) {
   if (superClassName == subClassName) return false;

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "files/text_mode_file.h"
@@ -15,10 +15,14 @@
 
 namespace {
 
+// Read in blocks, not character by character: an import reads its script twice, once to check
+// it and once to carry it out.
 std::optional<std::string> fileContents(const std::string& fileName) {
   std::ifstream file(t7::pathFromAnsi(fileName), std::ios::binary);
   if (!file) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
 }
 
 // The file's full name as a message names it.
@@ -49,12 +53,12 @@ void T7_Func_import_metamodel_and_data(const std::string& fileName) {
 }
 
 std::string T7_Func_check_script_file(const std::string& fileName) {
-  const std::string path = shownPath(fileName);
   const std::optional<std::string> contents = fileContents(fileName);
-  if (!contents) return "File not found - " + path;
+  if (!contents) return "File not found - " + shownPath(fileName);
   const std::optional<t7::scripts::ScriptFault> fault = t7::scripts::checkScript(*contents);
   if (!fault) return std::string();
-  return "Can not import \"" + path + "\": line " + std::to_string(fault->line) + ", " + fault->reason + ".";
+  return "Can not import \"" + shownPath(fileName) + "\": line " + std::to_string(fault->line) + ", " + fault->reason +
+         ".";
 }
 
 int32_t T7_Func_import_script_without(const std::string& fileName, const std::string& leftOutClasses) {

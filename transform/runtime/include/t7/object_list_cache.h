@@ -45,11 +45,21 @@ class T7_ObjectIDListS {
   };
 
   ObjectIDList* currentList(int32_t classID) {
-    if (!RepositoryUser::isClass(classID)) return nullptr;
+    if (!isClassNow(classID)) return nullptr;
     if (lastEntry_ == nullptr || lastClassID_ != classID || lastEntry_->sessionStamp < T7_Var_2::currentSession()) {
       return reloadedList(classID);
     }
     return &lastEntry_->objects;
+  }
+  // The repository names the type on each question; the last class it named stays one while
+  // the metamodel is unchanged.
+  bool isClassNow(int32_t classID) {
+    const uint64_t version = RepositoryUser::metamodelVersion();
+    if (version != 0 && classID == checkedClassID_ && version == checkedAt_) return true;
+    if (!RepositoryUser::isClass(classID)) return false;
+    checkedClassID_ = classID;
+    checkedAt_ = version;
+    return true;
   }
   // The class's entry made or found, and loaded when new or of an older session; kept out of
   // the look-up above, which a walk makes twice on every step.
@@ -65,6 +75,8 @@ class T7_ObjectIDListS {
   // one found stays valid.
   int32_t lastClassID_ = 0;
   Entry* lastEntry_ = nullptr;
+  int32_t checkedClassID_ = 0;
+  uint64_t checkedAt_ = 0;
 };
 
 }  // namespace t7

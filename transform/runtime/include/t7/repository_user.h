@@ -2,7 +2,8 @@
 // The runtime's only road to the repository's C interface. Names are 8-bit texts in the
 // system code page and cross as wide strings; every data change a transformation makes goes
 // through here, so that the runtime's caches and change listener hear of it. Nothing is kept
-// between calls. Identifier lists come back as vectors the caller owns.
+// between calls but what was derived from the metamodel, and only while the metamodel stays as
+// it was. Identifier lists come back as vectors the caller owns.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ enum BaseTypeCode : int32_t {
 };
 
 // Lookups and metamodel questions.
+// Moves on with every change of the metamodel of the connected project, and no two states of
+// any projects share one; 0 while none is connected, which tells nothing.
+uint64_t metamodelVersion();
 int32_t getClassID(const std::string& className);
 // The same look-up by a name already in the repository's wide form.
 inline int32_t getClassIDOfWideName(const std::u16string& className) { return GetObjectTypeIdByName(className.c_str()); }

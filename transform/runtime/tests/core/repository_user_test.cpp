@@ -64,6 +64,20 @@ TEST_F(RepositoryUserTest, ClassTree) {
   EXPECT_EQ(RU::getAllClassIDs().size(), 4u);
 }
 
+// Subtrees asked for before a change of the hierarchy are not answered from before it.
+TEST_F(RepositoryUserTest, ClassTreeFollowsTheHierarchysChanges) {
+  ASSERT_EQ(RU::getSubClassIDs("B"), (std::vector<int32_t>{classA, classB}));
+  ASSERT_FALSE(RU::isInSubClassTree(classD, classA));
+  const int32_t classE = CreateObjectType(classA, u"E", u"");
+  EXPECT_EQ(RU::getSubClassIDs("B"), (std::vector<int32_t>{classE, classA, classB})) << "a new subclass";
+  ASSERT_EQ(UpdateObjectType1(classD, classA, u"A", u""), 1);
+  EXPECT_EQ(RU::getSubClassIDs("B"), std::vector<int32_t>{classB}) << "a subclass moved away";
+  EXPECT_TRUE(RU::isInSubClassTree(classD, classE)) << "moved with its own subclass";
+  ASSERT_EQ(DeleteObjectType(classE), 1);
+  EXPECT_EQ(RU::getSubClassIDs("D"), (std::vector<int32_t>{classA, classD})) << "a subclass deleted";
+  EXPECT_FALSE(RU::isInSubClassTree(classC, classE));
+}
+
 TEST_F(RepositoryUserTest, DirectMembersLeaveOutTheInherited) {
   const int32_t own = CreatePropertyType(u"own", u"", 0, 1, u"", u"");
   AddPropertyType(classB, own);
