@@ -1,5 +1,6 @@
 // The refresh of one component of an open window.
 #include <set>
+#include <vector>
 
 #include "class_settings.h"
 #include "form_factory.h"
@@ -18,9 +19,10 @@ QWidget* findParentControl(const ComponentTreeNodeClass& node) {
   return nullptr;
 }
 
-void collectSubtree(ComponentTreeNodeClass& node, std::set<ComponentTreeNodeClass*>& nodes) {
+// In the tree's own order, so that the controls are retired in the same order on every run.
+void collectSubtree(ComponentTreeNodeClass& node, std::vector<ComponentTreeNodeClass*>& nodes) {
   for (ComponentTreeNodeClass* child : node.children) {
-    nodes.insert(child);
+    nodes.push_back(child);
     collectSubtree(*child, nodes);
   }
 }
@@ -29,9 +31,10 @@ void collectSubtree(ComponentTreeNodeClass& node, std::set<ComponentTreeNodeClas
 // Components of nodes without a control lose their node entry too, so that a component gone from
 // the repository never leads to a freed node.
 void destroyNodeSubtree(ComponentTreeNodeClass& node, DialogForm& window, const Component& refreshed) {
-  std::set<ComponentTreeNodeClass*> doomed;
-  collectSubtree(node, doomed);
-  for (ComponentTreeNodeClass* child : doomed) {
+  std::vector<ComponentTreeNodeClass*> doomedInOrder;
+  collectSubtree(node, doomedInOrder);
+  const std::set<ComponentTreeNodeClass*> doomed(doomedInOrder.begin(), doomedInOrder.end());
+  for (ComponentTreeNodeClass* child : doomedInOrder) {
     QWidget* control = child->control;
     if (control == nullptr) continue;
     const auto entry = window.componentOfControl.find(control);

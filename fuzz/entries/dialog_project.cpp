@@ -18,6 +18,7 @@
 #include "repository/testing_hooks.h"
 #include "repository_models.h"
 #include "scratch_folder.h"
+#include "solve/kept_solutions.h"
 #include "state/dialog_host.h"
 #include "state/open_dialogs.h"
 #include "tool_metamodel/builder.h"
@@ -106,6 +107,9 @@ DialogInput::~DialogInput() {
   if (!ready_) return;
   CloseEveryWindow();
   EmptyData(*GetModel());
+  // A form laid out like one of the last input would take the solutions kept from it and skip
+  // the solver: the same input would not cover the same code on its next run.
+  formara::layout::keptSolutions().forgetAll();
   formara::setHost(nullptr);
   std::filesystem::current_path(previousFolder_);
 }

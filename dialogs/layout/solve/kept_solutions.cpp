@@ -27,6 +27,10 @@ void KeptSolutions::keep(std::size_t phase, funcmin::QuadraticOptimizationInput 
   kept_.at(phase).emplace(Kept{std::move(problem), std::move(solution)});
 }
 
+void KeptSolutions::forgetAll() {
+  for (std::optional<Kept>& kept : kept_) kept.reset();
+}
+
 KeptSolutions& keptSolutions() {
   thread_local KeptSolutions solutions;
   return solutions;

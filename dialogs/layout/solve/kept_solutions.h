@@ -19,6 +19,8 @@ class KeptSolutions {
   const std::vector<double>* find(std::size_t phase, const funcmin::QuadraticOptimizationInput& problem) const;
   // Keeps the problem as it was before it was solved, with the solution that it gave.
   void keep(std::size_t phase, funcmin::QuadraticOptimizationInput problem, std::vector<double> solution);
+  // Drops every kept solution, so that what is laid out next is solved whatever came before.
+  void forgetAll();
 
  private:
   struct Kept {
