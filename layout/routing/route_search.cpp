@@ -185,6 +185,8 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
         refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
         if (Seg(p).neighbour >= 0) refinedIn_[static_cast<size_t>(Seg(p).neighbour)] = 0;
+        cutSides_.push_back(side);
+        if (Seg(p).twin >= 0) cutSides_.push_back(Seg(Seg(p).twin).side);
         CutPiece(p, position);
       }
       return;
@@ -299,7 +301,21 @@ void traserect::MergeAgain(int32_t piece) {
   if (twinSide >= 0) MergeSide(twinSide, any);
 }
 
+// A later search would join the free pieces this one cut as soon as it enters their tile, unless
+// it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
+// into hundreds of pieces that every walk along the side pays for. Joined here, every search
+// starts from the sides as they were built.
+void traserect::JoinCutSides() {
+  std::sort(cutSides_.begin(), cutSides_.end());
+  cutSides_.erase(std::unique(cutSides_.begin(), cutSides_.end()), cutSides_.end());
+  for (int32_t side : cutSides_) {
+    MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
+  }
+  cutSides_.clear();
+}
+
 void traserect::EndSearch() {
+  JoinCutSides();
   if (startPiece_ >= 0) MergeAgain(startPiece_);
   startPiece_ = -1;
   if (goalPiece_ >= 0) {
