@@ -183,8 +183,9 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
     if (Seg(p).start < position && position < End(p)) {
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
-        refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
-        if (Seg(p).neighbour >= 0) refinedIn_[static_cast<size_t>(Seg(p).neighbour)] = 0;
+        // Both parts of a piece with a tile beyond are reached by the straight move that follows,
+        // so no refining in this search could join them again; a border piece's could.
+        if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
         cutSides_.push_back(side);
         if (Seg(p).twin >= 0) cutSides_.push_back(Seg(Seg(p).twin).side);
         CutPiece(p, position);

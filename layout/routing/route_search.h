@@ -68,8 +68,8 @@ class traserect : public rectangulation {
   std::vector<GPoint> RoutePoints(int32_t goal) const;
 
   KeyedQueue<int64_t> queue_;
-  // Per tile: the stamp of the search that last refined it, unless a cut touched its sides
-  // since; until a cut, refining it again in that search would merge nothing.
+  // Per tile: the stamp of the search that last refined it, unless a cut of a border piece
+  // touched its sides since; until then, refining it again in that search would merge nothing.
   std::vector<int64_t> refinedIn_;
   // The sides whose free pieces this search cut; joined again when it ends.
   std::vector<int32_t> cutSides_;
