@@ -83,10 +83,36 @@ void rectangulation::FreeSide(int32_t side) {
   freeSide_ = side;
 }
 
+const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
+  if (sideArrays_.size() < sides_.size()) sideArrays_.resize(sides_.size());
+  std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
+  if (pieces.empty()) {
+    for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) pieces.push_back({Seg(p).start, p});
+  }
+  return pieces;
+}
+
+void rectangulation::InsertIntoArray(int32_t side, int32_t after, int32_t piece) {
+  if (static_cast<size_t>(side) >= sideArrays_.size()) return;
+  std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
+  const auto at = std::find_if(pieces.begin(), pieces.end(), [after](const PieceRef& r) { return r.piece == after; });
+  if (at == pieces.end()) {
+    pieces.clear();
+    return;
+  }
+  pieces.insert(at + 1, {Seg(piece).start, piece});
+}
+
+void rectangulation::DropArray(int32_t side) {
+  if (static_cast<size_t>(side) < sideArrays_.size()) sideArrays_[static_cast<size_t>(side)].clear();
+}
+
 void rectangulation::RemoveAfter(int32_t piece) {
   const int32_t q = Seg(piece).next;
   const int32_t tp = Seg(piece).twin;
   const int32_t tq = Seg(q).twin;
+  DropArray(Seg(piece).side);
+  if (tp >= 0) DropArray(Seg(tp).side);
   Seg(piece).next = Seg(q).next;
   Seg(q).next = freeSegment_;
   freeSegment_ = q;
@@ -119,6 +145,7 @@ int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
   copy.listed = false;
   const int32_t q = NewSegment(copy);
   Seg(p).next = q;
+  InsertIntoArray(Seg(p).side, p, q);
   const int32_t t = Seg(p).twin;
   if (t >= 0) {
     Segment twinCopy = Seg(t);
@@ -128,6 +155,7 @@ int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
     const int32_t u = NewSegment(twinCopy);
     Seg(t).next = u;
     Seg(q).twin = u;
+    InsertIntoArray(Seg(t).side, t, u);
   }
   return q;
 }
@@ -187,6 +215,7 @@ int32_t rectangulation::LocateTile(int32_t x, int32_t y) const {
 }
 
 void rectangulation::InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object) {
+  sideArrays_.clear();
   generator_ = generator_ * 1103515245u + 12345u;
   auto top = [&] { InsertEdge(false, y1, x1, x2, object * 4 + kTop); };
   auto right = [&] { InsertEdge(true, x2, y1, y2, object * 4 + kRight); };
@@ -394,6 +423,7 @@ void rectangulation::LayOutPieces() {
   }
   segments_.swap(laidOut);
   freeSegment_ = -1;
+  sideArrays_.clear();
 }
 
 void rectangulation::SetLineCoords() {

@@ -33,6 +33,12 @@ struct TileSide {
   int32_t head = -1;
 };
 
+// A piece of a side as the side's array holds it: where it starts and which record it is.
+struct PieceRef {
+  int32_t start = 0;
+  int32_t piece = -1;
+};
+
 struct Tile {
   int32_t side[4] = {-1, -1, -1, -1};  // left, right, top, bottom; no left side: the tile is free
 };
@@ -65,6 +71,10 @@ class rectangulation {
     return objectSides_[static_cast<size_t>(object * 4 + code)];
   }
   int32_t ObjectCount() const { return objectCount_; }
+  // The side's pieces in order, its terminator last. Walking the linked pieces waits for each
+  // record before the next can be fetched; over this array the fetches overlap. Kept beside the
+  // links once built: a cut inserts into it, a join drops it until the next walk asks again.
+  const std::vector<PieceRef>& PiecesOf(int32_t side);
 
  protected:
   // Splits the side's piece strictly around pos (and its twin); returns the piece starting at
@@ -99,6 +109,8 @@ class rectangulation {
   void Concatenate(int32_t survivorSide, int32_t absorbedSide);
   bool OnStack(int32_t tile) const;
   void LayOutPieces();
+  void InsertIntoArray(int32_t side, int32_t after, int32_t piece);
+  void DropArray(int32_t side);
 
   std::vector<Tile> tiles_;
   int32_t freeTile_ = -1;
@@ -107,6 +119,7 @@ class rectangulation {
   std::vector<Segment> segments_;
   int32_t freeSegment_ = -1;
   std::vector<int32_t> stack_;
+  std::vector<std::vector<PieceRef>> sideArrays_;  // empty: not built since the side changed
   uint32_t generator_ = 0xd64e6c14u;
   std::vector<std::vector<int32_t>> objectSides_;
   int32_t objectCount_ = 0;

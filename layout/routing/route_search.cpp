@@ -180,8 +180,10 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
 }
 
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
-    if (Seg(p).start < position && position < End(p)) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (pieces[i].start < position && position < pieces[i + 1].start) {
+      const int32_t p = pieces[i].piece;
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
         // Both parts of a piece with a tile beyond are reached by the straight move that follows,
         // so no refining in this search could join them again; a border piece's could.
@@ -204,12 +206,14 @@ void traserect::GoStraight(const Entry& e) {
   const int64_t straight = cost + distance(SideAt(side).coord, from.line);
   CutIfFree(side, d, stamp_ + straight);
   CutIfFree(side, f, stamp_ + straight);
-  for (int32_t q = SideAt(side).head; !IsTerminator(q); q = Seg(q).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t q = pieces[i].piece;
     if (Seg(q).mark == kWall || Seg(q).neighbour < 0) continue;
     int64_t g = straight;
     if (stamp_ + g >= Seg(q).cost) continue;
-    const int32_t qStart = Seg(q).start;
-    const int32_t qEnd = End(q);
+    const int32_t qStart = pieces[i].start;
+    const int32_t qEnd = pieces[i + 1].start;
     const int32_t low = std::max(qStart, d);
     const int32_t high = std::min(qEnd, f);
     uint8_t pin = e.pin;
@@ -250,11 +254,15 @@ void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
   }
   const int64_t toLine = distance(at, line);
   const int32_t b = from.line;
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t p = pieces[i].piece;
     if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
-    const bool lowEnd = distance(b, Seg(p).start) < distance(b, End(p));
-    const int64_t g = cost + toLine + penalty_ + distance(b, lowEnd ? Seg(p).start : End(p));
-    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), lowEnd ? 1 : 2, direction);
+    const int32_t start = pieces[i].start;
+    const int32_t end = pieces[i + 1].start;
+    const bool lowEnd = distance(b, start) < distance(b, end);
+    const int64_t g = cost + toLine + penalty_ + distance(b, lowEnd ? start : end);
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, start, end, lowEnd ? 1 : 2, direction);
   }
 }
 
@@ -264,16 +272,20 @@ void traserect::BackOut(const Entry& e) {
   const int32_t low = e.pin == 2 ? from.reachHigh : from.reachLow;
   const int32_t high = e.pin == 1 ? from.reachLow : from.reachHigh;
   const int32_t side = SideOf(e.tile, kSideAt[e.direction]);
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t p = pieces[i].piece;
     if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
-    int64_t moved = distance(high, Seg(p).start);
+    const int32_t start = pieces[i].start;
+    const int32_t end = pieces[i + 1].start;
+    int64_t moved = distance(high, start);
     uint8_t pin = 1;
-    if (moved >= distance(low, End(p))) {
-      moved = distance(low, End(p));
+    if (moved >= distance(low, end)) {
+      moved = distance(low, end);
       pin = 2;
     }
     const int64_t g = cost + 2 * int64_t{penalty_} + moved;
-    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), pin, (e.direction + 2) % 4);
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, start, end, pin, (e.direction + 2) % 4);
   }
 }
 
