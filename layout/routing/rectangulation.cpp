@@ -92,31 +92,51 @@ const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
   return pieces;
 }
 
-void rectangulation::InsertIntoArray(int32_t side, int32_t after, int32_t piece) {
-  if (static_cast<size_t>(side) >= sideArrays_.size()) return;
+std::vector<PieceRef>* rectangulation::BuiltArray(int32_t side) {
+  if (static_cast<size_t>(side) >= sideArrays_.size()) return nullptr;
   std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
-  const auto at = std::find_if(pieces.begin(), pieces.end(), [after](const PieceRef& r) { return r.piece == after; });
-  if (at == pieces.end()) {
-    pieces.clear();
-    return;
-  }
-  pieces.insert(at + 1, {Seg(piece).start, piece});
+  return pieces.empty() ? nullptr : &pieces;
 }
 
-void rectangulation::DropArray(int32_t side) {
-  if (static_cast<size_t>(side) < sideArrays_.size()) sideArrays_[static_cast<size_t>(side)].clear();
+// The array ascends by start, so the piece is found by its start.
+std::vector<PieceRef>::iterator rectangulation::Locate(std::vector<PieceRef>& pieces, int32_t piece) const {
+  const auto at = std::lower_bound(pieces.begin(), pieces.end(), Seg(piece).start,
+                                   [](const PieceRef& r, int32_t start) { return r.start < start; });
+  return at != pieces.end() && at->piece == piece ? at : pieces.end();
+}
+
+void rectangulation::InsertIntoArray(int32_t side, int32_t after, int32_t piece) {
+  std::vector<PieceRef>* pieces = BuiltArray(side);
+  if (pieces == nullptr) return;
+  const auto at = Locate(*pieces, after);
+  if (at == pieces->end()) {
+    pieces->clear();
+    return;
+  }
+  pieces->insert(at + 1, {Seg(piece).start, piece});
+}
+
+void rectangulation::RemoveFromArray(int32_t side, int32_t piece) {
+  std::vector<PieceRef>* pieces = BuiltArray(side);
+  if (pieces == nullptr) return;
+  const auto at = Locate(*pieces, piece);
+  if (at == pieces->end()) {
+    pieces->clear();
+    return;
+  }
+  pieces->erase(at);
 }
 
 void rectangulation::RemoveAfter(int32_t piece) {
   const int32_t q = Seg(piece).next;
   const int32_t tp = Seg(piece).twin;
   const int32_t tq = Seg(q).twin;
-  DropArray(Seg(piece).side);
-  if (tp >= 0) DropArray(Seg(tp).side);
+  RemoveFromArray(Seg(q).side, q);
   Seg(piece).next = Seg(q).next;
   Seg(q).next = freeSegment_;
   freeSegment_ = q;
   if (tp < 0 || tq < 0 || Seg(tp).next != tq) return;
+  RemoveFromArray(Seg(tq).side, tq);
   Seg(tp).next = Seg(tq).next;
   Seg(tq).next = freeSegment_;
   freeSegment_ = tq;

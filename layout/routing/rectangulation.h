@@ -73,7 +73,7 @@ class rectangulation {
   int32_t ObjectCount() const { return objectCount_; }
   // The side's pieces in order, its terminator last. Walking the linked pieces waits for each
   // record before the next can be fetched; over this array the fetches overlap. Kept beside the
-  // links once built: a cut inserts into it, a join drops it until the next walk asks again.
+  // links once a walk asked for it: cuts and joins change it with the links.
   const std::vector<PieceRef>& PiecesOf(int32_t side);
 
  protected:
@@ -109,8 +109,10 @@ class rectangulation {
   void Concatenate(int32_t survivorSide, int32_t absorbedSide);
   bool OnStack(int32_t tile) const;
   void LayOutPieces();
+  std::vector<PieceRef>* BuiltArray(int32_t side);
+  std::vector<PieceRef>::iterator Locate(std::vector<PieceRef>& pieces, int32_t piece) const;
   void InsertIntoArray(int32_t side, int32_t after, int32_t piece);
-  void DropArray(int32_t side);
+  void RemoveFromArray(int32_t side, int32_t piece);
 
   std::vector<Tile> tiles_;
   int32_t freeTile_ = -1;

@@ -188,8 +188,8 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
         // Both parts of a piece with a tile beyond are reached by the straight move that follows,
         // so no refining in this search could join them again; a border piece's could.
         if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
-        cutSides_.push_back(side);
-        if (Seg(p).twin >= 0) cutSides_.push_back(Seg(Seg(p).twin).side);
+        NoteCut(side);
+        if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
         CutPiece(p, position);
       }
       return;
@@ -318,11 +318,17 @@ void traserect::MergeAgain(int32_t piece) {
 // it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
 // into hundreds of pieces that every walk along the side pays for. Joined here, every search
 // starts from the sides as they were built.
+void traserect::NoteCut(int32_t side) {
+  if (static_cast<size_t>(side) >= sideCut_.size()) sideCut_.resize(static_cast<size_t>(side) + 1);
+  if (sideCut_[static_cast<size_t>(side)]) return;
+  sideCut_[static_cast<size_t>(side)] = true;
+  cutSides_.push_back(side);
+}
+
 void traserect::JoinCutSides() {
-  std::sort(cutSides_.begin(), cutSides_.end());
-  cutSides_.erase(std::unique(cutSides_.begin(), cutSides_.end()), cutSides_.end());
   for (int32_t side : cutSides_) {
     MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
+    sideCut_[static_cast<size_t>(side)] = false;
   }
   cutSides_.clear();
 }
