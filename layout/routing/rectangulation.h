@@ -127,15 +127,16 @@ class rectangulation {
   int32_t objectCount_ = 0;
 };
 
+// A join takes the later piece out of the side's array, so the walk stays on the earlier one.
 template <typename Joinable>
 void rectangulation::MergeSide(int32_t side, Joinable joinable) {
-  int32_t p = SideAt(side).head;
-  while (p >= 0 && !IsTerminator(p)) {
-    const int32_t q = Seg(p).next;
-    if (!IsTerminator(q) && SameRun(p, q) && joinable(p, q)) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 2 < pieces.size();) {
+    const int32_t p = pieces[i].piece;
+    if (SameRun(p, pieces[i + 1].piece) && joinable(p, pieces[i + 1].piece)) {
       RemoveAfter(p);
     } else {
-      p = q;
+      ++i;
     }
   }
 }
