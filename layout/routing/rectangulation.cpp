@@ -61,9 +61,9 @@ int32_t rectangulation::NewSide(int32_t tile, uint8_t code, int32_t coord, int32
 
 int32_t rectangulation::NewSegment(const Segment& from) {
   int32_t s;
-  if (freeSegment_ >= 0) {
-    s = freeSegment_;
-    freeSegment_ = Seg(s).next;
+  if (!freeSegments_.empty()) {
+    s = freeSegments_.back();
+    freeSegments_.pop_back();
   } else {
     s = static_cast<int32_t>(segments_.size());
     segments_.emplace_back();
@@ -75,8 +75,7 @@ int32_t rectangulation::NewSegment(const Segment& from) {
 void rectangulation::FreeSide(int32_t side) {
   for (int32_t p = sides_[static_cast<size_t>(side)].head; p >= 0;) {
     const int32_t next = Seg(p).next;
-    Seg(p).next = freeSegment_;
-    freeSegment_ = p;
+    freeSegments_.push_back(p);
     p = next;
   }
   sides_[static_cast<size_t>(side)].head = freeSide_;
@@ -133,13 +132,11 @@ void rectangulation::RemoveAfter(int32_t piece) {
   const int32_t tq = Seg(q).twin;
   RemoveFromArray(Seg(q).side, q);
   Seg(piece).next = Seg(q).next;
-  Seg(q).next = freeSegment_;
-  freeSegment_ = q;
+  freeSegments_.push_back(q);
   if (tp < 0 || tq < 0 || Seg(tp).next != tq) return;
   RemoveFromArray(Seg(tq).side, tq);
   Seg(tp).next = Seg(tq).next;
-  Seg(tq).next = freeSegment_;
-  freeSegment_ = tq;
+  freeSegments_.push_back(tq);
 }
 
 bool rectangulation::SameRun(int32_t a, int32_t b) const {
@@ -396,8 +393,7 @@ void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
   const int32_t terminator = Seg(last).next;
   const int32_t first = SideAt(absorbedSide).head;
   Seg(last).next = first;
-  Seg(terminator).next = freeSegment_;
-  freeSegment_ = terminator;
+  freeSegments_.push_back(terminator);
   Adopt(survivorSide, SideAt(survivorSide).tile, first);
   if (SameRun(last, first)) RemoveAfter(last);
   sides_[static_cast<size_t>(absorbedSide)].head = freeSide_;
@@ -442,7 +438,7 @@ void rectangulation::LayOutPieces() {
     for (int32_t& p : list) p = moved(p);
   }
   segments_.swap(laidOut);
-  freeSegment_ = -1;
+  freeSegments_.clear();
   sideArrays_.clear();
 }
 

@@ -119,7 +119,9 @@ class rectangulation {
   std::vector<TileSide> sides_;
   int32_t freeSide_ = -1;
   std::vector<Segment> segments_;
-  int32_t freeSegment_ = -1;
+  // Records to use again, the latest freed last. Held apart from the records, so taking one
+  // does not wait for a record long out of the cache to be read.
+  std::vector<int32_t> freeSegments_;
   std::vector<int32_t> stack_;
   std::vector<std::vector<PieceRef>> sideArrays_;  // empty: not built since the side changed
   uint32_t generator_ = 0xd64e6c14u;
