@@ -185,8 +185,8 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
     if (pieces[i].start < position && position < pieces[i + 1].start) {
       const int32_t p = pieces[i].piece;
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
-        // Both parts of a piece with a tile beyond are reached by the straight move that follows,
-        // so no refining in this search could join them again; a border piece's could.
+        // Both parts of a piece with a tile beyond are reached once the straight move that follows
+        // is done, so no refining in this search could join them again; a border piece's could.
         if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
         NoteCut(side);
         if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
@@ -314,10 +314,6 @@ void traserect::MergeAgain(int32_t piece) {
   if (twinSide >= 0) MergeSide(twinSide, any);
 }
 
-// A later search would join the free pieces this one cut as soon as it enters their tile, unless
-// it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
-// into hundreds of pieces that every walk along the side pays for. Joined here, every search
-// starts from the sides as they were built.
 void traserect::NoteCut(int32_t side) {
   if (static_cast<size_t>(side) >= sideCut_.size()) sideCut_.resize(static_cast<size_t>(side) + 1);
   if (sideCut_[static_cast<size_t>(side)]) return;
@@ -325,6 +321,10 @@ void traserect::NoteCut(int32_t side) {
   cutSides_.push_back(side);
 }
 
+// A later search would join the free pieces this one cut as soon as it enters their tile, unless
+// it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
+// into hundreds of pieces that every walk along the side pays for. Joined here, no search meets
+// the cuts of an earlier one.
 void traserect::JoinCutSides() {
   for (int32_t side : cutSides_) {
     MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
