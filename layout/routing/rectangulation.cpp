@@ -61,9 +61,9 @@ int32_t rectangulation::NewSide(int32_t tile, uint8_t code, int32_t coord, int32
 
 int32_t rectangulation::NewSegment(const Segment& from) {
   int32_t s;
-  if (freeSegment_ >= 0) {
-    s = freeSegment_;
-    freeSegment_ = Seg(s).next;
+  if (!freeSegments_.empty()) {
+    s = freeSegments_.back();
+    freeSegments_.pop_back();
   } else {
     s = static_cast<int32_t>(segments_.size());
     segments_.emplace_back();
@@ -75,25 +75,68 @@ int32_t rectangulation::NewSegment(const Segment& from) {
 void rectangulation::FreeSide(int32_t side) {
   for (int32_t p = sides_[static_cast<size_t>(side)].head; p >= 0;) {
     const int32_t next = Seg(p).next;
-    Seg(p).next = freeSegment_;
-    freeSegment_ = p;
+    freeSegments_.push_back(p);
     p = next;
   }
   sides_[static_cast<size_t>(side)].head = freeSide_;
   freeSide_ = side;
 }
 
+const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
+  if (sideArrays_.size() < sides_.size()) sideArrays_.resize(sides_.size());
+  std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
+  if (pieces.empty()) {
+    for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) pieces.push_back({Seg(p).start, p});
+  }
+  return pieces;
+}
+
+std::vector<PieceRef>* rectangulation::BuiltArray(int32_t side) {
+  if (static_cast<size_t>(side) >= sideArrays_.size()) return nullptr;
+  std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
+  return pieces.empty() ? nullptr : &pieces;
+}
+
+// The array ascends by start, so the piece is found by its start.
+std::vector<PieceRef>::iterator rectangulation::Locate(std::vector<PieceRef>& pieces, int32_t piece) const {
+  const auto at = std::lower_bound(pieces.begin(), pieces.end(), Seg(piece).start,
+                                   [](const PieceRef& r, int32_t start) { return r.start < start; });
+  return at != pieces.end() && at->piece == piece ? at : pieces.end();
+}
+
+void rectangulation::InsertIntoArray(int32_t side, int32_t after, int32_t piece) {
+  std::vector<PieceRef>* pieces = BuiltArray(side);
+  if (pieces == nullptr) return;
+  const auto at = Locate(*pieces, after);
+  if (at == pieces->end()) {
+    pieces->clear();
+    return;
+  }
+  pieces->insert(at + 1, {Seg(piece).start, piece});
+}
+
+void rectangulation::RemoveFromArray(int32_t side, int32_t piece) {
+  std::vector<PieceRef>* pieces = BuiltArray(side);
+  if (pieces == nullptr) return;
+  const auto at = Locate(*pieces, piece);
+  if (at == pieces->end()) {
+    pieces->clear();
+    return;
+  }
+  pieces->erase(at);
+}
+
 void rectangulation::RemoveAfter(int32_t piece) {
   const int32_t q = Seg(piece).next;
   const int32_t tp = Seg(piece).twin;
   const int32_t tq = Seg(q).twin;
+  RemoveFromArray(Seg(q).side, q);
   Seg(piece).next = Seg(q).next;
-  Seg(q).next = freeSegment_;
-  freeSegment_ = q;
+  freeSegments_.push_back(q);
   if (tp < 0 || tq < 0 || Seg(tp).next != tq) return;
+  RemoveFromArray(Seg(tq).side, tq);
   Seg(tp).next = Seg(tq).next;
-  Seg(tq).next = freeSegment_;
-  freeSegment_ = tq;
+  freeSegments_.push_back(tq);
 }
 
 bool rectangulation::SameRun(int32_t a, int32_t b) const {
@@ -119,6 +162,7 @@ int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
   copy.listed = false;
   const int32_t q = NewSegment(copy);
   Seg(p).next = q;
+  InsertIntoArray(Seg(p).side, p, q);
   const int32_t t = Seg(p).twin;
   if (t >= 0) {
     Segment twinCopy = Seg(t);
@@ -128,6 +172,7 @@ int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
     const int32_t u = NewSegment(twinCopy);
     Seg(t).next = u;
     Seg(q).twin = u;
+    InsertIntoArray(Seg(t).side, t, u);
   }
   return q;
 }
@@ -187,6 +232,7 @@ int32_t rectangulation::LocateTile(int32_t x, int32_t y) const {
 }
 
 void rectangulation::InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object) {
+  sideArrays_.clear();
   generator_ = generator_ * 1103515245u + 12345u;
   auto top = [&] { InsertEdge(false, y1, x1, x2, object * 4 + kTop); };
   auto right = [&] { InsertEdge(true, x2, y1, y2, object * 4 + kRight); };
@@ -347,8 +393,7 @@ void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
   const int32_t terminator = Seg(last).next;
   const int32_t first = SideAt(absorbedSide).head;
   Seg(last).next = first;
-  Seg(terminator).next = freeSegment_;
-  freeSegment_ = terminator;
+  freeSegments_.push_back(terminator);
   Adopt(survivorSide, SideAt(survivorSide).tile, first);
   if (SameRun(last, first)) RemoveAfter(last);
   sides_[static_cast<size_t>(absorbedSide)].head = freeSide_;
@@ -393,7 +438,8 @@ void rectangulation::LayOutPieces() {
     for (int32_t& p : list) p = moved(p);
   }
   segments_.swap(laidOut);
-  freeSegment_ = -1;
+  freeSegments_.clear();
+  sideArrays_.clear();
 }
 
 void rectangulation::SetLineCoords() {

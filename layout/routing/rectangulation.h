@@ -33,6 +33,12 @@ struct TileSide {
   int32_t head = -1;
 };
 
+// A piece of a side as the side's array holds it: where it starts and which record it is.
+struct PieceRef {
+  int32_t start = 0;
+  int32_t piece = -1;
+};
+
 struct Tile {
   int32_t side[4] = {-1, -1, -1, -1};  // left, right, top, bottom; no left side: the tile is free
 };
@@ -65,6 +71,10 @@ class rectangulation {
     return objectSides_[static_cast<size_t>(object * 4 + code)];
   }
   int32_t ObjectCount() const { return objectCount_; }
+  // The side's pieces in order, its terminator last. Walking the linked pieces waits for each
+  // record before the next can be fetched; over this array the fetches overlap. Kept beside the
+  // links once a walk asked for it: cuts and joins change it with the links.
+  const std::vector<PieceRef>& PiecesOf(int32_t side);
 
  protected:
   // Splits the side's piece strictly around pos (and its twin); returns the piece starting at
@@ -99,28 +109,36 @@ class rectangulation {
   void Concatenate(int32_t survivorSide, int32_t absorbedSide);
   bool OnStack(int32_t tile) const;
   void LayOutPieces();
+  std::vector<PieceRef>* BuiltArray(int32_t side);
+  std::vector<PieceRef>::iterator Locate(std::vector<PieceRef>& pieces, int32_t piece) const;
+  void InsertIntoArray(int32_t side, int32_t after, int32_t piece);
+  void RemoveFromArray(int32_t side, int32_t piece);
 
   std::vector<Tile> tiles_;
   int32_t freeTile_ = -1;
   std::vector<TileSide> sides_;
   int32_t freeSide_ = -1;
   std::vector<Segment> segments_;
-  int32_t freeSegment_ = -1;
+  // Records to use again, the latest freed last. Held apart from the records, so taking one
+  // does not wait for a record long out of the cache to be read.
+  std::vector<int32_t> freeSegments_;
   std::vector<int32_t> stack_;
+  std::vector<std::vector<PieceRef>> sideArrays_;  // empty: not built since the side changed
   uint32_t generator_ = 0xd64e6c14u;
   std::vector<std::vector<int32_t>> objectSides_;
   int32_t objectCount_ = 0;
 };
 
+// A join takes the later piece out of the side's array, so the walk stays on the earlier one.
 template <typename Joinable>
 void rectangulation::MergeSide(int32_t side, Joinable joinable) {
-  int32_t p = SideAt(side).head;
-  while (p >= 0 && !IsTerminator(p)) {
-    const int32_t q = Seg(p).next;
-    if (!IsTerminator(q) && SameRun(p, q) && joinable(p, q)) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 2 < pieces.size();) {
+    const int32_t p = pieces[i].piece;
+    if (SameRun(p, pieces[i + 1].piece) && joinable(p, pieces[i + 1].piece)) {
       RemoveAfter(p);
     } else {
-      p = q;
+      ++i;
     }
   }
 }

@@ -180,11 +180,16 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
 }
 
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
-    if (Seg(p).start < position && position < End(p)) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (pieces[i].start < position && position < pieces[i + 1].start) {
+      const int32_t p = pieces[i].piece;
       if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
-        refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
-        if (Seg(p).neighbour >= 0) refinedIn_[static_cast<size_t>(Seg(p).neighbour)] = 0;
+        // Both parts of a piece with a tile beyond are reached once the straight move that follows
+        // is done, so no refining in this search could join them again; a border piece's could.
+        if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+        NoteCut(side);
+        if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
         CutPiece(p, position);
       }
       return;
@@ -201,12 +206,14 @@ void traserect::GoStraight(const Entry& e) {
   const int64_t straight = cost + distance(SideAt(side).coord, from.line);
   CutIfFree(side, d, stamp_ + straight);
   CutIfFree(side, f, stamp_ + straight);
-  for (int32_t q = SideAt(side).head; !IsTerminator(q); q = Seg(q).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t q = pieces[i].piece;
     if (Seg(q).mark == kWall || Seg(q).neighbour < 0) continue;
     int64_t g = straight;
     if (stamp_ + g >= Seg(q).cost) continue;
-    const int32_t qStart = Seg(q).start;
-    const int32_t qEnd = End(q);
+    const int32_t qStart = pieces[i].start;
+    const int32_t qEnd = pieces[i + 1].start;
     const int32_t low = std::max(qStart, d);
     const int32_t high = std::min(qEnd, f);
     uint8_t pin = e.pin;
@@ -247,11 +254,15 @@ void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
   }
   const int64_t toLine = distance(at, line);
   const int32_t b = from.line;
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t p = pieces[i].piece;
     if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
-    const bool lowEnd = distance(b, Seg(p).start) < distance(b, End(p));
-    const int64_t g = cost + toLine + penalty_ + distance(b, lowEnd ? Seg(p).start : End(p));
-    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), lowEnd ? 1 : 2, direction);
+    const int32_t start = pieces[i].start;
+    const int32_t end = pieces[i + 1].start;
+    const bool lowEnd = distance(b, start) < distance(b, end);
+    const int64_t g = cost + toLine + penalty_ + distance(b, lowEnd ? start : end);
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, start, end, lowEnd ? 1 : 2, direction);
   }
 }
 
@@ -261,16 +272,20 @@ void traserect::BackOut(const Entry& e) {
   const int32_t low = e.pin == 2 ? from.reachHigh : from.reachLow;
   const int32_t high = e.pin == 1 ? from.reachLow : from.reachHigh;
   const int32_t side = SideOf(e.tile, kSideAt[e.direction]);
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
+  const std::vector<PieceRef>& pieces = PiecesOf(side);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int32_t p = pieces[i].piece;
     if (Seg(p).mark == kWall || Seg(p).neighbour < 0) continue;
-    int64_t moved = distance(high, Seg(p).start);
+    const int32_t start = pieces[i].start;
+    const int32_t end = pieces[i + 1].start;
+    int64_t moved = distance(high, start);
     uint8_t pin = 1;
-    if (moved >= distance(low, End(p))) {
-      moved = distance(low, End(p));
+    if (moved >= distance(low, end)) {
+      moved = distance(low, end);
       pin = 2;
     }
     const int64_t g = cost + 2 * int64_t{penalty_} + moved;
-    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, Seg(p).start, End(p), pin, (e.direction + 2) % 4);
+    if (stamp_ + g < Seg(p).cost) Reach(p, e.piece, g, start, end, pin, (e.direction + 2) % 4);
   }
 }
 
@@ -299,7 +314,27 @@ void traserect::MergeAgain(int32_t piece) {
   if (twinSide >= 0) MergeSide(twinSide, any);
 }
 
+void traserect::NoteCut(int32_t side) {
+  if (static_cast<size_t>(side) >= sideCut_.size()) sideCut_.resize(static_cast<size_t>(side) + 1);
+  if (sideCut_[static_cast<size_t>(side)]) return;
+  sideCut_[static_cast<size_t>(side)] = true;
+  cutSides_.push_back(side);
+}
+
+// A later search would join the free pieces this one cut as soon as it enters their tile, unless
+// it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
+// into hundreds of pieces that every walk along the side pays for. Joined here, no search meets
+// the cuts of an earlier one.
+void traserect::JoinCutSides() {
+  for (int32_t side : cutSides_) {
+    MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
+    sideCut_[static_cast<size_t>(side)] = false;
+  }
+  cutSides_.clear();
+}
+
 void traserect::EndSearch() {
+  JoinCutSides();
   if (startPiece_ >= 0) MergeAgain(startPiece_);
   startPiece_ = -1;
   if (goalPiece_ >= 0) {

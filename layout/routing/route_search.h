@@ -64,12 +64,18 @@ class traserect : public rectangulation {
   void CutIfFree(int32_t side, int32_t position, int64_t threshold);
   bool Reached(int32_t piece) const;
   void MergeAgain(int32_t piece);
+  void NoteCut(int32_t side);
+  void JoinCutSides();
   std::vector<GPoint> RoutePoints(int32_t goal) const;
 
   KeyedQueue<int64_t> queue_;
-  // Per tile: the stamp of the search that last refined it, unless a cut touched its sides
-  // since; until a cut, refining it again in that search would merge nothing.
+  // Per tile: the stamp of the search that last refined it, unless a cut of a border piece
+  // touched its sides since; until then, refining it again in that search would merge nothing.
   std::vector<int64_t> refinedIn_;
+  // The sides whose free pieces this search cut, each once, with a mark per side; joined again
+  // when it ends.
+  std::vector<int32_t> cutSides_;
+  std::vector<bool> sideCut_;
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;

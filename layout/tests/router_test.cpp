@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "darvik/darvik.h"
 #include "diagram_fixture.h"
@@ -177,6 +178,82 @@ TEST(Router, SameRoutesTwiceAndAfterManySearches) {
   EXPECT_EQ(pointsOf(path), first);
   r.d->DoneRouteStruct(s.release());
   EXPECT_EQ(r.RouteOne(path), first);
+}
+
+// Every side of every live tile with its pieces as the links give them, terminator last.
+std::vector<std::vector<PieceRef>> linkedSides(const traserect& s) {
+  std::vector<std::vector<PieceRef>> sides;
+  for (int32_t t = 0; t < s.TileCount(); ++t) {
+    if (!s.Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      std::vector<PieceRef>& pieces = sides.emplace_back();
+      for (int32_t p = s.SideAt(s.SideOf(t, code)).head; p >= 0; p = s.Seg(p).next) pieces.push_back({s.Seg(p).start, p});
+    }
+  }
+  return sides;
+}
+
+void expectArraysFollowLinks(traserect& s) {
+  const std::vector<std::vector<PieceRef>> linked = linkedSides(s);
+  size_t index = 0;
+  for (int32_t t = 0; t < s.TileCount(); ++t) {
+    if (!s.Live(t)) continue;
+    for (int32_t code = kLeft; code <= kBottom; ++code, ++index) {
+      const std::vector<PieceRef>& array = s.PiecesOf(s.SideOf(t, code));
+      ASSERT_EQ(array.size(), linked[index].size()) << "tile " << t << " side " << code;
+      for (size_t k = 0; k < array.size(); ++k) {
+        EXPECT_EQ(array[k].piece, linked[index][k].piece);
+        EXPECT_EQ(array[k].start, linked[index][k].start);
+      }
+    }
+  }
+}
+
+// Nodes on a grid, every third one wider, so that routes pass between them and around them.
+std::vector<GNode*> nodeGrid(Routing& r, int32_t count) {
+  std::vector<GNode*> nodes;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t x = (i % 5) * 120, y = (i / 5) * 100;
+    nodes.push_back(r.Node(x, y, x + (i % 3 == 1 ? 90 : 40), y + 30));
+  }
+  return nodes;
+}
+
+TEST(Router, CutsKeepTheSideArraysInStep) {
+  Routing r;
+  const std::vector<GNode*> nodes = nodeGrid(r, 10);
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  expectArraysFollowLinks(*s);
+  for (GNode* node : nodes) {
+    s->PieceAt(node->index, kTop, node->rect.x + 2);
+    s->PieceAt(node->index, kLeft, node->rect.y + 4);
+    s->PieceAt(node->index, kLeft, node->rect.y + 3);
+  }
+  expectArraysFollowLinks(*s);
+  r.d->DoneRouteStruct(s.release());
+}
+
+TEST(Router, SearchesLeaveNoCutsBehindAndTheSideArraysFollowTheLinks) {
+  Routing r;
+  const std::vector<GNode*> nodes = nodeGrid(r, 25);
+  std::vector<GPath*> paths;
+  for (int32_t i = 0; i < 25; ++i) {
+    const int32_t j = (i * 7 + 11) % 25;
+    if (j != i) paths.push_back(r.Path(nodes[static_cast<size_t>(i)], nodes[static_cast<size_t>(j)]));
+  }
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  const std::vector<std::vector<PieceRef>> built = linkedSides(*s);
+  for (GPath* path : paths) {
+    r.d->RoutePath(s.get(), path->index);
+    const std::vector<std::vector<PieceRef>> linked = linkedSides(*s);
+    ASSERT_EQ(linked.size(), built.size());
+    for (size_t k = 0; k < linked.size(); ++k) EXPECT_LE(linked[k].size(), built[k].size()) << "side " << k;
+    expectArraysFollowLinks(*s);
+  }
+  r.d->DoneRouteStruct(s.release());
+  for (GPath* path : paths) expectSoundRoute(*r.d, path);
 }
 
 TEST(Router, OddCoordinatesAreHalvedTowardMinusInfinity) {
