@@ -27,29 +27,6 @@ struct Ring {
   std::vector<std::vector<int>> lines;
 };
 
-// Change in crossings when u, standing just before v, changes places with it: every pair of
-// lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before.
-int swapGain(const Ring& ring, int u, int v) {
-  const int count = static_cast<int>(ring.item.size());
-  const int origin = ring.place[v];
-  const auto after = [&](int x) {
-    const int d = ring.place[x] - origin;
-    return d < 0 ? d + count : d;
-  };
-  int pairs = 0;
-  int crossing = 0;
-  for (int a : ring.lines[u]) {
-    if (a == v) continue;
-    const int aAfter = after(a);
-    for (int b : ring.lines[v]) {
-      if (b == u || b == a) continue;
-      ++pairs;
-      if (aAfter < after(b)) ++crossing;
-    }
-  }
-  return pairs - 2 * crossing;
-}
-
 int placeAfter(const Ring& ring, int u) {
   const int next = ring.place[u] + 1;
   return next == static_cast<int>(ring.item.size()) ? 0 : next;
@@ -65,16 +42,57 @@ void swapForward(Ring& ring, int u) {
   ring.place[u] = next;
 }
 
+// One item carried round the circle. The others keep their cyclic order while it passes them,
+// so their places in that order, and how many of the item's neighbours stand before each place,
+// are counted once; the change at each step is then a sum over the passed item's lines alone.
+class Carry {
+ public:
+  Carry(const Ring& ring, int u) : u_(u), neighbours_(static_cast<int>(ring.lines[u].size())) {
+    const int count = static_cast<int>(ring.item.size());
+    const int start = ring.place[u];
+    passed_.assign(count, 0);
+    for (int i = 1; i < count; ++i) passed_[ring.item[(start + i) % count]] = i - 1;
+    before_.assign(count, 0);
+    for (int a : ring.lines[u]) ++before_[passed_[a] + 1];
+    for (int i = 1; i < count; ++i) before_[i] += before_[i - 1];
+  }
+
+  // Change in crossings when u, standing just before v, changes places with it: every pair of
+  // lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before,
+  // and they cross before it when a comes between v and b going on from v.
+  int SwapGain(const Ring& ring, int v) const {
+    const int from = passed_[v];
+    int gain = 0;
+    for (int b : ring.lines[v]) {
+      if (b == u_) continue;
+      const int to = passed_[b];
+      const int pairs = neighbours_ - At(from) - At(to);
+      const int between = to > from ? before_[to] - before_[from + 1] : neighbours_ - before_[from + 1] + before_[to];
+      gain += pairs - 2 * between;
+    }
+    return gain;
+  }
+
+ private:
+  int At(int place) const { return before_[place + 1] - before_[place]; }
+
+  int u_;
+  int neighbours_;
+  std::vector<int> passed_;  // by item: its place among the others, counted from just after u
+  std::vector<int> before_;  // by place among the others: u's neighbours standing before it
+};
+
 // Carries u once round the circle and leaves it where the crossings were fewest (the first
 // such place, counted from where it stood); gives how many crossings that removed.
 int sift(Ring& ring, int u) {
   const int count = static_cast<int>(ring.item.size());
+  const Carry carry(ring, u);
   int change = 0;
   int best = 0;
   int bestStep = 0;
   for (int step = 1; step < count; ++step) {
     const int v = ring.item[placeAfter(ring, u)];
-    change += swapGain(ring, u, v);
+    change += carry.SwapGain(ring, v);
     swapForward(ring, u);
     if (change < best) {
       best = change;
