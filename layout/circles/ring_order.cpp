@@ -27,62 +27,84 @@ struct Ring {
   std::vector<std::vector<int>> lines;
 };
 
-// Change in crossings when u, standing just before v, changes places with it: every pair of
-// lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before.
-int swapGain(const Ring& ring, int u, int v) {
-  const int count = static_cast<int>(ring.item.size());
-  const int origin = ring.place[v];
-  const auto after = [&](int x) {
-    const int d = ring.place[x] - origin;
-    return d < 0 ? d + count : d;
-  };
-  int pairs = 0;
-  int crossing = 0;
-  for (int a : ring.lines[u]) {
-    if (a == v) continue;
-    const int aAfter = after(a);
-    for (int b : ring.lines[v]) {
-      if (b == u || b == a) continue;
-      ++pairs;
-      if (aAfter < after(b)) ++crossing;
+// One item carried round the circle. The others keep their cyclic order while it passes them,
+// so their places in that order, and how many of the item's neighbours stand before each place,
+// are counted once; the change at each step is then a sum over the passed item's lines alone.
+class Carry {
+ public:
+  Carry(const Ring& ring, int u)
+      : u_(u), start_(ring.place[u]), neighbours_(static_cast<int>(ring.lines[u].size())) {
+    const int count = static_cast<int>(ring.item.size());
+    others_.resize(count - 1);
+    passed_.assign(count, 0);
+    for (int i = 0; i + 1 < count; ++i) {
+      others_[i] = ring.item[(start_ + 1 + i) % count];
+      passed_[others_[i]] = i;
     }
+    before_.assign(count, 0);
+    for (int a : ring.lines[u]) ++before_[passed_[a] + 1];
+    for (int i = 1; i < count; ++i) before_[i] += before_[i - 1];
   }
-  return pairs - 2 * crossing;
-}
 
-int placeAfter(const Ring& ring, int u) {
-  const int next = ring.place[u] + 1;
-  return next == static_cast<int>(ring.item.size()) ? 0 : next;
-}
+  // The other items in the order u meets them.
+  const std::vector<int>& Others() const { return others_; }
 
-void swapForward(Ring& ring, int u) {
-  const int at = ring.place[u];
-  const int next = placeAfter(ring, u);
-  const int v = ring.item[next];
-  ring.item[at] = v;
-  ring.item[next] = u;
-  ring.place[v] = at;
-  ring.place[u] = next;
-}
+  // Change in crossings when u, standing just before v, changes places with it: every pair of
+  // lines u-a, v-b with four distinct ends crosses afterwards exactly when it did not before,
+  // and they cross before it when a comes between v and b going on from v.
+  int SwapGain(const Ring& ring, int v) const {
+    const int from = passed_[v];
+    int gain = 0;
+    for (int b : ring.lines[v]) {
+      if (b == u_) continue;
+      const int to = passed_[b];
+      const int pairs = neighbours_ - At(from) - At(to);
+      const int between = to > from ? before_[to] - before_[from + 1] : neighbours_ - before_[from + 1] + before_[to];
+      gain += pairs - 2 * between;
+    }
+    return gain;
+  }
+
+  // Where the exchanges of the whole way round and then of `passed` more steps leave the items:
+  // every other item one place back, the first `passed` of them two, and u just after those.
+  void Leave(Ring& ring, int passed) const {
+    const int count = static_cast<int>(ring.item.size());
+    const auto put = [&ring, count](int item, int at) {
+      at = (at + count) % count;
+      ring.item[at] = item;
+      ring.place[item] = at;
+    };
+    for (int i = 0; i + 1 < count; ++i) put(others_[i], start_ + i - (i < passed ? 1 : 0));
+    put(u_, start_ - 1 + passed);
+  }
+
+ private:
+  int At(int place) const { return before_[place + 1] - before_[place]; }
+
+  int u_;
+  int start_;
+  int neighbours_;
+  std::vector<int> others_;
+  std::vector<int> passed_;  // by item: its place among the others, counted from just after u
+  std::vector<int> before_;  // by place among the others: u's neighbours standing before it
+};
 
 // Carries u once round the circle and leaves it where the crossings were fewest (the first
 // such place, counted from where it stood); gives how many crossings that removed.
 int sift(Ring& ring, int u) {
-  const int count = static_cast<int>(ring.item.size());
+  const Carry carry(ring, u);
+  const std::vector<int>& others = carry.Others();
   int change = 0;
   int best = 0;
   int bestStep = 0;
-  for (int step = 1; step < count; ++step) {
-    const int v = ring.item[placeAfter(ring, u)];
-    change += swapGain(ring, u, v);
-    swapForward(ring, u);
+  for (int step = 1; step <= static_cast<int>(others.size()); ++step) {
+    change += carry.SwapGain(ring, others[step - 1]);
     if (change < best) {
       best = change;
       bestStep = step;
     }
   }
-  // Having passed every other item, u stands in the order it started from.
-  for (int step = 0; step < bestStep; ++step) swapForward(ring, u);
+  carry.Leave(ring, bestStep);
   return -best;
 }
 

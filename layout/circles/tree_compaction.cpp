@@ -10,27 +10,42 @@ struct Side {
   std::vector<int> parent;  // on this side; -1 for the end node
 };
 
-// The nodes reached from `start` without crossing the edge to `other`, breadth-first.
-Side sideOf(AGraph* tree, int start, int other) {
-  Side side;
-  side.nodes = {start};
-  side.parent = {-1};
-  std::vector<char> seen(AVertexNumb(tree), 0);
-  seen[start] = seen[other] = 1;
-  for (size_t i = 0; i < side.nodes.size(); ++i) {
-    for (int w : Neighbours(tree, side.nodes[i])) {
-      if (seen[w]) continue;
-      seen[w] = 1;
-      side.nodes.push_back(w);
-      side.parent.push_back(side.nodes[i]);
-    }
+// The tree's neighbour lists, read once: every edge walks both its sides.
+class TreeWalk {
+ public:
+  explicit TreeWalk(AGraph* tree) : neighbours_(AVertexNumb(tree)), seen_(neighbours_.size(), 0) {
+    for (size_t t = 0; t < neighbours_.size(); ++t) neighbours_[t] = Neighbours(tree, static_cast<int>(t));
   }
-  return side;
-}
 
-void slideAlongEdge(AGraph* tree, const std::vector<double>& r, std::vector<Vec>& c, int u, int v) {
-  const Side sideU = sideOf(tree, u, v);
-  const Side sideV = sideOf(tree, v, u);
+  // The nodes reached from `start` without crossing the edge to `other`, breadth-first.
+  Side SideOf(int start, int other) {
+    Side side;
+    side.nodes = {start};
+    side.parent = {-1};
+    seen_[start] = seen_[other] = 1;
+    for (size_t i = 0; i < side.nodes.size(); ++i) {
+      for (int w : neighbours_[side.nodes[i]]) {
+        if (seen_[w]) continue;
+        seen_[w] = 1;
+        side.nodes.push_back(w);
+        side.parent.push_back(side.nodes[i]);
+      }
+    }
+    for (int t : side.nodes) seen_[t] = 0;
+    seen_[other] = 0;
+    return side;
+  }
+
+  const std::vector<int>& NeighboursOf(int t) const { return neighbours_[t]; }
+
+ private:
+  std::vector<std::vector<int>> neighbours_;
+  std::vector<char> seen_;
+};
+
+void slideAlongEdge(TreeWalk& walk, const std::vector<double>& r, std::vector<Vec>& c, int u, int v) {
+  const Side sideU = walk.SideOf(u, v);
+  const Side sideV = walk.SideOf(v, u);
   const Vec dir = c[v] - c[u];
   const double gap = length(dir) - r[u] - r[v];
   const double threshold = 0.1 * gap + std::min(r[u], r[v]);
@@ -55,11 +70,12 @@ void slideAlongEdge(AGraph* tree, const std::vector<double>& r, std::vector<Vec>
 }  // namespace
 
 void CompactAlongEdges(AGraph* tree, const std::vector<double>& radius, std::vector<Vec>& centre) {
+  TreeWalk walk(tree);
   std::vector<std::pair<int, int>> edges;
   for (int t = AVertexNumb(tree) - 1; t >= 0; --t) {
-    for (int w : Neighbours(tree, t)) {
+    for (int w : walk.NeighboursOf(t)) {
       if (t < w) edges.emplace_back(t, w);
     }
   }
-  for (auto it = edges.rbegin(); it != edges.rend(); ++it) slideAlongEdge(tree, radius, centre, it->first, it->second);
+  for (auto it = edges.rbegin(); it != edges.rend(); ++it) slideAlongEdge(walk, radius, centre, it->first, it->second);
 }

@@ -25,28 +25,39 @@ std::vector<double> PlaceIntervals(const std::vector<double>& spans, const std::
   std::vector<double> length = spans;
   if (count == 0) return {};
   length.back() -= kTwoPi;
+  // The runs stay in cyclic order as a ring of links: a merge drops the following run in
+  // constant time, where erasing it from the middle of a list would move all behind it.
   std::vector<Run> runs;
-  for (int i = 0; i < count; ++i) runs.push_back(Run{i, 1, length[i], weights[i], weights[i] * wanted[i]});
+  std::vector<int> following(count), preceding(count);
+  for (int i = 0; i < count; ++i) {
+    runs.push_back(Run{i, 1, length[i], weights[i], weights[i] * wanted[i]});
+    following[i] = (i + 1) % count;
+    preceding[i] = (i + count - 1) % count;
+  }
+  int left = count;
   int at = 0;
   int quiet = 0;
-  while (runs.size() > 1 && quiet <= count) {
-    const int next = (at + 1) % static_cast<int>(runs.size());
+  while (left > 1 && quiet <= count) {
+    const int next = following[at];
     Run& run = runs[at];
-    const Run& following = runs[next];
-    if (run.start() + run.length <= following.start()) {
+    const Run& after = runs[next];
+    if (run.start() + run.length <= after.start()) {
       at = next;
       ++quiet;
       continue;
     }
-    run.weightedStart += following.weightedStart - following.weight * run.length;
-    run.weight += following.weight;
-    run.length += following.length;
-    run.count += following.count;
-    runs.erase(runs.begin() + next);
-    if (next < at) --at;
-    at = (at + static_cast<int>(runs.size()) - 1) % static_cast<int>(runs.size());
+    run.weightedStart += after.weightedStart - after.weight * run.length;
+    run.weight += after.weight;
+    run.length += after.length;
+    run.count += after.count;
+    following[at] = following[next];
+    preceding[following[next]] = at;
+    runs[next].count = 0;
+    --left;
+    at = preceding[at];
     quiet = 0;
   }
+  // A run merged into the one before it has no members left to place.
   std::vector<double> starts(count);
   for (const Run& run : runs) {
     double position = run.start();

@@ -80,21 +80,24 @@ class RingUntangling {
 
   std::vector<std::vector<int32_t>> joined_;
   std::vector<int32_t> place_;  // in the ring without the vertex that moves
+  // By place: how many of the moving vertex's neighbours stand before it; the places do not
+  // change while it moves, so the chords of the vertex it passes are counted against these.
+  std::vector<int32_t> before_;
 };
 
 int64_t RingUntangling::PassChange(int32_t v, int32_t u) const {
-  // Chords v-a and u-b cross while v stands just before u when b comes after a going on from u.
+  // Chords v-a and u-b cross while v stands just before u when a comes after u and before b, or
+  // b comes before u and a does not stand between them; chords that share an end never cross.
   const int32_t from = place_[u];
+  const auto chords = static_cast<int32_t>(joined_[v].size());
+  const auto at = [this](int32_t place) { return before_[place + 1] - before_[place]; };
   int64_t change = 0;
-  for (const int32_t a : joined_[v]) {
-    if (a == u) continue;
-    const int32_t at = place_[a];
-    for (const int32_t b : joined_[u]) {
-      if (b == v || b == a) continue;
-      const int32_t bt = place_[b];
-      const bool cross = at < bt ? (from < at || from > bt) : (bt < from && from < at);
-      change += cross ? -1 : 1;
-    }
+  for (const int32_t b : joined_[u]) {
+    if (b == v) continue;
+    const int32_t bt = place_[b];
+    const int32_t pairs = chords - at(from) - at(bt);
+    const int32_t cross = bt > from ? before_[bt] - before_[from + 1] : before_[bt] + chords - before_[from + 1];
+    change += pairs - 2 * cross;
   }
   return change;
 }
@@ -109,6 +112,9 @@ bool RingUntangling::Sweep(std::vector<int32_t>& ring) {
     rest.reserve(count);
     for (int32_t i = 1; i <= count; ++i) rest.push_back(ring[(at + i) % (count + 1)]);
     for (int32_t i = 0; i < count; ++i) place_[rest[i]] = i;
+    before_.assign(count + 1, 0);
+    for (const int32_t a : joined_[v]) ++before_[place_[a] + 1];
+    for (int32_t i = 0; i < count; ++i) before_[i + 1] += before_[i];
     // v stands before rest[0]; passing rest[0..j] puts it after rest[j].
     int64_t change = 0, best = 0;
     int32_t bestPassed = -1;

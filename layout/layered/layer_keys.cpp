@@ -135,14 +135,13 @@ void SpreadLayer(FlowContext& c, int32_t layer) {
   const int32_t size = c.layers.Count(layer);
   int32_t* order = c.layers.Begin(layer);
   SortIndexByKey(size, order, c.key.data());
+  // The layer's own problem numbers its vertices by place, so the gaps join neighbouring places.
   LayeredProblem problem(size);
-  std::vector<int32_t> variable(c.vertexCount);
   for (int32_t i = 0; i < size; ++i) {
-    variable[order[i]] = i;
     problem.start[i] = c.key[order[i]];
     problem.quadratic.AddPull(i, c.key[order[i]], 1.0);
   }
-  addLayerGaps(c, layer, problem, variable);
+  for (int32_t i = 1; i < size; ++i) problem.AddSeparation(i - 1, i, kKeyGap);
   const std::vector<int32_t> spread = problem.SolveRounded(kKeyTolerance);
   for (int32_t i = 0; i < size; ++i) c.key[order[i]] = spread[i];
   exchangeNeighbours(c, layer);

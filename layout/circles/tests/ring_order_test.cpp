@@ -35,10 +35,26 @@ bool isPermutation(std::vector<int> order, int count) {
   return static_cast<int>(order.size()) == count;
 }
 
+// A cycle of `count` items numbered every `stride`-th round it, with a chord from item 0 to the
+// one halfway round.
+Edges strideCycle(int count, int stride) {
+  Edges edges;
+  for (int i = 0; i < count; ++i) edges.emplace_back(i * stride % count, (i + 1) * stride % count);
+  edges.emplace_back(0, count / 2 * stride % count);
+  return edges;
+}
+
+std::vector<int> identityOrder(int count) {
+  std::vector<int> order(count);
+  for (int i = 0; i < count; ++i) order[i] = i;
+  return order;
+}
+
+// Small rings and rings past the size that gets shuffled tries alike.
 TEST(RingOrder, OrderWithoutCrossingsStays) {
-  const Edges hexagon{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 3}};
-  std::vector<int> expected{0, 1, 2, 3, 4, 5};
-  EXPECT_EQ(SiftRingOrder(6, hexagon), expected);
+  for (const int count : {6, 240}) {
+    EXPECT_EQ(SiftRingOrder(count, strideCycle(count, 1)), identityOrder(count)) << count;
+  }
 }
 
 struct SiftCase {
@@ -54,13 +70,23 @@ TEST(RingOrder, SiftingUntanglesRings) {
       {"cycle of 12 numbered every fifth", 12, {{0, 5}, {5, 10}, {10, 3}, {3, 8}, {8, 1}, {1, 6}, {6, 11}, {11, 4},
                                                 {4, 9}, {9, 2}, {2, 7}, {7, 0}}},
       {"two squares sharing a corner, mixed", 7, {{0, 4}, {4, 1}, {1, 5}, {5, 0}, {0, 2}, {2, 6}, {6, 3}, {3, 0}}},
+      {"cycle of 240 numbered every seventh", 240, strideCycle(240, 7)},
   };
   for (const SiftCase& c : cases) {
-    std::vector<int> identity(c.count);
-    for (int i = 0; i < c.count; ++i) identity[i] = i;
     const std::vector<int> order = SiftRingOrder(c.count, c.edges);
     ASSERT_TRUE(isPermutation(order, c.count)) << c.name;
-    EXPECT_LT(chordCrossings(order, c.edges), chordCrossings(identity, c.edges)) << c.name;
+    EXPECT_LT(chordCrossings(order, c.edges), chordCrossings(identityOrder(c.count), c.edges)) << c.name;
+  }
+}
+
+// A plain cycle whose last item belongs between items 4 and 5: it goes there.
+TEST(RingOrder, MisplacedItemGoesBetweenItsNeighbours) {
+  for (const int count : {12, 240}) {
+    Edges edges;
+    std::vector<int> cycle = identityOrder(count - 1);
+    cycle.insert(cycle.begin() + 5, count - 1);
+    for (int i = 0; i < count; ++i) edges.emplace_back(cycle[i], cycle[(i + 1) % count]);
+    EXPECT_EQ(chordCrossings(SiftRingOrder(count, edges), edges), 0) << count;
   }
 }
 

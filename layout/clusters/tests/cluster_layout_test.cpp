@@ -143,6 +143,8 @@ TEST(IntervalPlacement, OverlappingSpansShareTheirDisplacementByWeight) {
       // The last span, wanted from 2 pi - 0.3, runs into the first: the block of both starts at
       // (2 pi - 0.3 + 0.2 - (1 - 2 pi)) / 2, and the first span follows it past 2 pi.
       {"last meets first", {1, 1, 1}, {0.2, 3, twoPi - 0.3}, {1, 1, 1}, {0.45, 3, twoPi - 0.55}},
+      // The last two meet first; their block, starting at 0.7, then reaches back into the first.
+      {"a block reaches back", {1, 1, 1}, {0, 1.2, 1.2}, {1, 1, 1}, {-0.2, 0.8, 1.8}},
   };
   for (const Case& c : cases) {
     const std::vector<double> starts = PlaceIntervals(c.spans, c.wanted, c.weights);
