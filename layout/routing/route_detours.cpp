@@ -16,7 +16,9 @@ constexpr size_t kMostGridPoints = 120'000;
 enum : int32_t { kRight = 0, kLeft = 1, kDown = 2, kUp = 3 };
 constexpr int32_t kStepX[] = {1, -1, 0, 0};
 constexpr int32_t kStepY[] = {0, 0, 1, -1};
-int32_t reverse(int32_t direction) { return direction ^ 1; }
+// A search state is a grid point and the axis the route reaches it along: turning costs a bend,
+// and going back is never cheaper than stopping earlier.
+int32_t axisOf(int32_t direction) { return direction / 2; }
 
 int32_t quarterOf(int32_t low, int32_t extent, int32_t quarters) { return low + extent * quarters / 4; }
 
@@ -42,8 +44,10 @@ struct Port {
 
 class DetourGrid {
  public:
-  explicit DetourGrid(const DetourScene& scene) : scene_(scene) {
-    std::vector<int32_t> xEdges, yEdges, xEnds, yEnds;
+  DetourGrid(const DetourScene& scene, int64_t& work) : scene_(scene), work_(work) {
+    // The area's sides count as edges: a route may pass the outermost boxes.
+    std::vector<int32_t> xEdges{scene.area.x, scene.area.Right()}, yEdges{scene.area.y, scene.area.Bottom()};
+    std::vector<int32_t> xEnds, yEnds;
     for (const GRectangle& r : scene.boxes) {
       xEdges.insert(xEdges.end(), {r.x, r.Right()});
       yEdges.insert(yEdges.end(), {r.y, r.Bottom()});
@@ -173,7 +177,7 @@ class DetourGrid {
   std::vector<GPoint> Walk() {
     const std::vector<Port> starts = PortsOf(scene_.from), ends = PortsOf(scene_.to);
     if (starts.empty() || ends.empty()) return {};
-    const size_t states = columns_.size() * rows_.size() * 4;
+    const size_t states = columns_.size() * rows_.size() * 2;
     const int64_t bend = 2 * int64_t{scene_.gap};
     std::vector<int64_t> cost(states, std::numeric_limits<int64_t>::max());
     std::vector<int32_t> previous(states, -1);
@@ -182,7 +186,7 @@ class DetourGrid {
     using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     for (const Port& p : starts) {
-      const auto state = static_cast<int32_t>(Index(p.column, p.row) * 4 + p.outward);
+      const auto state = static_cast<int32_t>(Index(p.column, p.row) * 2 + axisOf(p.outward));
       const int64_t c = Distance(p.at, PointAt(p.column, p.row));
       if (c < cost[static_cast<size_t>(state)]) {
         cost[static_cast<size_t>(state)] = c;
@@ -194,29 +198,29 @@ class DetourGrid {
     while (!open.empty()) {
       const auto [estimate, state] = open.top();
       open.pop();
+      if (--work_ <= 0) return {};
       if (estimate >= best) break;
-      const int32_t point = state / 4, direction = state % 4;
+      const int32_t point = state / 2, axis = state % 2;
       const int32_t column = point % Width(), row = point / Width();
       const int64_t c = cost[static_cast<size_t>(state)];
       if (estimate > c + Remaining(column, row)) continue;
       if (const int32_t e = endAt[static_cast<size_t>(point)]; e >= 0) {
         const Port& p = ends[static_cast<size_t>(e)];
-        if (direction != p.outward) {
-          const int64_t total = c + Distance(p.at, PointAt(column, row)) + (direction == reverse(p.outward) ? 0 : bend);
-          if (total < best) {
-            best = total;
-            bestState = state;
-            bestEnd = e;
-          }
+        // Along the port's axis the route can only have come toward the box: the grid point
+        // on the box's side of the port lies in the box.
+        const int64_t total = c + Distance(p.at, PointAt(column, row)) + (axis == axisOf(p.outward) ? 0 : bend);
+        if (total < best) {
+          best = total;
+          bestState = state;
+          bestEnd = e;
         }
       }
       for (int32_t next = 0; next < 4; ++next) {
-        if (next == reverse(direction)) continue;
         const int32_t nc = column + kStepX[next], nr = row + kStepY[next];
         if (nc < 0 || nr < 0 || nc >= Width() || nr >= Height() || blocked_[Index(nc, nr)]) continue;
         const int64_t step = c + Distance(PointAt(column, row), PointAt(nc, nr)) +
-                             scene_.crossingLength * EdgeCount(column, row, next) + (next == direction ? 0 : bend);
-        const auto to = static_cast<size_t>(Index(nc, nr) * 4 + next);
+                             scene_.crossingLength * EdgeCount(column, row, next) + (axisOf(next) == axis ? 0 : bend);
+        const auto to = static_cast<size_t>(Index(nc, nr) * 2 + axisOf(next));
         if (step < cost[to]) {
           cost[to] = step;
           previous[to] = state;
@@ -233,13 +237,13 @@ class DetourGrid {
     std::vector<GPoint> points{end};
     int32_t last = state;
     for (int32_t s = state; s >= 0; s = previous[static_cast<size_t>(s)]) {
-      const int32_t point = s / 4;
+      const int32_t point = s / 2;
       points.push_back(PointAt(point % Width(), point / Width()));
       last = s;
     }
-    const int32_t first = last / 4;
+    const int32_t first = last / 2;
     for (const Port& p : starts) {
-      if (static_cast<int32_t>(Index(p.column, p.row)) == first && p.outward == last % 4) points.push_back(p.at);
+      if (static_cast<int32_t>(Index(p.column, p.row)) == first && axisOf(p.outward) == last % 2) points.push_back(p.at);
     }
     std::reverse(points.begin(), points.end());
     return Straightened(points);
@@ -260,6 +264,7 @@ class DetourGrid {
   }
 
   const DetourScene& scene_;
+  int64_t& work_;  // grid states the search may still take from the queue
   std::vector<int32_t> columns_, rows_;
   std::vector<char> blocked_;   // by grid point
   std::vector<int32_t> toRight_;  // by grid point: the routes met on the edge to its right
@@ -268,4 +273,4 @@ class DetourGrid {
 
 }  // namespace
 
-std::vector<GPoint> FindDetour(const DetourScene& scene) { return DetourGrid(scene).Search(); }
+std::vector<GPoint> FindDetour(const DetourScene& scene, int64_t& work) { return DetourGrid(scene, work).Search(); }

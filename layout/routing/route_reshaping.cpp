@@ -65,6 +65,9 @@ constexpr int64_t kCrossingSides = 10;
 constexpr int32_t kMostDetouredRoutes = 1000;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
+// Grid states all detour searches of one diagram may take, about a second's work: enough for
+// the routes of some two hundred boxes.
+constexpr int64_t kDetourWork = 12'000'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
@@ -140,9 +143,15 @@ class Reshaper {
   }
 
   // Whether some route took a detour: the routes it passed by may then find one of their own.
+  // Only the routes that a detour has since crossed or stopped crossing are looked at again.
   bool DetourPass() {
+    unsettled_.resize(static_cast<size_t>(d_.pathList->Count()), 1);
     bool detoured = false;
-    for (int32_t i = 0; i < d_.pathList->Count(); ++i) detoured |= Detour(i);
+    for (int32_t i = 0; i < d_.pathList->Count() && work_ > 0; ++i) {
+      if (!unsettled_[static_cast<size_t>(i)]) continue;
+      unsettled_[static_cast<size_t>(i)] = 0;
+      detoured |= Detour(i);
+    }
     return detoured;
   }
 
@@ -223,7 +232,7 @@ class Reshaper {
 
   // The crossings of the rectilinear points with the other routes, counted up to `limit`; a
   // segment can only cross those of the other direction.
-  int32_t Crossings(int32_t path, const Points& points, int32_t limit) {
+  int32_t Crossings(int32_t path, const Points& points, int32_t limit, std::vector<int32_t>* crossed = nullptr) {
     int32_t crossings = 0;
     for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
       ++stamp_;
@@ -236,7 +245,9 @@ class Reshaper {
           const Segment& s = segments_[static_cast<size_t>(id)];
           if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
           seen_[static_cast<size_t>(id)] = stamp_;
-          if (cross(a, b, s.a, s.b)) ++crossings;
+          if (!cross(a, b, s.a, s.b)) continue;
+          ++crossings;
+          if (crossed != nullptr) crossed->push_back(s.path);
         }
       });
     }
@@ -310,10 +321,13 @@ class Reshaper {
   bool Detour(int32_t i) {
     GPath& path = *itemAt<GPath>(d_.pathList, i);
     if (!Reshapable(path)) return false;
-    const int32_t crossings = Crossings(i, path.points, INT32_MAX);
+    std::vector<int32_t> crossed;
+    const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
     if (crossings == 0) return false;
-    const Points shape = FindDetour(SceneOf(i, path));
+    const Points shape = FindDetour(SceneOf(i, path), work_);
     if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
+    Crossings(i, shape, INT32_MAX, &crossed);
+    for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
     path.points = shape;
     Place(i, path.points);
     return true;
@@ -330,6 +344,7 @@ class Reshaper {
     const GPoint low{std::min(scene.from.x, scene.to.x) - margin, std::min(scene.from.y, scene.to.y) - margin};
     const GPoint high{std::max(scene.from.Right(), scene.to.Right()) + margin,
                       std::max(scene.from.Bottom(), scene.to.Bottom()) + margin};
+    scene.area = {low.x, low.y, high.x - low.x, high.y - low.y};
     ++stamp_;
     obstacleSeen_.resize(obstacles_.size(), 0);
     ForCells(low, high, [&](Cell& cell) {
@@ -352,6 +367,8 @@ class Reshaper {
 
   GDiagram& d_;
   std::vector<int32_t> obstacleSeen_;
+  std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
+  int64_t work_ = kDetourWork;  // grid states the detour searches may still take
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
