@@ -20,7 +20,9 @@ constexpr int32_t kStepY[] = {0, 0, 1, -1};
 // and going back is never cheaper than stopping earlier.
 int32_t axisOf(int32_t direction) { return direction / 2; }
 
-int32_t quarterOf(int32_t low, int32_t extent, int32_t quarters) { return low + extent * quarters / 4; }
+int32_t quarterOf(int32_t low, int32_t extent, int32_t quarters) {
+  return static_cast<int32_t>(low + int64_t{extent} * quarters / 4);
+}
 
 // Lines along one axis: midway between neighbouring box edges, so that they run through the gaps,
 // and the lines on which the route may leave or enter its boxes.

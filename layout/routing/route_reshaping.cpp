@@ -63,6 +63,9 @@ constexpr int32_t kWindowSides = 10;
 constexpr int64_t kCrossingSides = 10;
 // Above this many routes the detour searches would take longer than the routing itself.
 constexpr int32_t kMostDetouredRoutes = 1000;
+// No detour window reaches beyond this coordinate, so that its sides and extent fit in 32 bits;
+// the router takes no diagram whose coordinates come near it.
+constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
 // Grid states all detour searches of one diagram may take, about a second's work: enough for
@@ -339,11 +342,14 @@ class Reshaper {
     scene.to = path.endNode->rect;
     scene.gap = d_.delta;
     const int32_t side = std::max({scene.from.l, scene.from.h, scene.to.l, scene.to.h});
-    const int32_t margin = kWindowSides * side + d_.delta;
+    const int64_t margin = kWindowSides * int64_t{side} + d_.delta;
     scene.crossingLength = kCrossingSides * (int64_t{side} + d_.delta);
-    const GPoint low{std::min(scene.from.x, scene.to.x) - margin, std::min(scene.from.y, scene.to.y) - margin};
-    const GPoint high{std::max(scene.from.Right(), scene.to.Right()) + margin,
-                      std::max(scene.from.Bottom(), scene.to.Bottom()) + margin};
+    // Within the coordinates a diagram may hold, so that the area's sides and extent fit.
+    auto bounded = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kFarthest, kFarthest)); };
+    const GPoint low{bounded(std::min(scene.from.x, scene.to.x) - margin),
+                     bounded(std::min(scene.from.y, scene.to.y) - margin)};
+    const GPoint high{bounded(std::max(scene.from.Right(), scene.to.Right()) + margin),
+                      bounded(std::max(scene.from.Bottom(), scene.to.Bottom()) + margin)};
     scene.area = {low.x, low.y, high.x - low.x, high.y - low.y};
     ++stamp_;
     obstacleSeen_.resize(obstacles_.size(), 0);

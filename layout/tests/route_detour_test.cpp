@@ -78,13 +78,19 @@ TEST(RouteDetour, StopsWhenItsWorkIsSpent) {
 }
 
 // The whole rerouting: the routes are first found straight, one across the other, and then one
-// of them goes round an end of the other.
-TEST(RouteDetour, RerouteLeavesNoCrossingWhereADetourAvoidsIt) {
+// of them goes round an end of the other; also with boxes near the largest the router takes.
+class RerouteDetour : public testing::TestWithParam<int32_t> {};
+
+TEST_P(RerouteDetour, LeavesNoCrossingWhereADetourAvoidsIt) {
+  const int32_t scale = GetParam();
   DiagramPtr d = makeDiagram(layoutMode::manual);
-  GNode* left = d->AddNodeXY_D(0, 100, 40, 130);
-  GNode* right = d->AddNodeXY_D(400, 100, 440, 130);
-  GNode* above = d->AddNodeXY_D(200, 0, 240, 30);
-  GNode* below = d->AddNodeXY_D(200, 200, 240, 230);
+  auto box = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
+    return d->AddNodeXY_D(x * scale, y * scale, (x + w) * scale, (y + h) * scale);
+  };
+  GNode* left = box(0, 100, 40, 30);
+  GNode* right = box(400, 100, 40, 30);
+  GNode* above = box(200, 0, 40, 30);
+  GNode* below = box(200, 200, 40, 30);
   GPath* wall = d->addPath_D(above, below);
   GPath* row = d->addPath_D(left, right);
   d->SetLayoutStyle_noUpdate(layoutMode::automatic);
@@ -94,5 +100,7 @@ TEST(RouteDetour, RerouteLeavesNoCrossingWhereADetourAvoidsIt) {
   expectSoundRoute(*d, row);
   EXPECT_GT(row->GetPointCount() + wall->GetPointCount(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(RouteDetour, RerouteDetour, testing::Values(1, 1 << 18));
 
 }  // namespace
