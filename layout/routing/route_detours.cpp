@@ -198,14 +198,14 @@ class DetourGrid {
     int64_t best = std::numeric_limits<int64_t>::max();
     int32_t bestState = -1, bestEnd = -1;
     while (!open.empty()) {
-      const auto [estimate, state] = open.top();
+      const auto [least, state] = open.top();
       open.pop();
       if (--work_ <= 0) return {};
-      if (estimate >= best) break;
+      if (least >= best) break;
       const int32_t point = state / 2, axis = state % 2;
       const int32_t column = point % Width(), row = point / Width();
       const int64_t c = cost[static_cast<size_t>(state)];
-      if (estimate > c + Remaining(column, row)) continue;
+      if (least > c + Remaining(column, row)) continue;
       if (const int32_t e = endAt[static_cast<size_t>(point)]; e >= 0) {
         const Port& p = ends[static_cast<size_t>(e)];
         // Along the port's axis the route can only have come toward the box: the grid point
@@ -223,10 +223,11 @@ class DetourGrid {
         const int64_t step = c + Distance(PointAt(column, row), PointAt(nc, nr)) +
                              scene_.crossingLength * EdgeCount(column, row, next) + (axisOf(next) == axis ? 0 : bend);
         const auto to = static_cast<size_t>(Index(nc, nr) * 2 + axisOf(next));
-        if (step < cost[to]) {
+        const int64_t estimate = step + Remaining(nc, nr);
+        if (step < cost[to] && estimate < best) {
           cost[to] = step;
           previous[to] = state;
-          open.push({step + Remaining(nc, nr), static_cast<int32_t>(to)});
+          open.push({estimate, static_cast<int32_t>(to)});
         }
       }
     }
