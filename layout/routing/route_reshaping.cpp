@@ -8,6 +8,7 @@
 
 #include "darvik/diagram.h"
 #include "model/lists.h"
+#include "routing/route_detours.h"
 
 namespace {
 
@@ -55,6 +56,21 @@ struct Lines {
 // a quarter or both at three quarters. Mixing them would find a few more crossings to spare at
 // twice the time.
 constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}};
+
+// A detour window reaches this many box sides beyond the route's boxes; a crossing spared is
+// worth this many box sides (with their gaps) of length.
+constexpr int32_t kWindowSides = 10;
+constexpr int64_t kCrossingSides = 10;
+// Above this many routes the detour searches would take longer than the routing itself.
+constexpr int32_t kMostDetouredRoutes = 1000;
+// No detour window reaches beyond this coordinate, so that its sides and extent fit in 32 bits;
+// the router takes no diagram whose coordinates come near it.
+constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
+// Passes over the routes while some take a detour; a fourth spares next to nothing.
+constexpr int32_t kDetourPasses = 3;
+// Grid states all detour searches of one diagram may take, about a second's work: enough for
+// the routes of some two hundred boxes.
+constexpr int64_t kDetourWork = 12'000'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
@@ -127,6 +143,19 @@ class Reshaper {
   // One pass over the routes: a second one changes little at the cost of the first.
   void Pass() {
     for (int32_t i = 0; i < d_.pathList->Count(); ++i) Improve(i);
+  }
+
+  // Whether some route took a detour: the routes it passed by may then find one of their own.
+  // Only the routes that a detour has since crossed or stopped crossing are looked at again.
+  bool DetourPass() {
+    unsettled_.resize(static_cast<size_t>(d_.pathList->Count()), 1);
+    bool detoured = false;
+    for (int32_t i = 0; i < d_.pathList->Count() && work_ > 0; ++i) {
+      if (!unsettled_[static_cast<size_t>(i)]) continue;
+      unsettled_[static_cast<size_t>(i)] = 0;
+      detoured |= Detour(i);
+    }
+    return detoured;
   }
 
  private:
@@ -206,7 +235,7 @@ class Reshaper {
 
   // The crossings of the rectilinear points with the other routes, counted up to `limit`; a
   // segment can only cross those of the other direction.
-  int32_t Crossings(int32_t path, const Points& points, int32_t limit) {
+  int32_t Crossings(int32_t path, const Points& points, int32_t limit, std::vector<int32_t>* crossed = nullptr) {
     int32_t crossings = 0;
     for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
       ++stamp_;
@@ -219,7 +248,9 @@ class Reshaper {
           const Segment& s = segments_[static_cast<size_t>(id)];
           if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
           seen_[static_cast<size_t>(id)] = stamp_;
-          if (cross(a, b, s.a, s.b)) ++crossings;
+          if (!cross(a, b, s.a, s.b)) continue;
+          ++crossings;
+          if (crossed != nullptr) crossed->push_back(s.path);
         }
       });
     }
@@ -289,7 +320,61 @@ class Reshaper {
     Place(i, path.points);
   }
 
+  // A route still crossing others takes the detour near its boxes that crosses fewest.
+  bool Detour(int32_t i) {
+    GPath& path = *itemAt<GPath>(d_.pathList, i);
+    if (!Reshapable(path)) return false;
+    std::vector<int32_t> crossed;
+    const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
+    if (crossings == 0) return false;
+    const Points shape = FindDetour(SceneOf(i, path), work_);
+    if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
+    Crossings(i, shape, INT32_MAX, &crossed);
+    for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
+    path.points = shape;
+    Place(i, path.points);
+    return true;
+  }
+
+  DetourScene SceneOf(int32_t i, const GPath& path) {
+    DetourScene scene;
+    scene.from = path.startNode->rect;
+    scene.to = path.endNode->rect;
+    scene.gap = d_.delta;
+    const int32_t side = std::max({scene.from.l, scene.from.h, scene.to.l, scene.to.h});
+    const int64_t margin = kWindowSides * int64_t{side} + d_.delta;
+    scene.crossingLength = kCrossingSides * (int64_t{side} + d_.delta);
+    // Within the coordinates a diagram may hold, so that the area's sides and extent fit.
+    auto bounded = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kFarthest, kFarthest)); };
+    const GPoint low{bounded(std::min(scene.from.x, scene.to.x) - margin),
+                     bounded(std::min(scene.from.y, scene.to.y) - margin)};
+    const GPoint high{bounded(std::max(scene.from.Right(), scene.to.Right()) + margin),
+                      bounded(std::max(scene.from.Bottom(), scene.to.Bottom()) + margin)};
+    scene.area = {low.x, low.y, high.x - low.x, high.y - low.y};
+    ++stamp_;
+    obstacleSeen_.resize(obstacles_.size(), 0);
+    ForCells(low, high, [&](Cell& cell) {
+      for (int32_t o : cell.obstacles) {
+        if (obstacleSeen_[static_cast<size_t>(o)] == stamp_) continue;
+        obstacleSeen_[static_cast<size_t>(o)] = stamp_;
+        scene.boxes.push_back(*obstacles_[static_cast<size_t>(o)]);
+      }
+      for (const std::vector<int32_t>* list : {&cell.horizontal, &cell.vertical}) {
+        for (int32_t id : *list) {
+          const Segment& s = segments_[static_cast<size_t>(id)];
+          if (!s.live || s.path == i || seen_[static_cast<size_t>(id)] == stamp_) continue;
+          seen_[static_cast<size_t>(id)] = stamp_;
+          scene.others.emplace_back(s.a, s.b);
+        }
+      }
+    });
+    return scene;
+  }
+
   GDiagram& d_;
+  std::vector<int32_t> obstacleSeen_;
+  std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
+  int64_t work_ = kDetourWork;  // grid states the detour searches may still take
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
@@ -307,5 +392,10 @@ void ReshapeCrossedRoutes(GDiagram& d) {
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
   }
-  Reshaper(d).Pass();
+  Reshaper reshaper(d);
+  reshaper.Pass();
+  if (d.pathList->Count() > kMostDetouredRoutes) return;
+  for (int32_t pass = 0; pass < kDetourPasses; ++pass) {
+    if (!reshaper.DetourPass()) break;
+  }
 }

@@ -8,5 +8,7 @@ class GDiagram;
 // Gives each route between two top-level nodes, in turn, the shape of at most two bends (out of
 // other sides of its boxes, along other lines) that crosses fewest other routes, where that is
 // fewer than it crosses now and the shape runs clear of every other box; the diagram's lengths
-// are those of the routing structure. Layered drawings and diagrams with swimlanes are left alone.
+// are those of the routing structure. Then, in diagrams of not too many routes, each route that
+// still crosses others takes the detour through the gaps near its boxes that crosses fewest, where
+// that is fewer. Layered drawings and diagrams with swimlanes are left alone.
 void ReshapeCrossedRoutes(GDiagram& d);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,8 @@ struct QualityCase {
   int32_t style;
   int32_t n;
   Edges edges;
-  int32_t rows;  // -1: any number
-  int32_t crossings;
+  int32_t rows;       // -1: any number
+  int32_t crossings;  // the most allowed; -1: any number
 };
 
 // Twelve lines into one hub and twelve out of it.
@@ -51,6 +52,17 @@ Edges randomTree(int32_t n, uint32_t seed) {
   std::mt19937 random(seed);
   Edges edges;
   for (int32_t v = 1; v < n; ++v) edges.emplace_back(static_cast<int32_t>(random() % v), v);
+  return edges;
+}
+
+// A random tree with half as many lines again between random nodes: 1.5 lines per node.
+Edges randomSparseGraph(int32_t n, uint32_t seed) {
+  std::mt19937 random(seed);
+  Edges edges = randomTree(n, seed);
+  while (static_cast<int32_t>(edges.size()) < n * 3 / 2) {
+    const auto a = static_cast<int32_t>(random() % n), b = static_cast<int32_t>(random() % n);
+    if (a != b) edges.emplace_back(a, b);
+  }
   return edges;
 }
 
@@ -94,6 +106,10 @@ std::vector<QualityCase> qualityCases() {
     cases.push_back({"style 4 chorded cycle " + std::to_string(seed), 4, corners,
                      drawing_measures::chordedCycleEdges(corners, seed), -1, 0});
   }
+  // Random sparse graphs in the cluster style: routes go round where they would cross.
+  for (const auto& [n, seed, most] : {std::tuple{20, 1u, 5}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
+    cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
+  }
   return cases;
 }
 
@@ -114,7 +130,7 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
     EXPECT_EQ(drawing_measures::rowCount(*d), c.rows) << describe(*d);
   }
   if (c.crossings >= 0) {
-    EXPECT_EQ(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
+    EXPECT_LE(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
   }
 }
 
