@@ -7,9 +7,39 @@
 
 #include "repository/large_page_allocator.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRA_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef VELTRA_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace storage_detail {
 
 namespace {
+
+// The leak checker looks for pointers only in memory the allocator handed out: objects kept in
+// these blocks hold the only pointers to their lists and texts, which it would report as lost.
+void WatchForPointers(void* block, size_t bytes) {
+#ifdef VELTRA_LEAK_CHECKED
+  __lsan_register_root_region(block, bytes);
+#else
+  static_cast<void>(block), static_cast<void>(bytes);
+#endif
+}
+
+void StopWatching(void* block, size_t bytes) {
+#ifdef VELTRA_LEAK_CHECKED
+  __lsan_unregister_root_region(block, bytes);
+#else
+  static_cast<void>(block), static_cast<void>(bytes);
+#endif
+}
 
 uintptr_t AlignedUp(uintptr_t address) { return (address + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1); }
 
@@ -38,11 +68,14 @@ void* TakeLargePages(size_t bytes) {
   if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
   auto* block = reinterpret_cast<void*>(aligned);
   madvise(block, size, MADV_HUGEPAGE);
+  WatchForPointers(block, size);
   return block;
 }
 
 void GiveLargePages(void* block, size_t bytes) {
-  if (block != nullptr) munmap(block, LargePagesFor(bytes));
+  if (block == nullptr) return;
+  StopWatching(block, LargePagesFor(bytes));
+  munmap(block, LargePagesFor(bytes));
 }
 
 // The system grows the mapping in place or moves its pages elsewhere: the pages written so far
@@ -52,16 +85,23 @@ void* GrowLargePages(void* block, size_t bytes, size_t grownBytes) {
   const size_t grown = LargePagesFor(grownBytes);
   if (grown <= size) return block;
   void* moved = mremap(block, size, grown, MREMAP_MAYMOVE);
-  return moved == MAP_FAILED ? nullptr : moved;
+  if (moved == MAP_FAILED) return nullptr;
+  StopWatching(block, size);
+  WatchForPointers(moved, grown);
+  return moved;
 }
 
 void* TakeMappedPages(size_t bytes) {
   void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
+  if (block == MAP_FAILED) return nullptr;
+  WatchForPointers(block, bytes);
+  return block;
 }
 
 void GiveMappedPages(void* block, size_t bytes) {
-  if (block != nullptr) munmap(block, bytes);
+  if (block == nullptr) return;
+  StopWatching(block, bytes);
+  munmap(block, bytes);
 }
 
 }  // namespace storage_detail
