@@ -20,10 +20,9 @@ constexpr int kBesideDirections = 24;
 constexpr double kBeside = 1.02;
 // Members of a ring that a member may change places with, on each side in angle order.
 constexpr int kSwapReach = 8;
-// Line pairs compared before the search stops (the search of a 200-vertex drawing ends well
-// within it, and its routes keep most of what it gains): a large drawing keeps what it has
-// gained by then rather than spending seconds on it.
-constexpr int64_t kComparisons = 150'000'000;
+// Line pairs compared before the search stops (a 200-vertex drawing would use about 70 million): a
+// large drawing keeps what it has gained by then rather than spending seconds on it.
+constexpr int64_t kComparisons = 50'000'000;
 // Above this many lines the allowance covers too little of the drawing to pay for its time.
 constexpr int kMostLines = 1000;
 

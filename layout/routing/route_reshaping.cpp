@@ -62,15 +62,15 @@ constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}};
 constexpr int32_t kWindowSides = 10;
 constexpr int64_t kCrossingSides = 10;
 // Above this many routes the detour searches would take longer than the routing itself.
-constexpr int32_t kMostDetouredRoutes = 1000;
+constexpr int32_t kMostDetouredRoutes = 500;
 // No detour window reaches beyond this coordinate, so that its sides and extent fit in 32 bits;
 // the router takes no diagram whose coordinates come near it.
 constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
-// Grid states all detour searches of one diagram may take, about a second's work: enough for
-// the routes of some two hundred boxes.
-constexpr int64_t kDetourWork = 12'000'000;
+// Grid states the detour searches of one rerouting may take per route: a few hundredths of a
+// second for the routes of some two hundred boxes, which a layout reroutes several times.
+constexpr int64_t kDetourWorkPerRoute = 2'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
@@ -374,7 +374,8 @@ class Reshaper {
   GDiagram& d_;
   std::vector<int32_t> obstacleSeen_;
   std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
-  int64_t work_ = kDetourWork;  // grid states the detour searches may still take
+  // Grid states the detour searches may still take.
+  int64_t work_ = int64_t{d_.pathList->Count()} * kDetourWorkPerRoute;
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
