@@ -7,9 +7,36 @@
 
 #include "repository/large_page_allocator.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRA_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRA_LEAK_CHECKED 1
+#endif
+#ifdef VELTRA_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace storage_detail {
 
 namespace {
+
+// The leak checker looks for pointers in the heap and the program's own memory only. Objects
+// kept in a mapped block point to their lists on the heap: unless the block is shown to the
+// checker, every such list reads as leaked once the block is mapped.
+void ShowToLeakChecker([[maybe_unused]] const void* block, [[maybe_unused]] size_t bytes) {
+#ifdef VELTRA_LEAK_CHECKED
+  if (block != nullptr) __lsan_register_root_region(block, bytes);
+#endif
+}
+
+void HideFromLeakChecker([[maybe_unused]] const void* block, [[maybe_unused]] size_t bytes) {
+#ifdef VELTRA_LEAK_CHECKED
+  if (block != nullptr) __lsan_unregister_root_region(block, bytes);
+#endif
+}
 
 uintptr_t AlignedUp(uintptr_t address) { return (address + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1); }
 
@@ -38,10 +65,12 @@ void* TakeLargePages(size_t bytes) {
   if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
   auto* block = reinterpret_cast<void*>(aligned);
   madvise(block, size, MADV_HUGEPAGE);
+  ShowToLeakChecker(block, size);
   return block;
 }
 
 void GiveLargePages(void* block, size_t bytes) {
+  HideFromLeakChecker(block, LargePagesFor(bytes));
   if (block != nullptr) munmap(block, LargePagesFor(bytes));
 }
 
@@ -52,15 +81,21 @@ void* GrowLargePages(void* block, size_t bytes, size_t grownBytes) {
   const size_t grown = LargePagesFor(grownBytes);
   if (grown <= size) return block;
   void* moved = mremap(block, size, grown, MREMAP_MAYMOVE);
-  return moved == MAP_FAILED ? nullptr : moved;
+  if (moved == MAP_FAILED) return nullptr;
+  HideFromLeakChecker(block, size);
+  ShowToLeakChecker(moved, grown);
+  return moved;
 }
 
 void* TakeMappedPages(size_t bytes) {
   void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
+  if (block == MAP_FAILED) return nullptr;
+  ShowToLeakChecker(block, bytes);
+  return block;
 }
 
 void GiveMappedPages(void* block, size_t bytes) {
+  HideFromLeakChecker(block, bytes);
   if (block != nullptr) munmap(block, bytes);
 }
 
