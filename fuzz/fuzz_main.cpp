@@ -6,8 +6,12 @@
 // AddressSanitizer holds freed memory back (256 MB of it by default) so that a late use of it
 // is caught; every input would then take fresh pages from the system, which costs most targets
 // more than reading the input. An input frees a few megabytes at most, so 16 MB still keeps
-// what the last inputs freed. ASAN_OPTIONS given at the start override this.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+// what the last inputs freed. Neither is the freed memory given back to the system every few
+// seconds: the next inputs would take the same pages again, each faulted in and filled anew.
+// ASAN_OPTIONS given at the start override both.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1";
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static const uint8_t none = 0;

@@ -11,8 +11,6 @@ int32_t T7_Var_2::sessionCounter = 0;
 
 T7_Var_2::T7_Var_2(const std::string& declaredClass)
     : direct(declaredClass, false),
-      relation(declaredClass),
-      uninitialized(declaredClass),
       currentState(&uninitialized),
       className(declaredClass),
       wideClassName(repository_calls::wide(declaredClass)),
@@ -22,8 +20,6 @@ T7_Var_2::T7_Var_2(const std::string& declaredClass)
 
 T7_Var_2::T7_Var_2()
     : direct(std::string(), true),
-      relation(std::string()),
-      uninitialized(std::string()),
       currentState(&uninitialized),
       isUntyped(true) {}
 

@@ -23,7 +23,7 @@ class T7_Var_2 {
 
   class T7_Var_2_State {
    public:
-    explicit T7_Var_2_State(std::string declaredClass) : className(std::move(declaredClass)) {}
+    T7_Var_2_State() = default;
     virtual ~T7_Var_2_State() = default;
 
     virtual int32_t getCurrObjID() const;
@@ -43,13 +43,11 @@ class T7_Var_2 {
    protected:
     T7_Var_2_State(const T7_Var_2_State&) = default;
     T7_Var_2_State& operator=(const T7_Var_2_State&) = delete;
-
-    std::string className;
   };
 
   class UnInitialized : public T7_Var_2_State {
    public:
-    using T7_Var_2_State::T7_Var_2_State;
+    UnInitialized() = default;
     UnInitialized(const UnInitialized&) = default;
   };
 
@@ -57,7 +55,7 @@ class T7_Var_2 {
   class DirectReferenceToRoot final : public T7_Var_2_State {
    public:
     DirectReferenceToRoot(std::string declaredClass, bool untyped)
-        : T7_Var_2_State(std::move(declaredClass)), isUntyped(untyped) {}
+        : className(std::move(declaredClass)), isUntyped(untyped) {}
     DirectReferenceToRoot(const DirectReferenceToRoot&) = default;
 
     int32_t getCurrObjID() const override { return getObjIDAtPosition(); }
@@ -86,6 +84,8 @@ class T7_Var_2 {
     bool positionAsClassWalk(const T7_Var_2& rhs);
     bool positionOnObject(int32_t objID);
 
+    // Only this walk needs the declared class: the others are set up without a copy of it.
+    std::string className;
     std::optional<std::vector<int32_t>> subClassesIDs;
     int32_t subClassPos = badInd;
     int32_t currObjInd = badInd;
@@ -96,7 +96,7 @@ class T7_Var_2 {
   // Walks the partners of one object along one link type, in the partners cache's list.
   class ReferenceByRelation final : public T7_Var_2_State {
    public:
-    using T7_Var_2_State::T7_Var_2_State;
+    ReferenceByRelation() = default;
     ReferenceByRelation(const ReferenceByRelation&) = default;
 
     int32_t getCurrObjID() const override { return getObjIDAtPosition(); }

@@ -19,7 +19,7 @@ TEST_F(RelationWalkPartnerLists, InheritedRoleReadsTheCachedListOfThePair) {
   const int32_t source = newObject(classA);
   const int32_t first = newObject(classC);
   link(partner, source, first);
-  T7_Var_2::ReferenceByRelation walk("C");
+  T7_Var_2::ReferenceByRelation walk;
   ASSERT_TRUE(walk.setFirstByRelationToObj(source, "partner"));
   EXPECT_TRUE(partnerLists().isCached(partner, source));
 
@@ -33,7 +33,7 @@ TEST_F(RelationWalkPartnerLists, InheritedRoleReadsTheCachedListOfThePair) {
 
 TEST_F(RelationWalkPartnerLists, IdThatNamesNoObjectGetsNoListAndStoresNone) {
   constexpr int32_t missing = 2099999999;
-  T7_Var_2::ReferenceByRelation walk("C");
+  T7_Var_2::ReferenceByRelation walk;
   EXPECT_FALSE(walk.setFirstByRelationToObj(missing, "partner"));
   EXPECT_FALSE(partnerLists().isCached(partner, missing));
   EXPECT_EQ(walk.getObjIDAtPosition(), 0);

@@ -157,7 +157,7 @@ TEST_F(VarStates, AssignmentIntoAClassWalkOfAnUnknownClassIsReported) {
 TEST_F(VarStates, IllegalKindAndUnsupportedOperationsAreInternalErrors) {
   T7_Var_2 cursor("C");
   EXPECT_THROW(cursor.setCurrentState(3), t7::T7_InternalError);
-  T7_Var_2::UnInitialized state("C");
+  T7_Var_2::UnInitialized state;
   EXPECT_THROW(state.setFirstToRoot("C"), t7::T7_InternalError);
   EXPECT_THROW(state.getCurrObjID(), t7::T7_InternalError);
   EXPECT_FALSE(state.next());
