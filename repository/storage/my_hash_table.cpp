@@ -12,6 +12,10 @@ namespace {
 // Entries enough to fill a large page of buckets: a table holding that many has touched most
 // of its bucket pages whether its keys come in sequence or scattered.
 constexpr int32_t kDenseCount = static_cast<int32_t>(storage_detail::kLargePage / sizeof(MyHashTableRec));
+// A table this many times larger than its keys (one more counted) does not grow for a long
+// chain: its keys share one hash, which no table size separates, and growing for each of them
+// made the table more than twice as large for each.
+constexpr int64_t kSparseBuckets = 16;
 
 bool Matches(const MyHashTableRec& record, const MyHashKey& key) {
   if (key.kind == kHashKeyInteger) return record.key == MyHashTableRec::IntegerWord(key.integer);
@@ -138,7 +142,7 @@ int MyHashTable::Add(const MyHashKey& key, void* data, int32_t value) {
       Insert(key, where, data, value);
       return 1;
     }
-    if (growths < 3) {
+    if (growths < 3 && BucketCount() < kSparseBuckets * (int64_t{count_} + 1)) {
       if (!Grow()) return 0;
       ++growths;
       continue;

@@ -195,6 +195,15 @@ TEST_F(HashTableTest, ChainsThatStayLongAfterThreeGrowthsRaiseTheAllowedLength) 
   EXPECT_EQ(log, "\r\n\r\nHash table Syn - allowed synonym chain length increased to 10.");
 }
 
+TEST_F(HashTableTest, ManySynonymsLeaveTheTableInStepWithItsKeys) {
+  MyHashTable table(u"Syn", 10, 1, 1000000);
+  const std::vector<WideString> keys = Synonyms(60);
+  for (const WideString& key : keys) ASSERT_EQ(table.AddString(key, 0, nullptr), 1);
+  // Growing for every synonym would have reached the limit after a dozen of them.
+  EXPECT_LT(table.BucketCount(), 16 * 61 * 4 / 3 + 8);
+  for (const WideString& key : keys) EXPECT_EQ(table.FindString(key), 1);
+}
+
 class HashChainTest : public HashTableTest {
  protected:
   // Keys 1, 11 and 21 form the chain of bucket 1, in that order.
