@@ -13,18 +13,12 @@ constexpr size_t kFirstSlab = size_t{64} << 10;
 
 // A slab is filled in order before the next is taken, so it is mapped in whole at once.
 char* NewSlab(size_t size) {
-  void* bytes = size >= kLargePage ? TakeLargePages(size) : TakeMappedPages(size);
+  void* bytes = TakeZeroPages(size);
   if (bytes == nullptr) throw std::bad_alloc();
   return static_cast<char*>(bytes);
 }
 
-void FreeSlab(char* bytes, size_t size) {
-  if (size >= kLargePage) {
-    GiveLargePages(bytes, size);
-  } else {
-    GiveMappedPages(bytes, size);
-  }
-}
+void FreeSlab(char* bytes, size_t size) { GiveZeroPages(bytes, size); }
 
 }  // namespace
 

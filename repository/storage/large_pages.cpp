@@ -104,6 +104,16 @@ void GiveMappedPages(void* block, size_t bytes) {
   munmap(block, bytes);
 }
 
+void* TakeZeroPages(size_t bytes) { return bytes >= kLargePage ? TakeLargePages(bytes) : TakeMappedPages(bytes); }
+
+void GiveZeroPages(void* block, size_t bytes) {
+  if (bytes >= kLargePage) {
+    GiveLargePages(block, bytes);
+  } else {
+    GiveMappedPages(block, bytes);
+  }
+}
+
 }  // namespace storage_detail
 
 namespace {
@@ -115,8 +125,7 @@ constexpr size_t kMappedBlock = size_t{64} << 10;
 
 void* LargePageBlocks::Take(size_t bytes) {
   if (bytes < kMappedBlock) return ::operator new(bytes);
-  void* block = bytes < storage_detail::kLargePage ? storage_detail::TakeMappedPages(bytes)
-                                                   : storage_detail::TakeLargePages(bytes);
+  void* block = storage_detail::TakeZeroPages(bytes);
   if (block == nullptr) throw std::bad_alloc();
   return block;
 }
@@ -124,9 +133,7 @@ void* LargePageBlocks::Take(size_t bytes) {
 void LargePageBlocks::Give(void* block, size_t bytes) {
   if (bytes < kMappedBlock) {
     ::operator delete(block);
-  } else if (bytes < storage_detail::kLargePage) {
-    storage_detail::GiveMappedPages(block, bytes);
   } else {
-    storage_detail::GiveLargePages(block, bytes);
+    storage_detail::GiveZeroPages(block, bytes);
   }
 }

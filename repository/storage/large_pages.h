@@ -35,4 +35,10 @@ void* TakeMappedPages(size_t bytes);
 // Returns a block TakeMappedPages gave for `bytes`.
 void GiveMappedPages(void* block, size_t bytes);
 
+// A block of untouched zero bytes that is filled soon: on large pages from a large page up,
+// mapped in whole below. nullptr when the system has no room.
+void* TakeZeroPages(size_t bytes);
+// Returns a block TakeZeroPages gave for `bytes`.
+void GiveZeroPages(void* block, size_t bytes);
+
 }  // namespace storage_detail

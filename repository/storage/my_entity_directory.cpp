@@ -1,7 +1,5 @@
 #include "repository/my_entity_directory.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,8 +20,7 @@ constexpr uint32_t kLargestBlockPages = storage_detail::kLargePage / kPageBytes;
 // once, and a smaller block is mapped in whole when taken.
 uintptr_t* ZeroPages(uint32_t pages) {
   const size_t bytes = pages * kPageBytes;
-  return static_cast<uintptr_t*>(bytes >= storage_detail::kLargePage ? storage_detail::TakeLargePages(bytes)
-                                                                     : storage_detail::TakeMappedPages(bytes));
+  return static_cast<uintptr_t*>(storage_detail::TakeZeroPages(bytes));
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ MyEntityDirectory::MyEntityDirectory()
 
 MyEntityDirectory::~MyEntityDirectory() {
   std::free(pageOfRange_);
-  for (const Block& block : blocks_) munmap(block.start, block.pages * kPageBytes);
+  for (const Block& block : blocks_) storage_detail::GiveZeroPages(block.start, block.pages * kPageBytes);
 }
 
 MyEntityDirectory::Filing MyEntityDirectory::File(MyEntity* entity, int32_t id) {
