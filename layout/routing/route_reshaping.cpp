@@ -162,13 +162,19 @@ class Reshaper {
   struct Segment {
     GPoint a, b;
     int32_t path;
-    bool live;
   };
 
-  // What lies in one cell of the grid. A segment that is neither horizontal nor vertical is in
-  // both lists: it may cross either kind.
+  // A horizontal or vertical segment as a cell holds it: its coordinate across its axis and its
+  // extent along it, so that scanning a cell for crossings reads one array in order.
+  struct Entry {
+    int32_t at, low, high, path, id;
+  };
+
+  // What lies in one cell of the grid. A segment that is neither horizontal nor vertical may cross
+  // either kind and lies in many cells of a row or column: it is kept apart and counted once.
   struct Cell {
-    std::vector<int32_t> horizontal, vertical, obstacles;
+    std::vector<Entry> horizontal, vertical;
+    std::vector<int32_t> slanted, obstacles;
   };
 
   void SetUpCells() {
@@ -217,44 +223,85 @@ class Reshaper {
   }
 
   void Place(int32_t path, const Points& points) {
-    for (int32_t s : pathSegments_[static_cast<size_t>(path)]) segments_[static_cast<size_t>(s)].live = false;
+    for (int32_t id : pathSegments_[static_cast<size_t>(path)]) Remove(id);
     pathSegments_[static_cast<size_t>(path)].clear();
     for (size_t k = 1; k < points.size(); ++k) {
       const auto id = static_cast<int32_t>(segments_.size());
-      segments_.push_back({points[k - 1], points[k], path, true});
+      segments_.push_back({points[k - 1], points[k], path});
       seen_.push_back(0);
       pathSegments_[static_cast<size_t>(path)].push_back(id);
       const GPoint a = points[k - 1], b = points[k];
       if (a == b) continue;
-      ForCells(a, b, [id, a, b](Cell& cell) {
-        if (a.y == b.y || a.x != b.x) cell.horizontal.push_back(id);
-        if (a.x == b.x || a.y != b.y) cell.vertical.push_back(id);
-      });
+      if (a.y == b.y) {
+        const Entry entry{a.y, std::min(a.x, b.x), std::max(a.x, b.x), path, id};
+        ForCells(a, b, [&entry](Cell& cell) { cell.horizontal.push_back(entry); });
+      } else if (a.x == b.x) {
+        const Entry entry{a.x, std::min(a.y, b.y), std::max(a.y, b.y), path, id};
+        ForCells(a, b, [&entry](Cell& cell) { cell.vertical.push_back(entry); });
+      } else {
+        ForCells(a, b, [id](Cell& cell) { cell.slanted.push_back(id); });
+      }
     }
+  }
+
+  // A route's old segment leaves the cells, so that the scans never meet it again.
+  void Remove(int32_t id) {
+    const Segment& s = segments_[static_cast<size_t>(id)];
+    if (s.a == s.b) return;
+    auto drop = [id](auto& list, auto matches) {
+      const auto found = std::find_if(list.begin(), list.end(), matches);
+      *found = list.back();
+      list.pop_back();
+    };
+    ForCells(s.a, s.b, [&](Cell& cell) {
+      if (s.a.y == s.b.y) {
+        drop(cell.horizontal, [id](const Entry& e) { return e.id == id; });
+      } else if (s.a.x == s.b.x) {
+        drop(cell.vertical, [id](const Entry& e) { return e.id == id; });
+      } else {
+        drop(cell.slanted, [id](int32_t e) { return e == id; });
+      }
+    });
   }
 
   // The crossings of the rectilinear points with the other routes, counted up to `limit`; a
   // segment can only cross those of the other direction.
   int32_t Crossings(int32_t path, const Points& points, int32_t limit, std::vector<int32_t>* crossed = nullptr) {
     int32_t crossings = 0;
+    auto count = [&](int32_t other) {
+      ++crossings;
+      if (crossed != nullptr) crossed->push_back(other);
+    };
     for (size_t k = 1; k < points.size() && crossings < limit; ++k) {
       ++stamp_;
       const GPoint a = points[k - 1], b = points[k];
       if (a == b) continue;
       ForCells(a, b, [&](Cell& cell) {
-        const std::vector<int32_t>& others = a.y == b.y ? cell.vertical : cell.horizontal;
-        for (size_t c = 0; c < others.size() && crossings < limit; ++c) {
-          const int32_t id = others[c];
-          const Segment& s = segments_[static_cast<size_t>(id)];
-          if (!s.live || s.path == path || seen_[static_cast<size_t>(id)] == stamp_) continue;
-          seen_[static_cast<size_t>(id)] = stamp_;
-          if (!cross(a, b, s.a, s.b)) continue;
-          ++crossings;
-          if (crossed != nullptr) crossed->push_back(s.path);
+        if (crossings >= limit) return;
+        if (a.y == b.y || a.x == b.x) {
+          // A segment across this one lies in one cell of its row or column: no repeats.
+          const bool horizontal = a.y == b.y;
+          const int32_t at = horizontal ? a.y : a.x;
+          const int32_t low = horizontal ? std::min(a.x, b.x) : std::min(a.y, b.y);
+          const int32_t high = horizontal ? std::max(a.x, b.x) : std::max(a.y, b.y);
+          for (const Entry& e : horizontal ? cell.vertical : cell.horizontal) {
+            if (low < e.at && e.at < high && e.low < at && at < e.high && e.path != path) count(e.path);
+          }
+        } else {
+          for (const Entry& e : cell.horizontal) CountOnce(e.id, path, a, b, count);
         }
+        for (int32_t id : cell.slanted) CountOnce(id, path, a, b, count);
       });
     }
     return crossings;
+  }
+
+  template <typename F>
+  void CountOnce(int32_t id, int32_t path, GPoint a, GPoint b, F count) {
+    const Segment& s = segments_[static_cast<size_t>(id)];
+    if (s.path == path || seen_[static_cast<size_t>(id)] == stamp_) return;
+    seen_[static_cast<size_t>(id)] = stamp_;
+    if (cross(a, b, s.a, s.b)) count(s.path);
   }
 
   // No segment meets a box other than the route's own two, which only its first and its last
@@ -359,14 +406,15 @@ class Reshaper {
         obstacleSeen_[static_cast<size_t>(o)] = stamp_;
         scene.boxes.push_back(*obstacles_[static_cast<size_t>(o)]);
       }
-      for (const std::vector<int32_t>* list : {&cell.horizontal, &cell.vertical}) {
-        for (int32_t id : *list) {
-          const Segment& s = segments_[static_cast<size_t>(id)];
-          if (!s.live || s.path == i || seen_[static_cast<size_t>(id)] == stamp_) continue;
-          seen_[static_cast<size_t>(id)] = stamp_;
-          scene.others.emplace_back(s.a, s.b);
-        }
-      }
+      auto take = [&](int32_t id) {
+        const Segment& s = segments_[static_cast<size_t>(id)];
+        if (s.path == i || seen_[static_cast<size_t>(id)] == stamp_) return;
+        seen_[static_cast<size_t>(id)] = stamp_;
+        scene.others.emplace_back(s.a, s.b);
+      };
+      for (const Entry& e : cell.horizontal) take(e.id);
+      for (const Entry& e : cell.vertical) take(e.id);
+      for (int32_t id : cell.slanted) take(id);
     });
     return scene;
   }
