@@ -284,8 +284,17 @@ class Reshaper {
           const int32_t at = horizontal ? a.y : a.x;
           const int32_t low = horizontal ? std::min(a.x, b.x) : std::min(a.y, b.y);
           const int32_t high = horizontal ? std::max(a.x, b.x) : std::max(a.y, b.y);
-          for (const Entry& e : horizontal ? cell.vertical : cell.horizontal) {
-            if (low < e.at && e.at < high && e.low < at && at < e.high && e.path != path) count(e.path);
+          const std::vector<Entry>& across = horizontal ? cell.vertical : cell.horizontal;
+          auto crosses = [&](const Entry& e) {
+            return (low < e.at) & (e.at < high) & (e.low < at) & (at < e.high) & (e.path != path);
+          };
+          if (crossed == nullptr) {
+            // Whether a segment in reach crosses follows no pattern a branch could predict.
+            for (const Entry& e : across) crossings += crosses(e);
+          } else {
+            for (const Entry& e : across) {
+              if (crosses(e)) count(e.path);
+            }
           }
         } else {
           for (const Entry& e : cell.horizontal) CountOnce(e.id, path, a, b, count);
