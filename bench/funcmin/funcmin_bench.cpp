@@ -1,14 +1,17 @@
 // Time per solve of problems shaped like a compaction pass: rows of objects, each row a chain
 // of separation constraints, every object pulled back to where it stood (the sum of squared
 // displacements is minimised) and, in the balanced shape, neighbours pulled together by
-// springs. Starting positions overlap, so many separations end tight.
+// springs. Starting positions overlap, so many separations end tight. Also per solve of
+// problems shaped like the ranking of a layered layout, at 1,000 and 5,000 nodes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "common/instruction_count.h"
+#include "common/layout_bench_support.h"
 #include "funcmin/funcmin.h"
 #include "funcmin/quadratic_optimization.h"
 
@@ -97,5 +100,38 @@ BENCHMARK(solveCompaction)
     ->ArgNames({"variables", "springs"})
     ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Problems shaped like the ranking of a layered layout: one variable per node of the layout
+// benchmarks' random graph, each line turned from the lower number to the higher and at least
+// 10 long, their total length minimised (no quadratic term). Every relaxation releases about
+// one inequality, so the number of relaxations grows with the graph.
+void minimiseRanks(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  const layout_bench::Graph& graph = layout_bench::graphOf(n);
+  const auto m = static_cast<int32_t>(graph.from.size());
+  std::vector<int32_t> first;
+  std::vector<int32_t> second;
+  std::vector<double> r(at(n), 0.0);
+  for (int32_t k = 0; k < m; ++k) {
+    first.push_back(std::min(graph.from[at(k)], graph.to[at(k)]));
+    second.push_back(std::max(graph.from[at(k)], graph.to[at(k)]));
+    r[at(second.back())] += 1;
+    r[at(first.back())] -= 1;
+  }
+  const std::vector<int32_t> representatives(at(n), -1);
+  for (auto _ : state) {
+    std::vector<int32_t> lower = first;
+    std::vector<int32_t> higher = second;
+    std::vector<double> x(at(n), 0.0);
+    std::vector<double> q(at(n), 0.0);
+    std::vector<double> linear = r;
+    std::vector<double> bound(at(m), 10.0);
+    funcmin::Funcmin minimiser(n, m, 0);
+    minimiser.minimise(n, representatives.data(), x.data(), 0, nullptr, nullptr, nullptr, q.data(),
+                       linear.data(), m, lower.data(), higher.data(), bound.data(), 0.01, 0.01, true);
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+BENCHMARK(minimiseRanks)->ArgName("nodes")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -126,9 +126,14 @@ Layers AssignLayers(const LayerInput& input) {
   turnBackwardEdges(edges, groupCount);
   Layers layers;
   layers.rank = nodeRanks(group, solveRanks(edges, groupCount));
+  const size_t rankedEdges = edges.begin.size();
   stackBusClusters(layers.rank, cluster, group, edges);
-  turnBackwardEdges(edges, groupCount);
-  layers.rank = nodeRanks(group, solveRanks(edges, groupCount));
+  // Turned once, the edges hold no cycle, so a second turning keeps them all: without a chain
+  // for a bus they are the very problem just solved, and its ranks stand.
+  if (edges.begin.size() != rankedEdges) {
+    turnBackwardEdges(edges, groupCount);
+    layers.rank = nodeRanks(group, solveRanks(edges, groupCount));
+  }
   placeLayers(input, layers);
   return layers;
 }

@@ -23,8 +23,10 @@ void rackok::addEdge(int32_t a, int32_t b) {
   const auto forwardArc = static_cast<int32_t>(arcs_.size());
   arcs_.push_back(Arc{b, vertices_[at(a)].firstArc, forwardArc + 1, false, true});
   vertices_[at(a)].firstArc = forwardArc;
+  ++vertices_[at(a)].degree;
   arcs_.push_back(Arc{a, vertices_[at(b)].firstArc, forwardArc, false, false});
   vertices_[at(b)].firstArc = forwardArc + 1;
+  ++vertices_[at(b)].degree;
 }
 
 void rackok::setValues(const double* values) {
@@ -43,10 +45,6 @@ int32_t rackok::firstUnusedArc(int32_t v) const {
 }
 
 void rackok::eliminateLeaves() {
-  for (Vertex& v : vertices_) {
-    v.degree = 0;
-    for (int32_t a = v.firstArc; a >= 0; a = arcs_[at(a)].next) ++v.degree;
-  }
   stack_.clear();
   for (size_t v = 0; v < vertices_.size(); ++v) {
     if (vertices_[v].degree == 1) stack_.push_back(static_cast<int32_t>(v));

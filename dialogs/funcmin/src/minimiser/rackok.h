@@ -19,12 +19,13 @@ class rackok {
   // The arc a -> b (forward) and its twin b -> a; lists are newest first.
   void addEdge(int32_t a, int32_t b);
   void setValues(const double* values);
+  // Once after the edges are added: the elimination uses up their count.
   void solve(uint8_t* marks);
 
  private:
   struct Vertex {
     int32_t firstArc = -1;
-    int32_t degree = 0;  // later the mark
+    int32_t degree = 0;  // counted as edges are added, used up by the leaf elimination
     double value = 0.0;
   };
   struct Arc {
