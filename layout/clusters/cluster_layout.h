@@ -56,8 +56,8 @@ class clusterLayout {
   // each other's discs, not only of each other's vertices.
   int countCrossings(const int* first, const int* second);
   int reduceCrossings(const int* first, const int* second, bool wholeDiscs);
-  // False, the drawing untouched, when a vertex finds no free place in its disc.
-  bool relaxInDiscs(const int* first, const int* second);
+  // Keeps the relaxed drawing with the fewest crossings, or none when none has fewer.
+  void relaxInDiscs(const int* first, const int* second);
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

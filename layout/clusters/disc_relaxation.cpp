@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "clusters/cluster_layout.h"
@@ -12,13 +13,14 @@ namespace {
 constexpr int kSteps = 100;
 // The first step goes at most this share of the drawing's radius; later ones go less and less.
 constexpr double kFirstStride = 0.5;
-// The length a line settles at, in touching distances of the largest vertices.
-constexpr double kLength = 2.0;
-// Vertices further apart than this many settled lengths no longer push each other.
-constexpr double kReach = 3.0;
-// A disc is crowded when it is less than this many times larger than the discs of the vertices it
-// holds: vertices that have passed through each other may find no room again in it.
-constexpr double kRoom = 4;
+// The relaxations tried, each from the same start: the length a line settles at, in touching
+// distances of the largest vertices, and how many such lengths apart vertices still push each
+// other.
+struct Shape {
+  double length;
+  double reach;
+};
+constexpr Shape kShapes[] = {{2.0, 3}, {2.0, 5}, {2.0, 8}, {2.5, 3}, {2.5, 5}, {1.5, 5}};
 // A vertex left on another looks for a free place on rings this far apart (in its radius),
 // in this many directions, out to this many rings.
 constexpr double kRingStep = 0.5;
@@ -35,18 +37,17 @@ struct Place {
 // Lines pull their ends together and nearby vertices push each other apart, the way a spring
 // drawing untangles, while each vertex stays inside its cluster's disc. Vertices pass through
 // each other while they settle, which lets a tangle undo itself; each then takes the nearest free
-// place inside its disc. When one finds none, the vertices of crowded discs stay where they are and
-// the others try again; when one still finds none, the drawing stays as it was.
+// place inside its disc.
 class clusterLayout::DiscRelaxation {
  public:
-  // `crowdedStay`: vertices in crowded discs keep their places.
-  DiscRelaxation(clusterLayout& layout, const int* first, const int* second, bool crowdedStay) : layout_(layout) {
+  DiscRelaxation(clusterLayout& layout, const int* first, const int* second, Shape shape) : layout_(layout) {
     const int n = layout.n_;
     place_.resize(n);
     neighbours_.resize(n);
     double largest = 0;
     for (int v = 0; v < n; ++v) {
       place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
+      start_.push_back(place_[v]);
       largest = std::max(largest, layout.radius_[v]);
     }
     for (int e = 0; e < layout.m_; ++e) {
@@ -54,32 +55,22 @@ class clusterLayout::DiscRelaxation {
       neighbours_[first[e]].push_back(second[e]);
       neighbours_[second[e]].push_back(first[e]);
     }
-    length_ = 2 * largest * kLength;
-    std::vector<double> filled(layout.nodeCount_, 0);
-    for (int v = 0; v < n; ++v) {
-      for (int c = layout.clusterParent_[v]; c >= 0; c = layout.clusterParent_[c]) filled[c] += layout.radius_[v] * layout.radius_[v];
-    }
-    movable_.resize(n);
-    for (int v = 0; v < n; ++v) {
-      const int cluster = layout.clusterParent_[v];
-      movable_[v] = !crowdedStay || layout.radius_[cluster] * layout.radius_[cluster] >= kRoom * filled[cluster];
-    }
-    cell_ = length_ * kReach;
+    length_ = 2 * largest * shape.length;
+    cell_ = length_ * shape.reach;
   }
 
-  bool run() {
+  void run() {
     for (int v = 0; v < layout_.n_; ++v) grid_[cellOf(place_[v])].push_back(v);
     for (int step = 0; step < kSteps; ++step) {
       const double most = kFirstStride * layout_.radius_[layout_.root()] * (1.0 - static_cast<double>(step) / kSteps);
       for (int v = 0; v < layout_.n_; ++v) moveVertex(v, std::max(most, 1.0));
     }
-    if (!separate()) return false;
+    separate();
     for (int v = 0; v < layout_.n_; ++v) {
       const int cluster = layout_.clusterParent_[v];
       layout_.relativeX_[v] = place_[v].x - layout_.absoluteX(cluster);
       layout_.relativeY_[v] = place_[v].y - layout_.absoluteY(cluster);
     }
-    return true;
   }
 
  private:
@@ -101,7 +92,6 @@ class clusterLayout::DiscRelaxation {
   }
 
   void moveVertex(int v, double most) {
-    if (!movable_[v]) return;
     const Place at = place_[v];
     Place force;
     for (int u : neighbours_[v]) {
@@ -134,37 +124,57 @@ class clusterLayout::DiscRelaxation {
   }
 
   void moveTo(int v, Place to) {
-    std::vector<int>& from = grid_[cellOf(place_[v])];
-    from.erase(std::find(from.begin(), from.end(), v));
+    unfile(v);
     grid_[cellOf(to)].push_back(v);
     place_[v] = to;
   }
 
-  // Each vertex in turn keeps its place when it is clear of those already kept, else takes the
-  // nearest clear one on rings around it.
-  bool separate() {
-    std::vector<Place> wanted = place_;
+  // Cluster by cluster, the smallest discs first, each vertex keeps its place when it is clear of
+  // those already placed, else takes the nearest clear one on rings around it. When one of a
+  // cluster's vertices finds none, all of them go back to where they started: there they are
+  // clear of each other and of every disc but their cluster's own, which no other cluster's vertex
+  // can enter.
+  void separate() {
+    const std::vector<Place> wanted = place_;
     grid_.clear();
-    std::vector<int> order(layout_.n_);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_partition(order.begin(), order.end(), [this](int v) { return !movable_[v]; });
-    for (int v : order) {
-      const double step = kRingStep * layout_.radius_[v];
-      bool placed = false;
-      for (int ring = 0; ring <= kRings && !placed; ++ring) {
-        for (int k = 0; k < (ring == 0 ? 1 : kRingDirections) && !placed; ++k) {
-          const double angle = 2 * M_PI * k / kRingDirections;
-          const Place to = insideDisc(v, {wanted[v].x + ring * step * std::cos(angle),
-                                          wanted[v].y + ring * step * std::sin(angle)});
-          if (!clear(v, to)) continue;
-          place_[v] = to;
-          grid_[cellOf(to)].push_back(v);
-          placed = true;
-        }
-      }
-      if (!placed) return false;
+    std::vector<std::vector<int>> members(layout_.nodeCount_);
+    for (int v = 0; v < layout_.n_; ++v) members[layout_.clusterParent_[v]].push_back(v);
+    std::vector<int> clusters;
+    for (int c = layout_.n_; c < layout_.nodeCount_; ++c) {
+      if (!members[c].empty()) clusters.push_back(c);
     }
-    return true;
+    std::stable_sort(clusters.begin(), clusters.end(),
+                     [this](int a, int b) { return layout_.radius_[a] < layout_.radius_[b]; });
+    for (int c : clusters) {
+      size_t placed = 0;
+      while (placed < members[c].size() && placeNear(members[c][placed], wanted[members[c][placed]])) ++placed;
+      if (placed == members[c].size()) continue;
+      for (size_t i = 0; i < placed; ++i) unfile(members[c][i]);
+      for (int v : members[c]) {
+        place_[v] = start_[v];
+        grid_[cellOf(place_[v])].push_back(v);
+      }
+    }
+  }
+
+  bool placeNear(int v, Place wanted) {
+    const double step = kRingStep * layout_.radius_[v];
+    for (int ring = 0; ring <= kRings; ++ring) {
+      for (int k = 0; k < (ring == 0 ? 1 : kRingDirections); ++k) {
+        const double angle = 2 * M_PI * k / kRingDirections;
+        const Place to = insideDisc(v, {wanted.x + ring * step * std::cos(angle), wanted.y + ring * step * std::sin(angle)});
+        if (!clear(v, to)) continue;
+        place_[v] = to;
+        grid_[cellOf(to)].push_back(v);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void unfile(int v) {
+    std::vector<int>& cell = grid_[cellOf(place_[v])];
+    cell.erase(std::find(cell.begin(), cell.end(), v));
   }
 
   // Clear of the vertices filed in the grid.
@@ -180,13 +190,30 @@ class clusterLayout::DiscRelaxation {
 
   clusterLayout& layout_;
   std::vector<Place> place_;
+  std::vector<Place> start_;
   std::vector<std::vector<int>> neighbours_;
-  std::vector<char> movable_;
   double length_ = 1;
   double cell_ = 1;  // also no less than two vertex radii, so that the grid finds every overlap
   std::unordered_map<int64_t, std::vector<int>> grid_;
 };
 
-bool clusterLayout::relaxInDiscs(const int* first, const int* second) {
-  return DiscRelaxation(*this, first, second, false).run() || DiscRelaxation(*this, first, second, true).run();
+void clusterLayout::relaxInDiscs(const int* first, const int* second) {
+  int least = countCrossings(first, second);
+  const std::vector<double> startX = relativeX_;
+  const std::vector<double> startY = relativeY_;
+  std::vector<double> bestX = startX;
+  std::vector<double> bestY = startY;
+  for (const Shape& shape : kShapes) {
+    relativeX_ = startX;
+    relativeY_ = startY;
+    DiscRelaxation(*this, first, second, shape).run();
+    const int crossings = countCrossings(first, second);
+    if (crossings < least) {
+      least = crossings;
+      bestX = relativeX_;
+      bestY = relativeY_;
+    }
+  }
+  relativeX_ = std::move(bestX);
+  relativeY_ = std::move(bestY);
 }
