@@ -11,8 +11,11 @@
 namespace {
 
 constexpr int kPasses = 120;
-// Up to this many lines the search also starts the way whole discs allow.
+// Up to this many lines the search also starts the way whole discs allow; the relaxed start then
+// wins only with crossings below this share of the other's, since the rings it keeps show the
+// clusters better.
 constexpr int kBothStarts = 200;
+constexpr double kClearlyFewer = 0.95;
 
 }  // namespace
 
@@ -54,8 +57,8 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
 // The closing passes turn every cluster with all its pulls; the searches that follow start from
 // there. On a large drawing the turned rings cross many lines, which a relaxation untangles
 // before the search. A small drawing, where the search costs little, is also searched the way
-// whole discs allow, before and after the closing passes, and the start that ends with fewer
-// crossings is kept.
+// whole discs allow, before and after the closing passes, and the start that ends with clearly
+// fewer crossings is kept.
 void clusterLayout::untangle(const int* first, const int* second) {
   if (m_ > kBothStarts) {
     searchFromRelaxed(first, second);
@@ -67,7 +70,7 @@ void clusterLayout::untangle(const int* first, const int* second) {
   if (fromTurned == 0) return;
   std::vector<double> keptX = std::exchange(relativeX_, settledX);
   std::vector<double> keptY = std::exchange(relativeY_, settledY);
-  if (searchFromRelaxed(first, second) < fromTurned) return;
+  if (searchFromRelaxed(first, second) < fromTurned * kClearlyFewer) return;
   relativeX_ = std::move(keptX);
   relativeY_ = std::move(keptY);
 }
