@@ -131,9 +131,10 @@ class clusterLayout::DiscRelaxation {
 
   // Cluster by cluster, the smallest discs first, each vertex keeps its place when it is clear of
   // those already placed, else takes the nearest clear one on rings around it. When one of a
-  // cluster's vertices finds none, all of them go back to where they started: there they are
-  // clear of each other and of every disc but their cluster's own, which no other cluster's vertex
-  // can enter.
+  // cluster's vertices finds none, all of them go back to their places on the turned rings: those
+  // are clear of each other and of the discs of the cluster's members, and every vertex placed
+  // before lies in the disc of a smaller cluster, which is one of those or lies apart from this
+  // cluster's disc.
   void separate() {
     const std::vector<Place> wanted = place_;
     grid_.clear();
