@@ -319,7 +319,11 @@ class clusterLayout::CrossingSearch {
     members.insert(members.end(), record.outer.begin(), record.outer.end());
     if (members.size() < 2) return false;
     bool better = false;
-    for (int member : members) {
+    // With whole discs the inner ring stays: the turning passes that follow put only the outer
+    // members back on their ring, where an inner member moved off its own could lie on them.
+    const size_t firstMoved = wholeDiscs_ ? static_cast<size_t>(record.inner.Count()) : 0;
+    for (size_t i = firstMoved; i < members.size(); ++i) {
+      const int member = members[i];
       const std::vector<Point> places = placesFor(cluster, member);
       if (!affordable(held_[member], static_cast<int>(places.size()) + 1)) continue;
       Point at{layout_.relativeX_[member], layout_.relativeY_[member]};

@@ -218,25 +218,6 @@ Graph sparseRandomGraph(int n) {
   return g;
 }
 
-// Sparse random graphs: their connectivity nests the clusters like an onion, and the turned
-// rings send long lines from the inner discs across the outer rings (21, 13, 75, 100 and 986
-// crossings after the search alone). Relaxed inside the discs, the lines shorten and untangle
-// before the search.
-TEST(ClusterLayout, SparseRandomGraphsCrossAtMost) {
-  struct Case {
-    int n;
-    int crossings;
-  };
-  const Case cases[] = {{24, 7}, {26, 7}, {53, 45}, {63, 61}, {200, 757}};
-  for (const Case& c : cases) {
-    Graph g = sparseRandomGraph(c.n);
-    Boxes b(c.n);
-    clusterLayout layout(g.n, g.m());
-    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
-    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
-  }
-}
-
 void expectApart(const Boxes& b, const std::string& label) {
   for (size_t u = 0; u < b.size(); ++u) {
     for (size_t v = u + 1; v < b.size(); ++v) {
@@ -244,6 +225,27 @@ void expectApart(const Boxes& b, const std::string& label) {
                            b.y[v] < b.y[u] + b.h[u];
       EXPECT_FALSE(overlap) << label << ": " << u << " and " << v;
     }
+  }
+}
+
+// Sparse random graphs: their connectivity nests the clusters like an onion, and the turned
+// rings send long lines from the inner discs across the outer rings (21, 13, 75, 100 and 986
+// crossings after the search alone on all but 70 vertices). Relaxed inside the discs, the lines
+// shorten and untangle before the search. On 70 vertices, the search with whole discs once moved
+// an inner member onto the outer ring, where the closing passes then put an outer member on it.
+TEST(ClusterLayout, SparseRandomGraphsCrossAtMostAndStayApart) {
+  struct Case {
+    int n;
+    int crossings;
+  };
+  const Case cases[] = {{24, 7}, {26, 7}, {53, 45}, {63, 61}, {70, 82}, {200, 757}};
+  for (const Case& c : cases) {
+    Graph g = sparseRandomGraph(c.n);
+    Boxes b(c.n);
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
+    expectApart(b, std::to_string(c.n) + " vertices");
   }
 }
 
