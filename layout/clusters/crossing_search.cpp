@@ -144,7 +144,8 @@ class clusterLayout::CrossingSearch {
   bool affordable(const std::vector<int>& vertices, int tries) const {
     int64_t lines = 0;
     for (int v : vertices) lines += static_cast<int64_t>(lines_[v].size());
-    const int64_t perLine = countedLines_ > 0 ? comparisons_ / countedLines_ + 1 : static_cast<int64_t>(segments_.size());
+    const int64_t perLine =
+        countedLines_ > 0 ? comparisons_ / countedLines_ + 1 : static_cast<int64_t>(segments_.size());
     return comparisons_ + tries * lines * perLine <= kComparisons;
   }
 
@@ -377,7 +378,8 @@ class clusterLayout::CrossingSearch {
     }
     for (int e : lines_[member]) {
       const int other = otherEnd(e, member);
-      for (double beside : kBeside) addAround(place_[other], (layout_.radius_[member] + layout_.radius_[other]) * beside);
+      const double touching = layout_.radius_[member] + layout_.radius_[other];
+      for (double beside : kBeside) addAround(place_[other], touching * beside);
     }
     return places;
   }

@@ -163,7 +163,8 @@ class clusterLayout::DiscRelaxation {
     for (int ring = 0; ring <= kRings; ++ring) {
       for (int k = 0; k < (ring == 0 ? 1 : kRingDirections); ++k) {
         const double angle = 2 * M_PI * k / kRingDirections;
-        const Place to = insideDisc(v, {wanted.x + ring * step * std::cos(angle), wanted.y + ring * step * std::sin(angle)});
+        const double out = ring * step;
+        const Place to = insideDisc(v, {wanted.x + out * std::cos(angle), wanted.y + out * std::sin(angle)});
         if (!clear(v, to)) continue;
         place_[v] = to;
         grid_[cellOf(to)].push_back(v);

@@ -63,7 +63,10 @@ TEST(LineGrid, FindsEveryCrossingAmongRandomLines) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> anywhere(-80, 80);
   std::vector<Line> lines;
-  for (int k = 0; k < 300; ++k) lines.push_back({{anywhere(random), anywhere(random)}, {anywhere(random), anywhere(random)}});
+  for (int k = 0; k < 300; ++k) {
+    const GridPoint a{anywhere(random), anywhere(random)};
+    lines.push_back({a, {anywhere(random), anywhere(random)}});
+  }
   LineGrid grid(100, 12, static_cast<int>(lines.size()));
   expectCrossingsFound(grid, lines);
 }
