@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engines/input_checks.h"
 #include "graphs/max_flow.h"
@@ -10,6 +11,11 @@
 namespace {
 
 constexpr int kPasses = 120;
+// Up to this many lines the search also starts the way whole discs allow; the relaxed start then
+// wins only with crossings below this share of the other's, since the rings it keeps show the
+// clusters better.
+constexpr int kBothStarts = 200;
+constexpr double kClearlyFewer = 0.95;
 
 }  // namespace
 
@@ -41,18 +47,56 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
     blend_ = static_cast<double>(k) / kPasses + 0.01;
     settleTopDown(root());
   }
-  // The passes after the first search aim the outer members at their neighbours again, which
-  // the second search then takes as its start.
+  untangle(first, second);
+  for (int v = 0; v < n_; ++v) {
+    x[v] = static_cast<int>(std::floor(absoluteX(v) + 0.5 - w[v] / 2.0));
+    y[v] = static_cast<int>(std::floor(absoluteY(v) + 0.5 - h[v] / 2.0));
+  }
+}
+
+// The closing passes turn every cluster with all its pulls; the searches that follow start from
+// there. On a large drawing the turned rings cross many lines, which a relaxation untangles
+// before the search. A small drawing, where the search costs little, is also searched the way
+// whole discs allow, before and after the closing passes, and the start that ends with clearly
+// fewer crossings is kept.
+void clusterLayout::untangle(const int* first, const int* second) {
+  if (m_ > kBothStarts) {
+    searchFromRelaxed(first, second);
+    return;
+  }
+  const std::vector<double> settledX = relativeX_;
+  const std::vector<double> settledY = relativeY_;
+  const int fromTurned = searchFromTurned(first, second);
+  if (fromTurned == 0) return;
+  std::vector<double> keptX = std::exchange(relativeX_, settledX);
+  std::vector<double> keptY = std::exchange(relativeY_, settledY);
+  if (searchFromRelaxed(first, second) < fromTurned * kClearlyFewer) return;
+  relativeX_ = std::move(keptX);
+  relativeY_ = std::move(keptY);
+}
+
+// The closing passes aim the outer members at their neighbours again after the first search,
+// which the second search then takes as its start.
+int clusterLayout::searchFromTurned(const int* first, const int* second) {
   reduceCrossings(first, second, true);
+  turnAll();
+  return reduceCrossings(first, second, false);
+}
+
+// Rings that cross nothing after the closing passes stay as they are.
+int clusterLayout::searchFromRelaxed(const int* first, const int* second) {
+  turnAll();
+  const int turned = countCrossings(first, second);
+  if (turned <= 0) return turned;
+  relaxInDiscs(first, second);
+  return reduceCrossings(first, second, false);
+}
+
+void clusterLayout::turnAll() {
   for (int k = 0; k < kPasses; ++k) {
     for (int c = n_; c < nodeCount_; ++c) {
       if (real_[c]) turnAndSpread(c, {attractA_.get(), attractB_.get(), attractC_.get()});
     }
-  }
-  reduceCrossings(first, second, false);
-  for (int v = 0; v < n_; ++v) {
-    x[v] = static_cast<int>(std::floor(absoluteX(v) + 0.5 - w[v] / 2.0));
-    y[v] = static_cast<int>(std::floor(absoluteY(v) + 0.5 - h[v] / 2.0));
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The cluster layout: groups of vertices more strongly connected to each other than to the rest
 // (found from a Gomory-Hu cut tree) nest into clusters, each drawn as a disc with its members on
-// one or two rings; the outer rings are then turned to face the vertices they are joined to, and
-// a search moves members where their lines cross fewer others.
+// one or two rings; the outer rings are then turned to face the vertices they are joined to, a
+// relaxation untangles the drawing inside the discs, and a search moves members where their lines
+// cross fewer others.
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class clusterLayout {
 
  private:
   class CrossingSearch;
+  class DiscRelaxation;
   struct Cluster {
     double innerRadius = 0;
     double outerRadius = 0;
@@ -46,8 +48,16 @@ class clusterLayout {
   void spread(int cluster);
   void settleBottomUp(int cluster);
   void settleTopDown(int cluster);
-  // `wholeDiscs`: members keep clear of each other's discs, not only of each other's vertices.
-  void reduceCrossings(const int* first, const int* second, bool wholeDiscs);
+  void untangle(const int* first, const int* second);
+  void turnAll();
+  int searchFromTurned(const int* first, const int* second);
+  int searchFromRelaxed(const int* first, const int* second);
+  // Both -1 when the drawing has too many lines to search. `wholeDiscs`: members keep clear of
+  // each other's discs, not only of each other's vertices.
+  int countCrossings(const int* first, const int* second);
+  int reduceCrossings(const int* first, const int* second, bool wholeDiscs);
+  // Keeps the relaxed drawing with the fewest crossings, or none when none has fewer.
+  void relaxInDiscs(const int* first, const int* second);
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

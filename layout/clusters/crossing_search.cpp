@@ -1,35 +1,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
 #include "clusters/cluster_layout.h"
+#include "clusters/line_grid.h"
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 10;
 // Turns tried for a whole cluster, each also mirrored.
 constexpr int kTurns = 16;
 // Places tried for a member inside its cluster's disc: this many directions at each of this
 // many distances from the centre.
 constexpr int kDirections = 32;
 constexpr int kDistances = 6;
-// Places tried beside a neighbour: this many directions, this far over the touching distance.
+// Places tried beside a neighbour: this many directions, at these multiples of the touching
+// distance; and as many around the mean place of the neighbours, on this many rings a vertex
+// radius apart.
 constexpr int kBesideDirections = 24;
-constexpr double kBeside = 1.02;
+constexpr double kBeside[] = {1.02, 1.5, 2.2};
+constexpr int kAroundMean = 4;
 // Members of a ring that a member may change places with, on each side in angle order.
 constexpr int kSwapReach = 8;
-// Line pairs compared before the search stops (a 200-vertex drawing would use about 70 million): a
-// large drawing keeps what it has gained by then rather than spending seconds on it.
+// Line pairs compared, with the grid cells looked at, before the search stops: a large drawing
+// keeps what it has gained by then rather than spending seconds on it.
 constexpr int64_t kComparisons = 50'000'000;
+// The line grid has this many cells on a side per square root of the line count, up to a most.
+constexpr double kCellsPerRootLine = 2;
+constexpr int kMostCells = 256;
 // Above this many lines the allowance covers too little of the drawing to pay for its time.
 constexpr int kMostLines = 1000;
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
+using Point = GridPoint;
 
 int side(Point a, Point b, Point c) {
   const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -78,16 +83,15 @@ struct Turn {
 
 }  // namespace
 
-// The turning passes aim each member at its neighbours one at a time, which leaves many lines
-// crossing; this search counts the crossings of straight lines between vertex centres and keeps
-// a move only when the lines it touches cross fewer others. Every member stays inside its
-// cluster's disc. With whole discs, as the turning passes that follow expect, members also stay
-// clear of each other's discs; otherwise only the vertices keep clear of each other, and a
-// member may take the room that a neighbouring cluster leaves free.
+// The search counts the crossings of straight lines between vertex centres and keeps a move only
+// when the lines it touches cross fewer others. Every member stays inside its cluster's disc.
+// With whole discs, as turning passes that follow expect, members also stay clear of each other's
+// discs; otherwise only the vertices keep clear of each other, and a member may take the room
+// that a neighbouring cluster leaves free.
 class clusterLayout::CrossingSearch {
  public:
   CrossingSearch(clusterLayout& layout, const int* first, const int* second, bool wholeDiscs)
-      : layout_(layout), wholeDiscs_(wholeDiscs) {
+      : layout_(layout), wholeDiscs_(wholeDiscs), lineGrid_(gridFor(layout)) {
     const int n = layout.n_;
     place_.resize(n);
     for (int v = 0; v < n; ++v) place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
@@ -100,6 +104,7 @@ class clusterLayout::CrossingSearch {
       boxes_.push_back(boxOf(segments_.back()));
     }
     touched_.assign(segments_.size(), 0);
+    for (size_t e = 0; e < segments_.size(); ++e) lineGrid_.file(static_cast<int>(e), segments_[e].a, segments_[e].b);
     moving_.assign(n, 0);
     for (int v = 0; v < n; ++v) cell_ = std::max(cell_, 2 * layout.radius_[v]);
     for (int v = 0; v < n; ++v) grid_[cellOf(place_[v])].push_back(v);
@@ -107,6 +112,12 @@ class clusterLayout::CrossingSearch {
     for (int v = 0; v < n; ++v) {
       for (int x = v; x >= 0; x = layout.clusterParent_[x]) held_[x].push_back(v);
     }
+  }
+
+  int crossings() {
+    std::vector<int> all(layout_.n_);
+    std::iota(all.begin(), all.end(), 0);
+    return crossingsAt(all);
   }
 
   void run() {
@@ -128,15 +139,47 @@ class clusterLayout::CrossingSearch {
  private:
   bool spent() const { return comparisons_ > kComparisons; }
 
-  // Whether `tries` counts at these vertices still fit in what is left of the comparisons.
+  // Whether `tries` counts at these vertices still fit in what is left of the comparisons, at
+  // what a line has cost so far.
   bool affordable(const std::vector<int>& vertices, int tries) const {
     int64_t lines = 0;
     for (int v : vertices) lines += static_cast<int64_t>(lines_[v].size());
-    return comparisons_ + tries * lines * static_cast<int64_t>(segments_.size()) <= kComparisons;
+    const int64_t perLine =
+        countedLines_ > 0 ? comparisons_ / countedLines_ + 1 : static_cast<int64_t>(segments_.size());
+    return comparisons_ + tries * lines * perLine <= kComparisons;
   }
 
-  // Crossings of the lines at the given vertices, among themselves and with all others.
-  int crossingsAt(const std::vector<int>& vertices) {
+  static LineGrid gridFor(const clusterLayout& layout) {
+    const double extent = 2 * layout.radius_[layout.root()] + 1;
+    const int cells = std::clamp(static_cast<int>(std::sqrt(layout.m_) * kCellsPerRootLine), 1, kMostCells);
+    return LineGrid(extent, cells, layout.m_);
+  }
+
+  // Crossings of the lines at the given vertices, among themselves and with all others; the count
+  // stops somewhere at or above `enough` once it reaches it. The grid still files the lines at
+  // the vertices where they were before the move under test, so those are compared among
+  // themselves here rather than through it.
+  int crossingsAt(const std::vector<int>& vertices, int enough = std::numeric_limits<int>::max()) {
+    const std::vector<int> lines = linesAt(vertices);
+    countedLines_ += static_cast<int64_t>(lines.size());
+    int count = 0;
+    for (size_t i = 0; i < lines.size() && count < enough; ++i) {
+      const Segment& s = segments_[lines[i]];
+      const Box& box = boxes_[lines[i]];
+      comparisons_ += lineGrid_.forEachNear(s.a, s.b, [&](int f) {
+        if (!touched_[f] && !apart(box, boxes_[f]) && cross(s, segments_[f])) ++count;
+      });
+      for (size_t j = i + 1; j < lines.size(); ++j) {
+        if (!apart(box, boxes_[lines[j]]) && cross(s, segments_[lines[j]])) ++count;
+      }
+      comparisons_ += static_cast<int64_t>(lines.size() - i);
+    }
+    for (int e : lines) touched_[e] = 0;
+    return count;
+  }
+
+  // The lines at the vertices, each once, marked in `touched_`.
+  std::vector<int> linesAt(const std::vector<int>& vertices) {
     std::vector<int> lines;
     for (int v : vertices) {
       for (int e : lines_[v]) {
@@ -146,21 +189,16 @@ class clusterLayout::CrossingSearch {
         }
       }
     }
-    int count = 0;
+    return lines;
+  }
+
+  void refile(const std::vector<int>& vertices) {
+    const std::vector<int> lines = linesAt(vertices);
     for (int e : lines) {
-      const Segment& s = segments_[e];
-      const Box& box = boxes_[e];
-      for (size_t f = 0; f < segments_.size(); ++f) {
-        if (apart(box, boxes_[f])) continue;
-        const Segment& t = segments_[f];
-        // Most lines in reach lie wholly to one side of s: that test goes first.
-        if (side(s.a, s.b, t.a) * side(s.a, s.b, t.b) >= 0) continue;
-        if (cross(s, t) && (!touched_[f] || static_cast<int>(f) > e)) ++count;
-      }
+      touched_[e] = 0;
+      lineGrid_.unfile(e);
+      lineGrid_.file(e, segments_[e].a, segments_[e].b);
     }
-    comparisons_ += static_cast<int64_t>(lines.size()) * static_cast<int64_t>(segments_.size());
-    for (int e : lines) touched_[e] = 0;
-    return count;
   }
 
   // Puts the vertices at `trial`; keeps them there when their lines cross fewer than `least`
@@ -170,9 +208,10 @@ class clusterLayout::CrossingSearch {
     std::vector<Point> kept(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) kept[i] = place_[vertices[i]];
     setPlaces(vertices, trial);
-    const int after = crossingsAt(vertices);
+    const int after = crossingsAt(vertices, least);
     if (after < least) {
       least = after;
+      refile(vertices);
       for (size_t i = 0; i < vertices.size(); ++i) {
         std::vector<int>& from = grid_[cellOf(kept[i])];
         from.erase(std::find(from.begin(), from.end(), vertices[i]));
@@ -281,7 +320,11 @@ class clusterLayout::CrossingSearch {
     members.insert(members.end(), record.outer.begin(), record.outer.end());
     if (members.size() < 2) return false;
     bool better = false;
-    for (int member : members) {
+    // With whole discs the inner ring stays: the turning passes that follow put only the outer
+    // members back on their ring, where an inner member moved off its own could lie on them.
+    const size_t firstMoved = wholeDiscs_ ? static_cast<size_t>(record.inner.Count()) : 0;
+    for (size_t i = firstMoved; i < members.size(); ++i) {
+      const int member = members[i];
       const std::vector<Point> places = placesFor(cluster, member);
       if (!affordable(held_[member], static_cast<int>(places.size()) + 1)) continue;
       Point at{layout_.relativeX_[member], layout_.relativeY_[member]};
@@ -300,8 +343,12 @@ class clusterLayout::CrossingSearch {
     return better;
   }
 
+  int otherEnd(int line, int end) const {
+    return segments_[line].first == end ? segments_[line].second : segments_[line].first;
+  }
+
   // Places for a member relative to its cluster's centre: spread over the disc, and for a
-  // vertex that may leave its ring, close beside each of its neighbours that lies in the disc.
+  // vertex, around the mean place of its neighbours and beside each of them, inside the disc.
   std::vector<Point> placesFor(int cluster, int member) const {
     const double room = layout_.radius_[cluster] - layout_.radius_[member];
     std::vector<Point> places;
@@ -314,15 +361,25 @@ class clusterLayout::CrossingSearch {
     }
     if (wholeDiscs_ || member >= layout_.n_) return places;
     const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
-    for (int e : lines_[member]) {
-      const int other = segments_[e].first == member ? segments_[e].second : segments_[e].first;
-      const double distance = (layout_.radius_[member] + layout_.radius_[other]) * kBeside;
-      for (int k = 0; k < kBesideDirections; ++k) {
+    const auto addAround = [&](Point at, double distance) {
+      for (int k = 0; k < (distance > 0 ? kBesideDirections : 1); ++k) {
         const double angle = 2 * M_PI * k / kBesideDirections;
-        const Point to{place_[other].x - centre.x + distance * std::cos(angle),
-                       place_[other].y - centre.y + distance * std::sin(angle)};
+        const Point to{at.x - centre.x + distance * std::cos(angle), at.y - centre.y + distance * std::sin(angle)};
         if (std::hypot(to.x, to.y) <= room) places.push_back(to);
       }
+    };
+    if (!lines_[member].empty()) {
+      Point mean;
+      for (int e : lines_[member]) {
+        mean.x += place_[otherEnd(e, member)].x / static_cast<double>(lines_[member].size());
+        mean.y += place_[otherEnd(e, member)].y / static_cast<double>(lines_[member].size());
+      }
+      for (int step = 0; step <= kAroundMean; ++step) addAround(mean, step * layout_.radius_[member]);
+    }
+    for (int e : lines_[member]) {
+      const int other = otherEnd(e, member);
+      const double touching = layout_.radius_[member] + layout_.radius_[other];
+      for (double beside : kBeside) addAround(place_[other], touching * beside);
     }
     return places;
   }
@@ -389,12 +446,21 @@ class clusterLayout::CrossingSearch {
   std::vector<char> touched_;            // by line: at one of the vertices being counted
   std::vector<std::vector<int>> held_;   // by hierarchy node: the vertices it holds
   int64_t comparisons_ = 0;
+  int64_t countedLines_ = 0;
   std::vector<char> moving_;  // by vertex: being moved by the move under test
   double cell_ = 1;           // side of a grid cell: no two vertices further apart can overlap
   std::unordered_map<int64_t, std::vector<int>> grid_;
+  LineGrid lineGrid_;
 };
 
-void clusterLayout::reduceCrossings(const int* first, const int* second, bool wholeDiscs) {
-  if (m_ > kMostLines) return;
-  CrossingSearch(*this, first, second, wholeDiscs).run();
+int clusterLayout::countCrossings(const int* first, const int* second) {
+  if (m_ > kMostLines) return -1;
+  return CrossingSearch(*this, first, second, false).crossings();
+}
+
+int clusterLayout::reduceCrossings(const int* first, const int* second, bool wholeDiscs) {
+  if (m_ > kMostLines) return -1;
+  CrossingSearch search(*this, first, second, wholeDiscs);
+  search.run();
+  return search.crossings();
 }

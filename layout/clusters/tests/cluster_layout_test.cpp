@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -201,6 +203,52 @@ TEST(ClusterLayout, SmallPlanarGraphsCrossAtMost) {
   }
 }
 
+// A connected random graph with 1.5 lines per vertex: a random tree, then random lines between
+// two distinct vertices.
+Graph sparseRandomGraph(int n) {
+  std::mt19937 random(static_cast<uint32_t>(n));
+  Graph g;
+  g.n = n;
+  for (int v = 1; v < n; ++v) g.Add(static_cast<int>(random() % static_cast<uint32_t>(v)), v);
+  while (g.m() < n * 3 / 2) {
+    const auto a = static_cast<int>(random() % static_cast<uint32_t>(n));
+    const auto b = static_cast<int>(random() % static_cast<uint32_t>(n));
+    if (a != b) g.Add(a, b);
+  }
+  return g;
+}
+
+void expectApart(const Boxes& b, const std::string& label) {
+  for (size_t u = 0; u < b.size(); ++u) {
+    for (size_t v = u + 1; v < b.size(); ++v) {
+      const bool overlap = b.x[u] < b.x[v] + b.w[v] && b.x[v] < b.x[u] + b.w[u] && b.y[u] < b.y[v] + b.h[v] &&
+                           b.y[v] < b.y[u] + b.h[u];
+      EXPECT_FALSE(overlap) << label << ": " << u << " and " << v;
+    }
+  }
+}
+
+// Sparse random graphs: their connectivity nests the clusters like an onion, and the turned
+// rings send long lines from the inner discs across the outer rings (21, 13, 75, 100 and 986
+// crossings after the search alone on all but 70 vertices). Relaxed inside the discs, the lines
+// shorten and untangle before the search. On 70 vertices, the search with whole discs once moved
+// an inner member onto the outer ring, where the closing passes then put an outer member on it.
+TEST(ClusterLayout, SparseRandomGraphsCrossAtMostAndStayApart) {
+  struct Case {
+    int n;
+    int crossings;
+  };
+  const Case cases[] = {{24, 7}, {26, 7}, {53, 45}, {63, 61}, {70, 82}, {200, 757}};
+  for (const Case& c : cases) {
+    Graph g = sparseRandomGraph(c.n);
+    Boxes b(c.n);
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
+    expectApart(b, std::to_string(c.n) + " vertices");
+  }
+}
+
 // Boxes of many sizes, several of them far larger than the rest: the crossing search moves
 // vertices into room that neighbouring clusters leave free, and must still keep every box clear.
 TEST(ClusterLayout, BoxesOfMixedSizesStayApart) {
@@ -220,13 +268,31 @@ TEST(ClusterLayout, BoxesOfMixedSizesStayApart) {
     }
     clusterLayout layout(g.n, g.m());
     layout.Layout(2, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
-    for (int u = 0; u < n; ++u) {
-      for (int v = u + 1; v < n; ++v) {
-        const bool overlap = b.x[u] < b.x[v] + b.w[v] && b.x[v] < b.x[u] + b.w[u] && b.y[u] < b.y[v] + b.h[v] &&
-                             b.y[v] < b.y[u] + b.h[u];
-        EXPECT_FALSE(overlap) << "round " << round << ": " << u << " and " << v;
-      }
+    expectApart(b, "round " + std::to_string(round));
+  }
+}
+
+// The relaxation lets vertices pass through each other while they settle; afterwards each must
+// find room of its own, on drawings large enough that only the relaxed start is searched; in the
+// last, every seventh box is four times as wide.
+TEST(ClusterLayout, RelaxedBoxesOfMixedSizesStayApart) {
+  struct Case {
+    int n;
+    int widening;
+  };
+  const Case cases[] = {{150, 1}, {240, 1}, {150, 4}};
+  std::mt19937 random(92);
+  std::uniform_int_distribution<int> side(4, 60);
+  for (const Case& c : cases) {
+    Graph g = sparseRandomGraph(c.n);
+    Boxes b(c.n);
+    for (int v = 0; v < c.n; ++v) {
+      b.w[v] = side(random) * (v % 7 == 0 ? c.widening : 1);
+      b.h[v] = side(random);
     }
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(2, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    expectApart(b, std::to_string(c.n) + " vertices, widening " + std::to_string(c.widening));
   }
 }
 
