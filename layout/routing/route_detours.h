@@ -3,6 +3,7 @@
 // the box where a crossed route ends, or along another gap. This finds such a route on a grid of
 // lines through the gaps between the boxes near both ends.
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,24 @@ struct DetourScene {
   int64_t crossingLength = 0;
 };
 
-// The rectilinear points, from a side of `from` to a side of `to`, of the route with the least
-// length, bends and crossings that the grid holds, its ends at a quarter, half or three quarters
-// of a side; empty when there is none, the grid is too large to search, or the search would take
-// more than `work` grid states from its queue. `work` drops by those it took.
-std::vector<GPoint> FindDetour(const DetourScene& scene, int64_t& work);
+struct DetourMemory;
+
+// Finds detours one after another. The searches of one rerouting keep its memory: a grid of up to
+// some hundred thousand points, which allocating and clearing for each would cost more than the
+// search.
+class DetourFinder {
+ public:
+  DetourFinder();
+  ~DetourFinder();
+  DetourFinder(const DetourFinder&) = delete;
+  DetourFinder& operator=(const DetourFinder&) = delete;
+
+  // The rectilinear points, from a side of `from` to a side of `to`, of the route with the least
+  // length, bends and crossings that the grid holds, its ends at a quarter, half or three quarters
+  // of a side; empty when there is none, the grid is too large to search, or the search would take
+  // more than `work` grid states from its queue. `work` drops by those it took.
+  std::vector<GPoint> Find(const DetourScene& scene, int64_t& work);
+
+ private:
+  std::unique_ptr<DetourMemory> memory_;
+};

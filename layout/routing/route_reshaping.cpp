@@ -327,7 +327,7 @@ class Reshaper {
     std::vector<int32_t> crossed;
     const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
     if (crossings == 0) return false;
-    const Points shape = FindDetour(SceneOf(i, path), work_);
+    const Points shape = detours_.Find(SceneOf(i, path), work_);
     if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
@@ -376,6 +376,7 @@ class Reshaper {
   std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
   // Grid states the detour searches may still take.
   int64_t work_ = int64_t{d_.pathList->Count()} * kDetourWorkPerRoute;
+  DetourFinder detours_;
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;

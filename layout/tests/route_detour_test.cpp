@@ -53,7 +53,7 @@ void expectRouteBetween(const DetourScene& scene, const std::vector<GPoint>& poi
 TEST(RouteDetour, GoesRoundTheEndOfARouteBetweenItsBoxes) {
   const DetourScene scene = wallScene();
   int64_t work = 1'000'000;
-  const std::vector<GPoint> points = FindDetour(scene, work);
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
   expectRouteBetween(scene, points);
   for (size_t k = 1; k < points.size(); ++k) {
     EXPECT_FALSE(crosses(points[k - 1], points[k], scene.others[0].first, scene.others[0].second)) << k;
@@ -66,14 +66,14 @@ TEST(RouteDetour, ACheapCrossingIsCrossed) {
   DetourScene scene = wallScene();
   scene.crossingLength = 10;
   int64_t work = 1'000'000;
-  const std::vector<GPoint> points = FindDetour(scene, work);
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
   expectRouteBetween(scene, points);
   EXPECT_EQ(points.size(), 2u);
 }
 
 TEST(RouteDetour, StopsWhenItsWorkIsSpent) {
   int64_t work = 3;
-  EXPECT_TRUE(FindDetour(wallScene(), work).empty());
+  EXPECT_TRUE(DetourFinder().Find(wallScene(), work).empty());
   EXPECT_LE(work, 0);
 }
 
