@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <utility>
+
+#include "routing/route_detour_queue.h"
 
 namespace {
 
@@ -49,51 +50,49 @@ struct Port {
 // the one before it left.
 struct DetourMemory {
   // By grid point: closed to the route, the routes met on the edge to its right and on the edge
-  // below it, the end port it is the first grid point of.
+  // below it, the end port it is the first grid point of, and for its two states the least cost
+  // known and the state it was reached from. What a step reads of a point lies together.
   struct PointMarks {
     uint32_t stamp = 0;
     bool blocked = false;
     int32_t toRight = 0, toBelow = 0, endAt = -1;
+    int32_t previous[2] = {-1, -1};
+    int64_t cost[2] = {kUnreached, kUnreached};
   };
-  // By search state: the least cost known and the state it was reached from.
-  struct StateMarks {
-    uint32_t stamp = 0;
-    int32_t previous = -1;
-    int64_t cost = 0;
-  };
-  // A queue entry: the estimate in the high bits, the state in the low ones, so that entries
-  // come off in the order of the estimate and, among equal estimates, of the state.
-  using Entry = unsigned __int128;
+  static constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
 
   void Begin(size_t gridPoints) {
     if (++stamp == 0) {
       points.assign(points.size(), {});
-      states.assign(states.size(), {});
       stamp = 1;
     }
     if (points.size() < gridPoints) points.resize(gridPoints);
-    if (states.size() < 2 * gridPoints) states.resize(2 * gridPoints);
-    open.clear();
+    open.Clear();
   }
 
   PointMarks& Point(size_t index) {
     PointMarks& marks = points[index];
-    if (marks.stamp != stamp) marks = {stamp, false, 0, 0, -1};
+    if (marks.stamp != stamp) {
+      marks = {};
+      marks.stamp = stamp;
+    }
     return marks;
   }
   const PointMarks& SeenPoint(size_t index) const {
     static const PointMarks kUnmarked;
     return points[index].stamp == stamp ? points[index] : kUnmarked;
   }
-  int64_t Cost(size_t state) const {
-    return states[state].stamp == stamp ? states[state].cost : std::numeric_limits<int64_t>::max();
+  int64_t Cost(size_t state) const { return SeenPoint(state / 2).cost[state % 2]; }
+  int32_t Previous(size_t state) const { return points[state / 2].previous[state % 2]; }
+  void Reach(size_t state, int64_t cost, int32_t previous) {
+    PointMarks& marks = Point(state / 2);
+    marks.cost[state % 2] = cost;
+    marks.previous[state % 2] = previous;
   }
-  void Reach(size_t state, int64_t cost, int32_t previous) { states[state] = {stamp, previous, cost}; }
 
   std::vector<int32_t> xEdges, yEdges, columns, rows;
   std::vector<PointMarks> points;
-  std::vector<StateMarks> states;
-  std::vector<Entry> open;  // a heap, least entry first
+  DetourQueue open;
   uint32_t stamp = 0;
 };
 
@@ -133,8 +132,6 @@ class DetourGrid {
   }
 
  private:
-  using Entry = DetourMemory::Entry;
-
   size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(row) * columns_.size() + column; }
   int32_t Width() const { return static_cast<int32_t>(columns_.size()); }
   int32_t Height() const { return static_cast<int32_t>(rows_.size()); }
@@ -240,19 +237,9 @@ class DetourGrid {
     }
   }
 
-  // Costs are never negative and states number fewer than 2^32.
-  static Entry EntryOf(int64_t estimate, size_t state) {
-    return (Entry{static_cast<uint64_t>(estimate)} << 32) | static_cast<uint32_t>(state);
-  }
+  // Costs are never negative.
   void Push(int64_t estimate, size_t state) {
-    memory_.open.push_back(EntryOf(estimate, state));
-    std::push_heap(memory_.open.begin(), memory_.open.end(), std::greater<>());
-  }
-  std::pair<int64_t, int32_t> Pop() {
-    std::pop_heap(memory_.open.begin(), memory_.open.end(), std::greater<>());
-    const Entry top = memory_.open.back();
-    memory_.open.pop_back();
-    return {static_cast<int64_t>(top >> 32), static_cast<int32_t>(static_cast<uint32_t>(top))};
+    memory_.open.Push(static_cast<uint64_t>(estimate), static_cast<int32_t>(state));
   }
 
   // The cheapest way over the grid from a port of the first box to a port of the second.
@@ -272,8 +259,9 @@ class DetourGrid {
     }
     int64_t best = std::numeric_limits<int64_t>::max();
     int32_t bestState = -1, bestEnd = -1;
-    while (!memory_.open.empty()) {
-      const auto [least, state] = Pop();
+    while (!memory_.open.Empty()) {
+      const auto [estimate, state] = memory_.open.Pop();
+      const auto least = static_cast<int64_t>(estimate);
       if (--work_ <= 0) return {};
       if (least >= best) break;
       const int32_t point = state / 2, axis = state % 2;
@@ -313,7 +301,7 @@ class DetourGrid {
   std::vector<GPoint> Trace(int32_t state, GPoint end, const std::vector<Port>& starts) const {
     std::vector<GPoint> points{end};
     int32_t last = state;
-    for (int32_t s = state; s >= 0; s = memory_.states[static_cast<size_t>(s)].previous) {
+    for (int32_t s = state; s >= 0; s = memory_.Previous(static_cast<size_t>(s))) {
       const int32_t point = s / 2;
       points.push_back(PointAt(point % Width(), point / Width()));
       last = s;
