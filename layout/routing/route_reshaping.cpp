@@ -396,7 +396,7 @@ void ReshapeCrossedRoutes(GDiagram& d) {
   }
   Reshaper reshaper(d);
   reshaper.Pass();
-  if (d.pathList->Count() > kMostDetouredRoutes) return;
+  if (d.draftRoutes || d.pathList->Count() > kMostDetouredRoutes) return;
   for (int32_t pass = 0; pass < kDetourPasses; ++pass) {
     if (!reshaper.DetourPass()) break;
   }

@@ -166,4 +166,19 @@ TEST_P(RerouteDetour, LeavesNoCrossingWhereADetourAvoidsIt) {
 
 INSTANTIATE_TEST_SUITE_P(RouteDetour, RerouteDetour, testing::Values(1, 1 << 18));
 
+// Routes that are to be routed again (the universal style's before it compresses) keep the
+// crossing a detour would spare.
+TEST(RerouteDraft, TakesNoDetour) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  d->addPath_D(d->AddNodeXY_D(200, 0, 240, 30), d->AddNodeXY_D(200, 200, 240, 230));
+  d->addPath_D(d->AddNodeXY_D(0, 100, 40, 130), d->AddNodeXY_D(400, 100, 440, 130));
+  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  d->draftRoutes = true;
+  d->Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(*d), 1);
+  d->draftRoutes = false;
+  d->Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(*d), 0);
+}
+
 }  // namespace
