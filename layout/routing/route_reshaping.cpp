@@ -68,9 +68,9 @@ constexpr int32_t kMostDetouredRoutes = 500;
 constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
-// Grid states the detour searches of one rerouting may take per route: a few hundredths of a
-// second for the routes of some two hundred boxes, which a layout reroutes several times.
-constexpr int64_t kDetourWorkPerRoute = 2'000;
+// Grid states the detour searches of one rerouting may take per route: about a tenth of a second
+// for the routes of some two hundred boxes. More keeps sparing crossings, but slowly for the time.
+constexpr int64_t kDetourWorkPerRoute = 5'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
