@@ -246,7 +246,10 @@ class DetourGrid {
   std::vector<GPoint> Walk() {
     const std::vector<Port> starts = PortsOf(scene_.from), ends = PortsOf(scene_.to);
     if (starts.empty() || ends.empty()) return {};
-    const int64_t bend = 2 * int64_t{scene_.gap};
+    // A cost that fell along a route would let the queue's estimates fall: weights below zero
+    // count as none.
+    const int64_t bend = 2 * std::max<int64_t>(scene_.gap, 0);
+    const int64_t crossing = std::max<int64_t>(scene_.crossingLength, 0);
     for (size_t k = 0; k < ends.size(); ++k) memory_.Point(Index(ends[k].column, ends[k].row)).endAt = static_cast<int32_t>(k);
     for (const Port& p : starts) {
       const size_t state = Index(p.column, p.row) * 2 + axisOf(p.outward);
@@ -284,7 +287,7 @@ class DetourGrid {
         const int32_t nc = column + kStepX[next], nr = row + kStepY[next];
         if (nc < 0 || nr < 0 || nc >= Width() || nr >= Height() || Blocked(nc, nr)) continue;
         const GPoint there = PointAt(nc, nr);
-        const int64_t step = c + Distance(here, there) + scene_.crossingLength * Met(column, row, next) +
+        const int64_t step = c + Distance(here, there) + crossing * Met(column, row, next) +
                              (axisOf(next) == axis ? 0 : bend);
         const size_t to = Index(nc, nr) * 2 + axisOf(next);
         const int64_t estimate = step + Remaining(there);

@@ -75,6 +75,17 @@ TEST(RouteDetour, ACheapCrossingIsCrossed) {
   EXPECT_EQ(points.size(), 2u);
 }
 
+// Weights below zero count as none: the search still ends, on a sound route along the row.
+TEST(RouteDetour, NegativeWeightsCountAsNone) {
+  DetourScene scene = wallScene();
+  scene.gap = -30;
+  scene.crossingLength = -500;
+  int64_t work = 1'000'000;
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
+  expectRouteBetween(scene, points);
+  EXPECT_EQ(points.size(), 2u);
+}
+
 TEST(RouteDetour, StopsWhenItsWorkIsSpent) {
   int64_t work = 3;
   EXPECT_TRUE(DetourFinder().Find(wallScene(), work).empty());
