@@ -49,6 +49,7 @@ struct Port {
 // an entry counts only while it carries the present search's stamp: a search clears nothing that
 // the one before it left.
 struct DetourMemory {
+  static constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
   // By grid point: closed to the route, the routes met on the edge to its right and on the edge
   // below it, the end port it is the first grid point of, and for its two states the least cost
   // known and the state it was reached from. What a step reads of a point lies together.
@@ -59,7 +60,6 @@ struct DetourMemory {
     int32_t previous[2] = {-1, -1};
     int64_t cost[2] = {kUnreached, kUnreached};
   };
-  static constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
 
   void Begin(size_t gridPoints) {
     if (++stamp == 0) {

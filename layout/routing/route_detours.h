@@ -14,16 +14,15 @@ struct DetourScene {
   GRectangle area;                                // where the route may run
   std::vector<GRectangle> boxes;                  // every box in the area, the route's own included
   std::vector<std::pair<GPoint, GPoint>> others;  // the segments of the other routes in the area
-  int32_t gap = 10;
+  int32_t gap = 10;  // a bend costs twice this length
   // What one crossing of another route is worth in length; running along one costs the same.
   int64_t crossingLength = 0;
 };
 
 struct DetourMemory;
 
-// Finds detours one after another. The searches of one rerouting keep its memory: a grid of up to
-// some hundred thousand points, which allocating and clearing for each would cost more than the
-// search.
+// Finds detours one after another, all in one memory: a grid of up to some hundred thousand
+// points, which allocating and clearing for each search would cost more than the search itself.
 class DetourFinder {
  public:
   DetourFinder();
