@@ -156,6 +156,11 @@ void GDiagram::simpleLayout(int32_t style) {
     ~RowRoutes() { d_.layeredRoutes = false; }
     GDiagram& d_;
   } rowRoutes(*this, style == kFlowStyle);
+  struct DraftRoutes {
+    explicit DraftRoutes(GDiagram& d) : d_(d) { d_.draftRoutes = true; }
+    ~DraftRoutes() { d_.draftRoutes = false; }
+    GDiagram& d_;
+  };
   switch (style) {
     case kFlowStyle:
       FlowLayout(this);
@@ -175,7 +180,10 @@ void GDiagram::simpleLayout(int32_t style) {
       currentLayoutStyle = style;
       LayoutContainers(this);
       if (style == kUniversalStyle) {
-        Reroute();
+        {
+          const DraftRoutes draft(*this);
+          Reroute();
+        }
         Compress(3, 1.0f);
         RemoveLabelIntersections();
       }

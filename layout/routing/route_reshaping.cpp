@@ -68,9 +68,9 @@ constexpr int32_t kMostDetouredRoutes = 500;
 constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
-// Grid states the detour searches of one rerouting may take per route: a few hundredths of a
-// second for the routes of some two hundred boxes, which a layout reroutes several times.
-constexpr int64_t kDetourWorkPerRoute = 2'000;
+// Grid states the detour searches of one rerouting may take per route: about a tenth of a second
+// for the routes of some two hundred boxes. More keeps sparing crossings, but slowly for the time.
+constexpr int64_t kDetourWorkPerRoute = 5'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
@@ -383,7 +383,7 @@ class Reshaper {
     std::vector<int32_t> crossed;
     const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
     if (crossings == 0) return false;
-    const Points shape = FindDetour(SceneOf(i, path), work_);
+    const Points shape = detours_.Find(SceneOf(i, path), work_);
     if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
@@ -433,6 +433,7 @@ class Reshaper {
   std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
   // Grid states the detour searches may still take.
   int64_t work_ = int64_t{d_.pathList->Count()} * kDetourWorkPerRoute;
+  DetourFinder detours_;
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
@@ -452,7 +453,7 @@ void ReshapeCrossedRoutes(GDiagram& d) {
   }
   Reshaper reshaper(d);
   reshaper.Pass();
-  if (d.pathList->Count() > kMostDetouredRoutes) return;
+  if (d.draftRoutes || d.pathList->Count() > kMostDetouredRoutes) return;
   for (int32_t pass = 0; pass < kDetourPasses; ++pass) {
     if (!reshaper.DetourPass()) break;
   }

@@ -10,5 +10,6 @@ class GDiagram;
 // fewer than it crosses now and the shape runs clear of every other box; the diagram's lengths
 // are those of the routing structure. Then, in diagrams of not too many routes, each route that
 // still crosses others takes the detour through the gaps near its boxes that crosses fewest, where
-// that is fewer. Layered drawings and diagrams with swimlanes are left alone.
+// that is fewer, unless the routes are drafts to be routed again. Layered drawings and diagrams with
+// swimlanes are left alone.
 void ReshapeCrossedRoutes(GDiagram& d);

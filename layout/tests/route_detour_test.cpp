@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "diagram_fixture.h"
 #include "drawing_measures.h"
 #include "route_checks.h"
+#include "routing/route_detour_queue.h"
 #include "routing/route_detours.h"
 
 namespace {
@@ -53,7 +57,7 @@ void expectRouteBetween(const DetourScene& scene, const std::vector<GPoint>& poi
 TEST(RouteDetour, GoesRoundTheEndOfARouteBetweenItsBoxes) {
   const DetourScene scene = wallScene();
   int64_t work = 1'000'000;
-  const std::vector<GPoint> points = FindDetour(scene, work);
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
   expectRouteBetween(scene, points);
   for (size_t k = 1; k < points.size(); ++k) {
     EXPECT_FALSE(crosses(points[k - 1], points[k], scene.others[0].first, scene.others[0].second)) << k;
@@ -66,15 +70,85 @@ TEST(RouteDetour, ACheapCrossingIsCrossed) {
   DetourScene scene = wallScene();
   scene.crossingLength = 10;
   int64_t work = 1'000'000;
-  const std::vector<GPoint> points = FindDetour(scene, work);
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
+  expectRouteBetween(scene, points);
+  EXPECT_EQ(points.size(), 2u);
+}
+
+// Weights below zero count as none: the search still ends, on a sound route along the row.
+TEST(RouteDetour, NegativeWeightsCountAsNone) {
+  DetourScene scene = wallScene();
+  scene.gap = -30;
+  scene.crossingLength = -500;
+  int64_t work = 1'000'000;
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
   expectRouteBetween(scene, points);
   EXPECT_EQ(points.size(), 2u);
 }
 
 TEST(RouteDetour, StopsWhenItsWorkIsSpent) {
   int64_t work = 3;
-  EXPECT_TRUE(FindDetour(wallScene(), work).empty());
+  EXPECT_TRUE(DetourFinder().Find(wallScene(), work).empty());
   EXPECT_LE(work, 0);
+}
+
+// One finder searching scene after scene, large grids and small, one cut short by its work in
+// between, finds what a fresh finder finds for each: nothing of an earlier search leaks into a
+// later one.
+TEST(RouteDetour, AFinderReusedFindsWhatAFreshOneFinds) {
+  std::vector<DetourScene> scenes;
+  for (int32_t k = 0; k < 6; ++k) {
+    DetourScene scene = wallScene();
+    scene.crossingLength = k % 2 == 0 ? 500 : 10;
+    for (int32_t b = 0; b < k * 4; ++b) {
+      const GRectangle r{-60 + 37 * b % 600, 40 + 53 * b % 60 * (b % 2 == 0 ? 1 : -1), 12, 9};
+      if (r.Right() < 0 || r.x > 440) scene.boxes.push_back(r);
+    }
+    scene.others.push_back({{-80, 60 + 7 * k}, {520, 60 + 7 * k}});
+    scene.others.push_back({{100 + 11 * k, -90}, {100 + 11 * k, 300}});
+    scenes.push_back(scene);
+  }
+  DetourFinder reused;
+  for (size_t k = 0; k < scenes.size(); ++k) {
+    int64_t shortWork = 5;
+    EXPECT_TRUE(reused.Find(scenes[(k + 1) % scenes.size()], shortWork).empty());
+    int64_t work = 1'000'000, freshWork = 1'000'000;
+    const std::vector<GPoint> points = reused.Find(scenes[k], work);
+    EXPECT_EQ(points, DetourFinder().Find(scenes[k], freshWork)) << k;
+    EXPECT_EQ(work, freshWork) << k;
+    expectRouteBetween(scenes[k], points);
+  }
+}
+
+// The queue gives its entries in the order of their estimates and, among equal ones, of their
+// states, while entries come in of the estimate last taken and of larger ones, far and near.
+TEST(DetourQueue, GivesEntriesByEstimateThenState) {
+  std::mt19937 random(7);
+  DetourQueue queue;
+  for (int32_t round = 0; round < 3; ++round) {
+    queue.Clear();
+    std::set<std::pair<uint64_t, int32_t>> expected;
+    int32_t nextState = 0;
+    auto push = [&](uint64_t estimate) {
+      const int32_t state = (nextState++ * 7919) % 100'003;
+      queue.Push(estimate, state);
+      expected.insert({estimate, state});
+    };
+    for (int32_t k = 0; k < 20; ++k) push(random() % 50);
+    uint64_t last = 0;
+    while (!expected.empty()) {
+      ASSERT_FALSE(queue.Empty());
+      const std::pair<uint64_t, int32_t> taken = queue.Pop();
+      ASSERT_EQ(taken, *expected.begin());
+      expected.erase(expected.begin());
+      last = taken.first;
+      const uint64_t reaches[] = {0, 1, 2, 63, 1'000, uint64_t{1} << 40};
+      for (int32_t k = static_cast<int32_t>(random() % 4); k > 0 && nextState < 5'000; --k) {
+        push(last + reaches[random() % std::size(reaches)]);
+      }
+    }
+    EXPECT_TRUE(queue.Empty());
+  }
 }
 
 // The whole rerouting: the routes are first found straight, one across the other, and then one
@@ -102,5 +176,20 @@ TEST_P(RerouteDetour, LeavesNoCrossingWhereADetourAvoidsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RouteDetour, RerouteDetour, testing::Values(1, 1 << 18));
+
+// Routes that are to be routed again (the universal style's before it compresses) keep the
+// crossing a detour would spare.
+TEST(RerouteDraft, TakesNoDetour) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  d->addPath_D(d->AddNodeXY_D(200, 0, 240, 30), d->AddNodeXY_D(200, 200, 240, 230));
+  d->addPath_D(d->AddNodeXY_D(0, 100, 40, 130), d->AddNodeXY_D(400, 100, 440, 130));
+  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  d->draftRoutes = true;
+  d->Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(*d), 1);
+  d->draftRoutes = false;
+  d->Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(*d), 0);
+}
 
 }  // namespace

@@ -220,6 +220,9 @@ class DARVIK_API GDiagram {
   // Set while the flow style lays the diagram out: a path between nodes of different rows leaves
   // the lower side of the upper node and enters the upper side of the lower one.
   bool layeredRoutes = false;
+  // Set while the universal style routes the paths before compressing the drawing: they are
+  // routed again once the nodes have settled, so none of them looks for a detour.
+  bool draftRoutes = false;
   int32_t lastQueryX = kNoQuery;
   int32_t lastQueryY = kNoQuery;
   int32_t lastAnswerX = 0;
