@@ -6,6 +6,7 @@
 
 #include "containers/container_layout.h"
 #include "darvik/diagram.h"
+#include "engines/overlap_removal.h"
 #include "layered/layered_layout.h"
 #include "trees/org_tree.h"
 
@@ -22,7 +23,8 @@ struct GroupArrays {
   std::vector<int32_t> edges;  // (tail, head) pairs in member numbers
 };
 
-// Keeps the old places when the group forms no tree the chart can draw.
+// A group that forms no tree the chart can draw keeps its old places, its nodes moved apart only
+// where they overlap: the places a user left need not keep clear of each other.
 void organisationTree(int32_t gap, GroupArrays& g) {
   const auto n = static_cast<int32_t>(g.rects.size());
   const auto s = static_cast<int32_t>(g.points.size());
@@ -43,12 +45,17 @@ void organisationTree(int32_t gap, GroupArrays& g) {
     to[k] = g.edges[2 * k + 1];
   }
   OrgTree tree;
-  if (!tree.Layout(gap, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), g.vertical.data(),
-                   from.data(), to.data())) {
-    return;
+  if (tree.Layout(gap, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), g.vertical.data(),
+                  from.data(), to.data())) {
+    for (int32_t j = 0; j < s; ++j) g.points[j] = {sx[j], sy[j]};
+  } else {
+    for (int32_t i = 0; i < n; ++i) {
+      x[i] = g.rects[i].x;
+      y[i] = g.rects[i].y;
+    }
+    RemoveOverlaps(gap, n, x.data(), w.data(), y.data(), h.data());
   }
   for (int32_t i = 0; i < n; ++i) g.rects[i] = {x[i], y[i], g.rects[i].l, g.rects[i].h};
-  for (int32_t j = 0; j < s; ++j) g.points[j] = {sx[j], sy[j]};
 }
 
 GRectangle boxAround(const GroupArrays& g) {

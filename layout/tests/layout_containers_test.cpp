@@ -175,6 +175,26 @@ TEST(LayoutContainers, TheTreeStyleLaysOutOnlyGroupsWithASupportAsTrees) {
   EXPECT_EQ(describe(*d), describe(*undirected));
 }
 
+// A support with sons but no root forms no organisation chart: the nodes keep their places, and
+// the two left on top of each other move apart.
+constexpr const char* kRootlessSupport = R"(
+1: node {x=200 y=300 l=60 h=26 minrect={x=0 y=0 l=60 h=26}}
+2: node {x=210 y=310 l=36 h=20 minrect={x=0 y=0 l=36 h=20}}
+3: support {orientation=vertical x=190 y=400}
+4: path {startnode=3 endnode=1}
+5: path {startnode=3 endnode=2}
+)";
+
+TEST(LayoutContainers, TheTreeStyleMovesApartTheOverlappingNodesOfAGroupItCannotChart) {
+  DiagramPtr d = loadDiagram(layoutMode::automatic, kRootlessSupport);
+  d->currentLayoutStyle = 7;
+  LayoutContainers(d.get());
+  const GRectangle a = objectOf(*d, "1")->rect;
+  const GRectangle b = objectOf(*d, "2")->rect;
+  EXPECT_FALSE(overlap(a, b)) << rectText(a) << rectText(b);
+  expectPlacementRules(*d);
+}
+
 struct ContentCase {
   int32_t containerStyle;
   int32_t diagramStyle;
