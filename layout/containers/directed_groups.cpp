@@ -23,8 +23,29 @@ struct GroupArrays {
   std::vector<int32_t> edges;  // (tail, head) pairs in member numbers
 };
 
-// A group that forms no tree the chart can draw keeps its old places, its nodes moved apart only
-// where they overlap: the places a user left need not keep clear of each other.
+// The group's old places with its nodes and supports (as points) moved apart where they overlap:
+// the places a user left need not keep clear of each other, and a route cannot leave a support
+// that lies inside a node.
+void keepPlacesApart(int32_t gap, GroupArrays& g) {
+  const size_t n = g.rects.size();
+  const size_t count = n + g.points.size();
+  std::vector<int32_t> x(count), y(count), w(count, 0), h(count, 0);
+  for (size_t i = 0; i < n; ++i) {
+    x[i] = g.rects[i].x;
+    y[i] = g.rects[i].y;
+    w[i] = g.rects[i].l;
+    h[i] = g.rects[i].h;
+  }
+  for (size_t j = 0; j < g.points.size(); ++j) {
+    x[n + j] = g.points[j].x;
+    y[n + j] = g.points[j].y;
+  }
+  RemoveOverlaps(gap, static_cast<int32_t>(count), x.data(), w.data(), y.data(), h.data());
+  for (size_t i = 0; i < n; ++i) g.rects[i] = {x[i], y[i], g.rects[i].l, g.rects[i].h};
+  for (size_t j = 0; j < g.points.size(); ++j) g.points[j] = {x[n + j], y[n + j]};
+}
+
+// A group that forms no tree the chart can draw keeps its places, moved apart.
 void organisationTree(int32_t gap, GroupArrays& g) {
   const auto n = static_cast<int32_t>(g.rects.size());
   const auto s = static_cast<int32_t>(g.points.size());
@@ -45,17 +66,13 @@ void organisationTree(int32_t gap, GroupArrays& g) {
     to[k] = g.edges[2 * k + 1];
   }
   OrgTree tree;
-  if (tree.Layout(gap, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), g.vertical.data(),
-                  from.data(), to.data())) {
-    for (int32_t j = 0; j < s; ++j) g.points[j] = {sx[j], sy[j]};
-  } else {
-    for (int32_t i = 0; i < n; ++i) {
-      x[i] = g.rects[i].x;
-      y[i] = g.rects[i].y;
-    }
-    RemoveOverlaps(gap, n, x.data(), w.data(), y.data(), h.data());
+  if (!tree.Layout(gap, n, s, e, x.data(), y.data(), w.data(), h.data(), sx.data(), sy.data(), g.vertical.data(),
+                   from.data(), to.data())) {
+    keepPlacesApart(gap, g);
+    return;
   }
   for (int32_t i = 0; i < n; ++i) g.rects[i] = {x[i], y[i], g.rects[i].l, g.rects[i].h};
+  for (int32_t j = 0; j < s; ++j) g.points[j] = {sx[j], sy[j]};
 }
 
 GRectangle boxAround(const GroupArrays& g) {

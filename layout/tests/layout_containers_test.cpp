@@ -195,6 +195,28 @@ TEST(LayoutContainers, TheTreeStyleMovesApartTheOverlappingNodesOfAGroupItCannot
   expectPlacementRules(*d);
 }
 
+// The same group with the support left inside a node: its routes could not leave it.
+constexpr const char* kSupportInsideANode = R"(
+1: node {x=200 y=300 l=60 h=26 minrect={x=0 y=0 l=60 h=26}}
+2: node {x=400 y=300 l=36 h=20 minrect={x=0 y=0 l=36 h=20}}
+3: support {orientation=horizontal x=230 y=310}
+4: path {startnode=3 endnode=1}
+5: path {startnode=3 endnode=2}
+)";
+
+TEST(LayoutContainers, TheTreeStyleMovesASupportLeftInsideANodeOutOfIt) {
+  DiagramPtr d = loadDiagram(layoutMode::automatic, kSupportInsideANode);
+  ASSERT_NO_THROW(d->Layout(7));
+  const GRectangle support = objectOf<GSupport>(*d, "3")->rect;
+  for (const char* id : {"1", "2"}) {
+    const GRectangle node = objectOf(*d, id)->rect;
+    EXPECT_FALSE(node.x <= support.x && support.x <= node.Right() && node.y <= support.y && support.y <= node.Bottom())
+        << id << rectText(node) << rectText(support);
+  }
+  expectPlacementRules(*d);
+  expectPathsRouted(*d);
+}
+
 struct ContentCase {
   int32_t containerStyle;
   int32_t diagramStyle;
