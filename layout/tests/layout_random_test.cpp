@@ -92,7 +92,7 @@ class RandomDiagrams : public testing::TestWithParam<RandomRun> {};
 
 TEST_P(RandomDiagrams, KeepThePlacementRulesAndGiveTheSameResultTwice) {
   const RandomRun& run = GetParam();
-  for (uint32_t seed = 1; seed <= 12; ++seed) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
     const RandomCase c = randomCase(seed * 7919u + static_cast<uint32_t>(run.style), run.nested);
     SCOPED_TRACE("style " + std::to_string(run.style) + ", case:\n" + c.text + extras(c));
     DiagramPtr d = load(c, run.style);
