@@ -151,16 +151,13 @@ void GDiagram::Layout(int32_t algorithm) {
 
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
-  struct RowRoutes {
-    explicit RowRoutes(GDiagram& d, bool on) : d_(d) { d_.layeredRoutes = on; }
-    ~RowRoutes() { d_.layeredRoutes = false; }
-    GDiagram& d_;
-  } rowRoutes(*this, style == kFlowStyle);
-  struct DraftRoutes {
-    explicit DraftRoutes(GDiagram& d) : d_(d) { d_.draftRoutes = true; }
-    ~DraftRoutes() { d_.draftRoutes = false; }
-    GDiagram& d_;
+  // A routing flag that holds while the guard lives, also when the layout throws.
+  struct RoutingFlag {
+    RoutingFlag(bool& flag, bool on) : flag_(flag) { flag_ = on; }
+    ~RoutingFlag() { flag_ = false; }
+    bool& flag_;
   };
+  const RoutingFlag rowRoutes(layeredRoutes, style == kFlowStyle);
   switch (style) {
     case kFlowStyle:
       FlowLayout(this);
@@ -181,7 +178,7 @@ void GDiagram::simpleLayout(int32_t style) {
       LayoutContainers(this);
       if (style == kUniversalStyle) {
         {
-          const DraftRoutes draft(*this);
+          const RoutingFlag draft(draftRoutes, true);
           Reroute();
         }
         Compress(3, 1.0f);

@@ -188,8 +188,7 @@ class DetourGrid {
     }
     if (!onLine) return;
     // The edges from line s to line s + 1 that end beyond `low` and start before `high`.
-    const auto [t0, t1] = Within(second, int64_t{low} + 1, int64_t{high} - 1);
-    for (int32_t s = std::max(t0 - 1, 0); s < t1 && s + 1 < static_cast<int32_t>(second.size()); ++s) {
+    for (int32_t s = std::max(s0 - 1, 0); s < s1 && s + 1 < static_cast<int32_t>(second.size()); ++s) {
       ++EdgeCount(index(k, s), vertical, false);
     }
   }
