@@ -58,6 +58,7 @@ class clusterLayout {
   int reduceCrossings(const int* first, const int* second, bool wholeDiscs);
   // Keeps the relaxed drawing with the fewest crossings, or none when none has fewer.
   void relaxInDiscs(const int* first, const int* second);
+  double largestVertexRadius() const;
   double absoluteX(int x) const;
   double absoluteY(int x) const;
   int root() const { return nodeCount_ - 1; }

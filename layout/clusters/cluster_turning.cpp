@@ -4,6 +4,10 @@
 
 #include "clusters/cluster_layout.h"
 
+double clusterLayout::largestVertexRadius() const {
+  return n_ > 0 ? *std::max_element(radius_.begin(), radius_.begin() + n_) : 0;
+}
+
 double clusterLayout::absoluteX(int x) const {
   double sum = 0;
   for (; x >= 0; x = clusterParent_[x]) sum += relativeX_[x];

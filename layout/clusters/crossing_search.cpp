@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 
 #include "clusters/cluster_layout.h"
 #include "clusters/line_grid.h"
+#include "clusters/vertex_grid.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ struct Turn {
 class clusterLayout::CrossingSearch {
  public:
   CrossingSearch(clusterLayout& layout, const int* first, const int* second, bool wholeDiscs)
-      : layout_(layout), wholeDiscs_(wholeDiscs), lineGrid_(gridFor(layout)) {
+      : layout_(layout), wholeDiscs_(wholeDiscs), vertexGrid_(std::max(1.0, 2 * layout.largestVertexRadius())), lineGrid_(gridFor(layout)) {
     const int n = layout.n_;
     place_.resize(n);
     for (int v = 0; v < n; ++v) place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
@@ -106,8 +106,7 @@ class clusterLayout::CrossingSearch {
     touched_.assign(segments_.size(), 0);
     for (size_t e = 0; e < segments_.size(); ++e) lineGrid_.file(static_cast<int>(e), segments_[e].a, segments_[e].b);
     moving_.assign(n, 0);
-    for (int v = 0; v < n; ++v) cell_ = std::max(cell_, 2 * layout.radius_[v]);
-    for (int v = 0; v < n; ++v) grid_[cellOf(place_[v])].push_back(v);
+    for (int v = 0; v < n; ++v) vertexGrid_.file(v, place_[v]);
     held_.resize(layout.nodeCount_);
     for (int v = 0; v < n; ++v) {
       for (int x = v; x >= 0; x = layout.clusterParent_[x]) held_[x].push_back(v);
@@ -213,20 +212,13 @@ class clusterLayout::CrossingSearch {
       least = after;
       refile(vertices);
       for (size_t i = 0; i < vertices.size(); ++i) {
-        std::vector<int>& from = grid_[cellOf(kept[i])];
-        from.erase(std::find(from.begin(), from.end(), vertices[i]));
-        grid_[cellOf(trial[i])].push_back(vertices[i]);
+        vertexGrid_.unfile(vertices[i], kept[i]);
+        vertexGrid_.file(vertices[i], trial[i]);
       }
       return true;
     }
     setPlaces(vertices, kept);
     return false;
-  }
-
-  int64_t cellOf(Point p, int columnStep = 0, int rowStep = 0) const {
-    const auto column = static_cast<int64_t>(std::floor(p.x / cell_)) + columnStep;
-    const auto row = static_cast<int64_t>(std::floor(p.y / cell_)) + rowStep;
-    return column * (int64_t{1} << 32) + row;
   }
 
   // No vertex at `trial` comes nearer to a vertex that stays than their two radii; the moved
@@ -236,19 +228,10 @@ class clusterLayout::CrossingSearch {
     bool clear = true;
     for (size_t i = 0; i < vertices.size() && clear; ++i) {
       const double reach = layout_.radius_[vertices[i]];
-      for (int dx = -1; dx <= 1 && clear; ++dx) {
-        for (int dy = -1; dy <= 1 && clear; ++dy) {
-          const auto found = grid_.find(cellOf(trial[i], dx, dy));
-          if (found == grid_.end()) continue;
-          for (int u : found->second) {
-            if (moving_[u]) continue;
-            if (std::hypot(place_[u].x - trial[i].x, place_[u].y - trial[i].y) < reach + layout_.radius_[u] - 1e-6) {
-              clear = false;
-              break;
-            }
-          }
-        }
-      }
+      clear = vertexGrid_.forEachNear(trial[i], [&](int u) {
+        return moving_[u] ||
+               std::hypot(place_[u].x - trial[i].x, place_[u].y - trial[i].y) >= reach + layout_.radius_[u] - 1e-6;
+      });
     }
     for (int v : vertices) moving_[v] = 0;
     return clear;
@@ -448,8 +431,7 @@ class clusterLayout::CrossingSearch {
   int64_t comparisons_ = 0;
   int64_t countedLines_ = 0;
   std::vector<char> moving_;  // by vertex: being moved by the move under test
-  double cell_ = 1;           // side of a grid cell: no two vertices further apart can overlap
-  std::unordered_map<int64_t, std::vector<int>> grid_;
+  VertexGrid vertexGrid_;
   LineGrid lineGrid_;
 };
 

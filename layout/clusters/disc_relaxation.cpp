@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "clusters/cluster_layout.h"
+#include "clusters/vertex_grid.h"
 
 namespace {
 
@@ -27,10 +27,7 @@ constexpr double kRingStep = 0.5;
 constexpr int kRingDirections = 24;
 constexpr int kRings = 40;
 
-struct Place {
-  double x = 0;
-  double y = 0;
-};
+using Place = GridPoint;
 
 }  // namespace
 
@@ -40,27 +37,27 @@ struct Place {
 // place inside its disc.
 class clusterLayout::DiscRelaxation {
  public:
-  DiscRelaxation(clusterLayout& layout, const int* first, const int* second, Shape shape) : layout_(layout) {
+  DiscRelaxation(clusterLayout& layout, const int* first, const int* second, Shape shape)
+      : layout_(layout),
+        length_(2 * layout.largestVertexRadius() * shape.length),
+        reach_(length_ * shape.reach),
+        grid_(reach_) {
     const int n = layout.n_;
     place_.resize(n);
     neighbours_.resize(n);
-    double largest = 0;
     for (int v = 0; v < n; ++v) {
       place_[v] = {layout.absoluteX(v), layout.absoluteY(v)};
       start_.push_back(place_[v]);
-      largest = std::max(largest, layout.radius_[v]);
     }
     for (int e = 0; e < layout.m_; ++e) {
       if (first[e] == second[e]) continue;
       neighbours_[first[e]].push_back(second[e]);
       neighbours_[second[e]].push_back(first[e]);
     }
-    length_ = 2 * largest * shape.length;
-    cell_ = length_ * shape.reach;
   }
 
   void run() {
-    for (int v = 0; v < layout_.n_; ++v) grid_[cellOf(place_[v])].push_back(v);
+    for (int v = 0; v < layout_.n_; ++v) grid_.file(v, place_[v]);
     for (int step = 0; step < kSteps; ++step) {
       const double most = kFirstStride * layout_.radius_[layout_.root()] * (1.0 - static_cast<double>(step) / kSteps);
       for (int v = 0; v < layout_.n_; ++v) moveVertex(v, std::max(most, 1.0));
@@ -74,23 +71,6 @@ class clusterLayout::DiscRelaxation {
   }
 
  private:
-  int64_t cellOf(Place p, int columnStep = 0, int rowStep = 0) const {
-    const auto column = static_cast<int64_t>(std::floor(p.x / cell_)) + columnStep;
-    const auto row = static_cast<int64_t>(std::floor(p.y / cell_)) + rowStep;
-    return column * (int64_t{1} << 32) + row;
-  }
-
-  template <typename Visit>
-  void forEachNear(Place p, Visit visit) const {
-    for (int column = -1; column <= 1; ++column) {
-      for (int row = -1; row <= 1; ++row) {
-        const auto found = grid_.find(cellOf(p, column, row));
-        if (found == grid_.end()) continue;
-        for (int u : found->second) visit(u);
-      }
-    }
-  }
-
   void moveVertex(int v, double most) {
     const Place at = place_[v];
     Place force;
@@ -100,13 +80,14 @@ class clusterLayout::DiscRelaxation {
       force.x += dx * d / length_;
       force.y += dy * d / length_;
     }
-    forEachNear(at, [&](int u) {
-      if (u == v) return;
+    grid_.forEachNear(at, [&](int u) {
       const double dx = at.x - place_[u].x, dy = at.y - place_[u].y;
       const double d2 = std::max(dx * dx + dy * dy, 1.0);
-      if (d2 > cell_ * cell_) return;
-      force.x += dx * length_ * length_ / d2;
-      force.y += dy * length_ * length_ / d2;
+      if (u != v && d2 <= reach_ * reach_) {
+        force.x += dx * length_ * length_ / d2;
+        force.y += dy * length_ * length_ / d2;
+      }
+      return true;
     });
     const double size = std::hypot(force.x, force.y);
     if (size < 1e-9) return;
@@ -124,8 +105,8 @@ class clusterLayout::DiscRelaxation {
   }
 
   void moveTo(int v, Place to) {
-    unfile(v);
-    grid_[cellOf(to)].push_back(v);
+    grid_.unfile(v, place_[v]);
+    grid_.file(v, to);
     place_[v] = to;
   }
 
@@ -150,10 +131,10 @@ class clusterLayout::DiscRelaxation {
       size_t placed = 0;
       while (placed < members[c].size() && placeNear(members[c][placed], wanted[members[c][placed]])) ++placed;
       if (placed == members[c].size()) continue;
-      for (size_t i = 0; i < placed; ++i) unfile(members[c][i]);
+      for (size_t i = 0; i < placed; ++i) grid_.unfile(members[c][i], place_[members[c][i]]);
       for (int v : members[c]) {
         place_[v] = start_[v];
-        grid_[cellOf(place_[v])].push_back(v);
+        grid_.file(v, place_[v]);
       }
     }
   }
@@ -167,36 +148,29 @@ class clusterLayout::DiscRelaxation {
         const Place to = insideDisc(v, {wanted.x + out * std::cos(angle), wanted.y + out * std::sin(angle)});
         if (!clear(v, to)) continue;
         place_[v] = to;
-        grid_[cellOf(to)].push_back(v);
+        grid_.file(v, to);
         return true;
       }
     }
     return false;
   }
 
-  void unfile(int v) {
-    std::vector<int>& cell = grid_[cellOf(place_[v])];
-    cell.erase(std::find(cell.begin(), cell.end(), v));
-  }
-
   // Clear of the vertices filed in the grid.
   bool clear(int v, Place to) const {
-    bool clear = true;
-    forEachNear(to, [&](int u) {
-      if (u != v && std::hypot(place_[u].x - to.x, place_[u].y - to.y) < layout_.radius_[v] + layout_.radius_[u]) {
-        clear = false;
-      }
+    return grid_.forEachNear(to, [&](int u) {
+      return u == v || std::hypot(place_[u].x - to.x, place_[u].y - to.y) >= layout_.radius_[v] + layout_.radius_[u];
     });
-    return clear;
   }
 
   clusterLayout& layout_;
   std::vector<Place> place_;
   std::vector<Place> start_;
   std::vector<std::vector<int>> neighbours_;
-  double length_ = 1;
-  double cell_ = 1;  // also no less than two vertex radii, so that the grid finds every overlap
-  std::unordered_map<int64_t, std::vector<int>> grid_;
+  double length_;
+  // How far apart vertices still push each other; also the grid's cell, which is no less than two
+  // vertex radii, so that the grid finds every overlap.
+  double reach_;
+  VertexGrid grid_;
 };
 
 void clusterLayout::relaxInDiscs(const int* first, const int* second) {
