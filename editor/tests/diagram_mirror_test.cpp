@@ -109,8 +109,9 @@ TEST_F(MirrorTest, ATwoPointRectilinearLineIsRoutedOnlyWhenItsEndsLieFarApartBot
   for (int32_t i = 1; i < p.Count(); ++i) {
     EXPECT_TRUE(p.At(i).x == p.At(i - 1).x || p.At(i).y == p.At(i - 1).y);
   }
-  // The router leaves the box where it finds room; given points made rectilinear keep their start.
-  EXPECT_NE(p.At(0).x, 50);
+  // The router picks the sides it leaves and enters by; given points made rectilinear keep
+  // both ends where they were given.
+  EXPECT_FALSE(p.At(0).x == 50 && p.At(p.Count() - 1).x == 200);
   ASSERT_GE(kept->Points().Count(), 2);
   EXPECT_EQ(kept->Points().At(0).x, 650);
   EXPECT_EQ(kept->Points().At(1).x, 650);

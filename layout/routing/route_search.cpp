@@ -119,9 +119,25 @@ void traserect::Seed(int32_t piece) {
   s.reachHigh = End(piece);
   s.predecessor = -1;
   s.cost = stamp_;
-  const auto entry = static_cast<int32_t>(entries_.size());
-  entries_.push_back({tile, piece, 0, direction});
-  queue_.Push(stamp_ + Estimate(line, s.reachLow, s.reachHigh, direction), entry);
+  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
+}
+
+// Among equal costs the entry nearer the goal goes first: routes of one cost are many in an
+// orthogonal grid, and taking the deepest of them first leaves the others unexplored.
+int64_t traserect::Key(int64_t cost, int64_t estimate) {
+  constexpr int64_t kTieBits = 22;
+  return ((cost + estimate) << kTieBits) | std::min(estimate, (int64_t{1} << kTieBits) - 1);
+}
+
+int32_t traserect::NewEntry(const Entry& e) {
+  if (freeEntries_.empty()) {
+    entries_.push_back(e);
+    return static_cast<int32_t>(entries_.size()) - 1;
+  }
+  const int32_t entry = freeEntries_.back();
+  freeEntries_.pop_back();
+  entries_[static_cast<size_t>(entry)] = e;
+  return entry;
 }
 
 int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
@@ -167,16 +183,20 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   s.reachHigh = high;
   s.predecessor = from;
   s.cost = stamp_ + cost;
-  int32_t entry;
-  if (freeEntries_.empty()) {
-    entry = static_cast<int32_t>(entries_.size());
-    entries_.emplace_back();
-  } else {
-    entry = freeEntries_.back();
-    freeEntries_.pop_back();
-  }
-  entries_[static_cast<size_t>(entry)] = {s.neighbour, piece, pin, direction};
-  queue_.Push(stamp_ + cost + Estimate(s.line, low, high, direction), entry);
+  queue_.Push(Key(cost, Estimate(s.line, low, high, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
+}
+
+// Most turns and back-outs cost more than the route the search finds, yet each reaches every
+// piece of a side. They wait in the queue as one entry keyed with the least cost any of those
+// pieces could get, so only the ones the search gets as far as are made.
+void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, uint8_t direction) {
+  const bool across = verticalSide(static_cast<uint8_t>(code));
+  const int32_t low = Coord(e.tile, across ? kTop : kLeft);
+  const int32_t high = Coord(e.tile, across ? kBottom : kRight);
+  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, direction);
+  Entry later = e;
+  later.move = move;
+  queue_.Push(Key(leastCost, estimate), NewEntry(later));
 }
 
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
@@ -239,11 +259,9 @@ void traserect::GoStraight(const Entry& e) {
   }
 }
 
-void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
-  const Segment from = Seg(e.piece);
-  const int64_t cost = from.cost - stamp_;
-  const int32_t side = SideOf(e.tile, kSideAt[sideIndex]);
-  const int32_t line = SideAt(side).coord;
+int64_t traserect::ToTurn(const Entry& e, int32_t sideIndex) const {
+  const Segment& from = Seg(e.piece);
+  const int32_t line = Coord(e.tile, kSideAt[sideIndex]);
   int32_t at;
   if (e.pin == 1) {
     at = from.reachLow;
@@ -252,7 +270,14 @@ void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
   } else {
     at = distance(from.reachLow, line) < distance(from.reachHigh, line) ? from.reachLow : from.reachHigh;
   }
-  const int64_t toLine = distance(at, line);
+  return distance(at, line);
+}
+
+void traserect::Turn(const Entry& e, int32_t sideIndex, uint8_t direction) {
+  const Segment from = Seg(e.piece);
+  const int64_t cost = from.cost - stamp_;
+  const int32_t side = SideOf(e.tile, kSideAt[sideIndex]);
+  const int64_t toLine = ToTurn(e, sideIndex);
   const int32_t b = from.line;
   const std::vector<PieceRef>& pieces = PiecesOf(side);
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -294,13 +319,32 @@ std::vector<GPoint> traserect::FindRoute() {
   int32_t index = 0;
   while (queue_.Pop(key, index)) {
     const Entry e = entries_[static_cast<size_t>(index)];
-    if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
-    Refine(e.tile);
-    GoStraight(e);
-    Turn(e, (e.direction + 1) % 4, static_cast<uint8_t>((e.direction + 3) % 4));
-    Turn(e, (e.direction + 3) % 4, static_cast<uint8_t>((e.direction + 1) % 4));
-    BackOut(e);
     freeEntries_.push_back(index);
+    // A turn into direction k leaves the tile through the side that is entered moving against k.
+    const auto clockwise = static_cast<uint8_t>((e.direction + 1) % 4);
+    const auto anticlockwise = static_cast<uint8_t>((e.direction + 3) % 4);
+    const auto back = static_cast<uint8_t>((e.direction + 2) % 4);
+    switch (e.move) {
+      case kExpand: {
+        if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
+        Refine(e.tile);
+        GoStraight(e);
+        const int64_t cost = Seg(e.piece).cost - stamp_;
+        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, anticlockwise);
+        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, clockwise);
+        PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, back);
+        break;
+      }
+      case kTurnAnticlockwise:
+        Turn(e, clockwise, anticlockwise);
+        break;
+      case kTurnClockwise:
+        Turn(e, anticlockwise, clockwise);
+        break;
+      case kBackOut:
+        BackOut(e);
+        break;
+    }
   }
   return {};
 }

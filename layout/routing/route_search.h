@@ -46,17 +46,25 @@ class traserect : public rectangulation {
   int64_t Stamp() const { return stamp_; }
 
  private:
+  // What popping an entry does: expand a reached piece, or make one of its moves that were put
+  // off until the search got as far as their least possible cost.
+  enum Move : uint8_t { kExpand, kTurnAnticlockwise, kTurnClockwise, kBackOut };
   struct Entry {
     int32_t tile;
     int32_t piece;
     uint8_t pin;
     uint8_t direction;
+    Move move;
   };
 
   void BeginSearch();
   void Seed(int32_t piece);
   void Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin, uint8_t direction);
   int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  static int64_t Key(int64_t cost, int64_t estimate);
+  void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, uint8_t direction);
+  int32_t NewEntry(const Entry& e);
+  int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
   void GoStraight(const Entry& e);
   void Turn(const Entry& e, int32_t sideIndex, uint8_t direction);
