@@ -186,7 +186,7 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   queue_.Push(Key(cost, Estimate(s.line, low, high, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
 }
 
-// Most turns and back-outs cost more than the route the search finds, yet each reaches every
+// Most turns, back-outs and jogs cost more than the route the search finds, yet each reaches every
 // piece of a side. They wait in the queue as one entry keyed with the least cost any of those
 // pieces could get, so only the ones the search gets as far as are made.
 void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, uint8_t direction) {
@@ -217,15 +217,20 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   }
 }
 
-void traserect::GoStraight(const Entry& e) {
+int64_t traserect::ToFarSide(const Entry& e) const {
+  return Seg(e.piece).cost - stamp_ + distance(Coord(e.tile, kSideAt[(e.direction + 2) % 4]), Seg(e.piece).line);
+}
+
+void traserect::GoStraight(const Entry& e, bool jogs) {
   const Segment from = Seg(e.piece);
-  const int64_t cost = from.cost - stamp_;
   const int32_t d = from.reachLow;
   const int32_t f = from.reachHigh;
   const int32_t side = SideOf(e.tile, kSideAt[(e.direction + 2) % 4]);
-  const int64_t straight = cost + distance(SideAt(side).coord, from.line);
-  CutIfFree(side, d, stamp_ + straight);
-  CutIfFree(side, f, stamp_ + straight);
+  const int64_t straight = ToFarSide(e);
+  if (!jogs) {
+    CutIfFree(side, d, stamp_ + straight);
+    CutIfFree(side, f, stamp_ + straight);
+  }
   const std::vector<PieceRef>& pieces = PiecesOf(side);
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
     const int32_t q = pieces[i].piece;
@@ -236,10 +241,14 @@ void traserect::GoStraight(const Entry& e) {
     const int32_t qEnd = pieces[i + 1].start;
     const int32_t low = std::max(qStart, d);
     const int32_t high = std::min(qEnd, f);
+    // Jogs wait for their turn; by then the side may be cut otherwise, and each piece is taken
+    // as it is then.
+    const bool jog = high - low < 2;
+    if (jog && !jogs) continue;
     uint8_t pin = e.pin;
     int32_t reachLow = low;
     int32_t reachHigh = high;
-    if (high - low < 2) {
+    if (jog) {
       // Too little overlap: the route jogs to the nearer end of q.
       const int32_t u = e.pin == 2 ? f : d;
       const int32_t v = e.pin == 1 ? d : f;
@@ -328,8 +337,9 @@ std::vector<GPoint> traserect::FindRoute() {
       case kExpand: {
         if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
         Refine(e.tile);
-        GoStraight(e);
+        GoStraight(e, false);
         const int64_t cost = Seg(e.piece).cost - stamp_;
+        PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, e.direction);
         PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, anticlockwise);
         PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, clockwise);
         PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, back);
@@ -343,6 +353,9 @@ std::vector<GPoint> traserect::FindRoute() {
         break;
       case kBackOut:
         BackOut(e);
+        break;
+      case kJog:
+        GoStraight(e, true);
         break;
     }
   }

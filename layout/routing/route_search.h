@@ -48,7 +48,7 @@ class traserect : public rectangulation {
  private:
   // What popping an entry does: expand a reached piece, or make one of its moves that were put
   // off until the search got as far as their least possible cost.
-  enum Move : uint8_t { kExpand, kTurnAnticlockwise, kTurnClockwise, kBackOut };
+  enum Move : uint8_t { kExpand, kTurnAnticlockwise, kTurnClockwise, kBackOut, kJog };
   struct Entry {
     int32_t tile;
     int32_t piece;
@@ -66,7 +66,10 @@ class traserect : public rectangulation {
   int32_t NewEntry(const Entry& e);
   int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
-  void GoStraight(const Entry& e);
+  int64_t ToFarSide(const Entry& e) const;
+  // Straight on to the pieces of the side across the tile that share a stretch with the reach;
+  // with `jogs` also to the others, jogging to them.
+  void GoStraight(const Entry& e, bool jogs);
   void Turn(const Entry& e, int32_t sideIndex, uint8_t direction);
   void BackOut(const Entry& e);
   void CutIfFree(int32_t side, int32_t position, int64_t threshold);
