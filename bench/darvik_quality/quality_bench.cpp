@@ -133,9 +133,13 @@ void BM_RingCycles(benchmark::State& state) {
 
 const char* ringPeer(int32_t style) { return style == 0 ? "fdp" : style == 1 ? "circo" : "twopi"; }
 
+// The peer's straight lines run through other boxes, which our routes never do. fdp can also
+// route its lines around the boxes along the axes, as ours run; beside the goal's figure the
+// cluster style reports that drawing's crossings too (circo fails on it, twopi ignores it).
 void BM_RingsOverGraphviz(benchmark::State& state) {
   const auto style = static_cast<int32_t>(state.range(0));
-  double crossings = 0, peerCrossings = 0;
+  const bool aroundBoxes = style == 0;
+  double crossings = 0, peerCrossings = 0, peerAroundBoxes = 0;
   for (auto _ : state) {
     for (int32_t n : {50, 100, 200}) {
       const Edges edges = randomEdges(n, false);
@@ -146,11 +150,17 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
           graphviz_drawing::run(ringPeer(style), n, edges, false, "bench_quality_ring.dot");
       if (!peer.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
       peerCrossings += graphviz_drawing::crossings(peer);
+      if (!aroundBoxes) continue;
+      const graphviz_drawing::Drawing routed = graphviz_drawing::run(
+          std::string(ringPeer(style)) + " -Gsplines=ortho", n, edges, false, "bench_quality_ring.dot");
+      if (!routed.ok) state.SkipWithError("Graphviz could not route around the boxes");
+      peerAroundBoxes += graphviz_drawing::crossings(routed);
     }
   }
   state.counters["crossings"] = crossings;
   state.counters["peer_crossings"] = peerCrossings;
   state.counters["crossings_over_peer"] = ratio(crossings, peerCrossings);
+  if (aroundBoxes) state.counters["crossings_over_peer_around_boxes"] = ratio(crossings, peerAroundBoxes);
 }
 
 void BM_CircleArea(benchmark::State& state) {
