@@ -103,7 +103,15 @@ void GDiagram::AddId(const char* text) {
   if (value > lastId && value <= INT32_MAX) lastId = static_cast<int32_t>(value);
 }
 
-GVisualDiagramObject* GDiagram::GetObjectFromID(const char* text) const { return all->FindById(text); }
+GVisualDiagramObject* GDiagram::GetObjectFromID(const char* text) const {
+  if (readIndex_ == nullptr) return all->FindById(text);
+  const auto found = readIndex_->find(text);
+  return found == readIndex_->end() ? nullptr : found->second;
+}
+
+void GDiagram::IdentifierRead(GVisualDiagramObject* object) {
+  if (readIndex_ != nullptr) readIndex_->emplace(object->id, object);
+}
 
 GVisualDiagramObject* GDiagram::GetObjectFromType(const char* typeName) {
   const std::string type = typeName;

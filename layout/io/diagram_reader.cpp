@@ -33,9 +33,23 @@ bool GDiagram::Load1(char* text, int32_t length, bool firstPass) {
   }
 }
 
+bool GDiagram::ReadTwice(char* text, int32_t length) {
+  std::unordered_map<std::string, GVisualDiagramObject*> index;
+  for (int32_t i = 0; i < all->Count(); ++i) index.emplace(all->Get(i)->id, all->Get(i));
+  readIndex_ = &index;
+  try {
+    const bool read = Load1(text, length, true) && Load1(text, length, false);
+    readIndex_ = nullptr;
+    return read;
+  } catch (...) {
+    readIndex_ = nullptr;
+    throw;
+  }
+}
+
 bool GDiagram::Load(char* text, int32_t length) {
   if (text == nullptr) return false;
-  const bool read = Load1(text, length, true) && Load1(text, length, false) && EveryPathHasEnds();
+  const bool read = ReadTwice(text, length) && EveryPathHasEnds();
   if (!read) {
     all->DeleteAll();
     for (TmyCollection* list : {clusters, nodes, pathList, labelList, supports}) list->Clear();

@@ -77,6 +77,7 @@ GLabel* ownedLabel(GTextReader& reader, GVisualDiagramObject* owner) {
 
 bool GVisualDiagramObject::LoadCommonAtr(GTextReader& reader, const std::string& identifier) {
   id = identifier;
+  diagram->IdentifierRead(this);
   if (!reader.Expect('{')) return false;
   while (!reader.Follows('}')) {
     std::string name;

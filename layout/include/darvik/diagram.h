@@ -3,6 +3,7 @@
 // layout mode, and offers the editing operations the editor control calls.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "darvik/collection.h"
@@ -62,6 +63,8 @@ class DARVIK_API GDiagram {
   GVisualDiagramObject* GetObjectFromID(const char* text) const;
   GVisualDiagramObject* GetObjectFromType(const char* typeName);
   GVisualDiagramObject* GetObjectA(const char* typeName, const char* id);
+  // An object read from text tells the diagram the identifier it has just read.
+  void IdentifierRead(GVisualDiagramObject* object);
 
   // Editing: nodes.
   GNode* AddNodeXY_D(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -238,6 +241,12 @@ class DARVIK_API GDiagram {
   void MoveNodeBy(GNode* node, int32_t cx, int32_t cy, bool large);
   void FinishOnePath(GPath* path, traserect* structure, int32_t pathIndex);
   bool EveryPathHasEnds() const;
+  bool ReadTwice(char* text, int32_t length);
+
+  // While a text is read: the objects by identifier, each the first with it, as a look through
+  // `all` finds them. A text names each object several times, and looking through all objects
+  // for each name made reading a large diagram quadratic.
+  std::unordered_map<std::string, GVisualDiagramObject*>* readIndex_ = nullptr;
   // Nodes first, then supports, each by position in its collection.
   int32_t ObjectNumber(const GBaseNode* object) const;
   // Opens (or closes again) the walls a route between the two objects may cross: their
