@@ -35,8 +35,7 @@ double racejs::MaxFlow(int source, int sink) {
 
 void racejs::MarkItemsByGroup(uint8_t* marks) const {
   for (int v = 0; v < n_; ++v) {
-    const bool sourceSide = vertices_[v].label == n_;
-    marks[v] = (sourceSide != selection_) ? 1 : 0;
+    marks[v] = vertices_[v].label == n_ ? 1 : 0;
   }
 }
 

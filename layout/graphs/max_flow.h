@@ -53,7 +53,6 @@ class racejs {
   std::vector<Bucket> buckets_;
   int highestActive_ = 0;
   int highestLabel_ = 0;
-  bool selection_ = false;
 };
 
 // Gomory-Hu cut tree of an undirected graph with unit capacities: for vertices 1..n-1 the
