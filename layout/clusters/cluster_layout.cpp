@@ -32,6 +32,8 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
     y[0] = 0;
     return;
   }
+  width_ = w;
+  height_ = h;
   buildHierarchy(first, second, gap, w, h);
   clusters_.assign(nodeCount_, Cluster{});
   clusterParent_.assign(nodeCount_, -1);
@@ -58,10 +60,10 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
 // there. On a large drawing the turned rings cross many lines, which a relaxation untangles
 // before the search. A small drawing, where the search costs little, is also searched the way
 // whole discs allow, before and after the closing passes, and the start that ends with clearly
-// fewer crossings is kept.
+// fewer crossings is kept; there the relaxed start is also shaken loose where its search stuck.
 void clusterLayout::untangle(const int* first, const int* second) {
   if (m_ > kBothStarts) {
-    searchFromRelaxed(first, second);
+    searchFromRelaxed(first, second, false);
     return;
   }
   const std::vector<double> settledX = relativeX_;
@@ -70,7 +72,7 @@ void clusterLayout::untangle(const int* first, const int* second) {
   if (fromTurned == 0) return;
   std::vector<double> keptX = std::exchange(relativeX_, settledX);
   std::vector<double> keptY = std::exchange(relativeY_, settledY);
-  if (searchFromRelaxed(first, second) < fromTurned * kClearlyFewer) return;
+  if (searchFromRelaxed(first, second, true) < fromTurned * kClearlyFewer) return;
   relativeX_ = std::move(keptX);
   relativeY_ = std::move(keptY);
 }
@@ -84,12 +86,13 @@ int clusterLayout::searchFromTurned(const int* first, const int* second) {
 }
 
 // Rings that cross nothing after the closing passes stay as they are.
-int clusterLayout::searchFromRelaxed(const int* first, const int* second) {
+int clusterLayout::searchFromRelaxed(const int* first, const int* second, bool shaken) {
   turnAll();
   const int turned = countCrossings(first, second);
   if (turned <= 0) return turned;
   relaxInDiscs(first, second);
-  return reduceCrossings(first, second, false);
+  const int searched = reduceCrossings(first, second, false);
+  return shaken ? shakeAndSearch(first, second, searched) : searched;
 }
 
 void clusterLayout::turnAll() {

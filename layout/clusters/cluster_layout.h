@@ -51,13 +51,16 @@ class clusterLayout {
   void untangle(const int* first, const int* second);
   void turnAll();
   int searchFromTurned(const int* first, const int* second);
-  int searchFromRelaxed(const int* first, const int* second);
+  int searchFromRelaxed(const int* first, const int* second, bool shaken);
   // Both -1 when the drawing has too many lines to search. `wholeDiscs`: members keep clear of
   // each other's discs, not only of each other's vertices.
   int countCrossings(const int* first, const int* second);
   int reduceCrossings(const int* first, const int* second, bool wholeDiscs);
   // Keeps the relaxed drawing with the fewest crossings, or none when none has fewer.
   void relaxInDiscs(const int* first, const int* second);
+  // Relaxes the searched drawing, which crosses `least` lines, once in each shape and searches
+  // again from there; keeps each that ends with fewer crossings; returns the count kept.
+  int shakeAndSearch(const int* first, const int* second, int least);
   double largestVertexRadius() const;
   double absoluteX(int x) const;
   double absoluteY(int x) const;
@@ -80,6 +83,8 @@ class clusterLayout {
   double blend_ = 0;
   std::vector<char> real_;
   std::vector<double> weight_;
+  const int* width_ = nullptr;  // by vertex, while a layout runs
+  const int* height_ = nullptr;
 };
 
 // Orders spans around the circle without overlap and with the least weighted displacement from

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,7 +16,7 @@ constexpr int kRounds = 10;
 constexpr int kTurns = 16;
 // Places tried for a member inside its cluster's disc: this many directions at each of this
 // many distances from the centre.
-constexpr int kDirections = 32;
+constexpr int kDirections = 48;
 constexpr int kDistances = 6;
 // Places tried beside a neighbour: this many directions, at these multiples of the touching
 // distance; and as many around the mean place of the neighbours, on this many rings a vertex
@@ -35,6 +36,21 @@ constexpr int kMostCells = 256;
 constexpr int kMostLines = 1000;
 
 using Point = GridPoint;
+
+// The unit vectors at `count` even steps round the circle, worked out once: the search asks for
+// them at every place it tries.
+template <int count>
+const std::array<Point, count>& directions() {
+  static const std::array<Point, count> table = [] {
+    std::array<Point, count> units;
+    for (int k = 0; k < count; ++k) {
+      const double angle = 2 * M_PI * k / count;
+      units[k] = {std::cos(angle), std::sin(angle)};
+    }
+    return units;
+  }();
+  return table;
+}
 
 int side(Point a, Point b, Point c) {
   const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -100,7 +116,7 @@ class clusterLayout::CrossingSearch {
       if (first[e] == second[e]) continue;
       lines_[first[e]].push_back(static_cast<int>(segments_.size()));
       lines_[second[e]].push_back(static_cast<int>(segments_.size()));
-      segments_.push_back({place_[first[e]], place_[second[e]], first[e], second[e]});
+      segments_.push_back({drawnAt(first[e]), drawnAt(second[e]), first[e], second[e]});
       boxes_.push_back(boxOf(segments_.back()));
     }
     touched_.assign(segments_.size(), 0);
@@ -229,8 +245,10 @@ class clusterLayout::CrossingSearch {
     for (size_t i = 0; i < vertices.size() && clear; ++i) {
       const double reach = layout_.radius_[vertices[i]];
       clear = vertexGrid_.forEachNear(trial[i], [&](int u) {
-        return moving_[u] ||
-               std::hypot(place_[u].x - trial[i].x, place_[u].y - trial[i].y) >= reach + layout_.radius_[u] - 1e-6;
+        const double dx = place_[u].x - trial[i].x;
+        const double dy = place_[u].y - trial[i].y;
+        const double least = reach + layout_.radius_[u] - 1e-6;
+        return moving_[u] || dx * dx + dy * dy >= least * least;
       });
     }
     for (int v : vertices) moving_[v] = 0;
@@ -242,8 +260,8 @@ class clusterLayout::CrossingSearch {
     for (int v : vertices) {
       for (int e : lines_[v]) {
         Segment& s = segments_[e];
-        s.a = place_[s.first];
-        s.b = place_[s.second];
+        s.a = drawnAt(s.first);
+        s.b = drawnAt(s.second);
         boxes_[e] = boxOf(s);
       }
     }
@@ -326,6 +344,15 @@ class clusterLayout::CrossingSearch {
     return better;
   }
 
+  // Where the drawing will have the vertex's centre. Its box goes on whole units, which turns a
+  // line that touches another, or runs through a vertex's centre, into a crossing or not; a count
+  // at the exact places would miss those crossings and lead the search to such touches.
+  Point drawnAt(int v) const {
+    const double halfWidth = layout_.width_[v] / 2.0;
+    const double halfHeight = layout_.height_[v] / 2.0;
+    return {std::floor(place_[v].x + 0.5 - halfWidth) + halfWidth, std::floor(place_[v].y + 0.5 - halfHeight) + halfHeight};
+  }
+
   int otherEnd(int line, int end) const {
     return segments_[line].first == end ? segments_[line].second : segments_[line].first;
   }
@@ -338,16 +365,16 @@ class clusterLayout::CrossingSearch {
     for (int step = 0; step <= kDistances; ++step) {
       const double distance = room * step / kDistances;
       for (int k = 0; k < (step == 0 ? 1 : kDirections); ++k) {
-        const double angle = 2 * M_PI * k / kDirections;
-        places.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+        const Point unit = directions<kDirections>()[k];
+        places.push_back({distance * unit.x, distance * unit.y});
       }
     }
     if (wholeDiscs_ || member >= layout_.n_) return places;
     const Point centre{layout_.absoluteX(cluster), layout_.absoluteY(cluster)};
     const auto addAround = [&](Point at, double distance) {
       for (int k = 0; k < (distance > 0 ? kBesideDirections : 1); ++k) {
-        const double angle = 2 * M_PI * k / kBesideDirections;
-        const Point to{at.x - centre.x + distance * std::cos(angle), at.y - centre.y + distance * std::sin(angle)};
+        const Point unit = directions<kBesideDirections>()[k];
+        const Point to{at.x - centre.x + distance * unit.x, at.y - centre.y + distance * unit.y};
         if (std::hypot(to.x, to.y) <= room) places.push_back(to);
       }
     };
@@ -372,8 +399,10 @@ class clusterLayout::CrossingSearch {
     comparisons_ += static_cast<int64_t>(members.size());
     for (int other : members) {
       if (other == member) continue;
-      const double apart = std::hypot(to.x - layout_.relativeX_[other], to.y - layout_.relativeY_[other]);
-      if (apart < layout_.radius_[member] + layout_.radius_[other]) return false;
+      const double dx = to.x - layout_.relativeX_[other];
+      const double dy = to.y - layout_.relativeY_[other];
+      const double least = layout_.radius_[member] + layout_.radius_[other];
+      if (dx * dx + dy * dy < least * least) return false;
     }
     return true;
   }

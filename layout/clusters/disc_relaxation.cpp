@@ -158,7 +158,10 @@ class clusterLayout::DiscRelaxation {
   // Clear of the vertices filed in the grid.
   bool clear(int v, Place to) const {
     return grid_.forEachNear(to, [&](int u) {
-      return u == v || std::hypot(place_[u].x - to.x, place_[u].y - to.y) >= layout_.radius_[v] + layout_.radius_[u];
+      const double dx = place_[u].x - to.x;
+      const double dy = place_[u].y - to.y;
+      const double least = layout_.radius_[v] + layout_.radius_[u];
+      return u == v || dx * dx + dy * dy >= least * least;
     });
   }
 
@@ -192,4 +195,24 @@ void clusterLayout::relaxInDiscs(const int* first, const int* second) {
   }
   relativeX_ = std::move(bestX);
   relativeY_ = std::move(bestY);
+}
+
+// The search stops where no single move lowers the count, often at a knot that only several
+// moves together would undo. Relaxed again, the lines pull the knot apart while most of the
+// drawing keeps its shape, and the search goes on from there; each shape pulls differently.
+int clusterLayout::shakeAndSearch(const int* first, const int* second, int least) {
+  for (const Shape& shape : kShapes) {
+    if (least <= 0) break;
+    const std::vector<double> keptX = relativeX_;
+    const std::vector<double> keptY = relativeY_;
+    DiscRelaxation(*this, first, second, shape).run();
+    const int crossings = reduceCrossings(first, second, false);
+    if (crossings < least) {
+      least = crossings;
+    } else {
+      relativeX_ = keptX;
+      relativeY_ = keptY;
+    }
+  }
+  return least;
 }

@@ -296,6 +296,27 @@ TEST(ClusterLayout, RelaxedBoxesOfMixedSizesStayApart) {
   }
 }
 
+// Small sparse random graphs. The search stops where no single move lowers the count; relaxed
+// again from there and searched once more, the drawing sheds crossings that would stay (1, 7, 4
+// and 4 more in the first four). The count is taken where the boxes go on whole units: at the
+// exact places, lines that only touched there cost nothing, and the search sought them out only
+// for the boxes to cross them (16 crossings on 18 vertices).
+TEST(ClusterLayout, SmallRandomGraphsAreShakenLooseAndCountedAsDrawn) {
+  struct Case {
+    int n;
+    int crossings;
+  };
+  const Case cases[] = {{12, 0}, {20, 4}, {22, 1}, {27, 4}, {18, 6}};
+  for (const Case& c : cases) {
+    Graph g = sparseRandomGraph(c.n);
+    Boxes b(c.n);
+    clusterLayout layout(g.n, g.m());
+    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
+    expectApart(b, std::to_string(c.n) + " vertices");
+  }
+}
+
 TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {
   std::mt19937 random(116);
   for (int round = 0; round < 12; ++round) {
