@@ -61,7 +61,11 @@ void clusterLayout::Layout(int gap, int* x, int* y, int* w, int* h, int* first, 
 // before the search. A small drawing, where the search costs little, is also searched the way
 // whole discs allow, before and after the closing passes, and the start that ends with clearly
 // fewer crossings is kept; there the relaxed start is also shaken loose where its search stuck.
+// The rings of a small drawing, at even angles, and the places the search tries in even
+// directions around them line vertices up, so its crossings are counted where the boxes will be
+// drawn; the relaxation's places, which a large drawing starts from, seldom line up.
 void clusterLayout::untangle(const int* first, const int* second) {
+  countOnWholeUnits_ = m_ <= kBothStarts;
   if (m_ > kBothStarts) {
     searchFromRelaxed(first, second, false);
     return;

@@ -85,6 +85,7 @@ class clusterLayout {
   std::vector<double> weight_;
   const int* width_ = nullptr;  // by vertex, while a layout runs
   const int* height_ = nullptr;
+  bool countOnWholeUnits_ = false;
 };
 
 // Orders spans around the circle without overlap and with the least weighted displacement from

@@ -16,7 +16,7 @@ constexpr int kRounds = 10;
 constexpr int kTurns = 16;
 // Places tried for a member inside its cluster's disc: this many directions at each of this
 // many distances from the centre.
-constexpr int kDirections = 48;
+constexpr int kDirections = 32;
 constexpr int kDistances = 6;
 // Places tried beside a neighbour: this many directions, at these multiples of the touching
 // distance; and as many around the mean place of the neighbours, on this many rings a vertex
@@ -348,6 +348,7 @@ class clusterLayout::CrossingSearch {
   // line that touches another, or runs through a vertex's centre, into a crossing or not; a count
   // at the exact places would miss those crossings and lead the search to such touches.
   Point drawnAt(int v) const {
+    if (!layout_.countOnWholeUnits_) return place_[v];
     const double halfWidth = layout_.width_[v] / 2.0;
     const double halfHeight = layout_.height_[v] / 2.0;
     return {std::floor(place_[v].x + 0.5 - halfWidth) + halfWidth, std::floor(place_[v].y + 0.5 - halfHeight) + halfHeight};

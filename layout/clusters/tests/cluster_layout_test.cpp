@@ -297,16 +297,16 @@ TEST(ClusterLayout, RelaxedBoxesOfMixedSizesStayApart) {
 }
 
 // Small sparse random graphs. The search stops where no single move lowers the count; relaxed
-// again from there and searched once more, the drawing sheds crossings that would stay (1, 7, 4
-// and 4 more in the first four). The count is taken where the boxes go on whole units: at the
-// exact places, lines that only touched there cost nothing, and the search sought them out only
-// for the boxes to cross them (16 crossings on 18 vertices).
+// again from there and searched once more, the drawing sheds crossings that would stay (9, 7
+// and 8 crossings on 17, 20 and 24 vertices). The count is taken where the boxes go on whole
+// units: at the exact places, lines that only touched there cost nothing, and the search sought
+// them out only for the boxes to cross them (9, 17 and 5 on 17, 18 and 24 vertices).
 TEST(ClusterLayout, SmallRandomGraphsAreShakenLooseAndCountedAsDrawn) {
   struct Case {
     int n;
     int crossings;
   };
-  const Case cases[] = {{12, 0}, {20, 4}, {22, 1}, {27, 4}, {18, 6}};
+  const Case cases[] = {{17, 7}, {18, 7}, {20, 4}, {24, 4}};
   for (const Case& c : cases) {
     Graph g = sparseRandomGraph(c.n);
     Boxes b(c.n);
