@@ -119,7 +119,7 @@ void traserect::Seed(int32_t piece) {
   s.reachHigh = End(piece);
   s.predecessor = -1;
   s.cost = stamp_;
-  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
+  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, 0, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
 }
 
 // Among equal costs the entry nearer the goal goes first: routes of one cost are many in an
@@ -140,16 +140,22 @@ int32_t traserect::NewEntry(const Entry& e) {
   return entry;
 }
 
-int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+// A pinned route stands at one end of its reach and pays for every move along the line from
+// there, so the distance along the line counts from that end. Counted from the nearer end of the
+// reach instead, the many routes of one cost that run side by side look cheaper by bits of their
+// reaches' widths, and all of them are searched before the route is taken.
+int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t pin, uint8_t direction) const {
   if (!estimate_) return 0;
   const bool horizontalMove = direction == 0 || direction == 2;
   const int64_t alongLow = horizontalMove ? goal_.Top() : goal_.Left();
   const int64_t alongHigh = horizontalMove ? goal_.Bottom() : goal_.Right();
   const int64_t moveLow = horizontalMove ? goal_.Left() : goal_.Top();
   const int64_t moveHigh = horizontalMove ? goal_.Right() : goal_.Bottom();
+  const int32_t standLow = pin == 2 ? high : low;
+  const int32_t standHigh = pin == 1 ? low : high;
   int64_t estimate = 0;
-  if (high < alongLow) estimate += alongLow - high;
-  if (low > alongHigh) estimate += low - alongHigh;
+  if (standHigh < alongLow) estimate += alongLow - standHigh;
+  if (standLow > alongHigh) estimate += standLow - alongHigh;
   estimate += distanceTo(line, moveLow, moveHigh);
   const bool inside = moveLow < line && line < moveHigh;
   const bool ahead = direction == 0 || direction == 1 ? moveLow >= line : moveLow < line;
@@ -183,7 +189,7 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   s.reachHigh = high;
   s.predecessor = from;
   s.cost = stamp_ + cost;
-  queue_.Push(Key(cost, Estimate(s.line, low, high, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
+  queue_.Push(Key(cost, Estimate(s.line, low, high, pin, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
 }
 
 // Most turns, back-outs and jogs cost more than the route the search finds, yet each reaches every
@@ -193,7 +199,7 @@ void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCos
   const bool across = verticalSide(static_cast<uint8_t>(code));
   const int32_t low = Coord(e.tile, across ? kTop : kLeft);
   const int32_t high = Coord(e.tile, across ? kBottom : kRight);
-  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, direction);
+  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, 0, direction);
   Entry later = e;
   later.move = move;
   queue_.Push(Key(leastCost, estimate), NewEntry(later));

@@ -60,7 +60,8 @@ class traserect : public rectangulation {
   void BeginSearch();
   void Seed(int32_t piece);
   void Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin, uint8_t direction);
-  int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  // A lower bound of the cost still to come from a reach; `pin` as in the entries.
+  int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t pin, uint8_t direction) const;
   static int64_t Key(int64_t cost, int64_t estimate);
   void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, uint8_t direction);
   int32_t NewEntry(const Entry& e);
