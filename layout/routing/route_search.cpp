@@ -119,7 +119,7 @@ void traserect::Seed(int32_t piece) {
   s.reachHigh = End(piece);
   s.predecessor = -1;
   s.cost = stamp_;
-  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, 0, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
+  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, {s.reachLow, s.reachHigh}, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
 }
 
 // Among equal costs the entry nearer the goal goes first: routes of one cost are many in an
@@ -144,18 +144,20 @@ int32_t traserect::NewEntry(const Entry& e) {
 // there, so the distance along the line counts from that end. Counted from the nearer end of the
 // reach instead, the many routes of one cost that run side by side look cheaper by bits of their
 // reaches' widths, and all of them are searched before the route is taken.
-int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t pin, uint8_t direction) const {
+traserect::Stretch traserect::StandOf(int32_t low, int32_t high, uint8_t pin) {
+  return {pin == 2 ? high : low, pin == 1 ? low : high};
+}
+
+int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const {
   if (!estimate_) return 0;
   const bool horizontalMove = direction == 0 || direction == 2;
   const int64_t alongLow = horizontalMove ? goal_.Top() : goal_.Left();
   const int64_t alongHigh = horizontalMove ? goal_.Bottom() : goal_.Right();
   const int64_t moveLow = horizontalMove ? goal_.Left() : goal_.Top();
   const int64_t moveHigh = horizontalMove ? goal_.Right() : goal_.Bottom();
-  const int32_t standLow = pin == 2 ? high : low;
-  const int32_t standHigh = pin == 1 ? low : high;
   int64_t estimate = 0;
-  if (standHigh < alongLow) estimate += alongLow - standHigh;
-  if (standLow > alongHigh) estimate += standLow - alongHigh;
+  if (stand.high < alongLow) estimate += alongLow - stand.high;
+  if (stand.low > alongHigh) estimate += stand.low - alongHigh;
   estimate += distanceTo(line, moveLow, moveHigh);
   const bool inside = moveLow < line && line < moveHigh;
   const bool ahead = direction == 0 || direction == 1 ? moveLow >= line : moveLow < line;
@@ -189,17 +191,19 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   s.reachHigh = high;
   s.predecessor = from;
   s.cost = stamp_ + cost;
-  queue_.Push(Key(cost, Estimate(s.line, low, high, pin, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
+  queue_.Push(Key(cost, Estimate(s.line, low, high, StandOf(low, high, pin), direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
 }
 
 // Most turns, back-outs and jogs cost more than the route the search finds, yet each reaches every
 // piece of a side. They wait in the queue as one entry keyed with the least cost any of those
-// pieces could get, so only the ones the search gets as far as are made.
-void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, uint8_t direction) {
+// pieces could get, so only the ones the search gets as far as are made. Each such piece pays for
+// the way along the side from `stand` to where its route stands, so the estimate may count from
+// `stand` too.
+void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, Stretch stand, uint8_t direction) {
   const bool across = verticalSide(static_cast<uint8_t>(code));
   const int32_t low = Coord(e.tile, across ? kTop : kLeft);
   const int32_t high = Coord(e.tile, across ? kBottom : kRight);
-  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, 0, direction);
+  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, stand, direction);
   Entry later = e;
   later.move = move;
   queue_.Push(Key(leastCost, estimate), NewEntry(later));
@@ -344,11 +348,16 @@ std::vector<GPoint> traserect::FindRoute() {
         if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
         Refine(e.tile);
         GoStraight(e, false);
-        const int64_t cost = Seg(e.piece).cost - stamp_;
-        PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, e.direction);
-        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, anticlockwise);
-        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, clockwise);
-        PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, back);
+        const Segment& from = Seg(e.piece);
+        const int64_t cost = from.cost - stamp_;
+        // A turn's pieces pay for the way from the entry side's line, the others' for the way
+        // from where the reach stands.
+        const Stretch turnStand{from.line, from.line};
+        const Stretch stand = StandOf(from.reachLow, from.reachHigh, e.pin);
+        PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, stand, e.direction);
+        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, turnStand, anticlockwise);
+        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, turnStand, clockwise);
+        PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, stand, back);
         break;
       }
       case kTurnAnticlockwise:

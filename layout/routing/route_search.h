@@ -60,10 +60,18 @@ class traserect : public rectangulation {
   void BeginSearch();
   void Seed(int32_t piece);
   void Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin, uint8_t direction);
-  // A lower bound of the cost still to come from a reach; `pin` as in the entries.
-  int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t pin, uint8_t direction) const;
+  // A stretch along a line, ends included.
+  struct Stretch {
+    int32_t low;
+    int32_t high;
+  };
+  // Where on its reach a route may stand: anywhere, or at the end it is pinned to.
+  static Stretch StandOf(int32_t low, int32_t high, uint8_t pin);
+  // A lower bound of the cost still to come from the reach [low, high] on the line, for a route
+  // standing within `stand`.
+  int64_t Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const;
   static int64_t Key(int64_t cost, int64_t estimate);
-  void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, uint8_t direction);
+  void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
   int32_t NewEntry(const Entry& e);
   int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
