@@ -15,6 +15,11 @@ constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
 
 bool verticalSide(uint8_t code) { return code == kLeft || code == kRight; }
 
+bool horizontalDirection(uint8_t direction) { return direction == 0 || direction == 2; }
+
+// +1 for moves toward greater coordinates (rightward, downward), -1 for the others.
+int32_t sign(uint8_t direction) { return direction == 0 || direction == 1 ? 1 : -1; }
+
 int64_t distance(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
 
 // The distance from v to the interval [low, high].
@@ -59,12 +64,15 @@ void traserect::SetGoalSides(const GRectangle& goal, int32_t object, uint8_t mas
   goalObject_ = object;
   goalPiece_ = -1;
   MarkSides(object, kGoal, mask);
+  SetOpenSides(mask);
 }
 
 void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, const GRectangle& goal) {
   goal_ = goal;
   goalObject_ = object;
   goalPiece_ = PieceAt(object, side, position);
+  const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
+  SetOpenSides(bits[side]);
   Seg(goalPiece_).mark = kGoal;
   if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kGoal;
 }
@@ -162,12 +170,45 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch sta
   const bool inside = moveLow < line && line < moveHigh;
   const bool ahead = direction == 0 || direction == 1 ? moveLow >= line : moveLow < line;
   const bool overlaps = low <= alongHigh && high >= alongLow;
-  if (inside || ahead) {
-    if (!overlaps) estimate += penalty_;
-  } else {
-    estimate += 2 * int64_t{penalty_};
+  int32_t bends = 2;
+  if (inside || ahead) bends = overlaps ? 0 : 1;
+  // Only a route from a node within the goal can be inside it; it meets the goal's sides from
+  // within, which the bends to the open sides do not count.
+  const bool mayBeWithin = moveLow <= line && line <= moveHigh && overlaps;
+  if (!mayBeWithin) bends = std::max(bends, BendsToOpenSides(line, low, high, direction));
+  return estimate + bends * int64_t{penalty_};
+}
+
+// Turns cost one bend each, back-outs and jogs two, so from outside the goal a route needs:
+// none when it runs toward an open side and its reach meets that side, two when the side is ahead
+// but beside the reach, four when it lies behind; two from the opposite direction; one from across
+// when it can still turn onto the side from the outside, else three.
+int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+  int32_t fewest = 4;
+  for (const OpenSide& side : openSides_) {
+    int32_t bends;
+    if (side.direction == direction) {
+      const bool ahead = sign(direction) * (int64_t{line} - side.line) <= 0;
+      const bool meets = low <= side.high && high >= side.low;
+      bends = ahead ? (meets ? 0 : 2) : 4;
+    } else if (horizontalDirection(side.direction) == horizontalDirection(direction)) {
+      bends = 2;
+    } else {
+      const bool turnAhead = sign(direction) > 0 ? side.high >= line : side.low <= line;
+      const bool outside = sign(side.direction) > 0 ? low <= side.line : high >= side.line;
+      bends = turnAhead && outside ? 1 : 3;
+    }
+    fewest = std::min(fewest, bends);
   }
-  return estimate;
+  return fewest;
+}
+
+void traserect::SetOpenSides(uint8_t mask) {
+  openSides_.clear();
+  if ((mask & kMaskLeft) != 0) openSides_.push_back({0, goal_.Left(), goal_.Top(), goal_.Bottom()});
+  if ((mask & kMaskRight) != 0) openSides_.push_back({2, goal_.Right(), goal_.Top(), goal_.Bottom()});
+  if ((mask & kMaskTop) != 0) openSides_.push_back({1, goal_.Top(), goal_.Left(), goal_.Right()});
+  if ((mask & kMaskBottom) != 0) openSides_.push_back({3, goal_.Bottom(), goal_.Left(), goal_.Right()});
 }
 
 bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ + kBand - 1; }

@@ -70,6 +70,10 @@ class traserect : public rectangulation {
   // A lower bound of the cost still to come from the reach [low, high] on the line, for a route
   // standing within `stand`.
   int64_t Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const;
+  // The fewest bends from the reach to entering the goal through one of the sides the search may
+  // end on, for a route outside the goal.
+  int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  void SetOpenSides(uint8_t mask);
   static int64_t Key(int64_t cost, int64_t estimate);
   void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
   int32_t NewEntry(const Entry& e);
@@ -100,6 +104,15 @@ class traserect : public rectangulation {
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;
   GRectangle goal_;
+  // A side of the goal the search may end on: the direction that enters it from outside, its
+  // line and its stretch along the line.
+  struct OpenSide {
+    uint8_t direction;
+    int32_t line;
+    int32_t low;
+    int32_t high;
+  };
+  std::vector<OpenSide> openSides_;
   int32_t goalObject_ = -1;
   int32_t goalPiece_ = -1;
   int32_t startPiece_ = -1;
