@@ -22,6 +22,14 @@ int32_t sign(uint8_t direction) { return direction == 0 || direction == 1 ? 1 : 
 
 int64_t distance(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
 
+// The index of the first piece whose stretch ends after the position; the terminator's when none
+// does. The pieces are in increasing position, so long sides are not walked piece by piece.
+size_t firstEndingAfter(const std::vector<PieceRef>& pieces, int32_t position) {
+  const auto after = std::upper_bound(pieces.begin(), pieces.end(), position,
+                                      [](int32_t v, const PieceRef& piece) { return v < piece.start; });
+  return after == pieces.begin() ? 0 : static_cast<size_t>(after - pieces.begin()) - 1;
+}
+
 // The distance from v to the interval [low, high].
 int64_t distanceTo(int64_t v, int64_t low, int64_t high) {
   if (v < low) return low - v;
@@ -252,19 +260,16 @@ void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCos
 
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   const std::vector<PieceRef>& pieces = PiecesOf(side);
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-    if (pieces[i].start < position && position < pieces[i + 1].start) {
-      const int32_t p = pieces[i].piece;
-      if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
-        // Both parts of a piece with a tile beyond are reached once the straight move that follows
-        // is done, so no refining in this search could join them again; a border piece's could.
-        if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
-        NoteCut(side);
-        if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
-        CutPiece(p, position);
-      }
-      return;
-    }
+  const size_t i = firstEndingAfter(pieces, position);
+  if (i + 1 >= pieces.size() || pieces[i].start >= position) return;
+  const int32_t p = pieces[i].piece;
+  if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
+    // Both parts of a piece with a tile beyond are reached once the straight move that follows
+    // is done, so no refining in this search could join them again; a border piece's could.
+    if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+    NoteCut(side);
+    if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
+    CutPiece(p, position);
   }
 }
 
@@ -283,7 +288,9 @@ void traserect::GoStraight(const Entry& e, bool jogs) {
     CutIfFree(side, f, stamp_ + straight);
   }
   const std::vector<PieceRef>& pieces = PiecesOf(side);
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+  // Without jogs only the pieces that share a stretch with the reach are reached.
+  for (size_t i = jogs ? 0 : firstEndingAfter(pieces, d); i + 1 < pieces.size(); ++i) {
+    if (!jogs && pieces[i].start >= f) break;
     const int32_t q = pieces[i].piece;
     if (Seg(q).mark == kWall || Seg(q).neighbour < 0) continue;
     int64_t g = straight;
