@@ -48,7 +48,19 @@ void traserect::MarkSides(int32_t object, uint8_t mark, uint8_t mask) {
   const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
   for (int32_t code = kLeft; code <= kBottom; ++code) {
     if ((mask & bits[code]) == 0) continue;
-    for (int32_t p : ObjectSide(object, code)) Seg(p).mark = mark;
+    for (int32_t p : ObjectSide(object, code)) {
+      Seg(p).mark = mark;
+      MayJoinNear(p);
+    }
+  }
+}
+
+void traserect::MayJoinNear(int32_t piece) {
+  for (const int32_t p : {piece, Seg(piece).twin}) {
+    if (p < 0) continue;
+    const auto tile = static_cast<size_t>(SideAt(Seg(p).side).tile);
+    if (tile >= mayJoin_.size()) mayJoin_.resize(static_cast<size_t>(TileCount()), true);
+    mayJoin_[tile] = true;
   }
 }
 
@@ -61,6 +73,7 @@ int32_t traserect::PieceAt(int32_t object, int32_t side, int32_t position) {
       last = Seg(last).next;
     }
     if (position < Seg(p).start || position >= End(last)) continue;
+    MayJoinNear(p);
     Cut(Seg(p).side, position + 1);
     return Cut(Seg(p).side, position);
   }
@@ -81,6 +94,7 @@ void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, con
   goalPiece_ = PieceAt(object, side, position);
   const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
   SetOpenSides(bits[side]);
+  MayJoinNear(goalPiece_);
   Seg(goalPiece_).mark = kGoal;
   if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kGoal;
 }
@@ -98,6 +112,7 @@ void traserect::BeginSearch() {
     refinedIn_.clear();
   }
   refinedIn_.resize(static_cast<size_t>(TileCount()), 0);
+  mayJoin_.resize(static_cast<size_t>(TileCount()), true);
   queue_.Clear();
   entries_.clear();
   freeEntries_.clear();
@@ -224,12 +239,19 @@ bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ +
 void traserect::Refine(int32_t tile) {
   if (!refine_ || refinedIn_[static_cast<size_t>(tile)] == stamp_) return;
   refinedIn_[static_cast<size_t>(tile)] = stamp_;
+  if (!mayJoin_[static_cast<size_t>(tile)]) return;
   auto unused = [this](int32_t piece) {
     return !Reached(piece) && (Seg(piece).twin < 0 || !Reached(Seg(piece).twin));
   };
+  bool kept = false;
   for (int32_t code = kLeft; code <= kBottom; ++code) {
-    MergeSide(SideOf(tile, code), [&](int32_t p, int32_t q) { return unused(p) && unused(q); });
+    MergeSide(SideOf(tile, code), [&](int32_t p, int32_t q) {
+      const bool join = unused(p) && unused(q);
+      kept = kept || !join;
+      return join;
+    });
   }
+  mayJoin_[static_cast<size_t>(tile)] = kept;
 }
 
 void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin,
@@ -266,7 +288,10 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
     // Both parts of a piece with a tile beyond are reached once the straight move that follows
     // is done, so no refining in this search could join them again; a border piece's could.
-    if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+    if (Seg(p).neighbour < 0) {
+      refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+      mayJoin_[static_cast<size_t>(SideAt(side).tile)] = true;
+    }
     NoteCut(side);
     if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
     CutPiece(p, position);
@@ -458,6 +483,7 @@ void traserect::EndSearch() {
   if (startPiece_ >= 0) MergeAgain(startPiece_);
   startPiece_ = -1;
   if (goalPiece_ >= 0) {
+    MayJoinNear(goalPiece_);
     Seg(goalPiece_).mark = kWall;
     if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kWall;
     MergeAgain(goalPiece_);

@@ -79,6 +79,8 @@ class traserect : public rectangulation {
   int32_t NewEntry(const Entry& e);
   int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
+  // Notes that the tiles on both faces of the piece may hold pieces a refine would join.
+  void MayJoinNear(int32_t piece);
   int64_t ToFarSide(const Entry& e) const;
   // Straight on to the pieces of the side across the tile that share a stretch with the reach;
   // with `jogs` also to the others, jogging to them.
@@ -96,6 +98,10 @@ class traserect : public rectangulation {
   // Per tile: the stamp of the search that last refined it, unless a cut of a border piece
   // touched its sides since; until then, refining it again in that search would merge nothing.
   std::vector<int64_t> refinedIn_;
+  // Per tile: false once refining it left no two pieces of a run apart, until a cut or a change of
+  // marks touches its sides. Searches join what they cut when they end, so most tiles stay false
+  // and are not walked again.
+  std::vector<bool> mayJoin_;
   // The sides whose free pieces this search cut, each once, with a mark per side; joined again
   // when it ends.
   std::vector<int32_t> cutSides_;
