@@ -292,8 +292,8 @@ void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
       refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
       mayJoin_[static_cast<size_t>(SideAt(side).tile)] = true;
     }
-    NoteCut(side);
-    if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
+    NoteCut(side, position);
+    if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side, position);
     CutPiece(p, position);
   }
 }
@@ -459,23 +459,22 @@ void traserect::MergeAgain(int32_t piece) {
   if (twinSide >= 0) MergeSide(twinSide, any);
 }
 
-void traserect::NoteCut(int32_t side) {
-  if (static_cast<size_t>(side) >= sideCut_.size()) sideCut_.resize(static_cast<size_t>(side) + 1);
-  if (sideCut_[static_cast<size_t>(side)]) return;
-  sideCut_[static_cast<size_t>(side)] = true;
-  cutSides_.push_back(side);
-}
+void traserect::NoteCut(int32_t side, int32_t position) { cuts_.push_back({side, position}); }
 
 // A later search would join the free pieces this one cut as soon as it enters their tile, unless
 // it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
 // into hundreds of pieces that every walk along the side pays for. Joined here, no search meets
-// the cuts of an earlier one.
+// the cuts of an earlier one. Only the places cut are looked at: the rest of each side holds no
+// two pieces of a run apart.
 void traserect::JoinCutSides() {
-  for (int32_t side : cutSides_) {
-    MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
-    sideCut_[static_cast<size_t>(side)] = false;
+  for (const CutPlace& cut : cuts_) {
+    const std::vector<PieceRef>& pieces = PiecesOf(cut.side);
+    const size_t i = firstEndingAfter(pieces, cut.position);
+    if (i == 0 || i + 1 >= pieces.size() || pieces[i].start != cut.position) continue;
+    const int32_t before = pieces[i - 1].piece;
+    if (Seg(before).mark == kFree && SameRun(before, pieces[i].piece)) RemoveAfter(before);
   }
-  cutSides_.clear();
+  cuts_.clear();
 }
 
 void traserect::EndSearch() {

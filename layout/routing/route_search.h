@@ -90,7 +90,7 @@ class traserect : public rectangulation {
   void CutIfFree(int32_t side, int32_t position, int64_t threshold);
   bool Reached(int32_t piece) const;
   void MergeAgain(int32_t piece);
-  void NoteCut(int32_t side);
+  void NoteCut(int32_t side, int32_t position);
   void JoinCutSides();
   std::vector<GPoint> RoutePoints(int32_t goal) const;
 
@@ -102,10 +102,12 @@ class traserect : public rectangulation {
   // marks touches its sides. Searches join what they cut when they end, so most tiles stay false
   // and are not walked again.
   std::vector<bool> mayJoin_;
-  // The sides whose free pieces this search cut, each once, with a mark per side; joined again
-  // when it ends.
-  std::vector<int32_t> cutSides_;
-  std::vector<bool> sideCut_;
+  // Where this search cut free pieces (both faces); joined again when it ends.
+  struct CutPlace {
+    int32_t side;
+    int32_t position;
+  };
+  std::vector<CutPlace> cuts_;
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;
