@@ -150,7 +150,8 @@ void traserect::Seed(int32_t piece) {
   s.reachHigh = End(piece);
   s.predecessor = -1;
   s.cost = stamp_;
-  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, {s.reachLow, s.reachHigh}, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
+  const int64_t estimate = Estimate(line, s.reachLow, s.reachHigh, {s.reachLow, s.reachHigh}, direction);
+  queue_.Push(Key(0, estimate), NewEntry({tile, piece, 0, direction, kExpand}));
 }
 
 // Among equal costs the entry nearer the goal goes first: routes of one cost are many in an
@@ -262,7 +263,8 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   s.reachHigh = high;
   s.predecessor = from;
   s.cost = stamp_ + cost;
-  queue_.Push(Key(cost, Estimate(s.line, low, high, StandOf(low, high, pin), direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
+  const int64_t estimate = Estimate(s.line, low, high, StandOf(low, high, pin), direction);
+  queue_.Push(Key(cost, estimate), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
 }
 
 // Most turns, back-outs and jogs cost more than the route the search finds, yet each reaches every
@@ -428,8 +430,10 @@ std::vector<GPoint> traserect::FindRoute() {
         const Stretch turnStand{from.line, from.line};
         const Stretch stand = StandOf(from.reachLow, from.reachHigh, e.pin);
         PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, stand, e.direction);
-        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, turnStand, anticlockwise);
-        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, turnStand, clockwise);
+        const int64_t toTurnClockwise = cost + ToTurn(e, anticlockwise) + penalty_;
+        const int64_t toTurnAnticlockwise = cost + ToTurn(e, clockwise) + penalty_;
+        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], toTurnAnticlockwise, turnStand, anticlockwise);
+        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], toTurnClockwise, turnStand, clockwise);
         PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, stand, back);
         break;
       }
@@ -464,8 +468,8 @@ void traserect::NoteCut(int32_t side, int32_t position) { cuts_.push_back({side,
 // A later search would join the free pieces this one cut as soon as it enters their tile, unless
 // it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
 // into hundreds of pieces that every walk along the side pays for. Joined here, no search meets
-// the cuts of an earlier one. Only the places cut are looked at: the rest of each side holds no
-// two pieces of a run apart.
+// the cuts of an earlier one. Only the places cut are looked at; pieces of a run apart elsewhere
+// are joined when a search refines their tile.
 void traserect::JoinCutSides() {
   for (const CutPlace& cut : cuts_) {
     const std::vector<PieceRef>& pieces = PiecesOf(cut.side);

@@ -98,9 +98,10 @@ class traserect : public rectangulation {
   // Per tile: the stamp of the search that last refined it, unless a cut of a border piece
   // touched its sides since; until then, refining it again in that search would merge nothing.
   std::vector<int64_t> refinedIn_;
-  // Per tile: false once refining it left no two pieces of a run apart, until a cut or a change of
-  // marks touches its sides. Searches join what they cut when they end, so most tiles stay false
-  // and are not walked again.
+  // Per tile: false once refining it left no two pieces of a run apart, until a cut of a border
+  // piece, a connector's piece or a change of marks touches its sides. The other cuts of a search
+  // cannot be joined while it runs and are joined when it ends, so most tiles stay false and are
+  // not walked again.
   std::vector<bool> mayJoin_;
   // Where this search cut free pieces (both faces); joined again when it ends.
   struct CutPlace {
