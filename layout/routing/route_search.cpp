@@ -85,7 +85,7 @@ void traserect::SetGoalSides(const GRectangle& goal, int32_t object, uint8_t mas
   goalObject_ = object;
   goalPiece_ = -1;
   MarkSides(object, kGoal, mask);
-  SetOpenSides(mask);
+  SetOpenSides(object, mask);
 }
 
 void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, const GRectangle& goal) {
@@ -93,7 +93,7 @@ void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, con
   goalObject_ = object;
   goalPiece_ = PieceAt(object, side, position);
   const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
-  SetOpenSides(bits[side]);
+  SetOpenSides(object, bits[side]);
   MayJoinNear(goalPiece_);
   Seg(goalPiece_).mark = kGoal;
   if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kGoal;
@@ -199,7 +199,7 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch sta
   // Only a route from a node within the goal can be inside it; it meets the goal's sides from
   // within, which the bends to the open sides do not count.
   const bool mayBeWithin = moveLow <= line && line <= moveHigh && overlaps;
-  if (!mayBeWithin) bends = std::max(bends, BendsToOpenSides(line, low, high, direction));
+  if (sidesBound_ && !mayBeWithin) bends = std::max(bends, BendsToOpenSides(line, low, high, direction));
   return estimate + bends * int64_t{penalty_};
 }
 
@@ -227,8 +227,16 @@ int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uin
   return fewest;
 }
 
-void traserect::SetOpenSides(uint8_t mask) {
+// A goal whose walls routes may cross (a swimlane, or the father of the other end) can be entered
+// elsewhere and its sides met from within; then only the bends of the plain estimate count.
+void traserect::SetOpenSides(int32_t object, uint8_t mask) {
   openSides_.clear();
+  sidesBound_ = true;
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    for (int32_t p : ObjectSide(object, code)) {
+      if (Seg(p).mark == kOpenWall) sidesBound_ = false;
+    }
+  }
   if ((mask & kMaskLeft) != 0) openSides_.push_back({0, goal_.Left(), goal_.Top(), goal_.Bottom()});
   if ((mask & kMaskRight) != 0) openSides_.push_back({2, goal_.Right(), goal_.Top(), goal_.Bottom()});
   if ((mask & kMaskTop) != 0) openSides_.push_back({1, goal_.Top(), goal_.Left(), goal_.Right()});

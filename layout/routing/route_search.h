@@ -73,7 +73,7 @@ class traserect : public rectangulation {
   // The fewest bends from the reach to entering the goal through one of the sides the search may
   // end on, for a route outside the goal.
   int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
-  void SetOpenSides(uint8_t mask);
+  void SetOpenSides(int32_t object, uint8_t mask);
   static int64_t Key(int64_t cost, int64_t estimate);
   void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
   int32_t NewEntry(const Entry& e);
@@ -122,6 +122,8 @@ class traserect : public rectangulation {
     int32_t high;
   };
   std::vector<OpenSide> openSides_;
+  // Whether routes meet the open sides only from outside, so that their bends bound the cost.
+  bool sidesBound_ = true;
   int32_t goalObject_ = -1;
   int32_t goalPiece_ = -1;
   int32_t startPiece_ = -1;

@@ -207,6 +207,21 @@ TEST(Router, FromANodeWithinItsFatherToTheFathersOpenSide) {
   expectSoundRoute(*r.d, path);
 }
 
+TEST(Router, ThroughASwimlaneToItsOpenSideBeyond) {
+  Routing r;
+  GNode* lane = r.Node(0, 0, 200, 40);
+  r.d->SetNodeSwimlane(lane, true);
+  lane->outPathDir = kMaskTop;
+  GPath* path = r.Path(lane, r.Node(80, 200, 120, 240));
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Straight up across the lane to its top, met from within.
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().y, 0);
+  EXPECT_EQ(p.back().y, 400);
+  EXPECT_EQ(p.front().x, p.back().x);
+  expectSoundRoute(*r.d, path);
+}
+
 TEST(Router, SameRoutesTwiceAndAfterManySearches) {
   Routing r;
   r.Node(80, -60, 160, 100);
