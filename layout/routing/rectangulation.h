@@ -89,13 +89,14 @@ class rectangulation {
   template <typename Joinable>
   void MergeSide(int32_t side, Joinable joinable);
   bool SameRun(int32_t a, int32_t b) const;
+  // Joins the piece after this one into it, with their twins.
+  void RemoveAfter(int32_t piece);
 
  private:
   int32_t NewTile();
   int32_t NewSide(int32_t tile, uint8_t code, int32_t coord, int32_t head);
   int32_t NewSegment(const Segment& from);
   void FreeSide(int32_t side);
-  void RemoveAfter(int32_t piece);
   void Adopt(int32_t side, int32_t tile, int32_t from);
   void InsertEdge(bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
   bool TileHolds(int32_t tile, int32_t x, int32_t y) const;

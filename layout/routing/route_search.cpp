@@ -15,7 +15,20 @@ constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
 
 bool verticalSide(uint8_t code) { return code == kLeft || code == kRight; }
 
+bool horizontalDirection(uint8_t direction) { return direction == 0 || direction == 2; }
+
+// +1 for moves toward greater coordinates (rightward, downward), -1 for the others.
+int32_t sign(uint8_t direction) { return direction == 0 || direction == 1 ? 1 : -1; }
+
 int64_t distance(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
+
+// The index of the first piece whose stretch ends after the position; the terminator's when none
+// does. The pieces are in increasing position, so long sides are not walked piece by piece.
+size_t firstEndingAfter(const std::vector<PieceRef>& pieces, int32_t position) {
+  const auto after = std::upper_bound(pieces.begin(), pieces.end(), position,
+                                      [](int32_t v, const PieceRef& piece) { return v < piece.start; });
+  return after == pieces.begin() ? 0 : static_cast<size_t>(after - pieces.begin()) - 1;
+}
 
 // The distance from v to the interval [low, high].
 int64_t distanceTo(int64_t v, int64_t low, int64_t high) {
@@ -35,7 +48,19 @@ void traserect::MarkSides(int32_t object, uint8_t mark, uint8_t mask) {
   const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
   for (int32_t code = kLeft; code <= kBottom; ++code) {
     if ((mask & bits[code]) == 0) continue;
-    for (int32_t p : ObjectSide(object, code)) Seg(p).mark = mark;
+    for (int32_t p : ObjectSide(object, code)) {
+      Seg(p).mark = mark;
+      MayJoinNear(p);
+    }
+  }
+}
+
+void traserect::MayJoinNear(int32_t piece) {
+  for (const int32_t p : {piece, Seg(piece).twin}) {
+    if (p < 0) continue;
+    const auto tile = static_cast<size_t>(SideAt(Seg(p).side).tile);
+    if (tile >= mayJoin_.size()) mayJoin_.resize(static_cast<size_t>(TileCount()), true);
+    mayJoin_[tile] = true;
   }
 }
 
@@ -48,6 +73,7 @@ int32_t traserect::PieceAt(int32_t object, int32_t side, int32_t position) {
       last = Seg(last).next;
     }
     if (position < Seg(p).start || position >= End(last)) continue;
+    MayJoinNear(p);
     Cut(Seg(p).side, position + 1);
     return Cut(Seg(p).side, position);
   }
@@ -59,12 +85,16 @@ void traserect::SetGoalSides(const GRectangle& goal, int32_t object, uint8_t mas
   goalObject_ = object;
   goalPiece_ = -1;
   MarkSides(object, kGoal, mask);
+  SetOpenSides(object, mask);
 }
 
 void traserect::SetGoalPoint(int32_t object, int32_t side, int32_t position, const GRectangle& goal) {
   goal_ = goal;
   goalObject_ = object;
   goalPiece_ = PieceAt(object, side, position);
+  const uint8_t bits[4] = {kMaskLeft, kMaskRight, kMaskTop, kMaskBottom};
+  SetOpenSides(object, bits[side]);
+  MayJoinNear(goalPiece_);
   Seg(goalPiece_).mark = kGoal;
   if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kGoal;
 }
@@ -82,6 +112,7 @@ void traserect::BeginSearch() {
     refinedIn_.clear();
   }
   refinedIn_.resize(static_cast<size_t>(TileCount()), 0);
+  mayJoin_.resize(static_cast<size_t>(TileCount()), true);
   queue_.Clear();
   entries_.clear();
   freeEntries_.clear();
@@ -119,7 +150,8 @@ void traserect::Seed(int32_t piece) {
   s.reachHigh = End(piece);
   s.predecessor = -1;
   s.cost = stamp_;
-  queue_.Push(Key(0, Estimate(line, s.reachLow, s.reachHigh, direction)), NewEntry({tile, piece, 0, direction, kExpand}));
+  const int64_t estimate = Estimate(line, s.reachLow, s.reachHigh, {s.reachLow, s.reachHigh}, direction);
+  queue_.Push(Key(0, estimate), NewEntry({tile, piece, 0, direction, kExpand}));
 }
 
 // Among equal costs the entry nearer the goal goes first: routes of one cost are many in an
@@ -140,7 +172,15 @@ int32_t traserect::NewEntry(const Entry& e) {
   return entry;
 }
 
-int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+// A pinned route stands at one end of its reach and pays for every move along the line from
+// there, so the distance along the line counts from that end. Counted from the nearer end of the
+// reach instead, the many routes of one cost that run side by side look cheaper by bits of their
+// reaches' widths, and all of them are searched before the route is taken.
+traserect::Stretch traserect::StandOf(int32_t low, int32_t high, uint8_t pin) {
+  return {pin == 2 ? high : low, pin == 1 ? low : high};
+}
+
+int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const {
   if (!estimate_) return 0;
   const bool horizontalMove = direction == 0 || direction == 2;
   const int64_t alongLow = horizontalMove ? goal_.Top() : goal_.Left();
@@ -148,18 +188,59 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, uint8_t dir
   const int64_t moveLow = horizontalMove ? goal_.Left() : goal_.Top();
   const int64_t moveHigh = horizontalMove ? goal_.Right() : goal_.Bottom();
   int64_t estimate = 0;
-  if (high < alongLow) estimate += alongLow - high;
-  if (low > alongHigh) estimate += low - alongHigh;
+  if (stand.high < alongLow) estimate += alongLow - stand.high;
+  if (stand.low > alongHigh) estimate += stand.low - alongHigh;
   estimate += distanceTo(line, moveLow, moveHigh);
   const bool inside = moveLow < line && line < moveHigh;
   const bool ahead = direction == 0 || direction == 1 ? moveLow >= line : moveLow < line;
   const bool overlaps = low <= alongHigh && high >= alongLow;
-  if (inside || ahead) {
-    if (!overlaps) estimate += penalty_;
-  } else {
-    estimate += 2 * int64_t{penalty_};
+  int32_t bends = 2;
+  if (inside || ahead) bends = overlaps ? 0 : 1;
+  // Only a route from a node within the goal can be inside it; it meets the goal's sides from
+  // within, which the bends to the open sides do not count.
+  const bool mayBeWithin = moveLow <= line && line <= moveHigh && overlaps;
+  if (sidesBound_ && !mayBeWithin) bends = std::max(bends, BendsToOpenSides(line, low, high, direction));
+  return estimate + bends * int64_t{penalty_};
+}
+
+// Turns cost one bend each, back-outs and jogs two, so from outside the goal a route needs:
+// none when it runs toward an open side and its reach meets that side, two when the side is ahead
+// but beside the reach, four when it lies behind; two from the opposite direction; one from across
+// when it can still turn onto the side from the outside, else three.
+int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+  int32_t fewest = 4;
+  for (const OpenSide& side : openSides_) {
+    int32_t bends;
+    if (side.direction == direction) {
+      const bool ahead = sign(direction) * (int64_t{line} - side.line) <= 0;
+      const bool meets = low <= side.high && high >= side.low;
+      bends = ahead ? (meets ? 0 : 2) : 4;
+    } else if (horizontalDirection(side.direction) == horizontalDirection(direction)) {
+      bends = 2;
+    } else {
+      const bool turnAhead = sign(direction) > 0 ? side.high >= line : side.low <= line;
+      const bool outside = sign(side.direction) > 0 ? low <= side.line : high >= side.line;
+      bends = turnAhead && outside ? 1 : 3;
+    }
+    fewest = std::min(fewest, bends);
   }
-  return estimate;
+  return fewest;
+}
+
+// A goal whose walls routes may cross (a swimlane, or the father of the other end) can be entered
+// elsewhere and its sides met from within; then only the bends of the plain estimate count.
+void traserect::SetOpenSides(int32_t object, uint8_t mask) {
+  openSides_.clear();
+  sidesBound_ = true;
+  for (int32_t code = kLeft; code <= kBottom; ++code) {
+    for (int32_t p : ObjectSide(object, code)) {
+      if (Seg(p).mark == kOpenWall) sidesBound_ = false;
+    }
+  }
+  if ((mask & kMaskLeft) != 0) openSides_.push_back({0, goal_.Left(), goal_.Top(), goal_.Bottom()});
+  if ((mask & kMaskRight) != 0) openSides_.push_back({2, goal_.Right(), goal_.Top(), goal_.Bottom()});
+  if ((mask & kMaskTop) != 0) openSides_.push_back({1, goal_.Top(), goal_.Left(), goal_.Right()});
+  if ((mask & kMaskBottom) != 0) openSides_.push_back({3, goal_.Bottom(), goal_.Left(), goal_.Right()});
 }
 
 bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ + kBand - 1; }
@@ -167,12 +248,19 @@ bool traserect::Reached(int32_t piece) const { return Seg(piece).cost < stamp_ +
 void traserect::Refine(int32_t tile) {
   if (!refine_ || refinedIn_[static_cast<size_t>(tile)] == stamp_) return;
   refinedIn_[static_cast<size_t>(tile)] = stamp_;
+  if (!mayJoin_[static_cast<size_t>(tile)]) return;
   auto unused = [this](int32_t piece) {
     return !Reached(piece) && (Seg(piece).twin < 0 || !Reached(Seg(piece).twin));
   };
+  bool kept = false;
   for (int32_t code = kLeft; code <= kBottom; ++code) {
-    MergeSide(SideOf(tile, code), [&](int32_t p, int32_t q) { return unused(p) && unused(q); });
+    MergeSide(SideOf(tile, code), [&](int32_t p, int32_t q) {
+      const bool join = unused(p) && unused(q);
+      kept = kept || !join;
+      return join;
+    });
   }
+  mayJoin_[static_cast<size_t>(tile)] = kept;
 }
 
 void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin,
@@ -183,17 +271,20 @@ void traserect::Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, in
   s.reachHigh = high;
   s.predecessor = from;
   s.cost = stamp_ + cost;
-  queue_.Push(Key(cost, Estimate(s.line, low, high, direction)), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
+  const int64_t estimate = Estimate(s.line, low, high, StandOf(low, high, pin), direction);
+  queue_.Push(Key(cost, estimate), NewEntry({s.neighbour, piece, pin, direction, kExpand}));
 }
 
 // Most turns, back-outs and jogs cost more than the route the search finds, yet each reaches every
 // piece of a side. They wait in the queue as one entry keyed with the least cost any of those
-// pieces could get, so only the ones the search gets as far as are made.
-void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, uint8_t direction) {
+// pieces could get, so only the ones the search gets as far as are made. Each such piece pays for
+// the way along the side from `stand` to where its route stands, so the estimate may count from
+// `stand` too.
+void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCost, Stretch stand, uint8_t direction) {
   const bool across = verticalSide(static_cast<uint8_t>(code));
   const int32_t low = Coord(e.tile, across ? kTop : kLeft);
   const int32_t high = Coord(e.tile, across ? kBottom : kRight);
-  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, direction);
+  const int64_t estimate = Estimate(Coord(e.tile, code), low, high, stand, direction);
   Entry later = e;
   later.move = move;
   queue_.Push(Key(leastCost, estimate), NewEntry(later));
@@ -201,19 +292,19 @@ void traserect::PutOff(const Entry& e, Move move, int32_t code, int64_t leastCos
 
 void traserect::CutIfFree(int32_t side, int32_t position, int64_t threshold) {
   const std::vector<PieceRef>& pieces = PiecesOf(side);
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-    if (pieces[i].start < position && position < pieces[i + 1].start) {
-      const int32_t p = pieces[i].piece;
-      if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
-        // Both parts of a piece with a tile beyond are reached once the straight move that follows
-        // is done, so no refining in this search could join them again; a border piece's could.
-        if (Seg(p).neighbour < 0) refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
-        NoteCut(side);
-        if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side);
-        CutPiece(p, position);
-      }
-      return;
+  const size_t i = firstEndingAfter(pieces, position);
+  if (i + 1 >= pieces.size() || pieces[i].start >= position) return;
+  const int32_t p = pieces[i].piece;
+  if (Seg(p).mark == kFree && Seg(p).cost >= threshold) {
+    // Both parts of a piece with a tile beyond are reached once the straight move that follows
+    // is done, so no refining in this search could join them again; a border piece's could.
+    if (Seg(p).neighbour < 0) {
+      refinedIn_[static_cast<size_t>(SideAt(side).tile)] = 0;
+      mayJoin_[static_cast<size_t>(SideAt(side).tile)] = true;
     }
+    NoteCut(side, position);
+    if (Seg(p).twin >= 0) NoteCut(Seg(Seg(p).twin).side, position);
+    CutPiece(p, position);
   }
 }
 
@@ -232,7 +323,9 @@ void traserect::GoStraight(const Entry& e, bool jogs) {
     CutIfFree(side, f, stamp_ + straight);
   }
   const std::vector<PieceRef>& pieces = PiecesOf(side);
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+  // Without jogs only the pieces that share a stretch with the reach are reached.
+  for (size_t i = jogs ? 0 : firstEndingAfter(pieces, d); i + 1 < pieces.size(); ++i) {
+    if (!jogs && pieces[i].start >= f) break;
     const int32_t q = pieces[i].piece;
     if (Seg(q).mark == kWall || Seg(q).neighbour < 0) continue;
     int64_t g = straight;
@@ -338,11 +431,18 @@ std::vector<GPoint> traserect::FindRoute() {
         if (Seg(e.piece).mark == kGoal) return RoutePoints(e.piece);
         Refine(e.tile);
         GoStraight(e, false);
-        const int64_t cost = Seg(e.piece).cost - stamp_;
-        PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, e.direction);
-        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], cost + ToTurn(e, clockwise) + penalty_, anticlockwise);
-        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], cost + ToTurn(e, anticlockwise) + penalty_, clockwise);
-        PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, back);
+        const Segment& from = Seg(e.piece);
+        const int64_t cost = from.cost - stamp_;
+        // A turn's pieces pay for the way from the entry side's line, the others' for the way
+        // from where the reach stands.
+        const Stretch turnStand{from.line, from.line};
+        const Stretch stand = StandOf(from.reachLow, from.reachHigh, e.pin);
+        PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, stand, e.direction);
+        const int64_t toTurnClockwise = cost + ToTurn(e, anticlockwise) + penalty_;
+        const int64_t toTurnAnticlockwise = cost + ToTurn(e, clockwise) + penalty_;
+        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], toTurnAnticlockwise, turnStand, anticlockwise);
+        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], toTurnClockwise, turnStand, clockwise);
+        PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, stand, back);
         break;
       }
       case kTurnAnticlockwise:
@@ -371,23 +471,22 @@ void traserect::MergeAgain(int32_t piece) {
   if (twinSide >= 0) MergeSide(twinSide, any);
 }
 
-void traserect::NoteCut(int32_t side) {
-  if (static_cast<size_t>(side) >= sideCut_.size()) sideCut_.resize(static_cast<size_t>(side) + 1);
-  if (sideCut_[static_cast<size_t>(side)]) return;
-  sideCut_[static_cast<size_t>(side)] = true;
-  cutSides_.push_back(side);
-}
+void traserect::NoteCut(int32_t side, int32_t position) { cuts_.push_back({side, position}); }
 
 // A later search would join the free pieces this one cut as soon as it enters their tile, unless
 // it reaches them first; then they stay, and on the sides many routes cross such cuts pile up
 // into hundreds of pieces that every walk along the side pays for. Joined here, no search meets
-// the cuts of an earlier one.
+// the cuts of an earlier one. Only the places cut are looked at; pieces of a run apart elsewhere
+// are joined when a search refines their tile.
 void traserect::JoinCutSides() {
-  for (int32_t side : cutSides_) {
-    MergeSide(side, [this](int32_t p, int32_t) { return Seg(p).mark == kFree; });
-    sideCut_[static_cast<size_t>(side)] = false;
+  for (const CutPlace& cut : cuts_) {
+    const std::vector<PieceRef>& pieces = PiecesOf(cut.side);
+    const size_t i = firstEndingAfter(pieces, cut.position);
+    if (i == 0 || i + 1 >= pieces.size() || pieces[i].start != cut.position) continue;
+    const int32_t before = pieces[i - 1].piece;
+    if (Seg(before).mark == kFree && SameRun(before, pieces[i].piece)) RemoveAfter(before);
   }
-  cutSides_.clear();
+  cuts_.clear();
 }
 
 void traserect::EndSearch() {
@@ -395,6 +494,7 @@ void traserect::EndSearch() {
   if (startPiece_ >= 0) MergeAgain(startPiece_);
   startPiece_ = -1;
   if (goalPiece_ >= 0) {
+    MayJoinNear(goalPiece_);
     Seg(goalPiece_).mark = kWall;
     if (Seg(goalPiece_).twin >= 0) Seg(Seg(goalPiece_).twin).mark = kWall;
     MergeAgain(goalPiece_);

@@ -60,12 +60,27 @@ class traserect : public rectangulation {
   void BeginSearch();
   void Seed(int32_t piece);
   void Reach(int32_t piece, int32_t from, int64_t cost, int32_t low, int32_t high, uint8_t pin, uint8_t direction);
-  int64_t Estimate(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  // A stretch along a line, ends included.
+  struct Stretch {
+    int32_t low;
+    int32_t high;
+  };
+  // Where on its reach a route may stand: anywhere, or at the end it is pinned to.
+  static Stretch StandOf(int32_t low, int32_t high, uint8_t pin);
+  // A lower bound of the cost still to come from the reach [low, high] on the line, for a route
+  // standing within `stand`.
+  int64_t Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const;
+  // The fewest bends from the reach to entering the goal through one of the sides the search may
+  // end on, for a route outside the goal.
+  int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  void SetOpenSides(int32_t object, uint8_t mask);
   static int64_t Key(int64_t cost, int64_t estimate);
-  void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, uint8_t direction);
+  void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
   int32_t NewEntry(const Entry& e);
   int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
+  // Notes that the tiles on both faces of the piece may hold pieces a refine would join.
+  void MayJoinNear(int32_t piece);
   int64_t ToFarSide(const Entry& e) const;
   // Straight on to the pieces of the side across the tile that share a stretch with the reach;
   // with `jogs` also to the others, jogging to them.
@@ -75,7 +90,7 @@ class traserect : public rectangulation {
   void CutIfFree(int32_t side, int32_t position, int64_t threshold);
   bool Reached(int32_t piece) const;
   void MergeAgain(int32_t piece);
-  void NoteCut(int32_t side);
+  void NoteCut(int32_t side, int32_t position);
   void JoinCutSides();
   std::vector<GPoint> RoutePoints(int32_t goal) const;
 
@@ -83,14 +98,32 @@ class traserect : public rectangulation {
   // Per tile: the stamp of the search that last refined it, unless a cut of a border piece
   // touched its sides since; until then, refining it again in that search would merge nothing.
   std::vector<int64_t> refinedIn_;
-  // The sides whose free pieces this search cut, each once, with a mark per side; joined again
-  // when it ends.
-  std::vector<int32_t> cutSides_;
-  std::vector<bool> sideCut_;
+  // Per tile: false once refining it left no two pieces of a run apart, until a cut of a border
+  // piece, a connector's piece or a change of marks touches its sides. The other cuts of a search
+  // cannot be joined while it runs and are joined when it ends, so most tiles stay false and are
+  // not walked again.
+  std::vector<bool> mayJoin_;
+  // Where this search cut free pieces (both faces); joined again when it ends.
+  struct CutPlace {
+    int32_t side;
+    int32_t position;
+  };
+  std::vector<CutPlace> cuts_;
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;
   GRectangle goal_;
+  // A side of the goal the search may end on: the direction that enters it from outside, its
+  // line and its stretch along the line.
+  struct OpenSide {
+    uint8_t direction;
+    int32_t line;
+    int32_t low;
+    int32_t high;
+  };
+  std::vector<OpenSide> openSides_;
+  // Whether routes meet the open sides only from outside, so that their bends bound the cost.
+  bool sidesBound_ = true;
   int32_t goalObject_ = -1;
   int32_t goalPiece_ = -1;
   int32_t startPiece_ = -1;

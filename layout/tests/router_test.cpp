@@ -164,6 +164,64 @@ INSTANTIATE_TEST_SUITE_P(Router, BadConnectors,
                                          BadConnector{"OnAnotherNodesWall", 0.0f, -1.0f, true, "nav pareiza mala"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The begin node opens one side only; the end node lies to its right.
+struct OneOpenSide {
+  const char* name;
+  uint8_t mask;
+  int32_t points;  // of the route with the fewest bends
+  bool onX;        // the first point lies on a vertical side
+  int32_t at;      // that side's line, doubled
+};
+
+class OneOpenSides : public testing::TestWithParam<OneOpenSide> {};
+
+TEST_P(OneOpenSides, AreLeftWithTheFewestBends) {
+  Routing r;
+  GPath* path = r.FromOriginTo(200, 0);
+  path->startNode->outPathDir = GetParam().mask;
+  const std::vector<GPoint> p = r.RouteOne(path);
+  EXPECT_EQ(static_cast<int32_t>(p.size()), GetParam().points);
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(GetParam().onX ? p.front().x : p.front().y, GetParam().at);
+  expectSoundRoute(*r.d, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Router, OneOpenSides,
+                         testing::Values(OneOpenSide{"Facing", kMaskRight, 2, true, 80},
+                                         OneOpenSide{"Top", kMaskTop, 4, false, 0},
+                                         OneOpenSide{"Bottom", kMaskBottom, 4, false, 80},
+                                         OneOpenSide{"FacingAway", kMaskLeft, 5, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Router, FromANodeWithinItsFatherToTheFathersOpenSide) {
+  Routing r;
+  GNode* father = r.Node(0, 0, 200, 200);
+  GNode* inner = r.d->AddNestedNodeXY_D(80, 80, 120, 120, father);
+  father->outPathDir = kMaskBottom;
+  GPath* path = r.Path(father, inner);
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Straight down from the inner node to the father's bottom, met from within.
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().y, 400);
+  EXPECT_EQ(p.back().y, 240);
+  expectSoundRoute(*r.d, path);
+}
+
+TEST(Router, ThroughASwimlaneToItsOpenSideBeyond) {
+  Routing r;
+  GNode* lane = r.Node(0, 0, 200, 40);
+  r.d->SetNodeSwimlane(lane, true);
+  lane->outPathDir = kMaskTop;
+  GPath* path = r.Path(lane, r.Node(80, 200, 120, 240));
+  const std::vector<GPoint> p = r.RouteOne(path);
+  // Straight up across the lane to its top, met from within.
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().y, 0);
+  EXPECT_EQ(p.back().y, 400);
+  EXPECT_EQ(p.front().x, p.back().x);
+  expectSoundRoute(*r.d, path);
+}
+
 TEST(Router, SameRoutesTwiceAndAfterManySearches) {
   Routing r;
   r.Node(80, -60, 160, 100);
