@@ -228,6 +228,16 @@ void expectApart(const Boxes& b, const std::string& label) {
   }
 }
 
+// A sparse random graph of n vertices laid out with at most the given crossings, boxes apart.
+void expectRandomGraphLaidOut(int n, int crossings) {
+  Graph g = sparseRandomGraph(n);
+  Boxes b(n);
+  clusterLayout layout(g.n, g.m());
+  layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
+  EXPECT_LE(straightCrossings(b, g), crossings) << n << " vertices";
+  expectApart(b, std::to_string(n) + " vertices");
+}
+
 // Sparse random graphs: their connectivity nests the clusters like an onion, and the turned
 // rings send long lines from the inner discs across the outer rings (21, 13, 75, 100 and 986
 // crossings after the search alone on all but 70 vertices). Relaxed inside the discs, the lines
@@ -239,14 +249,7 @@ TEST(ClusterLayout, SparseRandomGraphsCrossAtMostAndStayApart) {
     int crossings;
   };
   const Case cases[] = {{24, 7}, {26, 7}, {53, 45}, {63, 61}, {70, 82}, {200, 757}};
-  for (const Case& c : cases) {
-    Graph g = sparseRandomGraph(c.n);
-    Boxes b(c.n);
-    clusterLayout layout(g.n, g.m());
-    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
-    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
-    expectApart(b, std::to_string(c.n) + " vertices");
-  }
+  for (const Case& c : cases) expectRandomGraphLaidOut(c.n, c.crossings);
 }
 
 // Boxes of many sizes, several of them far larger than the rest: the crossing search moves
@@ -307,14 +310,7 @@ TEST(ClusterLayout, SmallRandomGraphsAreShakenLooseAndCountedAsDrawn) {
     int crossings;
   };
   const Case cases[] = {{17, 7}, {18, 7}, {20, 4}, {24, 4}};
-  for (const Case& c : cases) {
-    Graph g = sparseRandomGraph(c.n);
-    Boxes b(c.n);
-    clusterLayout layout(g.n, g.m());
-    layout.Layout(10, b.x.data(), b.y.data(), b.w.data(), b.h.data(), g.from.data(), g.to.data());
-    EXPECT_LE(straightCrossings(b, g), c.crossings) << c.n << " vertices";
-    expectApart(b, std::to_string(c.n) + " vertices");
-  }
+  for (const Case& c : cases) expectRandomGraphLaidOut(c.n, c.crossings);
 }
 
 TEST(ClusterLayout, RandomAndDisconnectedGraphsGetFinitePlaces) {
