@@ -361,6 +361,13 @@ void traserect::GoStraight(const Entry& e, bool jogs) {
   }
 }
 
+// A turn's pieces pay for the way from the entry side's line.
+void traserect::PutOffTurn(const Entry& e, Move move, int32_t sideIndex, uint8_t direction) {
+  const Segment& from = Seg(e.piece);
+  const int64_t leastCost = from.cost - stamp_ + ToTurn(e, sideIndex) + penalty_;
+  PutOff(e, move, kSideAt[sideIndex], leastCost, {from.line, from.line}, direction);
+}
+
 int64_t traserect::ToTurn(const Entry& e, int32_t sideIndex) const {
   const Segment& from = Seg(e.piece);
   const int32_t line = Coord(e.tile, kSideAt[sideIndex]);
@@ -433,15 +440,11 @@ std::vector<GPoint> traserect::FindRoute() {
         GoStraight(e, false);
         const Segment& from = Seg(e.piece);
         const int64_t cost = from.cost - stamp_;
-        // A turn's pieces pay for the way from the entry side's line, the others' for the way
-        // from where the reach stands.
-        const Stretch turnStand{from.line, from.line};
+        // Jogs' and back-outs' pieces pay for the way from where the reach stands.
         const Stretch stand = StandOf(from.reachLow, from.reachHigh, e.pin);
         PutOff(e, kJog, kSideAt[back], ToFarSide(e) + 2 * int64_t{penalty_}, stand, e.direction);
-        const int64_t toTurnClockwise = cost + ToTurn(e, anticlockwise) + penalty_;
-        const int64_t toTurnAnticlockwise = cost + ToTurn(e, clockwise) + penalty_;
-        PutOff(e, kTurnAnticlockwise, kSideAt[clockwise], toTurnAnticlockwise, turnStand, anticlockwise);
-        PutOff(e, kTurnClockwise, kSideAt[anticlockwise], toTurnClockwise, turnStand, clockwise);
+        PutOffTurn(e, kTurnAnticlockwise, clockwise, anticlockwise);
+        PutOffTurn(e, kTurnClockwise, anticlockwise, clockwise);
         PutOff(e, kBackOut, kSideAt[e.direction], cost + 2 * int64_t{penalty_}, stand, back);
         break;
       }

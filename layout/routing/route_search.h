@@ -76,6 +76,8 @@ class traserect : public rectangulation {
   void SetOpenSides(int32_t object, uint8_t mask);
   static int64_t Key(int64_t cost, int64_t estimate);
   void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
+  // A turn into `direction` through the tile's side kSideAt[sideIndex], put off.
+  void PutOffTurn(const Entry& e, Move move, int32_t sideIndex, uint8_t direction);
   int32_t NewEntry(const Entry& e);
   int64_t ToTurn(const Entry& e, int32_t sideIndex) const;
   void Refine(int32_t tile);
