@@ -37,14 +37,12 @@ bool GDiagram::ReadTwice(char* text, int32_t length) {
   std::unordered_map<std::string, GVisualDiagramObject*> index;
   for (int32_t i = 0; i < all->Count(); ++i) index.emplace(all->Get(i)->id, all->Get(i));
   readIndex_ = &index;
-  try {
-    const bool read = Load1(text, length, true) && Load1(text, length, false);
-    readIndex_ = nullptr;
-    return read;
-  } catch (...) {
-    readIndex_ = nullptr;
-    throw;
-  }
+  // Gone with the index, also when reading throws.
+  struct Forget {
+    ~Forget() { at = nullptr; }
+    std::unordered_map<std::string, GVisualDiagramObject*>*& at;
+  } forget{readIndex_};
+  return Load1(text, length, true) && Load1(text, length, false);
 }
 
 bool GDiagram::Load(char* text, int32_t length) {

@@ -243,15 +243,16 @@ class DARVIK_API GDiagram {
   bool EveryPathHasEnds() const;
   bool ReadTwice(char* text, int32_t length);
 
-  // While a text is read: the objects by identifier, each the first with it, as a look through
-  // `all` finds them. A text names each object several times, and looking through all objects
-  // for each name made reading a large diagram quadratic.
-  std::unordered_map<std::string, GVisualDiagramObject*>* readIndex_ = nullptr;
   // Nodes first, then supports, each by position in its collection.
   int32_t ObjectNumber(const GBaseNode* object) const;
   // Opens (or closes again) the walls a route between the two objects may cross: their
   // ancestors below the lowest common father, and the swimlanes under it.
   void MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark);
+
+  // While a text is read: the objects by identifier, each the first with it, as a look through
+  // `all` finds them. A text names each object several times, and looking through all objects
+  // for each name made reading a large diagram quadratic.
+  std::unordered_map<std::string, GVisualDiagramObject*>* readIndex_ = nullptr;
 };
 
 // Exported functions around the diagram.
