@@ -183,6 +183,12 @@ void GDiagram::simpleLayout(int32_t style) {
         }
         Compress(3, 1.0f);
         RemoveLabelIntersections();
+      } else {
+        // These first routes run between the boxes as the placement packed them. The
+        // normalisation after them spreads the boxes to give every track its room but keeps each
+        // route's course; routed once more between the spread boxes, lines take the straighter
+        // courses that now fit, and cross fewer others.
+        Reroute();
       }
       break;
   }

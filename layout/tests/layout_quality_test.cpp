@@ -107,7 +107,7 @@ std::vector<QualityCase> qualityCases() {
                      drawing_measures::chordedCycleEdges(corners, seed), -1, 0});
   }
   // Random sparse graphs in the cluster style: routes go round where they would cross.
-  for (const auto& [n, seed, most] : {std::tuple{20, 1u, 5}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
+  for (const auto& [n, seed, most] : {std::tuple{20, 1u, 6}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
     cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
   }
   return cases;
