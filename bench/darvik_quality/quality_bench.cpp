@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,8 +48,8 @@ Edges randomTree(int32_t n) {
 }
 
 struct Diagram {
-  Diagram(int32_t n, const Edges& edges) : d(CreDiagram(10, 100, 2)) {
-    std::string text = drawing_measures::diagramText(n, edges);
+  Diagram(int32_t n, const Edges& edges, const std::vector<GPoint>& corners = {}) : d(CreDiagram(10, 100, 2)) {
+    std::string text = drawing_measures::diagramText(n, edges, corners);
     d->Load(text.data(), static_cast<int32_t>(text.size()));
     d->SetLayoutStyle_noUpdate(layoutMode::automatic);
   }
@@ -131,15 +132,30 @@ void BM_RingCycles(benchmark::State& state) {
   state.counters["crossings"] = crossings;
 }
 
+// The peer's boxes where it put them (its y axis points up), with our routes between them, routed
+// as our layouts route theirs: once, and again after the boxes were spread for the tracks.
+int32_t crossingsRoutedAtPeerPlaces(const graphviz_drawing::Drawing& peer, int32_t n, const Edges& edges) {
+  std::vector<GPoint> corners;
+  for (int32_t v = 0; v < n; ++v) {
+    const graphviz_drawing::Point centre = peer.nodes.at(std::to_string(v));
+    corners.push_back({static_cast<int32_t>(std::lround(centre.x)) - 20, static_cast<int32_t>(std::lround(-centre.y)) - 15});
+  }
+  Diagram placed(n, edges, corners);
+  placed.d->ReroutePaths();
+  placed.d->ReroutePaths();
+  return drawing_measures::pathCrossings(*placed.d);
+}
+
 const char* ringPeer(int32_t style) { return style == 0 ? "fdp" : style == 1 ? "circo" : "twopi"; }
 
-// The peer's straight lines run through other boxes, which our routes never do. fdp can also
-// route its lines around the boxes along the axes, as ours run; beside the goal's figure the
-// cluster style reports that drawing's crossings too (circo fails on it, twopi ignores it).
+// The peer's straight lines run through other boxes, which our routes never do. Beside the goal's
+// figure each style reports the crossings of our routes between the peer's boxes, and the cluster
+// style those of fdp's own routes around the boxes along the axes (circo fails on them, twopi
+// ignores them).
 void BM_RingsOverGraphviz(benchmark::State& state) {
   const auto style = static_cast<int32_t>(state.range(0));
   const bool aroundBoxes = style == 0;
-  double crossings = 0, peerCrossings = 0, peerAroundBoxes = 0;
+  double crossings = 0, peerCrossings = 0, peerPlacesRouted = 0, peerAroundBoxes = 0;
   for (auto _ : state) {
     for (int32_t n : {50, 100, 200}) {
       const Edges edges = randomEdges(n, false);
@@ -150,6 +166,7 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
           graphviz_drawing::run(ringPeer(style), n, edges, false, "bench_quality_ring.dot");
       if (!peer.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
       peerCrossings += graphviz_drawing::crossings(peer);
+      peerPlacesRouted += crossingsRoutedAtPeerPlaces(peer, n, edges);
       if (!aroundBoxes) continue;
       const graphviz_drawing::Drawing routed = graphviz_drawing::run(
           std::string(ringPeer(style)) + " -Gsplines=ortho", n, edges, false, "bench_quality_ring.dot");
@@ -160,6 +177,7 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
   state.counters["crossings"] = crossings;
   state.counters["peer_crossings"] = peerCrossings;
   state.counters["crossings_over_peer"] = ratio(crossings, peerCrossings);
+  state.counters["crossings_over_our_routes_at_peer_places"] = ratio(crossings, peerPlacesRouted);
   if (aroundBoxes) state.counters["crossings_over_peer_around_boxes"] = ratio(crossings, peerAroundBoxes);
 }
 

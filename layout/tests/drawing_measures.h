@@ -53,11 +53,14 @@ inline int32_t pathCrossings(const GDiagram& d) {
   return crossings;
 }
 
-// A graph as a diagram in the text format: nodes of 40 x 30 on a loose grid, one path per edge.
-inline std::string diagramText(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges) {
+// A graph as a diagram in the text format: nodes of 40 x 30 at the given top left corners, or on
+// a loose grid without them; one path per edge.
+inline std::string diagramText(int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges,
+                               const std::vector<GPoint>& corners = {}) {
   std::string text;
   for (int32_t v = 0; v < n; ++v) {
-    text += "n" + std::to_string(v) + ": node {x=" + std::to_string(v % 40 * 80) + " y=" + std::to_string(v / 40 * 60) +
+    const GPoint at = corners.empty() ? GPoint{v % 40 * 80, v / 40 * 60} : corners[static_cast<size_t>(v)];
+    text += "n" + std::to_string(v) + ": node {x=" + std::to_string(at.x) + " y=" + std::to_string(at.y) +
             " l=40 h=30 minrect={x=0 y=0 l=40 h=30}}\n";
   }
   for (size_t k = 0; k < edges.size(); ++k) {
