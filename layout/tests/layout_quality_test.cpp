@@ -110,6 +110,12 @@ std::vector<QualityCase> qualityCases() {
   for (const auto& [n, seed, most] : {std::tuple{20, 1u, 6}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
     cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
   }
+  // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
+  // and 20 crossings).
+  for (const auto& [style, seed, most] : {std::tuple{0, 4u, 7}, std::tuple{4, 4u, 11}, std::tuple{7, 5u, 13}}) {
+    cases.push_back({"style " + std::to_string(style) + " random graph of 30 seed " + std::to_string(seed), style, 30,
+                     randomSparseGraph(30, seed), -1, most});
+  }
   return cases;
 }
 
