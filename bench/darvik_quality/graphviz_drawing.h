@@ -1,6 +1,8 @@
 #pragma once
 // A Graphviz program run on a graph of fixed-size boxes (40 x 30 points), its drawing read back
-// from the plain output: node centres and each edge as the polyline through its control points.
+// from the plain output: node centres and each edge as the curve its control points describe,
+// followed in short straight pieces.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +25,26 @@ struct Drawing {
   std::vector<std::vector<Point>> edges;
 };
 
+// An edge's control points are those of cubic Bezier pieces, each beginning where the last one
+// ended. Where a curve bends, the polygon of its control points lies off the curve and crosses
+// other edges the curve never meets; followed in this many pieces, the count settles within a
+// fraction of a percent.
+constexpr int kPiecesPerCurve = 24;
+
+inline std::vector<Point> followCurve(const std::vector<Point>& control) {
+  if (control.size() % 3 != 1) return control;
+  std::vector<Point> points{control.front()};
+  for (size_t i = 3; i < control.size(); i += 3) {
+    const Point a = control[i - 3], b = control[i - 2], c = control[i - 1], d = control[i];
+    for (int k = 1; k <= kPiecesPerCurve; ++k) {
+      const double t = static_cast<double>(k) / kPiecesPerCurve, u = 1 - t;
+      const double wa = u * u * u, wb = 3 * u * u * t, wc = 3 * u * t * t, wd = t * t * t;
+      points.push_back({wa * a.x + wb * b.x + wc * c.x + wd * d.x, wa * a.y + wb * b.y + wc * c.y + wd * d.y});
+    }
+  }
+  return points;
+}
+
 inline Drawing run(const std::string& program, int32_t n, const std::vector<std::pair<int32_t, int32_t>>& edges,
                    bool directed, const std::string& file) {
   {
@@ -34,7 +56,8 @@ inline Drawing run(const std::string& program, int32_t n, const std::vector<std:
     out << "}\n";
   }
   Drawing drawing;
-  const std::string command = program + " -Tplain " + file;
+  // A program that cannot keep lines round touching boxes says so and draws them straight.
+  const std::string command = program + " -Tplain " + file + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return drawing;
   std::string text;
@@ -63,7 +86,7 @@ inline Drawing run(const std::string& program, int32_t n, const std::vector<std:
         p.x *= 72;
         p.y *= 72;
       }
-      drawing.edges.push_back(std::move(points));
+      if (count > 0) drawing.edges.push_back(followCurve(points));
     }
   }
   return drawing;
@@ -80,15 +103,35 @@ inline int side(Point a, Point b, Point c) {
   return (cross > 1e-9) - (cross < -1e-9);
 }
 
-// Points where two edges' polylines cross strictly inside a segment of each.
+struct Bounds {
+  double left, top, right, bottom;
+  bool Meets(const Bounds& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+};
+
+inline Bounds spanOf(Point a, Point b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+inline Bounds boundsOf(const std::vector<Point>& points) {
+  Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point& p : points) b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+  return b;
+}
+
+// Points where two edges cross strictly inside a piece of each.
 inline int32_t crossings(const Drawing& d) {
+  std::vector<Bounds> bounds;
+  for (const auto& edge : d.edges) bounds.push_back(boundsOf(edge));
   int32_t count = 0;
   for (size_t e = 0; e < d.edges.size(); ++e) {
     for (size_t f = e + 1; f < d.edges.size(); ++f) {
+      if (!bounds[e].Meets(bounds[f])) continue;
       const auto& p = d.edges[e];
       const auto& q = d.edges[f];
       for (size_t i = 1; i < p.size(); ++i) {
+        const Bounds piece = spanOf(p[i - 1], p[i]);
         for (size_t j = 1; j < q.size(); ++j) {
+          if (!piece.Meets(spanOf(q[j - 1], q[j]))) continue;
           if (side(p[i - 1], p[i], q[j - 1]) * side(p[i - 1], p[i], q[j]) < 0 &&
               side(q[j - 1], q[j], p[i - 1]) * side(q[j - 1], q[j], p[i]) < 0) {
             ++count;

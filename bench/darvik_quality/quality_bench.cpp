@@ -3,7 +3,8 @@
 // - flow (style 2): no more rows than its own layering has layers (extra_rows 0), every tree
 //   without crossings, crossings at most dot's over random layered graphs of 50 to 500 nodes;
 // - rings (styles 0, 1 and 4): a cycle, and a cycle with a leaf on each node, without crossings;
-//   crossings at most fdp's, circo's and twopi's (in this order) over random graphs;
+//   crossings at most fdp's, circo's and twopi's (in this order) over random graphs, theirs with
+//   their lines kept round the boxes as ours are;
 // - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph;
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
 //   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset).
@@ -148,14 +149,14 @@ int32_t crossingsRoutedAtPeerPlaces(const graphviz_drawing::Drawing& peer, int32
 
 const char* ringPeer(int32_t style) { return style == 0 ? "fdp" : style == 1 ? "circo" : "twopi"; }
 
-// The peer's straight lines run through other boxes, which our routes never do. Beside the goal's
-// figure each style reports the crossings of our routes between the peer's boxes, and the cluster
-// style those of fdp's own routes around the boxes along the axes (circo fails on them, twopi
-// ignores them).
+// Our routes never run through a box that is not theirs; the goal compares with the peer's drawing
+// that keeps its lines round the boxes as well (curves; twopi keeps straight lines where boxes
+// touch). Beside it stand the peer's default straight lines, which run through other boxes, and our
+// own routes between the boxes where the peer put them.
 void BM_RingsOverGraphviz(benchmark::State& state) {
   const auto style = static_cast<int32_t>(state.range(0));
-  const bool aroundBoxes = style == 0;
-  double crossings = 0, peerCrossings = 0, peerPlacesRouted = 0, peerAroundBoxes = 0;
+  const std::string peerProgram = ringPeer(style);
+  double crossings = 0, peerCrossings = 0, peerStraight = 0, peerPlacesRouted = 0;
   for (auto _ : state) {
     for (int32_t n : {50, 100, 200}) {
       const Edges edges = randomEdges(n, false);
@@ -163,22 +164,19 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
       drawn.d->Layout(style);
       crossings += drawing_measures::pathCrossings(*drawn.d);
       const graphviz_drawing::Drawing peer =
-          graphviz_drawing::run(ringPeer(style), n, edges, false, "bench_quality_ring.dot");
-      if (!peer.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+          graphviz_drawing::run(peerProgram + " -Gsplines=true", n, edges, false, "bench_quality_ring.dot");
+      const graphviz_drawing::Drawing straight = graphviz_drawing::run(peerProgram, n, edges, false, "bench_quality_ring.dot");
+      if (!peer.ok || !straight.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
       peerCrossings += graphviz_drawing::crossings(peer);
+      peerStraight += graphviz_drawing::crossings(straight);
       peerPlacesRouted += crossingsRoutedAtPeerPlaces(peer, n, edges);
-      if (!aroundBoxes) continue;
-      const graphviz_drawing::Drawing routed = graphviz_drawing::run(
-          std::string(ringPeer(style)) + " -Gsplines=ortho", n, edges, false, "bench_quality_ring.dot");
-      if (!routed.ok) state.SkipWithError("Graphviz could not route around the boxes");
-      peerAroundBoxes += graphviz_drawing::crossings(routed);
     }
   }
   state.counters["crossings"] = crossings;
   state.counters["peer_crossings"] = peerCrossings;
   state.counters["crossings_over_peer"] = ratio(crossings, peerCrossings);
+  state.counters["crossings_over_peer_straight"] = ratio(crossings, peerStraight);
   state.counters["crossings_over_our_routes_at_peer_places"] = ratio(crossings, peerPlacesRouted);
-  if (aroundBoxes) state.counters["crossings_over_peer_around_boxes"] = ratio(crossings, peerAroundBoxes);
 }
 
 void BM_CircleArea(benchmark::State& state) {
