@@ -97,12 +97,17 @@ void PrepareContext(FlowContext& c) {
   c.key.assign(c.vertexCount, -1);
 }
 
+// A long line's pieces between two passing points pull hardest and those to its ends harder than
+// other lines, so that it runs straight down through the layers it passes and bends, if at all,
+// next to its ends.
 void AddEdgeLengths(const FlowContext& c, LayeredProblem& problem, bool skipBusInner) {
+  constexpr double kPull[] = {1.0, 2.0, 8.0};
   for (size_t k = 0; k < c.begin.size(); ++k) {
     const int32_t b = c.begin[k], e = c.end[k];
     if (b == e) continue;
     if (skipBusInner && c.Bus(b) >= 0 && c.Bus(b) == c.Bus(e)) continue;
-    problem.quadratic.AddSquaredDifference(b, e, 1.0);
+    const int passing = (b >= c.firstPassing ? 1 : 0) + (e >= c.firstPassing ? 1 : 0);
+    problem.quadratic.AddSquaredDifference(b, e, kPull[passing]);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The working state of stage 2 of the layered placements: vertices (nodes, then bar supports,
 // then bus supports) with their ranks and x keys, the layers, the adjacency and the tree edges.
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct FlowContext {
   std::vector<int32_t> rank;
   SupportSet bars;
   SupportSet buses;
+  // Vertices from this number on are the points where long flow lines pass a layer.
+  int32_t firstPassing = INT32_MAX;
 
   // Built by PrepareContext.
   std::vector<int32_t> key;

@@ -167,11 +167,37 @@ void rankSupports(FlowContext& c, const std::vector<int32_t>& supportOf, std::ve
   }
 }
 
+// A flow line between nodes more than one layer apart passes each layer between through a point
+// of its own, as wide as a line's room on both sides, which is ordered and spread among the nodes
+// there: the order then counts the crossings the line makes on its way down, and every layer keeps
+// a gap open where it passes.
+void addPassingPoints(FlowContext& c, int32_t from, int32_t to) {
+  if (c.rank[to] < c.rank[from]) std::swap(from, to);
+  int32_t previous = from;
+  for (int32_t rank = c.rank[from] + 2; rank < c.rank[to]; rank += 2) {
+    const int32_t point = c.vertexCount++;
+    c.rank.push_back(rank);
+    c.width.push_back(2 * c.delta);
+    c.begin.push_back(previous);
+    c.end.push_back(point);
+    previous = point;
+  }
+  c.begin.push_back(previous);
+  c.end.push_back(to);
+}
+
+// The matrix places its columns from the nodes alone.
 void addEdges(const Problem& p, const Supports& sup, FlowContext& c) {
   auto vertexOf = [&](int32_t v) { return v < p.n ? v : sup.vertex[v - p.n]; };
+  c.firstPassing = c.vertexCount;
   for (size_t k = 0; k < p.begin.size(); ++k) {
-    c.begin.push_back(vertexOf(p.begin[k]));
-    c.end.push_back(vertexOf(p.end[k]));
+    const int32_t from = vertexOf(p.begin[k]), to = vertexOf(p.end[k]);
+    if (!c.matrix && from < p.n && to < p.n) {
+      addPassingPoints(c, from, to);
+    } else {
+      c.begin.push_back(from);
+      c.end.push_back(to);
+    }
   }
   for (int32_t k = 0; k < c.buses.Count(); ++k) {
     int32_t previous = c.buses.vertex[k];

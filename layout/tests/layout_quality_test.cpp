@@ -66,6 +66,14 @@ Edges randomSparseGraph(int32_t n, uint32_t seed) {
   return edges;
 }
 
+// The same lines, each from its lower-numbered end: a graph without cycles.
+Edges downward(Edges edges) {
+  for (auto& [a, b] : edges) {
+    if (a > b) std::swap(a, b);
+  }
+  return edges;
+}
+
 // A cycle of `corners` whose even corners each hold a leaf.
 Edges cycleWithLeavesOnEvenCorners(int32_t corners) {
   Edges edges;
@@ -109,6 +117,12 @@ std::vector<QualityCase> qualityCases() {
   // Random sparse graphs in the cluster style: routes go round where they would cross.
   for (const auto& [n, seed, most] : {std::tuple{20, 1u, 6}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
     cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
+  }
+  // A long flow line passes the layers between its ends at points of its own, which the layers'
+  // order counts (before: 6 and 33 crossings).
+  for (const auto& [n, seed, most] : {std::tuple{12, 1u, 0}, std::tuple{25, 3u, 19}}) {
+    cases.push_back({"style 2 random layered graph of " + std::to_string(n), 2, n, downward(randomSparseGraph(n, seed)),
+                     -1, most});
   }
   // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
   // and 20 crossings).
