@@ -20,11 +20,6 @@ void choose(const ComboBox& comboBox, const Item& item) {
   comboBox.selected().add(item);
 }
 
-void chooseForCell(const VTableCell& cell, const Item& item) {
-  linkSetClear(cell.selectedItem());
-  cell.selectedItem().add(item);
-}
-
 // The combo box comes from the column (or the cell's component type): it is shared, so only the
 // cell's own choice is settled.
 void agreeSharedComboBox(const VTableCell& cell, const ComboBox& comboBox) {

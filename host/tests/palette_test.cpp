@@ -147,7 +147,9 @@ TEST_F(PaletteTest, PictureNamesStayInsideTheirFolder) {
   for (const auto& test : cases) {
     const std::optional<std::string> file = host::pictureFileIn("/f", test.name);
     EXPECT_EQ(file.has_value(), test.file != nullptr) << platform::toUtf8(test.name);
-    if (file && test.file) EXPECT_EQ(*file, test.file);
+    if (file && test.file) {
+      EXPECT_EQ(*file, test.file);
+    }
   }
 }
 

@@ -197,7 +197,9 @@ TEST_F(BrowserTest, ABrowserFindsEveryTargetPictureAreaAndCaptionAsExported) {
 
   for (const auto& target : findings.at("target")) {
     const std::string name = target[1].substr(0, target[1].find('#'));
-    if (!name.starts_with("http:")) EXPECT_TRUE(fs::is_regular_file("out/" + name)) << target[0] << " -> " << target[1];
+    if (!name.starts_with("http:")) {
+      EXPECT_TRUE(fs::is_regular_file("out/" + name)) << target[0] << " -> " << target[1];
+    }
   }
   EXPECT_EQ(findings.at("target").size(), 3u + 1u + 6u + 1u + 1u);
   for (const auto& image : findings.at("image")) EXPECT_EQ(image[1], "true") << image[0];

@@ -71,7 +71,9 @@ TEST_P(ImportRoots, ModeAgainstRoot) {
   ImportFile(std::string("<") + c.root + " Time=\"2026.12.14 08:00:00 U\"></" + c.root + ">");
   ExpectBox(c.closingBox);
   EXPECT_EQ(Import(), c.result);
-  if (c.logged != nullptr) EXPECT_NE(Log().find(platform::toUtf8(c.logged)), std::string::npos) << Log();
+  if (c.logged != nullptr) {
+    EXPECT_NE(Log().find(platform::toUtf8(c.logged)), std::string::npos) << Log();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,9 @@ TEST(LargePageAllocator, AListGrowingThroughEveryKindOfBlockKeepsItsEntries) {
   const auto count = static_cast<int64_t>(3 * kLargePage / sizeof(int64_t));
   for (int64_t i = 0; i < count; ++i) {
     list.push_back(i * 7 + 1);
-    if (list.capacity() * sizeof(int64_t) >= kLargePage) ASSERT_TRUE(OnLargePageBoundary(list.data())) << i;
+    if (list.capacity() * sizeof(int64_t) >= kLargePage) {
+      ASSERT_TRUE(OnLargePageBoundary(list.data())) << i;
+    }
   }
   for (int64_t i = 0; i < count; ++i) ASSERT_EQ(list[static_cast<size_t>(i)], i * 7 + 1) << i;
   list.erase(list.begin(), list.begin() + count / 2);

@@ -259,7 +259,9 @@ TEST_F(DataXml, IdentifiersInEveryNumberFormRead) {
                             u"\"><P T=\"4\">Ann</P></O></RUV_Project_Data>";
     ASSERT_TRUE(GetDataFromXMLString1(*model, text)) << platform::toUtf8(text);
     ASSERT_EQ(Obj(kAnn) != nullptr, c.kept) << platform::toUtf8(text);
-    if (c.kept) EXPECT_EQ(Obj(kAnn)->PropertyValueN(kName), u"Ann");
+    if (c.kept) {
+      EXPECT_EQ(Obj(kAnn)->PropertyValueN(kName), u"Ann");
+    }
   }
   EXPECT_NE(LogText().find("of unknown type (id 2147483650) removed."), std::string::npos);
 }

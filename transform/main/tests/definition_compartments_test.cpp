@@ -74,7 +74,9 @@ TEST_P(OneOccurrenceChanged, ReachesTheDefinitionAndEveryOccurrence) {
   change.act(*this);
   EXPECT_EQ(sharedOf(definition), change.definitionHolds);
   expectInStep(change.name);
-  if (*change.hook != '\0') EXPECT_EQ(recordedCalls(), std::vector<std::string>{called(change.hook, hooked)});
+  if (*change.hook != '\0') {
+    EXPECT_EQ(recordedCalls(), std::vector<std::string>{called(change.hook, hooked)});
+  }
   EXPECT_EQ(okCmdElements(), occurrences);
 }
 

@@ -94,7 +94,9 @@ TEST_F(DefinitionDialogs, EachFormHasCancelAndItsDefaultButton) {
     const Ids components = partnersOf(form, "component");
     ASSERT_EQ(components.size(), 2u) << name;
     EXPECT_EQ(main_test_kit::classNameOf(components[0]), expected.firstClass);
-    if (rename) EXPECT_EQ(attrOf(components[0], "text"), "Order");
+    if (rename) {
+      EXPECT_EQ(attrOf(components[0], "text"), "Order");
+    }
     const Ids buttons = partnersOf(components[1], "component");
     ASSERT_EQ(buttons.size(), 2u) << name;
     EXPECT_EQ(attrOf(buttons[0], "caption"), "Cancel");

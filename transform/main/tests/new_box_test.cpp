@@ -95,7 +95,9 @@ TEST_F(NewBoxes, ContainersFollowTheListedTypesAndTheirSubtypes) {
     const size_t before = elementsOf(c.type).size();
     drawBox(c.type, container);
     ASSERT_EQ(elementsOf(c.type).size(), before + (c.created ? 1 : 0));
-    if (c.created) EXPECT_EQ(partnerOf(elementsOf(c.type).back(), "container"), container);
+    if (c.created) {
+      EXPECT_EQ(partnerOf(elementsOf(c.type).back(), "container"), container);
+    }
     EXPECT_EQ(queuedCommands().size(), c.created ? 2u : 0u);
     EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
     walkChain();

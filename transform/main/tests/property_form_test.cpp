@@ -125,7 +125,9 @@ TEST_F(PropertyForm, EachRowKindGetsItsControls) {
     EXPECT_EQ(attrOf(value, "readOnly"), "true") << name;
     EXPECT_EQ(attrOf(value, "enabled"), "true") << name;
     EXPECT_EQ(attrOf(parts[0], "readOnly"), "") << name << ": boxes get no readOnly";
-    if (name == "ComboBoxRow" || name == "StereotypeRow") EXPECT_EQ(attrOf(value, "editable"), "true") << name;
+    if (name == "ComboBoxRow" || name == "StereotypeRow") {
+      EXPECT_EQ(attrOf(value, "editable"), "true") << name;
+    }
     const bool sharesHeight = name == "MultiLineTextBoxRow" || name == "MultiLineTextBoxRow+Button";
     EXPECT_EQ(partnersOf(value, "relativeHeightGroup"), sharesHeight ? Ids{heightGroup} : Ids{}) << name;
     if (kind.rowClasses.size() == 2) {

@@ -57,7 +57,9 @@ TEST_P(StyleLists, ChangeTheStylesAsTheUserAskedOrSayWhyNot) {
   const size_t ownStyleRefreshes = stylesRefreshes.size() - 1;
   EXPECT_EQ(c.refreshed == "classes" ? classesRefreshes.size() : ownStyleRefreshes + classesRefreshes.size(),
             c.refreshed.empty() ? 0u : 1u);
-  if (c.refreshed == "styles" && c.chosenClass == "class") EXPECT_EQ(itemsOf(listBox("styles")), c.expectedValues);
+  if (c.refreshed == "styles" && c.chosenClass == "class") {
+    EXPECT_EQ(itemsOf(listBox("styles")), c.expectedValues);
+  }
 }
 
 const Texts kValues{"Entity", "Control"};

@@ -59,7 +59,9 @@ TEST_P(ViewHandlers, ChangeTheViewsAsTheUserAskedOrSayWhyNot) {
     EXPECT_EQ(dialogCommandsFor("allViews"), Texts{"D#Command Refresh"});
   }
   // The views that stay are the objects that were there.
-  if (c.expectedViews.size() == c.views.size()) EXPECT_EQ(objectsOf("View"), before);
+  if (c.expectedViews.size() == c.views.size()) {
+    EXPECT_EQ(objectsOf("View"), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -67,7 +67,9 @@ TEST_F(CreateDiagramType, ABoxMakesTheWholeObjectSetInOrder) {
                  compartType, compartment, compartStyle, form, row, seedStyle};
   for (size_t index = 0; index < made.size(); ++index) {
     ASSERT_NE(made[index], 0) << index;
-    if (index > 0) EXPECT_LT(made[index - 1], made[index]) << "made in this order: " << index;
+    if (index > 0) {
+      EXPECT_LT(made[index - 1], made[index]) << "made in this order: " << index;
+    }
   }
   EXPECT_EQ(classNameOf(paletteBox), "PaletteBox");
   EXPECT_EQ(classNameOf(seedType), "NodeType");

@@ -179,7 +179,9 @@ TEST_F(DeleteElementTypes, PaletteEntryAndReconfigurationByTypeAndEntry) {
     EXPECT_EQ(boxTexts(), *row.message == '\0' ? Texts{} : Texts{row.message});
     expectGone(cleanedUp(parts));
     expectGone(parts.pairs);
-    if (parts.paletteEntry != 0) EXPECT_EQ(ObjectExists(parts.paletteEntry), row.entryGoes ? 0 : 1);
+    if (parts.paletteEntry != 0) {
+      EXPECT_EQ(ObjectExists(parts.paletteEntry), row.entryGoes ? 0 : 1);
+    }
     EXPECT_EQ(queuedFor("AfterConfigCmd"), row.reconfigured ? Ids{typeDiagram} : Ids{});
     walkChain();
     ui().clear();
