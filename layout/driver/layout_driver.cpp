@@ -19,6 +19,10 @@ constexpr int32_t kUniversalStyle = 3;
 constexpr int32_t kFlatStyle = 6;
 constexpr int32_t kMatrixStyle = 8;
 constexpr int32_t kUnplaced = 30000;
+// The second routing of the placed styles spares fewer crossings the larger the drawing (16% of
+// cluster drawings of up to 450 lines, 5% at 1,500 and 3,000 lines, none for the spring style
+// there) at a fifth more time; above this many lines it is left out.
+constexpr int32_t kMostRoutedTwice = 2000;
 
 ComponentLaidOutHook componentLaidOut = nullptr;
 
@@ -183,7 +187,7 @@ void GDiagram::simpleLayout(int32_t style) {
         }
         Compress(3, 1.0f);
         RemoveLabelIntersections();
-      } else {
+      } else if (pathList->Count() <= kMostRoutedTwice) {
         // These first routes run between the boxes as the placement packed them. The
         // normalisation after them spreads the boxes to give every track its room but keeps each
         // route's course; routed once more between the spread boxes, lines take the straighter
