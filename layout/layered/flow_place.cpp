@@ -186,12 +186,12 @@ void addPassingPoints(FlowContext& c, int32_t from, int32_t to) {
   c.end.push_back(to);
 }
 
-// The matrix places its columns from the nodes alone.
 void addEdges(const Problem& p, const Supports& sup, FlowContext& c) {
   auto vertexOf = [&](int32_t v) { return v < p.n ? v : sup.vertex[v - p.n]; };
   c.firstPassing = c.vertexCount;
   for (size_t k = 0; k < p.begin.size(); ++k) {
     const int32_t from = vertexOf(p.begin[k]), to = vertexOf(p.end[k]);
+    // The matrix places its columns from the nodes alone.
     if (!c.matrix && from < p.n && to < p.n) {
       addPassingPoints(c, from, to);
     } else {
