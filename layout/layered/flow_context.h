@@ -1,7 +1,6 @@
 #pragma once
 // The working state of stage 2 of the layered placements: vertices (nodes, then bar supports,
 // then bus supports) with their ranks and x keys, the layers, the adjacency and the tree edges.
-#include <climits>
 #include <cstdint>
 #include <vector>
 
