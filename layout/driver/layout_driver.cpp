@@ -162,9 +162,14 @@ void GDiagram::simpleLayout(int32_t style) {
     bool& flag_;
   };
   const RoutingFlag rowRoutes(layeredRoutes, style == kFlowStyle);
+  // The row gaps name this run's paths and nodes, and go with it.
+  struct RowGapsCleared {
+    ~RowGapsCleared() { gaps.clear(); }
+    std::unordered_map<const GPath*, std::vector<GRowGap>>& gaps;
+  } const rowGapsCleared{rowGaps};
   switch (style) {
     case kFlowStyle:
-      FlowLayout(this);
+      FlowLayoutKeepingRowGaps(this);
       MakeNodesCorrect();
       Reroute();
       break;

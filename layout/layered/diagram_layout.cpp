@@ -8,14 +8,37 @@
 
 namespace {
 
-using Placement = void (*)(int32_t, int32_t, int32_t, int32_t, GRectangle*, GPoint*, int32_t*, int32_t*);
+using Placement = void (*)(int32_t, int32_t, int32_t, int32_t, GRectangle*, GPoint*, int32_t*, int32_t*,
+                          PassingGates*);
+
+void flowPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+               int32_t* edges, PassingGates* gates) {
+  FlowPlace(delta, n, s, m, rects, points, flags, edges, gates);
+}
+
+void matrixPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
+                 int32_t* edges, PassingGates*) {
+  MatrixPlace(delta, n, s, m, rects, points, flags, edges);
+}
+
+void keepRowGaps(GDiagram* d, const std::vector<const GPath*>& placed, const PassingGates& gates) {
+  d->rowGaps.clear();
+  auto nodeAt = [d](int32_t i) { return i < 0 ? nullptr : static_cast<const GNode*>(d->nodes->Get(i)); };
+  for (size_t k = 0; k < gates.size() && k < placed.size(); ++k) {
+    const GPath* path = placed[k];
+    if (path->startNode->kind != ObjectKind::node || path->endNode->kind != ObjectKind::node) continue;
+    if (path->startNode == path->endNode) continue;
+    std::vector<GRowGap>& gaps = d->rowGaps[path];
+    for (const PassingGate& g : gates[k]) gaps.push_back({nodeAt(g.left), nodeAt(g.right), g.index, g.count});
+  }
+}
 
 int32_t endNumber(const GDiagram& d, const GBaseNode* end) {
   if (end->kind == ObjectKind::support) return d.nodes->Count() + d.supports->IndexOf(end);
   return d.nodes->IndexOf(end);
 }
 
-void layoutDiagram(GDiagram* d, Placement placement) {
+void layoutDiagram(GDiagram* d, Placement placement, bool keepGaps) {
   const int32_t n = d->nodes->Count();
   if (n == 0) return;
   const int32_t s = d->supports->Count();
@@ -29,20 +52,26 @@ void layoutDiagram(GDiagram* d, Placement placement) {
     flags[j] = static_cast<int32_t>(support->orientation);
   }
   std::vector<int32_t> edges;
+  std::vector<const GPath*> placed;
   for (int32_t k = 0; k < d->pathList->Count(); ++k) {
     const auto* path = static_cast<GPath*>(d->pathList->Get(k));
     if (path->getBeginNode() == nullptr || path->getEndNode() == nullptr) continue;
     edges.push_back(endNumber(*d, path->getBeginNode()));
     edges.push_back(endNumber(*d, path->getEndNode()));
+    placed.push_back(path);
   }
+  PassingGates gates;
   placement(d->GetDelta(), n, s, static_cast<int32_t>(edges.size() / 2), rects.data(), points.data(), flags.data(),
-            edges.data());
+            edges.data(), &gates);
+  if (keepGaps) keepRowGaps(d, placed, gates);
   for (int32_t i = 0; i < n; ++i) static_cast<GNode*>(d->nodes->Get(i))->rect = rects[i];
   for (int32_t j = 0; j < s; ++j) static_cast<GSupport*>(d->supports->Get(j))->rect = {points[j].x, points[j].y, 0, 0};
 }
 
 }  // namespace
 
-void FlowLayout(GDiagram* diagram) { layoutDiagram(diagram, FlowPlace); }
+void FlowLayout(GDiagram* diagram) { layoutDiagram(diagram, flowPlace, false); }
 
-void MatrixLayout(GDiagram* diagram) { layoutDiagram(diagram, MatrixPlace); }
+void FlowLayoutKeepingRowGaps(GDiagram* diagram) { layoutDiagram(diagram, flowPlace, true); }
+
+void MatrixLayout(GDiagram* diagram) { layoutDiagram(diagram, matrixPlace, false); }

@@ -19,8 +19,10 @@ struct Problem {
   int32_t delta;
   int32_t n;
   int32_t s;
+  int32_t m;
   std::vector<int32_t> begin;  // edges without those between two supports
   std::vector<int32_t> end;
+  std::vector<int32_t> input;  // per edge, its number among the given ones
   const GRectangle* rects;
   const int32_t* flags;
 };
@@ -37,7 +39,7 @@ struct Supports {
 Problem readProblem(int32_t delta, int32_t n, int32_t s, int32_t m, const GRectangle* rects, const int32_t* flags,
                     const int32_t* edges) {
   if (n < 0 || s < 0 || m < 0) throw GLayoutError("layout: negative object or edge count");
-  Problem p{delta, n, s, {}, {}, rects, flags};
+  Problem p{delta, n, s, m, {}, {}, {}, rects, flags};
   std::vector<int32_t> begins(m), ends(m), widths(n), heights(n);
   for (int32_t k = 0; k < m; ++k) {
     begins[k] = edges[2 * k];
@@ -55,6 +57,7 @@ Problem readProblem(int32_t delta, int32_t n, int32_t s, int32_t m, const GRecta
     if (begins[k] >= n && ends[k] >= n) continue;
     p.begin.push_back(begins[k]);
     p.end.push_back(ends[k]);
+    p.input.push_back(k);
   }
   return p;
 }
@@ -170,12 +173,13 @@ void rankSupports(FlowContext& c, const std::vector<int32_t>& supportOf, std::ve
 // A flow line between nodes more than one layer apart passes each layer between through a point
 // of its own, as wide as a line's room on both sides, which is ordered and spread among the nodes
 // there: the order then counts the crossings the line makes on its way down, and every layer keeps
-// a gap open where it passes.
-void addPassingPoints(FlowContext& c, int32_t from, int32_t to) {
+// a gap open where it passes. The points go to `passing` from the upper end down.
+void addPassingPoints(FlowContext& c, int32_t from, int32_t to, std::vector<int32_t>& passing) {
   if (c.rank[to] < c.rank[from]) std::swap(from, to);
   int32_t previous = from;
   for (int32_t rank = c.rank[from] + 2; rank < c.rank[to]; rank += 2) {
     const int32_t point = c.vertexCount++;
+    passing.push_back(point);
     c.rank.push_back(rank);
     c.width.push_back(2 * c.delta);
     c.begin.push_back(previous);
@@ -186,14 +190,16 @@ void addPassingPoints(FlowContext& c, int32_t from, int32_t to) {
   c.end.push_back(to);
 }
 
-void addEdges(const Problem& p, const Supports& sup, FlowContext& c) {
+// Per edge, its passing points; filled for the flow's edges between nodes.
+void addEdges(const Problem& p, const Supports& sup, FlowContext& c, std::vector<std::vector<int32_t>>& passing) {
   auto vertexOf = [&](int32_t v) { return v < p.n ? v : sup.vertex[v - p.n]; };
   c.firstPassing = c.vertexCount;
+  passing.assign(p.begin.size(), {});
   for (size_t k = 0; k < p.begin.size(); ++k) {
     const int32_t from = vertexOf(p.begin[k]), to = vertexOf(p.end[k]);
     // The matrix places its columns from the nodes alone.
     if (!c.matrix && from < p.n && to < p.n) {
-      addPassingPoints(c, from, to);
+      addPassingPoints(c, from, to, passing[k]);
     } else {
       c.begin.push_back(from);
       c.end.push_back(to);
@@ -212,7 +218,47 @@ void addEdges(const Problem& p, const Supports& sup, FlowContext& c) {
 struct Placement {
   std::vector<GRectangle> rects;
   std::vector<GPoint> points;
+  PassingGates gates;
 };
+
+// Where each passing point ended up among the nodes of its layer: the layers are walked by x,
+// and the passing points between two nodes share that gap in this order.
+PassingGates gatesOf(const Problem& p, int32_t firstPassing, const std::vector<int32_t>& rank,
+                     const std::vector<int32_t>& x, const std::vector<std::vector<int32_t>>& passing) {
+  std::vector<int32_t> order(x.size());
+  for (size_t v = 0; v < order.size(); ++v) order[v] = static_cast<int32_t>(v);
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    return rank[a] != rank[b] ? rank[a] < rank[b] : x[a] < x[b];
+  });
+  std::vector<PassingGate> gateOf(x.size(), PassingGate{-1, -1, 0, 0});
+  std::vector<int32_t> waiting;
+  int32_t left = -1;
+  auto close = [&](int32_t right) {
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      gateOf[waiting[i]] = {left, right, static_cast<int32_t>(i), static_cast<int32_t>(waiting.size())};
+    }
+    waiting.clear();
+    left = right;
+  };
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int32_t v = order[i];
+    if (i > 0 && rank[order[i - 1]] != rank[v]) {
+      close(-1);
+      left = -1;
+    }
+    if (v < p.n) {
+      close(v);
+    } else if (v >= firstPassing) {
+      waiting.push_back(v);
+    }
+  }
+  close(-1);
+  PassingGates gates(static_cast<size_t>(p.m));
+  for (size_t k = 0; k < passing.size(); ++k) {
+    for (int32_t point : passing[k]) gates[p.input[k]].push_back(gateOf[point]);
+  }
+  return gates;
+}
 
 Placement place(const Problem& p, const GPoint* oldPoints, bool matrix) {
   Supports sup = findSupports(p);
@@ -236,10 +282,14 @@ Placement place(const Problem& p, const GPoint* oldPoints, bool matrix) {
   }
   sup.nearest.assign(p.s, -1);
   rankSupports(c, supportOf, sup.nearest);
-  addEdges(p, sup, c);
+  std::vector<std::vector<int32_t>> passing;
+  addEdges(p, sup, c, passing);
+  const int32_t firstPassing = c.firstPassing;
+  const std::vector<int32_t> rank = c.rank;
   const std::vector<int32_t> x = PlaceInLayers(std::move(c));
 
-  Placement result{std::vector<GRectangle>(p.rects, p.rects + p.n), std::vector<GPoint>(oldPoints, oldPoints + p.s)};
+  Placement result{std::vector<GRectangle>(p.rects, p.rects + p.n), std::vector<GPoint>(oldPoints, oldPoints + p.s),
+                   gatesOf(p, firstPassing, rank, x, passing)};
   for (int32_t v = 0; v < p.n; ++v) {
     result.rects[v].x = x[v];
     result.rects[v].y = layers.y[v];
@@ -254,22 +304,23 @@ Placement place(const Problem& p, const GPoint* oldPoints, bool matrix) {
 }
 
 void layeredPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
-                  int32_t* edges, bool matrix) {
+                  int32_t* edges, bool matrix, PassingGates* gates) {
   if (n == 0) return;
   const Problem p = readProblem(delta, n, s, m, rects, flags, edges);
-  const Placement result = place(p, points, matrix);
+  Placement result = place(p, points, matrix);
   std::copy(result.rects.begin(), result.rects.end(), rects);
   std::copy(result.points.begin(), result.points.end(), points);
+  if (gates != nullptr) *gates = std::move(result.gates);
 }
 
 }  // namespace
 
 void FlowPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
-               int32_t* edges) {
-  layeredPlace(delta, n, s, m, rects, points, flags, edges, false);
+               int32_t* edges, PassingGates* gates) {
+  layeredPlace(delta, n, s, m, rects, points, flags, edges, false, gates);
 }
 
 void MatrixPlace(int32_t delta, int32_t n, int32_t s, int32_t m, GRectangle* rects, GPoint* points, int32_t* flags,
                  int32_t* edges) {
-  layeredPlace(delta, n, s, m, rects, points, flags, edges, true);
+  layeredPlace(delta, n, s, m, rects, points, flags, edges, true, nullptr);
 }

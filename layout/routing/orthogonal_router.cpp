@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "routing/channel_tracks.h"
 #include "routing/route_reshaping.h"
 #include "routing/route_search.h"
+#include "routing/row_gap_routes.h"
 #include "routing/routing_rollback.h"
 
 namespace {
@@ -168,8 +170,13 @@ void GDiagram::Reroute() {
       path->DelPoint();
     }
     structure = InitRouteStruct();
+    std::optional<RowGapRoutes> gapRoutes;
+    if (layeredRoutes && !rowGaps.empty()) gapRoutes.emplace(*this);
+    const bool throughGaps = gapRoutes && gapRoutes->Usable();
     for (int32_t i = 0; i < pathList->Count(); ++i) {
-      if (itemAt<GPath>(pathList, i)->shape == pathtype::rectilinear) RoutePath(structure, i);
+      GPath* path = itemAt<GPath>(pathList, i);
+      if (path->shape != pathtype::rectilinear) continue;
+      if (!(throughGaps && gapRoutes->Route(*path))) RoutePath(structure, i);
     }
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));

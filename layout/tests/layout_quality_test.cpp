@@ -119,8 +119,9 @@ std::vector<QualityCase> qualityCases() {
     cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
   }
   // A long flow line passes the layers between its ends at points of its own, which the layers'
-  // order counts (before: 6 and 33 crossings).
-  for (const auto& [n, seed, most] : {std::tuple{12, 1u, 0}, std::tuple{25, 3u, 19}}) {
+  // order counts, and its route keeps to them (before the points: 6 and 33 crossings; with the
+  // points but routes searched from end to end: 0 and 19).
+  for (const auto& [n, seed, most] : {std::tuple{12, 1u, 1}, std::tuple{25, 3u, 14}}) {
     cases.push_back({"style 2 random layered graph of " + std::to_string(n), 2, n, downward(randomSparseGraph(n, seed)),
                      -1, most});
   }

@@ -23,6 +23,15 @@ struct GCompactionWorkspace {
   int32_t supportOffset = 0;
 };
 
+// Where a flow path passes a row between its end nodes: between the two nodes named (null where
+// it passes outside all of the row's nodes), as the index-th of the `count` paths passing there.
+struct GRowGap {
+  const GNode* left;
+  const GNode* right;
+  int32_t index;
+  int32_t count;
+};
+
 class DARVIK_API GDiagram {
  public:
   static constexpr int32_t kNoQuery = 1071963335;
@@ -223,6 +232,9 @@ class DARVIK_API GDiagram {
   // Set while the flow style lays the diagram out: a path between nodes of different rows leaves
   // the lower side of the upper node and enters the upper side of the lower one.
   bool layeredRoutes = false;
+  // Filled by the flow placement while the flow style lays the diagram out: per path between
+  // nodes more than one row apart, the rows it passes from its upper end down.
+  std::unordered_map<const GPath*, std::vector<GRowGap>> rowGaps;
   // Set while the universal style routes the paths before compressing the drawing: they are
   // routed again once the nodes have settled, so none of them looks for a detour.
   bool draftRoutes = false;

@@ -181,6 +181,35 @@ TEST(FlowPlace, SameInputGivesTheSameResult) {
   EXPECT_EQ(run(), run());
 }
 
+TEST(FlowPlace, LongEdgesReportTheGapsTheyPassInTheirOrder) {
+  LayeredCase c;
+  const int32_t top = c.Node(40, 20), first = c.Node(40, 20), second = c.Node(40, 20), low = c.Node(40, 20);
+  const int32_t s0 = c.Support(0), s1 = c.Support(0);
+  c.Edge(LayeredCase::SupportVertex(s0), LayeredCase::SupportVertex(s1));  // between supports: no part
+  c.Edge(top, first);
+  c.Edge(first, second);
+  c.Edge(second, low);
+  c.Edge(top, low);
+  c.Edge(top, low);
+  PassingGates gates;
+  FlowPlace(kDelta, c.n(), c.s(), c.m(), c.rects.data(), c.points.data(), c.flags.data(), c.Numbered().data(), &gates);
+  ASSERT_EQ(gates.size(), 6u);
+  for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(gates[k].empty()) << "edge " << k;
+  for (size_t k : {4u, 5u}) {
+    ASSERT_EQ(gates[k].size(), 2u) << "edge " << k;
+    for (size_t layer = 0; layer < 2; ++layer) {
+      const PassingGate& g = gates[k][layer];
+      const int32_t chain = layer == 0 ? first : second;
+      // Beside the chain's node of that layer, on the side where the placement left the room.
+      EXPECT_TRUE((g.left == chain && g.right == -1) || (g.left == -1 && g.right == chain)) << "edge " << k;
+      EXPECT_EQ(g.count, 2);
+    }
+  }
+  // The two lines share each gap, one after the other, in the same order in both layers.
+  EXPECT_NE(gates[4][0].index, gates[5][0].index);
+  EXPECT_EQ(gates[4][0].index, gates[4][1].index);
+}
+
 TEST(FlowPlace, BrokenInputIsRejectedWithArraysUntouched) {
   SupportFan c(0);
   c.edges.push_back(0);
