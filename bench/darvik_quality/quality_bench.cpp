@@ -5,7 +5,8 @@
 // - rings (styles 0, 1 and 4): a cycle, and a cycle with a leaf on each node, without crossings;
 //   crossings at most fdp's, circo's and twopi's (in this order) over random graphs, theirs with
 //   their lines kept round the boxes as ours are;
-// - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph;
+// - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph,
+//   random graphs of 100 to 1,000 nodes;
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
 //   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset).
 #include <benchmark/benchmark.h>
@@ -179,19 +180,26 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
   state.counters["crossings_over_our_routes_at_peer_places"] = ratio(crossings, peerPlacesRouted);
 }
 
+// The largest ratio over random graphs of 100 to 1,000 nodes: the rings' empty middles weigh
+// most on graphs of a few hundred.
 void BM_CircleArea(benchmark::State& state) {
-  const auto n = static_cast<int32_t>(state.range(0));
-  double circle = 0, spring = 0;
+  double largest = 0, at = 0;
   for (auto _ : state) {
-    const Edges edges = randomEdges(n, false);
-    Diagram circled(n, edges);
-    circled.d->Layout(1);
-    circle = boundingArea(*circled.d);
-    Diagram sprung(n, edges);
-    sprung.d->Layout(5);
-    spring = boundingArea(*sprung.d);
+    for (int32_t n : {100, 200, 300, 500, 1000}) {
+      const Edges edges = randomEdges(n, false);
+      Diagram circled(n, edges);
+      circled.d->Layout(1);
+      Diagram sprung(n, edges);
+      sprung.d->Layout(5);
+      const double r = ratio(boundingArea(*circled.d), boundingArea(*sprung.d));
+      if (r > largest) {
+        largest = r;
+        at = n;
+      }
+    }
   }
-  state.counters["area_over_spring"] = ratio(circle, spring);
+  state.counters["area_over_spring"] = largest;
+  state.counters["largest_at_nodes"] = at;
 }
 
 void BM_Scale(benchmark::State& state) {
@@ -213,7 +221,7 @@ BENCHMARK(BM_FlowRowsAndCrossings)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FlowTree)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CircleArea)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircleArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scale)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {1000, 5000}})
     ->ArgNames({"style", "n"})

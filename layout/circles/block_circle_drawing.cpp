@@ -70,7 +70,8 @@ std::vector<double> radiiOf(const BlockTree& bt, const TreeRings& rings) {
       largest = std::max(largest, rings.size[w]);
       sum += rings.size[w];
     }
-    const int tracks = RingTracks(static_cast<int>(rings.members[t].size()) + AVertexDegree(t, bt.tree));
+    const int tracks = RingTracks(static_cast<int>(rings.members[t].size()) + AVertexDegree(t, bt.tree),
+                                  static_cast<int>(rings.members[t].size()), static_cast<int>(rings.edges[t].size()));
     radius[t] = std::max(largest, sum / (kPi * tracks) + (tracks - 1) * TrackSpacing(largest)) + 5;
   }
   return radius;

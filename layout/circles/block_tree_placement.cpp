@@ -11,6 +11,15 @@ namespace {
 
 // A band of k tracks holds about k * k times this many items: up to some 220 items, one track.
 constexpr double kTrackItems = 100;
+// A block with at least this many chords per own vertex crosses its lines anyway, whatever its
+// order; what its drawing loses most by is the empty middle of a long ring. Its band holds far
+// fewer items per track (up to 26 items, one track): with the lighter band, random graphs of 100
+// to 500 nodes drew circles of 2.2 to 3.8 times the spring style's area.
+constexpr double kChordsPerVertex = 0.25;
+constexpr double kChordedTrackItems = 12;
+// A subtree hanging from the rim fans out as it goes away from it, so that next to its
+// neighbours it needs only part of its width on the rim itself.
+constexpr double kSubtreeShareOnRim = 0.5;
 
 struct RingItem {
   long long position;
@@ -154,11 +163,11 @@ std::vector<RingItem> ringOf(const Placement& p, int t) {
 }
 
 // How far a ring item reaches along the rim each side of its centre: a block's own vertex by
-// its size, a vertex node by its subtree's width, the father by its circle.
+// its size, a vertex node by its share of its subtree's width, the father by its circle.
 double reachOf(const Placement& p, int t, const RingItem& item) {
   if (item.node < 0) return item.size;
   if (item.node == p.parent[t]) return std::max(item.size, p.radius[item.node]);
-  return std::max(item.size, p.share[item.node]);
+  return std::max(item.size, kSubtreeShareOnRim * p.share[item.node]);
 }
 
 struct RimPlaces {
@@ -189,7 +198,8 @@ std::vector<int> tracksOf(const std::vector<RingItem>& ring, int tracks) {
 RimPlaces rimPlaces(const Placement& p, int t) {
   const std::vector<RingItem>& ring = p.ringOrder[t];
   const int k = static_cast<int>(ring.size());
-  const int tracks = RingTracks(k);
+  const int tracks =
+      RingTracks(k, static_cast<int>(p.rings.members[t].size()), static_cast<int>(p.rings.edges[t].size()));
   RimPlaces places;
   places.tracks = tracks;
   places.track = tracksOf(ring, tracks);
@@ -407,8 +417,9 @@ void makeRoomOnRim(Placement& p, int t) {
 
 }  // namespace
 
-int RingTracks(int items) {
-  return std::max(1, static_cast<int>(std::lround(std::sqrt(items / kTrackItems))));
+int RingTracks(int items, int members, int edges) {
+  const bool chorded = edges - members >= kChordsPerVertex * members;
+  return std::max(1, static_cast<int>(std::lround(std::sqrt(items / (chorded ? kChordedTrackItems : kTrackItems)))));
 }
 
 std::vector<int> Neighbours(AGraph* g, int v) {

@@ -62,8 +62,9 @@ struct RimSpot {
 
 // A large ring holding its items side by side would grow with the square of their number: its
 // items go round in a band of this many tracks instead, one after the other across the band, so
-// that the ring's area grows with their number. Up to some 220 items, one track.
-int RingTracks(int items);
+// that the ring's area grows with their number. A block of `members` own vertices and `edges`
+// edges takes more tracks the more chords it has.
+int RingTracks(int items, int members, int edges);
 
 // The depth between neighbouring tracks of a block whose largest item has this size: boxes on
 // neighbouring tracks never touch, whatever their angle.

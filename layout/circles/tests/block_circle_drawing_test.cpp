@@ -174,8 +174,9 @@ TEST(BlockCircleDrawing, LeavesOnALargeRingStayNearTheirCorner) {
   EXPECT_EQ(straightCrossings(b, g), 0);
 }
 
-// A random graph has one large block with many small trees on it: they stay near its rim, so
-// that the drawing spans little more than one circle holding all boxes side by side would.
+// A random graph has one large block with many small trees on it: they stay near its rim, and
+// the block, full of chords, goes round a band of tracks, so that the drawing spans about half
+// of one circle holding all boxes side by side (before the band: up to 0.64 of it).
 TEST(BlockCircleDrawing, TreesOnALargeBlockStayNearItsRim) {
   const double halfDiagonal = std::hypot(20, 15);
   for (uint32_t seed : {1u, 2u, 3u}) {
@@ -187,8 +188,8 @@ TEST(BlockCircleDrawing, TreesOnALargeBlockStayNearItsRim) {
     const auto [left, right] = std::minmax_element(b.x.begin(), b.x.end());
     const auto [top, bottom] = std::minmax_element(b.y.begin(), b.y.end());
     const double allOnOneCircle = 2 * g.n * halfDiagonal / 3.1415926;
-    EXPECT_LT(*right - *left, 1.3 * allOnOneCircle) << seed;
-    EXPECT_LT(*bottom - *top, 1.3 * allOnOneCircle) << seed;
+    EXPECT_LT(*right - *left, 0.55 * allOnOneCircle) << seed;
+    EXPECT_LT(*bottom - *top, 0.55 * allOnOneCircle) << seed;
   }
 }
 
