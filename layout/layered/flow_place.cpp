@@ -242,10 +242,7 @@ PassingGates gatesOf(const Problem& p, int32_t firstPassing, const std::vector<i
   };
   for (size_t i = 0; i < order.size(); ++i) {
     const int32_t v = order[i];
-    if (i > 0 && rank[order[i - 1]] != rank[v]) {
-      close(-1);
-      left = -1;
-    }
+    if (i > 0 && rank[order[i - 1]] != rank[v]) close(-1);
     if (v < p.n) {
       close(v);
     } else if (v >= firstPassing) {

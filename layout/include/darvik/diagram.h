@@ -232,8 +232,8 @@ class DARVIK_API GDiagram {
   // Set while the flow style lays the diagram out: a path between nodes of different rows leaves
   // the lower side of the upper node and enters the upper side of the lower one.
   bool layeredRoutes = false;
-  // Filled by the flow placement while the flow style lays the diagram out: per path between
-  // nodes more than one row apart, the rows it passes from its upper end down.
+  // Filled by the flow placement while the flow style lays the diagram out: per path between two
+  // nodes, the rows it passes from its upper end down (none between neighbouring rows).
   std::unordered_map<const GPath*, std::vector<GRowGap>> rowGaps;
   // Set while the universal style routes the paths before compressing the drawing: they are
   // routed again once the nodes have settled, so none of them looks for a detour.
