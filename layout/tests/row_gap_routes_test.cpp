@@ -2,8 +2,10 @@
 // searched route.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "darvik/darvik.h"
@@ -76,7 +78,6 @@ TEST_P(RowGapCourse, PassesTheRowWhereItsGapIs) {
   EXPECT_GE(x, g.lowestX);
   EXPECT_LE(x, g.highestX);
   expectSoundRoute(*r.d, r.path);
-  r.d->rowGaps.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(RowGapRoutes, RowGapCourse,
@@ -98,7 +99,6 @@ TEST(RowGapRoutes, TwoPathsShareAGapInTheirOrder) {
   const int32_t firstX = r.MiddleX();
   std::swap(r.path, second);
   EXPECT_LT(r.MiddleX(), firstX);
-  r.d->rowGaps.clear();
 }
 
 TEST(RowGapRoutes, AdjacentRowsAreJoinedStraightWhereTheNodesFaceEachOther) {
@@ -113,7 +113,6 @@ TEST(RowGapRoutes, AdjacentRowsAreJoinedStraightWhereTheNodesFaceEachOther) {
   EXPECT_EQ(p.front().x, p.back().x);
   EXPECT_EQ(p.front().y, 130);
   EXPECT_EQ(p.back().y, 200);
-  r.d->rowGaps.clear();
 }
 
 TEST(RowGapRoutes, UpwardPathsAreRoutedFromTheirBegin) {
@@ -126,7 +125,6 @@ TEST(RowGapRoutes, UpwardPathsAreRoutedFromTheirBegin) {
   expectSoundRoute(*r.d, up);
   EXPECT_EQ(pointsOf(up).front().y, 200);
   EXPECT_EQ(pointsOf(up).back().y, 30);
-  r.d->rowGaps.clear();
 }
 
 // What makes a route through the gaps give way; the path is then left as it was.
@@ -146,7 +144,6 @@ TEST_P(RowGapGivesWay, LeavesThePathAlone) {
   const std::vector<GPoint> before = pointsOf(r.path);
   EXPECT_FALSE(r.RouteThroughGaps());
   EXPECT_EQ(pointsOf(r.path), before);
-  r.d->rowGaps.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +171,6 @@ TEST(RowGapRoutes, RerouteTakesTheGapsOfALayeredDrawing) {
   r.d->layeredRoutes = false;
   EXPECT_LT(r.MiddleX(), 100);
   expectSoundRoute(*r.d, r.path);
-  r.d->rowGaps.clear();
 }
 
 }  // namespace
