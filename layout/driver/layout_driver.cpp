@@ -11,6 +11,7 @@
 #include "driver/layout_snapshot.h"
 #include "engines/packing.h"
 #include "layered/layered_layout.h"
+#include "model/scope_exit.h"
 
 namespace {
 
@@ -155,18 +156,13 @@ void GDiagram::Layout(int32_t algorithm) {
 
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
-  // A routing flag that holds while the guard lives, also when the layout throws.
-  struct RoutingFlag {
-    RoutingFlag(bool& flag, bool on) : flag_(flag) { flag_ = on; }
-    ~RoutingFlag() { flag_ = false; }
-    bool& flag_;
-  };
-  const RoutingFlag rowRoutes(layeredRoutes, style == kFlowStyle);
-  // The row gaps name this run's paths and nodes, and go with it.
-  struct RowGapsCleared {
-    ~RowGapsCleared() { gaps.clear(); }
-    std::unordered_map<const GPath*, std::vector<GRowGap>>& gaps;
-  } const rowGapsCleared{rowGaps};
+  layeredRoutes = style == kFlowStyle;
+  // The flag holds for this run only and the row gaps name its paths and nodes: both go with it,
+  // also when the layout throws.
+  const ScopeExit routingSettled([this] {
+    layeredRoutes = false;
+    rowGaps.clear();
+  });
   switch (style) {
     case kFlowStyle:
       FlowLayoutKeepingRowGaps(this);
@@ -187,7 +183,8 @@ void GDiagram::simpleLayout(int32_t style) {
       LayoutContainers(this);
       if (style == kUniversalStyle) {
         {
-          const RoutingFlag draft(draftRoutes, true);
+          draftRoutes = true;
+          const ScopeExit draftDone([this] { draftRoutes = false; });
           Reroute();
         }
         Compress(3, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "darvik/diagram.h"
 #include "io/text_reader.h"
+#include "model/scope_exit.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ bool GDiagram::ReadTwice(char* text, int32_t length) {
   std::unordered_map<std::string, GVisualDiagramObject*> index;
   for (int32_t i = 0; i < all->Count(); ++i) index.emplace(all->Get(i)->id, all->Get(i));
   readIndex_ = &index;
-  // Gone with the index, also when reading throws.
-  struct Forget {
-    ~Forget() { at = nullptr; }
-    std::unordered_map<std::string, GVisualDiagramObject*>*& at;
-  } forget{readIndex_};
+  const ScopeExit forget([this] { readIndex_ = nullptr; });
   return Load1(text, length, true) && Load1(text, length, false);
 }
 
