@@ -245,10 +245,7 @@ class clusterLayout::CrossingSearch {
     for (size_t i = 0; i < vertices.size() && clear; ++i) {
       const double reach = layout_.radius_[vertices[i]];
       clear = vertexGrid_.forEachNear(trial[i], [&](int u) {
-        const double dx = place_[u].x - trial[i].x;
-        const double dy = place_[u].y - trial[i].y;
-        const double least = reach + layout_.radius_[u] - 1e-6;
-        return moving_[u] || dx * dx + dy * dy >= least * least;
+        return moving_[u] || AtLeastApart(place_[u], trial[i], reach + layout_.radius_[u] - 1e-6);
       });
     }
     for (int v : vertices) moving_[v] = 0;
@@ -400,10 +397,8 @@ class clusterLayout::CrossingSearch {
     comparisons_ += static_cast<int64_t>(members.size());
     for (int other : members) {
       if (other == member) continue;
-      const double dx = to.x - layout_.relativeX_[other];
-      const double dy = to.y - layout_.relativeY_[other];
-      const double least = layout_.radius_[member] + layout_.radius_[other];
-      if (dx * dx + dy * dy < least * least) return false;
+      const Point at{layout_.relativeX_[other], layout_.relativeY_[other]};
+      if (!AtLeastApart(to, at, layout_.radius_[member] + layout_.radius_[other])) return false;
     }
     return true;
   }

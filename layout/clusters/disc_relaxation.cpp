@@ -158,10 +158,7 @@ class clusterLayout::DiscRelaxation {
   // Clear of the vertices filed in the grid.
   bool clear(int v, Place to) const {
     return grid_.forEachNear(to, [&](int u) {
-      const double dx = place_[u].x - to.x;
-      const double dy = place_[u].y - to.y;
-      const double least = layout_.radius_[v] + layout_.radius_[u];
-      return u == v || dx * dx + dy * dy >= least * least;
+      return u == v || AtLeastApart(place_[u], to, layout_.radius_[v] + layout_.radius_[u]);
     });
   }
 

@@ -9,6 +9,14 @@ struct GridPoint {
   double y = 0;
 };
 
+// Whether two places are at least `distance` apart; compared squared, as the searches ask it of
+// every place they try.
+inline bool AtLeastApart(GridPoint a, GridPoint b, double distance) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy >= distance * distance;
+}
+
 class LineGrid {
  public:
   // The square of side `extent` centred on the origin, cut into `cells` x `cells`; ends outside
