@@ -1,5 +1,7 @@
 #include "form_factory.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 
 #include "class_settings.h"
@@ -73,7 +75,8 @@ void finishForm(const Component& component, ComponentTreeNodeClass& node, QWidge
   if (!component.isKindOfForm()) return;
   if (component.isTableDiagram()) addTableDiagramRow(component.asForm(), node, parentControl, window);
   // Qt's window sizes are client sizes: the frame adds nothing here.
-  window.setMinimumSize(node.minimumWidth + 1, node.minimumHeight + 1);
+  window.setMinimumSize(std::min(node.minimumWidth + 1, kLargestControlSize),
+                        std::min(node.minimumHeight + 1, kLargestControlSize));
 }
 
 }  // namespace formara

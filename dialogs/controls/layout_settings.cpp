@@ -1,5 +1,7 @@
 #include "layout_settings.h"
 
+#include <algorithm>
+
 namespace formara {
 namespace {
 
@@ -87,10 +89,17 @@ void copySettings(const Component& c, const Setting<Value, Field> (&settings)[N]
   }
 }
 
+void holdSizesWithinControlRange(ComponentTreeNode& node) {
+  for (const auto& setting : kSizes) {
+    node.*setting.field = std::clamp(node.*setting.field, -kLargestControlSize, kLargestControlSize);
+  }
+}
+
 }  // namespace
 
 void copyLayoutSettings(const metamodel::Component& c, ComponentTreeNodeClass& node) {
   copySettings(c, kSizes, node);
+  holdSizesWithinControlRange(node);
   copySettings(c, kFactors, node);
   node.leftMargin = c.getLeftMargin();
   node.rightMargin = c.getRightMargin();
@@ -102,6 +111,5 @@ void copyLayoutSettings(const metamodel::Component& c, ComponentTreeNodeClass& n
   node.relativeWidthGroup = groupOf(c.relativeWidthGroup());
   node.relativeHeightGroup = groupOf(c.relativeHeightGroup());
 }
-
 
 }  // namespace formara

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "controls_fixture.h"
 #include "form_factory.h"
@@ -437,6 +438,20 @@ TEST_F(FactoryTest, ValuesFromAProjectFileOfAnyKindGiveAWindow) {
   window.show();
   EXPECT_GT(window.width(), 0);
   EXPECT_EQ(controlOf<QComboBox>(window, combo)->count(), 0);
+}
+
+// Sizes as large as a project file can hold are taken as the largest a control can have, so that
+// nothing computed from them leaves 32 bits.
+TEST_F(FactoryTest, SizesBeyondAnyControlAreHeldWithinTheControlRange) {
+  const metamodel::Form form = makeForm();
+  form.setMinimumWidth(std::numeric_limits<int32_t>::max());
+  const auto label = add(form, metamodel::Label::create());
+  label.setMinimumHeight(std::numeric_limits<int32_t>::max());
+  label.setPreferredWidth(std::numeric_limits<int32_t>::min());
+  DialogForm window(nullptr, form);
+  EXPECT_EQ(nodeOf(window, label).minimumHeight, kLargestControlSize);
+  EXPECT_EQ(nodeOf(window, label).preferredWidth, -kLargestControlSize);
+  EXPECT_GE(window.minimumWidth(), 0);
 }
 
 TEST_F(FactoryTest, AContentLargerThanTheWindowShowsTheScrollBars) {

@@ -28,6 +28,9 @@ struct ComponentTreeNodeKind {
 
 // 9999 stands for "no limit" in sizes, relative sizes and grow factors.
 inline constexpr int32_t kNoSizeLimit = 9999;
+// The largest width or height of a control; sizes read from form descriptions are held within it
+// either way, so that sums of a few of them stay within 32 bits.
+inline constexpr int32_t kLargestControlSize = 16777215;
 
 // The settings of one node, filled directly by the dialog engine.
 struct ComponentTreeNode {

@@ -18,8 +18,6 @@ constexpr double kCentringWeight = 0.1;
 constexpr double kContentPullWeight = 1.0;
 constexpr double kShrinkPush = 0.001;
 constexpr double kRelativeThreshold = 0.0005;
-// The largest width or height of a widget.
-constexpr double kLargestControlSize = 16777215.0;
 // A little of the solver's room is left for rounding.
 constexpr double kUsableShare = 0.99;
 
@@ -43,7 +41,7 @@ double largestExtent(const ComponentTreeConstraints& constraints) {
     ++unboundedCount;
   });
   const double share = std::floor((kUsableShare * funcmin::kLargestSeparationTotal - bounded) / unboundedCount);
-  return std::clamp(share, static_cast<double>(kNoSizeLimit), kLargestControlSize);
+  return std::clamp(share, static_cast<double>(kNoSizeLimit), static_cast<double>(kLargestControlSize));
 }
 
 void QuadraticSolverInput::addSpring(int32_t u, int32_t v, double length, double weight) {

@@ -1,10 +1,12 @@
 // The evaluation of expressions against the live repository, depth first over the partners.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "paths/kpath.h"
+#include "paths/kpath_steps.h"
 #include "paths/objects.h"
 #include "paths/value_objects.h"
 #include "t7/cursor_natives.h"
@@ -58,54 +60,62 @@ bool pathReaches(const T7_Var_2& object, const std::string& body) {
   return holds;
 }
 
+T7_Var_2 evaluate(const T7_Var_2& start, std::string_view expression);
+
 // The first candidate of the step that passes its filters and from which the rest of the path
 // reaches something.
 T7_Var_2 firstResultOver(T7_Var_2& candidate, const std::string& type, const std::string& predicates,
-                         const std::string& rest) {
+                         std::string_view rest) {
   do {
     if (T7_Func_type_constraint_satisfied(T7_Var_2(candidate), type) &&
         T7_Func_predicates_satisfied(T7_Var_2(candidate), predicates)) {
-      T7_Var_2 result = T7_Func_eval_expression(T7_Var_2(candidate), rest);
+      T7_Var_2 result = evaluate(candidate, rest);
       if (!result.isNull()) return result;
     }
   } while (!NestingGuard::tooDeep() && candidate.next());
   return T7_Var_2();
 }
 
-}  // namespace
+// The path is only looked at, step by step, so that a long one is not copied at every step.
+T7_Var_2 evaluatePath(const T7_Var_2& start, std::string_view path) {
+  const NestingGuard nesting;
+  if (NestingGuard::tooDeep()) return T7_Var_2();
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.empty()) return sameObject(start, T7_Func_get_instance_type(T7_Var_2(start)));
+  const KPathStep step = takeKPathStep(path);
+  T7_Var_2 candidate;
+  if (step.role.empty()) {
+    if (step.type.empty() || !candidate.setFirstToRoot(step.type)) return T7_Var_2();
+  } else {
+    if (!T7_Func_exists_outgoing_role_from_instance(T7_Var_2(start), step.role)) return T7_Var_2();
+    if (!candidate.setFirstByRelation(start, step.role)) return T7_Var_2();
+  }
+  return firstResultOver(candidate, step.type, step.predicates, path);
+}
 
-extern "C" {
-
-T7_Var_2 T7_Func_eval_expression(T7_Var_2 start, std::string expression) {
-  T7_Func_remove_slash_if_exists(expression);
+T7_Var_2 evaluate(const T7_Var_2& start, std::string_view expression) {
+  if (!expression.empty() && expression.front() == '/') expression.remove_prefix(1);
   if (!expression.empty() && expression.front() == '[') {
-    const bool holds = T7_Func_eval_predicate_exp(T7_Var_2(start), expression);
+    const bool holds = T7_Func_eval_predicate_exp(T7_Var_2(start), std::string(expression));
     T7_Var_2 value(nm(cls::KPath_DataValue));
     makeValueObject(value, nm(cls::KPath_DataValue));
     value.setAttrString(nm(attr::KPath_DataValue_type), "Boolean");
     value.setAttrString(nm(attr::KPath_DataValue_value), T7_Func_BoolToStr(holds));
     return value;
   }
-  if (!expression.empty() && expression.front() == '@') return T7_Func_eval_attribute_exp(T7_Var_2(start), expression);
-  return T7_Func_eval_path_exp(T7_Var_2(start), expression);
+  if (!expression.empty() && expression.front() == '@') {
+    return T7_Func_eval_attribute_exp(T7_Var_2(start), std::string(expression));
+  }
+  return evaluatePath(start, expression);
 }
 
-T7_Var_2 T7_Func_eval_path_exp(T7_Var_2 start, std::string path) {
-  const NestingGuard nesting;
-  if (NestingGuard::tooDeep()) return T7_Var_2();
-  T7_Func_remove_slash_if_exists(path);
-  if (path.empty()) return sameObject(start, T7_Func_get_instance_type(T7_Var_2(start)));
-  std::string role, type, predicates;
-  T7_Func_get_KPath_step(path, role, type, predicates);
-  T7_Var_2 candidate;
-  if (role.empty()) {
-    if (type.empty() || !candidate.setFirstToRoot(type)) return T7_Var_2();
-  } else {
-    if (!T7_Func_exists_outgoing_role_from_instance(T7_Var_2(start), role)) return T7_Var_2();
-    if (!candidate.setFirstByRelation(start, role)) return T7_Var_2();
-  }
-  return firstResultOver(candidate, type, predicates, path);
-}
+}  // namespace
+
+extern "C" {
+
+T7_Var_2 T7_Func_eval_expression(T7_Var_2 start, std::string expression) { return evaluate(start, expression); }
+
+T7_Var_2 T7_Func_eval_path_exp(T7_Var_2 start, std::string path) { return evaluatePath(start, path); }
 
 bool T7_Func_eval_predicate_exp(T7_Var_2 object, std::string predicate) {
   const std::string body = withoutEnds(predicate);

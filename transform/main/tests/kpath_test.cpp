@@ -226,6 +226,27 @@ TEST_F(KPathModel, RolePathWalks) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A path is taken apart as its roles are taken off its front one by one, and a path that goes
+// round the same objects many times still reaches the first match depth first.
+TEST_F(KPathModel, RolePathsSplitAtEverySlashAndRevisitObjects) {
+  const auto byPath = procedure<Eval>("get_object_by_path");
+  std::string roundTrips;
+  for (int i = 0; i < 500; ++i) roundTrips += "element/compartment/element/collection/";
+  const struct {
+    std::string path;
+    int32_t expected;
+  } cases[] = {
+      {"element/compartment/compartType/", otherType},
+      {"element//compartment", 0},
+      {"/element", 0},
+      {roundTrips + "element/compartment/compartType", otherType},
+      {roundTrips + "element/nosuch", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(byPath(cursorOn("Collection", collection), c.path).getCurrentObjID(), c.expected) << c.path.substr(0, 60);
+  }
+}
+
 // The class a role reaches is found by the repository's index of role names, which is kept
 // until the metamodel changes: a role added, renamed or deleted after a look-up is seen by the
 // next one, on the class that has it and on its subclasses.
