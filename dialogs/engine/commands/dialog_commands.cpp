@@ -239,11 +239,15 @@ void finalizeFormara() {
   openDialogs().clear();
   for (const OpenDialog& entry : entries) {
     if (!entry.window) continue;
-    const QRect place = entry.window->geometry();
-    entry.form.setLeft(place.left());
-    entry.form.setTop(place.top());
-    entry.form.setWidth(place.width());
-    entry.form.setHeight(place.height());
+    // A transformation may have deleted the form while its window was open: there is no place
+    // to keep, and the window goes all the same.
+    if (entry.form.isKindOfForm()) {
+      const QRect place = entry.window->geometry();
+      entry.form.setLeft(place.left());
+      entry.form.setTop(place.top());
+      entry.form.setWidth(place.width());
+      entry.form.setHeight(place.height());
+    }
     releaseWindow(*entry.window);
   }
 }

@@ -59,6 +59,11 @@ TEST_ENTRY void T7_Func_CloseNested() {
   procedure("CloseNested", [] { queue(u"Close", metamodel::Form()); });
 }
 
+// A non-modal window.
+TEST_ENTRY void T7_Func_OpenWindow() {
+  procedure("OpenWindow", [] { queue(u"Show", formClosedBy(u"CloseWindow")); });
+}
+
 namespace {
 
 template <typename T>

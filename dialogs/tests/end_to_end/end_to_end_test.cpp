@@ -25,6 +25,8 @@
 #include "metamodel/registry.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
 #include "support/tool_project.h"
 
 namespace {
@@ -79,6 +81,31 @@ TEST_F(EndToEndTest, NestedModalDialogsCloseThroughTheirCloseHandlers) {
 }
 
 // A user who edits, picks and presses OK in a form of boxes, tabs and every simple control.
+std::vector<QDialog*> shownDialogs() {
+  std::vector<QDialog*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog && dialog->isVisible()) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+// A transformation may delete the form of a window that is open; closing the project closes
+// every window all the same, with nothing to say about the form that is gone.
+TEST_F(EndToEndTest, ClosingTheProjectClosesEveryWindowAlsoOfAFormThatIsGone) {
+  for (int window = 0; window < 3; ++window) EXPECT_EQ(VL_Mavo_CallTransform("main.dll", "T7_Func_OpenWindow"), 1);
+  ASSERT_EQ(shownDialogs().size(), 3u);
+  metamodel::initialize(false);
+  ASSERT_EQ(metamodel::Form::instanceCount(), 3);
+  const metamodel::Form kept = metamodel::Form::instance(2);
+  ASSERT_NE(DeleteObjectHard(metamodel::Form::instance(1).id()), 0);
+
+  EXPECT_TRUE(VL_Mavo_CloseProject());
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_TRUE(shownDialogs().empty());
+  EXPECT_TRUE(kept.hasLeft()) << "the place of a form that is there is written back";
+}
+
 TEST_F(EndToEndTest, AFormOfEverySimpleControlHandsTheUsersValuesToTheProcedure) {
   bool shown = false;
   platform::setModalHook([&](QDialog& dialog) {
