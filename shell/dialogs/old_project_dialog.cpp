@@ -1,10 +1,8 @@
 #include "dialogs/old_project_dialog.h"
 
 #include <QLineEdit>
-#include <filesystem>
-#include <system_error>
 
-#include "platform/path.h"
+#include "mainform/project_folder_check.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -22,8 +20,7 @@ TOldProjectDialog::TOldProjectDialog(QWidget* owner, const std::string& startFol
 
 void TOldProjectDialog::OKClick() {
   projectFolder_ = ProjectDirectory->text().toStdString();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(platform::joinPath(projectFolder_, "metamodel.xml"), error)) {
+  if (!shell::holdsRepository(projectFolder_)) {
     platform::showMessage(u"Error", u"The specified directory contains no repository", platform::MessageIcon::Warning);
     return;
   }

@@ -12,6 +12,7 @@
 #include "dialogs/project_files.h"
 #include "head/lifecycle.h"
 #include "mainform/main_form.h"
+#include "mainform/project_folder_check.h"
 #include "platform/codepage.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
@@ -25,6 +26,10 @@ constexpr std::u16string_view kSaveQuestion = u"Project modified. Do you want to
 }  // namespace
 
 bool TVL_MainForm::ConnectProject(const std::string& folder) {
+  if (const std::optional<WideString> problem = shell::whyNoProjectIn(folder)) {
+    platform::showMessage(u"Error", *problem, platform::MessageIcon::Error);
+    return false;
+  }
   if (ConnectRepository4(platform::fromUtf8(folder).c_str()) != 1) return false;
   // Opening the rest would show an empty project, which saving must never write over the
   // user's file.

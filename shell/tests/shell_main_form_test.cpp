@@ -164,32 +164,49 @@ TEST_F(MainFormTest, RecentProjectsMenuKeepsTenNewestFirst) {
 
   // Reopening one in the list moves it to the top and removes none.
   QAction* fifth = menuItem("Projects", "Reopen project")->menu()->actions().at(4);
-  expectSaveQuestion();
   fifth->trigger();
   EXPECT_EQ(form->repositoryPath(), projects[6]);
   expected.erase(expected.begin() + 4);
   expected.insert(expected.begin(), projects[6]);
   EXPECT_EQ(recentMenuItems(), expected);
-  expectSaveQuestion();
 }
 
-TEST_F(MainFormTest, ReopenOfAVanishedProjectRemovesItsItem) {
-  const std::string tool = makeTool("UML");
-  const std::string kept = makeProjectFrom(tool, "Kept");
-  const std::string gone = root + "/Gone";
-  tagtree::Settings settings;
-  settings.addRecentProject(kept);
-  settings.addRecentProject(gone);
-  ASSERT_TRUE(settings.save(runtime));
-  startForm();
-  ASSERT_EQ(recentMenuItems(), (std::vector<std::string>{gone, kept}));
-  // The repository tells why it cannot connect, naming the file.
-  testUi().answerMessage(platform::ButtonOk, platform::fromUtf8(gone + "/metamodel.xml"));
-  testUi().answerMessage(platform::ButtonOk, u"project corrupted");
-  menuItem("Projects", "Reopen project")->menu()->actions().at(0)->trigger();
-  EXPECT_NE(testUi().messages().at(0).text.find(u"No such file or directory"), std::u16string::npos);
-  EXPECT_FALSE(form->projectOpen());
-  EXPECT_EQ(recentMenuItems(), std::vector<std::string>{kept});
+// A recent folder that is gone, or holds no project, is told so in one message naming it: at
+// start-up its entry stays, from the menu it goes.
+TEST_F(MainFormTest, ARecentProjectFolderWithoutProjectIsToldInOneMessageNamingIt) {
+  const std::string kept = makeProjectFrom(makeTool("UML"), "Kept");
+  const std::string empty = root + "/Empty";
+  fs::create_directories(empty);
+  struct Case {
+    std::string folder;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {root + "/Gone", u"The project folder \"" + platform::fromUtf8(root + "/Gone") + u"\" does not exist."},
+      {empty, u"The folder \"" + platform::fromUtf8(empty) + u"\" holds no project: it has no \"metamodel.xml\"."}};
+  for (const Case& c : cases) {
+    tagtree::Settings settings;
+    settings.addRecentProject(kept);
+    settings.addRecentProject(c.folder);
+    settings.setLastProject(c.folder);
+    ASSERT_TRUE(settings.save(runtime));
+    testUi().answerMessage(platform::ButtonOk, c.text);
+    startForm();
+    EXPECT_FALSE(form->projectOpen());
+    EXPECT_EQ(recentMenuItems(), (std::vector<std::string>{c.folder, kept}));
+
+    testUi().answerMessage(platform::ButtonOk, c.text);
+    menuItem("Projects", "Reopen project")->menu()->actions().at(0)->trigger();
+    EXPECT_FALSE(form->projectOpen());
+    EXPECT_EQ(recentMenuItems(), std::vector<std::string>{kept});
+    ASSERT_EQ(testUi().messages().size(), 2u);
+    for (const platform::MessageRequest& message : testUi().messages()) {
+      EXPECT_EQ(message.text, c.text);
+      EXPECT_EQ(message.caption, u"Error");
+    }
+    closeForm();
+    testUi().clear();
+  }
 }
 
 TEST_F(MainFormTest, ProjectFolderWithTrailingSlashHasEmptyName) {

@@ -275,11 +275,11 @@ TEST_F(ProjectDialogsTest, CopyFailureIsToldAndTheCommandGoesOn) {
   startForm();
   testUi().answerMessage(platform::ButtonOk, u"Can't create project");
   testUi().answerMessage(platform::ButtonOk, u"Can't create project");
-  // The repository cannot read the missing metamodel.
-  testUi().answerMessage(platform::ButtonOk);
-  testUi().answerMessage(platform::ButtonOk, u"project corrupted");
+  // Without the metamodel the folder holds no project to open.
+  testUi().answerMessage(platform::ButtonOk, u"holds no project");
   onNextDialog([&](QDialog& dialog) { fillNewProject(dialog, "Demo", root); });
   menuItem("Projects", "New project...")->trigger();
+  ASSERT_EQ(testUi().messages().size(), 3u);
   EXPECT_EQ(testUi().messages().at(0).caption, u"File Error");
   EXPECT_EQ(testUi().messages().at(0).buttons, platform::ButtonOk | platform::ButtonCancel);
   EXPECT_FALSE(form->projectOpen());
