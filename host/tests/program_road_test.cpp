@@ -1,0 +1,123 @@
+// The program itself, as a user starts it: its main window over a tools folder, a project made
+// with "New project...", drawn in the project diagram's window, saved, closed, and opened again
+// at the next start; the question of the project close is the program's own.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "mainform/main_form.h"
+#include "platform/path.h"
+#include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
+#include "repository/testing_hooks.h"
+#include "support/road_fixture.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+namespace fs = std::filesystem;
+using host::TMyMDIForm;
+using platform::testing::testUi;
+
+constexpr std::u16string_view kProjectModified = u"Project modified. Do you want to save the modified data?";
+
+// The program lives in A/B of the test's folder, beside the libraries the build made; its tool
+// "Road" is in A/Tools and its settings are in A/B.
+class ProgramRoadTest : public RoadTest {
+ protected:
+  void SetUp() override {
+    root = fs::current_path();
+    runtime = root / "A" / "B";
+    fs::create_directories(runtime);
+    for (const char* part : {"main.so", "const.so", "meta.so", "Formara.so", "vl_property.so", "Images"}) {
+      const fs::path built = fs::path(platform::runtimeFolder()) / part;
+      if (fs::exists(built)) fs::create_symlink(built, runtime / part);
+    }
+    main_test_kit::writeToolFolder(root / "A" / "Tools" / "Road", roadTool());
+    SetSoftwareRootForTesting(platform::fromUtf8(root.string()));
+  }
+
+  void TearDown() override {
+    if (program) exitProgram();
+    SetSoftwareRootForTesting(u"");
+  }
+
+  void startProgram() {
+    program = std::make_unique<TVL_MainForm>((runtime / "vl_mavo").string());
+    program->StartUp();
+    program->showAsPlaced();
+    QApplication::sendPostedEvents();
+  }
+
+  void exitProgram() {
+    program->close();
+    program.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // "New project..." with the one tool there is: the project's diagram window opens.
+  void newProject(const std::string& name) {
+    answerNextDialog([=, this](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectName"))->setText(QString::fromStdString(name));
+      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectDirectory"))->setText(QString::fromStdString(root.string()));
+      dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    program->Newproject1Click();
+    QApplication::sendPostedEvents();
+    ASSERT_TRUE(program->projectOpen());
+  }
+
+  // A box in the only window, saved with "Save project"; answers the box.
+  int32_t drawAndSave() {
+    TMyMDIForm* window = onlyWindow();
+    if (!window) return 0;
+    const int32_t box = drawBox(window, paletteButton(window, "Process"), {150, 120});
+    program->Saveproject1Click();
+    return box;
+  }
+
+  fs::path root;
+  fs::path runtime;
+  std::unique_ptr<TVL_MainForm> program;
+
+ private:
+  static void answerNextDialog(std::function<void(QDialog&)> steps) {
+    // The hook is taken away while it runs, so it runs from a copy of its own.
+    auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(steps));
+    platform::setModalHook([shared](QDialog& dialog) {
+      const auto keep = shared;
+      platform::setModalHook({});
+      (*keep)(dialog);
+    });
+  }
+};
+
+// The move is in the window only until the program stores the open diagrams: it must do so
+// before it asks.
+TEST_F(ProgramRoadTest, ClosingAfterABoxWasMovedAsksToSave) {
+  startProgram();
+  ASSERT_NO_FATAL_FAILURE(newProject("Shop"));
+  const int32_t box = drawAndSave();
+  ASSERT_NE(box, 0);
+  TMyMDIForm* window = onlyWindow();
+  drag(window, centreOf(window, box), {320, 260});
+  ASSERT_EQ(centreOf(window, box), QPoint(320, 260));
+
+  testUi().answerMessage(platform::ButtonNo, kProjectModified);
+  program->Closeproject1Click();
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages().front().text, kProjectModified);
+  EXPECT_FALSE(program->projectOpen());
+}
+
+}  // namespace
+}  // namespace host_testing
