@@ -119,5 +119,27 @@ TEST_F(ProgramRoadTest, ClosingAfterABoxWasMovedAsksToSave) {
   EXPECT_FALSE(program->projectOpen());
 }
 
+TEST_F(ProgramRoadTest, AnUnchangedProjectOpenedAtStartClosesWithoutAQuestion) {
+  startProgram();
+  ASSERT_NO_FATAL_FAILURE(newProject("Shop"));
+  ASSERT_NE(drawAndSave(), 0);
+  exitProgram();
+  ASSERT_TRUE(testUi().messages().empty());
+
+  for (const char* closing : {"Close project", "Exit"}) {
+    startProgram();
+    ASSERT_TRUE(program->projectOpen()) << closing;
+    ASSERT_NE(onlyWindow(), nullptr) << closing;
+    if (std::string(closing) == "Exit") {
+      exitProgram();
+    } else {
+      program->Closeproject1Click();
+      EXPECT_FALSE(program->projectOpen());
+      exitProgram();
+    }
+    EXPECT_TRUE(testUi().messages().empty()) << closing;
+  }
+}
+
 }  // namespace
 }  // namespace host_testing

@@ -1,4 +1,5 @@
 #include "interface_fixture.h"
+#include "repository/project_state.h"
 
 namespace {
 
@@ -90,6 +91,24 @@ TEST_F(SessionSave, DataChangesAloneLeaveTheMetamodelFileAlone) {
   EXPECT_TRUE(DataWritten());
   EXPECT_EQ(ReadBytes(project_ / "metamodel.xml"), metamodel);
   EXPECT_EQ(ReadBytes(project_ / "metamodel.xml.old"), old);
+}
+
+// What a program does by itself when it opens a project is taken as saved; what comes after
+// still asks.
+TEST_F(SessionSave, DataTakenAsSavedAsksOnlyForLaterChanges) {
+  CreateObjectType(0, u"Box", u"");
+  ASSERT_EQ(SaveRequest(11), 1);
+  ASSERT_EQ(Reconnect(), 1);
+  const int32_t box = GetObjectTypeIdByName(u"Box");
+  CreateObject(box);
+  EXPECT_EQ(ProjectModified(), 1);
+  TakeDataAsSaved();
+  EXPECT_EQ(ProjectModified(), 0);
+  CreateObject(box);
+  EXPECT_EQ(ProjectModified(), 1);
+  TakeDataAsSaved();
+  CreateObjectType(0, u"Circle", u"");
+  EXPECT_EQ(ProjectModified(), 1) << "the metamodel is compared with its file";
 }
 
 TEST_F(SessionSave, MetamodelChangeKeepsThePreviousFileAsOldCopy) {

@@ -85,10 +85,13 @@ bool TVL_MainForm::CloseCurrentProject() {
   return true;
 }
 
+// What opening did by itself (the command chain, the windows' emptied selections) is done again
+// at every opening: the project counts as changed only by what the user does after.
 void TVL_MainForm::OpenConnectedProject() {
   if (!FProjectOpen) return;
   ReadProjectFile();
   VL_Mavo_OpenProject();
+  TakeDataAsSaved();
 }
 
 void TVL_MainForm::CreateConnectedProject() {

@@ -101,6 +101,7 @@ TEST_F(MainFormTest, ClosingTheWindowClosesTheProjectBeforeWritingTheSettings) {
   EXPECT_EQ(form->projectName(), "Demo");
   EXPECT_EQ(form->toolPath(), runtime) << "a project without project file uses the program's folder";
   form->resize(700, 500);
+  ASSERT_NE(CreateObject(GetObjectTypeIdByName(u"Diagram")), 0);
   expectSaveQuestion();
   closeForm();
 
@@ -127,7 +128,6 @@ TEST_F(MainFormTest, AProjectIsRecordedByItsWholePath) {
   ASSERT_TRUE(form->projectOpen());
   EXPECT_EQ(form->repositoryPath(), project);
   EXPECT_EQ(form->projectName(), "Demo");
-  expectSaveQuestion();
   closeForm();
   const tagtree::Settings saved = tagtree::Settings::load(runtime);
   EXPECT_EQ(saved.lastProject(), project);
@@ -154,7 +154,6 @@ TEST_F(MainFormTest, RecentProjectsMenuKeepsTenNewestFirst) {
       setText(dialog, "ProjectDirectory", project);
       click(dialog, "OK");
     });
-    if (form->projectOpen()) expectSaveQuestion();
     menuItem("Projects", "Open project...")->trigger();
     expectDialogShown();
     ASSERT_EQ(form->repositoryPath(), project);
@@ -217,7 +216,6 @@ TEST_F(MainFormTest, ProjectFolderWithTrailingSlashHasEmptyName) {
   startForm();
   ASSERT_TRUE(form->projectOpen());
   EXPECT_EQ(form->projectName(), "");
-  expectSaveQuestion();
 }
 
 TEST_F(MainFormTest, HelpOpensTheShippedDocumentWithTheDesktopsViewer) {
@@ -324,7 +322,6 @@ TEST_F(MainFormTest, ShowMenuFollowsTheOpenProject) {
   }
   menuItem("Window", "Close All")->trigger();
   EXPECT_TRUE(form->projectOpen()) << "the commands leave the project open";
-  expectSaveQuestion();
 }
 
 TEST_F(MainFormTest, AnEditorWindowsMenuJoinsTheMainMenuWhileActive) {

@@ -67,8 +67,9 @@ TEST_F(ProjectDialogsTest, NewProjectFromTheOnlyToolAndReopenedAtNextStart) {
   EXPECT_EQ(form->repositoryPath(), project);
   EXPECT_EQ(form->toolPath(), tool);
   EXPECT_EQ(form->startFolder(), root) << "the next dialog starts in the parent of the last project";
-  EXPECT_TRUE(testUi().messages().size() == 1u);
-  expectSaveQuestion();
+  // Opened again and left unchanged, the project is closed without a question.
+  closeForm();
+  EXPECT_EQ(testUi().messages().size(), 1u);
 }
 
 // The user types the name at once, into the field that has the focus, and chooses a folder
@@ -210,7 +211,6 @@ TEST_F(ProjectDialogsTest, OpenProjectNeedsARepositoryInTheFolder) {
   ASSERT_TRUE(form->projectOpen());
   EXPECT_EQ(form->repositoryPath(), project);
   EXPECT_EQ(form->startFolder(), root);
-  expectSaveQuestion();
 }
 
 TEST_F(ProjectDialogsTest, CancelChangesNothing) {
@@ -324,7 +324,6 @@ TEST_F(ProjectDialogsTest, ProjectFileLeadingOutsideTheToolsIsRefusedAndKept) {
       EXPECT_EQ(testUi().messages().at(0).caption, u"Tool folder");
       EXPECT_NE(testUi().messages().at(0).text.find(platform::fromUtf8(runtime)), std::u16string::npos);
     }
-    expectSaveQuestion();
     closeForm();
     if (!c.accepted) {
       EXPECT_EQ(readBytes(project + "/project.tvo"), written) << "a refused file is kept";

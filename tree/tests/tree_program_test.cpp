@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "mainform/main_form.h"
-#include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
@@ -24,7 +23,6 @@ namespace vltree::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::testing::testUi;
 
 constexpr int32_t kSaveMode = 11;
 
@@ -86,7 +84,6 @@ TEST_F(TreeProgramTest, ShowsTheOpenProjectOnTheLeftPanelUntilItCloses) {
   EXPECT_EQ(nodeLines(tree()), (std::vector<std::string>{"PROJECT Shop", "  DIAGRAM TYPE Class", "    DIAGRAM Orders",
                                                          "    DIAGRAM Stock", "  DIAGRAM TYPE Activity"}));
 
-  testUi().answerMessage(platform::ButtonNo, u"Project modified");
   form->Closeproject1Click();
 
   EXPECT_FALSE(form->projectOpen());

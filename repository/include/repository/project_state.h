@@ -12,4 +12,9 @@ extern "C" {
 OXU_REP_API int32_t ProjectModified();
 // 1 when the project's data file is there but could not be read; saving refuses to replace it.
 OXU_REP_API int32_t DataFileUnusable();
+// The data as it is now counts as what the data file holds, unless reading the file corrected it
+// (those corrections stay to be saved): called once an opened project is set up, whose own
+// bookkeeping (the command chain, pointers, the windows' emptied selections) is no change of
+// the user's.
+OXU_REP_API void TakeDataAsSaved();
 }

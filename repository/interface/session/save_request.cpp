@@ -126,6 +126,11 @@ WideString LastingData(MyModel& model) {
   return text;
 }
 
+void TakeDataAsSaved(Session& session, MyModel& model) {
+  if (session.dataFileUnusable || model.loadCorrections != 0) return;
+  session.savedData = LastingData(model);
+}
+
 namespace {
 
 // False when the user declined; the changes then stay counted.

@@ -39,6 +39,7 @@ int32_t RequestSave(int32_t mode);
 // its event objects.
 bool ModifiedSinceSave(const Session& session, MyModel& model);
 WideString LastingData(MyModel& model);
+void TakeDataAsSaved(Session& session, MyModel& model);
 int32_t Disconnect();
 
 // The folder of the library's own file, or the folder set for tests.

@@ -28,6 +28,14 @@ int32_t DataFileUnusable() {
   return Guarded("DataFileUnusable", 0, [] { return repif::CurrentSession().dataFileUnusable ? 1 : 0; });
 }
 
+void TakeDataAsSaved() {
+  Guarded("TakeDataAsSaved", 0, [] {
+    repif::Session& session = repif::CurrentSession();
+    if (session.model) repif::TakeDataAsSaved(session, *session.model);
+    return 0;
+  });
+}
+
 int32_t DisconnectRepository4() {
   return Guarded("DisconnectRepository4", 1, [] { return repif::Disconnect(); });
 }
