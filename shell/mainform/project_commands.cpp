@@ -120,7 +120,8 @@ QAction* TVL_MainForm::AddRecentProjectItem(const std::string& folder) {
   QString caption = QString::fromStdString(folder);
   caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
   QAction* item = Reopenproject1->addAction(caption);
-  item->setData(QString::fromStdString(folder));
+  // The folder's bytes as they are: the caption is for reading only.
+  item->setData(QByteArray::fromStdString(folder));
   connect(item, &QAction::triggered, this, &TVL_MainForm::Reopenproject1Click);
   return item;
 }
@@ -128,7 +129,7 @@ QAction* TVL_MainForm::AddRecentProjectItem(const std::string& folder) {
 void TVL_MainForm::Reopenproject1Click() {
   const auto* item = qobject_cast<QAction*>(sender());
   if (!item) return;
-  const std::string folder = item->data().toString().toStdString();
+  const std::string folder = item->data().toByteArray().toStdString();
   if (!CloseCurrentProject()) return;
   if (ConnectProject(folder)) {
     OpenConnectedProject();

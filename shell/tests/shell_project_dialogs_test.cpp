@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "dialogs/project_files.h"
 #include "platform/testing/recording_ui.h"
@@ -70,6 +73,57 @@ TEST_F(ProjectDialogsTest, NewProjectFromTheOnlyToolAndReopenedAtNextStart) {
   // Opened again and left unchanged, the project is closed without a question.
   closeForm();
   EXPECT_EQ(testUi().messages().size(), 1u);
+}
+
+// Project names holding every character a folder name may hold ("/" and "\\" are refused as
+// project names): each project is reopened from the recent list after the program started again.
+std::vector<std::string> namesOfEveryCharacter() {
+  std::vector<std::string> names;
+  std::string name;
+  for (int code = 1; code < 128; ++code) {
+    if (code == '/' || code == '\\') continue;
+    name += static_cast<char>(code);
+    if (name.size() == 24) names.push_back(std::exchange(name, {}));
+  }
+  names.push_back(name);
+  names.push_back(" A&B <x>");
+  names.push_back("\u00e4\u00f6\u00fc\u20ac \u6f22\u5b57 \U0001F600");
+  return names;
+}
+
+TEST_F(ProjectDialogsTest, ProjectsNamedWithEveryCharacterAreReopenedFromTheRecentListAfterARestart) {
+  makeTool("UML");
+  const std::vector<std::string> names = namesOfEveryCharacter();
+  ASSERT_LE(names.size(), tagtree::kMaxRecentProjects);
+  startForm();
+  std::vector<std::string> folders;
+  for (const std::string& name : names) {
+    if (form->projectOpen()) expectSaveQuestion();
+    onNextDialog([&](QDialog& dialog) { fillNewProject(dialog, name, root); });
+    menuItem("Projects", "New project...")->trigger();
+    expectDialogShown();
+    folders.push_back(root + "/" + name);
+    ASSERT_TRUE(form->projectOpen()) << name;
+    ASSERT_EQ(form->repositoryPath(), folders.back());
+  }
+  expectSaveQuestion();
+  closeForm();
+
+  startForm();
+  ASSERT_TRUE(form->projectOpen()) << "the last project is opened at start";
+  EXPECT_EQ(form->repositoryPath(), folders.back());
+  for (const std::string& folder : folders) {
+    const QList<QAction*> items = menuItem("Projects", "Reopen project")->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(folders.size()));
+    const auto item = std::find_if(items.begin(), items.end(), [&](const QAction* entry) {
+      return entry->data().toByteArray().toStdString() == folder;
+    });
+    ASSERT_NE(item, items.end()) << folder;
+    (*item)->trigger();
+    EXPECT_TRUE(form->projectOpen()) << folder;
+    EXPECT_EQ(form->repositoryPath(), folder);
+  }
+  EXPECT_EQ(testUi().messages().size(), folders.size()) << "the questions at the new projects' close only";
 }
 
 // The user types the name at once, into the field that has the focus, and chooses a folder

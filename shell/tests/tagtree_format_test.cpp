@@ -33,7 +33,7 @@ std::unique_ptr<TElement> settingsTree() {
   return root;
 }
 
-TEST(TagTreeWriter, WritesEachElementFormWithCrLfAndNoEscapes) {
+TEST(TagTreeWriter, WritesEachElementFormWithCrLf) {
   auto root = settingsTree();
   root->CreateChild(TagKind::Element, "Empty").SetAttribute("width", "150");
   EXPECT_EQ(written(*root),
@@ -45,9 +45,40 @@ TEST(TagTreeWriter, WritesEachElementFormWithCrLfAndNoEscapes) {
             "\r\n<Empty width=\"150\"/>"
             "\r\n</Config>");
 
-  TElement odd(TagKind::Element, "Odd", "a<b");
+  TElement odd(TagKind::Element, "Odd", "A&B");
   odd.SetAttribute("q", "say \"hi\"");
-  EXPECT_EQ(written(odd), "\r\n<Odd q=\"say \"hi\"\">a<b</Odd>");
+  EXPECT_EQ(written(odd), "\r\n<Odd q=\"say \"hi\"\">A&B</Odd>") << "an attribute value is written as it is";
+}
+
+// Only "<" and white space at the start of a text would not read back: they alone become
+// references, so a file of texts without them is written as it always was.
+TEST(TagTreeWriter, WritesTheBytesOfATextThatWouldNotReadBackAsReferences) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/u/A&B <x>", "/home/u/A&B <#60>x>"},
+      {" lead", "<#32>lead"},
+      {"\t\r\nx", "<#9>\r\nx"},
+      {"<#60>", "<#60>#60>"},
+      {"&lt;&#60;&", "&lt;&#60;&"}};
+  for (const auto& [text, form] : cases) {
+    EXPECT_EQ(written(TElement(TagKind::Element, "P", text)), "\r\n<P>" + form + "</P>") << text;
+  }
+}
+
+TEST(TagTreeFile, EveryByteOfATextReadsBackAsWritten) {
+  std::string everyByte;
+  for (int byte = 1; byte <= 255; ++byte) everyByte += static_cast<char>(byte);
+  const std::string texts[] = {everyByte, std::string(everyByte.rbegin(), everyByte.rend()), " \t<<  <", "&", "x<"};
+  for (const std::string& text : texts) {
+    TElement root(TagKind::Element, "Config");
+    root.CreateChild(TagKind::Element, "Project", text);
+    root.CreateChild(TagKind::Element, "After", "kept");
+    ASSERT_TRUE(WriteTagTreeFile("tree.tvo", root));
+    const std::unique_ptr<TElement> read = ReadTagTreeFile("tree.tvo");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->FindElement("Project"), nullptr);
+    EXPECT_EQ(read->FindElement("Project")->GetValue(), text);
+    EXPECT_EQ(describe(read->FindElement("After")), "After:\"kept\"");
+  }
 }
 
 TEST(TagTreeWriter, DropsTheTextOfAnElementWithChildElements) {
@@ -102,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuoteEndsAttributeValue", "<a q=\"say \"hi\"\">t</a>", "a[q=say ]:\"t\""},
         ReadCase{"AttributeValueTakesLineBreaksAndTags", "<a v=\"x<\r\n>y\"/>", "a[v=x<\r\n>y]"},
         ReadCase{"LessThanEndsText", "<a>x<y</a>", "a:\"x\"(y<)"},
+        ReadCase{"ByteReferencesInText", "<a><#32>x<#60>y<#9><#0>z&lt;</a>", std::string("a:\" x<y\t\0z&lt;\"", 15)},
+        ReadCase{"ReferenceOutOfRangeIsATag", "<a>x<#256>y</a>", "a:\"x\"(#256:\"y\")"},
+        ReadCase{"ReferenceWithoutDigitsIsATag", "<a>x<#>y</a><b/>", "a:\"x\"(#:\"y\")"},
+        ReadCase{"ReferenceNotClosedIsATag", "<a>x<#60 q=\"1\"/></a>", "a:\"x\"(#60[q=1])"},
+        ReadCase{"ReferenceAfterAChildIsATag", "<a><b/><#60>t</a>", "a(b #60:\"t\")"},
+        ReadCase{"EndTagClosesTheOuterElementItNames", "<c><p>A&B <x></p><p>two</p></c>", "c(p:\"A&B \"(x) p:\"two\")"},
+        ReadCase{"EndTagClosesTheNearestElementOfItsName", "<p><q><p>in</p>t</q></p>", "p(q(p:\"in\"))"},
         ReadCase{"TextKeepsTrailingWhiteSpace", "<a>\r\n  x y \t</a>", "a:\"x y \t\""},
         ReadCase{"WrongEndTagNameClosesOpenElement", "<a><b>t</c><d/></a>", "a(b:\"t\" d)"},
         ReadCase{"UnquotedValueEndsAttributeList", "<a b=1>t</a>", "a:\"t\""},

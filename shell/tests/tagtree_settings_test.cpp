@@ -101,6 +101,44 @@ TEST(Settings, ElementsOfTheFileKeepTheirPlaceNewOnesAreAppended) {
             "Config[version=01](Placements(Tree[width=9]) Other:\"kept\" Projects Recent(Project:\"/p/a\"))");
 }
 
+// An older writer put a project folder holding "<" into the file as it was.
+TEST(Settings, AnEntryCutShortByATagGoesAndTheRestOfTheFileStays) {
+  const std::string cut = "/p/A&B <x>";
+  writeBytes(kFile, "\r\n<Config version=\"01\">"
+                    "\r\n<Projects>"
+                    "\r\n<Project>" + cut + "</Project>"
+                    "\r\n<Project>/p/A&B</Project>"
+                    "\r\n<Project>/p/other</Project>"
+                    "\r\n</Projects>"
+                    "\r\n<Recent>\r\n<Project>" + cut + "</Project>\r\n</Recent>"
+                    "\r\n<Directories>\r\n<Project>/p</Project>\r\n</Directories>"
+                    "\r\n<Placements>"
+                    "\r\n<Main flgs=\"0\" cmd=\"1\" minx=\"-1\" miny=\"-1\" maxx=\"-1\" maxy=\"-1\""
+                    " l=\"81\" t=\"273\" r=\"905\" b=\"867\"/>"
+                    "\r\n<Tree width=\"150\"/>"
+                    "\r\n</Placements>"
+                    "\r\n</Config>");
+  const Settings settings = Settings::load(kFolder);
+  EXPECT_EQ(settings.recentProjects(), (std::vector<std::string>{"/p/A&B", "/p/other"}));
+  EXPECT_EQ(settings.lastProject(), "");
+  EXPECT_EQ(settings.lastFolder(), "/p");
+  EXPECT_EQ(settings.placement(), (WindowPlacement{44, 0, 1, -1, -1, -1, -1, 81, 273, 905, 867}));
+  EXPECT_EQ(settings.treeWidth(), 150);
+}
+
+TEST(Settings, FoldersHoldingAnyCharacterReadBack) {
+  const std::vector<std::string> folders = {"/p/A&B <x>", "/p/ lead", "/p/x</Project>", "/p/<#60>", "/p/a\"b'c"};
+  Settings settings;
+  for (const std::string& folder : folders) settings.addRecentProject(folder);
+  settings.setLastProject(folders.front());
+  settings.setLastFolder(" <");
+  ASSERT_TRUE(settings.save(kFolder));
+  const Settings loaded = Settings::load(kFolder);
+  EXPECT_EQ(loaded.recentProjects(), std::vector<std::string>(folders.rbegin(), folders.rend()));
+  EXPECT_EQ(loaded.lastProject(), folders.front());
+  EXPECT_EQ(loaded.lastFolder(), " <");
+}
+
 TEST(Settings, SavingTwiceKeepsThePreviousFileAsOld) {
   Settings settings;
   settings.setLastProject("/p/first");

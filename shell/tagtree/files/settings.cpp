@@ -1,5 +1,6 @@
 #include "tagtree/settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -53,6 +54,24 @@ const TElement* placementPart(const TElement& root, std::string_view part) {
   return placements ? placements->FindElement(part) : nullptr;
 }
 
+bool hasChildElements(const TElement& element) {
+  const auto& children = element.GetChildren();
+  return std::any_of(children.begin(), children.end(),
+                     [](const auto& child) { return child->GetKind() == TagKind::Element; });
+}
+
+// A folder entry never has elements inside: one that has was cut short by a tag in a file of an
+// older writer, and names some other folder. It goes; the entries around it stay.
+void dropCutFolderEntries(TElement& root) {
+  for (const std::string_view group : {kRecentList, kLastProject, kLastFolder}) {
+    TElement* list = root.FindElement(group);
+    if (!list) continue;
+    for (const TElement* entry : list->FindElements(kProject)) {
+      if (hasChildElements(*entry)) list->RemoveChild(*entry);
+    }
+  }
+}
+
 // The previous file stays as "<name>.old"; copied rather than renamed, so that the file itself
 // survives when the new content cannot be written.
 void keepPreviousVersion(const std::filesystem::path& file) {
@@ -69,6 +88,7 @@ void keepPreviousVersion(const std::filesystem::path& file) {
 Settings::Settings() : Settings(std::make_unique<TElement>(TagKind::Element, std::string(kRoot))) {}
 
 Settings::Settings(std::unique_ptr<TElement> root) : root_(std::move(root)) {
+  dropCutFolderEntries(*root_);
   recentList();
 }
 

@@ -14,10 +14,21 @@ ByteSource::ByteSource(const std::filesystem::path& file, std::size_t byteLimit)
 
 bool ByteSource::atEnd() {
   if (stopped_) return true;
+  if (!returned_.empty()) return false;
   if (position_ < filled_) return false;
   if (!refill()) stopped_ = true;
   return stopped_;
 }
+
+void ByteSource::advance() {
+  if (returned_.empty()) {
+    ++position_;
+  } else {
+    returned_.pop_back();
+  }
+}
+
+void ByteSource::giveBack(std::string_view bytes) { returned_.append(bytes.rbegin(), bytes.rend()); }
 
 bool ByteSource::refill() {
   if (!file_ || bytesLeft_ == 0) return false;

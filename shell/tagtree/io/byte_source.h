@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace tagtree {
 
@@ -19,8 +21,12 @@ class ByteSource {
   bool isOpen() const { return file_ != nullptr; }
   bool atEnd();
   // The current byte; only valid while not at the end.
-  unsigned char current() const { return buffer_[position_]; }
-  void advance() { ++position_; }
+  unsigned char current() const {
+    return returned_.empty() ? buffer_[position_] : static_cast<unsigned char>(returned_.back());
+  }
+  void advance();
+  // Bytes taken too far: they come again, first to last, before the rest of the file.
+  void giveBack(std::string_view bytes);
   // From now on the source answers that it is at its end.
   void stop() { stopped_ = true; }
 
@@ -36,6 +42,8 @@ class ByteSource {
   std::size_t filled_ = 0;
   std::size_t bytesLeft_;
   bool stopped_ = false;
+  // Given-back bytes, last to first, so that the next one is at the back.
+  std::string returned_;
 };
 
 }  // namespace tagtree

@@ -4,6 +4,22 @@
 namespace tagtree {
 namespace {
 constexpr std::string_view kLineBreak = "\r\n";
+
+// A text as the reader gives it back: "<" would begin a tag and white space at the start would
+// be skipped, so those bytes are written as references "<#N>". Every other byte stays as it is,
+// so a text that needs none reads as it always did.
+std::string textAsWritten(std::string_view text) {
+  std::string written;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(text[index]);
+    if (byte == '<' || (index == 0 && byte <= ' ')) {
+      written += "<#" + std::to_string(byte) + ">";
+    } else {
+      written += static_cast<char>(byte);
+    }
+  }
+  return written;
+}
 }  // namespace
 
 void TagTreeWriter::closeStartTag(std::string_view ending) {
@@ -11,7 +27,7 @@ void TagTreeWriter::closeStartTag(std::string_view ending) {
   startTagOpen_ = false;
 }
 
-// Nothing is escaped: a value holding a quote or a text holding "<" is written as it is.
+// Attribute values are written as they are: one holding a quote does not read back.
 void TagTreeWriter::WriteTagTreeElement(const TElement& element) {
   if (startTagOpen_) bytes_ += '>';
   bytes_ += kLineBreak;
@@ -35,7 +51,7 @@ void TagTreeWriter::WriteTagTreeElement(const TElement& element) {
     // An element that has child elements has its start tag closed: its text is not written.
     if (startTagOpen_) {
       closeStartTag(">");
-      bytes_ += element.GetValue();
+      bytes_ += textAsWritten(element.GetValue());
     }
   } else if (startTagOpen_) {
     closeStartTag("/>");

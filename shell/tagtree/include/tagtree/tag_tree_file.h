@@ -1,6 +1,8 @@
 #pragma once
 // The tag-tree text form: "<name attr="value">text</name>" lines separated by CR LF, without
-// header, escapes or comments. Files are 8-bit text, read and written byte for byte.
+// header or comments. Files are 8-bit text, read and written byte for byte, but for the bytes of
+// an element text that would not read back ("<", white space at its start): those are written
+// as references "<#N>", N the byte's decimal value.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
