@@ -153,6 +153,8 @@ void TVL_MainForm::Closeproject1Click() {
 }
 
 void TVL_MainForm::Newproject1Click() {
+  // A tool made meanwhile, by "New tool..." or beside the program, is offered at once.
+  FindTools();
   TNewProjectDialog dialog(this, FToolNames, startFolder());
   if (platform::showModal(dialog) == QDialog::Accepted) {
     const std::string folder = dialog.projectFolder();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "mainform/main_form.h"
 #include "mainform/tool_link_check.h"
@@ -47,8 +48,13 @@ std::string TVL_MainForm::startFolder() {
   return folder.empty() ? std::filesystem::current_path().string() : folder;
 }
 
+// A tool's project made in the tools folder leaves the start folder where it was: the next
+// project proposed there would become a tool.
 void TVL_MainForm::setStartFolder(const std::string& projectFolder) {
-  FSettings.setLastFolder(platform::folderPart(projectFolder));
+  const std::string folder = platform::folderPart(projectFolder);
+  std::error_code error;
+  if (!FToolsPath.empty() && std::filesystem::equivalent(folder, FToolsPath, error)) return;
+  FSettings.setLastFolder(folder);
 }
 
 // A project file is outside input: the tool folder it names is used only when it passes the

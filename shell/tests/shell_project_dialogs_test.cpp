@@ -323,6 +323,39 @@ TEST_F(ProjectDialogsTest, NewToolStartsFromAnEmptyMetamodelAndKeepsItsToolFolde
             (tagtree::ToolLink{"&", testToolLibraries()}));
 }
 
+// A tool made with "New tool..." inside the tools folder is offered by the next "New project...",
+// which proposes the folder of the last project, not the tools folder.
+TEST_F(ProjectDialogsTest, ANewToolInTheToolsFolderIsOfferedAtOnceAndNotProposedAsProjectFolder) {
+  makeTool("UML");
+  startForm();
+  onNextDialog([&](QDialog& dialog) { fillNewProject(dialog, "Demo", root); });
+  menuItem("Projects", "New project...")->trigger();
+  expectDialogShown();
+  expectSaveQuestion();
+  onNextDialog([&](QDialog& dialog) {
+    setText(dialog, "ToolDirectory", testToolLibraries());
+    fillNewProject(dialog, "Shop", toolsFolder);
+  });
+  menuItem("Show", "New tool...")->trigger();
+  expectDialogShown();
+  ASSERT_EQ(form->repositoryPath(), toolsFolder + "/Shop");
+
+  QStringList offered;
+  QString proposed;
+  onNextDialog([&](QDialog& dialog) {
+    auto* tools = dialog.findChild<QComboBox*>("ToolComboBox");
+    EXPECT_TRUE(tools->isVisibleTo(&dialog));
+    for (int index = 0; index < tools->count(); ++index) offered << tools->itemText(index);
+    proposed = dialog.findChild<QLineEdit*>("ProjectDirectory")->text();
+    click(dialog, "Cancel");
+  });
+  menuItem("Projects", "New project...")->trigger();
+  expectDialogShown();
+  EXPECT_EQ(offered, (QStringList{"Shop", "UML"}));
+  EXPECT_EQ(proposed.toStdString(), root);
+  expectSaveQuestion();
+}
+
 TEST_F(ProjectDialogsTest, CopyFailureIsToldAndTheCommandGoesOn) {
   const std::string tool = toolsFolder + "/Broken";
   fs::create_directories(tool);
