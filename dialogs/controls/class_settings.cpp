@@ -102,10 +102,14 @@ bool isScrollBoxClass(const Component& c) {
 
 }  // namespace
 
-void retireControl(DialogForm& window, QWidget& control) {
+void unmapControl(DialogForm& window, QWidget& control) {
   if (auto* grid = qobject_cast<DialogGrid*>(&control)) grid->forgetCellControls();
   window.componentOfControl.erase(&control);
   window.imageFileOfButton.erase(&control);
+}
+
+void retireControl(DialogForm& window, QWidget& control) {
+  unmapControl(window, control);
   control.hide();
   control.deleteLater();
 }

@@ -13,6 +13,8 @@ class DialogForm;
 
 void applyClassSettings(const metamodel::Component& component, QWidget* existing, QWidget* parentControl,
                         DialogForm& window, ComponentTreeNodeClass& node, bool readOnly, int32_t& handlerCount);
+// Takes the control out of the window's maps: from then on it raises no event.
+void unmapControl(DialogForm& window, QWidget& control);
 // Takes the control out of the window's maps and out of sight, and frees it later: a handler of
 // the control may still be running.
 void retireControl(DialogForm& window, QWidget& control);

@@ -34,6 +34,7 @@ void destroyNodeSubtree(ComponentTreeNodeClass& node, DialogForm& window, const 
   std::vector<ComponentTreeNodeClass*> doomedInOrder;
   collectSubtree(node, doomedInOrder);
   const std::set<ComponentTreeNodeClass*> doomed(doomedInOrder.begin(), doomedInOrder.end());
+  std::vector<QWidget*> controls;
   for (ComponentTreeNodeClass* child : doomedInOrder) {
     QWidget* control = child->control;
     if (control == nullptr) continue;
@@ -41,8 +42,13 @@ void destroyNodeSubtree(ComponentTreeNodeClass& node, DialogForm& window, const 
     if (entry != window.componentOfControl.end() && !(entry->second == refreshed)) {
       window.controlOfComponent.erase(entry->second);
     }
-    retireControl(window, *control);
+    unmapControl(window, *control);
+    controls.push_back(control);
   }
+  // Hiding the control that has the focus hands the focus on to the next control, which may be
+  // doomed too and its component already deleted: every doomed control is out of the maps first,
+  // so that none of them raises an event.
+  for (QWidget* control : controls) retireControl(window, *control);
   for (auto entry = window.nodeOfComponent.begin(); entry != window.nodeOfComponent.end();) {
     entry = doomed.count(entry->second) != 0 && !(entry->first == refreshed) ? window.nodeOfComponent.erase(entry)
                                                                              : std::next(entry);

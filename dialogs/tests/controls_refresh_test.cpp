@@ -7,13 +7,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "controls_fixture.h"
 #include "form_factory.h"
 #include "list_boxes.h"
+#include "platform/testing/recording_ui.h"
 
 namespace formara::testing {
 namespace {
+
+using platform::testing::testUi;
 
 class RefreshTest : public ControlsTest {
  protected:
@@ -157,6 +161,31 @@ TEST_F(RefreshTest, AComponentTakenOutOfARefreshedBoxIsNoLongerKnown) {
   EXPECT_EQ(window.nodeOfComponent.count(inner.asComponent()), 0u);
   refreshFormControls(inner.asComponent(), window);
   EXPECT_TRUE(nodeOf(window, outer).children.empty());
+}
+
+// A procedure deletes a box's components and builds a new one before it has the box refreshed;
+// the focus, handed on from control to control as the old ones go, raises no event for them.
+TEST_F(RefreshTest, TheControlsARefreshReplacesRaiseNoFocusEvents) {
+  const metamodel::Form form = makeForm();
+  const auto box = add(form, metamodel::VerticalBox::create());
+  std::vector<metamodel::InputField> fields{add(box, metamodel::InputField::create())};
+  for (int i = 0; i < 2; ++i) {
+    fields.push_back(add(box, metamodel::InputField::create()));
+    addHandler(fields.back().asComponent(), u"FocusGained", u"gained");
+    addHandler(fields.back().asComponent(), u"FocusLost", u"lost");
+  }
+  DialogForm window(nullptr, form);
+  registerWindow(window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  controlOf<QLineEdit>(window, fields.front())->setFocus(Qt::MouseFocusReason);
+  host.calls.clear();
+  for (size_t i = 1; i < fields.size(); ++i) fields[i].destroy();
+  add(box, metamodel::InputField::create());
+  EXPECT_TRUE(refresh(box));
+  EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+  EXPECT_TRUE(testUi().messages().empty());
 }
 
 }  // namespace
