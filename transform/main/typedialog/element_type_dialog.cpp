@@ -68,12 +68,16 @@ T7_Var_2 newButton(T7_Var_2& box, const char* name, const char* clickProcedure) 
 }
 
 // The upper row's left column: the type tree with its buttons below it. The tree is filled as
-// soon as it is linked, since adding nodes finds it through the form.
+// soon as it is linked, since adding nodes finds it through the form. The element type's node
+// opens selected, as the first tab shows that type: its name field can be typed into at once,
+// and the first click on another node is a change of selection.
 T7_Var_2 addTreeColumn(T7_Var_2& upperRow, T7_Var_2& element) {
   T7_Var_2 column = T7_Func_add_VerticalBox(T7_Var_2(upperRow));
   T7_Var_2 tree = T7_Func_add_Tree(T7_Var_2(column));
+  T7_Var_2 root(nm(cls::D_TreeNode));
   tree.setAttrBool(nm(attr::D_Tree_draggableNodes), true);
   T7_Func_fill_tree(T7_Var_2(tree), T7_Var_2(element));
+  if (root.setFirstByRelation(tree, nm(role::D_Tree_treeNode))) tree.addLink(root, nm(role::D_Tree_selected));
   return column;
 }
 

@@ -1,0 +1,193 @@
+// The element-type dialog walked as its user walks it, shown offscreen by the dialog engine of
+// the runtime folder: typing at once, choosing a row type, switching tabs, clicking tree nodes.
+// Every way ends by "Close"; no message box may come up on the way.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+#include "head/command_chain.h"
+#include "platform/path.h"
+#include "platform/qt_ui.h"
+#include "support/type_tree_tool.h"
+
+using main_test_kit::attrOf;
+using main_test_kit::createObject;
+using main_test_kit::link;
+using main_test_kit::partnersOf;
+using main_test_kit::setAttr;
+
+namespace {
+
+class TypeDialogRoad : public main_testing::TypeTreeTest {
+ protected:
+  void SetUp() override {
+    TypeTreeTest::SetUp();
+    main.runtime = platform::runtimeFolder();
+    addSeedTypes("A B");
+  }
+  void TearDown() override {
+    platform::setModalHook({});
+    TypeTreeTest::TearDown();
+  }
+
+  // The dialog opened on the box, active, walked by the script and closed by "Close" when the
+  // script leaves it open. True when it was shown and still open at the end of the script.
+  bool walk(const std::function<void(QDialog&)>& script) {
+    bool open = false;
+    platform::setModalHook([&](QDialog& dialog) {
+      dialog.show();
+      dialog.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      script(dialog);
+      open = dialog.isVisible();
+      if (open) clickButton(dialog, "Close");
+    });
+    openDialog(box);
+    VL_Mavo_Continue();
+    return open;
+  }
+
+  // A mouse click moves the focus to the control first.
+  static void clickButton(QDialog& dialog, const QString& caption) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() != caption || !button->isVisible()) continue;
+      button->setFocus(Qt::MouseFocusReason);
+      button->click();
+      return;
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+  }
+  // Each refresh of the tree builds it anew; the one built last is shown.
+  static QTreeWidget& shownTree(QDialog& dialog) { return *dialog.findChildren<QTreeWidget*>().last(); }
+  static void clickNode(QDialog& dialog, const QString& text) {
+    QTreeWidget& tree = shownTree(dialog);
+    const QList<QTreeWidgetItem*> items = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    tree.setFocus(Qt::MouseFocusReason);
+    tree.setCurrentItem(items.front());
+  }
+  static QTabWidget& tabs(QDialog& dialog) { return *dialog.findChild<QTabWidget*>(); }
+  static void clickTab(QDialog& dialog, const QString& caption) {
+    QTabWidget& pages = tabs(dialog);
+    for (int i = 0; i < pages.count(); ++i) {
+      if (pages.tabText(i) == caption) return pages.setCurrentIndex(i);
+    }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+  }
+  // The first combo box of the tab shown that offers the item.
+  static QComboBox* comboOffering(QDialog& dialog, const QString& item) {
+    for (QComboBox* combo : tabs(dialog).currentWidget()->findChildren<QComboBox*>()) {
+      if (combo->isVisible() && combo->findText(item) >= 0) return combo;
+    }
+    return nullptr;
+  }
+  // The texts of the fields and table cells of the tab shown.
+  static QStringList shownTexts(QDialog& dialog) {
+    QStringList texts;
+    QWidget* page = tabs(dialog).currentWidget();
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+      if (edit->isVisible()) texts << edit->text();
+    }
+    for (QTableWidget* table : page->findChildren<QTableWidget*>()) {
+      if (!table->isVisible()) continue;
+      for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+          if (QTableWidgetItem* cell = table->item(row, column)) texts << cell->text();
+        }
+      }
+    }
+    return texts;
+  }
+  // Tables a refresh replaced stay hidden until they are freed.
+  static int shownTables(QDialog& dialog) {
+    int shown = 0;
+    for (QTableWidget* table : tabs(dialog).currentWidget()->findChildren<QTableWidget*>()) shown += table->isVisible();
+    return shown;
+  }
+  // A mapping of the compartment type to objects of the class.
+  static void mapToObjects(int32_t type, const std::string& objectType) {
+    const int32_t mapping = createObject("Mapping#Mapping");
+    link("Mapping#TypeWithMapping", "mapping", type, mapping);
+    const int32_t item = createObject("Mapping#MappingToObject");
+    setAttr(item, "objectType", objectType);
+    link("Mapping#Mapping", "mappingItem", mapping, item);
+  }
+  static std::string rowTypeOf(int32_t compartType) {
+    const std::vector<int32_t> rows = partnersOf(compartType, "propertyRow");
+    return rows.empty() ? "" : attrOf(rows.front(), "rowType");
+  }
+};
+
+// The element type's node is the one selected when the dialog opens, so the name field of the
+// first tab takes the name key by key without a click on the tree first.
+TEST_F(TypeDialogRoad, TheNameCanBeTypedAsSoonAsTheDialogOpens) {
+  EXPECT_TRUE(walk([](QDialog& dialog) {
+    QTreeWidget& tree = shownTree(dialog);
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0), "Seed");
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      if (edit->text() == "Seed" && name == nullptr) name = edit;
+    }
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, "Sprout");
+    EXPECT_EQ(name->text(), "Sprout");
+    EXPECT_EQ(shownTree(dialog).topLevelItem(0)->text(0), "Sprout");
+  }));
+  EXPECT_EQ(attrOf(type("Seed"), "caption"), "Sprout");
+  EXPECT_EQ(attrOf(nameCompartment, "input"), "Sprout");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// The row type is written when chosen; the Mapping tab then opens with its tables, and the
+// dialog stays until "Close", which gives the box its name compartment back.
+TEST_F(TypeDialogRoad, ARowTypeChosenBeforeTheMappingTabIsKept) {
+  EXPECT_TRUE(walk([this](QDialog& dialog) {
+    clickNode(dialog, "A");
+    QComboBox* rowType = comboOffering(dialog, "ComboBoxRow");
+    ASSERT_NE(rowType, nullptr);
+    rowType->setFocus(Qt::MouseFocusReason);
+    rowType->setCurrentIndex(rowType->findText("ComboBoxRow"));
+    clickTab(dialog, "Mapping");
+    EXPECT_EQ(shownTables(dialog), 3);
+    EXPECT_EQ(rowTypeOf(compartType("A")), "ComboBoxRow");
+    clickTab(dialog, "CompartmentProperties");
+    ASSERT_NE(comboOffering(dialog, "ComboBoxRow"), nullptr);
+    EXPECT_EQ(comboOffering(dialog, "ComboBoxRow")->currentText(), "ComboBoxRow");
+  }));
+  EXPECT_EQ(rowTypeOf(compartType("A")), "ComboBoxRow");
+  EXPECT_EQ(partnersOf(box, "compartment").front(), nameCompartment);
+  EXPECT_FALSE(holdingAssociation());
+  EXPECT_TRUE(walk([](QDialog&) {})) << "opens again";
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// With the Mapping tab shown, each click in the tree shows the mappings of the type clicked.
+TEST_F(TypeDialogRoad, TheMappingTabFollowsTheTreeAtOnce) {
+  mapToObjects(type("Seed"), "Order");
+  mapToObjects(compartType("A"), "Customer");
+  EXPECT_TRUE(walk([](QDialog& dialog) {
+    clickTab(dialog, "Mapping");
+    EXPECT_TRUE(shownTexts(dialog).contains("Order"));
+    clickNode(dialog, "A");
+    EXPECT_TRUE(shownTexts(dialog).contains("Customer"));
+    EXPECT_FALSE(shownTexts(dialog).contains("Order"));
+    clickNode(dialog, "B");
+    EXPECT_FALSE(shownTexts(dialog).contains("Customer"));
+    clickNode(dialog, "Seed");
+    EXPECT_TRUE(shownTexts(dialog).contains("Order"));
+    EXPECT_EQ(tabs(dialog).tabText(tabs(dialog).currentIndex()), "Mapping");
+  }));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+}  // namespace
