@@ -34,7 +34,11 @@ int32_t GEDiagram::SaveForUndo(int32_t type) {
   }
   if (type < 0) return undoTree_.ReplaceCurrent(std::move(state));
   if (undoTree_.FindFreeSlot() == 0) {
-    if (!Ask(cbt_UndoStateDrop, undoTree_.NextRootOnCurrentPath(), 0, 0)) undoTree_.DropOldest();
+    // At the root nothing older is left to drop: the redo branch goes without asking, as the new
+    // state ends what could be redone. Were the host asked, its answer would keep the tree full
+    // and the new state unstored.
+    const int32_t nextRoot = undoTree_.NextRootOnCurrentPath();
+    if (nextRoot == 0 || !Ask(cbt_UndoStateDrop, nextRoot, 0, 0)) undoTree_.DropOldest();
   }
   const int32_t slot = undoTree_.Add(std::move(state), type);
   return Ask(cbt_UndoSaved, slot, type, 0);

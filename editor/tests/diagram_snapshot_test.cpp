@@ -97,6 +97,25 @@ TEST_F(SnapshotTest, AFullTreeKeepsItsStatesWhenTheHostRefusesTheDrop) {
   EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
 }
 
+// A host that keeps what it is asked about must not stop a full tree at its root from storing
+// the next state: nothing older is left, so the redo branch goes unasked.
+TEST_F(SnapshotTest, AFullTreeUndoneToItsRootDropsTheRedoBranchWithoutAsking) {
+  host.Answer(cbt_UndoStateDrop, {1});
+  for (int i = 0; i < 11; ++i) diagram.SaveForUndo(ut_MoveBox);
+  while (diagram.MakeUndo() != 0) {
+  }
+  ASSERT_EQ(diagram.UndoTree().GetCurrent(), 1);
+  PlacedBox(0, 0);
+  diagram.SaveForUndo(ut_MoveBox);
+  EXPECT_TRUE(host.CallsOf(cbt_UndoStateDrop).empty());
+  EXPECT_EQ(host.CallsOf(cbt_UndoSaved).back(), (Callback{cbt_UndoSaved, 2, ut_MoveBox, 0}));
+  EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
+  ASSERT_EQ(diagram.MakeUndo(), 1);
+  EXPECT_EQ(diagram.GetBoxCount(), 0);
+  ASSERT_EQ(diagram.MakeRedo(), 1);
+  EXPECT_EQ(diagram.GetBoxCount(), 1);
+}
+
 TEST_F(SnapshotTest, UndoAndRedoRestoreSymbolsUnderTheirIdentifiersWithTheActiveSymbol) {
   GEBox* a = PlacedBox(0, 0);
   GEBox* b = PlacedBox(0, 300);

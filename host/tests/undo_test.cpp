@@ -262,5 +262,32 @@ TEST_F(JointUndoTest, AFullUndoTreeTrimsTheRepositoryHistoryWithIt) {
   EXPECT_EQ(marks().front(), 1);
 }
 
+// A full undo tree taken back to its first state has nothing older to drop: the next edit is
+// stored in place of the redo branch, and undo and redo keep returning the window with the model.
+TEST_F(JointUndoTest, AnEditAtTheRootOfAFullUndoTreeIsUndoneAndRedone) {
+  for (int32_t mark = 1; mark <= 10; ++mark) draw(mark);
+  for (int32_t undone = 0; undone < 10; ++undone) {
+    ASSERT_NE(CanUndo(classes), 0) << undone;
+    VL_Trovi_MakeUndo(classes);
+  }
+  ASSERT_TRUE(marks().empty());
+
+  draw(99);
+  EXPECT_EQ(marks(), std::vector<int32_t>{99});
+  EXPECT_EQ(CanRedo(classes), 0);
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_TRUE(marks().empty());
+  VL_Trovi_MakeRedo(classes);
+  EXPECT_EQ(marks(), std::vector<int32_t>{99});
+  draw(100);
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_EQ(marks(), std::vector<int32_t>{99});
+  VL_Trovi_MakeUndo(classes);
+  EXPECT_TRUE(marks().empty());
+  VL_Trovi_MakeRedo(classes);
+  VL_Trovi_MakeRedo(classes);
+  EXPECT_EQ(marks(), (std::vector<int32_t>{99, 100}));
+}
+
 }  // namespace
 }  // namespace host_testing
