@@ -1,7 +1,8 @@
 // Copy, then paste, of 500 boxes and 300 lines with three compartments each, picked as the pop-up
 // items "Copy" and "Paste" through the main library's entry T7_LibMain, each followed by the walk
 // of the chain it queued (the editor host answers at once). Every timed copy replaces the copies
-// of the one before, as a user's second copy does; every paste goes into a new empty diagram.
+// of the one before, as a user's second copy does; every paste goes into a new empty diagram. Each
+// round copies from the drawn diagram again.
 // Goal: each under 1 s.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,8 @@ bool skippedWithoutProject(benchmark::State& state) {
 
 void BM_CopyBoxesAndLines(benchmark::State& state) {
   if (skippedWithoutProject(state)) return;
+  // The round before left the last diagram pasted into current.
+  gProject->makeDrawnCurrent();
   gProject->pick("Copy");
   InstructionCount counted(state);
   for (auto _ : state) gProject->pick("Copy");

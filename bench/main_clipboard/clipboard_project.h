@@ -21,6 +21,8 @@ class ClipboardProject : public main_bench::MainBenchProject {
   void pick(const std::string& caption);
   // A new empty diagram of the project diagram type, made current.
   int32_t newCurrentDiagram();
+  // The diagram of the drawn boxes and lines made current again, after pastes into others.
+  void makeDrawnCurrent() const { makeCurrent(diagram_); }
 
   int32_t diagram() const { return diagram_; }
   int32_t clipboard() const { return clipboard_; }

@@ -11,6 +11,7 @@
 
 #include "export_project.h"
 #include "platform/wide_string.h"
+#include "rounds/benchmark_rounds.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ BENCHMARK(BM_InstancesListOf10000Objects)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<ExportProject>();
   gProject = project.get();
-  benchmark::RunSpecifiedBenchmarks();
+  RunBenchmarkRounds();
   for (const auto& message : project->ui().messages()) {
     std::fprintf(stderr, "message box: %s\n", platform::toUtf8(message.text).c_str());
   }

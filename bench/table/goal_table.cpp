@@ -97,10 +97,7 @@ struct Verdict {
   std::string figure, decides, verdict;
 };
 
-Verdict noFigure(const std::vector<const ResultLine*>& runs, const std::string& what) {
-  const std::string error = errorOf(runs);
-  return {error.empty() ? "no " + what : "failed: " + error, "", "not measured"};
-}
+Verdict noFigure(const std::string& what) { return {"no " + what, "", "not measured"}; }
 
 std::string verdictText(bool holds) { return holds ? "met" : "NOT MET"; }
 
@@ -108,7 +105,7 @@ std::string verdictText(bool holds) { return holds ? "met" : "NOT MET"; }
 // machine ran meanwhile (a benchmark asks for it to be fair to a peer in another process).
 Verdict judgeTime(const Goal& goal, const std::vector<const ResultLine*>& runs, bool countersReadable) {
   const auto time = spreadOf(valuesOf(runs, [](const ResultLine& r) { return r.ownWorkSeconds(); }));
-  if (!time) return noFigure(runs, "figure");
+  if (!time) return noFigure("figure");
   const auto instructions = counterSpread(runs, "instructions");
   if (instructions && goal.instructionLimit) {
     return {timeFigure(*time, instructions), "instructions", verdictText(goal.instructionsHold(instructions->median))};
@@ -127,29 +124,35 @@ Verdict judgeRatio(const Goal& goal, const ProgramResults& results, const std::v
   std::vector<double> ratios;
   for (size_t round = 0; round < std::min(runs.size(), peerRuns.size()); ++round) {
     const ResultLine &ours = *runs[round], &peer = *peerRuns[round];
-    if (ours.error.empty() && peer.error.empty() && peer.realSeconds > 0) {
-      ratios.push_back(ours.realSeconds / peer.realSeconds);
-    }
+    if (peer.realSeconds > 0) ratios.push_back(ours.realSeconds / peer.realSeconds);
   }
   const auto ratio = spreadOf(ratios);
-  if (!ratio) {
-    const std::string error = errorOf(runs).empty() ? errorOf(peerRuns) : errorOf(runs);
-    return {error.empty() ? "no figure of both" : "failed: " + error, "", "not measured"};
-  }
+  if (!ratio) return noFigure("figure of both");
   return {plainText(*ratio, "x"), "ratio of real times", verdictText(goal.holds(ratio->median))};
 }
 
 Verdict judgeCounter(const Goal& goal, const std::vector<const ResultLine*>& runs) {
   const auto value = counterSpread(runs, goal.counter);
-  if (!value) return noFigure(runs, goal.counter);
+  if (!value) return noFigure(goal.counter);
   return {plainText(*value, ""), goal.counter, verdictText(goal.holds(value->median))};
+}
+
+// The first error that a run of the goal's benchmark, or of its peer, reported in any round: a
+// figure from the rounds that went well would stand for a benchmark that does not always work.
+std::string roundError(const ProgramResults& results, const Goal& goal, const std::vector<const ResultLine*>& runs) {
+  const std::string error = errorOf(runs);
+  if (!error.empty() || goal.kind != Goal::Kind::Ratio) return error;
+  return errorOf(runsOf(results, goal.peer));
 }
 
 TableRow goalRow(const ProgramResults& results, const Goal& goal, bool countersReadable) {
   const std::vector<const ResultLine*> runs = runsOf(results, goal.benchmark);
+  const std::string error = roundError(results, goal, runs);
   Verdict verdict;
   if (!results.failure.empty() && runs.empty()) {
     verdict = {"failed: " + results.failure, "", "not measured"};
+  } else if (!error.empty()) {
+    verdict = {"failed: " + error, "", "not measured"};
   } else if (goal.kind == Goal::Kind::Time) {
     verdict = judgeTime(goal, runs, countersReadable);
   } else if (goal.kind == Goal::Kind::Ratio) {

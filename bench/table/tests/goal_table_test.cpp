@@ -103,6 +103,32 @@ TEST(GoalTable, CounterGoalsAndMissingFigures) {
   EXPECT_EQ(failedRows[0].figure, "failed: exit code 1");
 }
 
+// One round that reported an error leaves the goal unmeasured, however well the other rounds went,
+// for the benchmark itself and for the peer of a ratio.
+TEST(GoalTable, AnErrorInAnyRoundLeavesTheGoalUnmeasured) {
+  ResultLine failed;
+  failed.name = "BM_Copy";
+  failed.error = "not all were copied";
+  const ProgramResults results{"p", {run("BM_Copy", 0.1), run("BM_Peer", 0.2), failed, run("BM_Peer", 0.2)}, {}};
+  ResultLine failedPeer = failed;
+  failedPeer.name = "BM_Peer";
+  const ProgramResults peerFailed{"p", {run("BM_Ours", 0.1), run("BM_Peer", 0.2), run("BM_Ours", 0.1), failedPeer}, {}};
+  const struct {
+    const ProgramResults& results;
+    const char* goal;
+  } cases[] = {
+      {results, "p | BM_Copy | time < 1 s | copied"},
+      {results, "p | BM_Copy | ratio BM_Peer < 1 | copied, over the peer"},
+      {peerFailed, "p | BM_Ours | ratio BM_Peer < 1 | ours, over a peer that failed once"},
+  };
+  for (const auto& c : cases) {
+    const auto rows = RowsOfProgram(c.results, {goalFrom(c.goal)}, false);
+    ASSERT_FALSE(rows.empty()) << c.goal;
+    EXPECT_EQ(rows[0].figure, "failed: not all were copied") << c.goal;
+    EXPECT_EQ(rows[0].verdict, "not measured") << c.goal;
+  }
+}
+
 TEST(GoalTable, ResultLinesReadBackAsWritten) {
   ResultLine line = run("BM_Read/compact", 0.25, {{"MB", 134.5}, {"instructions", 1e9}});
   line.cpuSeconds = 0.5;
