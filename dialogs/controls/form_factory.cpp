@@ -1,19 +1,46 @@
 #include "form_factory.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QPushButton>
 
 #include "class_settings.h"
 #include "forms/dialog_form.h"
 #include "layout_settings.h"
+#include "metamodel/conversions.h"
 #include "platform/qt_ui.h"
 #include "simple_settings.h"
+#include "state/engine_messages.h"
 
 namespace formara {
 namespace {
 
 using metamodel::Component;
+
+// Components nested deeper than this are not built: each further level costs the layout more than
+// the one before, and no form a user reads goes anywhere near it.
+constexpr int32_t kDeepestNesting = 100;
+
+void tellNestedTooDeep(DialogForm& window) {
+  if (window.toldNestedTooDeep) return;
+  window.toldNestedTooDeep = true;
+  showFormaraMessage("Formara: The form \"" + metamodel::wideToStdString(window.form().getCaption()) +
+                     "\" nests its components more than " + std::to_string(kDeepestNesting) +
+                     " deep; the deeper ones are not shown.");
+}
+
+// The build's depth for as long as a component's own components are built.
+class NestingLevel {
+ public:
+  explicit NestingLevel(DialogForm& window) : window_(window) { ++window_.buildDepth; }
+  ~NestingLevel() { --window_.buildDepth; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+
+ private:
+  DialogForm& window_;
+};
 
 // The OK and Cancel buttons below the components of a table diagram; they stand for the form.
 void addTableDiagramRow(const metamodel::Form& form, ComponentTreeNodeClass& node, QWidget* parentControl,
@@ -41,6 +68,11 @@ ComponentTreeNodeClass* buildComponent(const Component& component, QWidget* pare
   // Project data may make a container its own component, directly or further down: a component
   // the window shows already (or is building) is not built again, or the build would never end.
   if (window.nodeOfComponent.count(component) != 0) return nullptr;
+  if (window.buildDepth >= kDeepestNesting) {
+    tellNestedTooDeep(window);
+    return nullptr;
+  }
+  const NestingLevel level(window);
   ComponentTreeNodeClass* node = CreateComponentTreeNode(static_cast<uint8_t>(nodeKindOf(component)));
   copyLayoutSettings(component, *node);
   if (component.hasReadOnly()) readOnly = component.getReadOnly();

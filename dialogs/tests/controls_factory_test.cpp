@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "controls_fixture.h"
 #include "form_factory.h"
@@ -452,6 +453,25 @@ TEST_F(FactoryTest, SizesBeyondAnyControlAreHeldWithinTheControlRange) {
   EXPECT_EQ(nodeOf(window, label).minimumHeight, kLargestControlSize);
   EXPECT_EQ(nodeOf(window, label).preferredWidth, -kLargestControlSize);
   EXPECT_GE(window.minimumWidth(), 0);
+}
+
+// Each level of nested containers costs the layout more than the one before: past a hundred the
+// deeper components are left out, and the user is told once which form it is.
+TEST_F(FactoryTest, ComponentsNestedDeeperThanAHundredAreLeftOutWithOneMessage) {
+  const metamodel::Form form = makeForm();
+  form.setCaption(u"Deep");
+  metamodel::Container container = form.asContainer();
+  std::vector<metamodel::Label> labels;
+  for (int level = 1; level <= 104; ++level) {
+    labels.push_back(add(container, metamodel::Label::create()));
+    container = add(container, metamodel::VerticalBox::create()).asContainer();
+  }
+  testUi().answerMessage(platform::ButtonOk, u"The form \"Deep\" nests its components more than 100 deep");
+  DialogForm window(nullptr, form);
+  EXPECT_EQ(testUi().messages().size(), 1U);
+  EXPECT_NE(window.controlOf(labels[98].asComponent()), nullptr);
+  EXPECT_EQ(window.controlOf(labels[99].asComponent()), nullptr);
+  EXPECT_EQ(window.buildDepth, 0);
 }
 
 TEST_F(FactoryTest, AContentLargerThanTheWindowShowsTheScrollBars) {

@@ -38,6 +38,9 @@ class DialogForm final : public ComponentTreeForm {
   std::map<metamodel::Component, ComponentTreeNodeClass*, metamodel::ComponentLess> frameOfTable;
   // The picture file each picture button shows.
   std::map<QWidget*, WideString> imageFileOfButton;
+  // How many components the build is inside of, and whether the form was told to nest too deep.
+  int32_t buildDepth = 0;
+  bool toldNestedTooDeep = false;
 
   // Runs the window modally and answers its modal result.
   int runModal();

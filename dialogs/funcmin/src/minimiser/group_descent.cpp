@@ -11,9 +11,13 @@ constexpr double kEpsilon = 0.001;
 // The move of a group with no quadratic weight when nothing stops it.
 constexpr double kUnboundedMove = 1e20;
 // Steps of the coordinate descent allowed per variable, inequality and cross term over a
-// whole minimisation. Layout problems take a few, badly conditioned spring chains a few
-// hundred; only a problem whose optimum lies out of reach comes near the limit.
-constexpr int64_t kStepsPerTerm = 10000;
+// whole minimisation, and at least. Diagram and form layouts take up to five a term, small badly
+// conditioned problems a few hundred in all. A problem whose optimum lies out of reach, or so far
+// away along a nearly free direction that the groups creep there by steps just above the
+// tolerance (a form whose components do not all hang together), ends at the limit: the time
+// spent stays in proportion to the size of the problem.
+constexpr int64_t kStepsPerTerm = 20;
+constexpr int64_t kLeastSteps = 10000;
 
 // Walks the arcs of v and unlinks every arc for which `remove` (arc) answers true.
 template <typename Remove>
@@ -69,6 +73,8 @@ void DescentBuffers::prepare(const MinimisationProblem& problem) {
   mergeOffset.assign(n, 0.0);
   stack.clear();
   stack.reserve(n);
+  released.clear();
+  lastReleased.clear();
   tree.resize(problem.n);
 }
 
@@ -80,7 +86,7 @@ GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalit
       groupInequalities_(groupInequalityGraph),
       groupCross_(groupCrossGraph),
       x_(x),
-      stepsLeft_(kStepsPerTerm * (int64_t{problem.n} + problem.m + problem.c + 1)),
+      stepsLeft_(kLeastSteps + kStepsPerTerm * (int64_t{problem.n} + problem.m + problem.c)),
       groupOf_(buffers.groupOf),
       queue_(buffers.queue),
       groupQuadratic_(buffers.groupQuadratic),
@@ -97,6 +103,8 @@ GroupDescent::GroupDescent(const MinimisationProblem& problem, TGraph& inequalit
       mergeParent_(buffers.mergeParent),
       mergeOffset_(buffers.mergeOffset),
       stack_(buffers.stack),
+      released_(buffers.released),
+      lastReleased_(buffers.lastReleased),
       tree_(buffers.tree),
       balance_(buffers.balance) {
   buffers.prepare(problem);
@@ -359,14 +367,15 @@ bool GroupDescent::releaseTest() {
   }
   tree_.setValues(force_.data());
   tree_.solve(mark_.data());
-  bool released = false;
+  released_.clear();
   for (int32_t k = 0; k < p_.m; ++k) {
-    if (activeFlags_[at(k)] != 0 && mark_[at(p_.iFirst[k])] != mark_[at(p_.iSecond[k])]) {
-      activeFlags_[at(k)] = 0;
-      released = true;
-    }
+    if (activeFlags_[at(k)] != 0 && mark_[at(p_.iFirst[k])] != mark_[at(p_.iSecond[k])]) released_.push_back(k);
   }
-  return released;
+  const bool cycles = largestShift_ <= p_.tolM && released_ == lastReleased_;
+  if (cycles) return false;
+  for (const int32_t k : released_) activeFlags_[at(k)] = 0;
+  lastReleased_.swap(released_);
+  return !lastReleased_.empty();
 }
 
 }  // namespace funcmin

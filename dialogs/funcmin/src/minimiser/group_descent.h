@@ -32,6 +32,8 @@ struct DescentBuffers {
   std::vector<int32_t> mergeParent;
   std::vector<double> mergeOffset;
   std::vector<int32_t> stack;
+  std::vector<int32_t> released;
+  std::vector<int32_t> lastReleased;
   rackok tree{0, 0};
   ForceBalance balance;
 };
@@ -41,6 +43,10 @@ struct DescentBuffers {
 // group into the one whose inequality stops it, and releaseTest() drops the active
 // inequalities whose Lagrange multiplier has the wrong sign. The work arrays are the caller's,
 // prepared here for the problem.
+//
+// A degenerate problem can make the descent take up again, without moving, exactly what the last
+// release test dropped; the test would then drop it again for ever. The release test sees that
+// cycle and ends the iteration at the point reached.
 class GroupDescent {
  public:
   GroupDescent(const MinimisationProblem& problem, TGraph& inequalityGraph,
@@ -100,6 +106,8 @@ class GroupDescent {
   std::vector<int32_t>& mergeParent_;
   std::vector<double>& mergeOffset_;
   std::vector<int32_t>& stack_;
+  std::vector<int32_t>& released_;
+  std::vector<int32_t>& lastReleased_;
   rackok& tree_;
   ForceBalance& balance_;
 };
