@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/cursor_natives.h"
 #include "t7/message_natives.h"
 
@@ -53,6 +54,18 @@ T7_Var_2 newDialogObject(const toolmm::Name& objectClass) {
 T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, T7_Var_2& container) {
   T7_Var_2 component = newDialogObject(componentClass);
   container.addLink(component, nm(role::D_Container_component));
+  return component;
+}
+
+T7_Var_2 newTracedDialogObject(const toolmm::Name& objectClass) {
+  T7_Var_2 object = newDialogObject(objectClass);
+  traceCreation(object);
+  return object;
+}
+
+T7_Var_2 newTracedDialogComponent(const toolmm::Name& componentClass, T7_Var_2& container) {
+  T7_Var_2 component = newTracedDialogObject(componentClass);
+  addLinkTraced(container, component, nm(role::D_Container_component));
   return component;
 }
 

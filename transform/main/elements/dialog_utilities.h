@@ -31,5 +31,8 @@ t7::T7_Var_2 activeDialogForm();
 t7::T7_Var_2 newDialogObject(const toolmm::Name& objectClass);
 // A new component of a class that no builder makes, last in the container.
 t7::T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, t7::T7_Var_2& container);
+// The same for traced procedures: an object or link not made is marked in the trace.
+t7::T7_Var_2 newTracedDialogObject(const toolmm::Name& objectClass);
+t7::T7_Var_2 newTracedDialogComponent(const toolmm::Name& componentClass, t7::T7_Var_2& container);
 
 }  // namespace t7main

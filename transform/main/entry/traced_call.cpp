@@ -70,19 +70,24 @@ void TracedCall::textValue(const std::string& variable, const std::string& text)
 
 void TracedCall::boolValue(const std::string& variable, bool flag) { valueLine(variable, flag ? "true" : "false"); }
 
+void TracedCall::shownValue(const std::string& variable, const std::string& shown) { valueLine(variable, shown); }
+
 void TracedCall::linkCheck(bool linked) {
-  if (linked) return;
-  logger().endValues();
-  logger().beginValues();
-  logger().traceText("!!! Link was not created");
-  logger().endValues();
-  logger().endValues();
+  if (!linked) traceMark("!!! Link was not created");
 }
 
 void TracedCall::exit(int32_t line, const std::string& text) {
   statement(line, text);
   logger().traceReturn("Return from  " + name_ + " ");
   logger().decreaseDepth();
+}
+
+void traceMark(const std::string& text) {
+  logger().endValues();
+  logger().beginValues();
+  logger().traceText(text);
+  logger().endValues();
+  logger().endValues();
 }
 
 }  // namespace t7main

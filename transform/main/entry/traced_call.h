@@ -32,6 +32,8 @@ class TracedCall {
   bool next(int32_t line, t7::T7_Var_2& cursor, const std::string& variable, const std::string& label);
   void textValue(const std::string& variable, const std::string& text);
   void boolValue(const std::string& variable, bool flag);
+  // A value line that shows the text as it is: a number, a flag, an object's identifier.
+  void shownValue(const std::string& variable, const std::string& shown);
   // The check that follows a link creation: a missing link is marked, and the call goes on.
   void linkCheck(bool linked);
   // The statement that ends the call, the return note, and one level up again.
@@ -40,5 +42,8 @@ class TracedCall {
  private:
   std::string name_;
 };
+
+// A line of the runtime's marks ("!!! Link was not created"), standing apart from the statements.
+void traceMark(const std::string& text);
 
 }  // namespace t7main

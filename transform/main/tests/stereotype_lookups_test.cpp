@@ -185,6 +185,10 @@ TEST_F(StereotypeLookups, ADeleteClickWithoutSelectedRowMarksNothing) {
   setRowDeleted();
   EXPECT_EQ(attrOf(row, "deleted"), "true");
   EXPECT_EQ(objectCount("D#Event"), 1) << "the event is the caller's";
+  EXPECT_EQ(lastTracedCall("set_row_deleted"),
+            (Texts{"   0 : procedure set_row_deleted", "   1 : take the dialog event", "   2 : take the table that raised it",
+                   "   3 : take the table's selected row", "   4 : mark the row deleted", "   0 : end",
+                   "Return from  set_row_deleted "}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The traced helpers of the presentation tree and of style links, with their golden traces, and
 // the untraced moves within the tree.
+#include <algorithm>
 #include <fstream>
 
 #include "support/compartment_tool.h"
@@ -13,6 +14,10 @@ namespace {
 using main_testing::Ids;
 
 std::string id(int32_t object) { return std::to_string(object); }
+
+bool marksLinkNotCreated(const std::vector<std::string>& call) {
+  return std::find(call.begin(), call.end(), "!!! Link was not created") != call.end();
+}
 
 class TreeTraversal : public main_testing::CompartmentToolTest {
  protected:
@@ -142,9 +147,9 @@ TEST_F(TreeTraversal, InsertingWithANullPartnerChangesNothing) {
   const auto insert = procedure<void (*)(T7_Var_2, T7_Var_2)>("insert_into_node");
   insert(cursorOn("Node", node), cursorOn("Node", 0));
   EXPECT_EQ(partnerOf(node, "container"), 0);
+  EXPECT_FALSE(marksLinkNotCreated(lastTracedCall("insert_into_node")));
   insert(cursorOn("Node", node), cursorOn("Node", parent));
   EXPECT_EQ(partnerOf(node, "container"), parent);
-  EXPECT_EQ(traceText().find("!!! Link was not created"), std::string::npos);
   EXPECT_NE(traceText().find("     17 : pointer parent_node != null else End\r\n     20 : label End\r\n"),
             std::string::npos)
       << traceText();
@@ -169,7 +174,7 @@ TEST_F(StyleApplication, DefaultStyleIsTheTypesFirstAndReachesDirectOccurrences)
   procedure<void (*)(T7_Var_2, T7_Var_2)>("apply_elemStyle_helper")(cursorOn("Element", definition),
                                                                      cursorOn("ElemStyle", 0));
   EXPECT_EQ(partnerOf(definition, "elemStyle"), first) << "a null style changes nothing";
-  EXPECT_EQ(traceText().find("!!! Link was not created"), std::string::npos);
+  EXPECT_FALSE(marksLinkNotCreated(lastTracedCall("apply_elemStyle_helper")));
 }
 
 // A link the repository refuses (a partner of a class the role does not lead to) is written to

@@ -288,6 +288,20 @@ TEST_F(TabChoices, TheElementTypeAndAnUnownedTypeGetNoItems) {
   EXPECT_EQ(boxTexts(), (Texts{"Error in fill_tab_comboBox", "Error in fill_tab_comboBox"}));
 }
 
+// The handlers are bound before the missing owner is found; the steps are told by their numbers.
+TEST_F(TabChoices, ACallTracesItsArgumentStepsAndReturn) {
+  select(createObject("CompartType"));
+  const int32_t combo = createObject("D#ComboBox");
+  expectBox("Error in fill_tab_comboBox");
+  procedure<void (*)(T7_Var_2)>("fill_tab_comboBox")(cursorOn("D#ComboBox", combo));
+  EXPECT_EQ(lastTracedCall("fill_tab_comboBox"),
+            (Texts{"   0 : procedure fill_tab_comboBox", "    comboBox = " + std::to_string(combo),
+                   "   1 : bind \"Change\" to select_propertyTab", "   2 : bind \"FocusLost\" to add_propertyTab",
+                   "   3 : delete the first dialog event",
+                   "   4 : take the property diagram of the selected compartment type",
+                   "  10 : show \"Error in fill_tab_comboBox\"", "   0 : end", "Return from  fill_tab_comboBox "}));
+}
+
 TEST_F(TypeTab, TheRowKindsAreOfferedInOrderEachTime) {
   const int32_t combo = createObject("D#ComboBox");
   const auto fill = procedure<void (*)(T7_Var_2)>("fill_type_comboBox");

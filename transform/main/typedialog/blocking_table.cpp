@@ -6,6 +6,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
@@ -49,9 +50,9 @@ bool siblingsOf(const T7_Var_2& compartType, std::vector<T7_Var_2>& siblings) {
 }
 
 void addChoice(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::D_Item);
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
   item.setAttrString(nm(attr::D_Item_value), value);
-  comboBox.addLink(item, nm(role::D_ComboBox_item));
+  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
 }
 
 void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, Visited& visited) {
@@ -66,7 +67,7 @@ bool linkFirstBelow(T7_Var_2& blocker, const T7_Var_2& compartType, const std::s
   if (!visited.insert(compartType.objIDString()).second) return false;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
     if (captionOf(sub) == name) {
-      blocker.addLink(sub, nm(role::CompartType_blocking));
+      addLinkTraced(blocker, sub, nm(role::CompartType_blocking));
       return true;
     }
     if (linkFirstBelow(blocker, sub, name, visited)) return true;
@@ -78,7 +79,7 @@ void linkFirstCandidate(T7_Var_2& blocker, const std::vector<T7_Var_2>& siblings
   Visited visited;
   for (const T7_Var_2& sibling : siblings) {
     if (captionOf(sibling) == name) {
-      blocker.addLink(sibling, nm(role::CompartType_blocking));
+      addLinkTraced(blocker, sibling, nm(role::CompartType_blocking));
       return;
     }
     if (linkFirstBelow(blocker, sibling, name, visited)) return;
@@ -96,46 +97,62 @@ void removeBlockingLinks(T7_Var_2& compartType) {
 extern "C" {
 
 T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string name, T7_Var_2 compartType) {
+  auto trace = TracedProcedure::function(
+      "add_ColumnType_blocking_ComboBox", {{"table", table}, {"name", name}, {"compartType", compartType}});
+  trace.step(1, "create the column");
   T7_Var_2 column = newTableColumn(table, name, true);
+  trace.step(2, "set the column's caption, editable, default value and alignment");
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
   column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
-  T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
-  column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
+  trace.step(3, "create the column's combo box");
+  T7_Var_2 comboBox = newTracedDialogObject(cls::D_ComboBox);
+  addLinkTraced(column, comboBox, nm(role::D_VTableColumnType_defaultComponent));
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
   std::vector<T7_Var_2> siblings;
+  trace.step(4, "find the compartment type's siblings");
   if (!siblingsOf(compartType, siblings)) {
     T7_Func_showMsg("Error in add_ColumnType_blocking_ComboBox");
+    trace.step(6, "return the column");
     return column;
   }
   T7_Var_2 own(nm(cls::CompartType));
   own.assign(compartType);
   const std::string ownCaption = captionOf(own);
   Visited visited;
+  trace.step(5, "an item for each sibling of another caption and each type below the siblings");
   for (const T7_Var_2& sibling : siblings) {
     if (captionOf(sibling) != ownCaption) addChoice(comboBox, captionOf(sibling));
     addSubChoices(sibling, comboBox, visited);
   }
+  trace.step(6, "return the column");
   return column;
 }
 
 void T7_Func_fill_blocking_comboBox(T7_Var_2 compartType, T7_Var_2 comboBox) {
+  auto trace = TracedProcedure::procedure(
+      "fill_blocking_comboBox", {{"compartType", compartType}, {"comboBox", comboBox}});
   Visited visited;
   addSubChoices(compartType, comboBox, visited);
 }
 
 void T7_Func_fill_blockingTable(T7_Var_2 table, T7_Var_2 compartType) {
+  auto trace = TracedProcedure::procedure("fill_blockingTable", {{"table", table}, {"compartType", compartType}});
   for (const T7_Var_2& blocked : linked(compartType, role::CompartType_blocking)) {
     addTableRow(table, {captionOf(blocked)});
   }
 }
 
 void T7_Func_update_blockingTable() {
+  auto trace = TracedProcedure::procedure("update_blockingTable");
+  trace.step(1, "take the dialog event");
   const T7_Var_2 event = handledDialogEvent();
+  trace.step(2, "take the edited compartment type");
   const T7_Var_2 type = selectedTreeType();
   T7_Var_2 compartType(nm(cls::CompartType));
   T7_Var_2 table(nm(cls::D_VTable));
   if (!type.isNull() && type.isTypeOf(nm(cls::CompartType))) compartType.assign(type);
   std::vector<T7_Var_2> siblings;
+  trace.step(3, "take the table");
   const bool found = !event.isNull() && !compartType.isNull() && table.setFirstByRelation(event, nm(role::D_Event_source));
   // Every row is read before a link goes, so that a row without cell leaves the links as they were.
   const auto rows = found ? rowsToWriteBack(table, 1) : std::nullopt;
@@ -143,22 +160,32 @@ void T7_Func_update_blockingTable() {
     T7_Func_showMsg("Error in update_blockingTable");
     return;
   }
+  trace.step(4, "delete the compartment type's blocking links");
   removeBlockingLinks(compartType);
+  trace.step(5, "find the compartment type's siblings");
   if (!siblingsOf(compartType, siblings)) {
     T7_Func_showMsg("Error in update_blockingTable");
     return;
   }
+  trace.step(6, "link the first candidate of each row's caption");
   for (const TableRowValues& cells : *rows) linkFirstCandidate(compartType, siblings, cells[0]);
+  trace.step(7, "delete the dialog event");
   T7_Func_delete_event();
 }
 
 bool T7_Func_add_blocking(T7_Var_2 blocker, T7_Var_2 compartType, std::string name) {
+  auto trace = TracedProcedure::function(
+      "add_blocking", {{"blocker", blocker}, {"compartType", compartType}, {"name", name}});
   Visited visited;
+  trace.step(2, "link the blocker to the first type of the name below the compartment type");
   return linkFirstBelow(blocker, compartType, name, visited);
 }
 
 void T7_Func_delete_blockingTable() {
+  auto trace = TracedProcedure::procedure("delete_blockingTable");
+  trace.step(1, "mark the selected row deleted");
   T7_Func_set_row_deleted();
+  trace.step(2, "write the table back");
   T7_Func_update_blockingTable();
 }
 

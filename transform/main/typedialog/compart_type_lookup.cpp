@@ -1,6 +1,7 @@
 #include "typedialog/compart_type_lookup.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -9,6 +10,8 @@ using t7::T7_Var_2;
 extern "C" {
 
 T7_Var_2 T7_Func_get_compartment_compartType_from_elemType_by_id(T7_Var_2 elemType, std::string id) {
+  auto trace = TracedProcedure::function(
+      "get_compartment_compartType_from_elemType_by_id", {{"elemType", elemType}, {"id", id}});
   T7_Var_2 compartType(nm(cls::CompartType));
   if (compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) {
     do {

@@ -7,6 +7,7 @@
 
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -118,10 +119,10 @@ void deleteCompartmentsButName(const T7_Var_2& element) {
 
 void addCompartment(const T7_Var_2& element, const OrderedType& ordered) {
   T7_Var_2 compartment(nm(cls::Compartment));
-  compartment.addObj(nm(cls::Compartment));
-  compartment.addLink(ordered.type, nm(role::Compartment_compartType));
-  compartment.addLink(ordered.style, nm(role::Compartment_compartStyle));
-  compartment.addLink(element, nm(role::Compartment_element));
+  addObjTraced(compartment, nm(cls::Compartment));
+  addLinkTraced(compartment, ordered.type, nm(role::Compartment_compartType));
+  addLinkTraced(compartment, ordered.style, nm(role::Compartment_compartStyle));
+  addLinkTraced(compartment, element, nm(role::Compartment_element));
 }
 
 // Only the links go; the partners stay.
@@ -142,7 +143,7 @@ void dropSubTypeLinks(OrderedType& ordered) {
 
 void linkSubTypes(OrderedType& ordered) {
   for (OrderedType& subType : ordered.subTypes) {
-    subType.type.addLink(ordered.type, nm(role::CompartType_parentCompartType));
+    addLinkTraced(subType.type, ordered.type, nm(role::CompartType_parentCompartType));
     linkSubTypes(subType);
   }
 }
@@ -152,6 +153,7 @@ void linkSubTypes(OrderedType& ordered) {
 extern "C" {
 
 void T7_Func_make_compartType_order() {
+  auto trace = TracedProcedure::procedure("make_compartType_order");
   T7_Var_2 root(nm(cls::D_TreeNode));
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 element(nm(cls::Element));
@@ -172,12 +174,13 @@ void T7_Func_make_compartType_order() {
   if (!element.isNull()) deleteCompartmentsButName(element);
   for (OrderedType& ordered : topLevel) {
     if (!element.isNull()) addCompartment(element, ordered);
-    elemType.addLink(ordered.type, nm(role::ElemType_compartType));
+    addLinkTraced(elemType, ordered.type, nm(role::ElemType_compartType));
     linkSubTypes(ordered);
   }
 }
 
 void T7_Func_make_subCompartment_order(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::procedure("make_subCompartment_order", {{"treeNode", treeNode}});
   OrderedType ordered;
   TreeReading reading;
   if (!compartTypeOf(treeNode, ordered.type)) {

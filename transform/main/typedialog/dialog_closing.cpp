@@ -4,6 +4,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "navigation/box_properties_close.h"
 #include "t7/message_natives.h"
 #include "typedialog/compartment_order.h"
@@ -80,6 +81,7 @@ Closing takeEffect(T7_Var_2& element) {
 extern "C" {
 
 void T7_Func_close_property() {
+  auto trace = TracedProcedure::procedure("close_property");
   T7_Var_2 element(nm(cls::Element));
   element.assign(T7_Func_get_active_element());
   const Closing closing = takeEffect(element);
@@ -89,6 +91,7 @@ void T7_Func_close_property() {
 }
 
 void T7_Func_open_style_box() {
+  auto trace = TracedProcedure::procedure("open_style_box");
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   element.assign(T7_Func_get_active_element());

@@ -2,6 +2,7 @@
 
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 #include "tooldef/compartment_styles.h"
@@ -26,14 +27,14 @@ bool liesInDiagramTypeDiagram(const T7_Var_2& element) {
 void giveCompartmentAndStyle(T7_Var_2& compartType, const T7_Var_2& element) {
   T7_Var_2 compartment(nm(cls::Compartment));
   T7_Var_2 style(nm(cls::CompartStyle));
-  compartment.addObj(nm(cls::Compartment));
-  compartment.addLink(element, nm(role::Compartment_element));
+  addObjTraced(compartment, nm(cls::Compartment));
+  addLinkTraced(compartment, element, nm(role::Compartment_element));
   style.assign(T7_Func_addCompartStyle(T7_Var_2(nm(cls::CompartStyle))));
-  style.addLink(compartment, nm(role::CompartStyle_compartment));
+  addLinkTraced(style, compartment, nm(role::CompartStyle_compartment));
   style.setAttrString(nm(attr::CompartStyle_id), compartType.getAttrString(nm(attr::CompartType_id)));
   style.setAttrString(nm(attr::CompartStyle_caption), compartType.getAttrString(nm(attr::CompartType_caption)));
-  compartType.addLink(style, nm(role::CompartType_compartStyle));
-  compartType.addLink(compartment, nm(role::CompartType_compartment));
+  addLinkTraced(compartType, style, nm(role::CompartType_compartStyle));
+  addLinkTraced(compartType, compartment, nm(role::CompartType_compartment));
 }
 
 }  // namespace
@@ -41,6 +42,7 @@ void giveCompartmentAndStyle(T7_Var_2& compartType, const T7_Var_2& element) {
 extern "C" {
 
 T7_Var_2 T7_Func_add_elemType(T7_Var_2 element) {
+  auto trace = TracedProcedure::function("add_elemType", {{"element", element}});
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!liesInDiagramTypeDiagram(element)) {
     T7_Func_showMsg("Error in make_type");
@@ -51,8 +53,9 @@ T7_Var_2 T7_Func_add_elemType(T7_Var_2 element) {
 }
 
 T7_Var_2 T7_Func_add_default_compartType() {
+  auto trace = TracedProcedure::function("add_default_compartType");
   T7_Var_2 compartType(nm(cls::CompartType));
-  compartType.addObj(nm(cls::CompartType));
+  addObjTraced(compartType, nm(cls::CompartType));
   compartType.setAttrString(nm(attr::CompartType_id), "NewCompartment");
   compartType.setAttrString(nm(attr::CompartType_caption), "NewCompartment");
   compartType.setAttrString(nm(attr::CompartType_procCompose), "default_compose");
@@ -61,6 +64,7 @@ T7_Var_2 T7_Func_add_default_compartType() {
 }
 
 T7_Var_2 T7_Func_add_compartType(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("add_compartType", {{"treeNode", treeNode}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 parentNode(nm(cls::D_TreeNode));
   T7_Var_2 parentType(nm(cls::Mapping_TypeWithMapping));
@@ -72,14 +76,14 @@ T7_Var_2 T7_Func_add_compartType(T7_Var_2 treeNode) {
   }
   compartType.assign(T7_Func_add_default_compartType());
   if (parentType.isTypeOf(nm(cls::CompartType))) {
-    compartType.addLink(treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
-    compartType.addLink(parentType, nm(role::CompartType_parentCompartType));
+    addLinkTraced(compartType, treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
+    addLinkTraced(compartType, parentType, nm(role::CompartType_parentCompartType));
     return compartType;
   }
   if (parentType.isTypeOf(nm(cls::NodeType)) || parentType.isTypeOf(nm(cls::EdgeType))) {
-    compartType.addLink(treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
+    addLinkTraced(compartType, treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
     giveCompartmentAndStyle(compartType, element);
-    parentType.addLink(compartType, nm(role::ElemType_compartType));
+    addLinkTraced(parentType, compartType, nm(role::ElemType_compartType));
     return compartType;
   }
 Failure:
@@ -87,7 +91,8 @@ Failure:
   return compartType;
 }
 
-T7_Var_2 T7_Func_get_root_elemType(T7_Var_2) {
+T7_Var_2 T7_Func_get_root_elemType(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("get_root_elemType", {{"treeNode", treeNode}});
   const T7_Var_2 tree = T7_Func_get_tree();
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 parent(nm(cls::D_TreeNode));
@@ -104,6 +109,7 @@ T7_Var_2 T7_Func_get_root_elemType(T7_Var_2) {
 }
 
 bool T7_Func_is_rootNode(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("is_rootNode", {{"treeNode", treeNode}});
   T7_Var_2 parent(nm(cls::D_TreeNode));
   return !parent.setFirstByRelation(treeNode, nm(role::D_TreeNode_parentNode));
 }

@@ -3,6 +3,7 @@
 #include "elements/feature_copy.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/call_by_name.h"
 #include "t7/host_functions.h"
 #include "t7/message_natives.h"
@@ -50,7 +51,7 @@ bool findEnds(const T7_Var_2& element, Ends& ends) {
 
 T7_Var_2 newObject(const toolmm::Name& objectClass) {
   T7_Var_2 object(nm(objectClass));
-  object.addObj(nm(objectClass));
+  addObjTraced(object, nm(objectClass));
   return object;
 }
 
@@ -59,15 +60,15 @@ T7_Var_2 newObject(const toolmm::Name& objectClass) {
 void giveOwnStyle(T7_Var_2& element, T7_Var_2& type, const Definition& definition, const char* styleClass,
                   const char* id, const char* caption) {
   T7_Var_2 style = newObject(definition.isBox ? cls::NodeStyle : cls::EdgeStyle);
-  type.addLink(style, nm(role::ElemType_elemStyle));
-  element.addLink(type, nm(role::Element_target_type));
+  addLinkTraced(type, style, nm(role::ElemType_elemStyle));
+  addLinkTraced(element, type, nm(role::Element_target_type));
   T7_Func_copy_class_with_attributes(styleClass, T7_Var_2(definition.defaultStyle), T7_Var_2(style));
   style.setAttrString(nm(attr::ElemStyle_id), id);
   style.setAttrString(nm(attr::ElemStyle_caption), caption);
   if (element.isLinked(definition.defaultStyle, nm(role::Element_elemStyle))) {
     element.deleteLink(definition.defaultStyle, nm(role::Element_elemStyle));
   }
-  element.addLink(style, nm(role::Element_elemStyle));
+  addLinkTraced(element, style, nm(role::Element_elemStyle));
 }
 
 void addBoxType(T7_Var_2& element, const Definition& definition) {
@@ -77,7 +78,7 @@ void addBoxType(T7_Var_2& element, const Definition& definition) {
   type.setAttrString(nm(attr::ElemType_l2ClickEvent), "properties_test");
   type.setAttrString(nm(attr::ElemType_procProperties), "properties_test");
   type.setAttrString(nm(attr::ElemType_procDeleteElement), "default_delete_element");
-  type.addLink(definition.diagramType, nm(role::ElemType_graphDiagramType));
+  addLinkTraced(type, definition.diagramType, nm(role::ElemType_graphDiagramType));
   giveOwnStyle(element, type, definition, "ElemStyle", "NewNode", "NewNode");
 }
 
@@ -86,11 +87,11 @@ void addLineType(T7_Var_2& element, const Definition& definition, const Ends& en
   type.setAttrString(nm(attr::ElemType_id), "NewEdge");
   type.setAttrString(nm(attr::ElemType_caption), "NewEdge");
   type.setAttrString(nm(attr::ElemType_l2ClickEvent), "properties_test");
-  type.addLink(definition.diagramType, nm(role::ElemType_graphDiagramType));
+  addLinkTraced(type, definition.diagramType, nm(role::ElemType_graphDiagramType));
   T7_Var_2 pair = newObject(cls::Pair);
-  pair.addLink(type, nm(role::Pair_edgeType));
-  pair.addLink(ends.startType, nm(role::Pair_start));
-  pair.addLink(ends.endType, nm(role::Pair_end));
+  addLinkTraced(pair, type, nm(role::Pair_edgeType));
+  addLinkTraced(pair, ends.startType, nm(role::Pair_start));
+  addLinkTraced(pair, ends.endType, nm(role::Pair_end));
   giveOwnStyle(element, type, definition, "EdgeStyle", "NewElement2", "NewEdge");
 }
 
@@ -99,6 +100,7 @@ void addLineType(T7_Var_2& element, const Definition& definition, const Ends& en
 extern "C" {
 
 void T7_Func_add_type(T7_Var_2 element) {
+  auto trace = TracedProcedure::procedure("add_type", {{"element", element}});
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 definedType(nm(cls::ElemType));
   Definition definition;
@@ -117,7 +119,8 @@ Failure:
   T7_Func_showMsg("Error in add_type");
 }
 
-void T7_Func_create_subtype(T7_Var_2) {
+void T7_Func_create_subtype(T7_Var_2 element) {
+  auto trace = TracedProcedure::procedure("create_subtype", {{"element", element}});
   T7_Var_2 event(nm(cls::Event));
   T7_Var_2 start(nm(cls::Element));
   T7_Var_2 end(nm(cls::Element));
@@ -130,11 +133,17 @@ void T7_Func_create_subtype(T7_Var_2) {
     T7_Func_showMsg("Error in create_subtype");
     return;
   }
-  startType.addLink(endType, nm(role::ElemType_supertype));
+  addLinkTraced(startType, endType, nm(role::ElemType_supertype));
 }
 
-void T7_Func_kavu_test(T7_Var_2 /*element*/) { T7_Func_executeVoidFunction("test1.dll", "T7_LibMain"); }
+void T7_Func_kavu_test(T7_Var_2 element) {
+  auto trace = TracedProcedure::procedure("kavu_test", {{"element", element}});
+  T7_Func_executeVoidFunction("test1.dll", "T7_LibMain");
+}
 
-void T7_Func_vl_mavo_enque() { T7_Func_VL_Mavo_EnqueueCmd(); }
+void T7_Func_vl_mavo_enque() {
+  auto trace = TracedProcedure::procedure("vl_mavo_enque");
+  T7_Func_VL_Mavo_EnqueueCmd();
+}
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
 #include "forms/row_builders.h"
@@ -44,7 +45,7 @@ T7_Var_2 plainRow(T7_Var_2& tab, const char* caption) {
 
 void bindAndPut(T7_Var_2& row, T7_Var_2& control, const char* eventName, const char* procedure) {
   T7_Func_add_d_eventHandler(T7_Var_2(control), eventName, procedure);
-  row.addLink(control, nm(role::D_Container_component));
+  addLinkTraced(row, control, nm(role::D_Container_component));
 }
 
 // A choice box whose items the filler adds and whose text is what the filler answers.
@@ -53,7 +54,7 @@ using ComboFiller = std::string (*)(T7_Var_2, T7_Var_2);
 void addComboRow(T7_Var_2& tab, const T7_Var_2& type, const char* caption, ComboFiller filler, const char* procedure,
                  bool pickOnly) {
   T7_Var_2 row = plainRow(tab, caption);
-  T7_Var_2 combo = newDialogObject(cls::D_ComboBox);
+  T7_Var_2 combo = newTracedDialogObject(cls::D_ComboBox);
   if (pickOnly) combo.setAttrBool(nm(attr::D_ComboBox_editable), false);
   combo.setAttrString(nm(attr::D_ComboBox_text), filler(T7_Var_2(combo), T7_Var_2(type)));
   bindAndPut(row, combo, "FocusLost", procedure);
@@ -61,7 +62,7 @@ void addComboRow(T7_Var_2& tab, const T7_Var_2& type, const char* caption, Combo
 
 void addInputRow(T7_Var_2& tab, const char* caption, const std::string* value, const char* procedure) {
   T7_Var_2 row = plainRow(tab, caption);
-  T7_Var_2 field = newDialogObject(cls::D_InputField);
+  T7_Var_2 field = newTracedDialogObject(cls::D_InputField);
   if (value) field.setAttrString(nm(attr::D_TextBox_text), *value);
   bindAndPut(row, field, "FocusLost", procedure);
 }
@@ -76,7 +77,7 @@ void addPaletteNumberRow(T7_Var_2& tab, const T7_Var_2& type, const char* proced
 // The active element's palette picture, always shown as a 50 by 50 square.
 void addPictureRow(T7_Var_2& tab, const char* procedure) {
   T7_Var_2 row = plainRow(tab, "Icon Path");
-  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, row);
+  T7_Var_2 box = newTracedDialogComponent(cls::D_HorizontalBox, row);
   box.setAttrString(nm(attr::D_Component_id), "image_container");
   T7_Var_2 image = newPaletteImage();
   bindAndPut(box, image, "Change", procedure);
@@ -119,7 +120,7 @@ void addLineRows(T7_Var_2& tab, const T7_Var_2& type) {
 
 // The items of the type's pop-up menu as a table: name, procedure and number.
 void addPopUpTable(T7_Var_2& tab, const T7_Var_2& type) {
-  T7_Var_2 label = newDialogComponent(cls::D_Label, tab);
+  T7_Var_2 label = newTracedDialogComponent(cls::D_Label, tab);
   label.setAttrString(nm(attr::D_Component_id), "PopUp");
   label.setAttrString(nm(attr::D_Label_caption), "PopUp");
   T7_Var_2 tableType = T7_Func_add_TableType(T7_Var_2(tab));
@@ -139,6 +140,7 @@ void addPopUpTable(T7_Var_2& tab, const T7_Var_2& type) {
 extern "C" {
 
 void T7_Func_make_elemType_property(T7_Var_2 elemType2, T7_Var_2 tab) {
+  auto trace = TracedProcedure::procedure("make_elemType_property", {{"elemType2", elemType2}, {"tab", tab}});
   T7_Var_2 elemType(nm(cls::ElemType));
   elemType.assign(elemType2);
   addCommonRows(tab, elemType);

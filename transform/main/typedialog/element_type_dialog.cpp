@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/handler_tab.h"
 #include "forms/mapping_tab.h"
@@ -44,7 +45,7 @@ bool liesInToolDiagram(const T7_Var_2& element) {
 }
 
 T7_Var_2 newForm(const std::string& name) {
-  T7_Var_2 form = newDialogObject(cls::D_Form);
+  T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), name);
   form.setAttrString(nm(attr::D_Form_caption), name);
   form.setAttrInt(nm(attr::D_Component_minimumWidth), 400);
@@ -105,10 +106,10 @@ void addOtherTabs(T7_Var_2& tabContainer, const T7_Var_2& elemType) {
 void addFootButtons(T7_Var_2& form) {
   T7_Var_2 lowerRow = T7_Func_add_HorizontalBox(T7_Var_2(form));
   const T7_Var_2 style = newButton(lowerRow, "Style", "open_style_box");
-  form.addLink(style, nm(role::D_Form_defaultButton));
+  addLinkTraced(form, style, nm(role::D_Form_defaultButton));
   const T7_Var_2 close = newButton(lowerRow, "Close", "close_property");
-  form.addLink(close, nm(role::D_Form_defaultButton));
-  form.addLink(close, nm(role::D_Form_cancelButton));
+  addLinkTraced(form, close, nm(role::D_Form_defaultButton));
+  addLinkTraced(form, close, nm(role::D_Form_cancelButton));
 }
 
 void buildAndQueueForm(T7_Var_2& element, const T7_Var_2& elemType) {
@@ -132,6 +133,7 @@ extern "C" {
 
 // Every lookup that can fail comes before the name compartment is taken off the box.
 void T7_Func_l2Click_BoxProperties(T7_Var_2& element) {
+  auto trace = TracedProcedure::procedure("l2Click_BoxProperties", {{"element", element}});
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 ownType(nm(cls::ElemType));
   ensureTreeLinkTypes();
@@ -144,6 +146,9 @@ void T7_Func_l2Click_BoxProperties(T7_Var_2& element) {
   buildAndQueueForm(element, elemType);
 }
 
-void T7_Func_newBox_Box_diagramType(T7_Var_2& element) { T7_Func_l2Click_BoxProperties(element); }
+void T7_Func_newBox_Box_diagramType(T7_Var_2& element) {
+  auto trace = TracedProcedure::procedure("newBox_Box_diagramType", {{"element", element}});
+  T7_Func_l2Click_BoxProperties(element);
+}
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
@@ -13,6 +14,7 @@ using t7::T7_Var_2;
 extern "C" {
 
 void T7_Func_update_from_inputField() {
+  auto trace = TracedProcedure::procedure("update_from_inputField");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   if (!selectedNodeType(T7_Func_get_tree(), type)) {
     T7_Func_showMsg("Error in update_from_inputField");
@@ -22,6 +24,7 @@ void T7_Func_update_from_inputField() {
 }
 
 void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
+  auto trace = TracedProcedure::procedure("get_from_inputField", {{"elem_type", elem_type}});
   T7_Var_2 source;
   if (!currentEventSource(source)) {
     T7_Func_showMsg("Error in update_inputField");
@@ -32,6 +35,7 @@ void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
 }
 
 void T7_Func_update_id_and_caption() {
+  auto trace = TracedProcedure::procedure("update_id_and_caption");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 source;
   if (!selectedNodeType(T7_Func_get_tree(), type) || !currentEventSource(source)) {
@@ -45,6 +49,7 @@ void T7_Func_update_id_and_caption() {
 }
 
 void T7_Func_update_propertyRow() {
+  auto trace = TracedProcedure::procedure("update_propertyRow");
   T7_Var_2 tree(nm(cls::D_Tree));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 row(nm(cls::PropertyRow));

@@ -3,6 +3,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/handled_event.h"
 #include "t7/message_natives.h"
 
@@ -14,9 +15,9 @@ namespace {
 constexpr const char* kLinkError = "Error in add_navigate_link";
 
 void addItem(const T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::D_Item);
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
   item.setAttrString(nm(attr::D_Item_value), value);
-  item.addLink(comboBox, nm(role::D_Item_comboBox));
+  addLinkTraced(item, comboBox, nm(role::D_Item_comboBox));
 }
 
 void deleteItems(const T7_Var_2& comboBox) {
@@ -55,7 +56,7 @@ bool chosenForActiveType(std::string& chosen, T7_Var_2& elemType) {
 void relink(T7_Var_2& elemType, const T7_Var_2& target, const toolmm::Name& targetClass, const toolmm::Name& linkRole) {
   T7_Var_2 old(nm(targetClass));
   if (old.setFirstByRelation(elemType, nm(linkRole))) elemType.deleteLink(old, nm(linkRole));
-  if (!target.isNull()) elemType.addLink(target, nm(linkRole));
+  if (!target.isNull()) addLinkTraced(elemType, target, nm(linkRole));
 }
 
 }  // namespace
@@ -63,6 +64,8 @@ void relink(T7_Var_2& elemType, const T7_Var_2& target, const toolmm::Name& targ
 extern "C" {
 
 std::string T7_Func_add_identity_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 elemType) {
+  auto trace = TracedProcedure::function(
+      "add_identity_comboBox_items", {{"d_comboBox", d_comboBox}, {"elemType", elemType}});
   const std::string shown = linkedCaption(elemType, cls::CompartType, role::ElemType_identity);
   T7_Var_2 compartType(nm(cls::CompartType));
   for (bool more = compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType)); more;
@@ -73,6 +76,8 @@ std::string T7_Func_add_identity_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 el
 }
 
 std::string T7_Func_add_navigate_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 elemType) {
+  auto trace = TracedProcedure::function(
+      "add_navigate_comboBox_items", {{"d_comboBox", d_comboBox}, {"elemType", elemType}});
   const std::string shown = linkedCaption(elemType, cls::GraphDiagramType, role::ElemType_target);
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
   for (bool more = diagramType.setFirstToRoot(nm(cls::GraphDiagramType)); more; more = diagramType.next()) {
@@ -82,6 +87,7 @@ std::string T7_Func_add_navigate_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 el
 }
 
 std::string T7_Func_add_line_comboBox_items(T7_Var_2 combo, T7_Var_2 elemType) {
+  auto trace = TracedProcedure::function("add_line_comboBox_items", {{"combo", combo}, {"elemType", elemType}});
   deleteItems(combo);
   const std::string shown = linkedCaption(elemType, cls::PaletteElement, role::ElemType_paletteElement);
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
@@ -99,6 +105,7 @@ std::string T7_Func_add_line_comboBox_items(T7_Var_2 combo, T7_Var_2 elemType) {
 }
 
 void T7_Func_add_delete_identity_link() {
+  auto trace = TracedProcedure::procedure("add_delete_identity_link");
   std::string chosen;
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 compartType(nm(cls::CompartType));
@@ -113,6 +120,7 @@ void T7_Func_add_delete_identity_link() {
 }
 
 void T7_Func_add_delete_navigate_link() {
+  auto trace = TracedProcedure::procedure("add_delete_navigate_link");
   std::string chosen;
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));

@@ -2,6 +2,7 @@
 
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/mapping_tab.h"
 #include "t7/message_natives.h"
@@ -24,7 +25,8 @@ bool tabAfter(const T7_Var_2& firstTab, T7_Var_2& tab) {
 
 extern "C" {
 
-T7_Var_2 T7_Func_make_mapping_tab(T7_Var_2) {
+T7_Var_2 T7_Func_make_mapping_tab(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("make_mapping_tab", {{"treeNode", treeNode}});
   T7_Var_2 tab(nm(cls::D_Tab));
   if (!tabAfter(T7_Func_get_tab(), tab)) {
     T7_Func_showMsg("Error in make_mapping_tab");
@@ -38,6 +40,8 @@ T7_Var_2 T7_Func_make_mapping_tab(T7_Var_2) {
   return tab;
 }
 
-void T7_Func_clear_tab(T7_Var_2) {}
+void T7_Func_clear_tab(T7_Var_2 tab) {
+  auto trace = TracedProcedure::procedure("clear_tab", {{"tab", tab}});
+}
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/metamodel_editing.h"
 #include "tooldef/compartment_lookup.h"
 #include "typedialog/compart_type_lookup.h"
@@ -35,7 +36,7 @@ void holdNameCompartment(T7_Var_2& element, const T7_Var_2& ownType) {
   compartment.assign(T7_Func_get_compartment_from_element_by_id(T7_Var_2(element), kNameCompartTypeId));
   t7::MM_addAssoc(nm(cls::CompartStyle), kHeldRole, 2, nm(cls::Compartment), kHoldingRole, 2, false, false);
   if (compartType.isNull() || style.isNull() || compartment.isNull()) return;
-  compartment.addLink(style, kHoldingRole);
+  addLinkTraced(compartment, style, kHoldingRole);
   compartment.deleteLink(style, nm(role::Compartment_compartStyle));
   compartment.deleteLink(element, nm(role::Compartment_element));
 }
@@ -48,11 +49,11 @@ void restoreNameCompartment(T7_Var_2& element, const T7_Var_2& editedType, const
   if (compartType.isNull()) return;
   style.assign(T7_Func_get_compartType_compartStyle(T7_Var_2(compartType)));
   if (!compartment.setFirstByRelation(style, kHeldRole)) return;
-  compartment.addLink(style, nm(role::Compartment_compartStyle));
-  compartment.addLink(element, nm(role::Compartment_element));
+  addLinkTraced(compartment, style, nm(role::Compartment_compartStyle));
+  addLinkTraced(compartment, element, nm(role::Compartment_element));
   compartment.setAttrString(nm(attr::Compartment_input), editedType.getAttrString(nm(attr::ElemType_caption)));
   if (!compartment.isLinked(compartType, nm(role::Compartment_compartType))) {
-    compartment.addLink(compartType, nm(role::Compartment_compartType));
+    addLinkTraced(compartment, compartType, nm(role::Compartment_compartType));
   }
   style.deleteLink(compartment, kHeldRole);
   t7::MM_deleteAssoc(nm(cls::CompartStyle), kHeldRole, nm(cls::Compartment));

@@ -6,6 +6,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
@@ -65,21 +66,21 @@ std::optional<std::vector<MenuItem>> menuItemsOf(const T7_Var_2& table) {
 T7_Var_2 popUpDiagramOf(T7_Var_2& elemType) {
   T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
   if (popUpDiagram.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram))) return popUpDiagram;
-  popUpDiagram.addObj(nm(cls::PopUpDiagram));
+  addObjTraced(popUpDiagram, nm(cls::PopUpDiagram));
   popUpDiagram.setAttrString(nm(attr::PopUpDiagram_id), "PopUpDiagram");
-  popUpDiagram.addLink(elemType, nm(role::PopUpDiagram_elemType));
+  addLinkTraced(popUpDiagram, elemType, nm(role::PopUpDiagram_elemType));
   return popUpDiagram;
 }
 
 void addMenuItem(T7_Var_2& popUpDiagram, const MenuItem& written) {
   T7_Var_2 item(nm(cls::PopUpElement));
-  item.addObj(nm(cls::PopUpElement));
+  addObjTraced(item, nm(cls::PopUpElement));
   item.setAttrString(nm(attr::PopUpElement_id), written.name);
   item.setAttrString(nm(attr::PopUpElement_caption), written.name);
   item.setAttrInt(nm(attr::PopUpElement_nr), written.nr);
   item.setAttrBool(nm(attr::PopUpElement_visibility), true);
   item.setAttrString(nm(attr::PopUpElement_procedure_name), written.procedureName);
-  popUpDiagram.addLink(item, nm(role::PopUpDiagram_popUpElement));
+  addLinkTraced(popUpDiagram, item, nm(role::PopUpDiagram_popUpElement));
 }
 
 }  // namespace
@@ -87,29 +88,36 @@ void addMenuItem(T7_Var_2& popUpDiagram, const MenuItem& written) {
 extern "C" {
 
 T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name) {
+  auto trace = TracedProcedure::function("add_ColumnType_popUp_ComboBox", {{"table", table}, {"name", name}});
   T7_Var_2 column = newTableColumn(table, name, true);
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
   column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
-  T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
-  column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
+  T7_Var_2 comboBox = newTracedDialogObject(cls::D_ComboBox);
+  addLinkTraced(column, comboBox, nm(role::D_VTableColumnType_defaultComponent));
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), true);
   for (const char* procedureName : kProcedureNames) {
-    T7_Var_2 item = newDialogObject(cls::D_Item);
+    T7_Var_2 item = newTracedDialogObject(cls::D_Item);
     item.setAttrString(nm(attr::D_Item_value), procedureName);
-    comboBox.addLink(item, nm(role::D_ComboBox_item));
+    addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
   }
   return column;
 }
 
 void T7_Func_fill_popUpDiagramTable(T7_Var_2 table, T7_Var_2 elemType) {
+  auto trace = TracedProcedure::procedure("fill_popUpDiagramTable", {{"table", table}, {"elemType", elemType}});
   T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
   popUpDiagram.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram));
   addItemRows(table, popUpDiagram);
 }
 
-void T7_Func_update_popUpDiagram_table(T7_Var_2 table, T7_Var_2 popUpDiagram) { addItemRows(table, popUpDiagram); }
+void T7_Func_update_popUpDiagram_table(T7_Var_2 table, T7_Var_2 popUpDiagram) {
+  auto trace = TracedProcedure::procedure(
+      "update_popUpDiagram_table", {{"table", table}, {"popUpDiagram", popUpDiagram}});
+  addItemRows(table, popUpDiagram);
+}
 
 void T7_Func_update_popUpDiagram() {
+  auto trace = TracedProcedure::procedure("update_popUpDiagram");
   T7_Var_2 event = handledDialogEvent();
   const T7_Var_2 type = selectedTreeType();
   T7_Var_2 elemType(nm(cls::ElemType));
@@ -131,11 +139,13 @@ void T7_Func_update_popUpDiagram() {
 }
 
 void T7_Func_clear_popUpDiagram(T7_Var_2 popUpDiagram) {
+  auto trace = TracedProcedure::procedure("clear_popUpDiagram", {{"popUpDiagram", popUpDiagram}});
   T7_Var_2 item(nm(cls::PopUpElement));
   while (item.setFirstByRelation(popUpDiagram, nm(role::PopUpDiagram_popUpElement))) item.deleteObj();
 }
 
 void T7_Func_delete_table() {
+  auto trace = TracedProcedure::procedure("delete_table");
   T7_Func_set_row_deleted();
   T7_Func_update_popUpDiagram();
   T7_Func_delete_event();

@@ -7,6 +7,7 @@
 
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 #include "typedialog/dialog_context.h"
@@ -44,8 +45,8 @@ T7_Var_2 formOf(const T7_Var_2& type, const toolmm::Name& formRole) {
 
 T7_Var_2 newForm(const T7_Var_2& owner, const toolmm::Name& ownerRole) {
   T7_Var_2 form(nm(cls::PropertyDiagram));
-  form.addObj(nm(cls::PropertyDiagram));
-  form.addLink(owner, nm(ownerRole));
+  addObjTraced(form, nm(cls::PropertyDiagram));
+  addLinkTraced(form, owner, nm(ownerRole));
   return form;
 }
 
@@ -114,7 +115,7 @@ Outcome selectTab(T7_Var_2& combo, const T7_Var_2& compartType, const T7_Var_2& 
   if (tab.isNull()) return Outcome::Failed;
   combo.setAttrString(nm(attr::D_ComboBox_text), caption);
   T7_Var_2 row = firstPartner(compartType, cls::PropertyRow, role::CompartType_propertyRow);
-  if (!row.isNull()) row.addLink(tab, nm(role::PropertyRow_propertyTab));
+  if (!row.isNull()) addLinkTraced(row, tab, nm(role::PropertyRow_propertyTab));
   return Outcome::Done;
 }
 
@@ -122,19 +123,19 @@ Outcome selectTab(T7_Var_2& combo, const T7_Var_2& compartType, const T7_Var_2& 
 T7_Var_2 tabToPlaceOn(T7_Var_2& combo, const T7_Var_2& form, const std::string& caption) {
   T7_Var_2 tab = tabOf(form, caption);
   if (!tab.isNull()) return tab;
-  tab.addObj(nm(cls::PropertyTab));
+  addObjTraced(tab, nm(cls::PropertyTab));
   tab.setAttrString(nm(attr::PropertyTab_caption), caption);
-  tab.addLink(form, nm(role::PropertyTab_propertyDiagram));
+  addLinkTraced(tab, form, nm(role::PropertyTab_propertyDiagram));
   T7_Var_2 item(nm(cls::D_Item));
-  item.addObj(nm(cls::D_Item));
+  addObjTraced(item, nm(cls::D_Item));
   item.setAttrString(nm(attr::D_Item_value), caption);
-  item.addLink(combo, nm(role::D_Item_comboBox));
+  addLinkTraced(item, combo, nm(role::D_Item_comboBox));
   return tab;
 }
 
 void moveRowToTab(T7_Var_2& row, T7_Var_2& form, const T7_Var_2& tab) {
   if (form.isLinked(row, nm(role::PropertyDiagram_propertyRow))) form.deleteLink(row, nm(role::PropertyDiagram_propertyRow));
-  row.addLink(tab, nm(role::PropertyRow_propertyTab));
+  addLinkTraced(row, tab, nm(role::PropertyRow_propertyTab));
 }
 
 // The row from its first tab back to the main page of that tab's form.
@@ -144,7 +145,7 @@ Outcome moveRowToMainPage(T7_Var_2& row) {
   const T7_Var_2 form = firstPartner(tab, cls::PropertyDiagram, role::PropertyTab_propertyDiagram);
   if (form.isNull()) return Outcome::Failed;
   row.deleteLink(tab, nm(role::PropertyRow_propertyTab));
-  row.addLink(form, nm(role::PropertyRow_propertyDiagram));
+  addLinkTraced(row, form, nm(role::PropertyRow_propertyDiagram));
   return Outcome::Done;
 }
 
@@ -203,8 +204,14 @@ void endHandler(Outcome outcome, const char* failureMessage) {
 
 extern "C" {
 
-void T7_Func_select_propertyTab() { endHandler(chooseListedTab(), "Error in select_propertyTab!"); }
+void T7_Func_select_propertyTab() {
+  auto trace = TracedProcedure::procedure("select_propertyTab");
+  endHandler(chooseListedTab(), "Error in select_propertyTab!");
+}
 
-void T7_Func_add_propertyTab() { endHandler(placeTypedTab(), "Error in add_propertyTab!"); }
+void T7_Func_add_propertyTab() {
+  auto trace = TracedProcedure::procedure("add_propertyTab");
+  endHandler(placeTypedTab(), "Error in add_propertyTab!");
+}
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 #include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
 #include "t7/message_natives.h"
@@ -24,9 +25,9 @@ namespace {
 T7_Var_2 elementTypeForm(const T7_Var_2& elemType) {
   T7_Var_2 diagram(nm(cls::PropertyDiagram));
   if (diagram.setFirstByRelation(elemType, nm(role::ElemType_propertyDiagram))) return diagram;
-  diagram.addObj(nm(cls::PropertyDiagram));
+  addObjTraced(diagram, nm(cls::PropertyDiagram));
   diagram.setAttrString(nm(attr::PropertyDiagram_id), "ParentDiagram");
-  diagram.addLink(elemType, nm(role::PropertyDiagram_elemType));
+  addLinkTraced(diagram, elemType, nm(role::PropertyDiagram_elemType));
   return diagram;
 }
 
@@ -54,9 +55,9 @@ bool placeNewRow(const T7_Var_2& compartType, T7_Var_2& diagram, T7_Var_2& calle
       return true;
     }
     if (row.setFirstByRelation(enclosing, nm(role::CompartType_propertyRow))) {
-      diagram.addObj(nm(cls::PropertyDiagram));
+      addObjTraced(diagram, nm(cls::PropertyDiagram));
       diagram.setAttrString(nm(attr::PropertyDiagram_id), "ChildDiagram");
-      diagram.addLink(enclosing, nm(role::PropertyDiagram_compartType));
+      addLinkTraced(diagram, enclosing, nm(role::PropertyDiagram_compartType));
       caller.assign(enclosing);
       return true;
     }
@@ -81,16 +82,16 @@ bool setRowKind(T7_Var_2& compartType, const std::string& kind) {
     return true;
   }
   if (!placeNewRow(compartType, diagram, caller)) return false;
-  row.addObj(nm(cls::PropertyRow));
+  addObjTraced(row, nm(cls::PropertyRow));
   row.setAttrString(nm(attr::PropertyRow_id), compartType.getAttrByObjType(nm(attr::CompartType_caption)));
   row.setAttrString(nm(attr::PropertyRow_rowType), kind);
   row.setAttrBool(nm(attr::PropertyRow_isReadOnly), false);
   row.setAttrBool(nm(attr::PropertyRow_isEditable), true);
-  row.addLink(diagram, nm(role::PropertyRow_propertyDiagram));
-  row.addLink(compartType, nm(role::PropertyRow_compartType));
+  addLinkTraced(row, diagram, nm(role::PropertyRow_propertyDiagram));
+  addLinkTraced(row, compartType, nm(role::PropertyRow_compartType));
   if (callingRow.setFirstByRelation(caller, nm(role::CompartType_propertyRow)) &&
       !callingRow.isLinked(diagram, nm(role::PropertyRow_calledDiagram))) {
-    callingRow.addLink(diagram, nm(role::PropertyRow_calledDiagram));
+    addLinkTraced(callingRow, diagram, nm(role::PropertyRow_calledDiagram));
   }
   return true;
 }
@@ -135,6 +136,7 @@ bool addEditableRow(T7_Var_2& kindBox) {
 extern "C" {
 
 void T7_Func_update_from_comboBox() {
+  auto trace = TracedProcedure::procedure("update_from_comboBox");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   if (!selectedNodeType(T7_Func_get_tree(), type)) {
     T7_Func_showMsg("Error in update_from_comboBox");
@@ -144,6 +146,7 @@ void T7_Func_update_from_comboBox() {
 }
 
 void T7_Func_get_from_comboBox(T7_Var_2 elem_type) {
+  auto trace = TracedProcedure::procedure("get_from_comboBox", {{"elem_type", elem_type}});
   const T7_Var_2 form = activeDialogForm();
   T7_Var_2 combo(nm(cls::D_ComboBox));
   T7_Var_2 item(nm(cls::D_Item));

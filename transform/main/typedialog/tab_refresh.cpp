@@ -6,6 +6,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/handler_tab.h"
 #include "t7/message_natives.h"
@@ -62,6 +63,7 @@ bool rebuildTab(const std::string& id, const T7_Var_2& node, T7_Var_2& rebuilt) 
 extern "C" {
 
 void T7_Func_selected_treeNode_change() {
+  auto trace = TracedProcedure::procedure("selected_treeNode_change");
   T7_Var_2 selectEvent(nm(cls::D_TreeNodeSelectEvent));
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 previous(nm(cls::D_TreeNode));
@@ -87,6 +89,7 @@ Done:
 }
 
 void T7_Func_refresh_tab() {
+  auto trace = TracedProcedure::procedure("refresh_tab");
   const T7_Var_2 tree = T7_Func_get_tree();
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 tab(nm(cls::D_Tab));

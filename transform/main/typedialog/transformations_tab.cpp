@@ -3,6 +3,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/container_table.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
@@ -68,7 +69,7 @@ T7_Var_2 transformationsTab(const T7_Var_2& form) {
 }
 
 void addBlockingTable(const T7_Var_2& compartType, T7_Var_2& tab) {
-  T7_Var_2 label = newDialogComponent(cls::D_Label, tab);
+  T7_Var_2 label = newTracedDialogComponent(cls::D_Label, tab);
   label.setAttrString(nm(attr::D_Component_id), "Blocking");
   label.setAttrString(nm(attr::D_Label_caption), "Blocking");
   T7_Var_2 tableType = T7_Func_add_TableType(T7_Var_2(tab));
@@ -86,6 +87,7 @@ void addBlockingTable(const T7_Var_2& compartType, T7_Var_2& tab) {
 extern "C" {
 
 T7_Var_2 T7_Func_make_UT_tab(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("make_UT_tab", {{"treeNode", treeNode}});
   T7_Var_2 form(nm(cls::D_Form));
   T7_Var_2 tab(nm(cls::D_Tab));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
@@ -109,11 +111,13 @@ T7_Var_2 T7_Func_make_UT_tab(T7_Var_2 treeNode) {
 }
 
 void T7_Func_make_universal_elem_tab(T7_Var_2 elemType, T7_Var_2 tab) {
+  auto trace = TracedProcedure::procedure("make_universal_elem_tab", {{"elemType", elemType}, {"tab", tab}});
   addProcedureRows(elemType, tab, kElemTypeRows);
   if (elemType.isTypeOf(nm(cls::NodeType))) T7_Func_add_container_table(T7_Var_2(tab));
 }
 
 void T7_Func_make_universal_compart_tab(T7_Var_2 compartType, T7_Var_2 tab) {
+  auto trace = TracedProcedure::procedure("make_universal_compart_tab", {{"compartType", compartType}, {"tab", tab}});
   addProcedureRows(compartType, tab, kCompartTypeRows);
   addBlockingTable(compartType, tab);
 }

@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 #include "typedialog/dialog_context.h"
@@ -41,6 +42,7 @@ extern "C" {
 
 // Every lookup comes before the first write, so a failure changes nothing.
 void T7_Func_update_treeNode() {
+  auto trace = TracedProcedure::procedure("update_treeNode");
   const T7_Var_2 tree = T7_Func_get_tree();
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
@@ -63,6 +65,7 @@ void T7_Func_update_treeNode() {
 }
 
 void T7_Func_update_style_id_and_caption(T7_Var_2 typeWithMapping) {
+  auto trace = TracedProcedure::procedure("update_style_id_and_caption", {{"typeWithMapping", typeWithMapping}});
   T7_Var_2 source;
   if (currentEventSource(source) && renameFirstStyle(typeWithMapping, source.getAttrByObjType(nm(attr::D_TextBox_text)))) {
     return;

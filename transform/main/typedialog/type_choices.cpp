@@ -2,6 +2,7 @@
 
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 
@@ -15,9 +16,9 @@ constexpr const char* kRowKinds[] = {"InputRow",    "InputRow+Button", "MultiLin
                                      "TagRow",      "StereotypeRow",   "LabelRow"};
 
 void addItem(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::D_Item);
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
   item.setAttrString(nm(attr::D_Item_value), value);
-  item.addLink(comboBox, nm(role::D_Item_comboBox));
+  addLinkTraced(item, comboBox, nm(role::D_Item_comboBox));
 }
 
 enum class TabSource { found, none, error };
@@ -49,12 +50,16 @@ TabSource selectedPropertyForm(T7_Var_2& diagram) {
 extern "C" {
 
 std::string T7_Func_get_elemType_combo_value(T7_Var_2 tree_type, std::string attrName) {
+  auto trace = TracedProcedure::function(
+      "get_elemType_combo_value", {{"tree_type", tree_type}, {"attrName", attrName}});
   T7_Var_2 row(nm(cls::PropertyRow));
   if (!row.setFirstByRelation(tree_type, nm(role::CompartType_propertyRow))) return {};
   return row.getAttrString(attrName);
 }
 
 std::string T7_Func_get_elemType_combo_tab_value(T7_Var_2 tree_type, std::string attrName) {
+  auto trace = TracedProcedure::function(
+      "get_elemType_combo_tab_value", {{"tree_type", tree_type}, {"attrName", attrName}});
   T7_Var_2 row(nm(cls::PropertyRow));
   T7_Var_2 tab(nm(cls::PropertyTab));
   if (!row.setFirstByRelation(tree_type, nm(role::CompartType_propertyRow)) ||
@@ -65,26 +70,36 @@ std::string T7_Func_get_elemType_combo_tab_value(T7_Var_2 tree_type, std::string
 }
 
 void T7_Func_fill_type_comboBox(T7_Var_2 comboBox) {
+  auto trace = TracedProcedure::procedure("fill_type_comboBox", {{"comboBox", comboBox}});
+  trace.step(1, "an item for each row kind");
   for (const char* kind : kRowKinds) addItem(comboBox, kind);
+  trace.step(2, "bind \"Change\" to update_from_comboBox");
   T7_Func_add_d_eventHandler(T7_Var_2(comboBox), "Change", "update_from_comboBox");
 }
 
 void T7_Func_fill_tab_comboBox(T7_Var_2 comboBox) {
+  auto trace = TracedProcedure::procedure("fill_tab_comboBox", {{"comboBox", comboBox}});
   T7_Var_2 dialogEvent(nm(cls::D_Event));
   T7_Var_2 diagram(nm(cls::PropertyDiagram));
   T7_Var_2 tab(nm(cls::PropertyTab));
+  trace.step(1, "bind \"Change\" to select_propertyTab");
   T7_Func_add_d_eventHandler(T7_Var_2(comboBox), "Change", "select_propertyTab");
+  trace.step(2, "bind \"FocusLost\" to add_propertyTab");
   T7_Func_add_d_eventHandler(T7_Var_2(comboBox), "FocusLost", "add_propertyTab");
+  trace.step(3, "delete the first dialog event");
   if (dialogEvent.setFirstToRoot(nm(cls::D_Event))) dialogEvent.deleteObj();
+  trace.step(4, "take the property diagram of the selected compartment type");
   switch (selectedPropertyForm(diagram)) {
     case TabSource::none:
       return;
     case TabSource::error:
+      trace.step(10, "show \"Error in fill_tab_comboBox\"");
       T7_Func_showMsg("Error in fill_tab_comboBox");
       return;
     case TabSource::found:
       break;
   }
+  trace.step(9, "an item for each tab with a caption");
   if (!tab.setFirstByRelation(diagram, nm(role::PropertyDiagram_propertyTab))) return;
   do {
     const std::string caption = tab.getAttrString(nm(attr::PropertyTab_caption));

@@ -3,6 +3,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/labelled_rows.h"
 #include "t7/message_natives.h"
@@ -56,7 +57,7 @@ void addPropertyRowCheckBox(T7_Var_2& container, const char* attrName, const cha
 
 // The part that follows the row kind: the value-item table of a combo-box or check-box row.
 bool addKindPart(T7_Var_2& tab, const std::string& rowKind) {
-  T7_Var_2 kindBox = newDialogComponent(cls::D_VerticalBox, tab);
+  T7_Var_2 kindBox = newTracedDialogComponent(cls::D_VerticalBox, tab);
   T7_Var_2 compartType(nm(cls::CompartType));
   T7_Var_2 propertyRow(nm(cls::PropertyRow));
   kindBox.setAttrString(nm(attr::D_Component_id), "ComboRow");
@@ -107,6 +108,7 @@ bool addCompartTypeRows(T7_Var_2& tab, const T7_Var_2& type) {
 extern "C" {
 
 T7_Var_2 T7_Func_make_type_tab(T7_Var_2 treeNode) {
+  auto trace = TracedProcedure::function("make_type_tab", {{"treeNode", treeNode}});
   T7_Var_2 tab = T7_Func_get_tab();
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   // Without the tab there is nothing to rebuild, and nothing else may change.
@@ -127,15 +129,20 @@ Failure:
 }
 
 T7_Var_2 T7_Func_get_propertyRow() {
+  auto trace = TracedProcedure::function("get_propertyRow");
   T7_Var_2 tree(nm(cls::D_Tree));
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 propertyRow(nm(cls::PropertyRow));
+  trace.step(1, "take the first tree");
+  trace.step(2, "take its selected node");
+  trace.step(3, "take the type the node shows");
   if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !node.setFirstByRelation(tree, nm(role::D_Tree_selected)) ||
       !type.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping))) {
     T7_Func_showMsg("Error in get_propertyRow");
     return propertyRow;
   }
+  trace.step(4, "return the type's property row");
   propertyRow.setFirstByRelation(type, nm(role::CompartType_propertyRow));
   return propertyRow;
 }

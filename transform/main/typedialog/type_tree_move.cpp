@@ -6,6 +6,7 @@
 #include "elements/log_and_events.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 #include "tooldef/compartment_lookup.h"
 #include "tooldef/compartment_styles.h"
@@ -57,8 +58,8 @@ std::vector<T7_Var_2> followersOf(const Move& move) {
 void restorePlace(Move& move) {
   std::vector<T7_Var_2> followers = followersOf(move);
   for (T7_Var_2& follower : followers) follower.deleteLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
-  move.node.addLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
-  for (T7_Var_2& follower : followers) follower.addLink(move.oldParentNode, nm(role::D_TreeNode_parentNode));
+  addLinkTraced(move.node, move.oldParentNode, nm(role::D_TreeNode_parentNode));
+  for (T7_Var_2& follower : followers) addLinkTraced(follower, move.oldParentNode, nm(role::D_TreeNode_parentNode));
 }
 
 // A drop at the top level would make a second root: it is undone and nothing else changes.
@@ -93,17 +94,17 @@ T7_Var_2 compartStyleFor(T7_Var_2& compartType) {
   const std::string id = compartType.getAttrString(nm(attr::CompartType_id));
   made.setAttrString(nm(attr::CompartStyle_id), id);
   made.setAttrString(nm(attr::CompartStyle_caption), id);
-  made.addLink(compartType, nm(role::CompartStyle_compartType));
+  addLinkTraced(made, compartType, nm(role::CompartStyle_compartType));
   return made;
 }
 
 void attachToElemType(Move& move, T7_Var_2& elemType, T7_Var_2& element) {
   T7_Var_2 compartment(nm(cls::Compartment));
-  elemType.addLink(move.type, nm(role::ElemType_compartType));
-  compartment.addObj(nm(cls::Compartment));
-  compartment.addLink(move.type, nm(role::Compartment_compartType));
-  compartment.addLink(compartStyleFor(move.type), nm(role::Compartment_compartStyle));
-  element.addLink(compartment, nm(role::Element_compartment));
+  addLinkTraced(elemType, move.type, nm(role::ElemType_compartType));
+  addObjTraced(compartment, nm(cls::Compartment));
+  addLinkTraced(compartment, move.type, nm(role::Compartment_compartType));
+  addLinkTraced(compartment, compartStyleFor(move.type), nm(role::Compartment_compartStyle));
+  addLinkTraced(element, compartment, nm(role::Element_compartment));
 }
 
 // False when the move could not be carried over.
@@ -116,7 +117,7 @@ bool carryOver(Move& move) {
   detachFromOldParent(move, element);
   if (!newParentType.setFirstByRelation(newParentNode, nm(role::D_TreeNode_typeWithMapping))) return false;
   if (isCompartType(newParentType)) {
-    newParentType.addLink(move.type, nm(role::CompartType_subCompartType));
+    addLinkTraced(newParentType, move.type, nm(role::CompartType_subCompartType));
   } else {
     attachToElemType(move, newParentType, element);
   }
@@ -128,6 +129,7 @@ bool carryOver(Move& move) {
 extern "C" {
 
 void T7_Func_tree_node_change() {
+  auto trace = TracedProcedure::procedure("tree_node_change");
   Move move;
   if (!move.event.setFirstToRoot(nm(cls::D_TreeNodeMoveEvent))) return;
   if (!carryOver(move)) T7_Func_showMsg("Error in tree_node_change");

@@ -4,6 +4,7 @@
 
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
 #include "forms/table_rows.h"
 #include "t7/message_natives.h"
@@ -18,10 +19,10 @@ namespace {
 enum class TableKind { ComboBox, CheckBox };
 
 void addTitle(T7_Var_2& component, const char* caption) {
-  T7_Var_2 box = newDialogComponent(cls::D_HorizontalBox, component);
+  T7_Var_2 box = newTracedDialogComponent(cls::D_HorizontalBox, component);
   box.setAttrString(nm(attr::D_Component_id), "hbox");
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  T7_Var_2 label = newDialogComponent(cls::D_Label, box);
+  T7_Var_2 label = newTracedDialogComponent(cls::D_Label, box);
   label.setAttrString(nm(attr::D_Component_id), "cTable");
   label.setAttrString(nm(attr::D_Label_caption), caption);
 }
@@ -37,42 +38,57 @@ void addColumns(T7_Var_2& tableType, TableKind kind) {
   for (T7_Var_2 column : columns) column.setAttrBool(nm(attr::D_VTableColumnType_editable), true);
 }
 
-void addValueItemTable(T7_Var_2& component, TableKind kind) {
+void addValueItemTable(TracedProcedure& trace, T7_Var_2& component, TableKind kind) {
+  trace.step(1, "create the title box");
+  trace.step(2, "create the title label");
+  trace.step(3, "put the label into the box and the box into the component");
   addTitle(component, kind == TableKind::ComboBox ? "combo BoxTable" : "check BoxTable");
   T7_Var_2 tableType(nm(cls::D_VTableType));
+  trace.step(4, "create the table type");
   tableType.assign(T7_Func_add_TableType(T7_Var_2(component)));
   if (kind == TableKind::ComboBox) {
     tableType.setAttrString(nm(attr::D_VTableType_insertButtonCaption), "AddChoiceItem");
     tableType.setAttrString(nm(attr::D_VTableType_deleteButtonCaption), "DeleteChoiceItem");
   }
+  trace.step(5, "add the four columns");
   addColumns(tableType, kind);
   T7_Var_2 table(nm(cls::D_VTable));
+  trace.step(6, "create the table");
   table.assign(T7_Func_add_Table(T7_Var_2(tableType), T7_Var_2(component)));
   table.setAttrInt(nm(attr::D_Component_minimumWidth), 270);
   // Without buttons the rows are exactly the type's value items.
   if (kind == TableKind::CheckBox) table.setAttrBool(nm(attr::D_VTableType_editable), false);
+  trace.step(7, "bind \"FocusLost\" and \"DeleteButtonClick\"");
   T7_Func_add_d_eventHandler(T7_Var_2(table), "FocusLost", "update_comboBoxTable");
   T7_Func_add_d_eventHandler(T7_Var_2(table), "DeleteButtonClick", "delete_comboBoxTable");
   if (kind == TableKind::CheckBox) T7_Func_make_checkBoxTable();
+  trace.step(8, "fill the table");
   T7_Func_fill_comboBoxTable(T7_Var_2(table));
 }
 
 void addChoice(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::D_Item);
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
   item.setAttrString(nm(attr::D_Item_value), value);
-  comboBox.addLink(item, nm(role::D_ComboBox_item));
+  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
 }
 
 // The style column with its combo box, which offers the choice of no style when the active
 // element stands for an element type, and nothing at all when it does not.
-T7_Var_2 newStyleColumn(T7_Var_2& tableType, const std::string& name, T7_Var_2& comboBox, T7_Var_2& elemType) {
+T7_Var_2 newStyleColumn(TracedProcedure& trace, T7_Var_2& tableType, const std::string& name, T7_Var_2& comboBox,
+                        T7_Var_2& elemType) {
+  trace.step(1, "create the column");
   T7_Var_2 column = newTableColumn(tableType, name, false);
+  trace.step(2, "set the column's caption, editable, default value and alignment");
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "SingleRow");
-  comboBox.assign(newDialogObject(cls::D_ComboBox));
-  column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
+  trace.step(3, "create the column's combo box");
+  comboBox.assign(newTracedDialogObject(cls::D_ComboBox));
+  addLinkTraced(column, comboBox, nm(role::D_VTableColumnType_defaultComponent));
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
+  trace.step(4, "take the active element's type");
   elemType.assign(activeDefinedType());
-  if (!elemType.isNull()) addChoice(comboBox, "");
+  if (elemType.isNull()) return column;
+  trace.step(5, "an empty item");
+  addChoice(comboBox, "");
   return column;
 }
 
@@ -96,15 +112,15 @@ std::string firstLinkedText(const T7_Var_2& owner, const char* partnerClass, con
 }
 
 void addCell(T7_Var_2& row, const std::string& value) {
-  T7_Var_2 cell = newDialogObject(cls::D_VTableCell);
+  T7_Var_2 cell = newTracedDialogObject(cls::D_VTableCell);
   cell.setAttrString(nm(attr::D_VTableCell_value), value);
-  row.addLink(cell, nm(role::D_VTableRow_vTableCell));
+  addLinkTraced(row, cell, nm(role::D_VTableRow_vTableCell));
 }
 
 // A row as the type holds the item, with no row flag set: neither inserted nor edited.
 void addValueItemRow(T7_Var_2& table, const T7_Var_2& item) {
-  T7_Var_2 row = newDialogObject(cls::D_VTableRow);
-  table.addLink(row, nm(role::D_VTable_vTableRow));
+  T7_Var_2 row = newTracedDialogObject(cls::D_VTableRow);
+  addLinkTraced(table, row, nm(role::D_VTable_vTableRow));
   addCell(row, item.getAttrString(nm(attr::ChoiceItem_value)));
   addCell(row, firstLinkedText(item, "ElemStyle", "elemStyleByChoiceItem", "caption"));
   addCell(row, firstLinkedText(item, "CompartStyle", "compartStyleByChoiceItem", "caption"));
@@ -115,29 +131,50 @@ void addValueItemRow(T7_Var_2& table, const T7_Var_2& item) {
 
 extern "C" {
 
-void T7_Func_add_comboBoxTable(T7_Var_2 component) { addValueItemTable(component, TableKind::ComboBox); }
+void T7_Func_add_comboBoxTable(T7_Var_2 component) {
+  auto trace = TracedProcedure::procedure("add_comboBoxTable", {{"component", component}});
+  addValueItemTable(trace, component, TableKind::ComboBox);
+}
 
-void T7_Func_add_checkBoxTable(T7_Var_2 component) { addValueItemTable(component, TableKind::CheckBox); }
+void T7_Func_add_checkBoxTable(T7_Var_2 component) {
+  auto trace = TracedProcedure::procedure("add_checkBoxTable", {{"component", component}});
+  addValueItemTable(trace, component, TableKind::CheckBox);
+}
 
 T7_Var_2 T7_Func_add_ColumnType_ComboBox(T7_Var_2 vTableType, std::string name) {
+  auto trace = TracedProcedure::function("add_ColumnType_ComboBox", {{"vTableType", vTableType}, {"name", name}});
   T7_Var_2 comboBox(nm(cls::D_ComboBox));
   T7_Var_2 elemType(nm(cls::ElemType));
-  T7_Var_2 column = newStyleColumn(vTableType, name, comboBox, elemType);
+  T7_Var_2 column = newStyleColumn(trace, vTableType, name, comboBox, elemType);
+  trace.step(6, "an item for each element style");
   const auto styles = linkedObjects(elemType, "ElemStyle", "elemStyle");
   for (const T7_Var_2& style : styles) addChoice(comboBox, style.getAttrString(nm(attr::ElemStyle_caption)));
-  if (styles.empty()) T7_Func_showMsg("Error in add_ColumnType_ComboBox");
+  if (styles.empty()) {
+    trace.step(7, "show \"Error in add_ColumnType_ComboBox\"");
+    T7_Func_showMsg("Error in add_ColumnType_ComboBox");
+  }
+  trace.step(8, "return the column");
   return column;
 }
 
 T7_Var_2 T7_Func_add_ColumnType_ComboBox_compartStyles(T7_Var_2 vTableType, std::string name) {
+  auto trace = TracedProcedure::function(
+      "add_ColumnType_ComboBox_compartStyles", {{"vTableType", vTableType}, {"name", name}});
   T7_Var_2 comboBox(nm(cls::D_ComboBox));
   T7_Var_2 elemType(nm(cls::ElemType));
-  T7_Var_2 column = newStyleColumn(vTableType, name, comboBox, elemType);
-  if (!addCompartStyleChoices(elemType, comboBox)) T7_Func_showMsg("Error in add_ColumnType_ComboBox_compartStyles");
+  T7_Var_2 column = newStyleColumn(trace, vTableType, name, comboBox, elemType);
+  trace.step(6, "walk the element type's compartment types");
+  trace.step(7, "an item for each of their styles");
+  if (!addCompartStyleChoices(elemType, comboBox)) {
+    trace.step(8, "show \"Error in add_ColumnType_ComboBox_compartStyles\"");
+    T7_Func_showMsg("Error in add_ColumnType_ComboBox_compartStyles");
+  }
+  trace.step(9, "return the column");
   return column;
 }
 
 void T7_Func_fill_comboBoxTable(T7_Var_2 table) {
+  auto trace = TracedProcedure::procedure("fill_comboBoxTable", {{"table", table}});
   T7_Var_2 tree(nm(cls::D_Tree));
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 compartType(nm(cls::CompartType));
@@ -150,7 +187,10 @@ void T7_Func_fill_comboBoxTable(T7_Var_2 table) {
 }
 
 void T7_Func_delete_comboBoxTable() {
+  auto trace = TracedProcedure::procedure("delete_comboBoxTable");
+  trace.step(1, "mark the selected row deleted");
   T7_Func_set_row_deleted();
+  trace.step(2, "write the table back");
   T7_Func_update_comboBoxTable();
 }
 

@@ -5,6 +5,7 @@
 
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/handled_event.h"
 #include "forms/table_tab.h"
 #include "t7/message_natives.h"
@@ -45,9 +46,9 @@ void deleteValueItems(const T7_Var_2& compartType) {
 }
 
 T7_Var_2 addValueItem(T7_Var_2& compartType, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::ChoiceItem);
+  T7_Var_2 item = newTracedDialogObject(cls::ChoiceItem);
   item.setAttrString(nm(attr::ChoiceItem_value), value);
-  compartType.addLink(item, nm(role::CompartType_choiceItem));
+  addLinkTraced(compartType, item, nm(role::CompartType_choiceItem));
   return item;
 }
 
@@ -60,13 +61,13 @@ struct OfferedStyles {
 void addRowItem(T7_Var_2& compartType, const TableRowValues& cells, const OfferedStyles& offered) {
   T7_Var_2 item = addValueItem(compartType, cells[0]);
   T7_Var_2 elemStyle = styleNamed(offered.elemStyles, cells[1]);
-  if (!elemStyle.isNull()) elemStyle.addLink(item, nm(role::ElemStyle_choiceItem));
+  if (!elemStyle.isNull()) addLinkTraced(elemStyle, item, nm(role::ElemStyle_choiceItem));
   T7_Var_2 compartStyle = styleNamed(offered.compartStyles, cells[2]);
-  if (!compartStyle.isNull()) compartStyle.addLink(item, nm(role::CompartStyle_choiceItem));
+  if (!compartStyle.isNull()) addLinkTraced(compartStyle, item, nm(role::CompartStyle_choiceItem));
   if (cells[3].empty()) return;
-  T7_Var_2 notation = newDialogObject(cls::Notation);
+  T7_Var_2 notation = newTracedDialogObject(cls::Notation);
   notation.setAttrString(nm(attr::Notation_value), cells[3]);
-  item.addLink(notation, nm(role::ChoiceItem_notation));
+  addLinkTraced(item, notation, nm(role::ChoiceItem_notation));
 }
 
 // The styles the rows may name; false when there are rows but no element type with
@@ -86,15 +87,19 @@ bool stylesForRows(const std::vector<TableRowValues>& rows, OfferedStyles& offer
 extern "C" {
 
 void T7_Func_update_comboBoxTable() {
+  auto trace = TracedProcedure::procedure("update_comboBoxTable");
+  trace.step(1, "take the dialog event");
   T7_Var_2 event = handledDialogEvent();
   if (event.isNull()) {
     T7_Func_showMsg("Error in update_comboBoxTable");
     return;
   }
   // The form is the event's, so the event goes only once the table is found.
+  trace.step(2, "take the form and the selected compartment type");
   const T7_Var_2 form = activeDialogForm();
   T7_Var_2 compartType(nm(cls::CompartType));
   const bool found = !form.isNull() && selectedCompartType(compartType);
+  trace.step(4, "find the table");
   const T7_Var_2 table = found ? tableOfForm(form, {"HorizontalBox", "TabContainer", "tab1", "ComboRow"}, 1)
                                : T7_Var_2(nm(cls::D_VTable));
   deleteHandledEvent(event);
@@ -110,21 +115,28 @@ void T7_Func_update_comboBoxTable() {
     T7_Func_showMsg("Error in update_comboBoxTable");
     return;
   }
+  trace.step(3, "delete the old value items");
   deleteValueItems(compartType);
+  trace.step(5, "a value item for each row not deleted");
   for (const TableRowValues& cells : *rows) addRowItem(compartType, cells, offered);
 }
 
 void T7_Func_make_checkBoxTable() {
+  auto trace = TracedProcedure::procedure("make_checkBoxTable");
+  trace.step(1, "take the dialog event and delete it");
   T7_Var_2 event = handledDialogEvent();
   T7_Var_2 form(nm(cls::D_Form));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(2, "take the form and the selected compartment type");
   const bool found = !event.isNull() && form.setFirstToRoot(nm(cls::D_Form)) && selectedCompartType(compartType);
   deleteHandledEvent(event);
   if (!found) {
     T7_Func_showMsg("Error in make_checkBoxTable");
     return;
   }
+  trace.step(3, "stop when the compartment type has value items");
   if (!linkedObjects(compartType, "ChoiceItem", "choiceItem").empty()) return;
+  trace.step(4, "the value items \"true\" and \"false\"");
   addValueItem(compartType, "true");
   addValueItem(compartType, "false");
 }

@@ -1,5 +1,7 @@
 #include "support/main_project.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "head/command_chain.h"
@@ -90,6 +92,36 @@ std::vector<std::string> MainProjectTest::boxTexts() {
 
 // Main stays loaded for the process: its trace is the file it holds open, wherever that lies.
 std::string MainProjectTest::traceText() { return platform::testing::openFileText("T7_trace.txt"); }
+
+std::vector<std::string> MainProjectTest::lastTracedCall(const std::string& name) {
+  const std::string text = traceText();
+  const size_t procedureHeader = text.rfind(" : procedure " + name + "\r\n");
+  const size_t functionHeader = text.rfind(" : function " + name + "\r\n");
+  const size_t header = procedureHeader == std::string::npos   ? functionHeader
+                        : functionHeader == std::string::npos ? procedureHeader
+                                                              : std::max(procedureHeader, functionHeader);
+  const std::string returnNote = "Return from  " + name + " ";
+  const size_t end = header == std::string::npos ? header : text.find(returnNote, header);
+  if (end == std::string::npos) return {};
+  // The header's number stands right-aligned in four columns after the indentation, three blanks
+  // a level; a return note before it leaves its own blank on that line.
+  size_t numberStart = header;
+  while (numberStart > 0 && std::isdigit(static_cast<unsigned char>(text[numberStart - 1]))) --numberStart;
+  size_t blanksStart = numberStart;
+  while (blanksStart > 0 && text[blanksStart - 1] == ' ') --blanksStart;
+  const size_t alignment = 4 - std::min<size_t>(header - numberStart, 4);
+  const size_t indentation = (numberStart - blanksStart - alignment) / 3 * 3;
+  const size_t lineStart = numberStart - alignment - indentation;
+  std::vector<std::string> lines;
+  const std::string call = text.substr(lineStart, end + returnNote.size() - lineStart);
+  for (size_t start = 0; start < call.size();) {
+    const size_t lineEnd = std::min(call.find("\r\n", start), call.size());
+    const std::string line = call.substr(start, lineEnd - start);
+    lines.push_back(line.substr(std::min({indentation, line.find_first_not_of(' '), line.size()})));
+    start = lineEnd + 2;
+  }
+  return lines;
+}
 
 void* MainProjectTest::loadedMain() { return platform::loadedModule("main.so"); }
 

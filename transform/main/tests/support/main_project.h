@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fake_main_window.h"
 #include "main_test_kit/tool_fixture.h"
@@ -52,6 +53,9 @@ class MainProjectTest : public head::testing::MainWindowTest {
   // The texts of the boxes shown so far, as UTF-8.
   static std::vector<std::string> boxTexts();
   static std::string traceText();
+  // The lines of the last traced call of the procedure or function, from its header to its return
+  // note, each without the indentation of the header; empty when the trace has no such call.
+  static std::vector<std::string> lastTracedCall(const std::string& name);
 
  private:
   static void* loadedMain();
