@@ -154,6 +154,36 @@ TEST_F(ViewDeletion, TakesTheViewsCompartViewsAndLeavesTheirStyles) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
+TEST_F(ViewDeletion, TheTraceShowsTheStepsAndTheCallsMade) {
+  const int32_t view = newView("Brief");
+  for (int k = 0; k < 2; ++k) link("View", "compartView", view, createObject("CompartView"));
+  defineViews();
+  select("allViews", "Brief");
+  run("deleteView");
+  const std::string list = std::to_string(listBox("allViews"));
+  // A called procedure's lines stand one level deeper; the caller's next line follows its return.
+  EXPECT_EQ(lastTracedCall("deleteView"),
+            (Texts{"   0 : procedure deleteView",
+                   "   1 : find the selected view",
+                   "   2 : delete the view's compartment views",
+                   "      0 : procedure deleteCompartViews",
+                   "       v = " + std::to_string(view),
+                   "      1 : take the view's first compartment view",
+                   "      2 : delete it",
+                   "      2 : delete it",
+                   "      0 : end",
+                   "   Return from  deleteCompartViews       3 : delete the view",
+                   "   4 : refresh the list of views",
+                   "      0 : procedure fillWithViews",
+                   "       lb = " + list,
+                   "         0 : procedure clearListBox",
+                   "          lb = " + list,
+                   "         0 : end",
+                   "      Return from  clearListBox          0 : end",
+                   "   Return from  fillWithViews       0 : end",
+                   "Return from  deleteView "}));
+}
+
 TEST_F(ViewDeletion, AViewInForceIsKeptAndTheDiagramsAreNamed) {
   const int32_t view = newView("Brief");
   const int32_t compartView = createObject("CompartView");

@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "views/view_dialog_parts.h"
 #include "views/views_lists.h"
 
@@ -14,9 +15,9 @@ namespace {
 const char* const kNoView = " - no view - ";
 
 T7_Var_2 newItem(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newDialogObject(cls::D_Item);
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
   item.setAttrString(nm(attr::D_Item_value), value);
-  comboBox.addLink(item, nm(role::D_ComboBox_item));
+  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
   return item;
 }
 
@@ -32,10 +33,10 @@ T7_Var_2 viewInForce() {
 // The choice holds one selected item: the engine shows the first and OK reads it, so the view
 // in force is chosen alone, else " - no view - ".
 void addChoice(T7_Var_2& row) {
-  T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
+  T7_Var_2 comboBox = newTracedDialogObject(cls::D_ComboBox);
   comboBox.setAttrString(nm(attr::D_Component_id), "cb1");
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
-  comboBox.addLink(row, nm(role::D_Component_container));
+  addLinkTraced(comboBox, row, nm(role::D_Component_container));
   const T7_Var_2 inForce = viewInForce();
   T7_Var_2 chosen(nm(cls::D_Item));
   chosen.assign(newItem(comboBox, kNoView));
@@ -46,21 +47,21 @@ void addChoice(T7_Var_2& row) {
       if (!inForce.isNull() && view.isEqual(inForce)) chosen.assign(item);
     } while (view.next());
   }
-  comboBox.addLink(chosen, nm(role::D_ComboBox_selected));
+  addLinkTraced(comboBox, chosen, nm(role::D_ComboBox_selected));
 }
 
 void addButtons(T7_Var_2& form) {
-  T7_Var_2 box = newDialogObject(cls::D_HorizontalBox);
+  T7_Var_2 box = newTracedDialogObject(cls::D_HorizontalBox);
   box.setAttrString(nm(attr::D_Component_id), "hb1");
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  box.addLink(form, nm(role::D_Component_container));
+  addLinkTraced(box, form, nm(role::D_Component_container));
   T7_Var_2 ok = newClosingButton("OK", "OK");
-  ok.addLink(form, nm(role::D_Button_defaultButtonForm));
-  ok.addLink(box, nm(role::D_Component_container));
+  addLinkTraced(ok, form, nm(role::D_Button_defaultButtonForm));
+  addLinkTraced(ok, box, nm(role::D_Component_container));
   newEventHandler(ok, "Click", "viewSelected");
   T7_Var_2 cancel = newClosingButton("Cancel", "Cancel");
-  cancel.addLink(form, nm(role::D_Button_cancelButtonForm));
-  cancel.addLink(box, nm(role::D_Component_container));
+  addLinkTraced(cancel, form, nm(role::D_Button_cancelButtonForm));
+  addLinkTraced(cancel, box, nm(role::D_Component_container));
 }
 
 }  // namespace
@@ -68,20 +69,23 @@ void addButtons(T7_Var_2& form) {
 extern "C" {
 
 void T7_Func_changeView() {
-  T7_Var_2 form = newDialogObject(cls::D_Form);
+  auto trace = TracedProcedure::procedure("changeView");
+  T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "changeView");
   form.setAttrString(nm(attr::D_Form_caption), "Change View");
   form.setAttrInt(nm(attr::D_Component_minimumWidth), 200);
-  T7_Var_2 row = newDialogObject(cls::D_Row);
+  T7_Var_2 row = newTracedDialogObject(cls::D_Row);
   row.setAttrString(nm(attr::D_Component_id), "change_r1");
-  row.addLink(form, nm(role::D_Component_container));
-  newLabel("Select View:").addLink(row, nm(role::D_Component_container));
+  addLinkTraced(row, form, nm(role::D_Component_container));
+  T7_Var_2 label = newLabel("Select View:");
+  addLinkTraced(label, row, nm(role::D_Component_container));
   addChoice(row);
   addButtons(form);
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 
 bool T7_Func_isCompartmentInCurrentDgr(T7_Var_2 c) {
+  auto trace = TracedProcedure::function("isCompartmentInCurrentDgr", {{"c", c}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!element.setFirstByRelation(c, nm(role::Compartment_element)) ||

@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/list_box_lookup.h"
 #include "views/view_dialog_parts.h"
 #include "views/views_lists.h"
@@ -14,22 +15,22 @@ namespace {
 
 // The rows of the form share one grid: the n-th component of every row stands in column n.
 T7_Var_2 newRow(T7_Var_2& form, const char* id) {
-  T7_Var_2 row = newDialogObject(cls::D_Row);
+  T7_Var_2 row = newTracedDialogObject(cls::D_Row);
   row.setAttrString(nm(attr::D_Component_id), id);
-  row.addLink(form, nm(role::D_Component_container));
+  addLinkTraced(row, form, nm(role::D_Component_container));
   return row;
 }
 
 // A column heading: the label in a box of its own.
 void addHeading(T7_Var_2& row, const char* caption) {
   T7_Var_2 label = newLabel(caption);
-  T7_Var_2 box = newDialogObject(cls::D_HorizontalBox);
-  box.addLink(row, nm(role::D_Component_container));
-  label.addLink(box, nm(role::D_Component_container));
+  T7_Var_2 box = newTracedDialogObject(cls::D_HorizontalBox);
+  addLinkTraced(box, row, nm(role::D_Component_container));
+  addLinkTraced(label, box, nm(role::D_Component_container));
 }
 
 T7_Var_2 newList(const char* id) {
-  T7_Var_2 list = newDialogObject(cls::D_ListBox);
+  T7_Var_2 list = newTracedDialogObject(cls::D_ListBox);
   list.setAttrBool(nm(attr::D_ListBox_multiSelect), false);
   list.setAttrString(nm(attr::D_Component_id), id);
   list.setAttrReal(nm(attr::D_Component_preferredRelativeWidth), 1.0);
@@ -39,14 +40,17 @@ T7_Var_2 newList(const char* id) {
 
 // A box too narrow for its button, beside a list.
 void addButtonBox(T7_Var_2& row, const char* id, const char* caption, const char* procedure) {
-  T7_Var_2 box = newDialogObject(cls::D_VerticalBox);
+  T7_Var_2 box = newTracedDialogObject(cls::D_VerticalBox);
   box.setAttrString(nm(attr::D_Component_id), id);
   box.setAttrInt(nm(attr::D_Component_maximumWidth), 0);
-  box.addLink(row, nm(role::D_Component_container));
+  addLinkTraced(box, row, nm(role::D_Component_container));
   newHandledButton(box, caption, procedure);
 }
 
-void addEmptyLabel(T7_Var_2& row) { newLabel("").addLink(row, nm(role::D_Component_container)); }
+void addEmptyLabel(T7_Var_2& row) {
+  T7_Var_2 label = newLabel("");
+  addLinkTraced(label, row, nm(role::D_Component_container));
+}
 
 // A view button in the first column, a style button in the fourth, under the list "styles".
 void addButtonRow(T7_Var_2& row, const char* viewCaption, const char* viewProcedure, const char* styleCaption,
@@ -58,10 +62,10 @@ void addButtonRow(T7_Var_2& row, const char* viewCaption, const char* viewProced
 }
 
 void addHeadings(T7_Var_2& form) {
-  T7_Var_2 row = newDialogObject(cls::D_Row);
+  T7_Var_2 row = newTracedDialogObject(cls::D_Row);
   row.setAttrString(nm(attr::D_Component_id), "r1");
   row.setAttrInt(nm(attr::D_Container_horizontalAlignment), 0);
-  row.addLink(form, nm(role::D_Component_container));
+  addLinkTraced(row, form, nm(role::D_Component_container));
   addHeading(row, "All views:");
   addHeading(row, "Element types:");
   addHeading(row, "");
@@ -74,25 +78,26 @@ void addLists(T7_Var_2& form) {
   T7_Var_2 views = newList("allViews");
   views.setAttrInt(nm(attr::D_Component_preferredHeight), 200);
   views.setAttrInt(nm(attr::D_Component_minimumHeight), 200);
-  views.addLink(row, nm(role::D_Component_container));
+  addLinkTraced(views, row, nm(role::D_Component_container));
   T7_Func_fillWithViews(T7_Var_2(views));
   newEventHandler(views, "Change", "allViewsClick");
   T7_Var_2 classes = newList("classes");
-  classes.addLink(row, nm(role::D_Component_container));
+  addLinkTraced(classes, row, nm(role::D_Component_container));
   newEventHandler(classes, "Change", "classesClick");
   addButtonBox(row, "vb1", "Change attribute styles", "changeCompartStyles");
-  newList("styles").addLink(row, nm(role::D_Component_container));
+  T7_Var_2 styles = newList("styles");
+  addLinkTraced(styles, row, nm(role::D_Component_container));
   addButtonBox(row, "vb_styles", "Change element style", "changeElemStyle");
 }
 
 void addCloseButton(T7_Var_2& form) {
-  T7_Var_2 box = newDialogObject(cls::D_HorizontalBox);
+  T7_Var_2 box = newTracedDialogObject(cls::D_HorizontalBox);
   box.setAttrString(nm(attr::D_Component_id), "hb4");
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  box.addLink(form, nm(role::D_Component_container));
+  addLinkTraced(box, form, nm(role::D_Component_container));
   T7_Var_2 close = newClosingButton("Close", "Close");
-  close.addLink(box, nm(role::D_Component_container));
-  close.addLink(form, nm(role::D_Button_cancelButtonForm));
+  addLinkTraced(close, box, nm(role::D_Component_container));
+  addLinkTraced(close, form, nm(role::D_Button_cancelButtonForm));
   newEventHandler(close, "Click", "closeViews");
 }
 
@@ -101,7 +106,8 @@ void addCloseButton(T7_Var_2& form) {
 extern "C" {
 
 void T7_Func_defineViews() {
-  T7_Var_2 form = newDialogObject(cls::D_Form);
+  auto trace = TracedProcedure::procedure("defineViews");
+  T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "defineViews");
   form.setAttrString(nm(attr::D_Form_caption), "Define Views");
   addHeadings(form);
@@ -119,15 +125,16 @@ void T7_Func_defineViews() {
 }
 
 void T7_Func_fillWithViews(T7_Var_2 lb) {
+  auto trace = TracedProcedure::procedure("fillWithViews", {{"lb", lb}});
   T7_Var_2 view(nm(cls::View));
   T7_Var_2 item(nm(cls::D_Item));
   if (lb.isNull()) return;
   T7_Func_clearListBox(T7_Var_2(lb));
   if (!view.setFirstToRoot(nm(cls::View))) return;
   do {
-    item.addObj(nm(cls::D_Item));
+    addObjTraced(item, nm(cls::D_Item));
     item.setAttrString(nm(attr::D_Item_value), view.getAttrString(nm(attr::View_caption)));
-    item.addLink(lb, nm(role::D_Item_listBox));
+    addLinkTraced(item, lb, nm(role::D_Item_listBox));
   } while (view.next());
 }
 

@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "views/view_dialog_parts.h"
 
 using namespace t7main;
@@ -11,29 +12,30 @@ using t7::T7_Var_2;
 namespace {
 
 void addNameRow(T7_Var_2& form, const std::string& lbl) {
-  T7_Var_2 row = newDialogObject(cls::D_Row);
+  T7_Var_2 row = newTracedDialogObject(cls::D_Row);
   row.setAttrString(nm(attr::D_Component_id), "r1");
-  row.addLink(form, nm(role::D_Component_container));
-  newLabel(lbl + " name:").addLink(row, nm(role::D_Component_container));
-  T7_Var_2 field = newDialogObject(cls::D_InputField);
+  addLinkTraced(row, form, nm(role::D_Component_container));
+  T7_Var_2 label = newLabel(lbl + " name:");
+  addLinkTraced(label, row, nm(role::D_Component_container));
+  T7_Var_2 field = newTracedDialogObject(cls::D_InputField);
   field.setAttrString(nm(attr::D_TextBox_text), "");
   field.setAttrString(nm(attr::D_Component_id), "if1");
-  field.addLink(row, nm(role::D_Component_container));
+  addLinkTraced(field, row, nm(role::D_Component_container));
 }
 
 // OK and Cancel at the right; Enter clicks OK, Escape and the close box Cancel.
 void addButtons(T7_Var_2& form, const std::string& procOnOK) {
-  T7_Var_2 box = newDialogObject(cls::D_HorizontalBox);
+  T7_Var_2 box = newTracedDialogObject(cls::D_HorizontalBox);
   box.setAttrString(nm(attr::D_Component_id), "hb1");
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
-  box.addLink(form, nm(role::D_Component_container));
+  addLinkTraced(box, form, nm(role::D_Component_container));
   T7_Var_2 ok = newClosingButton("OK", "OK");
-  ok.addLink(form, nm(role::D_Button_defaultButtonForm));
-  ok.addLink(box, nm(role::D_Component_container));
+  addLinkTraced(ok, form, nm(role::D_Button_defaultButtonForm));
+  addLinkTraced(ok, box, nm(role::D_Component_container));
   newEventHandler(ok, "Click", procOnOK);
   T7_Var_2 cancel = newClosingButton("Cancel", "Cancel");
-  cancel.addLink(form, nm(role::D_Button_cancelButtonForm));
-  cancel.addLink(box, nm(role::D_Component_container));
+  addLinkTraced(cancel, form, nm(role::D_Button_cancelButtonForm));
+  addLinkTraced(cancel, box, nm(role::D_Component_container));
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ void addButtons(T7_Var_2& form, const std::string& procOnOK) {
 extern "C" {
 
 void T7_Func_openNewViewWindow(std::string procOnOK, std::string lbl) {
-  T7_Var_2 form = newDialogObject(cls::D_Form);
+  auto trace = TracedProcedure::procedure("openNewViewWindow", {{"procOnOK", procOnOK}, {"lbl", lbl}});
+  T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "newView");
   form.setAttrString(nm(attr::D_Form_caption), "New " + lbl);
   addNameRow(form, lbl);
@@ -49,6 +52,9 @@ void T7_Func_openNewViewWindow(std::string procOnOK, std::string lbl) {
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 
-void T7_Func_makeNewView() { T7_Func_openNewViewWindow("NewFormToCreate", "View"); }
+void T7_Func_makeNewView() {
+  auto trace = TracedProcedure::procedure("makeNewView");
+  T7_Func_openNewViewWindow("NewFormToCreate", "View");
+}
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include "elements/element_deletion.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "navigation/navigation_lines.h"
 #include "navigation/seeds.h"
 #include "t7/repository_user.h"
@@ -81,6 +82,7 @@ void deleteElement(const T7_Var_2& element) {
 extern "C" {
 
 void T7_Func_restoreDiagrams() {
+  auto trace = TracedProcedure::procedure("restoreDiagrams");
   T7_Var_2 project(nm(cls::GraphDiagram));
   project.assign(projectDiagram());
   SeedParts parts;
@@ -101,21 +103,22 @@ void T7_Func_restoreDiagrams() {
 }
 
 void T7_Func_createSeedInProjectDgr(T7_Var_2 gd) {
+  auto trace = TracedProcedure::procedure("createSeedInProjectDgr", {{"gd", gd}});
   T7_Var_2 project(nm(cls::GraphDiagram));
   project.assign(projectDiagram());
   SeedParts parts;
   if (project.isNull() || !findSeedParts(parts)) return;
   T7_Var_2 seed(nm(cls::Node));
-  seed.addObj(nm(cls::Node));
-  project.addLink(seed, nm(role::GraphDiagram_element));
-  seed.addLink(gd, nm(role::Element_target));
-  seed.addLink(parts.nodeType, nm(role::Element_elemType));
-  seed.addLink(parts.style, nm(role::Element_elemStyle));
+  addObjTraced(seed, nm(cls::Node));
+  addLinkTraced(project, seed, nm(role::GraphDiagram_element));
+  addLinkTraced(seed, gd, nm(role::Element_target));
+  addLinkTraced(seed, parts.nodeType, nm(role::Element_elemType));
+  addLinkTraced(seed, parts.style, nm(role::Element_elemStyle));
   T7_Var_2 compartment(nm(cls::Compartment));
-  compartment.addObj(nm(cls::Compartment));
-  compartment.addLink(parts.compartType, nm(role::Compartment_compartType));
-  compartment.addLink(parts.compartStyle, nm(role::Compartment_compartStyle));
-  seed.addLink(compartment, nm(role::Element_compartment));
+  addObjTraced(compartment, nm(cls::Compartment));
+  addLinkTraced(compartment, parts.compartType, nm(role::Compartment_compartType));
+  addLinkTraced(compartment, parts.compartStyle, nm(role::Compartment_compartStyle));
+  addLinkTraced(seed, compartment, nm(role::Element_compartment));
   const std::string caption = gd.getAttrString(nm(attr::GraphDiagram_caption));
   compartment.setAttrString(nm(attr::Compartment_input), caption);
   compartment.setAttrString(nm(attr::Compartment_value), caption);
@@ -124,11 +127,13 @@ void T7_Func_createSeedInProjectDgr(T7_Var_2 gd) {
 // Each element is taken once from the diagram as it stands: one left by the deletion must not be
 // taken up again.
 void T7_Func_deleteAllElementsFromDiagram(T7_Var_2 diagram) {
+  auto trace = TracedProcedure::procedure("deleteAllElementsFromDiagram", {{"diagram", diagram}});
   T7_Var_2 element(nm(cls::Element));
   while (element.setFirstByRelation(diagram, nm(role::GraphDiagram_element))) deleteElement(element);
 }
 
 void T7_Func_deleteElement1(T7_Var_2 el) {
+  auto trace = TracedProcedure::procedure("deleteElement1", {{"el", el}});
   T7_Var_2 type(nm(cls::ElemType));
   T7_Var_2 owned(nm(cls::GraphDiagram));
   if (type.setFirstByRelation(el, nm(role::Element_elemType)) &&

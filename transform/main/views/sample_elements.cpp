@@ -7,6 +7,7 @@
 #include "elements/deferred_steps.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 #include "views/stereotype_choice.h"
 #include "views/view_styles.h"
@@ -137,10 +138,10 @@ bool planSample(int32_t x, Plan& plan) {
 T7_Var_2 makeElement(const std::string& className, const T7_Var_2& type, const T7_Var_2& style,
                      const T7_Var_2& diagram) {
   T7_Var_2 element(nm(cls::Element));
-  element.addObj(className);
-  element.addLink(type, nm(role::Element_elemType));
-  element.addLink(diagram, nm(role::Element_graphDiagram));
-  element.addLink(style, nm(role::Element_elemStyle));
+  addObjTraced(element, className);
+  addLinkTraced(element, type, nm(role::Element_elemType));
+  addLinkTraced(element, diagram, nm(role::Element_graphDiagram));
+  addLinkTraced(element, style, nm(role::Element_elemStyle));
   return element;
 }
 
@@ -151,12 +152,12 @@ void addCompartments(T7_Var_2& sample, const Plan& plan) {
   if (!compartType.setFirstByRelation(plan.elemType, nm(role::ElemType_compartType))) return;
   do {
     T7_Var_2 compartment(nm(cls::Compartment));
-    compartment.addObj(nm(cls::Compartment));
-    sample.addLink(compartment, nm(role::Element_compartment));
-    compartment.addLink(compartType, nm(role::Compartment_compartType));
+    addObjTraced(compartment, nm(cls::Compartment));
+    addLinkTraced(sample, compartment, nm(role::Element_compartment));
+    addLinkTraced(compartment, compartType, nm(role::Compartment_compartType));
     const T7_Var_2 style =
         T7_Func_getCompartStyleFromViewAndCompartType(T7_Var_2(plan.view), T7_Var_2(compartType));
-    if (!style.isNull()) compartment.addLink(style, nm(role::Compartment_compartStyle));
+    if (!style.isNull()) addLinkTraced(compartment, style, nm(role::Compartment_compartStyle));
   } while (compartType.next());
 }
 
@@ -165,26 +166,27 @@ void addCompartments(T7_Var_2& sample, const Plan& plan) {
 extern "C" {
 
 void T7_Func_changeStyle(int32_t x) {
+  auto trace = TracedProcedure::procedure("changeStyle", {{"x", x}});
   Plan plan;
   if (!planSample(x, plan)) return;
   T7_Var_2 style(nm(cls::ElemStyle));
   style.assign(plan.copiesStyle ? T7_Func_copyElemStyle(T7_Var_2(plan.elemStyle)) : plan.elemStyle);
   T7_Var_2 sample(nm(cls::Element));
-  sample.addObj(plan.sampleClass);
+  addObjTraced(sample, plan.sampleClass);
   std::vector<T7_Var_2> companions;
   for (const Companion& part : plan.companions) {
     companions.push_back(makeElement(part.className, part.type, part.style, plan.diagram));
     T7_Func_okCmd(T7_Var_2(companions.back()));
   }
   if (plan.sampleClass == nm(cls::Edge)) {
-    sample.addLink(companions[0], nm(role::Edge_start));
-    sample.addLink(companions[1], nm(role::Edge_end));
+    addLinkTraced(sample, companions[0], nm(role::Edge_start));
+    addLinkTraced(sample, companions[1], nm(role::Edge_end));
   } else if (plan.sampleClass == nm(cls::Port)) {
-    sample.addLink(companions[0], nm(role::Port_node));
+    addLinkTraced(sample, companions[0], nm(role::Port_node));
   }
-  sample.addLink(plan.elemType, nm(role::Element_elemType));
-  sample.addLink(plan.diagram, nm(role::Element_graphDiagram));
-  sample.addLink(style, nm(role::Element_elemStyle));
+  addLinkTraced(sample, plan.elemType, nm(role::Element_elemType));
+  addLinkTraced(sample, plan.diagram, nm(role::Element_graphDiagram));
+  addLinkTraced(sample, style, nm(role::Element_elemStyle));
   addCompartments(sample, plan);
   T7_Func_okCmd(T7_Var_2(sample));
   T7_Func_activeElementCmd(T7_Var_2(sample));
@@ -192,7 +194,7 @@ void T7_Func_changeStyle(int32_t x) {
   T7_Func_execTransfCmd_with_element("deleteActiveElement", T7_Var_2(plan.diagram), T7_Var_2(sample));
   T7_Var_2 removal(nm(cls::Command));
   removal.assign(T7_Func_get_last_cmd());
-  for (const T7_Var_2& made : companions) removal.addLink(made, nm(role::Command_element));
+  for (const T7_Var_2& made : companions) addLinkTraced(removal, made, nm(role::Command_element));
 }
 
 }  // extern "C"

@@ -5,6 +5,7 @@
 
 #include "elements/commands.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/list_box_lookup.h"
 #include "t7/message_natives.h"
 #include "views/name_input_form.h"
@@ -77,6 +78,7 @@ void refresh(const Target& target) { T7_Func_d_cmd(T7_Var_2(target.list), "Refre
 extern "C" {
 
 void T7_Func_makeNewStyle() {
+  auto trace = TracedProcedure::procedure("makeNewStyle");
   std::string caption;
   if (!selectedValue("classes", caption)) {
     T7_Func_showMsg("Please select the type you want to create a style for!");
@@ -85,9 +87,13 @@ void T7_Func_makeNewStyle() {
   T7_Func_openNewViewWindow("NewStyleToCreate", "Style");
 }
 
-void T7_Func_renameStyle() { T7_Func_openNewViewWindow("ExistingStyleToRename", "Style"); }
+void T7_Func_renameStyle() {
+  auto trace = TracedProcedure::procedure("renameStyle");
+  T7_Func_openNewViewWindow("ExistingStyleToRename", "Style");
+}
 
 void T7_Func_deleteStyle() {
+  auto trace = TracedProcedure::procedure("deleteStyle");
   const Target target = chosenTarget();
   Chosen chosen = chosenStyle(target);
   if (!chosen.choiceItem.isNull()) {
@@ -98,23 +104,25 @@ void T7_Func_deleteStyle() {
 }
 
 void T7_Func_NewStyleToCreate() {
+  auto trace = TracedProcedure::procedure("NewStyleToCreate");
   Target target = chosenTarget();
   const std::optional<std::string> name = typedName();
   if (!target.compartType.isNull() && name &&
       acceptableName(*name, target.compartType, T7_Var_2(nm(cls::ChoiceItem)))) {
     T7_Var_2 choiceItem(nm(cls::ChoiceItem));
-    choiceItem.addObj(nm(cls::ChoiceItem));
+    addObjTraced(choiceItem, nm(cls::ChoiceItem));
     choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
-    target.compartType.addLink(choiceItem, nm(role::CompartType_choiceItem));
+    addLinkTraced(target.compartType, choiceItem, nm(role::CompartType_choiceItem));
     T7_Var_2 item(nm(cls::D_Item));
-    item.addObj(nm(cls::D_Item));
+    addObjTraced(item, nm(cls::D_Item));
     item.setAttrString(nm(attr::D_Item_value), *name);
-    target.list.addLink(item, nm(role::D_ListBox_item));
+    addLinkTraced(target.list, item, nm(role::D_ListBox_item));
   }
   refresh(target);
 }
 
 void T7_Func_ExistingStyleToRename() {
+  auto trace = TracedProcedure::procedure("ExistingStyleToRename");
   const Target target = chosenTarget();
   Chosen chosen = chosenStyle(target);
   const std::optional<std::string> name = chosen.choiceItem.isNull() ? std::nullopt : typedName();

@@ -4,6 +4,7 @@
 
 #include "elements/commands.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/list_box_lookup.h"
 #include "t7/message_natives.h"
 #include "views/define_views.h"
@@ -71,6 +72,8 @@ std::optional<std::string> typedName() {
 extern "C" {
 
 void T7_Func_deleteView() {
+  auto trace = TracedProcedure::procedure("deleteView");
+  trace.step(1, "find the selected view");
   T7_Var_2 view = selectedView();
   if (view.isNull()) return;
   // Only the view leads back to the styles the diagrams had before it.
@@ -80,38 +83,61 @@ void T7_Func_deleteView() {
                     "\" cannot be deleted while it is in force on: " + diagrams + ".");
     return;
   }
+  trace.step(2, "delete the view's compartment views");
   T7_Func_deleteCompartViews(T7_Var_2(view));
+  trace.step(3, "delete the view");
   view.deleteObj();
+  trace.step(4, "refresh the list of views");
   refreshViewsList();
 }
 
-void T7_Func_renameView() { T7_Func_openNewViewWindow("ExistingFormToRename", "View"); }
+void T7_Func_renameView() {
+  auto trace = TracedProcedure::procedure("renameView");
+  T7_Func_openNewViewWindow("ExistingFormToRename", "View");
+}
 
 void T7_Func_ExistingFormToRename() {
+  auto trace = TracedProcedure::procedure("ExistingFormToRename");
+  trace.step(1, "find the name field");
   const std::optional<std::string> name = typedName();
   if (!name) return;
+  trace.step(2, "take the new name \"" + *name + "\"");
+  trace.step(3, "find the selected view");
   T7_Var_2 view = selectedView();
   if (view.isNull() || !acceptableName(*name, view)) return;
+  trace.step(4, "rename the view");
   view.setAttrString(nm(attr::View_caption), *name);
+  trace.step(5, "refresh the list of views");
   refreshViewsList();
 }
 
 void T7_Func_NewFormToCreate() {
+  auto trace = TracedProcedure::procedure("NewFormToCreate");
+  trace.step(1, "find the name field");
   const std::optional<std::string> name = typedName();
   T7_Var_2 view(nm(cls::View));
   if (!name || !acceptableName(*name, view)) return;
-  view.addObj(nm(cls::View));
+  trace.step(2, "create the view \"" + *name + "\"");
+  addObjTraced(view, nm(cls::View));
   view.setAttrString(nm(attr::View_caption), *name);
+  trace.step(3, "refresh the list of views");
   refreshViewsList();
 }
 
 void T7_Func_deleteCompartViews(T7_Var_2 v) {
+  auto trace = TracedProcedure::procedure("deleteCompartViews", {{"v", v}});
   T7_Var_2 compartView(nm(cls::CompartView));
-  while (compartView.setFirstByRelation(v, nm(role::View_compartView))) compartView.deleteObj();
+  trace.step(1, "take the view's first compartment view");
+  while (compartView.setFirstByRelation(v, nm(role::View_compartView))) {
+    trace.step(2, "delete it");
+    compartView.deleteObj();
+  }
 }
 
 T7_Var_2 T7_Func_getInputFieldById(std::string id) {
+  auto trace = TracedProcedure::function("getInputFieldById", {{"id", id}});
   T7_Var_2 field(nm(cls::D_InputField));
+  trace.step(1, "the first name field of the id");
   if (!field.setFirstToRoot(nm(cls::D_InputField))) return field;
   do {
     if (field.getAttrString(nm(attr::D_Component_id)) == id) return field;

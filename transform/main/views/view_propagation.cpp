@@ -4,6 +4,7 @@
 
 #include "elements/commands.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/mm_elem_iter.h"
 #include "views/change_view.h"
 #include "views/view_compartments.h"
@@ -44,10 +45,10 @@ T7_Var_2 styleToChange(T7_Var_2& cv, const T7_Var_2& current) {
     style.assign(current);
     return style;
   }
-  style.addObj(nm(cls::CompartStyle));
+  addObjTraced(style, nm(cls::CompartStyle));
   const T7_Var_2 saved = firstCompartStyle(cv, role::CompartView_oldCompartStyle);
   if (!saved.isNull()) cv.deleteLink(saved, nm(role::CompartView_oldCompartStyle));
-  cv.addLink(current, nm(role::CompartView_oldCompartStyle));
+  addLinkTraced(cv, current, nm(role::CompartView_oldCompartStyle));
   return style;
 }
 
@@ -56,6 +57,7 @@ T7_Var_2 styleToChange(T7_Var_2& cv, const T7_Var_2& current) {
 extern "C" {
 
 void T7_Func_propogateViewChanges(T7_Var_2 v) {
+  auto trace = TracedProcedure::procedure("propogateViewChanges", {{"v", v}});
   forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2&, T7_Var_2& compartment) {
     T7_Func_propogateCompartmentStyle(T7_Var_2(compartView), T7_Var_2(compartment));
     return true;
@@ -63,6 +65,7 @@ void T7_Func_propogateViewChanges(T7_Var_2 v) {
 }
 
 void T7_Func_propogateCompartmentStyle(T7_Var_2 cv, T7_Var_2 c) {
+  auto trace = TracedProcedure::procedure("propogateCompartmentStyle", {{"cv", cv}, {"c", c}});
   if (!T7_Func_isCompartmentInCurrentDgr(T7_Var_2(c))) return;
   T7_Var_2 type(nm(cls::CompartType));
   if (!type.setFirstByRelation(cv, nm(role::CompartView_compartType))) return;
@@ -73,10 +76,11 @@ void T7_Func_propogateCompartmentStyle(T7_Var_2 cv, T7_Var_2 c) {
   T7_Var_2 changed = styleToChange(cv, current);
   mergeInto(changed, viewStyle, typeStyle, current);
   c.deleteLink(current, nm(role::Compartment_compartStyle));
-  c.addLink(changed, nm(role::Compartment_compartStyle));
+  addLinkTraced(c, changed, nm(role::Compartment_compartStyle));
 }
 
 void T7_Func_integrateViewChanges(T7_Var_2 c) {
+  auto trace = TracedProcedure::procedure("integrateViewChanges", {{"c", c}});
   T7_Var_2 activeView(nm(cls::ActiveView));
   T7_Var_2 view(nm(cls::View));
   T7_Var_2 compartView(nm(cls::CompartView));

@@ -4,6 +4,7 @@
 
 #include "elements/commands.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/combo_box_lookup.h"
 #include "views/change_view.h"
 #include "views/view_compartments.h"
@@ -32,8 +33,8 @@ T7_Var_2 chosenView() {
 T7_Var_2 activeViewOf(T7_Var_2& diagram) {
   T7_Var_2 activeView(nm(cls::ActiveView));
   if (activeView.setFirstByRelation(diagram, nm(role::GraphDiagram_activeView))) return activeView;
-  activeView.addObj(nm(cls::ActiveView));
-  diagram.addLink(activeView, nm(role::GraphDiagram_activeView));
+  addObjTraced(activeView, nm(cls::ActiveView));
+  addLinkTraced(diagram, activeView, nm(role::GraphDiagram_activeView));
   return activeView;
 }
 
@@ -59,14 +60,14 @@ bool restoreCompartment(T7_Var_2& compartView, const T7_Var_2& type, T7_Var_2& c
   T7_Var_2 shown(nm(cls::CompartStyle));
   if (shown.setFirstByRelation(compartment, nm(role::Compartment_compartStyle)))
     compartment.deleteLink(shown, nm(role::Compartment_compartStyle));
-  compartment.addLink(restored, nm(role::Compartment_compartStyle));
+  addLinkTraced(compartment, restored, nm(role::Compartment_compartStyle));
   return true;
 }
 
 void queueRedraw(const T7_Var_2& diagram) {
   T7_Var_2 command(nm(cls::DefaultStyleCmd));
-  command.addObj(nm(cls::DefaultStyleCmd));
-  command.addLink(diagram, nm(role::Command_graphDiagram));
+  addObjTraced(command, nm(cls::DefaultStyleCmd));
+  addLinkTraced(command, diagram, nm(role::Command_graphDiagram));
   T7_Func_add_Command(T7_Var_2(command));
 }
 
@@ -75,6 +76,7 @@ void queueRedraw(const T7_Var_2& diagram) {
 extern "C" {
 
 void T7_Func_viewSelected() {
+  auto trace = TracedProcedure::procedure("viewSelected");
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   diagram.assign(T7_Func_getCurrentDiagram());
   if (diagram.isNull()) return;
@@ -86,13 +88,14 @@ void T7_Func_viewSelected() {
   }
   T7_Var_2 chosen = chosenView();
   if (!chosen.isNull()) {
-    chosen.addLink(activeView, nm(role::View_activeView));
+    addLinkTraced(chosen, activeView, nm(role::View_activeView));
     T7_Func_propogateViewChanges(T7_Var_2(chosen));
   }
   queueRedraw(diagram);
 }
 
 void T7_Func_correctCompartmentsOfOldView(T7_Var_2 v) {
+  auto trace = TracedProcedure::procedure("correctCompartmentsOfOldView", {{"v", v}});
   forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2& type, T7_Var_2& compartment) {
     return !T7_Func_isCompartmentInCurrentDgr(T7_Var_2(compartment)) || restoreCompartment(compartView, type, compartment);
   });

@@ -1,6 +1,7 @@
 #include "views/views_export.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "import_export/import_export.h"
 #include "t7/natives.h"
 
@@ -47,6 +48,7 @@ void addLookup(const T7_Var_2& compartView, const Lookup& lookup, int32_t compar
 extern "C" {
 
 void T7_Func_exportViews() {
+  auto trace = TracedProcedure::procedure("exportViews");
   int32_t id = 0;
   std::string body;
   std::string vars;
@@ -66,6 +68,7 @@ void T7_Func_exportViews() {
 }
 
 std::string T7_Func_getCompartViewsExportString(T7_Var_2 v, int32_t& id, std::string& vars) {
+  auto trace = TracedProcedure::function("getCompartViewsExportString", {{"v", v}, {"id", id}, {"vars", vars}});
   std::string body;
   const int32_t viewNumber = id++;
   T7_Var_2 compartView(nm(cls::CompartView));

@@ -7,6 +7,7 @@
 #include "elements/model_accessors.h"
 #include "elements/views_window_state.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "forms/list_box_lookup.h"
 #include "views/stereotype_choice.h"
 
@@ -17,9 +18,9 @@ namespace {
 
 void appendItem(T7_Var_2& lb, const std::string& value) {
   T7_Var_2 item(nm(cls::D_Item));
-  item.addObj(nm(cls::D_Item));
+  addObjTraced(item, nm(cls::D_Item));
   item.setAttrString(nm(attr::D_Item_value), value);
-  lb.addLink(item, nm(role::D_ListBox_item));
+  addLinkTraced(lb, item, nm(role::D_ListBox_item));
 }
 
 // The stereotype compartment type of the element type chosen in "classes"; null without either.
@@ -37,6 +38,7 @@ T7_Var_2 chosenStereotypeType() {
 extern "C" {
 
 void T7_Func_fillWithTypes(T7_Var_2 lb) {
+  auto trace = TracedProcedure::procedure("fillWithTypes", {{"lb", lb}});
   T7_Var_2 elemType(nm(cls::ElemType));
   std::set<std::string> listed;
   if (!elemType.setFirstToRoot(nm(cls::ElemType))) return;
@@ -46,18 +48,28 @@ void T7_Func_fillWithTypes(T7_Var_2 lb) {
   } while (elemType.next());
 }
 
-T7_Var_2 T7_Func_getCurrentDiagram() { return T7_Func_get_current_diagram(); }
+T7_Var_2 T7_Func_getCurrentDiagram() {
+  auto trace = TracedProcedure::function("getCurrentDiagram");
+  return T7_Func_get_current_diagram();
+}
 
-void T7_Func_closeViews() { T7_Func_setViewsWindowActivity(0); }
+void T7_Func_closeViews() {
+  auto trace = TracedProcedure::procedure("closeViews");
+  T7_Func_setViewsWindowActivity(0);
+}
 
 void T7_Func_clearListBox(T7_Var_2 lb) {
+  auto trace = TracedProcedure::procedure("clearListBox", {{"lb", lb}});
   T7_Var_2 item(nm(cls::D_Item));
   while (item.setFirstByRelation(lb, nm(role::D_ListBox_item))) item.deleteObj();
 }
 
-void T7_Func_allViewsClick() {}
+void T7_Func_allViewsClick() {
+  auto trace = TracedProcedure::procedure("allViewsClick");
+}
 
 void T7_Func_classesClick() {
+  auto trace = TracedProcedure::procedure("classesClick");
   T7_Var_2 styles(nm(cls::D_ListBox));
   T7_Var_2 choiceItem(nm(cls::ChoiceItem));
   styles.assign(T7_Func_getListBoxById("styles"));
