@@ -6,6 +6,7 @@
 #include "elements/compartment_values.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/stereotype_bases.h"
 #include "stereotypes/style_copies.h"
 #include "stereotypes/style_links.h"
@@ -65,6 +66,7 @@ std::vector<T7_Var_2> fieldsToClear(const T7_Var_2& element, const T7_Var_2& cha
 extern "C" {
 
 void T7_Func_setBaseElemStyle(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("setBaseElemStyle", {{"compartment", compartment}});
   T7_Var_2 element = elementOf(compartment);
   if (element.isNull()) return;
   const T7_Var_2 style = baseElemStyle(compartment.getAttrString(nm(attr::Compartment_value)));
@@ -76,6 +78,7 @@ void T7_Func_setBaseElemStyle(T7_Var_2 compartment) {
 }
 
 void T7_Func_setBaseCompartStyle(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("setBaseCompartStyle", {{"compartment", compartment}});
   const T7_Var_2 element = elementOf(compartment);
   if (element.isNull()) return;
   T7_Var_2 sample = T7_Func_getCompartmentByTypeId(T7_Var_2(element), "Example text");
@@ -92,6 +95,7 @@ void T7_Func_setBaseCompartStyle(T7_Var_2 compartment) {
 }
 
 void T7_Func_clearFields(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::procedure("clearFields", {{"compartment", compartment}});
   if (elementOf(compartment).isNull()) {
     const T7_Var_2 parent = firstPartnerOf(compartment, role::Compartment_parentCompartment, cls::Compartment);
     if (elementOf(parent).isNull()) return;

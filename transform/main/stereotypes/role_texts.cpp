@@ -1,6 +1,7 @@
 #include "stereotypes/role_texts.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "navigation/navigation.h"
 
 using namespace t7main;
@@ -23,8 +24,14 @@ std::string roleFor(const T7_Var_2& compartment, const toolmm::Name& endRole) {
 
 extern "C" {
 
-std::string T7_Func_getRoleForStart(T7_Var_2& compartment) { return roleFor(compartment, role::Edge_start); }
+std::string T7_Func_getRoleForStart(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::function("getRoleForStart", {{"compartment", compartment}});
+  return roleFor(compartment, role::Edge_start);
+}
 
-std::string T7_Func_getRoleForEnd(T7_Var_2& compartment) { return roleFor(compartment, role::Edge_end); }
+std::string T7_Func_getRoleForEnd(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::function("getRoleForEnd", {{"compartment", compartment}});
+  return roleFor(compartment, role::Edge_end);
+}
 
 }  // extern "C"

@@ -5,6 +5,7 @@
 #include "classdiagram/tagged_values.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/stereotype_bases.h"
 #include "stereotypes/stereotype_element_styles.h"
 #include "stereotypes/tag_types.h"
@@ -26,9 +27,9 @@ void offerStereotype(const T7_Var_2& baseType, const std::string& name, const Ba
   T7_Var_2 stereotypes = T7_Func_getStereotypeCompartment(T7_Var_2(baseType));
   if (stereotypes.isNull() || !T7_Func_getChoiceItemByName(T7_Var_2(stereotypes), name).isNull()) return;
   T7_Var_2 item(nm(cls::ChoiceItem));
-  item.addObj(nm(cls::ChoiceItem));
+  addObjTraced(item, nm(cls::ChoiceItem));
   if (item.isNull()) return;
-  stereotypes.addLink(item, nm(role::CompartType_choiceItem));
+  addLinkTraced(stereotypes, item, nm(role::CompartType_choiceItem));
   item.setAttrString(nm(attr::ChoiceItem_value), name);
   item.setAttrString(nm(attr::ChoiceItem_baseElemType), bases.elemType);
   item.setAttrString(nm(attr::ChoiceItem_baseCompartType), bases.compartType);
@@ -39,6 +40,7 @@ void offerStereotype(const T7_Var_2& baseType, const std::string& name, const Ba
 extern "C" {
 
 void T7_Func_updateStereotype(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::procedure("updateStereotype", {{"compartment", compartment}});
   T7_Func_get_tagged_values(T7_Var_2(compartment));
   const T7_Var_2 element = elementOf(compartment);
   bool typed = false;
@@ -55,6 +57,7 @@ void T7_Func_updateStereotype(T7_Var_2& compartment) {
 }
 
 void T7_Func_updateCompStereotype(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("updateCompStereotype", {{"compartment", compartment}});
   const BaseNames bases{T7_Func_getFieldValue(T7_Var_2(compartment), "Base element type"),
                         T7_Func_getFieldValue(T7_Var_2(compartment), "Base compartment type")};
   const std::string name = compartment.getAttrString(nm(attr::Compartment_value));

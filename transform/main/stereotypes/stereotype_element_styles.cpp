@@ -6,6 +6,7 @@
 #include "elements/model_accessors.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/base_styles.h"
 #include "stereotypes/stereotype_bases.h"
 #include "stereotypes/style_links.h"
@@ -27,6 +28,7 @@ T7_Var_2 stereotypeOf(const T7_Var_2& baseType, const T7_Var_2& nameField) {
 extern "C" {
 
 void T7_Func_setElemStereotypeStyle(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("setElemStereotypeStyle", {{"compartment", compartment}});
   T7_Var_2 element = elementOf(compartment);
   if (element.isNull()) return;
   bool baseFound = false;
@@ -43,6 +45,7 @@ void T7_Func_setElemStereotypeStyle(T7_Var_2 compartment) {
 }
 
 void T7_Func_setCompartStereotypeStyle(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("setCompartStereotypeStyle", {{"compartment", compartment}});
   const T7_Var_2 element = elementOf(compartment);
   const std::string baseElemName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base element type");
   const std::string baseCompartName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base compartment type");

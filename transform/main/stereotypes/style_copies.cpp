@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -17,7 +18,7 @@ T7_Var_2 copyOf(const T7_Var_2& source, const toolmm::Name& styleClass, std::ini
   T7_Var_2 from(nm(styleClass));
   from.assign(source);
   T7_Var_2 copy(nm(styleClass));
-  copy.addObj(nm(styleClass));
+  addObjTraced(copy, nm(styleClass));
   for (const char* attribute : attributes) copy.setAttrString(attribute, from.getAttrString(attribute));
   return copy;
 }
@@ -27,6 +28,7 @@ T7_Var_2 copyOf(const T7_Var_2& source, const toolmm::Name& styleClass, std::ini
 extern "C" {
 
 T7_Var_2 T7_Func_copyCompartStyle(T7_Var_2 source) {
+  auto trace = TracedProcedure::function("copyCompartStyle", {{"source", source}});
   return copyOf(source, cls::CompartStyle,
                 {"id", "caption", "nr", "alignment", "adjustment", "picture", "picWidth", "picHeight", "picPos",
                  "picStyle", "adornment", "lineWidth", "lineColor", "fontTypeFace", "fontCharSet", "fontColor",
@@ -34,6 +36,7 @@ T7_Var_2 T7_Func_copyCompartStyle(T7_Var_2 source) {
 }
 
 T7_Var_2 T7_Func_copyNodeStyle(T7_Var_2 source) {
+  auto trace = TracedProcedure::function("copyNodeStyle", {{"source", source}});
   return copyOf(source, cls::NodeStyle,
                 {"picture", "picWidth", "picHeight", "picPos", "picStyle", "width", "height", "alignment", "id",
                  "caption", "shapeCode", "shapeStyle", "lineWidth", "dashLength", "breakLength", "bkgColor",
@@ -41,6 +44,7 @@ T7_Var_2 T7_Func_copyNodeStyle(T7_Var_2 source) {
 }
 
 T7_Var_2 T7_Func_copyEdgeStyle(T7_Var_2 source) {
+  auto trace = TracedProcedure::function("copyEdgeStyle", {{"source", source}});
   return copyOf(source, cls::EdgeStyle,
                 {"startShapeCode", "startLineWidth", "startDashLength", "startBreakLength", "startBkgColor",
                  "startLineColor", "lineType", "endShapeCode", "endLineWidth", "endDashLength", "endBreakLength",

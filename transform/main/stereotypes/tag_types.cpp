@@ -5,6 +5,7 @@
 #include "elements/compartment_values.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/stereotype_bases.h"
 
 using namespace t7main;
@@ -31,7 +32,7 @@ std::vector<std::string> tagNames(const std::string& text) {
 
 T7_Var_2 newTagType(const std::string& name) {
   T7_Var_2 tagType(nm(cls::CompartType));
-  tagType.addObj(nm(cls::CompartType));
+  addObjTraced(tagType, nm(cls::CompartType));
   if (tagType.isNull()) return tagType;
   tagType.setAttrString(nm(attr::CompartType_id), name);
   tagType.setAttrString(nm(attr::CompartType_caption), name);
@@ -77,7 +78,7 @@ void matchTagTypes(T7_Var_2& stereotype, const std::string& tags) {
   for (T7_Var_2& tagType : listed) {
     if (tagType.isNull()) continue;
     if (stereotype.isLinked(tagType, nm(role::ChoiceItem_tag))) stereotype.deleteLink(tagType, nm(role::ChoiceItem_tag));
-    stereotype.addLink(tagType, nm(role::ChoiceItem_tag));
+    addLinkTraced(stereotype, tagType, nm(role::ChoiceItem_tag));
   }
 }
 
@@ -92,6 +93,7 @@ void updateStereotypeTags(const T7_Var_2& baseType, const std::string& name, con
 extern "C" {
 
 void T7_Func_updateTags(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::procedure("updateTags", {{"compartment", compartment}});
   bool typed = false;
   const std::string elemTypeId = elemTypeIdOf(elementOf(compartment), typed);
   if (!typed) return;
@@ -106,6 +108,7 @@ void T7_Func_updateTags(T7_Var_2& compartment) {
 }
 
 void T7_Func_updateCompTags(T7_Var_2& compartment) {
+  auto trace = TracedProcedure::procedure("updateCompTags", {{"compartment", compartment}});
   const std::string baseElemName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base element type");
   const std::string baseCompartName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base compartment type");
   const std::string name = T7_Func_getFieldValue(T7_Var_2(compartment), "Stereotype name");
@@ -117,20 +120,28 @@ void T7_Func_updateCompTags(T7_Var_2& compartment) {
 // One pass over the tag types as they were: a deletion the repository refuses is not tried
 // again.
 void T7_Func_deleteTags(T7_Var_2 stereotype) {
+  auto trace = TracedProcedure::procedure("deleteTags", {{"stereotype", stereotype}});
+  trace.step(1, "delete every tag type");
   for (T7_Var_2& tagType : tagTypesOf(stereotype)) tagType.deleteObj();
 }
 
 void T7_Func_addTags(T7_Var_2 stereotype, std::string tags) {
+  auto trace = TracedProcedure::procedure("addTags", {{"stereotype", stereotype}, {"tags", tags}});
+  if (tags.empty()) trace.step(1, "no tags");
   for (const std::string& name : tagNames(tags)) {
+    trace.step(3, "a tag type for the line \"" + name + "\"");
     T7_Var_2 tagType = newTagType(name);
-    if (!tagType.isNull()) stereotype.addLink(tagType, nm(role::ChoiceItem_tag));
+    if (!tagType.isNull()) addLinkTraced(stereotype, tagType, nm(role::ChoiceItem_tag));
   }
 }
 
 void T7_Func_clearTags(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("clearTags", {{"compartment", compartment}});
+  trace.step(1, "find the element");
   const T7_Var_2 element = elementOf(compartment);
   std::vector<T7_Var_2> tagsFields;
   T7_Var_2 field(nm(cls::Compartment));
+  trace.step(2, "empty each of its \"Tags\" compartments");
   if (!field.setFirstByRelation(element, nm(role::Element_compartment))) return;
   do {
     T7_Var_2 compartType(nm(cls::CompartType));

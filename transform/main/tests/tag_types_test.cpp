@@ -55,6 +55,17 @@ TEST_F(TagTypes, EveryLineIsOneTagTypeNamedAsTyped) {
   }
 }
 
+// Without a stereotype each tag type is made and left unlinked, which the trace marks.
+TEST_F(TagTypes, ALinkNotMadeIsMarkedInTheTrace) {
+  ui().answerMessage(platform::ButtonOk, u"Null in AddLink.");
+  addTags(0, "A");
+  EXPECT_EQ(lastTracedCall("addTags"),
+            (Texts{"   0 : procedure addTags", "    stereotype =  null ", "    tags = \"A\"",
+                   "   3 : a tag type for the line \"A\"", "", "!!! Link was not created", "", "   0 : end",
+                   "Return from  addTags "}));
+  EXPECT_EQ(boxTexts(), Texts{"Null in AddLink."});
+}
+
 TEST_F(TagTypes, DeletingRemovesEveryTagTypeOnce) {
   const int32_t item = newChoiceItem(classStereotypes, "Entity");
   addTags(item, "A\nB\nA");
