@@ -7,6 +7,7 @@
 #include "elements/views_window_state.h"
 #include "entry/flags.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/style_copies.h"
 #include "tooldef/delete_specification.h"
 #include "views/project_diagram_restoration.h"
@@ -49,6 +50,7 @@ bool completeEdgeStereotype(const T7_Var_2& startNode) {
 extern "C" {
 
 void T7_Func_setElemStyle() {
+  auto trace = TracedProcedure::procedure("setElemStyle");
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 style(nm(cls::ElemStyle));
   T7_Var_2 copy(nm(cls::ElemStyle));
@@ -57,12 +59,13 @@ void T7_Func_setElemStyle() {
   copy.assign(copyOf(style));
   if (copy.isNull()) return;
   element.deleteLink(style, nm(role::Element_elemStyle));
-  element.addLink(copy, nm(role::Element_elemStyle));
+  addLinkTraced(element, copy, nm(role::Element_elemStyle));
   T7_Func_setViewsWindowActivity(kElementStereotypeStyle);
   T7_Func_styleDialogCmd(T7_Var_2(element));
 }
 
 void T7_Func_setCompartStyle() {
+  auto trace = TracedProcedure::procedure("setCompartStyle");
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   element.assign(T7_Func_get_active_element());
@@ -75,6 +78,7 @@ void T7_Func_setCompartStyle() {
 }
 
 T7_Var_2 T7_Func_getElemTypeById(T7_Var_2 gd, std::string s) {
+  auto trace = TracedProcedure::function("getElemTypeById", {{"gd", gd}, {"s", s}});
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!diagramType.setFirstByRelation(gd, nm(role::GraphDiagram_graphDiagramType))) return elemType;
@@ -86,6 +90,7 @@ T7_Var_2 T7_Func_getElemTypeById(T7_Var_2 gd, std::string s) {
 }
 
 void T7_Func_makeEdgeStereotype(T7_Var_2 startNode) {
+  auto trace = TracedProcedure::procedure("makeEdgeStereotype", {{"startNode", startNode}});
   if (!elemVar__needToCallIt_) return;
   elemVar__needToCallIt_ = false;
   // A missing part leaves the switch off, so that later calls of the dispatch do nothing.
@@ -93,6 +98,7 @@ void T7_Func_makeEdgeStereotype(T7_Var_2 startNode) {
 }
 
 void T7_Func_deleteDiagram() {
+  auto trace = TracedProcedure::procedure("deleteDiagram");
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 target(nm(cls::GraphDiagram));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
@@ -106,6 +112,7 @@ void T7_Func_deleteDiagram() {
 }
 
 void T7_Func_deleteElement() {
+  auto trace = TracedProcedure::procedure("deleteElement");
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   element.assign(T7_Func_get_active_element());

@@ -1,6 +1,7 @@
 #include "profiles/profile_export.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "import_export/dialog_objects.h"
 #include "import_export/export_choices.h"
 #include "import_export/import_export.h"
@@ -70,6 +71,7 @@ void chooseStereotypes() {
 extern "C" {
 
 void T7_Func_exportProfile() {
+  auto trace = TracedProcedure::procedure("exportProfile");
   export_dialog::prepareExportItems();
   // The class of the element styles comes with its attributes and links, and no object.
   newExportItem(nm(cls::ElemStyle));
@@ -83,6 +85,7 @@ void T7_Func_exportProfile() {
 }
 
 std::string T7_Func_getExportString() {
+  auto trace = TracedProcedure::function("getExportString");
   std::string selection;
   T7_Var_2 item(kExportItem);
   if (!item.setFirstToRoot(kExportItem)) return selection;
@@ -93,11 +96,13 @@ std::string T7_Func_getExportString() {
 }
 
 void T7_Func_addInstanceNrToExportItem(T7_Var_2 ei, int32_t i) {
+  auto trace = TracedProcedure::procedure("addInstanceNrToExportItem", {{"ei", ei}, {"i", i}});
   const std::string instances = ei.getAttrString(kExportItemInstances);
   ei.setAttrString(kExportItemInstances, instances.empty() ? std::to_string(i) : instances + "," + std::to_string(i));
 }
 
 int32_t T7_Func_getInstanceNr(std::string className, T7_Var_2 p) {
+  auto trace = TracedProcedure::function("getInstanceNr", {{"className", className}, {"p", p}});
   T7_Var_2 object;
   if (!object.setFirstToRoot(className)) return -1;
   int32_t position = 0;
@@ -110,6 +115,7 @@ int32_t T7_Func_getInstanceNr(std::string className, T7_Var_2 p) {
 }
 
 void T7_Func_addRelatedInstances(T7_Var_2 ci) {
+  auto trace = TracedProcedure::procedure("addRelatedInstances", {{"ci", ci}});
   for (const RelatedClass& related : kRelatedClasses) {
     T7_Var_2 exportItem(kExportItem);
     exportItem.assign(exportItemOf(related.className));

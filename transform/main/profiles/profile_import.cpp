@@ -6,6 +6,7 @@
 
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "profiles/profile_export.h"
 #include "profiles/profile_file_check.h"
 #include "t7/message_natives.h"
@@ -30,7 +31,7 @@ void linkFirstPartner(T7_Var_2& owner, const T7_Var_2& item, const toolmm::Name&
                       const toolmm::Name& partnerClass, const toolmm::Name& ownerRole) {
   T7_Var_2 partner(nm(partnerClass));
   if (partner.setFirstByRelation(item, nm(itemRole)) && owner.notLinked(partner, nm(ownerRole))) {
-    owner.addLink(partner, nm(ownerRole));
+    addLinkTraced(owner, partner, nm(ownerRole));
   }
 }
 
@@ -58,7 +59,7 @@ std::string attached(T7_Var_2& item) {
     linkFirstPartner(compartType, item, role::ChoiceItem_compartStyleByChoiceItem, cls::CompartStyle,
                      role::CompartType_compartStyle);
   }
-  stereotypes.addLink(item, nm(role::CompartType_choiceItem));
+  addLinkTraced(stereotypes, item, nm(role::CompartType_choiceItem));
   return std::string();
 }
 
@@ -137,6 +138,7 @@ std::string report(const std::vector<std::string>& reasons) {
 extern "C" {
 
 void T7_Func_importProfile() {
+  auto trace = TracedProcedure::procedure("importProfile");
   // A profile from anyone is read as a whole first: one that does not read changes nothing.
   const std::string fault = profiles::profileFileFault(kProfileFile);
   if (!fault.empty()) {

@@ -2,6 +2,7 @@
 
 #include "elements/commands.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "import_export/dialog_objects.h"
 
 using namespace t7main;
@@ -90,6 +91,7 @@ void addCompartTypeLines(T7_Var_2& list) {
 extern "C" {
 
 void T7_Func_profiles() {
+  auto trace = TracedProcedure::procedure("profiles");
   T7_Var_2 form = newObject(nm(cls::D_Form));
   form.setAttrString(nm(attr::D_Component_id), "profiles");
   form.setAttrString(nm(attr::D_Form_caption), "Profiles");
@@ -100,12 +102,14 @@ void T7_Func_profiles() {
 }
 
 void T7_Func_fillWithBaseTypes(T7_Var_2 lb) {
+  auto trace = TracedProcedure::procedure("fillWithBaseTypes", {{"lb", lb}});
   emptyList(lb);
   addElemTypeLines(lb);
   addCompartTypeLines(lb);
 }
 
 bool T7_Func_notYetAdded(T7_Var_2 lb, std::string s) {
+  auto trace = TracedProcedure::function("notYetAdded", {{"lb", lb}, {"s", s}});
   T7_Var_2 line(nm(cls::D_Item));
   if (!line.setFirstByRelation(lb, nm(role::D_ListBox_item))) return true;
   do {

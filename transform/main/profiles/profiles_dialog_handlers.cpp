@@ -2,6 +2,7 @@
 
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "import_export/dialog_objects.h"
 #include "profiles/profile_import.h"
 #include "profiles/stereotype_deletion.h"
@@ -34,6 +35,7 @@ void listStereotypes(T7_Var_2& list, const T7_Var_2& stereotypes) {
 extern "C" {
 
 void T7_Func_baseTypesClick() {
+  auto trace = TracedProcedure::procedure("baseTypesClick");
   T7_Var_2 list(nm(cls::D_ListBox));
   list.assign(listBoxOfDialog("stereotypes"));
   emptyList(list);
@@ -42,6 +44,7 @@ void T7_Func_baseTypesClick() {
 }
 
 void T7_Func_deleteStereotype() {
+  auto trace = TracedProcedure::procedure("deleteStereotype");
   T7_Var_2 stereotypes(nm(cls::CompartType));
   T7_Var_2 list(nm(cls::D_ListBox));
   T7_Var_2 line(nm(cls::D_Item));
@@ -66,6 +69,7 @@ void T7_Func_deleteStereotype() {
 }
 
 void T7_Func_importProfileAndRefresh() {
+  auto trace = TracedProcedure::procedure("importProfileAndRefresh");
   T7_Func_importProfile();
   T7_Var_2 list(nm(cls::D_ListBox));
   list.assign(listBoxOfDialog("baseTypes"));
@@ -75,9 +79,12 @@ void T7_Func_importProfileAndRefresh() {
   queueRefresh(list);
 }
 
-void T7_Func_viewStyle() {}
+void T7_Func_viewStyle() {
+  auto trace = TracedProcedure::procedure("viewStyle");
+}
 
 T7_Var_2 T7_Func_getSelectedBaseTypeCompartmentType() {
+  auto trace = TracedProcedure::function("getSelectedBaseTypeCompartmentType");
   T7_Var_2 list(nm(cls::D_ListBox));
   list.assign(listBoxOfDialog("baseTypes"));
   const T7_Var_2 line = selectedLineOf(list);
@@ -91,11 +98,13 @@ T7_Var_2 T7_Func_getSelectedBaseTypeCompartmentType() {
 }
 
 std::string T7_Func_extractElemTypeName(std::string s) {
+  auto trace = TracedProcedure::function("extractElemTypeName", {{"s", s}});
   const size_t colon = s.find(':');
   return colon == std::string::npos ? s : s.substr(0, colon);
 }
 
 std::string T7_Func_extractCompartTypeName(std::string s) {
+  auto trace = TracedProcedure::function("extractCompartTypeName", {{"s", s}});
   const size_t colon = s.find(':');
   return colon == std::string::npos ? std::string() : s.substr(colon + 1);
 }

@@ -8,6 +8,7 @@
 #include "elements/model_accessors.h"
 #include "elements/stereotype_lookups.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -69,8 +70,10 @@ bool deletedAsInnerCall(T7_Var_2& figure) {
 extern "C" {
 
 void T7_Func_deleteStereotypeStuff(T7_Var_2 ci) {
+  auto trace = TracedProcedure::procedure("deleteStereotypeStuff", {{"ci", ci}});
   if (ci.isNull()) return;
   T7_Var_2 shown(nm(cls::Compartment));
+  trace.step(1, "clear the compartments that show the stereotype");
   if (shown.setFirstByRelation(ci, nm(role::ChoiceItem_compartment))) {
     do {
       // Held apart from the stereotype, whose link the new value takes away.
@@ -80,21 +83,33 @@ void T7_Func_deleteStereotypeStuff(T7_Var_2 ci) {
     } while (shown.next());
   }
   T7_Var_2 tagType(nm(cls::CompartType));
+  trace.step(2, "delete the tagged values");
   while (tagType.setFirstByRelation(ci, nm(role::ChoiceItem_tag))) deleteTagType(tagType);
+  trace.step(3, "delete the element style");
   deleteAllPartners(ci, role::ChoiceItem_elemStyleByChoiceItem, cls::ElemStyle);
+  trace.step(4, "delete the compartment style");
   deleteAllPartners(ci, role::ChoiceItem_compartStyleByChoiceItem, cls::CompartStyle);
+  trace.step(5, "delete the stereotype");
   ci.deleteObj();
 }
 
 void T7_Func_deleteElementStereotype(T7_Var_2 el) {
+  auto trace = TracedProcedure::procedure("deleteElementStereotype", {{"el", el}});
+  trace.step(1, "read the base type");
   const std::string baseName = fieldValue(el, "Base type");
   T7_Var_2 stereotypes(nm(cls::CompartType));
+  trace.step(2, "find the base element type \"" + baseName + "\"");
+  trace.step(3, "take its stereotype compartment type");
   stereotypes.assign(T7_Func_getStereotypeCompartment(T7_Func_getElemTypeByNameForStBase(baseName)));
+  trace.step(4, "read the stereotype name");
   const std::string name = fieldValue(el, "Stereotype name");
+  trace.step(5, "find the stereotype \"" + name + "\"");
+  trace.step(6, "delete it with what belongs to it");
   T7_Func_deleteStereotypeStuff(T7_Func_getChoiceItemByName(T7_Var_2(stereotypes), name));
 }
 
 void T7_Func_deleteNodeStereotype(T7_Var_2 n) {
+  auto trace = TracedProcedure::procedure("deleteNodeStereotype", {{"n", n}});
   if (deletedAsInnerCall(n)) return;
   FigureDeletion running;
   T7_Func_deleteElementStereotype(T7_Var_2(n));
@@ -102,6 +117,7 @@ void T7_Func_deleteNodeStereotype(T7_Var_2 n) {
 }
 
 void T7_Func_deleteEdgeStereotype(T7_Var_2 e) {
+  auto trace = TracedProcedure::procedure("deleteEdgeStereotype", {{"e", e}});
   if (deletedAsInnerCall(e)) return;
   FigureDeletion running;
   T7_Func_deleteElementStereotype(T7_Var_2(e));
@@ -117,6 +133,7 @@ void T7_Func_deleteEdgeStereotype(T7_Var_2 e) {
 }
 
 void T7_Func_deleteCompStereotype(T7_Var_2 n) {
+  auto trace = TracedProcedure::procedure("deleteCompStereotype", {{"n", n}});
   if (deletedAsInnerCall(n)) return;
   FigureDeletion running;
   T7_Var_2 baseElemType(nm(cls::ElemType));

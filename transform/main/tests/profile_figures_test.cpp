@@ -91,6 +91,16 @@ TEST_F(ProfileFigures, DeletingAStereotypeEmptiesTheCompartmentsShowingIt) {
   EXPECT_TRUE(allGone({shownItem, shownLook}));
 }
 
+TEST_F(ProfileFigures, DeletingAStereotypeTracesItsSteps) {
+  const int32_t plain = newChoiceItem(classStereotypes, "Plain");
+  deleteStuff(plain);
+  EXPECT_EQ(lastTracedCall("deleteStereotypeStuff"),
+            (Texts{"   0 : procedure deleteStereotypeStuff", "    ci = " + std::to_string(plain),
+                   "   1 : clear the compartments that show the stereotype", "   2 : delete the tagged values",
+                   "   3 : delete the element style", "   4 : delete the compartment style",
+                   "   5 : delete the stereotype", "   0 : end", "Return from  deleteStereotypeStuff "}));
+}
+
 TEST_F(ProfileFigures, DeletingNoStereotypeChangesNothing) {
   const Ids items = objectsOf("ChoiceItem"), types = objectsOf("CompartType");
   deleteStuff(0);
