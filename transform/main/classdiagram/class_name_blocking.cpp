@@ -4,6 +4,7 @@
 #include "classdiagram/compartment_lookups.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 #include "t7/stringprocessing.h"
 #include "tooldef/compartment_lookup.h"
@@ -50,6 +51,7 @@ bool classInOwnDiagram(const T7_Var_2& compart, const std::string& className) {
 extern "C" {
 
 bool T7_Func_blocking_from_class_name(T7_Var_2& compart) {
+  auto trace = TracedProcedure::function("blocking_from_class_name", {{"compart", compart}});
   const std::string packagePath = subInput(compart, "Package");
   const std::string className = subInput(compart, "Class");
   if (!packagePath.empty()) {
@@ -61,6 +63,8 @@ bool T7_Func_blocking_from_class_name(T7_Var_2& compart) {
 }
 
 bool T7_Func_check_class_names_in_package(T7_Var_2 package_diagram, std::string id) {
+  auto trace = TracedProcedure::function(
+      "check_class_names_in_package", {{"package_diagram", package_diagram}, {"id", id}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 target(nm(cls::GraphDiagram));
   if (!element.setFirstByRelation(package_diagram, nm(role::GraphDiagram_element))) return false;
@@ -72,6 +76,8 @@ bool T7_Func_check_class_names_in_package(T7_Var_2 package_diagram, std::string 
 }
 
 T7_Var_2 T7_Func_get_graphDiagram_from_graphDiagramType(T7_Var_2 diagramType, std::string id) {
+  auto trace = TracedProcedure::function(
+      "get_graphDiagram_from_graphDiagramType", {{"diagramType", diagramType}, {"id", id}});
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) return diagram;
   do {
@@ -81,6 +87,8 @@ T7_Var_2 T7_Func_get_graphDiagram_from_graphDiagramType(T7_Var_2 diagramType, st
 }
 
 bool T7_Func_is_class_from_diagram_by_name(T7_Var_2 diagram, T7_Var_2 base_element, std::string id) {
+  auto trace = TracedProcedure::function(
+      "is_class_from_diagram_by_name", {{"diagram", diagram}, {"base_element", base_element}, {"id", id}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!element.setFirstByRelation(diagram, nm(role::GraphDiagram_element))) return false;

@@ -3,6 +3,7 @@
 #include "classdiagram/node_names.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -10,7 +11,8 @@ using t7::T7_Var_2;
 
 extern "C" {
 
-std::string T7_Func_class_names_for_object(T7_Var_2) {
+std::string T7_Func_class_names_for_object(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::function("class_names_for_object", {{"compartment", compartment}});
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(T7_Func_get_active_element(), nm(role::Element_graphDiagram))) {
     T7_Func_showMsg("Error in class_names_for_object");
@@ -20,6 +22,7 @@ std::string T7_Func_class_names_for_object(T7_Var_2) {
 }
 
 std::string T7_Func_get_class_names(T7_Var_2 element) {
+  auto trace = TracedProcedure::function("get_class_names", {{"element", element}});
   std::string names;
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(element, nm(role::Element_target))) return names;
@@ -30,6 +33,7 @@ std::string T7_Func_get_class_names(T7_Var_2 element) {
 }
 
 bool T7_Func_check_node_type(T7_Var_2 tmp_element, std::string id) {
+  auto trace = TracedProcedure::function("check_node_type", {{"tmp_element", tmp_element}, {"id", id}});
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!elemType.setFirstByRelation(tmp_element, nm(role::Element_elemType))) {
     T7_Func_showMsg("Error in check_node_type");

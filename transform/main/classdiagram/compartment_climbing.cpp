@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -22,6 +23,7 @@ bool climbed(const std::vector<int32_t>& chain, const T7_Var_2& compartment) {
 extern "C" {
 
 T7_Var_2 T7_Func_get_element_from_compartment(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_element_from_compartment", {{"compart", compart}});
   T7_Var_2 element(nm(cls::Element));
   if (element.setFirstByRelation(compart, nm(role::Compartment_element))) return element;
   if (element.setFirstByRelation(T7_Func_get_compart_parent(T7_Var_2(compart)), nm(role::Compartment_element))) {
@@ -32,6 +34,7 @@ T7_Var_2 T7_Func_get_element_from_compartment(T7_Var_2 compart) {
 }
 
 T7_Var_2 T7_Func_get_compart_parent(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_compart_parent", {{"compart", compart}});
   T7_Var_2 top(nm(cls::Compartment));
   top.assign(compart);
   std::vector<int32_t> chain;

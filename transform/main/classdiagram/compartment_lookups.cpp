@@ -2,6 +2,7 @@
 
 #include "editors/compartment_by_id.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -24,6 +25,7 @@ std::string inputOf(const T7_Var_2& compartment) { return compartment.getAttrStr
 extern "C" {
 
 std::string T7_Func_get_subCompartment(T7_Var_2 compartment, std::string id) {
+  auto trace = TracedProcedure::function("get_subCompartment", {{"compartment", compartment}, {"id", id}});
   T7_Var_2 sub(nm(cls::Compartment));
   if (!sub.setFirstByRelation(compartment, nm(role::Compartment_subCompartment))) return {};
   do {
@@ -40,6 +42,7 @@ std::string T7_Func_get_subCompartment(T7_Var_2 compartment, std::string id) {
 }
 
 T7_Var_2 T7_Func_get_subCompart(T7_Var_2 compartment, std::string id) {
+  auto trace = TracedProcedure::function("get_subCompart", {{"compartment", compartment}, {"id", id}});
   T7_Var_2 sub(nm(cls::Compartment));
   if (!sub.setFirstByRelation(compartment, nm(role::Compartment_subCompartment))) return sub;
   do {
@@ -57,6 +60,7 @@ T7_Var_2 T7_Func_get_subCompart(T7_Var_2 compartment, std::string id) {
 }
 
 std::string T7_Func_get_compartment_value_by_id(T7_Var_2 element, std::string id) {
+  auto trace = TracedProcedure::function("get_compartment_value_by_id", {{"element", element}, {"id", id}});
   T7_Var_2 compartment(nm(cls::Compartment));
   if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return {};
   do {
@@ -74,6 +78,9 @@ std::string T7_Func_get_compartment_value_by_id(T7_Var_2 element, std::string id
 
 T7_Var_2 T7_Func_get_node_by_compart_id(T7_Var_2 graphDiagram, std::string node_type, std::string compart_id,
                                         std::string node_id) {
+  auto trace = TracedProcedure::function(
+      "get_node_by_compart_id",
+      {{"graphDiagram", graphDiagram}, {"node_type", node_type}, {"compart_id", compart_id}, {"node_id", node_id}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 elemType(nm(cls::ElemType));
   if (!element.setFirstByRelation(graphDiagram, nm(role::GraphDiagram_element))) return element;

@@ -6,6 +6,7 @@
 #include "classdiagram/stereotype_base_lookups.h"
 #include "classdiagram/stereotype_fields.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "tooldef/import.h"
 
 using namespace t7main;
@@ -27,6 +28,7 @@ bool readBaseElemName(const T7_Var_2& compart, T7_Var_2& element, std::string& n
 extern "C" {
 
 T7_Var_2 T7_Func_get_compart_stereotype_base(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_compart_stereotype_base", {{"compart", compart}});
   T7_Var_2 stereotypes(nm(cls::CompartType));
   T7_Var_2 element(nm(cls::Element));
   std::string baseElemName;
@@ -40,6 +42,7 @@ T7_Var_2 T7_Func_get_compart_stereotype_base(T7_Var_2 compart) {
 }
 
 std::string T7_Func_get_base_compartment_type(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_base_compartment_type", {{"compart", compart}});
   T7_Var_2 element(nm(cls::Element));
   std::string baseElemName;
   if (!readBaseElemName(compart, element, baseElemName)) return {};
@@ -49,6 +52,7 @@ std::string T7_Func_get_base_compartment_type(T7_Var_2 compart) {
 }
 
 std::string T7_Func_get_class_attributes(T7_Var_2 elemType, std::string delimiter) {
+  auto trace = TracedProcedure::function("get_class_attributes", {{"elemType", elemType}, {"delimiter", delimiter}});
   std::string ids;
   T7_Var_2 compartType(nm(cls::CompartType));
   if (!compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) return ids;
@@ -61,6 +65,7 @@ std::string T7_Func_get_class_attributes(T7_Var_2 elemType, std::string delimite
 }
 
 std::string T7_Func_get_assoc_roles(T7_Var_2 elemType, std::string delimiter) {
+  auto trace = TracedProcedure::function("get_assoc_roles", {{"elemType", elemType}, {"delimiter", delimiter}});
   std::string names;
   forEachRoleStereotypeType(elemType, "get_assoc_roles", [&](const T7_Var_2& compartType) {
     names += T7_Func_get_stereotype_names(T7_Var_2(compartType), delimiter);

@@ -4,6 +4,7 @@
 #include "classdiagram/current_path.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -58,9 +59,13 @@ std::string inheritedNames(const T7_Var_2& element, const std::string& delimiter
 
 extern "C" {
 
-std::string T7_Func_get_attribute_names(T7_Var_2) { return T7_Func_get_superclass(T7_Func_get_active_element(), "$"); }
+std::string T7_Func_get_attribute_names(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::function("get_attribute_names", {{"compartment", compartment}});
+  return T7_Func_get_superclass(T7_Func_get_active_element(), "$");
+}
 
-std::string T7_Func_get_subset_attribute_names(T7_Var_2) {
+std::string T7_Func_get_subset_attribute_names(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_subset_attribute_names", {{"compart", compart}});
   const T7_Var_2 element = T7_Func_get_active_element();
   std::string names;
   if (!appendOwnNames(element, "$", names)) {
@@ -71,6 +76,7 @@ std::string T7_Func_get_subset_attribute_names(T7_Var_2) {
 }
 
 std::string T7_Func_get_superclass(T7_Var_2 element, std::string delimiter) {
+  auto trace = TracedProcedure::function("get_superclass", {{"element", element}, {"delimiter", delimiter}});
   CurrentPath path(element);
   return inheritedNames(element, delimiter, path);
 }

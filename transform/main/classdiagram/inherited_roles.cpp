@@ -4,6 +4,7 @@
 #include "classdiagram/property_tabs.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -122,7 +123,8 @@ std::string failedTabLookup() {
 
 extern "C" {
 
-std::string T7_Func_get_start_roleNames(T7_Var_2) {
+std::string T7_Func_get_start_roleNames(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_start_roleNames", {{"compart", compart}});
   T7_Var_2 startClass(nm(cls::Element));
   T7_Var_2 endClass(nm(cls::Element));
   if (!classesOfActiveLine(nm(role::Edge_start), nm(role::Edge_end), "get_start_roleNames", startClass, endClass)) {
@@ -132,7 +134,8 @@ std::string T7_Func_get_start_roleNames(T7_Var_2) {
          T7_Func_get_superclass_roles(T7_Var_2(endClass), T7_Var_2(startClass), "End", "Start");
 }
 
-std::string T7_Func_get_end_roleNames(T7_Var_2) {
+std::string T7_Func_get_end_roleNames(T7_Var_2 compart) {
+  auto trace = TracedProcedure::function("get_end_roleNames", {{"compart", compart}});
   T7_Var_2 endClass(nm(cls::Element));
   T7_Var_2 startClass(nm(cls::Element));
   if (!classesOfActiveLine(nm(role::Edge_end), nm(role::Edge_start), "get_end_roleNames", endClass, startClass)) {
@@ -143,17 +146,23 @@ std::string T7_Func_get_end_roleNames(T7_Var_2) {
 }
 
 std::string T7_Func_get_superclass_roles(T7_Var_2 element, T7_Var_2 end_elem, std::string role1, std::string role2) {
+  auto trace = TracedProcedure::function(
+      "get_superclass_roles", {{"element", element}, {"end_elem", end_elem}, {"role1", role1}, {"role2", role2}});
   CurrentPath path(element);
   return superclassRoles(element, end_elem, role1, role2, path);
 }
 
 bool T7_Func_check_redifines_association_end(T7_Var_2 base_elem, T7_Var_2 tmp_elem) {
+  auto trace = TracedProcedure::function(
+      "check_redifines_association_end", {{"base_elem", base_elem}, {"tmp_elem", tmp_elem}});
   if (base_elem.isEqual(tmp_elem)) return true;
   CurrentPath path(base_elem);
   return superclassIs(base_elem, tmp_elem, path);
 }
 
 std::string T7_Func_get_compartType_by_id_and_tab(T7_Var_2 element, std::string id, std::string tab_id) {
+  auto trace = TracedProcedure::function(
+      "get_compartType_by_id_and_tab", {{"element", element}, {"id", id}, {"tab_id", tab_id}});
   T7_Var_2 compartment(nm(cls::Compartment));
   T7_Var_2 compartType(nm(cls::CompartType));
   if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return {};

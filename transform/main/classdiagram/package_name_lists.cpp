@@ -8,6 +8,7 @@
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/stringprocessing.h"
 #include "tooldef/compartment_lookup.h"
 
@@ -109,7 +110,8 @@ std::string packageTreeClassNames(const T7_Var_2& package, CurrentPath& path) {
 
 extern "C" {
 
-std::string T7_Func_package_names(T7_Var_2) {
+std::string T7_Func_package_names(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::function("package_names", {{"compartment", compartment}});
   std::string names;
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(T7_Func_get_graphDiagramType_by_id(kPackageDiagramType),
@@ -125,7 +127,8 @@ std::string T7_Func_package_names(T7_Var_2) {
   return names;
 }
 
-std::string T7_Func_package_class_name(T7_Var_2) {
+std::string T7_Func_package_class_name(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::function("package_class_name", {{"compartment", compartment}});
   const std::string text = T7_Func_get_compartment_value_by_id(T7_Func_get_active_element(), "Package");
   const T7_Var_2 diagramType = T7_Func_get_graphDiagramType_by_id(kPackageDiagramType);
   T7_Var_2 diagram(nm(cls::GraphDiagram));
@@ -137,16 +140,19 @@ std::string T7_Func_package_class_name(T7_Var_2) {
 }
 
 std::string T7_Func_get_package_names(T7_Var_2 element) {
+  auto trace = TracedProcedure::function("get_package_names", {{"element", element}});
   CurrentPath path(element);
   return packageTreeClassNames(element, path);
 }
 
 std::string T7_Func_get_parent_package_names(T7_Var_2 element) {
+  auto trace = TracedProcedure::function("get_parent_package_names", {{"element", element}});
   CurrentPath path(element);
   return parentPackageNames(element, path);
 }
 
 std::string T7_Func_get_last_package(std::string str) {
+  auto trace = TracedProcedure::function("get_last_package", {{"str", str}});
   std::string last;
   while (true) {
     std::string piece = T7_Func_string_iterator(str, kSeparator);
@@ -156,6 +162,7 @@ std::string T7_Func_get_last_package(std::string str) {
 }
 
 void T7_Func_clear_class_field(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("clear_class_field", {{"compartment", compartment}});
   const T7_Var_2 element = T7_Func_get_compartment_parent_element(compartment);
   const T7_Var_2 name = T7_Func_get_compartment_from_element_by_id(T7_Var_2(element), "Name");
   T7_Func_set_compartment_value(T7_Func_get_subCompart(T7_Var_2(name), "Class"), "");

@@ -7,6 +7,7 @@
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -64,6 +65,7 @@ T7_Var_2 classNodeOf(const T7_Var_2& object, const T7_Var_2& diagram) {
 extern "C" {
 
 void T7_Func_role_for(T7_Var_2 compart) {
+  auto trace = TracedProcedure::procedure("role_for", {{"compart", compart}});
   const std::string className = compart.getAttrString(nm(attr::Compartment_input));
   T7_Var_2 element(nm(cls::Element));
   if (!element.setFirstByRelation(compart, nm(role::Compartment_element))) return;
@@ -72,10 +74,13 @@ void T7_Func_role_for(T7_Var_2 compart) {
 }
 
 void T7_Func_role_for_each_edge(T7_Var_2 element, std::string role, std::string tab_id, std::string class_name) {
+  auto trace = TracedProcedure::procedure(
+      "role_for_each_edge", {{"element", element}, {"role", role}, {"tab_id", tab_id}, {"class_name", class_name}});
   if (!setRoleFields(element, role, tab_id, "Role for " + class_name)) T7_Func_showMsg("Error in redifines_for_each_edge");
 }
 
-void T7_Func_fill_object_attribute_field(T7_Var_2) {
+void T7_Func_fill_object_attribute_field(T7_Var_2 compart) {
+  auto trace = TracedProcedure::procedure("fill_object_attribute_field", {{"compart", compart}});
   const T7_Var_2 object = T7_Func_get_active_element();
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   if (!diagram.setFirstByRelation(object, nm(role::Element_graphDiagram))) return;
@@ -88,6 +93,7 @@ void T7_Func_fill_object_attribute_field(T7_Var_2) {
 }
 
 std::string T7_Func_get_class_attr_names(T7_Var_2 class_node) {
+  auto trace = TracedProcedure::function("get_class_attr_names", {{"class_node", class_node}});
   std::string names;
   T7_Var_2 compartment(nm(cls::Compartment));
   T7_Var_2 compartType(nm(cls::CompartType));

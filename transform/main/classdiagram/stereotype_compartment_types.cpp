@@ -7,6 +7,7 @@
 #include "classdiagram/tagged_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "tooldef/import.h"
 
 using namespace t7main;
@@ -59,12 +60,14 @@ bool readCompartStereotypeTags(const T7_Var_2& element, const std::string& delim
 extern "C" {
 
 T7_Var_2 T7_Func_get_element_stereotype_compartType() {
+  auto trace = TracedProcedure::function("get_element_stereotype_compartType");
   T7_Var_2 compartType(nm(cls::CompartType));
   findElementStereotypeCompartType(T7_Func_get_active_element(), compartType);
   return compartType;
 }
 
 std::string T7_Func_get_compart_stereotype_compartType() {
+  auto trace = TracedProcedure::function("get_compart_stereotype_compartType");
   std::string tags;
   readCompartStereotypeTags(T7_Func_get_active_element(), kLineEnd, tags);
   return tags;

@@ -5,6 +5,7 @@
 #include "classdiagram/compartment_climbing.h"
 #include "classdiagram/stereotype_fields.h"
 #include "elements/compartment_values.h"
+#include "entry/traced_procedure.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -27,11 +28,13 @@ void clearAll(const std::vector<T7_Var_2>& fields) {
 extern "C" {
 
 void T7_Func_clear_stereotype_name_and_tag_field(T7_Var_2& compart) {
+  auto trace = TracedProcedure::procedure("clear_stereotype_name_and_tag_field", {{"compart", compart}});
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compart));
   clearAll({stereotypeField(element, "Stereotype name"), stereotypeField(element, "Tags")});
 }
 
 void T7_Func_clear_compart_stereotype_fields(T7_Var_2& compart) {
+  auto trace = TracedProcedure::procedure("clear_compart_stereotype_fields", {{"compart", compart}});
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compart));
   clearAll({baseSubField(element, "Base compartment type"), stereotypeField(element, "Stereotype name"),
             stereotypeField(element, "Tags")});

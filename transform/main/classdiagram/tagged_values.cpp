@@ -7,6 +7,7 @@
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "stereotypes/stereotype_bases.h"
 #include "t7/message_natives.h"
 
@@ -69,6 +70,7 @@ std::string tagListOf(const T7_Var_2& compartType, const std::string& name, cons
 extern "C" {
 
 void T7_Func_get_tagged_values(T7_Var_2 compartment) {
+  auto trace = TracedProcedure::procedure("get_tagged_values", {{"compartment", compartment}});
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compartment));
   std::string tags;
   if (!readDefinedTags(element, tags)) return;
@@ -77,6 +79,8 @@ void T7_Func_get_tagged_values(T7_Var_2 compartment) {
 }
 
 std::string T7_Func_get_tagged_form_compartType_values(T7_Var_2 compartType, std::string delimiter) {
+  auto trace = TracedProcedure::function(
+      "get_tagged_form_compartType_values", {{"compartType", compartType}, {"delimiter", delimiter}});
   std::string name;
   if (!readStereotypeName(T7_Func_get_active_element(), name)) return {};
   return tagListOf(compartType, name, delimiter);

@@ -1,6 +1,7 @@
 #include "classdiagram/text_decomposition.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/script_natives.h"
 #include "t7/stringprocessing.h"
 
@@ -21,11 +22,14 @@ const char* const kPieceSeparator = "$";
 extern "C" {
 
 std::string T7_Func_class_attribute_decompose(T7_Var_2 attribute_compartment) {
+  auto trace = TracedProcedure::function(
+      "class_attribute_decompose", {{"attribute_compartment", attribute_compartment}});
   return T7_Func_parse(kAttributeLine, attribute_compartment.getAttrString(nm(attr::Compartment_input)),
                        kPieceSeparator);
 }
 
 std::string T7_Func_class_name_decompose(T7_Var_2 name_compartment) {
+  auto trace = TracedProcedure::function("class_name_decompose", {{"name_compartment", name_compartment}});
   std::string reversed = T7_Func_reverse_string(name_compartment.getAttrString(nm(attr::Compartment_input)));
   const std::string className = T7_Func_reverse_string(T7_Func_string_iterator(reversed, "::"));
   return T7_Func_reverse_string(reversed) + kPieceSeparator + className;

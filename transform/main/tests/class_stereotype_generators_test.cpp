@@ -67,6 +67,14 @@ TEST_F(ClassStereotypeGenerators, FixedCountsCutTheAdornmentsOffAndShortTextsGiv
   }
 }
 
+TEST_F(ClassStereotypeGenerators, ACutTracesItsArgumentsAndSteps) {
+  EXPECT_EQ(procedure<std::string (*)(std::string, int32_t, int32_t)>("get_id")("<<S>>", 2, 3), "S");
+  EXPECT_EQ(lastTracedCall("get_id"),
+            (Items{"   0 : function get_id", "    str = \"<<S>>\"", "    start = 2", "    from_end = 3",
+                   "   1 : the end position is 2", "   2 : the characters from 2 through the end position", "   0 : end",
+                   "Return from  get_id "}));
+}
+
 TEST_F(ClassStereotypeGenerators, BasesAreTheStereotypableTypesOfExactlyTheClass) {
   const int32_t node = activeDefinition("NodeStereotype");
   EXPECT_EQ(comboItems(field(node, nodeDefinition.base)), (Items{"Class", "Reference"}));
