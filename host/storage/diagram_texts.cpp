@@ -50,6 +50,10 @@ void storeLine(const LineRecord& line) {
   StoreText(edge, ids.style, LineStyleText(line));
 }
 
+void storeLocation(int32_t element, const WideString& text) {
+  if (element != 0) StoreText(element, editorIds().element.location, text);
+}
+
 }  // namespace
 
 bool StoreDiagramTexts(int32_t diagram, platform::MemoryBlockPtr block) {
@@ -63,6 +67,17 @@ bool StoreDiagramTexts(int32_t diagram, platform::MemoryBlockPtr block) {
   StoreNumber(diagram, d.layoutAlgorithm, records->layout);
   for (const BoxRecord& box : records->boxes) storeBox(box);
   for (const LineRecord& line : records->lines) storeLine(line);
+  return true;
+}
+
+bool StoreDiagramPlaces(platform::MemoryBlockPtr block) {
+  const std::optional<BlockRecord> records = ReadSavedBlock(std::move(block));
+  if (!records) return false;
+  for (const BoxRecord& box : records->boxes) {
+    storeLocation(box.symbol.extId1, BoxLocationText(box));
+    for (const PinRecord& pin : box.pins) storeLocation(pin.symbol.extId1, PinLocationText(pin));
+  }
+  for (const LineRecord& line : records->lines) storeLocation(line.symbol.extId1, BendPointsText(line.points));
   return true;
 }
 

@@ -91,6 +91,62 @@ TEST_F(ProjectSafetyRoadTest, EachUndoTakesBackOneUserAction) {
   EXPECT_FALSE(canUndo(window));
 }
 
+// The road tool with a "Seed" on the project diagram whose double click builds and opens a
+// "Process" diagram of its own, where "Task" boxes are joined by "Link" lines.
+main_test_kit::ToolTable seededTool() {
+  main_test_kit::ToolTable table = roadTool();
+  table.diagramTypes.push_back({"Process", ""});
+  table.elemTypes.push_back({"NodeType", "Seed", "projectDiagram", {}, {{"l2ClickEvent", "navigate_with_constructing"}}});
+  table.palette.push_back({"projectDiagram", "Seed", "Seed"});
+  table.styles.push_back({"Seed", "SeedStyle"});
+  table.compartTypes.push_back({"Seed", "Name", {{"startValue", "Sub"}, {"procCompose", "default_compose"}}});
+  table.compartStyles.push_back({"Name", "NameStyle"});
+  table.navigations.push_back({"Seed", "Process"});
+  table.elemTypes.push_back({"NodeType", "Task", "Process", {}, {}});
+  table.elemTypes.push_back({"EdgeType", "Link", "Process", {}, {}});
+  table.pairs.push_back({"Link", "Task", "Task"});
+  table.palette.push_back({"Process", "Task", "Task"});
+  table.palette.push_back({"Process", "Link", "Link"});
+  table.styles.push_back({"Task", "TaskStyle"});
+  table.styles.push_back({"Link", "LinkStyle"});
+  return table;
+}
+
+// Everything undone and redone, the diagram whose window the undo closed opens again with its
+// boxes where the user drew them.
+TEST_F(ProjectSafetyRoadTest, RedoneBoxesOfAClosedDiagramOpenWhereTheyWereDrawn) {
+  createProjectFrom(seededTool());
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  const QPoint seedAt{200, 150};
+  ASSERT_NE(drawBox(project, paletteButton(project, "Seed"), seedAt), 0);
+  doubleClick(project, seedAt);
+  ASSERT_EQ(host::EditorWindows().size(), 2u);
+  TMyMDIForm* sub = host::EditorWindows().back();
+  const int32_t diagram = sub->DiagramId;
+  const int32_t first = drawBox(sub, paletteButton(sub, "Task"), {150, 120});
+  const int32_t second = drawBox(sub, paletteButton(sub, "Task"), {420, 300});
+  paletteButton(sub, "Link")->click();
+  drag(sub, {150, 120}, {420, 300});
+  ASSERT_EQ(sub->Control().GEDiagramGetLineCount(sub->EditorDiagram), 1);
+  const std::vector<BoxPlace> drawn{placeOf(sub, first), placeOf(sub, second)};
+
+  while (canUndo(host::EditorWindows().back())) choose(host::EditorWindows().back(), "Undo1");
+  ASSERT_EQ(host::EditorWindows(), std::vector<TMyMDIForm*>{project});
+  ASSERT_EQ(ObjectExists(diagram), 0);
+  while (CanRedo(project->DiagramId) != 0) choose(project, "Redo1");
+  ASSERT_NE(ObjectExists(diagram), 0);
+
+  main.area->setActiveSubWindow(project);
+  doubleClick(project, seedAt);
+  TMyMDIForm* reopened = host::FindEditorWindow(diagram);
+  ASSERT_NE(reopened, nullptr);
+  std::vector<BoxPlace> shown;
+  for (const int32_t box : boxes(reopened)) shown.push_back(placeOf(reopened, box));
+  EXPECT_EQ(shown, drawn);
+  EXPECT_EQ(reopened->Control().GEDiagramGetLineCount(reopened->EditorDiagram), 1);
+}
+
 TEST_F(ProjectSafetyRoadTest, PrintingStoresWhatTheOpenWindowShowsFirst) {
   createProjectFrom(roadTool());
   TMyMDIForm* window = onlyWindow();

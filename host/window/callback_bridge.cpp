@@ -21,6 +21,7 @@
 #include "window/busy_scope.h"
 #include "window/command_execution.h"
 #include "window/compartment_links.h"
+#include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 #include "window/events.h"
 #include "window/key_names.h"
@@ -188,8 +189,13 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
   VL_Mavo_CallTransformationMain();
 }
 
+// Each step keeps the places its editor state shows, so that a redo brings its elements back
+// where they were even into a window opened after the undo had closed theirs. The opened state
+// changes nothing.
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
+  const bool opened = window.LastUndoStep < 0;
   if (window.RecordUndoSteps) CreateCheckPoint();
+  if (!opened) SavePlacesToRepository(window);
   DiagramChanged(window.DiagramId, editorStep);
   window.LastUndoStep = editorStep;
   if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();

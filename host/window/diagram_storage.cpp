@@ -44,6 +44,13 @@ void SaveDiagramToRepository(TMyMDIForm& window) {
   }
 }
 
+void SavePlacesToRepository(TMyMDIForm& window) {
+  if (window.EditorDiagram == 0) return;
+  if (platform::MemoryBlockPtr block = window.Control().GEDiagramSaveForVL(window.EditorDiagram)) {
+    StoreDiagramPlaces(std::move(block));
+  }
+}
+
 void SaveStylesToRepository(TMyMDIForm& window) {
   if (window.EditorDiagram == 0) return;
   if (platform::MemoryBlockPtr block = window.Control().GEDiagramSaveForVL(window.EditorDiagram)) {
