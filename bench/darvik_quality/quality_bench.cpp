@@ -8,11 +8,12 @@
 // - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph,
 //   random graphs of 100 to 1,000 nodes;
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
-//   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset).
+//   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset); at 200 nodes no slower
+//   than at 1,000, nor than 1.5 times its time without detours; no two lines laid on each other
+//   and none sent farther than the spacing outside the boxes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -68,15 +69,8 @@ int32_t nodeCount(const Edges& edges) {
 }
 
 double boundingArea(const GDiagram& d) {
-  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
-    const GRectangle& r = static_cast<const GNode*>(d.nodes->Get(i))->rect;
-    left = std::min<int64_t>(left, r.x);
-    top = std::min<int64_t>(top, r.y);
-    right = std::max<int64_t>(right, r.Right());
-    bottom = std::max<int64_t>(bottom, r.Bottom());
-  }
-  return static_cast<double>(right - left) * static_cast<double>(bottom - top);
+  const drawing_measures::Extent e = drawing_measures::nodesExtent(d);
+  return static_cast<double>(e.right - e.left) * static_cast<double>(e.bottom - e.top);
 }
 
 double ratio(double ours, double peer) { return peer > 0 ? ours / peer : (ours > 0 ? 1e9 : 1.0); }
@@ -202,19 +196,28 @@ void BM_CircleArea(benchmark::State& state) {
   state.counters["largest_at_nodes"] = at;
 }
 
+// With detours 0 the routes take none: what the detours add to the time. Beside the time, the
+// pairs of lines laid on each other and the lines sent farther than the spacing outside the boxes.
 void BM_Scale(benchmark::State& state) {
   const auto style = static_cast<int32_t>(state.range(0));
   const auto n = static_cast<int32_t>(state.range(1));
+  const bool detours = state.range(2) != 0;
   const Edges edges = randomEdges(n, style == 2 || style == 8);
+  double stacked = 0, far = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto* drawn = new Diagram(n, edges);
+    if (!detours) drawn->d->detourWork = 0;
     state.ResumeTiming();
     drawn->d->Layout(style);
     state.PauseTiming();
+    stacked = drawing_measures::stackedSegments(*drawn->d);
+    far = drawing_measures::farPaths(*drawn->d);
     delete drawn;
     state.ResumeTiming();
   }
+  state.counters["stacked_segments"] = stacked;
+  state.counters["far_paths"] = far;
 }
 
 BENCHMARK(BM_FlowRowsAndCrossings)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -222,9 +225,17 @@ BENCHMARK(BM_FlowTree)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMil
 BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CircleArea)->Iterations(1)->Unit(benchmark::kMillisecond);
+// A diagram of 200 nodes takes a fraction of a second: a few iterations, with and without the
+// detours one after the other.
 BENCHMARK(BM_Scale)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {1000, 5000}})
-    ->ArgNames({"style", "n"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {200}, {1, 0}})
+    ->ArgNames({"style", "n", "detours"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Scale)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {1000, 5000}, {1}})
+    ->ArgNames({"style", "n", "detours"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -244,8 +255,9 @@ int main(int argc, char** argv) {
   oneRound(argc, argv);
   std::vector<BenchRatio> growth;
   for (const std::string style : {"0", "1", "2", "3", "4", "5", "7", "8"}) {
-    growth.push_back({"style " + style + " 5,000 over 1,000 (n^2: 25)", "BM_Scale/style:" + style + "/n:5000/real_time",
-                      "BM_Scale/style:" + style + "/n:1000/real_time"});
+    growth.push_back({"style " + style + " 5,000 over 1,000 (n^2: 25)",
+                      "BM_Scale/style:" + style + "/n:5000/detours:1/real_time",
+                      "BM_Scale/style:" + style + "/n:1000/detours:1/real_time"});
   }
   return RunWithRatios(argc, argv, growth);
 }

@@ -1,8 +1,9 @@
 // Routing whole diagrams: nodes on a grid, some wider than the others so that routes must go
 // around them, and random lines between them (Graphviz's orthogonal router fails on rows of
 // mixed heights, so all nodes are equally high). ReroutePaths routes every line anew; the finish
-// after a move routes only the lines of the moved node. Graphviz routes the same fixed
-// positions orthogonally (neato -n2 -Gsplines=ortho) for comparison when it is installed.
+// after a move routes only the lines of the moved node, and the rerouting without detours shows
+// what they add. Graphviz routes the same fixed positions orthogonally (neato -n2
+// -Gsplines=ortho) for comparison when it is installed.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,6 +63,14 @@ void BM_ReroutePaths(benchmark::State& state) {
   for (auto _ : state) d.diagram->ReroutePaths();
 }
 BENCHMARK(BM_ReroutePaths)->Args({200, 300})->Args({1000, 1500})->Unit(benchmark::kMillisecond);
+
+// The same routes without detours: what the detours add.
+void BM_ReroutePathsWithoutDetours(benchmark::State& state) {
+  Drawing d = gridDrawing(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  d.diagram->detourWork = 0;
+  for (auto _ : state) d.diagram->ReroutePaths();
+}
+BENCHMARK(BM_ReroutePathsWithoutDetours)->Args({200, 300})->Unit(benchmark::kMillisecond);
 
 void BM_FinishAfterOneNodeMoved(benchmark::State& state) {
   Drawing d = gridDrawing(1000, 1500);

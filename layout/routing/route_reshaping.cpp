@@ -68,9 +68,6 @@ constexpr int32_t kMostDetouredRoutes = 500;
 constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
-// Grid states the detour searches of one rerouting may take per route: about a tenth of a second
-// for the routes of some two hundred boxes. More keeps sparing crossings, but slowly for the time.
-constexpr int64_t kDetourWorkPerRoute = 5'000;
 
 // One bend: out of a along one of its lines, into b along one of b's lines across.
 void addCorner(const GRectangle& ra, const GRectangle& rb, bool horizontalFirst, Lines q, std::vector<Points>& shapes) {
@@ -383,13 +380,20 @@ class Reshaper {
     std::vector<int32_t> crossed;
     const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
     if (crossings == 0) return false;
-    const Points shape = detours_.Find(SceneOf(i, path), work_);
+    const Points shape = Finder().Find(SceneOf(i, path), work_);
     if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
     path.points = shape;
     Place(i, path.points);
     return true;
+  }
+
+  // The searches' memory outlives the rerouting: allocated and cleared anew for each, it would
+  // cost a diagram of a few hundred boxes as much time as the searches themselves.
+  static DetourFinder& Finder() {
+    thread_local DetourFinder finder;
+    return finder;
   }
 
   DetourScene SceneOf(int32_t i, const GPath& path) {
@@ -429,11 +433,10 @@ class Reshaper {
   }
 
   GDiagram& d_;
+  // Grid states the detour searches may still take: the diagram's share per route.
+  int64_t work_ = int64_t{d_.pathList->Count()} * std::max(d_.detourWork, 0);
   std::vector<int32_t> obstacleSeen_;
   std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
-  // Grid states the detour searches may still take.
-  int64_t work_ = int64_t{d_.pathList->Count()} * kDetourWorkPerRoute;
-  DetourFinder detours_;
   std::vector<const GRectangle*> obstacles_;
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
@@ -453,7 +456,7 @@ void ReshapeCrossedRoutes(GDiagram& d) {
   }
   Reshaper reshaper(d);
   reshaper.Pass();
-  if (d.draftRoutes || d.pathList->Count() > kMostDetouredRoutes) return;
+  if (d.draftRoutes || d.detourWork <= 0 || d.pathList->Count() > kMostDetouredRoutes) return;
   for (int32_t pass = 0; pass < kDetourPasses; ++pass) {
     if (!reshaper.DetourPass()) break;
   }

@@ -1,12 +1,15 @@
 #pragma once
-// Figures of a laid-out diagram that a reader sees at once: how many rows its nodes take and
-// how often its paths cross. Shared by the layout tests and the benchmarks beside Graphviz.
+// Figures of a laid-out diagram that a reader sees at once: how many rows its nodes take, how
+// often its paths cross, lie on each other or stray far from the nodes. Shared by the layout tests
+// and the benchmarks beside Graphviz.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,67 @@ inline int32_t pathCrossings(const GDiagram& d) {
     }
   }
   return crossings;
+}
+
+// Pairs of segments of different paths that lie on one line and share a stretch of it: two lines
+// laid on each other, which a reader cannot tell apart there.
+inline int32_t stackedSegments(const GDiagram& d) {
+  struct Stretch {
+    int32_t line, low, high, path;
+    bool operator<(const Stretch& o) const { return std::tie(line, low) < std::tie(o.line, o.low); }
+  };
+  std::vector<Stretch> alongAxis[2];
+  for (int32_t i = 0; i < d.pathList->Count(); ++i) {
+    const auto* path = static_cast<const GPath*>(d.pathList->Get(i));
+    for (size_t k = 1; k < path->points.size(); ++k) {
+      const GPoint a = path->points[k - 1], b = path->points[k];
+      if (a.y == b.y && a.x != b.x) alongAxis[0].push_back({a.y, std::min(a.x, b.x), std::max(a.x, b.x), i});
+      if (a.x == b.x && a.y != b.y) alongAxis[1].push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y), i});
+    }
+  }
+  int32_t stacked = 0;
+  for (std::vector<Stretch>& stretches : alongAxis) {
+    std::sort(stretches.begin(), stretches.end());
+    std::vector<Stretch> open;  // on the present line, reaching beyond the present start
+    for (size_t k = 0; k < stretches.size(); ++k) {
+      const Stretch& s = stretches[k];
+      if (k > 0 && stretches[k - 1].line != s.line) open.clear();
+      std::erase_if(open, [&s](const Stretch& o) { return o.high <= s.low; });
+      for (const Stretch& o : open) stacked += o.path != s.path;
+      open.push_back(s);
+    }
+  }
+  return stacked;
+}
+
+struct Extent {
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+};
+
+// The extent of all nodes.
+inline Extent nodesExtent(const GDiagram& d) {
+  Extent e;
+  for (int32_t i = 0; i < d.nodes->Count(); ++i) {
+    const GRectangle& r = static_cast<const GNode*>(d.nodes->Get(i))->rect;
+    e.left = std::min<int64_t>(e.left, r.x);
+    e.top = std::min<int64_t>(e.top, r.y);
+    e.right = std::max<int64_t>(e.right, r.Right());
+    e.bottom = std::max<int64_t>(e.bottom, r.Bottom());
+  }
+  return e;
+}
+
+// Paths with a point farther than the diagram's spacing outside the extent of all nodes.
+inline int32_t farPaths(const GDiagram& d) {
+  const auto [left, top, right, bottom] = nodesExtent(d);
+  int32_t far = 0;
+  for (int32_t i = 0; i < d.pathList->Count(); ++i) {
+    const auto* path = static_cast<const GPath*>(d.pathList->Get(i));
+    far += std::any_of(path->points.begin(), path->points.end(), [&](GPoint p) {
+      return p.x < left - d.delta || p.x > right + d.delta || p.y < top - d.delta || p.y > bottom + d.delta;
+    });
+  }
+  return far;
 }
 
 // A graph as a diagram in the text format: nodes of 40 x 30 at the given top left corners, or on

@@ -1,7 +1,8 @@
 // Whole layouts judged as a reader judges them: a layered drawing keeps one row per layer and
 // draws a tree without crossings; a ring style draws a tree, and a cycle with or without a leaf
 // on each node, without crossings, and its routes add none to a cycle whose chords need not
-// cross. Every case also keeps the placement rules and routes clear of foreign boxes.
+// cross. Every case also keeps the placement rules and routes clear of foreign boxes, and lays no
+// two lines on each other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -153,6 +154,47 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
   if (c.crossings >= 0) {
     EXPECT_LE(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
   }
+  EXPECT_EQ(drawing_measures::stackedSegments(*d), 0) << describe(*d);
+}
+
+// The count the quality table holds at zero: two lines sharing a stretch of one track, each pair
+// once; lines that only meet at a point, run side by side or fold back on themselves add nothing.
+TEST(DrawingMeasures, StackedSegmentsAreLinesSharingAStretch) {
+  const struct {
+    const char* what;
+    std::vector<GPoint> first, second;
+    int32_t stacked;
+  } cases[] = {
+      {"share a stretch of a row", {{0, 50}, {100, 50}}, {{60, 50}, {200, 50}}, 1},
+      {"one within the other, in a column", {{50, 0}, {50, 300}}, {{50, 100}, {50, 120}}, 1},
+      {"meet at an end", {{0, 50}, {100, 50}}, {{100, 50}, {200, 50}}, 0},
+      {"side by side", {{0, 50}, {100, 50}}, {{0, 51}, {100, 51}}, 0},
+      {"across each other", {{0, 50}, {100, 50}}, {{50, 0}, {50, 100}}, 0},
+      {"a line folding back on itself", {{0, 50}, {100, 50}, {100, 60}, {100, 40}}, {{300, 300}, {400, 300}}, 0},
+      {"two stretches of the same pair", {{0, 50}, {100, 50}, {100, 80}, {0, 80}}, {{50, 50}, {60, 50}, {60, 80}, {40, 80}}, 2},
+  };
+  for (const auto& c : cases) {
+    DiagramPtr d = makeDiagram(layoutMode::manual);
+    GNode* a = d->AddNodeXY_D(1000, 1000, 1040, 1030);
+    GNode* b = d->AddNodeXY_D(1100, 1000, 1140, 1030);
+    d->addPath_D(a, b)->points = c.first;
+    d->addPath_D(b, a)->points = c.second;
+    EXPECT_EQ(drawing_measures::stackedSegments(*d), c.stacked) << c.what;
+  }
+}
+
+// A line counts as far once a point of it lies more than the spacing outside the nodes' extent.
+TEST(DrawingMeasures, FarPathsLeaveTheNodesExtentByMoreThanTheSpacing) {
+  DiagramPtr d = makeDiagram(layoutMode::manual, 10);
+  GNode* a = d->AddNodeXY_D(0, 0, 40, 30);
+  GNode* b = d->AddNodeXY_D(200, 0, 240, 30);
+  GPath* within = d->addPath_D(a, b);
+  GPath* far = d->addPath_D(b, a);
+  within->points = {{20, 30}, {20, 40}, {220, 40}, {220, 30}};
+  far->points = {{20, 0}, {20, -11}, {220, -11}, {220, 0}};
+  EXPECT_EQ(drawing_measures::farPaths(*d), 1);
+  far->points = {{20, 0}, {20, -10}, {220, -10}, {220, 0}};
+  EXPECT_EQ(drawing_measures::farPaths(*d), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, LayoutQuality, testing::ValuesIn(qualityCases()), [](const auto& info) {
