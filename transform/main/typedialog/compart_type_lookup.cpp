@@ -13,11 +13,13 @@ T7_Var_2 T7_Func_get_compartment_compartType_from_elemType_by_id(T7_Var_2 elemTy
   auto trace = TracedProcedure::function(
       "get_compartment_compartType_from_elemType_by_id", {{"elemType", elemType}, {"id", id}});
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "the first compartment type of the id");
   if (compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType))) {
     do {
       if (compartType.getAttrString(nm(attr::CompartType_id)) == id) return compartType;
     } while (compartType.next());
   }
+  trace.step(2, "show the error");
   T7_Func_showMsg("Error in get_compartment_compartType_from_elemType_by_id");
   return T7_Var_2(nm(cls::CompartType));
 }

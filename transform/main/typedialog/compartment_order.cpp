@@ -160,6 +160,9 @@ void T7_Func_make_compartType_order() {
   std::vector<OrderedType> topLevel;
   TreeReading reading;
   element.assign(T7_Func_get_active_element());
+  trace.step(1, "take the tree");
+  trace.step(2, "take the root node");
+  trace.step(3, "take the element type");
   if (!findRoot(root) || !elemType.setFirstByRelation(root, nm(role::D_TreeNode_typeWithMapping)) ||
       !isElemType(elemType) || !everyCompartmentTyped(element)) {
     T7_Func_showMsg(kOrderError);
@@ -169,9 +172,12 @@ void T7_Func_make_compartType_order() {
     T7_Func_showMsg(reading.failure());
     return;
   }
+  trace.step(4, "drop the element type's compartment type links");
   dropLinks(elemType, role::ElemType_compartType);
   for (OrderedType& ordered : topLevel) dropSubTypeLinks(ordered);
+  trace.step(5, "delete the active element's compartments but its name");
   if (!element.isNull()) deleteCompartmentsButName(element);
+  trace.step(6, "a compartment and a link for each child of the root, in the tree's order");
   for (OrderedType& ordered : topLevel) {
     if (!element.isNull()) addCompartment(element, ordered);
     addLinkTraced(elemType, ordered.type, nm(role::ElemType_compartType));
@@ -183,6 +189,7 @@ void T7_Func_make_subCompartment_order(T7_Var_2 treeNode) {
   auto trace = TracedProcedure::procedure("make_subCompartment_order", {{"treeNode", treeNode}});
   OrderedType ordered;
   TreeReading reading;
+  trace.step(1, "take the node's compartment type");
   if (!compartTypeOf(treeNode, ordered.type)) {
     T7_Func_showMsg(kSubOrderError);
     return;
@@ -191,7 +198,9 @@ void T7_Func_make_subCompartment_order(T7_Var_2 treeNode) {
     T7_Func_showMsg(reading.failure());
     return;
   }
+  trace.step(2, "drop its sub-compartment type links");
   dropSubTypeLinks(ordered);
+  trace.step(3, "link the children's types below it, in the tree's order");
   linkSubTypes(ordered);
 }
 

@@ -44,10 +44,15 @@ extern "C" {
 T7_Var_2 T7_Func_add_elemType(T7_Var_2 element) {
   auto trace = TracedProcedure::function("add_elemType", {{"element", element}});
   T7_Var_2 elemType(nm(cls::ElemType));
+  trace.step(1, "take the element's diagram");
+  trace.step(2, "take the diagram's source element");
+  trace.step(3, "take its source diagram type");
   if (!liesInDiagramTypeDiagram(element)) {
+    trace.step(5, "show the error");
     T7_Func_showMsg("Error in make_type");
     return elemType;
   }
+  trace.step(4, "return the element's type");
   elemType.setFirstByRelation(element, nm(role::Element_target_type));
   return elemType;
 }
@@ -55,7 +60,9 @@ T7_Var_2 T7_Func_add_elemType(T7_Var_2 element) {
 T7_Var_2 T7_Func_add_default_compartType() {
   auto trace = TracedProcedure::function("add_default_compartType");
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "create the compartment type");
   addObjTraced(compartType, nm(cls::CompartType));
+  trace.step(2, "name it \"NewCompartment\" with the default compose and decompose procedures");
   compartType.setAttrString(nm(attr::CompartType_id), "NewCompartment");
   compartType.setAttrString(nm(attr::CompartType_caption), "NewCompartment");
   compartType.setAttrString(nm(attr::CompartType_procCompose), "default_compose");
@@ -69,24 +76,31 @@ T7_Var_2 T7_Func_add_compartType(T7_Var_2 treeNode) {
   T7_Var_2 parentNode(nm(cls::D_TreeNode));
   T7_Var_2 parentType(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "take the active element");
   element.assign(T7_Func_get_active_element());
+  trace.step(2, "take the parent node");
+  trace.step(3, "take the parent node's type");
   if (!parentNode.setFirstByRelation(treeNode, nm(role::D_TreeNode_parentNode)) ||
       !parentType.setFirstByRelation(parentNode, nm(role::D_TreeNode_typeWithMapping))) {
     goto Failure;
   }
+  trace.step(4, "make the new compartment type");
   compartType.assign(T7_Func_add_default_compartType());
   if (parentType.isTypeOf(nm(cls::CompartType))) {
+    trace.step(5, "link it below the parent compartment type");
     addLinkTraced(compartType, treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
     addLinkTraced(compartType, parentType, nm(role::CompartType_parentCompartType));
     return compartType;
   }
   if (parentType.isTypeOf(nm(cls::NodeType)) || parentType.isTypeOf(nm(cls::EdgeType))) {
+    trace.step(6, "give it a compartment and a style and link it to the element type");
     addLinkTraced(compartType, treeNode, nm(role::Mapping_TypeWithMapping_treeNode));
     giveCompartmentAndStyle(compartType, element);
     addLinkTraced(parentType, compartType, nm(role::ElemType_compartType));
     return compartType;
   }
 Failure:
+  trace.step(8, "show the error");
   T7_Func_showMsg("Error in add_compartType");
   return compartType;
 }
@@ -97,6 +111,7 @@ T7_Var_2 T7_Func_get_root_elemType(T7_Var_2 treeNode) {
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 parent(nm(cls::D_TreeNode));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  trace.step(2, "walk the tree's nodes to the first without parent");
   if (node.setFirstByRelation(tree, nm(role::D_Tree_treeNode))) {
     do {
       if (parent.setFirstByRelation(node, nm(role::D_TreeNode_parentNode))) continue;

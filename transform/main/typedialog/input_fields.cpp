@@ -16,21 +16,27 @@ extern "C" {
 void T7_Func_update_from_inputField() {
   auto trace = TracedProcedure::procedure("update_from_inputField");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  trace.step(1, "take the selected node's type");
   if (!selectedNodeType(T7_Func_get_tree(), type)) {
     T7_Func_showMsg("Error in update_from_inputField");
     return;
   }
+  trace.step(2, "write the field into it");
   T7_Func_get_from_inputField(T7_Var_2(type));
 }
 
 void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
   auto trace = TracedProcedure::procedure("get_from_inputField", {{"elem_type", elem_type}});
   T7_Var_2 source;
+  trace.step(1, "take the event's source");
   if (!currentEventSource(source)) {
     T7_Func_showMsg("Error in update_inputField");
     return;
   }
+  trace.step(2, "read the field's id and text");
+  trace.step(3, "set the attribute of that name");
   elem_type.setAttr(source.getAttrByObjType(nm(attr::D_Component_id)), source.getAttrByObjType(nm(attr::D_TextBox_text)));
+  trace.step(4, "delete the event");
   T7_Func_delete_event();
 }
 
@@ -38,13 +44,16 @@ void T7_Func_update_id_and_caption() {
   auto trace = TracedProcedure::procedure("update_id_and_caption");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 source;
+  trace.step(1, "take the selected node's type and the event's source");
   if (!selectedNodeType(T7_Func_get_tree(), type) || !currentEventSource(source)) {
     T7_Func_showMsg("Error in update_id_and_caption");
     return;
   }
   const std::string name = source.getAttrByObjType(nm(attr::D_TextBox_text));
+  trace.step(2, "set the type's id and caption to \"" + name + "\"");
   type.setAttr(nm(attr::ElemType_id), name);
   type.setAttr(nm(attr::ElemType_caption), name);
+  trace.step(3, "delete the event");
   T7_Func_delete_event();
 }
 
@@ -54,15 +63,20 @@ void T7_Func_update_propertyRow() {
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
   T7_Var_2 row(nm(cls::PropertyRow));
   T7_Var_2 checkBox(nm(cls::D_CheckBox));
+  trace.step(1, "take the selected node's type");
   if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !selectedNodeType(tree, type)) {
     T7_Func_showMsg("Error in update_propertyRow");
     return;
   }
+  trace.step(2, "take its property row");
   if (!row.setFirstByRelation(type, nm(role::CompartType_propertyRow))) return;
+  trace.step(3, "take the event's check box");
   if (!currentEventSource(checkBox) || !checkBox.isTypeOf(nm(cls::D_CheckBox))) {
     T7_Func_showMsg("Error in update_propertyRow");
     return;
   }
+  trace.step(4, "read the box's id and state");
+  trace.step(5, "set the row's attribute of that name");
   row.setAttr(checkBox.getAttrString(nm(attr::D_Component_id)),
               T7_Func_BoolToStr(checkBox.getAttrBool(nm(attr::D_CheckBox_checked))));
 }

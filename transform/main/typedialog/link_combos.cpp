@@ -66,41 +66,55 @@ extern "C" {
 std::string T7_Func_add_identity_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 elemType) {
   auto trace = TracedProcedure::function(
       "add_identity_comboBox_items", {{"d_comboBox", d_comboBox}, {"elemType", elemType}});
+  trace.step(1, "start with the empty result");
+  trace.step(2, "the caption of the identifying compartment type");
   const std::string shown = linkedCaption(elemType, cls::CompartType, role::ElemType_identity);
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(3, "an item for each compartment type");
   for (bool more = compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType)); more;
        more = compartType.next()) {
     addItem(d_comboBox, compartType.getAttrString("caption"));
   }
+  trace.step(4, "return \"" + shown + "\"");
   return shown;
 }
 
 std::string T7_Func_add_navigate_comboBox_items(T7_Var_2 d_comboBox, T7_Var_2 elemType) {
   auto trace = TracedProcedure::function(
       "add_navigate_comboBox_items", {{"d_comboBox", d_comboBox}, {"elemType", elemType}});
+  trace.step(1, "start with the empty result");
+  trace.step(2, "the caption of the target diagram type");
   const std::string shown = linkedCaption(elemType, cls::GraphDiagramType, role::ElemType_target);
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
+  trace.step(3, "an item for each diagram type");
   for (bool more = diagramType.setFirstToRoot(nm(cls::GraphDiagramType)); more; more = diagramType.next()) {
     addItem(d_comboBox, diagramType.getAttrString("caption"));
   }
+  trace.step(4, "return \"" + shown + "\"");
   return shown;
 }
 
 std::string T7_Func_add_line_comboBox_items(T7_Var_2 combo, T7_Var_2 elemType) {
   auto trace = TracedProcedure::function("add_line_comboBox_items", {{"combo", combo}, {"elemType", elemType}});
+  trace.step(1, "delete the combo box's items");
   deleteItems(combo);
+  trace.step(2, "the caption of the type's palette entry");
   const std::string shown = linkedCaption(elemType, cls::PaletteElement, role::ElemType_paletteElement);
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
   T7_Var_2 palette(nm(cls::Palette));
+  trace.step(3, "take the type's diagram type");
+  trace.step(4, "take its palette");
   if (!diagramType.setFirstByRelation(elemType, nm(role::ElemType_graphDiagramType)) ||
       !palette.setFirstByRelation(diagramType, nm(role::GraphDiagramType_palette))) {
     T7_Func_showMsg("Error in add_line_comboBox_items");
     return shown;
   }
   T7_Var_2 entry(nm(cls::PaletteElement));
+  trace.step(5, "an item for each palette line");
   for (bool more = entry.setFirstByRelation(palette, nm(role::Palette_paletteElement)); more; more = entry.next()) {
     if (entry.isTypeOf(nm(cls::PaletteLine))) addItem(combo, entry.getAttrString("caption"));
   }
+  trace.step(6, "return \"" + shown + "\"");
   return shown;
 }
 
@@ -109,6 +123,7 @@ void T7_Func_add_delete_identity_link() {
   std::string chosen;
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "take the event, its combo box and the active element's type");
   if (!chosenForActiveType(chosen, elemType) ||
       (!chosen.empty() &&
        !findByCaption(compartType, compartType.setFirstByRelation(elemType, nm(role::ElemType_compartType)), chosen))) {
@@ -116,6 +131,7 @@ void T7_Func_add_delete_identity_link() {
     return;
   }
   if (chosen.empty()) compartType.setNull();
+  trace.step(chosen.empty() ? 5 : 4, "replace the identity link");
   relink(elemType, compartType, cls::CompartType, role::ElemType_identity);
 }
 
@@ -124,6 +140,7 @@ void T7_Func_add_delete_navigate_link() {
   std::string chosen;
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 diagramType(nm(cls::GraphDiagramType));
+  trace.step(1, "take the event, its combo box and the active element's type");
   if (!chosenForActiveType(chosen, elemType) ||
       (!chosen.empty() &&
        !findByCaption(diagramType, diagramType.setFirstToRoot(nm(cls::GraphDiagramType)), chosen))) {
@@ -131,6 +148,7 @@ void T7_Func_add_delete_navigate_link() {
     return;
   }
   if (chosen.empty()) diagramType.setNull();
+  trace.step(chosen.empty() ? 5 : 4, "replace the target link");
   relink(elemType, diagramType, cls::GraphDiagramType, role::ElemType_target);
 }
 

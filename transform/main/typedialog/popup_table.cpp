@@ -89,24 +89,31 @@ extern "C" {
 
 T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name) {
   auto trace = TracedProcedure::function("add_ColumnType_popUp_ComboBox", {{"table", table}, {"name", name}});
+  trace.step(1, "create the column");
   T7_Var_2 column = newTableColumn(table, name, true);
+  trace.step(2, "set the column's caption, editable, default value and alignment");
   column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
   column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
+  trace.step(3, "create the column's combo box");
   T7_Var_2 comboBox = newTracedDialogObject(cls::D_ComboBox);
   addLinkTraced(column, comboBox, nm(role::D_VTableColumnType_defaultComponent));
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), true);
+  trace.step(4, "an item for each procedure name");
   for (const char* procedureName : kProcedureNames) {
     T7_Var_2 item = newTracedDialogObject(cls::D_Item);
     item.setAttrString(nm(attr::D_Item_value), procedureName);
     addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
   }
+  trace.step(5, "return the column");
   return column;
 }
 
 void T7_Func_fill_popUpDiagramTable(T7_Var_2 table, T7_Var_2 elemType) {
   auto trace = TracedProcedure::procedure("fill_popUpDiagramTable", {{"table", table}, {"elemType", elemType}});
   T7_Var_2 popUpDiagram(nm(cls::PopUpDiagram));
+  trace.step(1, "take the type's pop-up menu");
   popUpDiagram.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram));
+  trace.step(2, "a row for each of its items");
   addItemRows(table, popUpDiagram);
 }
 
@@ -118,11 +125,14 @@ void T7_Func_update_popUpDiagram_table(T7_Var_2 table, T7_Var_2 popUpDiagram) {
 
 void T7_Func_update_popUpDiagram() {
   auto trace = TracedProcedure::procedure("update_popUpDiagram");
+  trace.step(1, "take the dialog event");
   T7_Var_2 event = handledDialogEvent();
+  trace.step(2, "take the selected element type");
   const T7_Var_2 type = selectedTreeType();
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 table(nm(cls::D_VTable));
   if (!type.isNull() && !type.isTypeOf(nm(cls::CompartType))) elemType.assign(type);
+  trace.step(3, "take the table");
   if (event.isNull() || elemType.isNull() || !table.setFirstByRelation(event, nm(role::D_Event_source))) {
     T7_Func_showMsg("Error in update_popUpDiagram");
     return;
@@ -132,9 +142,13 @@ void T7_Func_update_popUpDiagram() {
     T7_Func_showMsg("Error in update_popUpDiagram");
     return;
   }
+  trace.step(4, "take or create the type's pop-up menu");
   T7_Var_2 popUpDiagram = popUpDiagramOf(elemType);
+  trace.step(5, "delete its items");
   T7_Func_clear_popUpDiagram(T7_Var_2(popUpDiagram));
+  trace.step(6, "an item for each row not deleted");
   for (const MenuItem& item : *items) addMenuItem(popUpDiagram, item);
+  trace.step(7, "delete the event");
   T7_Func_delete_event();
 }
 
@@ -146,8 +160,11 @@ void T7_Func_clear_popUpDiagram(T7_Var_2 popUpDiagram) {
 
 void T7_Func_delete_table() {
   auto trace = TracedProcedure::procedure("delete_table");
+  trace.step(1, "mark the selected row deleted");
   T7_Func_set_row_deleted();
+  trace.step(2, "write the table back");
   T7_Func_update_popUpDiagram();
+  trace.step(3, "delete the event");
   T7_Func_delete_event();
 }
 

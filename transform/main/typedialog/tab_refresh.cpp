@@ -69,22 +69,32 @@ void T7_Func_selected_treeNode_change() {
   T7_Var_2 previous(nm(cls::D_TreeNode));
   T7_Var_2 parent(nm(cls::D_TreeNode));
   T7_Var_2 button(nm(cls::D_Component));
+  trace.step(1, "take the node selection event");
+  trace.step(2, "take the selected node");
   if (!selectEvent.setFirstToRoot(nm(cls::D_TreeNodeSelectEvent)) ||
       !node.setFirstByRelation(selectEvent, nm(role::D_TreeNodeSelectEvent_treeNode))) {
     goto Failure;
   }
+  trace.step(3, "take the node selected before");
+  trace.step(4, "nothing changes for the same node");
   if (!previous.setFirstByRelation(selectEvent, nm(role::D_TreeNodeSelectEvent_previous)) || previous.isEqual(node)) {
     goto Done;
   }
+  trace.step(5, "take the form");
+  trace.step(6, "find the \"DeleteChild\" button");
   button.assign(deleteChildButton(activeDialogForm()));
   if (button.isNull()) goto Failure;
+  trace.step(7, "enable the button for a compartment type's node");
   button.setAttrBool(nm(attr::D_Component_enabled), parent.setFirstByRelation(node, nm(role::D_TreeNode_parentNode)));
+  trace.step(8, "queue the button's refresh");
   T7_Func_d_componentRefreshCmd(T7_Var_2(button), "Refresh");
+  trace.step(9, "rebuild the active tab");
   T7_Func_refresh_tab();
   goto Done;
 Failure:
   T7_Func_showMsg("Error in selected_treeNode_change");
 Done:
+  trace.step(10, "delete the event");
   T7_Func_delete_event();
 }
 
@@ -94,11 +104,15 @@ void T7_Func_refresh_tab() {
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 tab(nm(cls::D_Tab));
   T7_Var_2 rebuilt(nm(cls::D_Tab));
+  trace.step(1, "take the tree's selected node");
+  trace.step(2, "choose the tab");
+  trace.step(3, "rebuild the tab by its id");
   if (!node.setFirstByRelation(tree, nm(role::D_Tree_selected)) || !tabToRebuild(tab) ||
       !rebuildTab(tab.getAttrString(nm(attr::D_Component_id)), node, rebuilt)) {
     T7_Func_showMsg("Error in refresh_tab");
     return;
   }
+  trace.step(4, "queue the tab's refresh");
   // A builder that failed has said so; a refresh of nothing would only be refused.
   if (!rebuilt.isNull()) T7_Func_d_componentRefreshCmd(T7_Var_2(rebuilt), "Refresh");
 }

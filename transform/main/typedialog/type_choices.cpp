@@ -53,7 +53,10 @@ std::string T7_Func_get_elemType_combo_value(T7_Var_2 tree_type, std::string att
   auto trace = TracedProcedure::function(
       "get_elemType_combo_value", {{"tree_type", tree_type}, {"attrName", attrName}});
   T7_Var_2 row(nm(cls::PropertyRow));
+  trace.step(1, "start with the empty text");
+  trace.step(2, "take the type's property row");
   if (!row.setFirstByRelation(tree_type, nm(role::CompartType_propertyRow))) return {};
+  trace.step(3, "return its " + attrName);
   return row.getAttrString(attrName);
 }
 
@@ -62,10 +65,14 @@ std::string T7_Func_get_elemType_combo_tab_value(T7_Var_2 tree_type, std::string
       "get_elemType_combo_tab_value", {{"tree_type", tree_type}, {"attrName", attrName}});
   T7_Var_2 row(nm(cls::PropertyRow));
   T7_Var_2 tab(nm(cls::PropertyTab));
+  trace.step(1, "start with the empty text");
+  trace.step(2, "take the type's property row");
+  trace.step(3, "take the row's property tab");
   if (!row.setFirstByRelation(tree_type, nm(role::CompartType_propertyRow)) ||
       !tab.setFirstByRelation(row, nm(role::PropertyRow_propertyTab))) {
     return {};
   }
+  trace.step(4, "return its " + attrName);
   return tab.getAttrString(attrName);
 }
 

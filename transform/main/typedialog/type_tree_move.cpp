@@ -131,9 +131,16 @@ extern "C" {
 void T7_Func_tree_node_change() {
   auto trace = TracedProcedure::procedure("tree_node_change");
   Move move;
+  trace.step(1, "find the node move event");
   if (!move.event.setFirstToRoot(nm(cls::D_TreeNodeMoveEvent))) return;
-  if (!carryOver(move)) T7_Func_showMsg("Error in tree_node_change");
+  trace.step(3, "find the nodes and types of the move and carry it over");
+  if (!carryOver(move)) {
+    trace.step(11, "show the error");
+    T7_Func_showMsg("Error in tree_node_change");
+  }
+  trace.step(12, "rebuild the compartment order");
   T7_Func_make_compartType_order();
+  trace.step(13, "delete the event");
   T7_Func_delete_event();
 }
 

@@ -178,11 +178,14 @@ void T7_Func_fill_comboBoxTable(T7_Var_2 table) {
   T7_Var_2 tree(nm(cls::D_Tree));
   T7_Var_2 node(nm(cls::D_TreeNode));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "take the selected compartment type");
   if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !node.setFirstByRelation(tree, nm(role::D_Tree_selected)) ||
       !compartType.setFirstByRelation(node, nm(role::D_TreeNode_typeWithMapping))) {
+    trace.step(4, "show the error");
     T7_Func_showMsg("Error in fill_comboBoxTable");
     return;
   }
+  trace.step(3, "a row for each value item");
   for (const T7_Var_2& item : linkedObjects(compartType, "ChoiceItem", "choiceItem")) addValueItemRow(table, item);
 }
 
