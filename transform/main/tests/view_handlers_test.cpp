@@ -176,10 +176,13 @@ TEST_F(ViewDeletion, TheTraceShowsTheStepsAndTheCallsMade) {
                    "   4 : refresh the list of views",
                    "      0 : procedure fillWithViews",
                    "       lb = " + list,
+                   "      1 : empty the list",
                    "         0 : procedure clearListBox",
                    "          lb = " + list,
+                   "         1 : delete every item",
                    "         0 : end",
-                   "      Return from  clearListBox          0 : end",
+                   "      Return from  clearListBox          2 : take the first view",
+                   "      0 : end",
                    "   Return from  fillWithViews       0 : end",
                    "Return from  deleteView "}));
 }

@@ -70,6 +70,7 @@ extern "C" {
 
 void T7_Func_changeView() {
   auto trace = TracedProcedure::procedure("changeView");
+  trace.step(1, "the form \"Change View\" with its choice of views and its buttons");
   T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "changeView");
   form.setAttrString(nm(attr::D_Form_caption), "Change View");
@@ -81,6 +82,7 @@ void T7_Func_changeView() {
   addLinkTraced(label, row, nm(role::D_Component_container));
   addChoice(row);
   addButtons(form);
+  trace.step(2, "queue the form's \"ShowModal\"");
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 

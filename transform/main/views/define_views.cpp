@@ -107,11 +107,14 @@ extern "C" {
 
 void T7_Func_defineViews() {
   auto trace = TracedProcedure::procedure("defineViews");
+  trace.step(1, "the form with its headings");
   T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "defineViews");
   form.setAttrString(nm(attr::D_Form_caption), "Define Views");
   addHeadings(form);
+  trace.step(2, "the lists, the views listed");
   addLists(form);
+  trace.step(3, "the buttons");
   // The second row of buttons repeats the id of the lists' row: no one looks rows up.
   T7_Var_2 createRow = newRow(form, "r2");
   addButtonRow(createRow, "Make New View", "makeNewView", "Make New Style", "makeNewStyle");
@@ -120,7 +123,9 @@ void T7_Func_defineViews() {
   T7_Var_2 renameRow = newRow(form, "r4");
   addButtonRow(renameRow, "Rename View", "renameView", "Rename Style", "renameStyle");
   addCloseButton(form);
+  trace.step(4, "list the element types");
   T7_Func_fillWithTypes(T7_Func_getListBoxById("classes"));
+  trace.step(5, "queue the form's \"ShowModal\"");
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 
@@ -129,9 +134,12 @@ void T7_Func_fillWithViews(T7_Var_2 lb) {
   T7_Var_2 view(nm(cls::View));
   T7_Var_2 item(nm(cls::D_Item));
   if (lb.isNull()) return;
+  trace.step(1, "empty the list");
   T7_Func_clearListBox(T7_Var_2(lb));
+  trace.step(2, "take the first view");
   if (!view.setFirstToRoot(nm(cls::View))) return;
   do {
+    trace.step(3, "an item for the view \"" + view.getAttrString(nm(attr::View_caption)) + "\"");
     addObjTraced(item, nm(cls::D_Item));
     item.setAttrString(nm(attr::D_Item_value), view.getAttrString(nm(attr::View_caption)));
     addLinkTraced(item, lb, nm(role::D_Item_listBox));

@@ -44,16 +44,21 @@ extern "C" {
 
 void T7_Func_openNewViewWindow(std::string procOnOK, std::string lbl) {
   auto trace = TracedProcedure::procedure("openNewViewWindow", {{"procOnOK", procOnOK}, {"lbl", lbl}});
+  trace.step(1, "create the form \"New " + lbl + "\"");
   T7_Var_2 form = newTracedDialogObject(cls::D_Form);
   form.setAttrString(nm(attr::D_Component_id), "newView");
   form.setAttrString(nm(attr::D_Form_caption), "New " + lbl);
+  trace.step(2, "the row with the name label and field");
   addNameRow(form, lbl);
+  trace.step(5, "the box with the OK and Cancel buttons");
   addButtons(form, procOnOK);
+  trace.step(9, "queue the form's \"ShowModal\"");
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 
 void T7_Func_makeNewView() {
   auto trace = TracedProcedure::procedure("makeNewView");
+  trace.step(1, "open the name form for a view");
   T7_Func_openNewViewWindow("NewFormToCreate", "View");
 }
 

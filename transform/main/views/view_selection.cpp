@@ -78,24 +78,30 @@ extern "C" {
 void T7_Func_viewSelected() {
   auto trace = TracedProcedure::procedure("viewSelected");
   T7_Var_2 diagram(nm(cls::GraphDiagram));
+  trace.step(1, "take the current diagram");
   diagram.assign(T7_Func_getCurrentDiagram());
   if (diagram.isNull()) return;
+  trace.step(2, "take off the view in force");
   T7_Var_2 activeView = activeViewOf(diagram);
   T7_Var_2 previous(nm(cls::View));
   if (previous.setFirstByRelation(activeView, nm(role::ActiveView_view))) {
     T7_Func_correctCompartmentsOfOldView(T7_Var_2(previous));
     activeView.deleteLink(previous, nm(role::ActiveView_view));
   }
+  trace.step(3, "read the choice");
   T7_Var_2 chosen = chosenView();
   if (!chosen.isNull()) {
+    trace.step(4, "put the view \"" + chosen.getAttrString(nm(attr::View_caption)) + "\" in force");
     addLinkTraced(chosen, activeView, nm(role::View_activeView));
     T7_Func_propogateViewChanges(T7_Var_2(chosen));
   }
+  trace.step(5, "queue the diagram's redraw");
   queueRedraw(diagram);
 }
 
 void T7_Func_correctCompartmentsOfOldView(T7_Var_2 v) {
   auto trace = TracedProcedure::procedure("correctCompartmentsOfOldView", {{"v", v}});
+  trace.step(2, "give each compartment of the current diagram its style back");
   forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2& type, T7_Var_2& compartment) {
     return !T7_Func_isCompartmentInCurrentDgr(T7_Var_2(compartment)) || restoreCompartment(compartView, type, compartment);
   });

@@ -41,6 +41,7 @@ void T7_Func_fillWithTypes(T7_Var_2 lb) {
   auto trace = TracedProcedure::procedure("fillWithTypes", {{"lb", lb}});
   T7_Var_2 elemType(nm(cls::ElemType));
   std::set<std::string> listed;
+  trace.step(1, "an item for each element type's caption, once");
   if (!elemType.setFirstToRoot(nm(cls::ElemType))) return;
   do {
     const std::string caption = elemType.getAttrString(nm(attr::ElemType_caption));
@@ -61,6 +62,7 @@ void T7_Func_closeViews() {
 void T7_Func_clearListBox(T7_Var_2 lb) {
   auto trace = TracedProcedure::procedure("clearListBox", {{"lb", lb}});
   T7_Var_2 item(nm(cls::D_Item));
+  trace.step(1, "delete every item");
   while (item.setFirstByRelation(lb, nm(role::D_ListBox_item))) item.deleteObj();
 }
 
@@ -72,14 +74,18 @@ void T7_Func_classesClick() {
   auto trace = TracedProcedure::procedure("classesClick");
   T7_Var_2 styles(nm(cls::D_ListBox));
   T7_Var_2 choiceItem(nm(cls::ChoiceItem));
+  trace.step(1, "empty the list \"styles\"");
   styles.assign(T7_Func_getListBoxById("styles"));
   T7_Func_clearListBox(T7_Var_2(styles));
+  trace.step(2, "take the chosen element type and its stereotype compartment type");
   const T7_Var_2 compartType = chosenStereotypeType();
+  trace.step(6, "an item for each of its stereotypes");
   if (!styles.isNull() && choiceItem.setFirstByRelation(compartType, nm(role::CompartType_choiceItem))) {
     do {
       appendItem(styles, choiceItem.getAttrString(nm(attr::ChoiceItem_value)));
     } while (choiceItem.next());
   }
+  trace.step(7, "queue the list's refresh");
   T7_Func_d_cmd(T7_Var_2(styles), "Refresh");
 }
 
