@@ -144,7 +144,9 @@ class TextWriter {
     Open(token);
     Int(kShapeCode, shape.GetShapeCode());
     IntIfSet(kShapeStyle, shape.GetShapeStyle());
-    IntIfSet(kLineWidth, shape.GetLineWidth());
+    // Always written: a reader gives a shape without it the width 1, so a width of 0 left out
+    // would come back as 1.
+    Int(kLineWidth, shape.GetLineWidth());
     IntIfSet(kDash, dash);
     IntIfSet(kBreak, brk);
     Int(kBkg, bkg);

@@ -143,6 +143,16 @@ std::string ManyLinkedBoxes(int count) {
   return records + kHead + "Bkg 1,Boxes{" + boxes + "},Lines{" + lines + "},}";
 }
 
+// A box with a compartment, a free comment and a line with its three end shapes, each shape
+// holding the same values.
+std::string ShapesEverywhere(const std::string& values) {
+  const std::string shape = "{" + values + "},";
+  return "\"2\" Com{W 30,H 12,X 12,Y 12,S" + shape + "T \"a\",}\"1\" Bo{W 80,H 48,X 10,Y 10,S" + shape +
+         "Co{2,},}\"3\" Fre{W 40,H 20,X 200,Y 10,S" + shape + "}\"4\" Li{SB 1,LT 2,S" + shape + "SP" + shape +
+         "EP" + shape + "MP" + shape + "Cor \"90,30\\200,200\\\",}" + kHead +
+         "Bkg 1,Boxes{1,},FreeComments{3,},Lines{4,},}";
+}
+
 struct HandText {
   const char* name;
   std::string text;
@@ -218,6 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"5\" Li{SB 6,LT 2,Cor \"10,10\\100,100\\\",}\"6\" Li{SB 5,LT 2,Cor \"200,10\\100,50\\\",}" +
                      std::string(kHead) + "Bkg 1,Lines{5,6,},}",
                  0, 2, 0},
+        HandText{"EveryShapeFieldAtZero", ShapesEverywhere("SC 0,SS 0,LW 0,D 0,Br 0,Bkg 0,LC 0,Ad 0,"), 1, 1, 0},
+        HandText{"EveryShapeFieldAtItsLargest",
+                 ShapesEverywhere("SC 25,SS 47,LW 10,D 30,Br 30,Bkg 16777215,LC 16777215,Ad 6,"), 1, 1, 0},
+        HandText{"LinesEndingOnAFork",
+                 "\"1\" Bo{W 40,H 30,X 10,Y 10,}\"2\" Bo{W 40,H 30,X 300,Y 10,}\"3\" Bo{W 40,H 30,X 300,Y 200,}"
+                 "\"4\" For{W 8,H 8,X 150,Y 100,S{SC 1,Bkg 0,},FT 1,}"
+                 "\"5\" Li{SB 1,EB 4,LT 2,Cor \"50,25\\154,25\\154,104\\\",}"
+                 "\"6\" Li{SB 4,EB 2,LT 0,Cor \"154,104\\300,25\\\",}"
+                 "\"7\" Li{SB 4,EB 3,LT 2,Cor \"154,104\\154,215\\300,215\\\",}" +
+                     std::string(kHead) + "Bkg 1,Boxes{1,2,3,},Forks{4,},Lines{5,6,7,},}",
+                 3, 3, 0},
+        HandText{"PinsWithOffsets",
+                 "\"2\" Pi{W 10,H 10,X 95,Y 83,RX 1,RY 0.25,A 2,}"
+                 "\"3\" Pi{W 12,H 6,X 73,Y 127,RX 0.3,RY 1,A 1,}"
+                 "\"4\" Pi{W 8,H 14,X 36,Y 23,RX -1,RY -1,}"
+                 "\"8\" Pi{W 9,H 9,X 36,Y 60,RX -1,RY -0.333333343267441,A 3,}"
+                 "\"1\" Bo{W 60,H 100,X 40,Y 30,Pins{2,3,4,8,},}"
+                 "\"9\" Pi{W 10,H 10,X 295,Y 40,RX -1,RY -0.2,}"
+                 "\"5\" Bo{W 40,H 30,X 300,Y 30,Pins{9,},}"
+                 "\"6\" Li{SB 1,SPin 2,EB 5,EPin 9,LT 2,Cor \"105,88\\295,45\\\",}" +
+                     std::string(kHead) + "Bkg 1,Boxes{1,5,},Lines{6,},}",
+                 2, 1, 0},
         HandText{"ManyBoxesEachLinkedToTheNext", ManyLinkedBoxes(1000), 1000, 999, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
