@@ -2,6 +2,7 @@
 // with "New project...", drawn in the project diagram's window, saved, closed, and opened again
 // at the next start; the question of the project close is the program's own.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +31,8 @@ using platform::testing::testUi;
 
 constexpr std::u16string_view kProjectModified = u"Project modified. Do you want to save the modified data?";
 
-// The program lives in A/B of the test's folder, beside the libraries the build made; its tool
-// "Road" is in A/Tools and its settings are in A/B.
+// The program lives in A/B of the test's folder, beside the libraries the build made; its tools,
+// "Road" and the build's "Default", are in A/Tools and its settings are in A/B.
 class ProgramRoadTest : public RoadTest {
  protected:
   void SetUp() override {
@@ -43,6 +44,8 @@ class ProgramRoadTest : public RoadTest {
       if (fs::exists(built)) fs::create_symlink(built, runtime / part);
     }
     main_test_kit::writeToolFolder(root / "A" / "Tools" / "Road", roadTool());
+    fs::create_directory_symlink(fs::path(platform::runtimeFolder()) / "Tools" / "Default",
+                                 root / "A" / "Tools" / "Default");
     SetSoftwareRootForTesting(platform::fromUtf8(root.string()));
   }
 
@@ -64,9 +67,10 @@ class ProgramRoadTest : public RoadTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // "New project..." with the one tool there is: the project's diagram window opens.
-  void newProject(const std::string& name) {
+  // "New project..." with the tool: the project's diagram window opens.
+  void newProject(const std::string& name, const char* tool = "Road") {
     answerNextDialog([=, this](QDialog& dialog) {
+      dialog.findChild<QComboBox*>(QStringLiteral("ToolComboBox"))->setCurrentText(QString::fromUtf8(tool));
       dialog.findChild<QLineEdit*>(QStringLiteral("ProjectName"))->setText(QString::fromStdString(name));
       dialog.findChild<QLineEdit*>(QStringLiteral("ProjectDirectory"))->setText(QString::fromStdString(root.string()));
       dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
@@ -119,25 +123,31 @@ TEST_F(ProgramRoadTest, ClosingAfterABoxWasMovedAsksToSave) {
   EXPECT_FALSE(program->projectOpen());
 }
 
+// What opening does by itself, the window that is active and what is selected are no change of
+// the user's: an unchanged project opened again at start closes without a question.
 TEST_F(ProgramRoadTest, AnUnchangedProjectOpenedAtStartClosesWithoutAQuestion) {
-  startProgram();
-  ASSERT_NO_FATAL_FAILURE(newProject("Shop"));
-  ASSERT_NE(drawAndSave(), 0);
-  exitProgram();
-  ASSERT_TRUE(testUi().messages().empty());
-
-  for (const char* closing : {"Close project", "Exit"}) {
+  for (const char* tool : {"Road", "Default"}) {
+    const bool drawn = std::string(tool) == "Road";
     startProgram();
-    ASSERT_TRUE(program->projectOpen()) << closing;
-    ASSERT_NE(onlyWindow(), nullptr) << closing;
-    if (std::string(closing) == "Exit") {
-      exitProgram();
+    ASSERT_NO_FATAL_FAILURE(newProject(std::string("Of") + tool, tool));
+    if (drawn) {
+      ASSERT_NE(drawAndSave(), 0);
     } else {
-      program->Closeproject1Click();
-      EXPECT_FALSE(program->projectOpen());
-      exitProgram();
+      program->Saveproject1Click();
     }
-    EXPECT_TRUE(testUi().messages().empty()) << closing;
+    exitProgram();
+    ASSERT_TRUE(testUi().messages().empty()) << tool;
+
+    for (const char* closing : {"Close project", "Exit"}) {
+      startProgram();
+      ASSERT_TRUE(program->projectOpen()) << tool << closing;
+      TMyMDIForm* window = onlyWindow();
+      ASSERT_NE(window, nullptr);
+      if (drawn) click(window, centreOf(window, boxes(window).front()), Qt::LeftButton);
+      if (std::string(closing) == "Close project") program->Closeproject1Click();
+      exitProgram();
+      EXPECT_TRUE(testUi().messages().empty()) << tool << ", " << closing;
+    }
   }
 }
 

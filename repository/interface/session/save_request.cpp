@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "interface/session/session.h"
 #include "platform/path.h"
@@ -109,20 +110,60 @@ bool IsEventType(const MyModel& model, const MyObjType& type) {
   return event != nullptr && (&type == event || type.ExtendsExtends(event));
 }
 
+// The links in which the editor windows mirror themselves, by their two ends: which diagram
+// is current and what each diagram has selected. They follow the window the user activates and
+// what is clicked, and are made again as windows open.
+std::vector<int32_t> WindowMirrorLinkTypes() {
+  struct End {
+    std::u16string_view objectType, role;
+  };
+  constexpr End kEnds[] = {{u"GraphDiagram", u"currentDgrPointer"},
+                           {u"CurrentDgrPointer", u"graphDiagram"},
+                           {u"Collection", u"element"},
+                           {u"Element", u"collection"}};
+  std::vector<int32_t> linkTypes;
+  for (const End& end : kEnds) {
+    const int32_t objectType = GetObjectTypeIdByName(WideString(end.objectType).c_str());
+    const int32_t linkType = objectType != 0 ? GetLinkTypeIdByName(objectType, WideString(end.role).c_str()) : 0;
+    if (linkType != 0) linkTypes.push_back(linkType);
+  }
+  return linkTypes;
+}
+
+// Takes the compact link entries of the link type out of the text, with the white space before
+// each, so that an object reads the same with and without them.
+void RemoveLinkEntries(WideString& text, int32_t linkType) {
+  const WideString start = u"<L T=\"" + platform::IntToStr(linkType) + u"\">";
+  constexpr std::u16string_view kEnd = u"</L>";
+  for (size_t at = text.find(start); at != WideString::npos; at = text.find(start, at)) {
+    const size_t end = text.find(kEnd, at);
+    if (end == WideString::npos) return;
+    size_t from = at;
+    while (from > 0 && (text[from - 1] == u' ' || text[from - 1] == u'\r' || text[from - 1] == u'\n')) --from;
+    text.erase(from, end + kEnd.size() - from);
+    at = from;
+  }
+}
+
 }  // namespace
 
-// Without the time stamp of the file and without the event objects that every start and every
-// click make afresh (the next one deletes them): what the user made.
+// Without the time stamp of the file, without the event objects that every start and every
+// click make afresh (the next one deletes them) and without the windows' mirror links: what
+// the user made.
 WideString LastingData(MyModel& model) {
   model.SortEntitiesByRef();
   WideString text;
-  MyExportProcess process(text, MyExportProcess::ProjectFileMode);
-  for (const MyObjType* type : model.objTypes()) {
-    if (IsEventType(model, *type)) continue;
-    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
-      PutAsXMLString1(*type->GetInstanceByIndex(i), kProjectDataMode, process);
+  {
+    // The process hands its text over when it ends.
+    MyExportProcess process(text, MyExportProcess::ProjectFileMode);
+    for (const MyObjType* type : model.objTypes()) {
+      if (IsEventType(model, *type)) continue;
+      for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
+        PutAsXMLString1(*type->GetInstanceByIndex(i), kProjectDataMode, process);
+      }
     }
   }
+  for (const int32_t linkType : WindowMirrorLinkTypes()) RemoveLinkEntries(text, linkType);
   return text;
 }
 
