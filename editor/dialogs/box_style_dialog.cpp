@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <optional>
 
+#include "platform/ui_services.h"
+#include "platform/whole_number.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
@@ -20,8 +23,8 @@ namespace {
 
 constexpr int32_t kWidestPen = 10;
 constexpr int32_t kLongestDash = 30;
-constexpr int32_t kFallbackWidth = 88;
-constexpr int32_t kFallbackHeight = 66;
+// A box is drawn at least 12 wide and high; a side above 32767 no picture of the diagram holds.
+constexpr platform::WholeNumberRange kDefaultSideRange{12, 32767};
 constexpr int32_t kIconized = 2;
 constexpr int32_t kBottomRight = 3;
 // The bits of the check boxes, in their order; a click keeps none of the others.
@@ -40,11 +43,8 @@ StyledKind KindOf(const GEAbstractBox& symbol) {
   return StyledKind::Box;
 }
 
-// The whole text as a number, or the fallback.
-int32_t NumberOr(const QString& text, int32_t fallback) {
-  bool ok = false;
-  const int32_t value = text.trimmed().toInt(&ok);
-  return ok ? value : fallback;
+std::optional<int32_t> SideIn(const QLineEdit& field) {
+  return platform::wholeNumberIn(field.text().trimmed().toStdString(), kDefaultSideRange);
 }
 
 }  // namespace
@@ -186,10 +186,11 @@ void TBoxStyleDialog::BuildSizeGroup(QWidget& tab) {
   form->addRow("Width:", defWidth_);
   form->addRow("Height", defHeight_);
   tab.layout()->addWidget(group);
-  // The width follows every keystroke, the height only the leaving of its field.
+  // The width follows every keystroke that leaves a side it takes, the height only the leaving
+  // of its field; a field left with a text it does not take is refused.
   connect(defWidth_, &QLineEdit::textChanged, this, &TBoxStyleDialog::DefWidthChange);
-  connect(defWidth_, &QLineEdit::editingFinished, this, &TBoxStyleDialog::DefWidthChange);
-  connect(defHeight_, &QLineEdit::editingFinished, this, &TBoxStyleDialog::DefHeightChange);
+  connect(defWidth_, &QLineEdit::editingFinished, this, [this] { DefSideExit(*defWidth_, "Width"); });
+  connect(defHeight_, &QLineEdit::editingFinished, this, [this] { DefSideExit(*defHeight_, "Height"); });
 }
 
 void TBoxStyleDialog::ApplyShape() {
@@ -267,12 +268,20 @@ void TBoxStyleDialog::UpdatePictureControls() {
 
 void TBoxStyleDialog::DefWidthChange() {
   if (Constructing()) return;
-  ResizePreview(NumberOr(defWidth_->text(), kFallbackWidth), previewBox_->DH);
+  if (const auto width = SideIn(*defWidth_)) ResizePreview(*width, previewBox_->DH);
 }
 
-void TBoxStyleDialog::DefHeightChange() {
-  if (Constructing()) return;
-  ResizePreview(previewBox_->DW, NumberOr(defHeight_->text(), kFallbackHeight));
+// The preview takes the side; a text it does not take is refused, and the field shows the side
+// the preview keeps again.
+void TBoxStyleDialog::DefSideExit(QLineEdit& field, const char* side) {
+  const bool width = &field == defWidth_;
+  const auto value = SideIn(field);
+  if (value) return ResizePreview(width ? *value : previewBox_->DW, width ? previewBox_->DH : *value);
+  const std::string refused = field.text().toStdString();
+  field.setText(QString::number(width ? previewBox_->DW : previewBox_->DH));
+  platform::showMessage(Session().GetCaptionText(),
+                        platform::fromUtf8(platform::wholeNumberRefusal(side, refused, kDefaultSideRange)),
+                        platform::MessageIcon::Warning);
 }
 
 void TBoxStyleDialog::ResizePreview(int32_t width, int32_t height) {

@@ -32,7 +32,7 @@ class TBoxStyleDialog final : public TSymbolStyleDialog {
   void UpdatePictureControls();
   void ApplyPictureStyle();
   void DefWidthChange();
-  void DefHeightChange();
+  void DefSideExit(QLineEdit& field, const char* side);
   void ResizePreview(int32_t width, int32_t height);
 
   GEAbstractBox* previewBox_ = nullptr;

@@ -47,21 +47,42 @@ TEST_F(BoxStyleTest, ShapeCodesOutOfRangeSelectNothing) {
   EXPECT_EQ(Control<QComboBox>(dialog, "BoxShapeCode").currentIndex(), -1);
 }
 
-TEST_F(BoxStyleTest, DefaultSizeFallsBackTo88And66) {
+// The preview follows each keystroke of the width that leaves a side it takes; leaving either
+// field with a text it does not take tells the user and shows the kept side again.
+TEST_F(BoxStyleTest, TheDefaultSizeTakesWholeNumbersTheEditorDraws) {
   TBoxStyleDialog dialog(nullptr, *diagram, *box, session);
   auto& width = Control<QLineEdit>(dialog, "DefWidth");
   auto& height = Control<QLineEdit>(dialog, "DefHeight");
   EXPECT_EQ(width.text(), QString::number(box->DW));
-  width.setText("x");
-  EXPECT_EQ(dialog.PreviewBox().Width, 88) << "at once";
-  width.setText("5");
-  EXPECT_EQ(dialog.PreviewBox().Width, 12);
-  const int32_t before = dialog.PreviewBox().Height;
-  height.setText("abc");
-  EXPECT_EQ(dialog.PreviewBox().Height, before) << "only when the field is left";
+  width.setText("140");
+  EXPECT_EQ(dialog.PreviewBox().Width, 140) << "at once";
+  struct Refused {
+    const char* text;
+    const char16_t* message;
+  };
+  const Refused widths[] = {{"abc", u"Width takes whole numbers from 12 to 32767: \"abc\" is not taken."},
+                            {"99999999", u"Width takes whole numbers from 12 to 32767: \"99999999\" is not taken."},
+                            {"5", u"Width takes whole numbers from 12 to 32767: \"5\" is not taken."},
+                            {"", u"Width takes whole numbers from 12 to 32767: \"\" is not taken."}};
+  for (const Refused& refused : widths) {
+    width.setText(refused.text);
+    EXPECT_EQ(dialog.PreviewBox().Width, 140) << refused.text;
+    ui.answerMessage(platform::ButtonOk, refused.message);
+    emit width.editingFinished();
+    EXPECT_EQ(width.text(), "140") << "the kept width is shown again";
+    EXPECT_EQ(dialog.PreviewBox().DW, 140);
+  }
+  height.setText("70");
+  EXPECT_EQ(dialog.PreviewBox().Height, box->Height) << "only when the field is left";
   emit height.editingFinished();
-  EXPECT_EQ(dialog.PreviewBox().Height, 66);
-  EXPECT_EQ(dialog.PreviewBox().DH, 66);
+  EXPECT_EQ(dialog.PreviewBox().DH, 70);
+  height.setText("-5");
+  ui.answerMessage(platform::ButtonOk, u"Height takes whole numbers from 12 to 32767: \"-5\" is not taken.");
+  emit height.editingFinished();
+  EXPECT_EQ(height.text(), "70");
+  EXPECT_EQ(dialog.PreviewBox().DH, 70);
+  EXPECT_EQ(dialog.PreviewBox().DW, 140);
+  EXPECT_EQ(ui.messages().size(), 5u);
 }
 
 TEST_F(BoxStyleTest, ThePictureControlsFollowThePicture) {

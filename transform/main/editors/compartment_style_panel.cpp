@@ -1,9 +1,9 @@
 #include "editors/compartment_style_panel.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "editors/decimal_number.h"
 #include "editors/elem_type_int_attr.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
@@ -56,19 +56,11 @@ const PanelRow* panelRowOf(const std::string& attribute) {
   return nullptr;
 }
 
-// Optional minus and digits, within the integers a style holds.
-bool isWholeNumber(const std::string& text, int32_t& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
-}
-
 // A number as its decimal text, 0 for none; a stored text that is no number as it stands.
 std::string shownValue(const T7_Var_2& style, const PanelRow& row) {
   const std::string attribute = nm(*row.attribute);
   const std::string text = T7_Func_get_elemType_attr_value(T7_Var_2(style), attribute);
-  int32_t ignored = 0;
-  if (row.kind != Kind::Number || !(text.empty() || isWholeNumber(text, ignored))) return text;
+  if (row.kind != Kind::Number || !(text.empty() || decimalNumber(text))) return text;
   return T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(T7_Var_2(style), attribute));
 }
 
@@ -93,8 +85,7 @@ bool selectedStyle(T7_Var_2& tree, T7_Var_2& node, T7_Var_2& style) {
 }
 
 // The field shows the stored value again.
-void refuseNumber(T7_Var_2& field, const T7_Var_2& style, const PanelRow& row, const std::string& text) {
-  T7_Func_showMsg(std::string(row.label) + " takes whole numbers only: \"" + text + "\" is not stored.");
+void showStoredValue(T7_Var_2& field, const T7_Var_2& style, const PanelRow& row) {
   field.setAttrString(nm(attr::D_TextBox_text), shownValue(style, row));
   T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
@@ -141,15 +132,14 @@ void T7_Func_update_compartStyle() {
   const std::string attribute = field.getAttrByObjType(nm(attr::D_Component_id));
   const std::string text = field.getAttrByObjType(nm(attr::D_TextBox_text));
   const PanelRow* row = panelRowOf(attribute);
-  int32_t number = 0;
   if (row == nullptr) {
     T7_Func_showMsg("Error in update_compartStyle");
   } else if (row->kind != Kind::Number) {
     style.setAttrString(attribute, text);
-  } else if (isWholeNumber(text, number)) {
-    style.setAttrString(attribute, T7_Func_IntToStr(number));
+  } else if (const auto number = reportedDecimalNumber(row->label, text)) {
+    style.setAttrString(attribute, T7_Func_IntToStr(*number));
   } else {
-    refuseNumber(field, style, *row, text);
+    showStoredValue(field, style, *row);
   }
   deleteHandledEvent(dialogEvent);
 }

@@ -1,31 +1,27 @@
 #include "editors/decimal_number.h"
 
-#include <charconv>
-#include <iterator>
-
 #include "t7/message_natives.h"
 
 namespace t7main {
 
-std::optional<int32_t> decimalNumber(const std::string& text) {
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  if (first != last && *first == '+' && std::next(first) != last && *std::next(first) != '-') ++first;
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (first == last || error != std::errc() || end != last) return std::nullopt;
+std::optional<int32_t> decimalNumber(const std::string& text) { return platform::wholeNumberIn(text); }
+
+std::optional<int32_t> reportedDecimalNumber(const std::string& field, const std::string& text,
+                                             platform::WholeNumberRange range) {
+  const auto value = platform::wholeNumberIn(text, range);
+  if (!value) T7_Func_showMsg(platform::wholeNumberRefusal(field, text, range));
   return value;
 }
 
-std::optional<int32_t> reportedDecimalNumber(const std::string& text) {
-  const auto value = decimalNumber(text);
-  if (!value) T7_Func_showMsg("'" + text + "' is not a valid integer value");
-  return value;
-}
-
-std::optional<int32_t> reportedCellNumber(const std::string& text) {
+std::optional<int32_t> reportedCellNumber(const std::string& column, const std::string& text) {
   if (text.empty()) return 0;
-  return reportedDecimalNumber(text);
+  return reportedDecimalNumber(column, text);
+}
+
+platform::WholeNumberRange diagramAttributeRange(const std::string& attribute) {
+  if (attribute == "screenZoom") return kScreenZoomRange;
+  if (attribute == "printZoom") return kPrintZoomRange;
+  return {};
 }
 
 }  // namespace t7main

@@ -14,6 +14,7 @@
 #include "forms/handled_event.h"
 #include "forms/labelled_rows.h"
 #include "t7/message_natives.h"
+#include "t7/natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -35,23 +36,36 @@ constexpr StyleRow kIntegerRows[] = {{"Layout Mode", "layoutMode"},
                                      {"Print Zoom", "printZoom"}};
 
 // A stored text that is no number is shown as it stands, so that the form still opens.
+std::string shownNumber(const T7_Var_2& targetType, const std::string& attrName) {
+  const std::string stored = T7_Func_get_elemType_attr_value(T7_Var_2(targetType), attrName);
+  if (!stored.empty() && !decimalNumber(stored)) return stored;
+  return T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(T7_Var_2(targetType), attrName));
+}
+
 void addIntegerRow(T7_Var_2& box, const T7_Var_2& targetType, const StyleRow& row) {
-  const std::string stored = T7_Func_get_elemType_attr_value(T7_Var_2(targetType), row.attrName);
-  if (!stored.empty() && !decimalNumber(stored)) {
-    T7_Func_add_Row_void_properties(T7_Var_2(box), row.caption, stored, row.attrName, kWriteBack);
-    return;
+  T7_Func_add_Row_void_properties(T7_Var_2(box), row.caption, shownNumber(targetType, row.attrName), row.attrName,
+                                  kWriteBack);
+}
+
+const char* captionOf(const std::string& attrName) {
+  for (const StyleRow& row : kIntegerRows) {
+    if (attrName == row.attrName) return row.caption;
   }
-  T7_Func_add_Row_void_int_properties(T7_Var_2(box), row.caption,
-                                      T7_Func_get_elemType_int_attr_value(T7_Var_2(targetType), row.attrName),
-                                      row.attrName, kWriteBack);
+  return "Name";
 }
 
 // The text to store: the name as typed, an integer as its decimal text; none after a message.
 std::optional<std::string> storedValue(const std::string& attrName, const std::string& typed) {
   if (attrName == kNameAttribute) return typed;
-  const auto number = reportedDecimalNumber(typed);
+  const auto number = reportedDecimalNumber(captionOf(attrName), typed, diagramAttributeRange(attrName));
   if (!number) return std::nullopt;
   return std::to_string(*number);
+}
+
+// The field shows the value the diagram type keeps.
+void showKeptValue(T7_Var_2& field, const T7_Var_2& targetType, const std::string& attrName) {
+  field.setAttrString(nm(attr::D_TextBox_text), shownNumber(targetType, attrName));
+  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
 
 }  // namespace
@@ -111,7 +125,10 @@ void T7_Func_update_target_graphDiagramType() {
   }
   const std::string attrName = source.getAttrByObjType(nm(attr::D_Component_id));
   const auto value = storedValue(attrName, source.getAttrByObjType(nm(attr::D_TextBox_text)));
-  if (!value) return;
+  if (!value) {
+    showKeptValue(source, targetType, attrName);
+    return;
+  }
   diagram.setAttrString(attrName, *value);
   targetType.setAttrString(attrName, *value);
   T7_Func_saveDgrCmd(T7_Var_2(diagram));

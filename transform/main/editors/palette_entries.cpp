@@ -55,7 +55,7 @@ std::optional<EntryValues> valuesOfBox(const T7_Var_2& element) {
   if (nr.isNull()) return std::nullopt;
   const T7_Var_2 iconPath = T7_Func_get_compartment_by_id(T7_Var_2(element), "IconPath");
   if (iconPath.isNull()) return std::nullopt;
-  const auto number = reportedCellNumber(nr.getAttrString(nm(attr::Compartment_input)));
+  const auto number = reportedCellNumber("Nr", nr.getAttrString(nm(attr::Compartment_input)));
   if (!number) return std::nullopt;
   return EntryValues{name.getAttrString(nm(attr::Compartment_input)), *number,
                      pictureFileName(iconPath.getAttrString(nm(attr::Compartment_input)))};

@@ -54,7 +54,7 @@ T7_Var_2 definedType(const T7_Var_2& element) {
 extern "C" {
 
 void T7_Func_update_paletteBox_nr() {
-  const auto nr = reportedDecimalNumber(typedText());
+  const auto nr = reportedDecimalNumber("Palette Element Nr", typedText());
   if (!nr) return;
   storeInPaletteBox([&](T7_Var_2& entry) { entry.setAttrInt(nm(attr::PaletteElement_nr), *nr); });
 }
@@ -73,7 +73,7 @@ void T7_Func_update_paletteBox_icon() {
 }
 
 void T7_Func_update_paletteLine_nr() {
-  const auto nr = reportedDecimalNumber(typedText());
+  const auto nr = reportedDecimalNumber("Palette Element Nr", typedText());
   if (!nr) return;
   T7_Var_2 element = activeElement();
   const T7_Var_2 palette = T7_Func_get_palette(T7_Var_2(element));

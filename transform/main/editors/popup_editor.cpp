@@ -86,7 +86,7 @@ std::optional<std::vector<MenuItem>> itemsOfRows(const T7_Var_2& table) {
   }
   std::vector<MenuItem> items;
   for (const TableRowValues& cells : *rows) {
-    const auto nr = reportedCellNumber(cells[2]);
+    const auto nr = reportedCellNumber("Nr", cells[2]);
     if (!nr) return std::nullopt;
     items.push_back({cells[0], cells[1], *nr});
   }

@@ -61,7 +61,7 @@ std::optional<std::vector<ToolRow>> toolsOfRows(TracedCall& call, const T7_Var_2
   std::vector<ToolRow> tools;
   for (const TableRowValues& cells : *rows) {
     call.statement(193, "setVar nr = StrToInt(\"" + cells[3] + "\")");
-    const auto nr = reportedCellNumber(cells[3]);
+    const auto nr = reportedCellNumber("Nr", cells[3]);
     if (!nr) return std::nullopt;
     tools.push_back({cells[0], cells[1], cells[2], *nr});
   }

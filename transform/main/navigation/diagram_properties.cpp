@@ -1,7 +1,9 @@
 #include "navigation/diagram_properties.h"
 
+#include <optional>
 #include <string>
 
+#include "editors/decimal_number.h"
 #include "editors/elem_type_int_attr.h"
 #include "editors/palette_lookups.h"
 #include "elements/commands.h"
@@ -100,26 +102,40 @@ void buildAndQueueForm(const T7_Var_2& diagramType, const T7_Var_2& seedType) {
   T7_Func_d_cmd(T7_Var_2(form), "Delete");
 }
 
-bool isIntegerRow(const std::string& attribute) {
+const IntegerRow* integerRowOf(const std::string& attribute) {
   for (const IntegerRow& row : kIntegerRows) {
-    if (attribute == row.attribute) return true;
+    if (attribute == row.attribute) return &row;
   }
-  return false;
+  return nullptr;
 }
 
 // The integer rows are read back as numbers each time the dialog is built, so they take a
-// number or nothing; the tool metamodel keeps them as text and would take anything.
-bool fits(const std::string& attribute, const std::string& text) {
-  return !isIntegerRow(attribute) || text.empty() || T7_Func_IsInt(text);
+// number in the range the editor draws with, or nothing; the tool metamodel keeps them as text
+// and would take anything. None after the message.
+std::optional<std::string> valueToStore(const std::string& attribute, const std::string& text) {
+  const IntegerRow* row = integerRowOf(attribute);
+  if (row == nullptr || text.empty()) return text;
+  const auto number = reportedDecimalNumber(row->caption, text, diagramAttributeRange(attribute));
+  if (!number) return std::nullopt;
+  return std::to_string(*number);
 }
 
-// The attribute keeps its value when the text does not fit it, and the user is told.
-void writeField(T7_Var_2& diagramType, const T7_Var_2& field) {
+// The attribute keeps its value when the text does not fit it; the user is told, and the field
+// shows the kept value again.
+void writeField(T7_Var_2& diagramType, T7_Var_2& field) {
   const std::string attribute = field.getAttrByObjType(nm(attr::D_Component_id));
   const std::string text = field.getAttrByObjType(nm(attr::D_TextBox_text));
-  if (fits(attribute, text) && diagramType.setAttr(attribute, text)) return;
-  T7_Func_showMsg("\"" + text + "\" is not a value of " + attribute + ", which stays " +
-                  diagramType.getAttrByObjType(attribute) + ".");
+  const auto value = valueToStore(attribute, text);
+  if (value && diagramType.setAttr(attribute, *value)) return;
+  if (value) {
+    T7_Func_showMsg("\"" + text + "\" is not a value of " + attribute + ", which stays " +
+                    diagramType.getAttrByObjType(attribute) + ".");
+  }
+  const std::string kept = integerRowOf(attribute) == nullptr
+                               ? diagramType.getAttrByObjType(attribute)
+                               : T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(diagramType, attribute));
+  field.setAttrString(nm(attr::D_TextBox_text), kept);
+  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(CompartmentStyleEditor, ALeftFieldIsWrittenToTheSelectedStyle) {
   for (const char* refused : {"twelve", "12pt", "", "99999999999"}) {
     SCOPED_TRACE(refused);
     const size_t before = queued().size();
-    const std::string text = std::string("Font Size takes whole numbers only: \"") + refused + "\" is not stored.";
+    const std::string text = std::string("Font Size takes whole numbers only: \"") + refused + "\" is not taken.";
     ui().answerMessage(platform::ButtonOk, platform::fromUtf8(text));
     type("fontSize", refused, "update_compartStyle");
     EXPECT_EQ(boxTexts().back(), text);

@@ -137,7 +137,7 @@ TEST_F(PopUpTable, ABadNumberKeepsTheOldItems) {
   handle("update_popUpDiagram", table);
   for (const std::string bad : {"x1", "99999999999999999999", "1.5"}) {
     addRow({"Bad", "copy", bad});
-    ui().answerMessage(platform::ButtonOk, u"Error in update_popUpDiagram");
+    ui().answerMessage(platform::ButtonOk, platform::fromUtf8("Nr takes whole numbers only: \"" + bad + "\" is not taken."));
     handle("update_popUpDiagram", table);
     EXPECT_EQ(menuItems(), (Rows{{"Kept", "Kept", "copy", "1", "true"}})) << bad;
     setAttr(partnersOf(table, "vTableRow").back(), "deleted", "true");

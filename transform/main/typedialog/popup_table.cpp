@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "editors/decimal_number.h"
 #include "elements/dialog_utilities.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
@@ -11,7 +12,6 @@
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
 #include "forms/table_tab.h"
-#include "platform/vcl.h"
 #include "t7/message_natives.h"
 #include "t7/natives.h"
 
@@ -39,26 +39,18 @@ void addItemRows(T7_Var_2& table, const T7_Var_2& popUpDiagram) {
   } while (item.next());
 }
 
-// An empty number is 0; a text that is no number makes the row unusable.
-std::optional<MenuItem> menuItemOf(const TableRowValues& cells) {
-  MenuItem item{cells[0], cells[1], 0};
-  if (cells[2].empty()) return item;
-  try {
-    item.nr = T7_Func_StrToInt(cells[2]);
-  } catch (const platform::EConvertError&) {
-    return std::nullopt;
-  }
-  return item;
-}
-
+// An empty number is 0; a short row or a text that is no number is reported, and there are none.
 std::optional<std::vector<MenuItem>> menuItemsOf(const T7_Var_2& table) {
   const auto rows = rowsToWriteBack(table, 3);
-  if (!rows) return std::nullopt;
+  if (!rows) {
+    T7_Func_showMsg("Error in update_popUpDiagram");
+    return std::nullopt;
+  }
   std::vector<MenuItem> items;
   for (const TableRowValues& cells : *rows) {
-    auto item = menuItemOf(cells);
-    if (!item) return std::nullopt;
-    items.push_back(*item);
+    const auto nr = reportedCellNumber("Nr", cells[2]);
+    if (!nr) return std::nullopt;
+    items.push_back({cells[0], cells[1], *nr});
   }
   return items;
 }
@@ -138,10 +130,7 @@ void T7_Func_update_popUpDiagram() {
     return;
   }
   const auto items = menuItemsOf(table);
-  if (!items) {
-    T7_Func_showMsg("Error in update_popUpDiagram");
-    return;
-  }
+  if (!items) return;
   trace.step(4, "take or create the type's pop-up menu");
   T7_Var_2 popUpDiagram = popUpDiagramOf(elemType);
   trace.step(5, "delete its items");

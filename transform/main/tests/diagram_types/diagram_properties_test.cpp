@@ -211,7 +211,10 @@ TEST_F(DiagramProperties, AFieldWritesItsTextIntoTheDiagramTypeOrKeepsTheOldValu
   const FieldCase cases[] = {
       {"layoutMode", "2", "2", nullptr},
       {"caption", "Orders", "Orders", nullptr},
-      {"screenZoom", "many", "1000", "\"many\" is not a value of screenZoom, which stays 1000."},
+      {"screenZoom", "many", "1000", "Screen Zoom takes whole numbers from 10 to 9998: \"many\" is not taken."},
+      {"screenZoom", "2000000000", "1000",
+       "Screen Zoom takes whole numbers from 10 to 9998: \"2000000000\" is not taken."},
+      {"printZoom", "-5", "1000", "Print Zoom takes whole numbers from 50 to 9998: \"-5\" is not taken."},
       {"printZoom", "750", "750", nullptr},
       {"layoutAlgorithm", "", "", nullptr},
   };
@@ -223,6 +226,7 @@ TEST_F(DiagramProperties, AFieldWritesItsTextIntoTheDiagramTypeOrKeepsTheOldValu
     if (c.message) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(c.message));
     leaveField(field);
     EXPECT_EQ(attrOf(diagramType, c.fieldId), c.stored);
+    if (c.message) EXPECT_EQ(attrOf(field, "text"), c.stored) << "the field shows the kept value again";
     EXPECT_EQ(objectCount("D#Event"), 0) << "the handled event goes";
   }
 }

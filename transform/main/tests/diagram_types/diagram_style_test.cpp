@@ -109,20 +109,42 @@ TEST_F(DiagramStyle, AnEditGoesIntoTypeAndDiagramWithThreeCommands) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-// A text that is no decimal integer is refused in an integer row, whatever the row.
+// A text that is no decimal integer, or a zoom the editor cannot draw with, is refused with the
+// row's caption and range; the type keeps its value and the field shows it again.
 TEST_F(DiagramStyle, AnIntegerRowRefusesOtherTexts) {
   openStyle();
-  for (size_t index = 1; index < 6; ++index) {
-    for (const std::string bad : {"abc", "12x", "", "1.5", "99999999999"}) {
-      ui().answerMessage(platform::ButtonOk, u"is not a valid integer value");
-      type(index, bad);
-    }
+  struct Refused {
+    size_t index;
+    const char* text;
+    const char* message;
+    const char* kept;
+  };
+  const Refused cases[] = {
+      {1, "abc", "Layout Mode takes whole numbers only: \"abc\" is not taken.", "0"},
+      {2, "12x", "Layout Algorithm takes whole numbers only: \"12x\" is not taken.", "3"},
+      {3, "", "Background Color takes whole numbers only: \"\" is not taken.", "16775408"},
+      {4, "1.5", "Screen Zoom takes whole numbers from 10 to 9998: \"1.5\" is not taken.", "1000"},
+      {4, "2000000000", "Screen Zoom takes whole numbers from 10 to 9998: \"2000000000\" is not taken.", "1000"},
+      {4, "9", "Screen Zoom takes whole numbers from 10 to 9998: \"9\" is not taken.", "1000"},
+      {5, "-5", "Print Zoom takes whole numbers from 50 to 9998: \"-5\" is not taken.", "1000"},
+      {5, "99999999999", "Print Zoom takes whole numbers from 50 to 9998: \"99999999999\" is not taken.", "1000"},
+  };
+  for (const Refused& refused : cases) {
+    SCOPED_TRACE(refused.text);
+    const size_t before = editCommands().size();
+    ui().answerMessage(platform::ButtonOk, platform::fromUtf8(refused.message));
+    type(refused.index, refused.text);
+    EXPECT_EQ(boxTexts().back(), refused.message);
+    EXPECT_EQ(attrOf(diagramType, row(refused.index).at(1)), refused.kept);
+    EXPECT_EQ(row(refused.index).at(2), refused.kept) << "the field shows the kept value again";
+    ASSERT_EQ(editCommands().size(), before + 1);
+    EXPECT_EQ(editCommands().back().info, "Refresh");
   }
-  EXPECT_EQ(ui().messages().size(), 25u);
-  EXPECT_EQ(boxTexts().front(), "'abc' is not a valid integer value");
-  EXPECT_EQ(attrOf(diagramType, "layoutAlgorithm"), "3");
-  EXPECT_EQ(attrOf(diagramType, "printZoom"), "1000");
-  EXPECT_TRUE(editCommands().empty());
+  EXPECT_EQ(attrOf(typeDiagram, "screenZoom"), "") << "nothing reaches the diagram";
+  type(4, "10");
+  type(5, "9998");
+  EXPECT_EQ(attrOf(diagramType, "screenZoom"), "10");
+  EXPECT_EQ(attrOf(typeDiagram, "printZoom"), "9998");
   type(1, "-2");
   EXPECT_EQ(attrOf(diagramType, "layoutMode"), "-2");
   EXPECT_EQ(attrOf(typeDiagram, "layoutMode"), "-2");

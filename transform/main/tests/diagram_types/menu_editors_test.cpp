@@ -179,9 +179,9 @@ TEST_F(MenuEditors, ABadPopUpRowChangesNothing) {
     Texts cells;
     const char16_t* message;
   };
-  for (const BadRow& bad : {BadRow{{"Bad", "copy", "x1"}, u"'x1' is not a valid integer value"},
-                            BadRow{{"Bad", "copy", "1.5"}, u"'1.5' is not a valid integer value"},
-                            BadRow{{"Bad", "copy", "99999999999"}, u"is not a valid integer value"},
+  for (const BadRow& bad : {BadRow{{"Bad", "copy", "x1"}, u"Nr takes whole numbers only: \"x1\" is not taken."},
+                            BadRow{{"Bad", "copy", "1.5"}, u"Nr takes whole numbers only: \"1.5\" is not taken."},
+                            BadRow{{"Bad", "copy", "99999999999"}, u"Nr takes whole numbers only"},
                             BadRow{{"Short", "copy"}, u"Error in popUpTable"}}) {
     addRow(table, {"Before", "copy", "2"});
     const int32_t row = addRow(table, bad.cells);
@@ -276,7 +276,7 @@ TEST_F(MenuEditors, AToolbarRoundTripKeepsTableOrder) {
   deleteRow("delete_toolbarTable", again, 0);
   EXPECT_EQ(toolsOf(toolbar).size(), 2u);
   EXPECT_EQ(toolsOf(toolbar).front().at(0), "Layout");
-  ui().answerMessage(platform::ButtonOk, u"'y' is not a valid integer value");
+  ui().answerMessage(platform::ButtonOk, u"Nr takes whole numbers only: \"y\" is not taken.");
   setCell(again, 1, 3, "y");
   handle("update_toolbarTable", again);
   EXPECT_EQ(toolsOf(toolbar).size(), 2u) << "a bad number keeps the tools";

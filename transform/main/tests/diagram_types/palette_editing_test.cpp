@@ -304,8 +304,8 @@ TEST_F(PaletteBoxes, AnUnreadableBoxLeavesTheEntryAsItWas) {
     const char16_t* message;
   };
   for (const Case& c : {Case{{"Task", "x"}, u"Error in get_compartment_by_id!"},
-                        Case{{"Task", "x", "task.bmp"}, u"'x' is not a valid integer value"},
-                        Case{{"Task", "1e3", "task.bmp"}, u"'1e3' is not a valid integer value"}}) {
+                        Case{{"Task", "x", "task.bmp"}, u"Nr takes whole numbers only: \"x\" is not taken."},
+                        Case{{"Task", "1e3", "task.bmp"}, u"Nr takes whole numbers only: \"1e3\" is not taken."}}) {
     const int32_t box = boxWithCompartments(c.inputs);
     run("newBox_paletteBox_diagramType", box);
     walkChain();
@@ -416,7 +416,7 @@ TEST_F(PaletteFields, ANumberFieldTakesOnlyADecimalInteger) {
   const int32_t entry = firstPartner(box, "target_paletteElement");
   for (const char* handler : {"update_paletteBox_nr", "update_paletteLine_nr"}) {
     for (const std::string bad : {"two", "", "2.5", "0x10"}) {
-      ui().answerMessage(platform::ButtonOk, u"is not a valid integer value");
+      ui().answerMessage(platform::ButtonOk, platform::fromUtf8("Palette Element Nr takes whole numbers only: \"" + bad + "\""));
       edit(handler, "D#InputField", "text", bad);
       EXPECT_EQ(objectsOf("D#Event").size(), 1u) << handler << " " << bad;
     }
