@@ -36,7 +36,7 @@ class DARVIK_API GDiagram {
  public:
   static constexpr int32_t kNoQuery = 1071963335;
   static constexpr float kLayoutCoefficient = 1.7879876f;
-  static constexpr int32_t kDetourWork = 5000;
+  static constexpr int32_t kDetourWork = 2500;
 
   GDiagram();
   GDiagram(const GDiagram&) = delete;
@@ -239,8 +239,9 @@ class DARVIK_API GDiagram {
   // Set while the universal style routes the paths before compressing the drawing: they are
   // routed again once the nodes have settled, so none of them looks for a detour.
   bool draftRoutes = false;
-  // Grid states the detour searches of a rerouting may take per route (about a tenth of a second
-  // for the routes of some two hundred boxes); 0 takes no detour.
+  // Grid states the detour searches of a rerouting may take per route (some hundred milliseconds
+  // for the routes of two hundred boxes, where the plain routing takes some twenty); 0 takes no
+  // detour. Fewer keep the cluster style's crossings above its peer's.
   int32_t detourWork = kDetourWork;
   int32_t lastQueryX = kNoQuery;
   int32_t lastQueryY = kNoQuery;
