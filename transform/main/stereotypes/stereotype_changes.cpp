@@ -41,28 +41,38 @@ extern "C" {
 
 void T7_Func_updateStereotype(T7_Var_2& compartment) {
   auto trace = TracedProcedure::procedure("updateStereotype", {{"compartment", compartment}});
+  trace.step(1, "rewrite the tags");
   T7_Func_get_tagged_values(T7_Var_2(compartment));
+  trace.step(2, "take the element and its type");
   const T7_Var_2 element = elementOf(compartment);
   bool typed = false;
   const std::string elemTypeId = elemTypeIdOf(element, typed);
   if (!typed) return;
   if (elemTypeId == kCompartmentStereotype) {
+    trace.step(3, "update a compartment stereotype");
     T7_Func_updateCompStereotype(T7_Var_2(compartment));
     return;
   }
+  trace.step(4, "read the base type");
   const BaseNames bases{T7_Func_getFieldValue(T7_Var_2(compartment), "Base type"), ""};
   const std::string name = compartment.getAttrString(nm(attr::Compartment_value));
+  trace.step(5, "offer the stereotype \"" + name + "\" in each element type of the base \"" + bases.elemType + "\"");
   forEachBaseElemType(bases.elemType, [&](T7_Var_2& elemType) { offerStereotype(elemType, name, bases); });
+  trace.step(6, "give the element its stereotype's style");
   T7_Func_setElemStereotypeStyle(T7_Var_2(compartment));
 }
 
 void T7_Func_updateCompStereotype(T7_Var_2 compartment) {
   auto trace = TracedProcedure::procedure("updateCompStereotype", {{"compartment", compartment}});
+  trace.step(1, "read the base element type");
+  trace.step(2, "read the base compartment type");
   const BaseNames bases{T7_Func_getFieldValue(T7_Var_2(compartment), "Base element type"),
                         T7_Func_getFieldValue(T7_Var_2(compartment), "Base compartment type")};
   const std::string name = compartment.getAttrString(nm(attr::Compartment_value));
+  trace.step(3, "offer the stereotype \"" + name + "\" in each compartment type of the bases");
   forEachBaseCompartType(bases.elemType, bases.compartType,
                          [&](T7_Var_2& compartType) { offerStereotype(compartType, name, bases); });
+  trace.step(4, "empty the tags and give the compartment its stereotype's style");
   T7_Func_clearTags(T7_Var_2(compartment));
   T7_Func_setCompartStereotypeStyle(T7_Var_2(compartment));
 }
