@@ -92,25 +92,31 @@ extern "C" {
 
 void T7_Func_profiles() {
   auto trace = TracedProcedure::procedure("profiles");
+  trace.step(1, "the form \"Profiles\" with its lists and buttons, the base types listed");
   T7_Var_2 form = newObject(nm(cls::D_Form));
   form.setAttrString(nm(attr::D_Component_id), "profiles");
   form.setAttrString(nm(attr::D_Form_caption), "Profiles");
   addHeadings(form);
   addListsAndButtons(form);
   addClose(form);
+  trace.step(4, "queue the form's \"ShowModal\"");
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
 }
 
 void T7_Func_fillWithBaseTypes(T7_Var_2 lb) {
   auto trace = TracedProcedure::procedure("fillWithBaseTypes", {{"lb", lb}});
+  trace.step(1, "empty the list");
   emptyList(lb);
+  trace.step(2, "a line for each stereotypable element type's base name not listed yet");
   addElemTypeLines(lb);
+  trace.step(3, "a line for each stereotypable compartment type of an element type");
   addCompartTypeLines(lb);
 }
 
 bool T7_Func_notYetAdded(T7_Var_2 lb, std::string s) {
   auto trace = TracedProcedure::function("notYetAdded", {{"lb", lb}, {"s", s}});
   T7_Var_2 line(nm(cls::D_Item));
+  trace.step(1, "look for a line \"" + s + "\"");
   if (!line.setFirstByRelation(lb, nm(role::D_ListBox_item))) return true;
   do {
     if (line.getAttrString(nm(attr::D_Item_value)) == s) return false;
