@@ -52,13 +52,16 @@ extern "C" {
 
 bool T7_Func_blocking_from_class_name(T7_Var_2& compart) {
   auto trace = TracedProcedure::function("blocking_from_class_name", {{"compart", compart}});
+  trace.step(1, "read the package path and the class name");
   const std::string packagePath = subInput(compart, "Package");
   const std::string className = subInput(compart, "Class");
   if (!packagePath.empty()) {
+    trace.step(2, "look for the class \"" + className + "\" in the package \"" + packagePath + "\"");
     const T7_Var_2 packageDiagram = T7_Func_get_graphDiagram_from_graphDiagramType(
         T7_Func_get_graphDiagramType_by_id("packageDgr"), lastPackage(packagePath));
     if (!packageDiagram.isNull()) return T7_Func_check_class_names_in_package(T7_Var_2(packageDiagram), className);
   }
+  trace.step(3, "look for the class \"" + className + "\" in the element's own diagram");
   return classInOwnDiagram(compart, className);
 }
 
@@ -67,6 +70,8 @@ bool T7_Func_check_class_names_in_package(T7_Var_2 package_diagram, std::string 
       "check_class_names_in_package", {{"package_diagram", package_diagram}, {"id", id}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 target(nm(cls::GraphDiagram));
+  trace.step(1, "start with false");
+  trace.step(2, "look in each target diagram of the package's elements");
   if (!element.setFirstByRelation(package_diagram, nm(role::GraphDiagram_element))) return false;
   do {
     if (!target.setFirstByRelation(element, nm(role::Element_target))) continue;
@@ -79,6 +84,8 @@ T7_Var_2 T7_Func_get_graphDiagram_from_graphDiagramType(T7_Var_2 diagramType, st
   auto trace = TracedProcedure::function(
       "get_graphDiagram_from_graphDiagramType", {{"diagramType", diagramType}, {"id", id}});
   T7_Var_2 diagram(nm(cls::GraphDiagram));
+  trace.step(1, "visit the diagrams of the type");
+  trace.step(2, "the first of the caption");
   if (!diagram.setFirstByRelation(diagramType, nm(role::GraphDiagramType_graphDiagram))) return diagram;
   do {
     if (diagram.getAttrString(nm(attr::GraphDiagram_caption)) == id) return diagram;
@@ -91,6 +98,8 @@ bool T7_Func_is_class_from_diagram_by_name(T7_Var_2 diagram, T7_Var_2 base_eleme
       "is_class_from_diagram_by_name", {{"diagram", diagram}, {"base_element", base_element}, {"id", id}});
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 elemType(nm(cls::ElemType));
+  trace.step(1, "start with false");
+  trace.step(2, "look for another class of the name among the diagram's elements");
   if (!element.setFirstByRelation(diagram, nm(role::GraphDiagram_element))) return false;
   do {
     if (element.isEqual(base_element)) continue;

@@ -29,13 +29,17 @@ extern "C" {
 
 void T7_Func_clear_stereotype_name_and_tag_field(T7_Var_2& compart) {
   auto trace = TracedProcedure::procedure("clear_stereotype_name_and_tag_field", {{"compart", compart}});
+  trace.step(1, "take the element");
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compart));
+  trace.step(2, "empty its \"Stereotype name\" and \"Tags\"");
   clearAll({stereotypeField(element, "Stereotype name"), stereotypeField(element, "Tags")});
 }
 
 void T7_Func_clear_compart_stereotype_fields(T7_Var_2& compart) {
   auto trace = TracedProcedure::procedure("clear_compart_stereotype_fields", {{"compart", compart}});
+  trace.step(1, "take the element");
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compart));
+  trace.step(2, "empty its \"Base compartment type\", \"Stereotype name\" and \"Tags\"");
   clearAll({baseSubField(element, "Base compartment type"), stereotypeField(element, "Stereotype name"),
             stereotypeField(element, "Tags")});
 }

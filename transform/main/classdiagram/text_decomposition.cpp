@@ -24,14 +24,20 @@ extern "C" {
 std::string T7_Func_class_attribute_decompose(T7_Var_2 attribute_compartment) {
   auto trace = TracedProcedure::function(
       "class_attribute_decompose", {{"attribute_compartment", attribute_compartment}});
+  trace.step(1, "take the compartment's input");
+  trace.step(2, "return its parts cut by the attribute line's expression");
   return T7_Func_parse(kAttributeLine, attribute_compartment.getAttrString(nm(attr::Compartment_input)),
                        kPieceSeparator);
 }
 
 std::string T7_Func_class_name_decompose(T7_Var_2 name_compartment) {
   auto trace = TracedProcedure::function("class_name_decompose", {{"name_compartment", name_compartment}});
+  trace.step(1, "reverse the compartment's input");
   std::string reversed = T7_Func_reverse_string(name_compartment.getAttrString(nm(attr::Compartment_input)));
+  trace.step(2, "cut it at its first \"::\"");
+  trace.step(3, "reverse the class name and the package path");
   const std::string className = T7_Func_reverse_string(T7_Func_string_iterator(reversed, "::"));
+  trace.step(4, "return the package path and the class name");
   return T7_Func_reverse_string(reversed) + kPieceSeparator + className;
 }
 
