@@ -1,6 +1,7 @@
 #include "control_handlers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -102,6 +103,15 @@ Component focusTarget(const DialogForm& window, const Component& component, cons
   return grid ? Component().assign(grid->cellComponent(component.asVTableCell())) : Component();
 }
 
+// The focus that leaves a cell for a control outside the cell's table leaves the table as well, as
+// the original toolkit's exit runs up from the cell to the table: the table's own handler sees
+// every way out of the table, not only the Tab key.
+void leaveTable(DialogForm& window, DialogGrid& grid) {
+  const QWidget* next = QApplication::focusWidget();
+  if (next != nullptr && (next == &grid || grid.isAncestorOf(next))) return;
+  raiseEvent(window, componentOf(window, &grid), u"FocusLost", metamodel::Button());
+}
+
 enum class PictureChoice { Cancelled, Shown, Unreadable };
 
 // Lets the user choose a new picture for the picture button. A file that gives no picture
@@ -200,12 +210,15 @@ void controlFocusGained(DialogForm& window, QWidget* sender) {
 void controlFocusLost(DialogForm& window, QWidget* sender) {
   const Component own = componentOf(window, sender);
   if (own.isId(0) || window.controlOf(own) != sender) return;
+  const QPointer<DialogGrid> grid = own.isVTableCell() ? gridOfCell(window, own.asVTableCell()) : nullptr;
   const Component component = focusTarget(window, own, "Cell component FocusLost");
-  if (component.isId(0)) return;
-  // A procedure may have linked another component meanwhile: only this one is unlinked.
-  const auto focused = window.form().focused();
-  if (focused.count() > 0 && focused.at(0).id() == component.id()) focused.remove(component);
-  raiseEvent(window, component, u"FocusLost", metamodel::Button());
+  if (component.isNotId(0)) {
+    // A procedure may have linked another component meanwhile: only this one is unlinked.
+    const auto focused = window.form().focused();
+    if (focused.count() > 0 && focused.at(0).id() == component.id()) focused.remove(component);
+    raiseEvent(window, component, u"FocusLost", metamodel::Button());
+  }
+  if (grid) leaveTable(window, *grid);
 }
 
 void controlChange(DialogForm& window, QWidget* sender) {
