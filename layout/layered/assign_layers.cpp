@@ -21,6 +21,8 @@ struct GroupEdges {
 
 int32_t busCount(const LayerInput& input) { return static_cast<int32_t>(input.busTargets->offset.size()) - 1; }
 int32_t barCount(const LayerInput& input) { return static_cast<int32_t>(input.barTargets->offset.size()) - 1; }
+// Every bus support is a cluster, with or without targets, and so is every node.
+int32_t clusterCount(const LayerInput& input) { return busCount(input) + input.n; }
 
 // Bus supports own their targets (the highest-numbered wins); every other node is its own cluster.
 std::vector<int32_t> busClusters(const LayerInput& input) {
@@ -37,7 +39,7 @@ std::vector<int32_t> busClusters(const LayerInput& input) {
 std::vector<int32_t> barGroups(const LayerInput& input, const std::vector<int32_t>& cluster, int32_t& groupCount) {
   const int32_t bars = barCount(input);
   std::vector<int32_t> group(input.n, -1);
-  std::vector<int32_t> seenBy(busCount(input) + input.n, -1);
+  std::vector<int32_t> seenBy(clusterCount(input), -1);
   for (int32_t b = 0; b < bars; ++b) {
     for (const int32_t* t = input.barTargets->Begin(b); t != input.barTargets->End(b); ++t) {
       if (seenBy[cluster[*t]] == b) continue;
@@ -89,9 +91,9 @@ std::vector<int32_t> nodesByRank(const std::vector<int32_t>& rank) {
 }
 
 // Chains the nodes of each bus cluster in their current layer order.
-void stackBusClusters(const std::vector<int32_t>& rank, const std::vector<int32_t>& cluster,
+void stackBusClusters(const std::vector<int32_t>& rank, const std::vector<int32_t>& cluster, int32_t clusters,
                       const std::vector<int32_t>& group, GroupEdges& edges) {
-  std::vector<int32_t> previous(cluster.size() + rank.size(), -1);
+  std::vector<int32_t> previous(clusters, -1);
   for (int32_t v : nodesByRank(rank)) {
     const int32_t c = cluster[v];
     if (previous[c] >= 0 && group[previous[c]] != group[v]) edges.Add(group[previous[c]], group[v]);
@@ -127,7 +129,7 @@ Layers AssignLayers(const LayerInput& input) {
   Layers layers;
   layers.rank = nodeRanks(group, solveRanks(edges, groupCount));
   const size_t rankedEdges = edges.begin.size();
-  stackBusClusters(layers.rank, cluster, group, edges);
+  stackBusClusters(layers.rank, cluster, clusterCount(input), group, edges);
   // Turned once, the edges hold no cycle, so a second turning keeps them all: without a chain
   // for a bus they are the very problem just solved, and its ranks stand.
   if (edges.begin.size() != rankedEdges) {

@@ -169,6 +169,21 @@ TEST(FlowPlace, SupportsOutsideTheFlowKeepTheirPlaces) {
   }
 }
 
+TEST(FlowPlace, MoreSupportsOutsideTheFlowThanNodes) {
+  for (int32_t flag : {0, 1, 2}) {
+    LayeredCase c;
+    const int32_t a = c.Node(40, 20), b = c.Node(40, 20);
+    c.Edge(a, b);
+    c.Edge(a, a);
+    for (int32_t k = 0; k < 5; ++k) c.Support(flag);
+    c.Edge(LayeredCase::SupportVertex(0), LayeredCase::SupportVertex(1));
+    c.Edge(LayeredCase::SupportVertex(2), LayeredCase::SupportVertex(2));
+    c.Flow();
+    EXPECT_EQ(c.rects[b].y, 20 + 3 * kDelta) << flag;
+    for (const GPoint& p : c.points) EXPECT_EQ(p, (GPoint{-7777, 8888})) << flag;
+  }
+}
+
 TEST(FlowPlace, SameInputGivesTheSameResult) {
   auto run = [] {
     SupportFan c(1);

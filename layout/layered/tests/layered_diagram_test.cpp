@@ -1,6 +1,8 @@
 // The layered layouts on a diagram built through the editing interface, followed by rerouting.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "compaction/solve.h"
 #include "diagram_fixture.h"
 #include "layered/layered_layout.h"
@@ -80,6 +82,53 @@ TEST(LayeredDiagram, EmptyDiagramIsLeftAlone) {
   MatrixLayout(d.get());
   EXPECT_EQ(s->rect.x, 50);
   EXPECT_EQ(s->rect.y, 60);
+}
+
+// Besides lines between boxes a diagram holds lines with free ends (a support at each), lines
+// from a box to itself, lines ending on lines, and boxes without lines; the layout of each
+// component sees every support of the diagram, most of them without an edge in the component.
+struct GraphShape {
+  const char* name;
+  void (*add)(GDiagram& d, GNode* a, GNode* b);
+};
+
+GSupport* freeEnd(GDiagram& d, int32_t x) { return d.AddSupportXY_D(x, 500, orientations::any, direction::any, direction::any); }
+
+const GraphShape kGraphShapes[] = {
+    {"boxes without lines", [](GDiagram&, GNode*, GNode*) {}},
+    {"a line without ends", [](GDiagram& d, GNode*, GNode*) { d.addPath_D(freeEnd(d, 10), freeEnd(d, 90)); }},
+    {"free lines outnumbering the boxes",
+     [](GDiagram& d, GNode*, GNode*) {
+       for (int32_t i = 0; i < 4; ++i) d.addPath_D(freeEnd(d, 100 * i), freeEnd(d, 100 * i + 50));
+     }},
+    {"a line from a box to itself", [](GDiagram& d, GNode* a, GNode*) { d.addPath_D(a, a); }},
+    {"a line from a box to a free end", [](GDiagram& d, GNode* a, GNode*) { d.addPath_D(a, freeEnd(d, 10)); }},
+    {"lines ending on lines",
+     [](GDiagram& d, GNode* a, GNode* b) {
+       GPath* first = d.addPath_D(a, b);
+       GSupport* onFirst = freeEnd(d, 20);
+       onFirst->changeAssociation(first);
+       GPath* second = d.addPath_D(b, onFirst);
+       GSupport* onSecond = freeEnd(d, 40);
+       onSecond->changeAssociation(second);
+       d.addPath_D(a, onSecond);
+     }},
+};
+
+TEST(LayeredDiagram, EveryShapeOfGraphIsLaidOut) {
+  for (const GraphShape& shape : kGraphShapes) {
+    for (int32_t style : {2, 8}) {
+      SCOPED_TRACE(std::string(shape.name) + ", style " + std::to_string(style));
+      DiagramPtr d = makeDiagram(layoutMode::automatic);
+      GNode* a = d->AddNodeXY_D(0, 0, 40, 30);
+      GNode* b = d->AddNodeXY_D(100, 0, 140, 30);
+      shape.add(*d, a, b);
+      EXPECT_NO_THROW(d->Layout(style));
+      EXPECT_EQ(a->rect.l, 40);
+      EXPECT_EQ(b->rect.h, 30);
+      EXPECT_FALSE(a->rect.x == b->rect.x && a->rect.y == b->rect.y);
+    }
+  }
 }
 
 TEST(LayeredDiagram, SolverFailureLeavesTheDiagramAsItWas) {
