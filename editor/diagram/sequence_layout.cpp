@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plano/boxes.h"
+#include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_host.h"
 #include "plano/lines.h"
@@ -40,14 +41,16 @@ bool IsMessage(const GELine& line) {
          line.GetCompartmentCount() > 0;
 }
 
-void PlaceMessage(GELine& line, int32_t& y, GEDiagram& diagram) {
+// The running places add up without bound: they are summed in 64 bits, and what lies beyond the
+// coordinate range is placed at its edge.
+void PlaceMessage(GELine& line, int64_t& y, GEDiagram& diagram) {
   for (int32_t k = 0; k < line.GetCompartmentCount(); ++k) y += line.GetCompartment(k)->Height;
-  if (line.Points().Count() > 0) y = std::max(y, line.Points().At(0).y);
-  const int32_t a = y;
+  if (line.Points().Count() > 0) y = std::max<int64_t>(y, line.Points().At(0).y);
+  const int32_t a = ClampedToCoordinateRange(y);
   const GEGraphicalSymbol& start = *line.StartBox;
   const GEGraphicalSymbol& end = *line.EndBox;
   const int32_t cx = CentreX(start);
-  int32_t labelX = start.X + start.Width;
+  int64_t labelX = start.X + start.Width;
   if (&start == &end) {
     const int32_t xy[] = {cx, a, cx + 40, a, cx + 40, a + 20, cx, a + 20};
     line.Points().ClearPoints(4);
@@ -62,7 +65,7 @@ void PlaceMessage(GELine& line, int32_t& y, GEDiagram& diagram) {
   for (int32_t k = 0; k < line.GetCompartmentCount(); ++k) {
     GECompartment& c = *line.GetCompartment(k);
     c.Y = a - c.Height;
-    c.X = labelX;
+    c.X = SpanPartInCoordinateRange(labelX, c.Width);
     labelX += c.Width;
   }
   if (line.Flags != 0) diagram.SetModified(true);
@@ -72,13 +75,13 @@ void PlaceMessage(GELine& line, int32_t& y, GEDiagram& diagram) {
 }  // namespace
 
 void GEDiagram::PlaceSequence() {
-  int32_t x = kMargin;
+  int64_t x = kMargin;
   int32_t top = kMargin;
   std::vector<GEBox*> unplaced;
   for (auto& box : boxes_) {
     top = std::max(top, box->Height);
     if (box->X != 0) {
-      x = std::max(x, box->X + box->Width);
+      x = std::max<int64_t>(x, box->X + box->Width);
     } else {
       unplaced.push_back(box.get());
     }
@@ -91,7 +94,7 @@ void GEDiagram::PlaceSequence() {
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return counts[a] < counts[b]; });
     for (auto i = order.rbegin(); i != order.rend(); ++i) {
       GEBox& box = *unplaced[*i];
-      box.X = x;
+      box.X = SpanPartInCoordinateRange(x, box.Width);
       x += box.Width + kLifelineGap;
     }
   }
@@ -107,7 +110,7 @@ void GEDiagram::PlaceSequence() {
     modified_ = true;
     if (IsShown()) comment->Invalidate(Host().Window());
   }
-  int32_t y = top + kMargin;
+  int64_t y = top + kMargin;
   std::stable_sort(lines_.begin(), lines_.end(),
                    [](const auto& a, const auto& b) { return LeadingNumber(*a) < LeadingNumber(*b); });
   for (auto& line : lines_) {

@@ -280,6 +280,10 @@ bool PointCollection::LoadFromStream(TSingleMemStream& stream) {
   for (int32_t i = 0; i < count; ++i) {
     GPoint p;
     if (!stream.ReadInt32(p.x) || !stream.ReadInt32(p.y)) return false;
+    if (!InCoordinateRange(p.x) || !InCoordinateRange(p.y)) {
+      stream.MarkBadData();
+      return false;
+    }
     points_.push_back(p);
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include "model/box_margins.h"
 #include "plano/boxes.h"
+#include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
 
@@ -12,17 +13,19 @@ GEAbstractBox::GEAbstractBox(uint8_t classCode, int32_t width, int32_t height) :
 
 GEAbstractBox::~GEAbstractBox() { LeaveFather(); }
 
+// A size or place beyond the coordinate range is cut at its edge: the box keeps its place when
+// it grows, and its size when it moves.
 void GEAbstractBox::SetSize(int32_t width, int32_t height) {
   if (width == Width && height == Height) return;
-  Width = DW = std::max(width, 12);
-  Height = DH = std::max(height, 12);
+  Width = DW = SpanPartInCoordinateRange(std::max(width, 12), X);
+  Height = DH = SpanPartInCoordinateRange(std::max(height, 12), Y);
   SetFlag(kChangedSize);
 }
 
 void GEAbstractBox::SetPosition(int32_t x, int32_t y) {
   if (x == X && y == Y) return;
-  X = x;
-  Y = y;
+  X = SpanPartInCoordinateRange(x, Width);
+  Y = SpanPartInCoordinateRange(y, Height);
   SetFlag(kChangedPosition);
 }
 

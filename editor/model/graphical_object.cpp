@@ -4,11 +4,23 @@
 #include <optional>
 #include <typeinfo>
 
+#include "plano/coordinate_range.h"
 #include "plano/diagram_owner.h"
 #include "plano/graphical.h"
 #include "plano/mem_stream.h"
 #include "model/store_differing.h"
 #include "pictures/picture_reading.h"
+
+namespace {
+
+bool GeometryInCoordinateRange(const GEGraphicalObject& o) {
+  for (const int32_t value : {o.DW, o.DH, o.PicWidth, o.PicHeight, o.PicPositX, o.PicPositY}) {
+    if (!InCoordinateRange(value)) return false;
+  }
+  return SpanInCoordinateRange(o.X, o.Width) && SpanInCoordinateRange(o.Y, o.Height);
+}
+
+}  // namespace
 
 GEGraphicalObject::GEGraphicalObject(uint8_t classCode)
     : GEObject(classCode), shape_(std::make_unique<GEShape>(this, 1)) {}
@@ -41,6 +53,11 @@ bool GEGraphicalObject::LoadFromStream(TSingleMemStream& stream) {
     for (int32_t* field : {&PicStyle, &PicPosition, &PicWidth, &PicHeight, &PicPositX, &PicPositY}) {
       if (!stream.ReadInt32(*field)) return false;
     }
+  }
+  // Geometry beyond the coordinate range makes the stream unreadable, as a short one does.
+  if (!GeometryInCoordinateRange(*this)) {
+    stream.MarkBadData();
+    return false;
   }
   return shape_->ReadFromStream(stream);
 }
@@ -129,10 +146,10 @@ void GEGraphicalObject::SetPictureStyle(int32_t style, int32_t position, int32_t
                                         int32_t width, int32_t height) {
   PicStyle = style;
   PicPosition = position;
-  PicPositX = positX;
-  PicPositY = positY;
-  PicWidth = width;
-  PicHeight = height;
+  PicPositX = ClampedToCoordinateRange(positX);
+  PicPositY = ClampedToCoordinateRange(positY);
+  PicWidth = ClampedToCoordinateRange(width);
+  PicHeight = ClampedToCoordinateRange(height);
   SetFlag(kChangedSize);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "darvik/diagram.h"
 #include "darvik/objects.h"
@@ -7,6 +8,7 @@
 #include "model/symbol_drawing.h"
 #include "plano/box_outline.h"
 #include "plano/boxes.h"
+#include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
 #include "plano/lines.h"
@@ -195,7 +197,12 @@ void GELine::SetWeight(int32_t weight) {
   if (StoreDiffering(weight_, weight)) SetFlag(kChangedLayoutAttributes);
 }
 
-void GELine::SetPoints(int32_t count, const int32_t* xy) { points_.SetPoints(xy, count); }
+// A point beyond the coordinate range is drawn to its edge.
+void GELine::SetPoints(int32_t count, const int32_t* xy) {
+  std::vector<int32_t> kept(xy, xy + 2 * size_t(std::max(count, 0)));
+  for (int32_t& v : kept) v = ClampedToCoordinateRange(v);
+  points_.SetPoints(kept.data(), count);
+}
 
 void GELine::Reverse() {
   points_.Reverse();

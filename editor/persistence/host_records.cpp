@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "plano/coordinate_range.h"
 #include "plano/mem_stream.h"
 
 namespace hostblock {
@@ -152,24 +152,19 @@ class Reader {
            Int(r.style, "font record") && Int(r.color, "font record") && Text(r.faceName, "font face name");
   }
 
+  bool Coordinate(int32_t& v, const char* what) { return Int(v, what) && (InCoordinateRange(v) || Fail(what)); }
+
   bool Picture(PictureRecord& r) {
     if (!Text(r.file, "picture file name")) return false;
     if (r.file.empty()) return true;
-    for (int32_t* v : {&r.style, &r.position, &r.width, &r.height}) {
-      if (!Int(*v, "picture values")) return false;
-    }
-    return true;
+    return Int(r.style, "picture values") && Int(r.position, "picture values") &&
+           Coordinate(r.width, "picture values") && Coordinate(r.height, "picture values");
   }
 
-  // The far edges must be coordinates too: the editor places and draws by them.
-  static bool EdgeFits(int32_t start, int32_t extent) {
-    const int64_t edge = int64_t{start} + extent;
-    return edge >= std::numeric_limits<int32_t>::min() && edge <= std::numeric_limits<int32_t>::max();
-  }
-
+  // The far edges must be in the coordinate range too: the editor places and draws by them.
   bool Rectangle(int32_t& w, int32_t& h, int32_t& x, int32_t& y, const char* what) {
     return Int(w, what) && Int(h, what) && Int(x, what) && Int(y, what) &&
-           ((EdgeFits(x, w) && EdgeFits(y, h)) || Fail(what));
+           ((SpanInCoordinateRange(x, w) && SpanInCoordinateRange(y, h)) || Fail(what));
   }
 
   bool Compartment(CompartmentRecord& r) {
@@ -235,8 +230,9 @@ class Reader {
     if (empty) return true;
     if (load_ && !Int(r.container, "box")) return false;
     int32_t pins = 0;
-    if (!Symbol(r.symbol) || !Picture(r.picture) || !Int(r.defaultWidth, "box") || !Int(r.defaultHeight, "box") ||
-        !Byte(r.alignment, "box") || !Count(pins, load_ ? kShortestLoadEntry : kShortestSavePin, "pin count")) {
+    if (!Symbol(r.symbol) || !Picture(r.picture) || !Coordinate(r.defaultWidth, "box") ||
+        !Coordinate(r.defaultHeight, "box") || !Byte(r.alignment, "box") ||
+        !Count(pins, load_ ? kShortestLoadEntry : kShortestSavePin, "pin count")) {
       return false;
     }
     r.pins.resize(pins);
@@ -256,7 +252,7 @@ class Reader {
     if (!Int(r.lineType, "line") || !Count(points, kPointBytes, "point count")) return false;
     r.points.resize(points);
     for (GPoint& p : r.points) {
-      if (!Int(p.x, "points") || !Int(p.y, "points")) return false;
+      if (!Coordinate(p.x, "points") || !Coordinate(p.y, "points")) return false;
     }
     return Shape(r.startShape) && Shape(r.endShape) && Shape(r.middleShape);
   }

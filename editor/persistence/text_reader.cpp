@@ -16,6 +16,7 @@
 #include "persistence/text_scanner.h"
 #include "platform/ui_services.h"
 #include "plano/boxes.h"
+#include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
 #include "plano/lines.h"
@@ -59,14 +60,35 @@ float ParseFloatP(std::u16string_view text) {
   return float(value);
 }
 
-// Each "x,y\" of the text appends a point; text after the last backslash is ignored.
-void ParsePointList(std::u16string_view text, PointCollection& points) {
+// Each "x,y\" of the text appends a point; text after the last backslash is ignored. False, and
+// no point appended, when a point lies beyond the coordinate range.
+bool ParsePointList(std::u16string_view text, PointCollection& points) {
+  std::vector<GPoint> read;
   for (size_t end = text.find(u'\\'); end != std::u16string_view::npos; end = text.find(u'\\')) {
     const std::u16string_view point = text.substr(0, end);
     const size_t comma = point.find(u',');
-    points.AddPoint(NumberOr(point.substr(0, comma), 0),
-                    comma == std::u16string_view::npos ? 0 : NumberOr(point.substr(comma + 1), 0));
+    const GPoint p{NumberOr(point.substr(0, comma), 0),
+                   comma == std::u16string_view::npos ? 0 : NumberOr(point.substr(comma + 1), 0)};
+    if (!InCoordinateRange(p.x) || !InCoordinateRange(p.y)) return false;
+    read.push_back(p);
     text.remove_prefix(end + 1);
+  }
+  for (const GPoint& p : read) points.AddPoint(p.x, p.y);
+  return true;
+}
+
+// A position or size that keeps the object's edges in the coordinate range; a picture's size
+// and offsets lie in it too.
+bool GeometryInRange(const GEGraphicalObject& g, int token, int32_t n) {
+  switch (token) {
+    case kWidth: return SpanInCoordinateRange(g.X, n);
+    case kHeight: return SpanInCoordinateRange(g.Y, n);
+    case kX: return SpanInCoordinateRange(n, g.Width);
+    case kY: return SpanInCoordinateRange(n, g.Height);
+    case kDefaultWidth: case kDefaultHeight: case kPicWidth: case kPicHeight: case kPicPositX: case kPicPositY:
+      return InCoordinateRange(n);
+    default:
+      return true;
   }
 }
 
@@ -396,6 +418,10 @@ class TextReader {
     GEGraphicalObject* g = Graphical();
     if (!g) return false;
     const int32_t n = NumberOr(value, 0);
+    if (!GeometryInRange(*g, token, n)) {
+      refusal_ = u"Invalid attribute value.";
+      return false;
+    }
     switch (token) {
       case kWidth: g->Width = n; if (g->DW == 0) g->DW = n; break;
       case kHeight: g->Height = n; if (g->DH == 0) g->DH = n; break;
@@ -516,7 +542,10 @@ class TextReader {
     if (token == kLineType) line.SetLineType(n & 127);
     if (token == kLineDirection) line.SetDirection(uint8_t(n));
     if (token == kLineWeight) line.SetWeight(n);
-    if (token == kCorners) ParsePointList(value, line.Points());
+    if (token == kCorners && !ParsePointList(value, line.Points())) {
+      refusal_ = u"Invalid attribute value.";
+      return false;
+    }
     return true;
   }
 

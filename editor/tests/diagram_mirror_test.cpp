@@ -163,8 +163,9 @@ TEST_F(MirrorTest, ADiagramThatIsNotShownIsPushedQuietly) {
 TEST_F(MirrorTest, ALayoutLibraryFailureIsLoggedOnceAndTheMirrorRebuiltAtTheNextRefresh) {
   plano_test::LogCapture log;
   GEBox* a = PlacedBox(0, 0);
-  GEBox* far = PlacedBox(400000000, 0);
-  GELine* line = Line(a, far, {75, 25, 400000000, 12});
+  GEBox* far = PlacedBox(0, 0);
+  far->X = 400000000;  // beyond the coordinate range, where no setter leaves a box
+  GELine* line = Line(a, far, {75, 25, 1000, 12});
   diagram.Refresh();
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("coordinates out of range"), std::string::npos);
@@ -283,6 +284,27 @@ TEST_F(SequenceTest, MessagesGoDownInTheOrderOfTheirNumbersWithTheirLabelsAbove)
   EXPECT_EQ(two->GetCompartment(0)->X, 110);
   EXPECT_EQ(two->GetCompartment(0)->Y, 68 - 14);
   EXPECT_EQ(ten->Points().At(0).y, 82);
+}
+
+TEST_F(SequenceTest, LifelinesAndMessagesBeyondTheCoordinateRangeStandAtItsEdge) {
+  std::vector<GEBox*> boxes;
+  for (int i = 0; i < 10; ++i) {
+    boxes.push_back(UnplacedBox());
+    boxes.back()->SetSize(kCoordinateLimit / 2, kCoordinateLimit / 2);
+  }
+  for (int i = 0; i < 10; ++i) {
+    Message(boxes[0], boxes[1], u"1")->GetCompartment(0)->Height = kCoordinateLimit / 2;
+  }
+  diagram.Refresh();
+  for (GEBox* box : boxes) {
+    EXPECT_LE(int64_t{box->X} + box->Width, kCoordinateLimit);
+    EXPECT_GE(box->X, 10);
+  }
+  EXPECT_EQ(boxes.back()->X, kCoordinateLimit - kCoordinateLimit / 2);
+  for (const auto& line : diagram.Lines()) {
+    for (int32_t k = 0; k < line->Points().Count(); ++k) EXPECT_LE(line->Points().At(k).y, kCoordinateLimit);
+  }
+  EXPECT_EQ(diagram.Lines().back()->Points().At(0).y, kCoordinateLimit);
 }
 
 TEST_F(SequenceTest, ALineWithoutBothEndBoxesKeepsItsPoints) {

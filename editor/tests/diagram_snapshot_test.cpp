@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "plano/lines.h"
@@ -247,6 +248,20 @@ TEST_F(MalformedPasteTest, ACountBeyondTheBytesLeftIsRefused) {
   Put(bytes, kBoxCountAt, 1000000);
   EXPECT_EQ(Paste(bytes), nullptr);
   Put(bytes, kBoxCountAt, -1);
+  EXPECT_EQ(Paste(bytes), nullptr);
+}
+
+TEST_F(MalformedPasteTest, GeometryBeyondTheCoordinateRangeIsRefused) {
+  auto bytes = Bytes();
+  const uint8_t top[] = {0x2C, 0x01, 0, 0};  // the second box's top, 300
+  const auto second = bytes.begin() + std::ptrdiff_t(kFirstBoxAt) + boxRecord;
+  const size_t at = size_t(std::search(second, bytes.end(), std::begin(top), std::end(top)) - bytes.begin());
+  ASSERT_LT(at, bytes.size());
+  Put(bytes, at, -kCoordinateLimit);
+  auto pasted = Paste(bytes);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Boxes().at(1)->Y, -kCoordinateLimit);
+  Put(bytes, at, kCoordinateLimit - 24);  // its bottom, 25 below, one beyond the range
   EXPECT_EQ(Paste(bytes), nullptr);
 }
 

@@ -270,6 +270,64 @@ TEST_F(HostLoad, CountBeyondTheBytesLeftIsRefusedWithoutAllocating) {
   EXPECT_NE(log.lines[0].find("box count"), std::string::npos);
 }
 
+// Each case puts one extreme of the block's geometry at the given value.
+struct GeometryReach {
+  const char* name;
+  const char* reason;  // the part the log names when the block is refused
+  void (*reach)(BlockRecord& records, int32_t value);
+};
+
+BlockRecord ReachingBlock(const GeometryReach& c, int32_t value) {
+  BlockRecord records;
+  records.boxes = {Box(1)};
+  records.boxes[0].symbol.compartments.emplace_back().key = 5;
+  PinRecord& pin = records.boxes[0].pins.emplace_back();
+  pin.symbol = Symbol(2);
+  records.lines = {Line(3, 0, 0)};
+  c.reach(records, value);
+  return records;
+}
+
+const GeometryReach kGeometryReaches[] = {
+    {"FarEdgeOfABox", "symbol", [](BlockRecord& r, int32_t v) { r.boxes[0].symbol.x = v - r.boxes[0].symbol.width; }},
+    {"TopOfABox", "symbol", [](BlockRecord& r, int32_t v) { r.boxes[0].symbol.y = -v; }},
+    {"WidthOfABox", "symbol",
+     [](BlockRecord& r, int32_t v) {
+       r.boxes[0].symbol.x = 0;
+       r.boxes[0].symbol.width = v;
+     }},
+    {"FarEdgeOfACompartment", "compartment",
+     [](BlockRecord& r, int32_t v) {
+       CompartmentRecord& c = r.boxes[0].symbol.compartments[0];
+       c.height = 10;
+       c.y = v - c.height;
+     }},
+    {"DefaultWidth", "box", [](BlockRecord& r, int32_t v) { r.boxes[0].defaultWidth = -v; }},
+    {"PictureHeight", "picture values",
+     [](BlockRecord& r, int32_t v) {
+       r.boxes[0].picture.file = u"a.png";
+       r.boxes[0].picture.height = v;
+     }},
+    {"PinPosition", "symbol", [](BlockRecord& r, int32_t v) { r.boxes[0].pins[0].symbol.x = -v; }},
+    {"LinePoint", "points", [](BlockRecord& r, int32_t v) { r.lines[0].points[1].y = v; }},
+};
+
+class HostLoadGeometry : public HostLoad, public ::testing::WithParamInterface<GeometryReach> {};
+
+TEST_P(HostLoadGeometry, ReachesTheEdgeOfTheCoordinateRangeAndNoFurther) {
+  ASSERT_TRUE(Load(ReachingBlock(GetParam(), kCoordinateLimit)));
+  const size_t objects = session.Objects().Size();
+  LogCapture log;
+  EXPECT_FALSE(Load(ReachingBlock(GetParam(), kCoordinateLimit + 1)));
+  EXPECT_EQ(session.Objects().Size(), objects);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(std::string("refused: ") + GetParam().reason + " at offset"), std::string::npos)
+      << log.lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostLoadGeometry, ::testing::ValuesIn(kGeometryReaches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A loaded diagram takes its geometry from its layout diagram, which settles symbols by a few
 // units; everything else must come back as it was written.
 void ClearGeometry(SymbolRecord& symbol) {

@@ -199,6 +199,34 @@ TEST_F(SymbolMembersTest, PositionAndSize) {
   EXPECT_EQ(members.SymbolGetPositionX(4242), 0);
 }
 
+// The host's places, sizes and points are clamped to the coordinate range, keeping each
+// object's far edges in it as well.
+TEST_F(SymbolMembersTest, PlacesSizesAndPointsStayInTheCoordinateRange) {
+  constexpr int32_t kLimit = kCoordinateLimit;
+  members.SymbolSetPosition(box->GetId(), 0, 0);
+  members.BoxSetSize(box->GetId(), INT_MAX, 40);
+  EXPECT_EQ(box->Width, kLimit) << "a box that grows keeps its place";
+  EXPECT_EQ(box->DW, kLimit);
+  members.BoxSetSize(box->GetId(), 100, 40);
+  members.SymbolSetPosition(box->GetId(), INT_MAX, INT_MIN);
+  EXPECT_EQ(box->X, kLimit - 100) << "a box that moves keeps its size";
+  EXPECT_EQ(box->Y, -kLimit);
+  members.BoxSetSize(box->GetId(), 300, INT_MAX);
+  EXPECT_EQ(box->Width, 100);
+  EXPECT_EQ(box->Height, kLimit);
+  members.SymbolSetPosition(fork->GetId(), INT_MIN, kLimit + 1);
+  EXPECT_EQ(fork->X, -kLimit);
+  EXPECT_EQ(fork->Y, kLimit);
+  const int32_t points[] = {INT_MIN, 5, kLimit + 1, -kLimit};
+  members.LineSetPoints(line->GetId(), 2, points);
+  EXPECT_EQ(line->Points().At(0), (GPoint{-kLimit, 5}));
+  EXPECT_EQ(line->Points().At(1), (GPoint{kLimit, -kLimit}));
+  members.SymbolSetPictureStyle(box->GetId(), 1, 2, INT_MAX, INT_MIN, INT_MAX, 9);
+  EXPECT_EQ(box->PicPositX, kLimit);
+  EXPECT_EQ(box->PicPositY, -kLimit);
+  EXPECT_EQ(box->PicWidth, kLimit);
+}
+
 TEST_F(SymbolMembersTest, ClientPointBecomesTheMousePoint) {
   window->SetZoom(500);
   window->ShowExtent({0, 0, 10000, 10000});

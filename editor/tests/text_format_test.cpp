@@ -302,7 +302,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenText{"HeaderIdentifierNotDecimal", kKeptBox + "\"x1\" Bo{", u"Invalid object identifier.", 0, 1},
         BrokenText{"LoneOpeningBrace", kKeptBox + "{", u"Invalid delimiter: code=123", 0, 1},
         BrokenText{"ClassKeywordOfNoClass", kKeptBox + "\"3\" Boxes{", u"Invalid object class: key=35", 0, 1},
-        BrokenText{"BoxInsideItself", "\"1\" Bo{B 1,}", u"Invalid attribute value.", 2, 0}),
+        BrokenText{"BoxInsideItself", "\"1\" Bo{B 1,}", u"Invalid attribute value.", 2, 0},
+        // The geometry stays inside the coordinate range of 2^28 - 1 either way.
+        BrokenText{"WidthBeyondTheCoordinateRange", kKeptBox + "\"3\" Bo{W 268435456,", u"Invalid attribute value.", 2,
+                   1},
+        BrokenText{"FarEdgeBeyondTheCoordinateRange", kKeptBox + "\"3\" Bo{X 200000000,W 68435456,",
+                   u"Invalid attribute value.", 2, 1},
+        BrokenText{"PositionTakingTheFarEdgeOut", kKeptBox + "\"3\" Bo{H 100,Y 268435400,",
+                   u"Invalid attribute value.", 2, 1},
+        BrokenText{"BoxAsWideAsTheLargestInteger", kKeptBox + "\"3\" Bo{W 2147483647,X 1,",
+                   u"Invalid attribute value.", 2, 1},
+        BrokenText{"DefaultHeightBeyondTheCoordinateRange", kKeptBox + "\"3\" Bo{DH -268435456,",
+                   u"Invalid attribute value.", 2, 1},
+        BrokenText{"PictureOffsetBeyondTheCoordinateRange", kKeptBox + "\"3\" Bo{PY 268435456,",
+                   u"Invalid attribute value.", 2, 1},
+        BrokenText{"LinePointBeyondTheCoordinateRange", kKeptBox + "\"4\" Li{Cor \"0,0\\5,-268435456\\\",",
+                   u"Invalid attribute value.", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextFormat, UnlistedObjectsAreDroppedWithTheReferencesToThem) {

@@ -250,7 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"6\" Li{SB 1,SPin 2,EB 5,EPin 9,LT 2,Cor \"105,88\\295,45\\\",}" +
                      std::string(kHead) + "Bkg 1,Boxes{1,5,},Lines{6,},}",
                  2, 1, 0},
-        HandText{"ManyBoxesEachLinkedToTheNext", ManyLinkedBoxes(1000), 1000, 999, 0}),
+        HandText{"ManyBoxesEachLinkedToTheNext", ManyLinkedBoxes(1000), 1000, 999, 0},
+        HandText{"GeometryAtTheEdgesOfTheCoordinateRange",
+                 "\"1\" Bo{X -268435455,W 268435455,Y 268435000,H 455,DW 268435455,}"
+                 "\"2\" Bo{W 40,H 30,X 10,Y 10,}"
+                 "\"5\" Li{SB 2,LT 2,Cor \"-268435455,268435455\\268435455,-268435455\\\",}" +
+                     std::string(kHead) + "Bkg 1,Boxes{1,2,},Lines{5,},}",
+                 2, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TextRoundTripExample : public TextRoundTrip {};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "darvik/values.h"
 
@@ -19,10 +18,11 @@ inline GRectangle widened(const GRectangle& r, int32_t by) {
   return {r.x - by, r.y - by, r.l + 2 * by, r.h + 2 * by};
 }
 
-// Rounds to the nearest integer, halves upwards; beyond the 32-bit range, to its nearer end.
+// Rounds a coordinate to the nearest integer, halves upwards; beyond the coordinate range (NaN
+// too), to its nearer end, so that sums of a few rounded coordinates stay inside 32 bits.
 inline int32_t roundHalfUp(double value) {
   const double rounded = std::floor(value + 0.5);
-  if (rounded <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (rounded >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (!(rounded > -kCoordinateLimit)) return -kCoordinateLimit;
+  if (rounded >= kCoordinateLimit) return kCoordinateLimit;
   return static_cast<int32_t>(rounded);
 }

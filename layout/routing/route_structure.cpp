@@ -1,7 +1,6 @@
 // Setting up and tearing down the routing structure: while it exists every length of the
 // diagram is doubled, so that a route can run exactly halfway between two objects.
 #include <cstdint>
-#include <limits>
 
 #include "darvik/diagram.h"
 #include "model/lists.h"
@@ -13,10 +12,8 @@
 namespace {
 
 // Every doubled value, and the routing box around them, must stay inside 32 bits.
-constexpr int64_t kLimit = std::numeric_limits<int32_t>::max() / 8;
-
 void checkRange(int64_t value) {
-  if (value > kLimit || value < -kLimit) throw GLayoutError("coordinates out of range");
+  if (!InCoordinateRange(value)) throw GLayoutError("coordinates out of range");
 }
 
 void checkRect(const GRectangle& r) {

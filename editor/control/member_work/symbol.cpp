@@ -3,6 +3,7 @@
 #include "control/lookup.h"
 #include "control/member_work/window_members.h"
 #include "plano/boxes.h"
+#include "plano/coordinate_range.h"
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 
@@ -21,9 +22,11 @@ GEGraphicalObject* PictureHolder(const GESession& session, int32_t id) {
 void GEWindowMembers::SymbolSetPosition(int32_t id, int32_t x, int32_t y) {
   if (auto* box = FindAs<GEAbstractBox>(session_, id)) {
     box->SetPosition(x, y);
-  } else if (auto* fork = FindAs<GEFork>(session_, id); fork && (fork->X != x || fork->Y != y)) {
-    fork->X = x;
-    fork->Y = y;
+  } else if (auto* fork = FindAs<GEFork>(session_, id)) {
+    const int32_t keptX = ClampedToCoordinateRange(x), keptY = ClampedToCoordinateRange(y);
+    if (fork->X == keptX && fork->Y == keptY) return;
+    fork->X = keptX;
+    fork->Y = keptY;
     fork->SetFlag(kChangedPosition);
   }
 }

@@ -3,6 +3,13 @@
 // passes its own type-library numbers through unchanged, so the numbers below are fixed.
 #include <cstdint>
 
+// The coordinates a diagram holds: every position, far edge and point lies within
+// ±kCoordinateLimit, so that sums and differences of a few of them, and the doubled lengths of
+// routing, stay inside 32 bits. Products of coordinates do not: they are taken in 64 bits.
+inline constexpr int32_t kCoordinateLimit = (1 << 28) - 1;
+
+constexpr bool InCoordinateRange(int64_t value) { return value >= -kCoordinateLimit && value <= kCoordinateLimit; }
+
 struct GPoint {
   int32_t x = 0;
   int32_t y = 0;
