@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engines/cycle_removal.h"
+#include "engines/input_checks.h"
 #include "layered/layered_solve.h"
 
 namespace {
@@ -106,7 +107,10 @@ void placeLayers(const LayerInput& input, Layers& layers) {
   std::vector<int32_t> height(count, 0);
   for (int32_t v = 0; v < input.n; ++v) height[layers.rank[v]] = std::max(height[layers.rank[v]], input.heights[v]);
   std::vector<int32_t> top(count, 0);
-  for (int32_t g = 1; g < count; ++g) top[g] = top[g - 1] + height[g - 1] + 3 * input.delta;
+  // The layers stack up without bound: a top beyond the engines' coordinates is refused.
+  for (int32_t g = 1; g < count; ++g) {
+    top[g] = RoundedCoordinate(double(top[g - 1]) + height[g - 1] + 3.0 * input.delta);
+  }
   layers.y.resize(input.n);
   layers.layerHeight.resize(input.n);
   for (int32_t v = 0; v < input.n; ++v) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/input_checks.h"
 #include "layered/flow_context.h"
 #include "layered/layered_solve.h"
 #include "model/sorting.h"
@@ -71,7 +72,10 @@ std::vector<int32_t> SnapToColumns(FlowContext& c, const std::vector<int32_t>& x
   std::vector<int32_t> columnWidth(count, 0);
   for (int32_t v = 0; v < c.vertexCount; ++v) columnWidth[column[v]] = std::max(columnWidth[column[v]], c.width[v]);
   std::vector<int32_t> start(count, 0);
-  for (int32_t k = 1; k < count; ++k) start[k] = start[k - 1] + columnWidth[k - 1] + 3 * c.delta;
+  // The columns line up without bound: a start beyond the engines' coordinates is refused.
+  for (int32_t k = 1; k < count; ++k) {
+    start[k] = RoundedCoordinate(double(start[k - 1]) + columnWidth[k - 1] + 3.0 * c.delta);
+  }
   std::vector<int32_t> snapped(c.vertexCount);
   for (int32_t v = 0; v < c.vertexCount; ++v) {
     snapped[v] = start[column[v]] + columnWidth[column[v]] / 2 - c.width[v] / 2;

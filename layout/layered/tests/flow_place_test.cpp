@@ -6,6 +6,7 @@
 
 #include "compaction/solve.h"
 #include "darvik/error.h"
+#include "diagram_fixture.h"
 #include "layered/tests/layered_checks.h"
 
 namespace {
@@ -232,6 +233,22 @@ TEST(FlowPlace, BrokenInputIsRejectedWithArraysUntouched) {
   const auto before = c.rects;
   EXPECT_THROW(c.Flow(), GLayoutError);
   EXPECT_EQ(c.rects, before);
+}
+
+// Seventy sizes of 2^25 add up beyond 32 bits.
+TEST(FlowPlace, LayersOrColumnsBeyondTheCoordinatesAreRefusedWithArraysUntouched) {
+  LayeredCase chain;
+  for (int32_t k = 0; k < 70; ++k) chain.Node(40, 1 << 25);
+  for (int32_t k = 1; k < 70; ++k) chain.Edge(k - 1, k);
+  LayeredCase fan;
+  fan.Node(40, 20);
+  for (int32_t k = 1; k <= 70; ++k) fan.Edge(0, fan.Node(1 << 25, 20));
+  for (LayeredCase* c : {&chain, &fan}) {
+    const auto before = c->rects;
+    expectLayoutError([c] { c->Flow(); }, "layout: coordinate out of range");
+    expectLayoutError([c] { c->Matrix(); }, "layout: coordinate out of range");
+    EXPECT_EQ(c->rects, before);
+  }
 }
 
 TEST(FlowPlace, SolverFailureLeavesArraysUntouched) {
