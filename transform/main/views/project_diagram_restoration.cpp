@@ -84,42 +84,53 @@ extern "C" {
 void T7_Func_restoreDiagrams() {
   auto trace = TracedProcedure::procedure("restoreDiagrams");
   T7_Var_2 project(nm(cls::GraphDiagram));
+  trace.step(1, "find the project diagram");
   project.assign(projectDiagram());
   SeedParts parts;
   if (project.isNull() || !allElementsTyped(project) || !findSeedParts(parts)) return;
+  trace.step(2, "empty it");
   T7_Func_deleteAllElementsFromDiagram(T7_Var_2(project));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
+  trace.step(3, "a seed for each diagram of its kind");
   if (diagram.setFirstToRoot(nm(cls::GraphDiagram))) {
     do {
       if (isSeeded(diagram)) T7_Func_createSeedInProjectDgr(T7_Var_2(diagram));
     } while (diagram.next());
   }
+  trace.step(4, "the lines between the seeds");
   if (diagram.setFirstToRoot(nm(cls::GraphDiagram))) {
     do {
       if (isSeeded(diagram)) addLinesFrom(diagram);
     } while (diagram.next());
   }
+  trace.step(5, "queue the project diagram's OkCmd");
   T7_Func_okCmd_graphDiagram(T7_Var_2(project));
 }
 
 void T7_Func_createSeedInProjectDgr(T7_Var_2 gd) {
   auto trace = TracedProcedure::procedure("createSeedInProjectDgr", {{"gd", gd}});
   T7_Var_2 project(nm(cls::GraphDiagram));
+  trace.step(1, "find the project diagram");
   project.assign(projectDiagram());
   SeedParts parts;
+  trace.step(2, "take the seed's node type");
+  trace.step(3, "take its style, compartment type and compartment style");
   if (project.isNull() || !findSeedParts(parts)) return;
   T7_Var_2 seed(nm(cls::Node));
+  trace.step(4, "create the seed");
   addObjTraced(seed, nm(cls::Node));
   addLinkTraced(project, seed, nm(role::GraphDiagram_element));
   addLinkTraced(seed, gd, nm(role::Element_target));
   addLinkTraced(seed, parts.nodeType, nm(role::Element_elemType));
   addLinkTraced(seed, parts.style, nm(role::Element_elemStyle));
   T7_Var_2 compartment(nm(cls::Compartment));
+  trace.step(5, "create its compartment");
   addObjTraced(compartment, nm(cls::Compartment));
   addLinkTraced(compartment, parts.compartType, nm(role::Compartment_compartType));
   addLinkTraced(compartment, parts.compartStyle, nm(role::Compartment_compartStyle));
   addLinkTraced(seed, compartment, nm(role::Element_compartment));
   const std::string caption = gd.getAttrString(nm(attr::GraphDiagram_caption));
+  trace.step(6, "write the caption \"" + caption + "\" into it");
   compartment.setAttrString(nm(attr::Compartment_input), caption);
   compartment.setAttrString(nm(attr::Compartment_value), caption);
 }
@@ -129,6 +140,7 @@ void T7_Func_createSeedInProjectDgr(T7_Var_2 gd) {
 void T7_Func_deleteAllElementsFromDiagram(T7_Var_2 diagram) {
   auto trace = TracedProcedure::procedure("deleteAllElementsFromDiagram", {{"diagram", diagram}});
   T7_Var_2 element(nm(cls::Element));
+  trace.step(1, "delete the first element until none is left");
   while (element.setFirstByRelation(diagram, nm(role::GraphDiagram_element))) deleteElement(element);
 }
 

@@ -58,6 +58,7 @@ extern "C" {
 
 void T7_Func_propogateViewChanges(T7_Var_2 v) {
   auto trace = TracedProcedure::procedure("propogateViewChanges", {{"v", v}});
+  trace.step(2, "give each compartment of the view's compartment types the view's style");
   forEachViewCompartment(v, [](T7_Var_2& compartView, const T7_Var_2&, T7_Var_2& compartment) {
     T7_Func_propogateCompartmentStyle(T7_Var_2(compartView), T7_Var_2(compartment));
     return true;
@@ -66,15 +67,21 @@ void T7_Func_propogateViewChanges(T7_Var_2 v) {
 
 void T7_Func_propogateCompartmentStyle(T7_Var_2 cv, T7_Var_2 c) {
   auto trace = TracedProcedure::procedure("propogateCompartmentStyle", {{"cv", cv}, {"c", c}});
+  trace.step(1, "keep to the current diagram");
   if (!T7_Func_isCompartmentInCurrentDgr(T7_Var_2(c))) return;
   T7_Var_2 type(nm(cls::CompartType));
+  trace.step(2, "take the view's and the type's styles");
   if (!type.setFirstByRelation(cv, nm(role::CompartView_compartType))) return;
   const T7_Var_2 viewStyle = firstCompartStyle(cv, role::CompartView_compartStyle);
   const T7_Var_2 typeStyle = firstCompartStyle(type, role::CompartType_compartStyle);
+  trace.step(3, "take the compartment's style");
   const T7_Var_2 current = firstCompartStyle(c, role::Compartment_compartStyle);
   if (viewStyle.isNull() || typeStyle.isNull() || current.isNull()) return;
+  trace.step(4, "choose the style to change");
   T7_Var_2 changed = styleToChange(cv, current);
+  trace.step(5, "merge the view's differences into it");
   mergeInto(changed, viewStyle, typeStyle, current);
+  trace.step(6, "link the compartment to it");
   c.deleteLink(current, nm(role::Compartment_compartStyle));
   addLinkTraced(c, changed, nm(role::Compartment_compartStyle));
 }
@@ -86,6 +93,8 @@ void T7_Func_integrateViewChanges(T7_Var_2 c) {
   T7_Var_2 compartView(nm(cls::CompartView));
   T7_Var_2 type(nm(cls::CompartType));
   T7_Var_2 element(nm(cls::Element));
+  trace.step(1, "take the current diagram");
+  trace.step(2, "take its view's compartment views");
   if (!activeView.setFirstByRelation(T7_Func_getCurrentDiagram(), nm(role::GraphDiagram_activeView)) ||
       !view.setFirstByRelation(activeView, nm(role::ActiveView_view)) ||
       !compartView.setFirstByRelation(view, nm(role::View_compartView)))
@@ -94,6 +103,7 @@ void T7_Func_integrateViewChanges(T7_Var_2 c) {
     if (!type.setFirstByRelation(compartView, nm(role::CompartView_compartType)) ||
         !c.isLinked(type, nm(role::Compartment_compartType)))
       continue;
+    trace.step(3, "give the compartment the style of its type's compartment view");
     T7_Func_propogateCompartmentStyle(T7_Var_2(compartView), T7_Var_2(c));
     if (element.setFirstByRelation(c, nm(role::Compartment_element))) T7_Func_defaultStyleCmd(T7_Var_2(element));
     return;
