@@ -91,34 +91,46 @@ T7_Var_2 T7_Func_make_UT_tab(T7_Var_2 treeNode) {
   T7_Var_2 form(nm(cls::D_Form));
   T7_Var_2 tab(nm(cls::D_Tab));
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
+  trace.step(1, "take the form");
   if (!form.setFirstToRoot(nm(cls::D_Form))) {
     T7_Func_showMsg("Error in make_UT_tab");
     return tab;
   }
+  trace.step(2, "find the tab \"tab3\"");
   tab.assign(transformationsTab(form));
   // A form of another shape has no tab to rebuild.
   if (tab.isNull()) return tab;
+  trace.step(3, "take the node's type");
   type.setFirstByRelation(treeNode, nm(role::D_TreeNode_typeWithMapping));
+  trace.step(4, "delete the tab's components");
   T7_Func_delete_container_components(T7_Var_2(tab));
   if (type.isNull() || type.isTypeOf(nm(cls::CompartType))) {
+    trace.step(5, "the rows of a compartment type");
     T7_Func_make_universal_compart_tab(T7_Var_2(type), T7_Var_2(tab));
   } else if (type.isTypeOf(nm(cls::EdgeType)) || type.isTypeOf(nm(cls::NodeType))) {
+    trace.step(6, "the rows of an element type");
     T7_Func_make_universal_elem_tab(T7_Var_2(type), T7_Var_2(tab));
   } else {
+    trace.step(7, "show the error");
     T7_Func_showMsg("Error in make_UT_tab");
   }
+  trace.step(8, "return the tab");
   return tab;
 }
 
 void T7_Func_make_universal_elem_tab(T7_Var_2 elemType, T7_Var_2 tab) {
   auto trace = TracedProcedure::procedure("make_universal_elem_tab", {{"elemType", elemType}, {"tab", tab}});
+  trace.step(1, "a row for each procedure attribute");
   addProcedureRows(elemType, tab, kElemTypeRows);
+  trace.step(2, "the container table of a box type");
   if (elemType.isTypeOf(nm(cls::NodeType))) T7_Func_add_container_table(T7_Var_2(tab));
 }
 
 void T7_Func_make_universal_compart_tab(T7_Var_2 compartType, T7_Var_2 tab) {
   auto trace = TracedProcedure::procedure("make_universal_compart_tab", {{"compartType", compartType}, {"tab", tab}});
+  trace.step(1, "a row for each procedure attribute");
   addProcedureRows(compartType, tab, kCompartTypeRows);
+  trace.step(2, "the blocking table");
   addBlockingTable(compartType, tab);
 }
 
