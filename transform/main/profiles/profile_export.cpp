@@ -72,13 +72,20 @@ extern "C" {
 
 void T7_Func_exportProfile() {
   auto trace = TracedProcedure::procedure("exportProfile");
+  trace.step(1, "delete the export items");
+  trace.step(2, "start counting the stereotypes at 0");
   export_dialog::prepareExportItems();
+  trace.step(3, "an export item for the element styles' class");
   // The class of the element styles comes with its attributes and links, and no object.
   newExportItem(nm(cls::ElemStyle));
+  trace.step(4, "choose each stereotype with its tag types and styles");
   chooseStereotypes();
+  trace.step(6, "build the selection");
   std::string statements = T7_Func_getExportString();
   std::string declarations;
+  trace.step(7, "write the selection's statements and declarations");
   T7_Func_addData(statements, declarations, true);
+  trace.step(9, "write the script to the profile file");
   T7_Func_writeToFile("transformation ADD_METAMODEL_AND_DATA;\n\nmain procedure metamodel_and_data();\n" +
                           declarations + "begin;\n" + statements + "end;\n\nendTransformation;\n",
                       kProfileFile);
@@ -98,12 +105,14 @@ std::string T7_Func_getExportString() {
 void T7_Func_addInstanceNrToExportItem(T7_Var_2 ei, int32_t i) {
   auto trace = TracedProcedure::procedure("addInstanceNrToExportItem", {{"ei", ei}, {"i", i}});
   const std::string instances = ei.getAttrString(kExportItemInstances);
+  trace.step(3, "append the number");
   ei.setAttrString(kExportItemInstances, instances.empty() ? std::to_string(i) : instances + "," + std::to_string(i));
 }
 
 int32_t T7_Func_getInstanceNr(std::string className, T7_Var_2 p) {
   auto trace = TracedProcedure::function("getInstanceNr", {{"className", className}, {"p", p}});
   T7_Var_2 object;
+  trace.step(2, "walk the objects of the class");
   if (!object.setFirstToRoot(className)) return -1;
   int32_t position = 0;
   do {
@@ -117,6 +126,7 @@ int32_t T7_Func_getInstanceNr(std::string className, T7_Var_2 p) {
 void T7_Func_addRelatedInstances(T7_Var_2 ci) {
   auto trace = TracedProcedure::procedure("addRelatedInstances", {{"ci", ci}});
   for (const RelatedClass& related : kRelatedClasses) {
+    trace.step(1, std::string("the export item of the class ") + related.className);
     T7_Var_2 exportItem(kExportItem);
     exportItem.assign(exportItemOf(related.className));
     T7_Var_2 partner;
