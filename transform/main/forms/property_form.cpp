@@ -159,6 +159,8 @@ void T7_Func_add_ok_and_cancel_buttons(T7_Var_2 presentationType, T7_Var_2, T7_V
   dForm.addLink(buttonBox, nm(role::D_Container_component));
   const T7_Var_2 closeButton = T7_Func_add_button(T7_Var_2(buttonBox), "Close", "");
   dForm.addLink(closeButton, nm(role::D_Form_defaultButton));
+  // Esc leaves the form as its close box does, through "Close".
+  dForm.addLink(closeButton, nm(role::D_Form_cancelButton));
   const bool ofElemType = T7_Func_is_instance_of_descendant(presentationType, nm(cls::ElemType));
   T7_Func_add_d_eventHandler(T7_Var_2(closeButton), "Click",
                              ofElemType ? "ok_properties_test" : "ok_subproperties_test");

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -207,5 +208,36 @@ TEST_F(PropertyFormRoad, TwoElementsOfOneTypeGetFreshForms) {
   EXPECT_EQ(objectCount("D#Component"), 0);
   EXPECT_TRUE(main_test_kit::partnersOf(first, "form").empty());
 }
+
+struct WayOut {
+  const char* what;
+  void (*leave)(QDialog& dialog);
+};
+
+void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+
+class PropertyFormWaysOut : public PropertyFormRoad, public ::testing::WithParamInterface<WayOut> {};
+
+// Each way out of the element's form runs its "Close", so the edit is kept and the form goes.
+TEST_P(PropertyFormWaysOut, EveryWayOutClosesTheForm) {
+  head::testing::clearRecordedCalls();
+  openWith({{"Box Properties", [](QDialog& dialog) {
+               typeAndLeave(lineEditWith(dialog, "Order"), "Invoice");
+               GetParam().leave(dialog);
+             }}});
+  EXPECT_EQ(valueOf(name), "Invoice");
+  EXPECT_EQ(hookCalls(), Texts{called("record_hook", box)});
+  EXPECT_EQ(objectCount("D#Form"), 0);
+  EXPECT_TRUE(boxTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, PropertyFormWaysOut,
+    ::testing::Values(WayOut{"Close", [](QDialog& dialog) { click(dialog, "Close"); }},
+                      WayOut{"close box", [](QDialog& dialog) { dialog.close(); }},
+                      WayOut{"Esc", [](QDialog& dialog) {
+                               QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                               QCoreApplication::sendEvent(&dialog, &press);
+                             }}));
 
 }  // namespace

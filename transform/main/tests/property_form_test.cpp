@@ -190,7 +190,7 @@ TEST_F(PropertyForm, CloseEndsTheFormOfItsTypeClass) {
   EXPECT_EQ(attrOf(buttons, "maximumHeight"), "0");
   EXPECT_EQ(attrOf(partnersOf(elementForm, "defaultButton").at(0), "caption"), "Close");
   EXPECT_EQ(closeHandlers(elementForm), Texts{"Click -> ok_properties_test"}) << "the last binding replaces the first";
-  EXPECT_TRUE(partnersOf(elementForm, "cancelButton").empty());
+  EXPECT_EQ(partnersOf(elementForm, "cancelButton"), partnersOf(elementForm, "defaultButton")) << "Esc closes too";
 
   const int32_t subDescription = addPropertyDiagram(type("Name"));
   addRow(subDescription, type("Other"), "InputRow");

@@ -231,10 +231,11 @@ TEST_F(NameForm, IsBuiltForTheWordAndTheProcedureGiven) {
   EXPECT_EQ(attrOf(parts[1], "horizontalAlignment"), "1");
   const auto buttons = partnersOf(parts[1], "component");
   ASSERT_EQ(buttons.size(), 2u);
-  for (int32_t button : buttons) {
-    EXPECT_EQ(attrOf(button, "closeOnClick"), "true");
-    EXPECT_EQ(attrOf(button, "deleteOnClick"), "true");
-  }
+  // OK leaves the closing to its procedure, which keeps the form for a refused name.
+  EXPECT_EQ(attrOf(buttons[0], "closeOnClick"), "");
+  EXPECT_EQ(attrOf(buttons[0], "deleteOnClick"), "");
+  EXPECT_EQ(attrOf(buttons[1], "closeOnClick"), "true");
+  EXPECT_EQ(attrOf(buttons[1], "deleteOnClick"), "true");
   EXPECT_EQ(attrOf(buttons[0], "caption"), "OK");
   EXPECT_EQ(partnersOf(buttons[0], "defaultButtonForm"), std::vector<int32_t>{form});
   const auto handlers = partnersOf(buttons[0], "eventHandler");

@@ -174,11 +174,39 @@ TEST_F(ViewsShown, RenamingAndARefusedNameShowInTheList) {
         {"New View", [this](QDialog& dialog) {
            typeInto(dialog, titles.size() == 2 ? "Complete" : "Brief");
            press(dialog, "OK");
+           if (titles.size() == 3) press(dialog, "Cancel");
          }}});
   EXPECT_EQ(afterRename, (Texts{"Brief", "Complete"}));
   EXPECT_EQ(afterRefusal, (Texts{"Brief", "Complete"}));
   EXPECT_EQ(viewCaptions(), (Texts{"Brief", "Complete"}));
   EXPECT_EQ(boxTexts(), Texts{"A view named \"Brief\" already exists."});
+  expectNoDialogObjects();
+}
+
+// A refused name leaves the form open with what was typed, for the user to put it right.
+TEST_F(ViewsShown, ARefusedNameKeepsTheNameFormOpen) {
+  newView("Brief");
+  ui().answerMessage(platform::ButtonOk, u"The name of a view cannot be empty.");
+  ui().answerMessage(platform::ButtonOk, u"A view named \"Brief\" already exists.");
+  Texts fieldAfterRefusals;
+  show({{"Define Views",
+         [](QDialog& dialog) {
+           press(dialog, "Make New View");
+           press(dialog, "Close");
+         }},
+        {"New View", [&fieldAfterRefusals](QDialog& dialog) {
+           press(dialog, "OK");
+           fieldAfterRefusals.push_back(dialog.findChild<QLineEdit*>()->text().toStdString());
+           typeInto(dialog, "Brief");
+           press(dialog, "OK");
+           fieldAfterRefusals.push_back(dialog.findChild<QLineEdit*>()->text().toStdString());
+           EXPECT_EQ(objectCount("D#InputField"), 1) << "the form is still there";
+           typeInto(dialog, "er");
+           press(dialog, "OK");
+         }}});
+  EXPECT_EQ(fieldAfterRefusals, (Texts{"", "Brief"}));
+  EXPECT_EQ(viewCaptions(), (Texts{"Brief", "Briefer"}));
+  EXPECT_EQ(ui().messages().size(), 2u);
   expectNoDialogObjects();
 }
 

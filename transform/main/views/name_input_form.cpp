@@ -11,6 +11,8 @@ using t7::T7_Var_2;
 
 namespace {
 
+constexpr const char* kNameFormId = "newView";
+
 void addNameRow(T7_Var_2& form, const std::string& lbl) {
   T7_Var_2 row = newTracedDialogObject(cls::D_Row);
   row.setAttrString(nm(attr::D_Component_id), "r1");
@@ -23,16 +25,17 @@ void addNameRow(T7_Var_2& form, const std::string& lbl) {
   addLinkTraced(field, row, nm(role::D_Component_container));
 }
 
-// OK and Cancel at the right; Enter clicks OK, Escape and the close box Cancel.
+// OK and Cancel at the right; Enter clicks OK, Escape and the close box Cancel. OK leaves the
+// form to its procedure, which closes it only for a name it takes, so that a refused name can be
+// put right.
 void addButtons(T7_Var_2& form, const std::string& procOnOK) {
   T7_Var_2 box = newTracedDialogObject(cls::D_HorizontalBox);
   box.setAttrString(nm(attr::D_Component_id), "hb1");
   box.setAttrInt(nm(attr::D_Container_horizontalAlignment), 1);
   addLinkTraced(box, form, nm(role::D_Component_container));
-  T7_Var_2 ok = newClosingButton("OK", "OK");
+  T7_Var_2 ok = newHandledButton(box, "OK", procOnOK);
+  ok.setAttrString(nm(attr::D_Component_id), "OK");
   addLinkTraced(ok, form, nm(role::D_Button_defaultButtonForm));
-  addLinkTraced(ok, box, nm(role::D_Component_container));
-  newEventHandler(ok, "Click", procOnOK);
   T7_Var_2 cancel = newClosingButton("Cancel", "Cancel");
   addLinkTraced(cancel, form, nm(role::D_Button_cancelButtonForm));
   addLinkTraced(cancel, box, nm(role::D_Component_container));
@@ -40,13 +43,28 @@ void addButtons(T7_Var_2& form, const std::string& procOnOK) {
 
 }  // namespace
 
+namespace t7main {
+
+void closeNameInputForm() {
+  T7_Var_2 form(nm(cls::D_Form));
+  if (!form.setFirstToRoot(nm(cls::D_Form))) return;
+  do {
+    if (form.getAttrString(nm(attr::D_Component_id)) != kNameFormId) continue;
+    T7_Func_d_cmd(T7_Var_2(form), "Close");
+    T7_Func_d_cmd(T7_Var_2(form), "Delete");
+    return;
+  } while (form.next());
+}
+
+}  // namespace t7main
+
 extern "C" {
 
 void T7_Func_openNewViewWindow(std::string procOnOK, std::string lbl) {
   auto trace = TracedProcedure::procedure("openNewViewWindow", {{"procOnOK", procOnOK}, {"lbl", lbl}});
   trace.step(1, "create the form \"New " + lbl + "\"");
   T7_Var_2 form = newTracedDialogObject(cls::D_Form);
-  form.setAttrString(nm(attr::D_Component_id), "newView");
+  form.setAttrString(nm(attr::D_Component_id), kNameFormId);
   form.setAttrString(nm(attr::D_Form_caption), "New " + lbl);
   trace.step(2, "the row with the name label and field");
   addNameRow(form, lbl);

@@ -108,7 +108,12 @@ void T7_Func_NewStyleToCreate() {
   Target target = chosenTarget();
   const std::optional<std::string> name = typedName();
   if (!target.compartType.isNull() && name &&
-      acceptableName(*name, target.compartType, T7_Var_2(nm(cls::ChoiceItem)))) {
+      !acceptableName(*name, target.compartType, T7_Var_2(nm(cls::ChoiceItem)))) {
+    refresh(target);
+    return;
+  }
+  closeNameInputForm();
+  if (!target.compartType.isNull() && name) {
     T7_Var_2 choiceItem(nm(cls::ChoiceItem));
     addObjTraced(choiceItem, nm(cls::ChoiceItem));
     choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
@@ -126,7 +131,12 @@ void T7_Func_ExistingStyleToRename() {
   const Target target = chosenTarget();
   Chosen chosen = chosenStyle(target);
   const std::optional<std::string> name = chosen.choiceItem.isNull() ? std::nullopt : typedName();
-  if (name && acceptableName(*name, target.compartType, chosen.choiceItem)) {
+  if (name && !acceptableName(*name, target.compartType, chosen.choiceItem)) {
+    refresh(target);
+    return;
+  }
+  closeNameInputForm();
+  if (name) {
     chosen.choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
     chosen.item.setAttrString(nm(attr::D_Item_value), *name);
   }

@@ -104,7 +104,9 @@ void T7_Func_ExistingFormToRename() {
   trace.step(2, "take the new name \"" + *name + "\"");
   trace.step(3, "find the selected view");
   T7_Var_2 view = selectedView();
-  if (view.isNull() || !acceptableName(*name, view)) return;
+  if (!view.isNull() && !acceptableName(*name, view)) return;
+  closeNameInputForm();
+  if (view.isNull()) return;
   trace.step(4, "rename the view");
   view.setAttrString(nm(attr::View_caption), *name);
   trace.step(5, "refresh the list of views");
@@ -117,6 +119,7 @@ void T7_Func_NewFormToCreate() {
   const std::optional<std::string> name = typedName();
   T7_Var_2 view(nm(cls::View));
   if (!name || !acceptableName(*name, view)) return;
+  closeNameInputForm();
   trace.step(2, "create the view \"" + *name + "\"");
   addObjTraced(view, nm(cls::View));
   view.setAttrString(nm(attr::View_caption), *name);
