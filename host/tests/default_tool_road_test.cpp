@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -174,6 +176,15 @@ class DefaultToolRoadTest : public RoadTest {
   void TearDown() override {
     platform::setModalHook({});
     RoadTest::TearDown();
+  }
+
+  // The window's "Undo", when its menu offers it.
+  static void undoAsTheUserCan(TMyMDIForm* window) {
+    QMenu* diagram = window->MainMenu1()->findChild<QMenu*>(QStringLiteral("Diagram1"));
+    ASSERT_NE(diagram, nullptr);
+    emit diagram->aboutToShow();
+    if (window->MenuItem("Undo1")->isEnabled()) window->MenuItem("Undo1")->trigger();
+    QApplication::sendPostedEvents();
   }
 
   static constexpr QPoint kEmptyPlace{300, 250};
@@ -581,6 +592,44 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
                    " " + main_test_kit::attrOf(item, "nr"));
   }
   EXPECT_EQ(menu, std::vector<std::string>{"Open copy 3"});
+}
+
+// A box type drawn on a diagram type's diagram and named in its "Box Properties": Undo leaves
+// nothing half done (no form or command of the closed dialog comes back), the form opens and
+// closes again without a message, and a box drawn after is taken back by Undo.
+TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  const QPoint at{200, 150};
+  ASSERT_NE(drawDiagramType(specification, at), 0);
+  doubleClick(specification, at);
+  TMyMDIForm* window = host::EditorWindows().back();
+  const QPoint first{150, 120};
+  const int32_t box = drawBox(window, paletteButton(window, "Box"), first);
+  ASSERT_NE(box, 0);
+  const int32_t type = partnersOf(elementsOf(window, {box}).front(), "target_type").at(0);
+  closeFormsTyping(QStringLiteral("Order"));
+  doubleClick(window, first);
+  ASSERT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
+  const int32_t commands = main_test_kit::objectCount("Command");
+
+  undoAsTheUserCan(window);
+  EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
+  EXPECT_EQ(main_test_kit::objectCount("Command"), commands);
+  EXPECT_EQ(boxes(window).size(), ObjectExists(type) != 0 ? 1u : 0u) << "the box goes with its type";
+
+  const QPoint second{420, 300};
+  const int32_t again = drawBox(window, paletteButton(window, "Box"), second);
+  ASSERT_NE(again, 0);
+  shownForms.clear();
+  doubleClick(window, second);
+  EXPECT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  const size_t shown = boxes(window).size();
+  drawBox(window, paletteButton(window, "Box"), {420, 120});
+  ASSERT_EQ(boxes(window).size(), shown + 1);
+  undoAsTheUserCan(window);
+  EXPECT_EQ(boxes(window).size(), shown) << "the last box is taken back";
 }
 
 // The control of its kind that the table shows in the cell, once the user clicked it.

@@ -196,6 +196,28 @@ TEST_F(UndoSteps, DeletingATypeReadingOrReconnectingEndsTheHistory) {
   EXPECT_EQ(Items(Undo(0)), Pairs{});
 }
 
+// A type deleted within a check point ends the history with what the check point did before
+// and does after: nothing of it comes back half. The editors keep the steps they reached, so a
+// later step takes them back there.
+TEST_F(UndoSteps, TheCheckPointATypeWentInIsNotUndoneAndLaterStepsReturnTheEditors) {
+  CreateCheckPoint();
+  AddProperty(b1, name, u"before");
+  DeleteObjectType(click);
+  AddProperty(b1, name, u"after");
+  DiagramChanged(kDiagramA, 4);
+  EXPECT_EQ(CanUndo(0), 0);
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(interface_test::Text([&](BSTR* out) { GetPropertyValue(out, b1, name); }), u"after");
+
+  CreateCheckPoint();
+  const int32_t later = CreateObject(box);
+  DiagramChanged(kDiagramA, 5);
+  DiagramChanged(kDiagramB, 4);
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 4, kDiagramB, 3}));
+  EXPECT_EQ(ObjectExists(later), 0);
+  EXPECT_EQ(CanUndo(0), 0);
+}
+
 TEST_F(UndoSteps, BeforeAProjectIsConnectedEveryEntryAnswersNothing) {
   ASSERT_EQ(SaveRequest(12), 1);
   ASSERT_EQ(DisconnectRepository4(), 1);

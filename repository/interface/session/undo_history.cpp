@@ -55,20 +55,32 @@ UndoHistory& History() {
 void ResetUndoHistory() { History().Restart(ConnectedModel()); }
 
 void UndoHistory::Record(const MyChange& change) {
-  if (recording_) open_.changes.push_back(change);
+  if (recording_ && !ended_) open_.changes.push_back(change);
 }
 
+// The editors keep their states: the step each reached last is where a later step's undo
+// takes it back to. What the open check point did before and does after can no longer be
+// taken back whole, so none of it is kept, up to the next check point.
 void UndoHistory::Forget() {
+  for (const CheckPoint& point : done_) base_.insert(base_.end(), point.reports.begin(), point.reports.end());
+  base_.insert(base_.end(), open_.reports.begin(), open_.reports.end());
+  base_ = LastSteps(base_);
+  Clear();
+  ended_ = true;
+}
+
+void UndoHistory::Clear() {
   open_ = {};
   done_.clear();
   undone_.clear();
-  base_.clear();
   analysedChanges_ = 0;
   openLeavesTrace_ = false;
 }
 
 void UndoHistory::Restart(MyModel* model) {
-  Forget();
+  Clear();
+  base_.clear();
+  ended_ = false;
   recording_ = true;
   if (model != nullptr) model->SetChangeLog(this);
 }
@@ -84,6 +96,7 @@ bool UndoHistory::OpenIsReal(const MyModel& model) const {
 
 // A real check point ends what could be redone; one that is not joins the check point before it.
 void UndoHistory::CloseOpen(const MyModel& model) {
+  ended_ = false;
   const bool real = OpenIsReal(model);
   CheckPoint point = std::exchange(open_, {});
   analysedChanges_ = 0;
@@ -107,7 +120,13 @@ void UndoHistory::CloseOpen(const MyModel& model) {
 void UndoHistory::CreateCheckPoint(const MyModel& model) { CloseOpen(model); }
 
 void UndoHistory::DiagramChanged(int32_t diagram, int32_t step) {
-  if (recording_) open_.reports.emplace_back(diagram, step);
+  if (!recording_) return;
+  if (ended_) {
+    base_.emplace_back(diagram, step);
+    base_ = LastSteps(base_);
+    return;
+  }
+  open_.reports.emplace_back(diagram, step);
 }
 
 bool UndoHistory::DiagramAlreadyChanged(int32_t diagram) const {

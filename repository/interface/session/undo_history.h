@@ -11,7 +11,8 @@
 // nor does a window closed while undoing (-1) or the first step of a window just opened.
 //
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
-// a file and deleting a type end it too; metamodel changes are not undone.
+// a file and deleting a type end it too, with the rest of the check point they fell in; metamodel
+// changes are not undone.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,7 @@ class UndoHistory final : public MyChangeLog {
     bool real = false;
   };
 
+  void Clear();
   bool OpenIsReal(const MyModel& model) const;
   void CloseOpen(const MyModel& model);
   // The step the diagram's editor was in before the check points still to be undone.
@@ -66,6 +68,8 @@ class UndoHistory final : public MyChangeLog {
   StepPairs Trim(size_t count, int32_t diagram);
 
   bool recording_ = true;
+  // The history ended within the open check point; it starts again at the next one.
+  bool ended_ = false;
   CheckPoint open_;
   std::vector<CheckPoint> done_;
   std::vector<CheckPoint> undone_;
