@@ -68,7 +68,7 @@ ExportProject::ExportProject() : MainBenchProject("main_import_export_bench", ma
 
 void ExportProject::makeModel() {
   std::ofstream("model.txt", std::ios::binary) << modelScript();
-  mainProcedure<void (*)(const std::string&)>("import_metamodel_and_data")("model.txt");
+  mainProcedure<int32_t (*)(const std::string&)>("import_metamodel_and_data")("model.txt");
   if (ownObjectCount("C9") != kObjectsPerClass || ownObjectCount("Big") != kBigObjects) {
     throw std::runtime_error("the model was not made");
   }
@@ -105,12 +105,14 @@ void ExportProject::startMainSession() {
 
 void ExportProject::exportChoice() {
   startMainSession();
+  answerOk();  // the file written
   mainProcedure<void (*)()>("doExport")();
 }
 
 void ExportProject::importFile() {
   startMainSession();
   t7::T7_Var_2 noElement;
+  answerOk();  // the objects that came in
   mainProcedure<void (*)(t7::T7_Var_2&)>("import")(noElement);
 }
 

@@ -24,6 +24,9 @@ class MainBenchProject {
   const platform::testing::RecordingUi& ui() const { return ui_; }
 
  protected:
+  // The user answers the next box with OK.
+  void answerOk() { ui_.answerMessage(platform::ButtonOk); }
+
   // Runs a further step of the set-up unless an earlier one failed; a thrown error is the failure.
   template <typename Step>
   void prepare(Step step) {

@@ -16,6 +16,9 @@
 namespace formara {
 namespace {
 
+// The widest a list box makes itself for its entries.
+constexpr int32_t kWidestList = 400;
+
 using metamodel::Item;
 
 bool isSelectedIn(const Item& item, const metamodel::ListBox& listBox) {
@@ -147,12 +150,14 @@ void applyListBoxSettings(const metamodel::ListBox& listBox, DialogListBox& cont
                           const DialogForm& window, bool readOnly) {
   control.setReadOnly(readOnly);
   if (!listBox.hasMinimumWidth()) {
-    node.minimumWidth = 100;
+    // A list as wide as its widest entry, and its check box, but never wider than a list a user
+    // reads at a glance: its scroll bar shows the rest.
+    int32_t widest = 100;
     const auto items = listBox.item();
     for (int32_t i = 0; i < items.count(); ++i) {
-      node.minimumWidth = std::max(node.minimumWidth, textWidth(window, items.at(i).getValue()) + 24);
-      if (control.isCheckList()) node.minimumWidth += 15;
+      widest = std::max(widest, textWidth(window, items.at(i).getValue()) + 24);
     }
+    node.minimumWidth = std::min(widest + (control.isCheckList() ? 15 : 0), kWidestList);
   }
   if (!listBox.hasMinimumHeight()) node.minimumHeight = textHeight(window) + 8;
   if (!listBox.hasPreferredRelativeWidth()) node.preferredRelativeWidth = 1.0;

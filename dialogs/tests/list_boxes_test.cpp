@@ -2,6 +2,8 @@
 // of list boxes and the write-back of combo boxes.
 #include <QLineEdit>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include "controls_fixture.h"
 #include "list_boxes.h"
 
@@ -112,13 +114,30 @@ TEST_F(ListBoxTest, MinimumWidthsFollowTheWidestItem) {
     const metamodel::Form form = makeForm();
     const auto list = listWith(form, {u"i", u"a rather long entry of the list"}, multiSelect);
     DialogForm window(nullptr, form);
-    int expected = 100;
-    for (const char* text : {"i", "a rather long entry of the list"}) {
-      expected = std::max(expected, widthOf(window, text) + 24) + (multiSelect ? 15 : 0);
-    }
-    EXPECT_EQ(nodeOf(window, list).minimumWidth, expected);
+    int widest = 100;
+    for (const char* text : {"i", "a rather long entry of the list"}) widest = std::max(widest, widthOf(window, text) + 24);
+    EXPECT_EQ(nodeOf(window, list).minimumWidth, widest + (multiSelect ? 15 : 0));
     EXPECT_EQ(nodeOf(window, list).minimumHeight, lineHeight(window) + 8);
   }
+}
+
+// A check list of many entries takes one check box's width, not one per entry, and no more than
+// a list read at a glance; the form of such lists opens within the screen.
+TEST_F(ListBoxTest, ManyEntriesKeepTheListAndItsFormWithinTheScreen) {
+  const metamodel::Form form = makeForm();
+  const auto narrow = listWith(form, {}, true);
+  const auto wide = listWith(form, {}, true);
+  const std::u16string longEntry(200, u'W');
+  for (int i = 0; i < 300; ++i) {
+    narrow.item().add(item(u"Class"));
+    wide.item().add(item(longEntry.c_str()));
+  }
+  DialogForm window(nullptr, form);
+  EXPECT_EQ(nodeOf(window, narrow).minimumWidth, std::max(100, widthOf(window, "Class") + 24) + 15);
+  EXPECT_EQ(nodeOf(window, wide).minimumWidth, 400);
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_LE(window.height(), screen.height());
 }
 
 TEST_F(ListBoxTest, AComboBoxChoosesTheLastItemWithItsText) {

@@ -95,15 +95,20 @@ TEST_F(ExportRoadTest, TheProjectExportedFromTheSpecificationDiagramIsImportedAg
     found.front()->setCheckState(Qt::Checked);
     clickButton(dialog, "OK");
   });
+  const std::string written = (std::filesystem::current_path() / "ExportResult.txt").string();
+  platform::testing::testUi().answerMessage(platform::ButtonOk,
+                                            platform::fromUtf8("Exported 1 object to \"" + written + "\"."));
   choose(specification, "Export");
   EXPECT_EQ(titles, std::vector<std::string>{"Specific Export"});
-  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(platform::testing::testUi().messages().size(), 1u);
   const std::string file = exportFile();
   EXPECT_NE(file.find(" addObj pp_" + std::to_string(projects.front()) + ":Project;\r\n"), std::string::npos) << file;
   EXPECT_TRUE(objectsOf("D#Form").empty());
 
+  platform::testing::testUi().answerMessage(platform::ButtonOk,
+                                            platform::fromUtf8("Imported 1 object from \"" + written + "\"."));
   choose(specification, "Import");
-  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(platform::testing::testUi().messages().size(), 2u);
   const std::vector<int32_t> imported = objectsOf("Project");
   ASSERT_EQ(imported.size(), 2u);
   EXPECT_EQ(imported.front(), projects.front());

@@ -1,6 +1,8 @@
 #include "forms/component_tree_form.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <algorithm>
 #include <string>
@@ -9,6 +11,17 @@
 #include "state/debug_log.h"
 
 namespace formara {
+
+namespace {
+
+// A window fitted to a content larger than the screen would hide its title and buttons: it stays
+// within the screen and scrolls its content.
+QSize withinScreen(QSize size) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? size : size.boundedTo(screen->availableGeometry().size());
+}
+
+}  // namespace
 
 // The window scrolls only as its layout says: Qt's dialogs never scroll by themselves, and the
 // bars are placed by every layout.
@@ -56,6 +69,7 @@ void ComponentTreeForm::layoutOnResize() {
   QSize size = this->size();
   if (fitToContent_ || contentSize_.width() < size.width()) size.setWidth(contentSize_.width());
   if (fitToContent_ || contentSize_.height() < size.height()) size.setHeight(contentSize_.height());
+  size = withinScreen(size);
   if (size != this->size()) {
     laying_ = true;
     resize(size);
@@ -97,7 +111,7 @@ void ComponentTreeForm::layOut(int width, int height) {
 
 void ComponentTreeForm::resizeToContent() {
   laying_ = true;
-  resize(std::max(contentSize_.width(), 1), std::max(contentSize_.height(), 1));
+  resize(withinScreen(QSize(std::max(contentSize_.width(), 1), std::max(contentSize_.height(), 1))));
   laying_ = false;
 }
 

@@ -2,6 +2,7 @@
 // clean-up of the default tool definition's diagram types, which leaves them in place.
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
+#include "import_export/export_file.h"
 #include "import_export/import_export.h"
 #include "t7/message_natives.h"
 #include "t7/mm_elem_iter.h"
@@ -21,7 +22,8 @@ void T7_Func_import(T7_Var_2&) {
   call.statement(3, "var fault == \"\" else Fault");
   if (fault.empty()) {
     call.statement(4, "call import_metamodel_and_data(\"" + std::string(kExportResult) + "\")");
-    T7_Func_import_metamodel_and_data(kExportResult);
+    const int32_t made = T7_Func_import_metamodel_and_data(kExportResult);
+    T7_Func_showMsg("Imported " + export_file::objectsText(made) + " from \"" + export_file::fullName() + "\".");
   } else {
     call.statement(6, "call showMsg(fault)");
     T7_Func_showMsg(fault);

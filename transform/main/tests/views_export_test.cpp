@@ -78,10 +78,11 @@ TEST_F(ViewsExport, TwoViewsComeBackWithTheirCaptionsAndLinks) {
   EXPECT_NE(exported().find(" setPointerF pp_2 = getCompartType(class,Name);"), std::string::npos) << exported();
   for (int32_t view : objectsOf("View")) DeleteObjectHard(view);
   ASSERT_TRUE(objectsOf("CompartView").empty());
+  ui().answerMessage(platform::ButtonOk, u"Imported 5 objects from ");
   import();
   EXPECT_EQ(described(),
             (Texts{"Say \"hi\"; then\ngo on: Name big kept Stereotype - -", "a;b \"c\": Name - -"}));
-  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(boxTexts().size(), 1u);
 }
 
 // The tool's element style of "class" holds the styles "big" and "kept", so that every project
@@ -125,10 +126,11 @@ TEST_F(ViewsExchange, TwoViewsExportedComeBackInASecondProjectOfTheTool) {
 
   openSecondProject();
   ASSERT_TRUE(objectsOf("View").empty());
+  ui().answerMessage(platform::ButtonOk, u"Imported 5 objects from ");
   import();
   EXPECT_EQ(described(), views);
   EXPECT_EQ(objectsOf("CompartView").size(), 3u);
-  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(boxTexts().size(), 1u);
 }
 
 }  // namespace

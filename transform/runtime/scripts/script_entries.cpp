@@ -43,13 +43,13 @@ void T7_Func_addData(std::string& selectionAndBody, std::string& declarations, b
   declarations += script.declarations;
 }
 
-void T7_Func_import_metamodel_and_data(const std::string& fileName) {
+int32_t T7_Func_import_metamodel_and_data(const std::string& fileName) {
   const std::optional<std::string> contents = fileContents(fileName);
   if (!contents) {
     t7::showPlainMessage("File not found - " + fileName);
-    return;
+    return 0;
   }
-  t7::scripts::executeScript(*contents);
+  return t7::scripts::executeScript(*contents).made;
 }
 
 std::string T7_Func_check_script_file(const std::string& fileName) {
@@ -73,7 +73,7 @@ int32_t T7_Func_import_script_without(const std::string& fileName, const std::st
     classes.push_back(rest.substr(0, comma));
     rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
   }
-  return t7::scripts::executeScript(*contents, classes);
+  return t7::scripts::executeScript(*contents, classes).leftOut;
 }
 
 }  // extern "C"

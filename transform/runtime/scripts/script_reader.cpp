@@ -103,6 +103,7 @@ class ScriptReader {
   }
 
   int32_t leftOutCount() const { return leftOutCount_; }
+  int32_t madeCount() const { return madeCount_; }
 
   void execute(ScriptLines& lines) {
     lines.skipHeader();
@@ -197,6 +198,7 @@ class ScriptReader {
       return;
     }
     map_[oldID] = RU::createObject(classID);
+    if (map_[oldID] != 0) ++madeCount_;
   }
 
   bool isLeftOut(int32_t classID) const {
@@ -256,15 +258,16 @@ class ScriptReader {
   std::unordered_map<int32_t, int32_t> map_;
   std::vector<int32_t> leftOut_;
   int32_t leftOutCount_ = 0;
+  int32_t madeCount_ = 0;
 };
 
 }  // namespace
 
-int32_t executeScript(const std::string& fileContents, const std::vector<std::string>& leftOutClasses) {
+ScriptRun executeScript(const std::string& fileContents, const std::vector<std::string>& leftOutClasses) {
   ScriptLines lines(fileContents);
   ScriptReader reader(leftOutClasses);
   reader.execute(lines);
-  return reader.leftOutCount();
+  return {reader.madeCount(), reader.leftOutCount()};
 }
 
 }  // namespace t7::scripts

@@ -8,8 +8,14 @@
 
 namespace t7::scripts {
 
+// How many of the script's objects were made, and how many were left out.
+struct ScriptRun {
+  int32_t made = 0;
+  int32_t leftOut = 0;
+};
+
 // The file's bytes, line ends as written (CR LF or LF). Objects of the classes left out, and of
-// their subclasses, are not made, nor their values and links; answers how many were left out.
-int32_t executeScript(const std::string& fileContents, const std::vector<std::string>& leftOutClasses = {});
+// their subclasses, are not made, nor their values and links.
+ScriptRun executeScript(const std::string& fileContents, const std::vector<std::string>& leftOutClasses = {});
 
 }  // namespace t7::scripts

@@ -70,6 +70,7 @@ TEST_F(DiagramTypeExport, TwoOfThreeTypesComeBackWithTheirPartsInLinkOrder) {
   const int32_t staleItem = main_test_kit::createObject("D#Item");
   main_test_kit::link("D#Item", "listBox", staleItem, stale);
   main_test_kit::link("D#Item", "parentListBox", staleItem, stale);
+  ui().answerMessage(platform::ButtonOk, u"Exported 164 objects to \"");
   runByName("exportDgrTypes", [&](QDialog& window) {
     EXPECT_EQ(window.windowTitle(), "Diagram Type Export");
     QListWidget* list = dialog::lists(window).at(0);
@@ -81,15 +82,16 @@ TEST_F(DiagramTypeExport, TwoOfThreeTypesComeBackWithTheirPartsInLinkOrder) {
     }
     dialog::click(window, "OK");
   });
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(boxTexts().size(), 1u);
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
 
   for (const std::string& className : kDefinitionClasses) {
     for (int32_t object : objectsOf(className)) DeleteObjectHard(object);
   }
   t7::T7_Var_2 noElement;
+  ui().answerMessage(platform::ButtonOk, u"Imported 164 objects from \"");
   procedure<void (*)(t7::T7_Var_2&)>("import")(noElement);
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(boxTexts().size(), 2u);
   EXPECT_EQ(definitionOf("specificationDgr"), specification);
   EXPECT_EQ(definitionOf("diagramTypeDiagram"), diagramTypes);
   EXPECT_EQ(definitionOf("projectDiagram"), "") << "not ticked";

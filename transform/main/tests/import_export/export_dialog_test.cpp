@@ -138,6 +138,7 @@ TEST_F(SpecificExport, ChoicesMadeInTheListsGoToTheFileAndAnEarlierDialogsListsA
     setAttr(stale.back(), "id", id);
   }
   std::vector<std::string> steps;
+  ui().answerMessage(platform::ButtonOk);
   exportWith([&](QDialog& window) {
     using namespace dialog;
     auto all = [&] { return lists(window)[0]; };
@@ -179,7 +180,8 @@ TEST_F(SpecificExport, ChoicesMadeInTheListsGoToTheFileAndAnEarlierDialogsListsA
   });
   EXPECT_EQ(steps, (std::vector<std::string>{"Person(0,1,2)Car(0,1)Manager()", "Person(0,2)Car()Manager()",
                                              "Person(0,2)Car()Manager()", "Person(0,2)Car()"}));
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::string written = (std::filesystem::current_path() / "ExportResult.txt").string();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Exported 2 objects to \"" + written + "\"."});
   const std::string file = fileText("ExportResult.txt");
   EXPECT_EQ(file, fileOf("Person(0,2)Car()"));
   EXPECT_NE(file.find(" setAttr pp_" + std::to_string(persons[0]) + ".name=\"say \"hi\"\";\r\n"), std::string::npos)
@@ -205,6 +207,7 @@ class SubclassOptions : public SpecificExport, public testing::WithParamInterfac
 TEST_P(SubclassOptions, WidenTheChoiceOfAClass) {
   const SubclassCase c = GetParam();
   setAttr(createObject("Manager"), "name", "Max \"M\"");
+  ui().answerMessage(platform::ButtonOk, u"Exported ");
   exportWith([&](QDialog& window) {
     dialog::tick(dialog::lists(window)[0], "Person", true);
     if (!c.subclasses) dialog::checkBox(window, "Include subclasses")->click();
@@ -224,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpecificExport, NothingChosenWritesTheFrameAndAReopenedDialogStartsAfresh) {
+  for (int i = 0; i < 2; ++i) ui().answerMessage(platform::ButtonOk, u"Exported 0 objects to \"");
   exportWith([](QDialog& window) { dialog::click(window, "OK"); });
   EXPECT_EQ(fileText("ExportResult.txt"), kEmptyFrame);
   exportWith([](QDialog& window) {
@@ -236,7 +240,7 @@ TEST_F(SpecificExport, NothingChosenWritesTheFrameAndAReopenedDialogStartsAfresh
     dialog::click(window, "OK");
   });
   EXPECT_EQ(fileText("ExportResult.txt"), kEmptyFrame);
-  EXPECT_TRUE(boxTexts().empty()) << "the class of the choice is made once";
+  EXPECT_EQ(boxTexts().size(), 2u) << "the class of the choice is made once";
 }
 
 }  // namespace

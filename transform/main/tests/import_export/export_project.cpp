@@ -86,7 +86,7 @@ std::string ExportProject::fileText(const std::string& name) {
 
 void ExportProject::runScript(const std::string& text) {
   writeExportResult(text);
-  procedure<void (*)(const std::string&)>("import_metamodel_and_data")("ExportResult.txt");
+  procedure<int32_t (*)(const std::string&)>("import_metamodel_and_data")("ExportResult.txt");
   std::filesystem::remove("ExportResult.txt");
 }
 

@@ -52,6 +52,7 @@ class Import : public ExportProject {
   }
 
   void exportPersonsAndCars() {
+    ui().answerMessage(platform::ButtonOk, u"Exported ");
     pickPopUpItem("specific_export", [](QDialog& window) {
       dialog::tick(dialog::lists(window)[0], "Person", true);
       dialog::tick(dialog::lists(window)[0], "Car", true);
@@ -80,11 +81,15 @@ TEST_F(Import, TheChoiceComesBackWithItsValuesAndLinksAndASecondImportOnlyDouble
   deleteModelObjects();
   const RepositoryState emptied = repositoryState();
 
+  ui().answerMessage(platform::ButtonOk);
   importThroughPopUp();
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::string file = fullName("ExportResult.txt");
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Exported 6 objects to \"" + file + "\".",
+                                                  "Imported 6 objects from \"" + file + "\"."}));
   EXPECT_EQ(modelText(), model);
   EXPECT_EQ(repositoryState().classes, emptied.classes) << "the metamodel is the same";
 
+  ui().answerMessage(platform::ButtonOk, u"Imported 6 objects from ");
   importThroughPopUp();
   EXPECT_EQ(repositoryState().classes, emptied.classes);
   EXPECT_EQ(ownObjects("Person").size(), 6u);
@@ -175,8 +180,9 @@ TEST_F(Import, WhatAScriptDeclaresItMayUse) {
       " addClass Spy;\n addClass Agent;\n addRel Agent.subClassOf.Spy;\n addAttr Spy.code:Integer;\n"
       " addAssoc Spy.[*]handler/agent[*].Agent;\n addObj pp_1:Spy;\n addObj pp_2:Agent;\n"
       " setAttr pp_2.code=7;\n addLink pp_1.agent.pp_2;\n addLink pp_2.handler.pp_1;\n"));
+  ui().answerMessage(platform::ButtonOk, u"Imported 2 objects from ");
   importThroughPopUp();
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(boxTexts().size(), 1u);
   const Ids agents = objectsOf("Agent");
   ASSERT_EQ(agents.size(), 1u);
   EXPECT_EQ(attrOf(agents[0], "code"), "7");
@@ -194,8 +200,9 @@ TEST_F(Import, ADateIsTakenOnlyInTheFormsTheRepositoryTakes) {
 
   const std::string date = platform::toUtf8(LocaleDateTimeToStr(platform::DateTime{2026, 6, 5}));
   writeExportResult(framed(" addObj pp_1:Person;\n setAttr pp_1.born=" + date + ";\n"));
+  ui().answerMessage(platform::ButtonOk, u"Imported 1 object from ");
   importThroughPopUp();
-  EXPECT_EQ(boxTexts().size(), 1u) << boxTexts().back();
+  EXPECT_EQ(boxTexts().size(), 2u) << boxTexts().back();
   ASSERT_EQ(ownObjects("Person").size(), 1u);
   EXPECT_FALSE(attrOf(ownObjects("Person")[0], "born").empty());
 }

@@ -16,10 +16,10 @@ extern "C" {
 // is written.
 T7_EXPORT void T7_Func_addData(std::string& selectionAndBody, std::string& declarations, bool forImport);
 
-// Reads the script file (relative names from the current folder) and executes its statements.
-// A missing file is reported in a box; an object identifier that is no number ends the import
-// with platform::EConvertError naming the line.
-T7_EXPORT void T7_Func_import_metamodel_and_data(const std::string& fileName);
+// Reads the script file (relative names from the current folder) and executes its statements;
+// answers how many objects it made. A missing file is reported in a box; an object identifier
+// that is no number ends the import with platform::EConvertError naming the line.
+T7_EXPORT int32_t T7_Func_import_metamodel_and_data(const std::string& fileName);
 
 // The check of the whole script file before an import: the empty text when it reads as a whole
 // against the repository, else the message for the user, naming the file by its full path and,

@@ -294,7 +294,7 @@ TEST_F(ScriptReader, LinesAreReadAsTheirRulesSay) {
     connectEmpty(std::string("Target") + std::to_string(&c - cases));
     classC = CreateObjectType(0, u"C", u"");
     writeFile("s.txt", c.file);
-    T7_Func_import_metamodel_and_data("s.txt");
+    EXPECT_EQ(T7_Func_import_metamodel_and_data("s.txt"), c.objects) << c.what;
     EXPECT_EQ(objects(), c.objects) << c.what;
   }
 }
