@@ -34,12 +34,25 @@ void TUserToolBar::SetButtons(const std::vector<TToolbarItem>& items, const Imag
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setIconSize(images.size());
-    button->setFixedSize(buttonSize_);
     button->setIcon(QIcon(images.at(item.ImageIndex)));
     button->setToolTip(QString::fromStdU16String(item.Caption));
+    if (item.ImageIndex < 0) {
+      showCaption(*button, item.Caption);
+    } else {
+      button->setFixedSize(buttonSize_);
+    }
     connect(button, &QToolButton::clicked, this, [this, button] { UserButtonClick(button); });
     addWidget(button);
   }
+}
+
+// A flat button with nothing on it would be found only by hovering over it: without its
+// picture it shows its whole caption, as wide as the caption needs.
+void TUserToolBar::showCaption(QToolButton& button, const WideString& caption) const {
+  button.setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button.setText(QString::fromStdU16String(caption));
+  button.setFixedHeight(buttonSize_.height());
+  button.setMinimumWidth(buttonSize_.width());
 }
 
 void TUserToolBar::UserButtonClick(QToolButton* button) {

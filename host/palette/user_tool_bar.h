@@ -24,6 +24,8 @@ class TUserToolBar final : public QToolBar {
   std::vector<QToolButton*> Buttons() const;
 
  private:
+  void showCaption(QToolButton& button, const WideString& caption) const;
+
   QSize buttonSize_;
 };
 

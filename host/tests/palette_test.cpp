@@ -194,6 +194,27 @@ TEST_F(PaletteTest, AToolButtonMakesAToolSelectEvent) {
   EXPECT_EQ(partnersOf(events[0], "tool"), std::vector<int32_t>{tool});
 }
 
+// A tool without a picture, or with one that cannot be found, shows its caption; one with its
+// picture stays a square picture button.
+TEST_F(PaletteTest, AToolWithoutPictureShowsItsCaption) {
+  writePicture(std::filesystem::path(main.repository) / "Pictures" / "only.bmp");
+  addTool("Pictured", "only.bmp");
+  addTool("Check the order", "");
+  addTool("Missing", "missing.bmp");
+  TMyMDIForm* window = open(classes);
+  main.area->setActiveSubWindow(window);
+  const std::vector<QToolButton*> buttons = window->UserToolBar()->Buttons();
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons[0]->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  EXPECT_EQ(buttons[0]->size(), host::loadDeselectBitmap()->size());
+  for (QToolButton* button : {buttons[1], buttons[2]}) {
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(button->text(), button->toolTip());
+    EXPECT_GE(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()));
+    EXPECT_TRUE(button->isVisibleTo(main.controlBar));
+  }
+}
+
 // The user tool bar shows while its window is active.
 TEST_F(PaletteTest, TheUserToolBarShowsWithItsWindow) {
   addTool("Check", "");
