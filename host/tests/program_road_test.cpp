@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,24 @@ TEST_F(ProgramRoadTest, AnUnchangedProjectOpenedAtStartClosesWithoutAQuestion) {
       EXPECT_TRUE(testUi().messages().empty()) << tool << ", " << closing;
     }
   }
+}
+
+// The project opened again at start opens before the main window shows: its diagram window
+// opens as large as when it was new, fitted to the area, not at its smallest.
+TEST_F(ProgramRoadTest, AProjectOpenedAtStartOpensItsWindowAtTheDefaultSize) {
+  startProgram();
+  ASSERT_NO_FATAL_FAILURE(newProject("Shop"));
+  const QSize whenNew = onlyWindow()->size();
+  ASSERT_NE(drawAndSave(), 0);
+  exitProgram();
+
+  startProgram();
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->size(), whenNew);
+  EXPECT_GT(window->width(), window->minimumWidth());
+  EXPECT_GT(window->height(), window->minimumHeight());
+  EXPECT_TRUE(QRect(QPoint(0, 0), window->mdiArea()->viewport()->size()).contains(window->geometry()));
 }
 
 }  // namespace

@@ -87,11 +87,7 @@ TMyMDIForm::TMyMDIForm(QMdiArea& area, std::unique_ptr<EditorControl> control, i
   area.addSubWindow(this);
   // The area's own placement puts a window wider than the area partly left of it, where the
   // palette bar is docked.
-  const int32_t titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const QPoint place = DefaultPlace(static_cast<int32_t>(area.subWindowList().size()) - 1, titleBar, area.viewport()->size());
-  move(place);
-  // Its buttons and scroll bars in sight in a small main window; the area scrolls to the rest.
-  resize(FittedSize(size(), minimumSize(), place, area.viewport()->size()));
+  PlaceInArea(*this, area, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
   show();
   if (IsOrdinary()) PostWindowMessage(*this, 2);
 }
