@@ -178,6 +178,16 @@ class DefaultToolRoadTest : public RoadTest {
     RoadTest::TearDown();
   }
 
+  // The diagram of a diagram type drawn on the specification diagram, opened by a double click
+  // on its box; null when it did not open.
+  TMyMDIForm* openNewDiagramTypesDiagram() {
+    TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+    const QPoint at{200, 150};
+    if (specification == nullptr || drawDiagramType(specification, at) == 0) return nullptr;
+    doubleClick(specification, at);
+    return host::EditorWindows().size() == 3u ? host::EditorWindows().back() : nullptr;
+  }
+
   // The window's "Undo", when its menu offers it.
   static void undoAsTheUserCan(TMyMDIForm* window) {
     QMenu* diagram = window->MainMenu1()->findChild<QMenu*>(QStringLiteral("Diagram1"));
@@ -598,12 +608,8 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
 // nothing half done (no form or command of the closed dialog comes back), the form opens and
 // closes again without a message, and a box drawn after is taken back by Undo.
 TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
-  const QPoint at{200, 150};
-  ASSERT_NE(drawDiagramType(specification, at), 0);
-  doubleClick(specification, at);
-  TMyMDIForm* window = host::EditorWindows().back();
+  TMyMDIForm* window = openNewDiagramTypesDiagram();
+  ASSERT_NE(window, nullptr);
   const QPoint first{150, 120};
   const int32_t box = drawBox(window, paletteButton(window, "Box"), first);
   ASSERT_NE(box, 0);

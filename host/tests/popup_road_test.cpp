@@ -24,18 +24,9 @@ using host::TMyMDIForm;
 using Ids = std::vector<int32_t>;
 using Texts = std::vector<std::string>;
 
-// The road tool's boxes have a menu of two items. Its "Seed" boxes on the project diagram are
-// named "Sub" when drawn, and a double click opens, or builds with a seed of its own, the
-// "Process" diagram of their name.
+// The seeded road tool whose boxes have a menu of two items.
 ToolTable popUpTool() {
-  ToolTable table = roadTool();
-  table.diagramTypes.push_back({"Process", ""});
-  table.elemTypes.push_back({"NodeType", "Seed", "projectDiagram", {}, {{"l2ClickEvent", "navigate_with_constructing"}}});
-  table.palette.push_back({"projectDiagram", "Seed", "Seed"});
-  table.styles.push_back({"Seed", "SeedStyle"});
-  table.compartTypes.push_back({"Seed", "Name", {{"startValue", "Sub"}, {"procCompose", "default_compose"}}});
-  table.compartStyles.push_back({"Name", "NameStyle"});
-  table.navigations.push_back({"Seed", "Process"});
+  ToolTable table = seededRoadTool();
   table.popUps = {{"Process", "Delete", "delete"}, {"Process", "Atv\u0113rt", "navigate"}};
   return table;
 }

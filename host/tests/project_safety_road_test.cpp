@@ -91,17 +91,9 @@ TEST_F(ProjectSafetyRoadTest, EachUndoTakesBackOneUserAction) {
   EXPECT_FALSE(canUndo(window));
 }
 
-// The road tool with a "Seed" on the project diagram whose double click builds and opens a
-// "Process" diagram of its own, where "Task" boxes are joined by "Link" lines.
+// The seeded road tool whose "Process" diagrams join "Task" boxes by "Link" lines.
 main_test_kit::ToolTable seededTool() {
-  main_test_kit::ToolTable table = roadTool();
-  table.diagramTypes.push_back({"Process", ""});
-  table.elemTypes.push_back({"NodeType", "Seed", "projectDiagram", {}, {{"l2ClickEvent", "navigate_with_constructing"}}});
-  table.palette.push_back({"projectDiagram", "Seed", "Seed"});
-  table.styles.push_back({"Seed", "SeedStyle"});
-  table.compartTypes.push_back({"Seed", "Name", {{"startValue", "Sub"}, {"procCompose", "default_compose"}}});
-  table.compartStyles.push_back({"Name", "NameStyle"});
-  table.navigations.push_back({"Seed", "Process"});
+  main_test_kit::ToolTable table = seededRoadTool();
   table.elemTypes.push_back({"NodeType", "Task", "Process", {}, {}});
   table.elemTypes.push_back({"EdgeType", "Link", "Process", {}, {}});
   table.pairs.push_back({"Link", "Task", "Task"});

@@ -258,4 +258,16 @@ ToolTable roadTool() {
   return table;
 }
 
+ToolTable seededRoadTool() {
+  ToolTable table = roadTool();
+  table.diagramTypes.push_back({"Process", ""});
+  table.elemTypes.push_back({"NodeType", "Seed", "projectDiagram", {}, {{"l2ClickEvent", "navigate_with_constructing"}}});
+  table.palette.push_back({"projectDiagram", "Seed", "Seed"});
+  table.styles.push_back({"Seed", "SeedStyle"});
+  table.compartTypes.push_back({"Seed", "Name", {{"startValue", "Sub"}, {"procCompose", "default_compose"}}});
+  table.compartStyles.push_back({"Name", "NameStyle"});
+  table.navigations.push_back({"Seed", "Process"});
+  return table;
+}
+
 }  // namespace host_testing

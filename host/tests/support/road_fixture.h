@@ -120,5 +120,8 @@ Control* besideLabel(QDialog& form, const QString& caption) {
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
 // two of its boxes.
 main_test_kit::ToolTable roadTool();
+// The road tool with "Seed" boxes on the project diagram, named "Sub" when drawn, whose double
+// click opens, or builds with a seed of its own, the "Process" diagram of their name.
+main_test_kit::ToolTable seededRoadTool();
 
 }  // namespace host_testing
