@@ -105,6 +105,21 @@ class ToolBuildingRoadTest : public RoadTest {
 
   static fs::path pictureChosen() { return fs::path(platform::runtimeFolder()) / "Images" / "CLASS.BMP"; }
 
+  // A new tool in the folder, a diagram type drawn on its specification diagram, and the diagram
+  // of that type opened; null when one of the windows does not open.
+  TMyMDIForm* newToolsTypeDiagram(const fs::path& tool) {
+    createToolInto(tool);
+    TMyMDIForm* project = onlyWindow();
+    if (project == nullptr) return nullptr;
+    click(project, kEmptyPlace, Qt::RightButton);
+    choosePopUpItem(project, "Specification Diagram");
+    TMyMDIForm* specification = host::EditorWindows().back();
+    if (drawBox(specification, paletteButton(specification, "Diagram Type"), kTypeBoxPlace) == 0) return nullptr;
+    doubleClick(specification, kTypeBoxPlace);
+    TMyMDIForm* typeWindow = host::EditorWindows().back();
+    return typeWindow == specification ? nullptr : typeWindow;
+  }
+
   // The diagram of the project's only diagram type: its seed placed on the project diagram, the
   // seed's form closed, and the seed double-clicked.
   TMyMDIForm* openDiagramThroughNewSeed(TMyMDIForm* project) {
@@ -153,16 +168,8 @@ class ToolBuildingRoadTest : public RoadTest {
 
 TEST_F(ToolBuildingRoadTest, ATaskTypeBuiltInANewToolIsDrawnAsDefinedInAProjectOfTheTool) {
   const fs::path tool = fs::current_path() / "Tools" / "Tasks";
-  createToolInto(tool);
-  TMyMDIForm* project = onlyWindow();
-  ASSERT_NE(project, nullptr);
-  click(project, kEmptyPlace, Qt::RightButton);
-  choosePopUpItem(project, "Specification Diagram");
-  TMyMDIForm* specification = host::EditorWindows().back();
-  ASSERT_NE(drawBox(specification, paletteButton(specification, "Diagram Type"), kTypeBoxPlace), 0);
-  doubleClick(specification, kTypeBoxPlace);
-  TMyMDIForm* typeWindow = host::EditorWindows().back();
-  ASSERT_NE(typeWindow, specification);
+  TMyMDIForm* typeWindow = newToolsTypeDiagram(tool);
+  ASSERT_NE(typeWindow, nullptr);
   ASSERT_NE(drawBox(typeWindow, paletteButton(typeWindow, "Box"), kTaskPlace), 0);
 
   platform::setModalHook([this](QDialog& form) { defineTask(form); });
@@ -178,7 +185,7 @@ TEST_F(ToolBuildingRoadTest, ATaskTypeBuiltInANewToolIsDrawnAsDefinedInAProjectO
 
   shownForms.clear();
   createProjectFrom(tool);
-  project = onlyWindow();
+  TMyMDIForm* project = onlyWindow();
   ASSERT_NE(project, nullptr);
   TMyMDIForm* tasks = openDiagramThroughNewSeed(project);
   ASSERT_NE(tasks, nullptr);
@@ -210,6 +217,41 @@ TEST_F(ToolBuildingRoadTest, ATaskTypeBuiltInANewToolIsDrawnAsDefinedInAProjectO
   EXPECT_EQ(elementsOf(tasks, boxes(tasks)), std::vector<int32_t>{task});
   EXPECT_EQ(taskLook(task), expectedLook());
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// Box types made in the order A, B, C with palette numbers 3, 1, 2 stand on the palette of a
+// project of the tool by their numbers, not in the order they were made.
+TEST_F(ToolBuildingRoadTest, ThePaletteOfAProjectOfTheToolFollowsTheNumbers) {
+  const fs::path tool = fs::current_path() / "Tools" / "Shop";
+  TMyMDIForm* typeWindow = newToolsTypeDiagram(tool);
+  ASSERT_NE(typeWindow, nullptr);
+  const struct {
+    const char* name;
+    const char* nr;
+    QPoint at;
+  } types[] = {{"A", "3", {100, 100}}, {"B", "1", {300, 100}}, {"C", "2", {200, 300}}};
+  for (const auto& type : types) {
+    ASSERT_NE(drawBox(typeWindow, paletteButton(typeWindow, "Box"), type.at), 0) << type.name;
+    platform::setModalHook([&type](QDialog& form) {
+      if (form.windowTitle() != QStringLiteral("Box Properties")) return;
+      shownTree(form)->setCurrentItem(shownTree(form)->topLevelItem(0));
+      typeBeside(form, "Name", QString::fromUtf8(type.name));
+      typeBeside(form, "Palette Element Nr", QString::fromUtf8(type.nr));
+      typeBeside(form, "Palette Element Name", QString::fromUtf8(type.name));
+      clickButton(form, "Close");
+    });
+    doubleClick(typeWindow, type.at);
+    platform::setModalHook({});
+  }
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  saveAndClose();
+
+  createProjectFrom(tool);
+  TMyMDIForm* shop = openDiagramThroughNewSeed(onlyWindow());
+  ASSERT_NE(shop, nullptr);
+  Texts hints;
+  for (QToolButton* button : shop->PaletteButtons()) hints.push_back(button->toolTip().toStdString());
+  EXPECT_EQ(hints, (Texts{"Deselect icon", "B", "C", "A"}));
 }
 
 }  // namespace
