@@ -194,6 +194,44 @@ TEST_F(WindowTest, KeysTheControlDoesNotUseGoToTheHost) {
   EXPECT_TRUE(host.calls.empty());
 }
 
+struct KeyCodeCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int32_t virtualKey;
+};
+
+// Each key reaches the host by the code of the key it is typed on: the main keyboard's
+// punctuation by its own codes, the keypad's operators and digits by theirs, shifted characters
+// by their key, and the lock and print keys.
+TEST_F(WindowTest, KeysReachTheHostByTheirVirtualKeyCodes) {
+  const KeyCodeCase cases[] = {
+      {"full stop", Qt::Key_Period, Qt::NoModifier, 190},       {"comma", Qt::Key_Comma, Qt::NoModifier, 188},
+      {"backquote", Qt::Key_QuoteLeft, Qt::NoModifier, 192},    {"equals", Qt::Key_Equal, Qt::NoModifier, 187},
+      {"minus", Qt::Key_Minus, Qt::NoModifier, 189},            {"semicolon", Qt::Key_Semicolon, Qt::NoModifier, 186},
+      {"slash", Qt::Key_Slash, Qt::NoModifier, 191},            {"left bracket", Qt::Key_BracketLeft, Qt::NoModifier, 219},
+      {"backslash", Qt::Key_Backslash, Qt::NoModifier, 220},    {"right bracket", Qt::Key_BracketRight, Qt::NoModifier, 221},
+      {"apostrophe", Qt::Key_Apostrophe, Qt::NoModifier, 222},  {"plus", Qt::Key_Plus, Qt::ShiftModifier, 187},
+      {"underscore", Qt::Key_Underscore, Qt::ShiftModifier, 189}, {"exclamation", Qt::Key_Exclam, Qt::ShiftModifier, '1'},
+      {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, 107},   {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, 109},
+      {"keypad times", Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {"keypad divide", Qt::Key_Slash, Qt::KeypadModifier, 111},
+      {"keypad point", Qt::Key_Period, Qt::KeypadModifier, 110}, {"keypad 5", Qt::Key_5, Qt::KeypadModifier, 101},
+      {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, 20},      {"Num Lock", Qt::Key_NumLock, Qt::NoModifier, 144},
+      {"Scroll Lock", Qt::Key_ScrollLock, Qt::NoModifier, 145}, {"Print Screen", Qt::Key_Print, Qt::NoModifier, 44},
+  };
+  ShowDiagram();
+  for (const KeyCodeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.calls.clear();
+    Press(c.key, c.modifiers);
+    ASSERT_EQ(host.calls.size(), 2u);
+    const std::string code = std::to_string(c.virtualKey);
+    EXPECT_EQ(host.calls[0].substr(0, code.size() + 4), "39 " + code + " ");
+    const int32_t shift = c.modifiers & Qt::ShiftModifier ? 1 : 0;
+    EXPECT_EQ(host.calls[1], "8 " + code + " " + std::to_string(shift) + " " + code);
+  }
+}
+
 TEST_F(WindowTest, AHostThatConsumesTheKeyMessageStopsTheControlsKeys) {
   ShowDiagram();
   host.answers[cbt_KeyDownMessage] = 0;

@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "palette/user_tool_bar.h"
-#include "plano/host_records.h"
-#include "plano/mem_stream.h"
 #include "platform/muldiv.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
@@ -184,15 +182,8 @@ class ChangeViewRoadTest : public RoadTest {
   // The font sizes in points of the box's compartments, as the editor control holds them: the
   // control keeps a font's height in pixels, negative, at 96 pixels to the inch.
   std::vector<int32_t> drawnFontSizes() {
-    TSingleMemStream stream;
-    stream.Attach(window->Control().GEDiagramSaveForVL(window->EditorDiagram));
-    hostblock::BlockRecord block;
-    std::string reason;
-    EXPECT_EQ(hostblock::ReadBlock(stream, block, hostblock::BlockLayout::Save, false, reason),
-              hostblock::ReadResult::Read)
-        << reason;
     std::vector<int32_t> sizes;
-    for (const auto& box : block.boxes)
+    for (const auto& box : savedBlock(window).boxes)
       for (const auto& compartment : box.symbol.compartments)
         sizes.push_back(-platform::MulDiv(compartment.font.height, 72, 96));
     return sizes;

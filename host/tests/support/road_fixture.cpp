@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "head/window_access.h"
 #include "host/editor_metamodel.h"
 #include "host/trovi.h"
+#include "plano/mem_stream.h"
 #include "platform/path.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
@@ -34,10 +36,14 @@ using host::TMyMDIForm;
 
 namespace {
 
-QWidget* viewportOf(TMyMDIForm* window) {
+QAbstractScrollArea* editorOf(TMyMDIForm* window) {
   QWidget* control = window->Control().widget();
   auto* area = qobject_cast<QAbstractScrollArea*>(control);
-  if (!area) area = control->findChild<QAbstractScrollArea*>();
+  return area ? area : control->findChild<QAbstractScrollArea*>();
+}
+
+QWidget* viewportOf(TMyMDIForm* window) {
+  QAbstractScrollArea* area = editorOf(window);
   return area ? area->viewport() : nullptr;
 }
 
@@ -146,6 +152,27 @@ void RoadTest::doubleClick(TMyMDIForm* window, QPoint at) {
   sendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
   sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   QApplication::sendPostedEvents();
+}
+
+void RoadTest::pressKey(TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QAbstractScrollArea* editor = editorOf(window);
+  ASSERT_NE(editor, nullptr);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers);
+    QApplication::sendEvent(editor, &event);
+  }
+  QApplication::sendPostedEvents();
+}
+
+hostblock::BlockRecord RoadTest::savedBlock(TMyMDIForm* window) {
+  TSingleMemStream stream;
+  stream.Attach(window->Control().GEDiagramSaveForVL(window->EditorDiagram));
+  hostblock::BlockRecord block;
+  std::string reason;
+  EXPECT_EQ(hostblock::ReadBlock(stream, block, hostblock::BlockLayout::Save, false, reason),
+            hostblock::ReadResult::Read)
+      << reason;
+  return block;
 }
 
 std::vector<std::string> RoadTest::shownPopUpMenu(TMyMDIForm* window) {

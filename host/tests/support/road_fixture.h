@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "main_test_kit/tool_fixture.h"
+#include "plano/host_records.h"
 #include "support/host_project.h"
 
 class QLineEdit;
@@ -57,6 +58,9 @@ class RoadTest : public ::testing::Test {
   static void drag(host::TMyMDIForm* window, QPoint from, QPoint to);
   static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button);
   static void doubleClick(host::TMyMDIForm* window, QPoint at);
+  // The press and release of a key in the window's editor, as the user types it. Posted events
+  // are handled after.
+  static void pressKey(host::TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
   // The captions of the pop-up menu that a right click made the window show, in order, a
   // separator as ""; empty when no menu shows.
@@ -75,6 +79,8 @@ class RoadTest : public ::testing::Test {
   static BoxPlace placeOf(host::TMyMDIForm* window, int32_t box);
   static QPoint centreOf(host::TMyMDIForm* window, int32_t box);
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
+  // The window's diagram as the editor control saves it for the host.
+  static hostblock::BlockRecord savedBlock(host::TMyMDIForm* window);
 
   HostMainWindow main;
 
