@@ -62,7 +62,7 @@ class EditorControl {
 
   virtual void GESymbolSetName(int32_t symbol, const WideString& name) = 0;
   virtual int32_t GESymbolGetExtId(int32_t symbol) = 0;
-  // The previous visibility.
+  // Whether the call changed the visibility.
   virtual bool GESymbolSetVisible(int32_t symbol, bool visible) = 0;
   virtual int32_t GESymbolGetCompartmentCount(int32_t symbol) = 0;
   virtual int32_t GESymbolGetCompartment(int32_t symbol, int32_t index) = 0;

@@ -149,9 +149,9 @@ class PlanoControl final : public EditorControl {
     return first;
   }
   bool GESymbolSetVisible(int32_t symbol, bool visible) override {
-    VARIANT_BOOL before = VARIANT_FALSE;
-    window_->GESymbolSetVisible(symbol, visible ? VARIANT_TRUE : VARIANT_FALSE, &before);
-    return before != VARIANT_FALSE;
+    VARIANT_BOOL changed = VARIANT_FALSE;
+    window_->GESymbolSetVisible(symbol, visible ? VARIANT_TRUE : VARIANT_FALSE, &changed);
+    return changed != VARIANT_FALSE;
   }
   int32_t GESymbolGetCompartmentCount(int32_t symbol) override {
     return answer(&IGEWindow::GESymbolGetCompartmentCount, symbol);

@@ -1,6 +1,7 @@
 // The diagram window as the user works it, with the registered editor control and the main
 // library of the runtime folder: keys typed in the editor reach the window's zoom and the
-// transformations.
+// transformations, and compact mode hides compartments and brings them back.
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,19 @@ class DiagramWindowRoadTest : public RoadTest {
   void TearDown() override {
     platform::setModalHook({});
     RoadTest::TearDown();
+  }
+
+  // Each compartment of the editor's boxes as shown or hidden with its width and height, the
+  // first box's first.
+  static std::vector<std::string> compartments(TMyMDIForm* window) {
+    std::vector<std::string> shown;
+    for (const auto& box : savedBlock(window).boxes) {
+      for (const auto& compartment : box.symbol.compartments) {
+        shown.push_back(std::string(compartment.visible ? "shown " : "hidden ") + std::to_string(compartment.width) +
+                        "x" + std::to_string(compartment.height));
+      }
+    }
+    return shown;
   }
 };
 
@@ -51,6 +65,38 @@ TEST_F(DiagramWindowRoadTest, BackquoteOpensTheConsole) {
   });
   pressKey(window, Qt::Key_QuoteLeft);
   EXPECT_EQ(shown, std::vector<std::string>{"Console"});
+}
+
+// Compact mode shows each box's first compartment only; switched off, the others are shown and
+// laid out again and the box takes them back in.
+TEST_F(DiagramWindowRoadTest, CompactModeOffShowsTheHiddenCompartmentsAtTheirSize) {
+  ToolTable tool = roadTool();
+  tool.compartTypes.push_back({"Process", "Name", {{"startValue", "Pump"}, {"procCompose", "default_compose"}}});
+  tool.compartTypes.push_back({"Process", "Note", {{"startValue", "Runs all day"}, {"procCompose", "default_compose"}}});
+  tool.compartStyles.push_back({"Name", "NameStyle"});
+  tool.compartStyles.push_back({"Note", "NoteStyle"});
+  createProjectFrom(tool);
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const int32_t box = drawBox(window, paletteButton(window, "Process"), QPoint(200, 150));
+  ASSERT_NE(box, 0);
+  const std::vector<std::string> shown = compartments(window);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown[1].substr(0, 6), "shown ");
+  EditorControl& control = window->Control();
+  const int32_t shownHeight = control.GEBoxGetSizeY(box);
+  QAction* compact = window->MenuItem("CompactDiagramMode1");
+
+  compact->trigger();
+  const std::vector<std::string> compacted = compartments(window);
+  ASSERT_EQ(compacted.size(), 2u);
+  EXPECT_EQ(compacted[0], shown[0]);
+  EXPECT_EQ(compacted[1].substr(0, 7), "hidden ");
+  EXPECT_LT(control.GEBoxGetSizeY(box), shownHeight);
+
+  compact->trigger();
+  EXPECT_EQ(compartments(window), shown);
+  EXPECT_EQ(control.GEBoxGetSizeY(box), shownHeight);
 }
 
 }  // namespace

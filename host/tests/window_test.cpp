@@ -119,10 +119,14 @@ TEST_F(WindowTest, CompactModeHidesAllButTheFirstCompartment) {
   ASSERT_EQ(control.stretched.size(), 1u);
   EXPECT_DOUBLE_EQ(control.stretched[0].second, 1.2);
 
+  const size_t refreshes = control.refreshed.size();
   compact->trigger();
   EXPECT_FALSE(window->CompactMode);
   EXPECT_TRUE(control.visible[parts[1]]);
   EXPECT_TRUE(control.visible[parts[2]]);
+  EXPECT_EQ(control.rearranged, (std::vector<int32_t>{box, box}));
+  ASSERT_EQ(control.refreshed.size(), refreshes + 1);
+  EXPECT_EQ(control.refreshed.back(), window->EditorDiagram);
   EXPECT_EQ(control.stretched.size(), 1u);
 }
 

@@ -203,7 +203,7 @@ bool TMyMDIForm::SetCompartmentsVisible(int32_t symbol, bool visible) {
   bool changed = false;
   for (int32_t index = 1, count = DiagramWindow->GESymbolGetCompartmentCount(symbol); index < count; ++index) {
     const int32_t compartment = DiagramWindow->GESymbolGetCompartment(symbol, index);
-    if (DiagramWindow->GESymbolSetVisible(compartment, visible) != visible) changed = true;
+    if (DiagramWindow->GESymbolSetVisible(compartment, visible)) changed = true;
   }
   if (changed) DiagramWindow->GESymbolRearrangeCompartments(symbol);
   return changed;

@@ -97,9 +97,11 @@ int32_t RecordingControl::GEDiagramGetBox(int32_t diagram, int32_t index) {
 }
 
 bool RecordingControl::GESymbolSetVisible(int32_t symbol, bool shown) {
-  const bool before = visible[symbol];
-  visible[symbol] = shown;
-  return before;
+  // Symbols start visible in the control.
+  bool& now = visible.try_emplace(symbol, true).first->second;
+  const bool changed = now != shown;
+  now = shown;
+  return changed;
 }
 
 int32_t RecordingControl::GESymbolGetCompartmentCount(int32_t symbol) {
