@@ -2,6 +2,7 @@
 
 #include "forms/dialog_form.h"
 #include "handler_routes.h"
+#include "outline.h"
 #include "text_box/multi_line_text_box.h"
 #include "table_control.h"
 #include "tree/dialog_tree.h"
@@ -13,6 +14,7 @@ QWidget& makeTextBox(const metamodel::MultiLineTextBox& box, QWidget* parentCont
                      bool readOnly) {
   auto* control = new MultiLineTextBox(parentControl, box);
   control->setReadOnly(readOnly);
+  applyOutline(*control, box.hasOutlineColor(), box.getOutlineColor(), kTextBoxOutlineInset);
   control->leaveChangesToWindow();
   routeChange(window, static_cast<QPlainTextEdit&>(*control));
   routeFocus(window, *control);

@@ -8,6 +8,8 @@ namespace formara {
 
 // 0x1FFFFFFF, the colour value that stands for none.
 inline constexpr int32_t kNoColor = 0x1FFFFFFF;
+// The outline of a text box leaves this much of the box's right and bottom free.
+inline constexpr int kTextBoxOutlineInset = 4;
 
 // Adds or recolours the outline (colour as 0x00BBGGRR) inset by `inset` on the right and
 // bottom; no colour removes an outline made before.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kModalResult[] = "formaraModalResult";
 constexpr char kCancel[] = "formaraCancel";
-constexpr int kOutlineInset = 4;
 
 void setText(QLineEdit& edit, const WideString& text) {
   const QSignalBlocker quiet(edit);
@@ -37,7 +36,7 @@ template <typename Edit>
 void showText(const metamodel::TextBox& box, Edit& control, bool readOnly) {
   control.setReadOnly(readOnly);
   setText(control, box.getText());
-  applyOutline(control, box.hasOutlineColor(), box.getOutlineColor(), kOutlineInset);
+  applyOutline(control, box.hasOutlineColor(), box.getOutlineColor(), kTextBoxOutlineInset);
 }
 
 template <typename Edit>

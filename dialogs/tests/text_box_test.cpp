@@ -277,5 +277,31 @@ TEST_F(TextBoxTest, ARefreshShowsTheStoredLinesAndChangesStillReachTheHandler) {
   EXPECT_EQ(linesOf(box), (std::vector<std::string>{"a!|E", "B|"}));
 }
 
+// An outline colour frames the box inside its right and bottom edges, in that colour, and keeps
+// to the box's size; a refresh without colour takes the frame away.
+TEST_F(TextBoxTest, AnOutlineColourFramesTheBoxUntilItIsTakenAway) {
+  const metamodel::Form form = makeForm();
+  const auto box = boxWithLines(form, {u"a"});
+  box.setOutlineColor(0x0000FF);
+  DialogForm window(nullptr, form);
+  registerWindow(window);
+  window.show();
+  QCoreApplication::processEvents();
+  const auto outlines = [&] { return window.controlOf(box.asComponent())->findChildren<QFrame*>("outline"); };
+  ASSERT_EQ(outlines().size(), 1);
+  QWidget* control = window.controlOf(box.asComponent());
+  EXPECT_EQ(outlines()[0]->geometry(), QRect(0, 0, control->width() - 4, control->height() - 4));
+  EXPECT_TRUE(outlines()[0]->styleSheet().contains("#ff0000"));
+  EXPECT_FALSE(outlines()[0]->isEnabled());
+  window.resize(window.width() + 60, window.height() + 40);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(outlines()[0]->geometry(), QRect(0, 0, control->width() - 4, control->height() - 4));
+
+  box.setOutlineColor(0x1FFFFFFF);
+  ASSERT_TRUE(refresh(box));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(outlines().empty());
+}
+
 }  // namespace
 }  // namespace formara::testing

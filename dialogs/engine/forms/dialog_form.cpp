@@ -168,7 +168,8 @@ void DialogForm::layoutOnResize() {
     if (component.isComboBox() && qobject_cast<QComboBox*>(control) != nullptr) resizeOutline(*control, 0);
     const bool textControl =
         qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
-    if (component.isKindOfTextBox() && textControl) resizeOutline(*control, 4);
+    const bool textBox = component.isKindOfTextBox() || component.isMultiLineTextBox();
+    if (textBox && textControl) resizeOutline(*control, kTextBoxOutlineInset);
   }
 }
 
