@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <memory>
 
 #include "dialog_grid.h"
 #include "engine_fixture.h"
@@ -73,6 +75,56 @@ TEST_F(FormLayoutTest, AGroupBoxStandsForItsFieldsWhichFollowItDepthFirst) {
   form.focused().add(group);
   assignTabOrder(window);
   EXPECT_EQ(chainFrom(box, 4), (std::vector<QWidget*>{box, left, right, last}));
+}
+
+// Two pages of a tab control with fields made out of reading order, and a field below the tab
+// control.
+class TabPageOrderTest : public FormLayoutTest {
+ protected:
+  void SetUp() override {
+    FormLayoutTest::SetUp();
+    form = makeForm();
+    window = std::make_unique<DialogForm>(nullptr, form);
+    auto* tabs = addControl<QTabWidget>(*window, metamodel::TabContainer::create().asComponent(), QRect(0, 0, 300, 200));
+    QWidget* firstPage = addPage(tabs);
+    const QRect places[] = {QRect(10, 70, 80, 20), QRect(10, 10, 80, 20), QRect(100, 12, 80, 20), QRect(10, 40, 80, 20)};
+    for (const QRect& place : places) {
+      onFirstPage.push_back(field());
+      firstPageControls.push_back(addControl(*window, onFirstPage.back(), place, firstPage));
+    }
+    onSecondPage = addControl(*window, field(), QRect(10, 10, 80, 20), addPage(tabs));
+    below = addControl(*window, field(), QRect(0, 220, 80, 20));
+  }
+  void TearDown() override {
+    window.reset();
+    FormLayoutTest::TearDown();
+  }
+
+  QWidget* addPage(QTabWidget* tabs) {
+    QWidget* page = addControl<QWidget>(*window, metamodel::Tab::create().asComponent(), QRect(0, 0, 290, 170), tabs);
+    tabs->addTab(page, "Page");
+    return page;
+  }
+
+  metamodel::Form form;
+  std::unique_ptr<DialogForm> window;
+  std::vector<metamodel::Component> onFirstPage;
+  std::vector<QWidget*> firstPageControls;
+  QWidget* onSecondPage = nullptr;
+  QWidget* below = nullptr;
+};
+
+TEST_F(TabPageOrderTest, FieldsOnTabPagesGoInReadingOrderPageByPage) {
+  assignTabOrder(*window);
+  const std::vector<QWidget*>& f = firstPageControls;
+  EXPECT_EQ(chainFrom(f[1], 6), (std::vector<QWidget*>{f[1], f[2], f[3], f[0], onSecondPage, below}));
+}
+
+TEST_F(TabPageOrderTest, FocusOrderNamesAFieldOnATabPage) {
+  form.focusOrder().add(onFirstPage[2]);
+  assignTabOrder(*window);
+  const std::vector<QWidget*>& f = firstPageControls;
+  EXPECT_EQ(chainFrom(f[2], 4), (std::vector<QWidget*>{f[2], f[3], f[0], f[1]}));
 }
 
 TEST_F(FormLayoutTest, VisibleAndEnabledComeDownTheTree) {

@@ -1,6 +1,7 @@
 #include "tree/tab_order.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -112,6 +113,16 @@ class TabOrderBuilder {
     }
   }
 
+  // A tab control keeps its pages in a stack of its own, one above the other: they follow in page
+  // order, each with the controls on it.
+  std::vector<QWidget*> childrenInOrder(QWidget* parent) {
+    auto* pages = qobject_cast<QTabWidget*>(parent);
+    if (pages == nullptr) return finalOrderOf(parent);
+    std::vector<QWidget*> ordered;
+    for (int index = 0; index < pages->count(); ++index) ordered.push_back(pages->widget(index));
+    return ordered;
+  }
+
   std::vector<QWidget*> finalOrderOf(QWidget* parent) {
     const auto found = parents_.find(parent);
     if (found == parents_.end()) return {};
@@ -124,7 +135,7 @@ class TabOrderBuilder {
   }
 
   void chainChildrenOf(QWidget* parent, QWidget*& previous) {
-    for (QWidget* control : finalOrderOf(parent)) {
+    for (QWidget* control : childrenInOrder(parent)) {
       if (previous != nullptr) QWidget::setTabOrder(previous, control);
       previous = control;
       chainChildrenOf(control, previous);
