@@ -13,7 +13,7 @@ T7_Var_2 T7_Func_create_diagramType_subclassOf_type(T7_Var_2 graphDiagramType, T
 }
 
 T7_Var_2 T7_Func_create_diagramType_subclassOf_style() {
-  return newEdgeStyle({.id = "subclassOf", .caption = "subclassOf", .lineType = 1});
+  return newEdgeStyle({.id = "subclassOf", .caption = "subclassOf", .lineType = 1, .start = {.shapeCode = 2}});
 }
 
 }  // extern "C"

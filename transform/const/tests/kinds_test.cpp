@@ -123,7 +123,7 @@ const std::vector<KindDump> kDiagramTypeKinds = {
        "",
        "SubclassOf",
        "subclassOf: Delete:delete:1",
-       "subclassOf|subclassOf|1|0|1|0|0|15790320|0|1|1|1|0|0|15790320|0|1|1|0|0|15790320|0|1|1|0|0|15790320|0 {}",
+       "subclassOf|subclassOf|1|0|1|0|0|15790320|0|1|2|1|0|0|15790320|0|1|1|0|0|15790320|0|1|1|0|0|15790320|0 {}",
        "class>class:subclassOf"},
       {"stereotypeLine", "EdgeType", "stereotypeLine|||||||||",
        "",
