@@ -1,5 +1,5 @@
 // The association line between two class boxes: a domain association with its role names and
-// cardinalities. Its label styles write no line width or colour.
+// cardinalities.
 #include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "diagram_type/role_compartments.h"
@@ -19,7 +19,7 @@ T7_Var_2 T7_Func_create_diagramType_association_type(T7_Var_2 graphDiagramType, 
                                    {attr::ElemType_procDeleteElementDomain, proc::delete_association_domain},
                                    {attr::ElemType_openPropertiesOnElementCreate, true}},
                                   graphDiagramType);
-  addRoleCompartments(edgeType, RoleLabelLines::Unwritten);
+  addRoleCompartments(edgeType);
   T7_Func_connect_elemType_to_palette_by_name(T7_Var_2(edgeType), T7_Var_2(palette), "Association");
   addPopUpMenu(edgeType, "association", {{"Delete", proc::delete_}, {"Properties", proc::association_properties}},
                ItemAdder::Second);

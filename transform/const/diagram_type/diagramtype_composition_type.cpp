@@ -16,7 +16,7 @@ T7_Var_2 T7_Func_create_diagramType_composition_type(T7_Var_2 graphDiagramType, 
                                    {attr::ElemType_caption, "composition"},
                                    {attr::ElemType_l2ClickEvent, proc::association_properties}},
                                   graphDiagramType);
-  addRoleCompartments(edgeType, RoleLabelLines::Written);
+  addRoleCompartments(edgeType);
   T7_Func_connect_elemType_to_palette_by_name(T7_Var_2(edgeType), T7_Var_2(palette), "Composition");
   addPopUpMenu(edgeType, "composition", {{"Delete", proc::delete_}, {"Properties", proc::association_properties}},
                ItemAdder::Second);

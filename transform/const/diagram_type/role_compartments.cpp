@@ -1,7 +1,5 @@
 #include "diagram_type/role_compartments.h"
 
-#include <optional>
-
 #include "const/main_procedures.h"
 #include "root/elem_types.h"
 #include "root/styles.h"
@@ -22,18 +20,12 @@ const RoleCompartment kRoleCompartments[] = {
 
 }  // namespace
 
-void addRoleCompartments(const T7_Var_2& edgeType, RoleLabelLines lines) {
-  const std::optional<int32_t> lineWidth = lines == RoleLabelLines::Written ? std::optional<int32_t>(1) : std::nullopt;
-  const std::optional<int32_t> lineColor = lines == RoleLabelLines::Written ? std::optional<int32_t>(0) : std::nullopt;
+void addRoleCompartments(const T7_Var_2& edgeType) {
   for (const RoleCompartment& compartment : kRoleCompartments) {
     T7_Var_2 compartType = addNumberedCompartType(
         edgeType, compartment.id,
         {{attr::CompartType_procCompose, proc::default_compose}, {attr::CompartType_procDecompose, proc::default_decompose}});
-    newCompartStyle({.id = compartment.id,
-                     .nr = 1,
-                     .adjustment = compartment.adjustment,
-                     .lineWidth = lineWidth,
-                     .lineColor = lineColor})
+    newCompartStyle({.id = compartment.id, .nr = 1, .adjustment = compartment.adjustment})
         .addLink(compartType, nm(role::CompartStyle_compartType));
   }
 }

@@ -6,8 +6,6 @@
 
 namespace t7const {
 
-enum class RoleLabelLines { Written, Unwritten };
-
-void addRoleCompartments(const t7::T7_Var_2& edgeType, RoleLabelLines lines);
+void addRoleCompartments(const t7::T7_Var_2& edgeType);
 
 }  // namespace t7const

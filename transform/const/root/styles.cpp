@@ -60,10 +60,10 @@ T7_Var_2 newCompartStyle(const CompartStyleValues& v) {
                      {attr::CompartStyle_picHeight, v.picHeight},
                      {attr::CompartStyle_picPos, v.picPos},
                      {attr::CompartStyle_picStyle, v.picStyle},
-                     {attr::CompartStyle_adornment, v.adornment}});
-  if (v.lineWidth) style.setAttrInt(nm(attr::CompartStyle_lineWidth), *v.lineWidth);
-  if (v.lineColor) style.setAttrInt(nm(attr::CompartStyle_lineColor), *v.lineColor);
-  writeAttrs(style, {{attr::CompartStyle_fontTypeFace, v.fontTypeFace},
+                     {attr::CompartStyle_adornment, v.adornment},
+                     {attr::CompartStyle_lineWidth, v.lineWidth},
+                     {attr::CompartStyle_lineColor, v.lineColor},
+                     {attr::CompartStyle_fontTypeFace, v.fontTypeFace},
                      {attr::CompartStyle_fontCharSet, v.fontCharSet},
                      {attr::CompartStyle_fontColor, v.fontColor},
                      {attr::CompartStyle_fontSize, v.fontSize},

@@ -28,8 +28,8 @@ struct NodeStyleValues {
   int32_t height = 0;
 };
 
-// A compartment style's caption is its id unless given. An absent nr, lineWidth, lineColor or
-// isVisible is not written at all.
+// A compartment style's caption is its id unless given. An absent nr or isVisible is not written
+// at all.
 struct CompartStyleValues {
   std::string id;
   std::optional<std::string> caption{};
@@ -42,8 +42,8 @@ struct CompartStyleValues {
   int32_t picPos = 1;
   int32_t picStyle = 0;
   int32_t adornment = 0;
-  std::optional<int32_t> lineWidth = 1;
-  std::optional<int32_t> lineColor = 0;
+  int32_t lineWidth = 1;
+  int32_t lineColor = 0;
   std::string fontTypeFace = "Arial";
   int32_t fontCharSet = 1;
   int32_t fontColor = 0;

@@ -102,7 +102,7 @@ const std::vector<KindDump> kDiagramTypeKinds = {
        "stereotype|stereotype|1|0|2|0|0|15790320|12632256|16|1|1|0|0|15790320|0|11|2|0|0|15790320|12632256|1|1|0|0|15790320|0 {}",
        "box>box:stereotype1, line>line:stereotype2"},
       {"association", "EdgeType", "association|association_properties||delete_association_domain|||true|||",
-       "RoleName1:1 {RoleName1|RoleName1|1|0|9||0|0|1|0|0|||Arial|1|0|9|0|0|}; RoleName2:2 {RoleName2|RoleName2|1|0|6||0|0|1|0|0|||Arial|1|0|9|0|0|}; Cardinality1:3 {Cardinality1|Cardinality1|1|0|10||0|0|1|0|0|||Arial|1|0|9|0|0|}; Cardinality2:4 {Cardinality2|Cardinality2|1|0|5||0|0|1|0|0|||Arial|1|0|9|0|0|}",
+       "RoleName1:1 {RoleName1|RoleName1|1|0|9||0|0|1|0|0|1|0|Arial|1|0|9|0|0|}; RoleName2:2 {RoleName2|RoleName2|1|0|6||0|0|1|0|0|1|0|Arial|1|0|9|0|0|}; Cardinality1:3 {Cardinality1|Cardinality1|1|0|10||0|0|1|0|0|1|0|Arial|1|0|9|0|0|}; Cardinality2:4 {Cardinality2|Cardinality2|1|0|5||0|0|1|0|0|1|0|Arial|1|0|9|0|0|}",
        "Association",
        "association: Delete:delete:1, Properties:association_properties:2",
        "association|association|1|0|1|0|0|15790320|0|1|1|1|0|0|15790320|0|1|1|0|0|15790320|0|1|1|0|0|15790320|0 {}",
