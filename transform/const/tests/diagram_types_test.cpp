@@ -172,5 +172,31 @@ TEST_F(DefaultDefinitionTest, RootAddsOneClipboardAndOneCommandPointerPerRun) {
   EXPECT_TRUE(testUi().messages().empty());
 }
 
+// The older form of the tool diagram type, called by name beside the one the root made: a second
+// diagram type of the same id, whose one menu, named through "name", serves the empty diagram and
+// a selection, with nothing else.
+TEST_F(DefaultDefinitionTest, TheOlderToolDiagramTypeIsASecondOneOfTheSameId) {
+  const T7_Var_2 current = onlyObject("GraphDiagramType", "specificationDgr");
+  const T7_Var_2 older = T7_Func_specificationDgr_graphDiagramType();
+  const std::vector<int32_t> both = objectsWithId("GraphDiagramType", "specificationDgr");
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both, (std::vector<int32_t>{current.getCurrentObjID(), older.getCurrentObjID()}));
+  EXPECT_EQ(values(older, kDiagramTypeAttrs), "specificationDgr|specificationDgr|1|3|16775408|1000|1000");
+  EXPECT_EQ(values(current, kDiagramTypeAttrs), "specificationDgr|Specification Diagram|0|3|16775408|1000|1000");
+
+  const std::vector<T7_Var_2> empty = partners(older, "RClickEmpty", "PopUpDiagram");
+  const std::vector<T7_Var_2> selection = partners(older, "RClickCollection", "PopUpDiagram");
+  ASSERT_EQ(empty.size(), 1u);
+  ASSERT_EQ(selection.size(), 1u);
+  EXPECT_TRUE(empty[0].isEqual(selection[0]));
+  EXPECT_EQ(value(empty[0], "name"), "popUpDgr");
+  EXPECT_EQ(value(empty[0], "id"), "");
+  EXPECT_EQ(popUpItems(empty[0]), "Export:specific_export:1, Delete::1");
+  EXPECT_TRUE(partners(older, "palette", "Palette").empty());
+  EXPECT_TRUE(partners(older, "toolbar", "Toolbar").empty());
+  EXPECT_TRUE(partners(older, "elemType", "ElemType").empty());
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 }  // namespace
 }  // namespace const_test

@@ -169,6 +169,65 @@ TEST_F(KindsTest, ConnectorKindMadeByName) {
             "15790320|0");
 }
 
+// The two palette-entry kinds, made only by name: a type procedure called twice makes two types
+// of the same id, each with its own compartment types numbered 1 to 3 and its own pop-up menu;
+// the style its caller links to the first reads back whole.
+struct PaletteEntryKindCase {
+  T7_Var_2 (*type)(T7_Var_2, T7_Var_2);
+  T7_Var_2 (*style)();
+  KindDump linked;  // the first type, its style linked as the caller links it
+};
+
+TEST_F(KindsTest, PaletteEntryKindsMadeByName) {
+  const std::string compartTypes = "Name:1 {}; Nr:2 {}; IconPath:3 {}";
+  const std::string compartStyles =
+      " {Name|Name|1|1|0||0|0|1|0|1|1|0|Arial|1|0|9|0|2| / Nr|Nr|2|0|0||0|0|1|0|0|1|0|Arial|1|0|9|0|0| / "
+      "IconPath|IconPath|3|0|0||0|0|1|0|0|1|0|Arial|1|0|9|0|0|0}";
+  const PaletteEntryKindCase cases[] = {
+      {T7_Func_create_diagramType_paletteLine_type, T7_Func_create_diagramType_paletteLine_style,
+       {"paletteLine", "NodeType",
+        "paletteLine|properties|||||true||newBox_paletteLine_diagramType|update_paletteElement_diagramType",
+        compartTypes, "PaletteLine",
+        "paletteLine: Cut:cut:1, Copy:copy:2, Delete:delete:3, Properties:properties:4",
+        "paletteLine|;paletteLine|1|0|1|0|0|13417386|0||0|0|1|0|35|25" + compartStyles, ""}},
+      {T7_Func_create_diagramType_paletteBox_type, T7_Func_create_diagramType_paletteBox_style,
+       {"paletteBox", "NodeType",
+        "paletteBox|properties|newBox_paletteBox_diagramType||||true||newBox_paletteBox_diagramType|"
+        "update_paletteElement_diagramType",
+        compartTypes, "PaletteBox",
+        "paletteBox: Cut:cut:1, Copy:copy:2, Delete:delete:3, Properties:properties:4",
+        "paletteBox|paletteBox|1|0|1|0|0|13417386|0||0|0|1|0|35|25" + compartStyles, ""}},
+  };
+  const T7_Var_2 diagramType = onlyObject("GraphDiagramType", "diagramTypeDiagram");
+  T7_Var_2 palette("Palette");
+  palette.addObj("Palette");
+  for (const char* entryClass : {"PaletteLine", "PaletteBox"}) {
+    T7_Var_2 entry(entryClass);
+    entry.addObj(entryClass);
+    entry.setAttrString("id", entryClass);
+    entry.addLink(palette, "palette");
+  }
+  for (const PaletteEntryKindCase& c : cases) {
+    SCOPED_TRACE(c.linked.id);
+    EXPECT_TRUE(objectsWithId("NodeType", c.linked.id).empty()) << "the root makes no such kind";
+    const T7_Var_2 first = c.type(T7_Var_2(diagramType), T7_Var_2(palette));
+    const T7_Var_2 second = c.type(T7_Var_2(diagramType), T7_Var_2(palette));
+    T7_Var_2(first).addLink(c.style(), "elemStyle");
+    EXPECT_EQ(objectsWithId("NodeType", c.linked.id),
+              (std::vector<int32_t>{first.getCurrentObjID(), second.getCurrentObjID()}));
+    EXPECT_EQ(dumpKind(first), c.linked);
+    KindDump unstyled = c.linked;
+    unstyled.styles = "";
+    EXPECT_EQ(dumpKind(second), unstyled);
+    for (const T7_Var_2& type : partners(second, "compartType", "CompartType")) {
+      for (const T7_Var_2& own : partners(first, "compartType", "CompartType")) EXPECT_FALSE(type.isEqual(own));
+    }
+    EXPECT_FALSE(firstPartner(second, "popUpDiagram", "PopUpDiagram")
+                     .isEqual(firstPartner(first, "popUpDiagram", "PopUpDiagram")));
+  }
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 // The default tool folder that the build makes holds the same definition, and holds it once.
 TEST(DefaultToolFolderTest, ReconnectsWithTheSameKinds) {
   namespace fs = std::filesystem;
