@@ -13,10 +13,6 @@ using t7::T7_Var_2;
 
 extern "C" {
 
-T7_EXPORT void T7_Func_delete();
-T7_EXPORT void T7_Func_delete_diagram();
-T7_EXPORT void T7_Func_delete_diagram_finish();
-
 void T7_Func_DeleteCollection() {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 collection(nm(cls::Collection));
@@ -35,9 +31,9 @@ DeleteEvent:
   T7_Func_delete_event();
 }
 
-void T7_Func_delete() { T7_Func_DeleteCollection(); }
+void T7_Func_delete(T7_Var_2 /*element*/) { T7_Func_DeleteCollection(); }
 
-void T7_Func_delete_diagram() {
+void T7_Func_delete_diagram(T7_Var_2 /*element*/) {
   T7_Var_2 element(nm(cls::Element));
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 target(nm(cls::GraphDiagram));

@@ -12,6 +12,7 @@ using main_test_kit::createObject;
 using main_test_kit::link;
 using main_test_kit::queuedCommandNames;
 using main_test_kit::queuedCommands;
+using t7::T7_Var_2;
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(DeleteCollection, ADiagramGoesWithItsElementInTwoCalls) {
   link("Element", "graphDiagram", shown, target);
   const int32_t bystander = nodeOf("Box");
   select({element});
-  procedure<void (*)()>("delete_diagram")();
+  procedure<void (*)(T7_Var_2)>("delete_diagram")(cursorOn("Element", element));
   const auto queued = queuedCommands();
   ASSERT_EQ(queuedCommandNames(), (std::vector<std::string>{"CloseDgrCmd", "ExecTransfCmd delete_diagram_finish"}));
   EXPECT_EQ(queued[0].graphDiagram, target);
@@ -178,8 +179,9 @@ TEST_F(DeleteCollection, ADiagramGoesWithItsElementInTwoCalls) {
 }
 
 TEST_F(DeleteCollection, AnElementWithoutTargetQueuesNoDiagramDeletion) {
-  select({nodeOf("Box")});
-  procedure<void (*)()>("delete_diagram")();
+  const int32_t element = nodeOf("Box");
+  select({element});
+  procedure<void (*)(T7_Var_2)>("delete_diagram")(cursorOn("Element", element));
   EXPECT_TRUE(queuedCommands().empty());
 }
 

@@ -1,7 +1,7 @@
 // Procedures that tool data names, run through main's entry: a picked pop-up item, a tool bar
 // button and a double click each run theirs by name, with the active or clicked element where
 // the procedure takes a cursor, and delete their event after it.
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "const/main_procedures.h"
 #include "main_test_kit/chain_inspector.h"
@@ -167,6 +167,15 @@ TEST_F(NamedProcedures, TheSampleProceduresAnswerTheirTexts) {
   EXPECT_EQ(boxTexts(), Texts{"del"});
 }
 
+// The shape main records for the procedure; a missing entry fails the test.
+int32_t recordedShape(const std::string& name) {
+  const std::string entry = "T7_Func_" + name;
+  void* library = platform::loadedModule("main.so");
+  EXPECT_NE(platform::moduleEntry(library, entry.c_str()), nullptr) << name;
+  const auto shapeOf = reinterpret_cast<t7::ProcedureShapeQuery>(platform::moduleEntry(library, "T7_ProcedureShape"));
+  return shapeOf == nullptr ? t7::kUnrecordedShape : shapeOf(entry.c_str());
+}
+
 // The default tool definition names these in its pop-up items, double clicks and compartment
 // types.
 TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
@@ -183,17 +192,19 @@ TEST_F(NamedProcedures, TheDefaultToolsNamesAreMainsProcedures) {
                            proc::association_properties, proc::add_class_properties, proc::delete_association_domain,
                            proc::diagramType_create_class, proc::subclassOf_domain, proc::delete_subclassOf_domain,
                            proc::diagramType_create_connector}) {
-    const std::string entry = "T7_Func_" + std::string(name);
-    EXPECT_NE(platform::moduleEntry(platform::loadedModule("main.so"), entry.c_str()), nullptr) << name;
     // Tool data hands each of them the element or compartment it runs for, so a shape without
     // that cursor would be refused at the call; the compartments' texts come back.
-    const auto shapeOf = reinterpret_cast<t7::ProcedureShapeQuery>(
-        platform::moduleEntry(platform::loadedModule("main.so"), "T7_ProcedureShape"));
-    ASSERT_NE(shapeOf, nullptr);
     const bool composes = name == std::string(proc::default_compose) || name == std::string(proc::default_decompose);
     const auto called = composes ? t7::ProcedureShape::PointerReturningString : t7::ProcedureShape::Pointer;
-    EXPECT_THAT(shapeOf(entry.c_str()), ::testing::AnyOf(static_cast<int32_t>(called), t7::kUnrecordedShape)) << name;
+    EXPECT_EQ(recordedShape(name), static_cast<int32_t>(called)) << name;
   }
+}
+
+// The deletion of a diagram with its element is a pop-up item of the amended tool definition,
+// handed the element; its second half is run by name from a command, with nothing.
+TEST_F(NamedProcedures, TheDiagramDeletionIsRecordedWithTheShapesOfItsCalls) {
+  EXPECT_EQ(recordedShape("delete_diagram"), static_cast<int32_t>(t7::ProcedureShape::Pointer));
+  EXPECT_EQ(recordedShape("delete_diagram_finish"), static_cast<int32_t>(t7::ProcedureShape::Void));
 }
 
 }  // namespace
