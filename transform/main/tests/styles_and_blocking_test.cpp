@@ -116,6 +116,24 @@ TEST_F(ChoiceItemStyles, StylesAreLinksThatCanBeRemoved) {
   EXPECT_EQ(styleOf(note), 0) << "a null style removes the present one";
 }
 
+// A style applied to a definition compartment reaches each of its occurrences; a style applied
+// to one occurrence changes that one alone.
+TEST_F(ChoiceItemStyles, ADefinitionsStyleReachesItsOccurrencesAndAnOccurrenceChangesAlone) {
+  const auto apply = [this](int32_t compartment, int32_t style) {
+    procedure<void (*)(T7_Var_2, T7_Var_2)>("apply_compartStyle")(cursorOn("Compartment", compartment),
+                                                                   cursorOn("CompartStyle", style));
+  };
+  const Ids occurrences = {createCompartment(newBox(), type("Label")), createCompartment(newBox(), type("Label"))};
+  for (const int32_t occurrence : occurrences) link("Compartment", "occurrence", label, occurrence);
+  apply(label, specialStyles["Label"]);
+  EXPECT_EQ(styleOf(label), specialStyles["Label"]);
+  for (const int32_t occurrence : occurrences) EXPECT_EQ(styleOf(occurrence), specialStyles["Label"]);
+  apply(occurrences[0], defaultStyles["Label"]);
+  EXPECT_EQ(styleOf(occurrences[0]), defaultStyles["Label"]);
+  EXPECT_EQ(styleOf(occurrences[1]), specialStyles["Label"]);
+  EXPECT_EQ(styleOf(label), specialStyles["Label"]);
+}
+
 // Switch blocks Target wherever it lies in the same element: as a root and inside Holder,
 // whose Target holds a nested Target.
 class Blocking : public main_testing::CompartmentToolTest {
