@@ -237,7 +237,7 @@ class PLANO_API GESession final : public GEDiagramHost, public GEDiagramOwner {
   void EndMoveMessage(GELine& line);
   void AfterLineMoved(GELine& line, int32_t index);
   void DeleteKey();
-  // Stand-ins of later work behind the session.
+  // The active diagram's picture to the clipboard, in the format its option code (61 or 62) asks for.
   void CopyPicture(int32_t code);
 
   std::unique_ptr<ObjectTable> objects_;
