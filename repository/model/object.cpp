@@ -56,10 +56,12 @@ Range RangeOf(const MyIdList& list, int32_t id) {
 
 bool InRange(const Range& range, int32_t index) { return index >= 0 && index < range.count; }
 
-// The place of the entry (identifier, value) among the identifier's entries, or -1.
+// The place of the entry (identifier, value) among the identifier's entries, or -1. An entry
+// stands once among them, and one just added mostly last: looking from the end keeps the record
+// of each of many links added to one object from reading all the links before it.
 int32_t PlaceAmong(const MyIdList& list, int32_t id, int32_t value) {
   const Range range = RangeOf(list, id);
-  for (int32_t i = 0; i < range.count; ++i) {
+  for (int32_t i = range.count - 1; i >= 0; --i) {
     if (list.Value(range.first + i) == value) return i;
   }
   return -1;
