@@ -13,13 +13,15 @@ using t7::T7_Var_2;
 
 namespace {
 
-// The types already given a node in one walk; a type met again is reported, the first time only.
-class VisitedTypes {
+// The types from the walk's start down to the node being made: a type may stand under several
+// owners and gets a node under each, but one met again below itself is reported, the first time
+// only, and its walk ends there.
+class TypePath {
  public:
   bool enter(const T7_Var_2& compartType) {
     const int32_t id = compartType.getCurrentObjID();
-    if (std::find(visited_.begin(), visited_.end(), id) == visited_.end()) {
-      visited_.push_back(id);
+    if (std::find(path_.begin(), path_.end(), id) == path_.end()) {
+      path_.push_back(id);
       return true;
     }
     if (!reported_) {
@@ -29,22 +31,25 @@ class VisitedTypes {
     }
     return false;
   }
+  void leave() { path_.pop_back(); }
 
  private:
-  std::vector<int32_t> visited_;
+  std::vector<int32_t> path_;
   bool reported_ = false;
 };
 
-void addTypeNodes(T7_Var_2& compartType, const T7_Var_2& parentNode, VisitedTypes& visited) {
-  if (!visited.enter(compartType)) return;
+void addTypeNodes(T7_Var_2& compartType, const T7_Var_2& parentNode, TypePath& path) {
+  if (!path.enter(compartType)) return;
   T7_Var_2 node = T7_Func_add_Tree_Node(T7_Var_2(parentNode));
   T7_Var_2 subType(nm(cls::CompartType));
   node.setAttrString(nm(attr::D_TreeNode_text), compartType.getAttrString(nm(attr::CompartType_caption)));
   compartType.addLink(node, nm(role::Mapping_TypeWithMapping_treeNode));
-  if (!subType.setFirstByRelation(compartType, nm(role::CompartType_subCompartType))) return;
-  do {
-    addTypeNodes(subType, node, visited);
-  } while (subType.next());
+  if (subType.setFirstByRelation(compartType, nm(role::CompartType_subCompartType))) {
+    do {
+      addTypeNodes(subType, node, path);
+    } while (subType.next());
+  }
+  path.leave();
 }
 
 }  // namespace
@@ -59,8 +64,8 @@ T7_Var_2 T7_Func_add_rootNode(T7_Var_2 tree) {
 }
 
 void T7_Func_make_compart_tree(T7_Var_2 compartType, T7_Var_2 parentNode) {
-  VisitedTypes visited;
-  addTypeNodes(compartType, parentNode, visited);
+  TypePath path;
+  addTypeNodes(compartType, parentNode, path);
 }
 
 }  // extern "C"

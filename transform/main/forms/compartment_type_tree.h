@@ -9,8 +9,8 @@ extern "C" {
 // The root, "NewElement", tied to the tree; the caller gives it the element type's caption.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_rootNode(t7::T7_Var_2 tree);
 // The type's node below the parent, then its sub-compartment types' nodes below it, depth
-// first in link order. Tool data that nests a type inside itself is reported once and each
-// type gets one node.
+// first in link order. A type under several owners gets a node under each; tool data that nests a
+// type inside itself is reported once, and the walk stops where the type comes round again.
 T7_EXPORT void T7_Func_make_compart_tree(t7::T7_Var_2 compartType, t7::T7_Var_2 parentNode);
 
 }  // extern "C"

@@ -79,6 +79,15 @@ TEST_F(BlockingTable, ACircleOfSubCompartmentTypesEnds) {
   EXPECT_TRUE(partnersOf(t1, "blocking").empty());
 }
 
+// A compartment type of the element type that also stands below another one is offered with
+// its sub-compartment types at both places.
+TEST_F(BlockingTable, ATypeUnderTwoOwnersIsOfferedWithItsSubTypesBelowEach) {
+  const int32_t shared = compartType("S", a, "subCompartType");
+  compartType("S1", shared, "subCompartType");
+  link("ElemType", "compartType", type("Seed"), shared);
+  EXPECT_EQ(choicesFor(t1), (Texts{"A", "A1", "A11", "S", "S1", "C", "S", "S1"}));
+}
+
 TEST_F(BlockingTable, AnOwnerlessTypeOffersNothing) {
   const int32_t loose = createObject("CompartType");
   ui().answerMessage(platform::ButtonOk, u"Error in add_ColumnType_blocking_ComboBox");

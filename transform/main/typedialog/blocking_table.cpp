@@ -1,6 +1,7 @@
 #include "typedialog/blocking_table.h"
 
-#include <set>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "elements/dialog_utilities.h"
@@ -18,7 +19,21 @@ using t7::T7_Var_2;
 
 namespace {
 
-using Visited = std::set<std::string>;
+// The compartment types from a walk's start down to the one being looked at. A type under
+// several owners is met once below each; one met again below itself is not followed again.
+class TypePath {
+ public:
+  bool enter(const T7_Var_2& compartType) {
+    const int32_t id = compartType.getCurrentObjID();
+    if (std::find(path_.begin(), path_.end(), id) != path_.end()) return false;
+    path_.push_back(id);
+    return true;
+  }
+  void leave() { path_.pop_back(); }
+
+ private:
+  std::vector<int32_t> path_;
+};
 
 std::string captionOf(const T7_Var_2& compartType) { return compartType.getAttrString(nm(attr::CompartType_caption)); }
 
@@ -55,34 +70,43 @@ void addChoice(T7_Var_2& comboBox, const std::string& value) {
   addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
 }
 
-void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, Visited& visited) {
-  if (!visited.insert(compartType.objIDString()).second) return;
+void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, TypePath& path) {
+  if (!path.enter(compartType)) return;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
     addChoice(comboBox, captionOf(sub));
-    addSubChoices(sub, comboBox, visited);
+    addSubChoices(sub, comboBox, path);
   }
+  path.leave();
 }
 
-bool linkFirstBelow(T7_Var_2& blocker, const T7_Var_2& compartType, const std::string& name, Visited& visited) {
-  if (!visited.insert(compartType.objIDString()).second) return false;
+// The first sub-compartment type of the caption below the compartment type, depth first.
+T7_Var_2 firstBelow(const T7_Var_2& compartType, const std::string& name, TypePath& path) {
+  T7_Var_2 found(nm(cls::CompartType));
+  if (!path.enter(compartType)) return found;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
-    if (captionOf(sub) == name) {
-      addLinkTraced(blocker, sub, nm(role::CompartType_blocking));
-      return true;
-    }
-    if (linkFirstBelow(blocker, sub, name, visited)) return true;
+    if (captionOf(sub) == name) found.assign(sub);
+    else found.assign(firstBelow(sub, name, path));
+    if (!found.isNull()) break;
   }
-  return false;
+  path.leave();
+  return found;
+}
+
+bool linkFirstBelow(T7_Var_2& blocker, const T7_Var_2& compartType, const std::string& name) {
+  TypePath path;
+  const T7_Var_2 found = firstBelow(compartType, name, path);
+  if (found.isNull()) return false;
+  addLinkTraced(blocker, found, nm(role::CompartType_blocking));
+  return true;
 }
 
 void linkFirstCandidate(T7_Var_2& blocker, const std::vector<T7_Var_2>& siblings, const std::string& name) {
-  Visited visited;
   for (const T7_Var_2& sibling : siblings) {
     if (captionOf(sibling) == name) {
       addLinkTraced(blocker, sibling, nm(role::CompartType_blocking));
       return;
     }
-    if (linkFirstBelow(blocker, sibling, name, visited)) return;
+    if (linkFirstBelow(blocker, sibling, name)) return;
   }
 }
 
@@ -118,11 +142,11 @@ T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string na
   T7_Var_2 own(nm(cls::CompartType));
   own.assign(compartType);
   const std::string ownCaption = captionOf(own);
-  Visited visited;
+  TypePath path;
   trace.step(5, "an item for each sibling of another caption and each type below the siblings");
   for (const T7_Var_2& sibling : siblings) {
     if (captionOf(sibling) != ownCaption) addChoice(comboBox, captionOf(sibling));
-    addSubChoices(sibling, comboBox, visited);
+    addSubChoices(sibling, comboBox, path);
   }
   trace.step(6, "return the column");
   return column;
@@ -131,8 +155,8 @@ T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string na
 void T7_Func_fill_blocking_comboBox(T7_Var_2 compartType, T7_Var_2 comboBox) {
   auto trace = TracedProcedure::procedure(
       "fill_blocking_comboBox", {{"compartType", compartType}, {"comboBox", comboBox}});
-  Visited visited;
-  addSubChoices(compartType, comboBox, visited);
+  TypePath path;
+  addSubChoices(compartType, comboBox, path);
 }
 
 void T7_Func_fill_blockingTable(T7_Var_2 table, T7_Var_2 compartType) {
@@ -176,9 +200,8 @@ void T7_Func_update_blockingTable() {
 bool T7_Func_add_blocking(T7_Var_2 blocker, T7_Var_2 compartType, std::string name) {
   auto trace = TracedProcedure::function(
       "add_blocking", {{"blocker", blocker}, {"compartType", compartType}, {"name", name}});
-  Visited visited;
   trace.step(2, "link the blocker to the first type of the name below the compartment type");
-  return linkFirstBelow(blocker, compartType, name, visited);
+  return linkFirstBelow(blocker, compartType, name);
 }
 
 void T7_Func_delete_blockingTable() {

@@ -2,7 +2,8 @@
 // The "Blocked Field" table of a compartment type: the compartment types it blocks, named by
 // caption. A caption stands for the first compartment type of that caption among the
 // candidates: the type's siblings in order, each followed by its sub-compartment types, depth
-// first. Sub-compartment links that lead in a circle are followed only once.
+// first. A type under several owners is a candidate below each of them; sub-compartment links
+// that lead in a circle are followed once round.
 #include <string>
 
 #include "t7/export.h"

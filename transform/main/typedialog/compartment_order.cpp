@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,10 +142,13 @@ void dropSubTypeLinks(OrderedType& ordered) {
   for (OrderedType& subType : ordered.subTypes) dropSubTypeLinks(subType);
 }
 
-void linkSubTypes(OrderedType& ordered) {
+// A type that stands under several owners shows its sub-types at each of its nodes; they are
+// written once, from its first node.
+void linkSubTypes(OrderedType& ordered, std::set<int32_t>& written) {
+  if (!written.insert(ordered.type.getCurrentObjID()).second) return;
   for (OrderedType& subType : ordered.subTypes) {
     addLinkTraced(subType.type, ordered.type, nm(role::CompartType_parentCompartType));
-    linkSubTypes(subType);
+    linkSubTypes(subType, written);
   }
 }
 
@@ -178,10 +182,11 @@ void T7_Func_make_compartType_order() {
   trace.step(5, "delete the active element's compartments but its name");
   if (!element.isNull()) deleteCompartmentsButName(element);
   trace.step(6, "a compartment and a link for each child of the root, in the tree's order");
+  std::set<int32_t> written;
   for (OrderedType& ordered : topLevel) {
     if (!element.isNull()) addCompartment(element, ordered);
     addLinkTraced(elemType, ordered.type, nm(role::ElemType_compartType));
-    linkSubTypes(ordered);
+    linkSubTypes(ordered, written);
   }
 }
 
@@ -198,10 +203,11 @@ void T7_Func_make_subCompartment_order(T7_Var_2 treeNode) {
     T7_Func_showMsg(reading.failure());
     return;
   }
+  std::set<int32_t> written;
   trace.step(2, "drop its sub-compartment type links");
   dropSubTypeLinks(ordered);
   trace.step(3, "link the children's types below it, in the tree's order");
-  linkSubTypes(ordered);
+  linkSubTypes(ordered, written);
 }
 
 }  // extern "C"
