@@ -74,6 +74,13 @@ bool replacementAllowed(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2&
   return allowed;
 }
 
+// The successor is made by add_edge, which makes none of a type without a style: the check comes
+// before the old edge goes, so that a refused move never loses the user's line.
+bool hasElemStyle(const T7_Var_2& edgeType) {
+  T7_Var_2 style(nm(cls::ElemStyle));
+  return style.setFirstByRelation(edgeType, nm(role::ElemType_elemStyle));
+}
+
 void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, const T7_Var_2& newType,
              const T7_Var_2& kept, const T7_Var_2& target) {
   T7_Var_2 present(nm(cls::Element));
@@ -81,7 +88,7 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
   const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
   const Ends ends = newPair(move, keptHeld, target);
   if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
-  if (!replacementAllowed(move, edge, diagram, newType, keptHeld, target, present)) return;
+  if (!hasElemStyle(newType) || !replacementAllowed(move, edge, diagram, newType, keptHeld, target, present)) return;
   T7_Func_delete_element(T7_Var_2(edge));
   T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(newType), T7_Var_2(ends.start), T7_Var_2(ends.end));
 }

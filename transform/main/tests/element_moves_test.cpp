@@ -18,7 +18,8 @@ main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::
 }
 
 // Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y, B joins X to
-// Z and may leave an element once, C joins X to Y and D X to W.
+// Z and may leave an element once, C joins X to Y and D X to W; Bare, which has no style, joins
+// X to Z and W to Y.
 class ElementMoves : public main_testing::ElementToolTest {
  protected:
   void addTypes(main_test_kit::ToolTable& table) const override {
@@ -34,8 +35,10 @@ class ElementMoves : public main_testing::ElementToolTest {
                        elemType("EdgeType", "B", {}, {{"startMultiplicityConstraint", "1"}}),
                        elemType("EdgeType", "C"),
                        elemType("EdgeType", "D"),
-                       elemType("EdgeType", "Lone")};
-    table.pairs = {{"A", "X", "Y"}, {"B", "X", "Z"}, {"C", "X", "Y"}, {"D", "X", "W"}, {"Lone", "X", "Y"}};
+                       elemType("EdgeType", "Lone"),
+                       elemType("EdgeType", "Bare")};
+    table.pairs = {{"A", "X", "Y"}, {"B", "X", "Z"}, {"C", "X", "Y"},   {"D", "X", "W"},
+                   {"Lone", "X", "Y"}, {"Bare", "X", "Z"}, {"Bare", "W", "Y"}};
     for (const char* edge : {"A", "B", "C", "D", "Lone"}) table.styles.push_back({edge, std::string(edge) + "Style"});
   }
 
@@ -169,6 +172,29 @@ TEST_F(ElementMoves, ARefusedReplacementRestoresTheEdgesLinks) {
   EXPECT_EQ(partnerOf(edge, "start"), x);
   EXPECT_EQ(partnerOf(edge, "end"), y);
   EXPECT_TRUE(queuedCommands().empty());
+}
+
+// No edge can be made of a type without a style, so the edge stays as it was.
+TEST_F(ElementMoves, AnEndMovedWhereATypeWithoutStyleIsCalledForKeepsTheEdge) {
+  addPaletteLine({"A", "Bare"});
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  for (const bool startMoves : {false, true}) {
+    SCOPED_TRACE(startMoves ? "start" : "end");
+    const int32_t edge = edgeOf("A", x, y);
+    if (startMoves) {
+      moveStart(edge, nodeOf("W"));
+    } else {
+      moveEnd(edge, nodeOf("Z"));
+    }
+    ASSERT_EQ(ObjectExists(edge), 1);
+    EXPECT_EQ(typeOf(edge), "A");
+    EXPECT_EQ(partnerOf(edge, "start"), x);
+    EXPECT_EQ(partnerOf(edge, "end"), y);
+    EXPECT_TRUE(queuedCommands().empty());
+    EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+  }
+  EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), 2u);
 }
 
 TEST_F(ElementMoves, AStartMovedToASubtypesElementGivesANewEdge) {
