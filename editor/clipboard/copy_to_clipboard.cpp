@@ -78,7 +78,7 @@ class SelectionCopier {
     std::vector<std::pair<GELine*, GELine*>> copied;
     auto pass = [&](auto wanted) {
       for (auto& line : source_.Lines()) {
-        if (!line->Selected || !line->EndsSelected()) continue;
+        if (!line->Selected || !line->EndsCopied()) continue;
         if (!wanted(*line)) continue;
         GELine* copy = target_.CreateLine(nullptr);
         line->AssignTo(*copy);

@@ -114,6 +114,38 @@ TEST_F(ClipboardTest, ABoxWithoutItsFatherLandsInTheBoxItIsDroppedOn) {
             host.calls.end());
 }
 
+// A line that ends on a line goes with the selection only when the line it ends on is copied
+// too; otherwise it would be pasted with a free end.
+struct LineOnLineCopy : ClipboardTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(LineOnLineCopy, ALineIsCopiedOnlyWithTheSymbolsItEndsOn) {
+  const bool endLineSelected = GetParam();
+  SelectPair();
+  GEBox* below = Box(130, 200, 40, 30);
+  GELine* onLine = Line(below, line, {150, 200, 150, 70});
+  Settle();
+  diagram->ClearSelection();
+  for (GEGraphicalSymbol* s : {static_cast<GEGraphicalSymbol*>(left), static_cast<GEGraphicalSymbol*>(right),
+                               static_cast<GEGraphicalSymbol*>(below), static_cast<GEGraphicalSymbol*>(onLine)}) {
+    diagram->Select(s);
+  }
+  if (endLineSelected) diagram->Select(line);
+  ASSERT_EQ(session.CopyToClipboard(diagram, 0, 0), 1);
+  ASSERT_EQ(session.PasteFromClipboard(diagram, 0), 1);
+  GEDiagram& buffer = *session.PasteBuffer();
+  EXPECT_EQ(buffer.GetBoxCount(), 3);
+  ASSERT_EQ(buffer.GetLineCount(), endLineSelected ? 2 : 0);
+  for (int32_t i = 0; i < buffer.GetLineCount(); ++i) {
+    EXPECT_NE(buffer.GetLine(i)->GetStart(), nullptr);
+    EXPECT_NE(buffer.GetLine(i)->GetEnd(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndLine, LineOnLineCopy, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Selected" : "NotSelected");
+                         });
+
 TEST_F(ClipboardTest, PastePlacesBoxesAndLineAtTheMouse) {
   SelectPair();
   ASSERT_EQ(session.CopyToClipboard(diagram, 0, 0), 1);
