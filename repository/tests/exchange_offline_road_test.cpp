@@ -11,6 +11,7 @@
 #include "exchange/form_import.h"
 #include "exchange/radio_group.h"
 #include "repository/my_heap.h"
+#include "platform/vcl.h"
 #include "tests/exchange_fixture.h"
 
 namespace {
@@ -101,27 +102,49 @@ class OfflineRoad : public ExchangeFixture {
     ASSERT_EQ(Connect(), 1);
   }
 
+  // The home project's copy for working offline, loaded into the project "Offline", which is
+  // then the one connected; answers the home folder.
+  fs::path TakeOffline() {
+    const fs::path home = project_;
+    EXPECT_EQ(SaveRequest(11), 1);
+    OnDialog<TFormExport>([](TFormExport& form) {
+      form.RadioGroupPurpose[2]->setChecked(true);
+      form.ButtonNext->click();
+    });
+    const fs::path copy = ExportFolder(1) / "copy.xml";
+    ui().answerSaveFile(PathText(copy));
+    int32_t none = 0;
+    EXPECT_EQ(ExportXML(&none), 1);
+    SwitchTo(root_ / "Offline");
+    ChooseMode(TFormImport::kLoadItem);
+    ui().answerOpenFile(PathText(copy));
+    ExpectBox(u"Import successful.");
+    EXPECT_EQ(ImportXML(), 1);
+    return home;
+  }
+
+  // The boxes and what they reach returned from the project connected now.
+  fs::path ReturnBoxes() {
+    const fs::path returned = ExportFolder(1) / "back.xml";
+    ui().answerSaveFile(PathText(returned));
+    int32_t scope = box;
+    EXPECT_EQ(ExportXML(&scope), 1);
+    return returned;
+  }
+
+  void Merge(const fs::path& returned) {
+    ChooseMode(TFormImport::kMergeItem, kMergeData);
+    ui().answerOpenFile(PathText(returned));
+    ExpectBox(u"Import successful.");
+    EXPECT_EQ(ImportXML(), 1);
+  }
+
   int32_t uses = 0, marks = 0;
   int32_t b1 = 0, b2 = 0, c1 = 0, c2 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
 };
 
 TEST_F(OfflineRoad, ReturnedDataMergeBackWithTheirValuesAndLinkRuns) {
-  const fs::path home = project_;
-  ASSERT_EQ(SaveRequest(11), 1);
-  OnDialog<TFormExport>([](TFormExport& form) {
-    form.RadioGroupPurpose[2]->setChecked(true);
-    form.ButtonNext->click();
-  });
-  const fs::path copy = ExportFolder(1) / "copy.xml";
-  ui().answerSaveFile(PathText(copy));
-  int32_t none = 0;
-  ASSERT_EQ(ExportXML(&none), 1);
-
-  SwitchTo(root_ / "Offline");
-  ChooseMode(TFormImport::kLoadItem);
-  ui().answerOpenFile(PathText(copy));
-  ExpectBox(u"Import successful.");
-  ASSERT_EQ(ImportXML(), 1);
+  const fs::path home = TakeOffline();
   ASSERT_EQ(GetLinkedObjectNum(b1, has), 3);
   AddProperty(b1, name, u"b1 offline");
   AddProperty(c2, name, u"c2 offline");
@@ -134,10 +157,7 @@ TEST_F(OfflineRoad, ReturnedDataMergeBackWithTheirValuesAndLinkRuns) {
   DeleteLink(marks, p1, c1);
   CreateLink(marks, p1, c2);
   const std::string offline = Dump();
-  const fs::path returned = ExportFolder(1) / "back.xml";
-  ui().answerSaveFile(PathText(returned));
-  int32_t scope = box;
-  ASSERT_EQ(ExportXML(&scope), 1);
+  const fs::path returned = ReturnBoxes();
 
   SwitchTo(home);
   const std::string before = Dump();
@@ -152,12 +172,61 @@ TEST_F(OfflineRoad, ReturnedDataMergeBackWithTheirValuesAndLinkRuns) {
   EXPECT_EQ(Dump(), before);
   EXPECT_EQ(DataChanges(), 0) << "a check changes nothing, so the next import does not ask to save";
 
-  ChooseMode(TFormImport::kMergeItem, kMergeData);
-  ui().answerOpenFile(PathText(returned));
-  ExpectBox(u"Import successful.");
-  EXPECT_EQ(ImportXML(), 1);
+  Merge(returned);
   EXPECT_EQ(Dump(), offline);
   EXPECT_NE(p5, 0);
+}
+
+// Every taken object gives up its links before any gets the returned ones: a box that takes a
+// part over must not find it still held by the box it left.
+struct PartMove {
+  const char* label;
+  int part;  // p1 to p4 counted from 0
+  int from, to;  // b1 or b2 counted from 0
+};
+
+void PrintTo(const PartMove& move, std::ostream* out) { *out << move.label; }
+
+class PartMovedOffline : public OfflineRoad, public ::testing::WithParamInterface<PartMove> {};
+
+TEST_P(PartMovedOffline, EndsInTheBoxItWasMovedTo) {
+  const int32_t parts[] = {p1, p2, p3, p4};
+  const int32_t boxes[] = {b1, b2};
+  const int32_t moved = parts[GetParam().part];
+  const fs::path home = TakeOffline();
+  ASSERT_EQ(DeleteLink(has, boxes[GetParam().from], moved), 1);
+  ASSERT_EQ(CreateLink(has, boxes[GetParam().to], moved), 1);
+  const std::string offline = Dump();
+  const fs::path returned = ReturnBoxes();
+  SwitchTo(home);
+  Merge(returned);
+  EXPECT_EQ(Dump(), offline) << "the part is in the box it was moved to, and in no other";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, PartMovedOffline,
+                         ::testing::Values(PartMove{"FromTheFirstBoxToTheSecond", 2, 0, 1},
+                                           PartMove{"FromTheSecondBoxToTheFirst", 3, 1, 0}),
+                         [](const ::testing::TestParamInfo<PartMove>& info) { return std::string(info.param.label); });
+
+// The identifier interval that a returned file names holds both its ends: an object changed
+// offline at the interval's end is taken over without a conflict.
+TEST_F(OfflineRoad, AnObjectAtTheIntervalsEndChangedOfflineIsNoConflict) {
+  const fs::path home = TakeOffline();
+  AddProperty(c2, name, u"c2 offline");
+  const std::string offline = Dump();
+  const fs::path returned = ReturnBoxes();
+  WideString text = FileText(returned);
+  const size_t rootEnd = text.find(u">", text.find(u"<RUV_Return_Data")) + 1;
+  ASSERT_NE(rootEnd, 0u);
+  text.insert(rootEnd, u"<Interval S=\"" + platform::IntToStr(b1) + u"\" E=\"" + platform::IntToStr(c2) + u"\"/>");
+  ASSERT_TRUE(WriteTextFile(text, PathText(returned)));
+  SwitchTo(home);
+  ChooseMode(TFormImport::kMergeItem, kMergeCheckConflicts);
+  ui().answerOpenFile(PathText(returned));
+  ExpectBox(u"No conflicts detected.");
+  EXPECT_EQ(ImportXML(), 1);
+  Merge(returned);
+  EXPECT_EQ(Dump(), offline);
 }
 
 // A type's objects returned straight away are unchanged, ordered runs and all.
