@@ -1,7 +1,16 @@
 // The "Class" dialog of a class box: its name field names or renames the metamodel class, which
 // keeps everything the class declared, and its attribute table adds and removes attributes of
 // the same class.
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
 #include "diagram_types/domain_project.h"
+#include "head/command_chain.h"
+#include "platform/qt_ui.h"
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -263,5 +272,84 @@ TEST_F(ClassDialog, HandlersWithoutTheirEventReport) {
   EXPECT_TRUE(procedure<t7::T7_Var_2 (*)()>("get_source")().isNull());
   EXPECT_EQ(ui().messages().size(), 3u);
 }
+
+// The dialog shown by the dialog engine: the user adds an attribute and fills its two cells in
+// either order with mouse and keys, then leaves by "Close".
+struct CellOrder {
+  const char* label;
+  bool nameFirst;
+};
+
+void PrintTo(const CellOrder& order, std::ostream* out) { *out << order.label; }
+
+class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterface<CellOrder> {
+ protected:
+  static QPushButton* button(QDialog& dialog, const QString& caption) {
+    for (QPushButton* each : dialog.findChildren<QPushButton*>()) {
+      if (each->text() == caption) return each;
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    return nullptr;
+  }
+  // The control of the table's cell of that kind in the one row.
+  template <typename Control>
+  static Control* cellControl(QDialog& dialog) {
+    auto* table = dialog.findChild<QTableWidget*>();
+    for (Control* control : dialog.findChildren<Control*>()) {
+      if (table != nullptr && control->parentWidget() == table->viewport() && control->isVisible()) return control;
+    }
+    ADD_FAILURE() << "no cell control";
+    return nullptr;
+  }
+  static void typeName(QDialog& dialog, const char* name) {
+    auto* edit = cellControl<QLineEdit>(dialog);
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, name);
+  }
+  static void chooseType(QDialog& dialog, Qt::Key initial) {
+    auto* combo = cellControl<QComboBox>(dialog);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(combo, initial);
+  }
+};
+
+TEST_P(ClassDialogShown, WhatTheTableShowsWhenItClosesIsKept) {
+  const int32_t box = classBox("Order");
+  std::vector<int> rowsShown;
+  platform::setModalHook([&](QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
+    if (GetParam().nameFirst) {
+      typeName(dialog, "paid");
+      chooseType(dialog, Qt::Key_B);
+    } else {
+      chooseType(dialog, Qt::Key_B);
+      typeName(dialog, "paid");
+    }
+    rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(attributesOf("Order"), Set{"paid:Boolean"});
+  EXPECT_EQ(textOf(box, "Attributes"), "paid:Boolean\n");
+  EXPECT_TRUE(ui().messages().empty());
+  platform::setModalHook([&](QDialog& dialog) {
+    rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
+    auto* edit = cellControl<QLineEdit>(dialog);
+    EXPECT_TRUE(edit != nullptr && edit->text() == "paid");
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(rowsShown, (std::vector<int>{1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, ClassDialogShown,
+                         ::testing::Values(CellOrder{"NameFirst", true}, CellOrder{"TypeFirst", false}),
+                         [](const ::testing::TestParamInfo<CellOrder>& info) { return std::string(info.param.label); });
 
 }  // namespace
