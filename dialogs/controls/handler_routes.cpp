@@ -1,6 +1,7 @@
 #include "handler_routes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 
 #include "control_handlers.h"
+#include "dialog_grid.h"
 #include "forms/dialog_form.h"
 #include "list_boxes.h"
 
@@ -24,9 +26,18 @@ auto guardedCall(DialogForm& window, Control& control, const char* where, Handle
   };
 }
 
+// The table whose grid is the control or holds it as a cell control; none for other controls.
+DialogGrid* tableOf(QWidget* control) {
+  for (QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+    if (auto* grid = qobject_cast<DialogGrid*>(widget)) return grid;
+  }
+  return nullptr;
+}
+
 // Reports when the window's focused control changes, as the original toolkit did: the control
 // that has the focus when the window opens is entered, and leaving for another window and coming
-// back is neither a leave nor an enter.
+// back is neither a leave nor an enter. A table's grid that passes the focus to one of its own
+// cells, or takes it back from one, neither leaves nor enters the table.
 class FocusRelay final : public QObject {
  public:
   explicit FocusRelay(DialogForm& window) : QObject(&window), window_(window) { setObjectName(name()); }
@@ -38,12 +49,15 @@ class FocusRelay final : public QObject {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     auto* control = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn && control != current_ && reason != Qt::PopupFocusReason) {
+      const bool withinTable = control == tableOf(control) && tableOf(left_) == control;
       current_ = control;
-      window_.runHandler("focus gained", [&] { controlFocusGained(window_, control); });
+      if (!withinTable) window_.runHandler("focus gained", [&] { controlFocusGained(window_, control); });
     } else if (event->type() == QEvent::FocusOut && control == current_ && reason != Qt::ActiveWindowFocusReason &&
                reason != Qt::PopupFocusReason) {
+      const bool withinTable = control == tableOf(control) && tableOf(QApplication::focusWidget()) == control;
       current_ = nullptr;
-      window_.runHandler("focus lost", [&] { controlFocusLost(window_, control); });
+      left_ = control;
+      if (!withinTable) window_.runHandler("focus lost", [&] { controlFocusLost(window_, control); });
     }
     return false;
   }
@@ -51,6 +65,8 @@ class FocusRelay final : public QObject {
  private:
   DialogForm& window_;
   QPointer<QWidget> current_;
+  // The control that lost the focus last.
+  QPointer<QWidget> left_;
 };
 
 }  // namespace

@@ -188,6 +188,35 @@ TEST_F(GridHandlersTest, ACellsFocusLinksItsColumnsComponentAndTheTableButtonsRa
               debugLines().end());
 }
 
+// The focus moving between the grid and its own cells stays inside the table; a cell left for a
+// control outside it, here the Insert button beside it, leaves the table, whose handler then runs.
+TEST_F(GridHandlersTest, TheTableIsLeftOnlyForAControlOutsideIt) {
+  addRow(u"a");
+  addHandler(table.asComponent(), u"FocusGained", u"tableEntered");
+  addHandler(table.asComponent(), u"FocusLost", u"tableLeft");
+  DialogForm window(nullptr, form);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* grid = gridOf(window);
+  auto focus = [](QWidget* control) {
+    control->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+  };
+  focus(tableButton(window, 0));
+  host.calls.clear();
+  focus(grid);
+  ASSERT_EQ(host.calls.size(), 1u) << "the grid entered from outside";
+  host.calls.clear();
+  focus(grid->cellControl(0, 0));
+  focus(grid);
+  focus(grid->cellControl(0, 0));
+  EXPECT_TRUE(host.calls.empty()) << (host.calls.empty() ? "" : host.calls[0]);
+  std::vector<metamodel::Component> sources;
+  host.transformation = [&] { sources.push_back(eventSource()); };
+  focus(tableButton(window, 0));
+  EXPECT_EQ(sources, std::vector<metamodel::Component>{table.asComponent()});
+}
+
 TEST_F(GridHandlersTest, AComboBoxCellKeepsItsTextAndChosenItem) {
   const auto colours = metamodel::ComboBox::create();
   colours.setEditable(false);
