@@ -13,7 +13,13 @@ using t7::T7_Var_2;
 
 extern "C" {
 
-void T7_Func_import(T7_Var_2&) {
+void T7_Func_import(T7_Var_2&) { t7main::importExportResult(true); }
+
+}  // extern "C"
+
+namespace t7main {
+
+void importExportResult(bool tellObjects) {
   TracedCall call(TracedCall::Kind::Procedure, "import", 1);
   // A script from anywhere is read as a whole first: one that does not read adds nothing.
   call.statement(2, "setVarF fault = check_script_file(\"" + std::string(kExportResult) + "\")");
@@ -23,13 +29,19 @@ void T7_Func_import(T7_Var_2&) {
   if (fault.empty()) {
     call.statement(4, "call import_metamodel_and_data(\"" + std::string(kExportResult) + "\")");
     const int32_t made = T7_Func_import_metamodel_and_data(kExportResult);
-    T7_Func_showMsg("Imported " + export_file::objectsText(made) + " from \"" + export_file::fullName() + "\".");
+    if (tellObjects) {
+      T7_Func_showMsg("Imported " + export_file::objectsText(made) + " from \"" + export_file::fullName() + "\".");
+    }
   } else {
     call.statement(6, "call showMsg(fault)");
     T7_Func_showMsg(fault);
   }
   call.exit(7, "end");
 }
+
+}  // namespace t7main
+
+extern "C" {
 
 void T7_Func_deleteAllInstances() {
   TracedCall call(TracedCall::Kind::Procedure, "deleteAllInstances", 9);

@@ -21,6 +21,10 @@ inline constexpr const char* kExportItemInstances = "instances";
 // The file that the exports write and the imports read, in the current folder.
 inline constexpr const char* kExportResult = "ExportResult.txt";
 
+// The import of the file, read whole first; a user's import is told how many objects came in,
+// one that is a step of a longer procedure is not.
+void importExportResult(bool tellObjects);
+
 }  // namespace t7main
 
 extern "C" {

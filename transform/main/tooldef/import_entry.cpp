@@ -155,8 +155,7 @@ End:
 void T7_Func_import_instances() {
   TracedCall call(TracedCall::Kind::Procedure, "import_instances", 237);
   call.statement(239, "call import()");
-  T7_Var_2 noElement;
-  T7_Func_import(noElement);
+  importExportResult(false);
   call.exit(240, "end");
 }
 
