@@ -1,24 +1,15 @@
 #pragma once
 // A diagram of 1,000 named boxes, 40 to a row, in a session of its own, for the editor's
 // picture and printing benchmarks; and the offscreen application they need.
-#include <QApplication>
 #include <string>
 
+#include "common/offscreen_app.h"
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
 #include "plano/session.h"
 
 namespace bench_support {
-
-inline QApplication& OffscreenApp() {
-  static int argc = 1;
-  static char name[] = "plano_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Boxes 60 by 25 units, 70 apart along a row and `rowStep` apart down the columns.
 struct BoxGrid {

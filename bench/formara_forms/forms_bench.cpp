@@ -2,11 +2,10 @@
 // must grow smoothly with the form, whatever the order of its components.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdint>
 #include <string>
 
+#include "common/offscreen_app.h"
 #include "reader_entries.h"
 
 namespace {
@@ -17,15 +16,6 @@ constexpr const char* kScrollBoxClass = "119";
 constexpr const char* kComponentClasses[] = {"124", "129", "130", "134", "135", "136"};
 constexpr const char* kComponentLink = "605";
 constexpr int64_t kFirstId = 2000000001;
-
-QApplication& offscreenApp() {
-  static int argc = 1;
-  static char name[] = "formara_forms_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 std::string object(int64_t id, const char* className, const std::string& links) {
   return " <O O=\"" + std::to_string(id) + "\" T=\"" + className + "\">" + links + "</O>\n";
@@ -59,7 +49,7 @@ std::string nestedForm(int64_t depth) {
 }
 
 void layOut(benchmark::State& state, const std::string& file) {
-  offscreenApp();
+  bench_support::OffscreenApp();
   const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
   for (auto _ : state) fuzzentry::FeedDialogForms(bytes, file.size());
 }
