@@ -80,7 +80,7 @@ T7_Var_2 firstResultOver(T7_Var_2& candidate, const std::string& type, const std
 T7_Var_2 evaluatePath(const T7_Var_2& start, std::string_view path) {
   const NestingGuard nesting;
   if (NestingGuard::tooDeep()) return T7_Var_2();
-  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  dropLeadingSlash(path);
   if (path.empty()) return sameObject(start, T7_Func_get_instance_type(T7_Var_2(start)));
   const KPathStep step = takeKPathStep(path);
   T7_Var_2 candidate;
@@ -94,7 +94,7 @@ T7_Var_2 evaluatePath(const T7_Var_2& start, std::string_view path) {
 }
 
 T7_Var_2 evaluate(const T7_Var_2& start, std::string_view expression) {
-  if (!expression.empty() && expression.front() == '/') expression.remove_prefix(1);
+  dropLeadingSlash(expression);
   if (!expression.empty() && expression.front() == '[') {
     const bool holds = T7_Func_eval_predicate_exp(T7_Var_2(start), std::string(expression));
     T7_Var_2 value(nm(cls::KPath_DataValue));

@@ -49,6 +49,10 @@ void takePredicates(std::string_view& path, std::string& predicates) {
 
 namespace t7main {
 
+void dropLeadingSlash(std::string_view& path) {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+}
+
 KPathStep takeKPathStep(std::string_view& path) {
   KPathStep parsed;
   const size_t slashAt = std::min(path.find('/'), path.size());

@@ -14,5 +14,7 @@ struct KPathStep {
 
 // The first step of the path, which then begins after the step's slash or predicates.
 KPathStep takeKPathStep(std::string_view& path);
+// Takes one slash off the front of the path, if it begins with one.
+void dropLeadingSlash(std::string_view& path);
 
 }  // namespace t7main

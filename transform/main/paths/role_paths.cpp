@@ -119,7 +119,7 @@ std::string T7_Func_get_KPath_range(std::string className, std::string path) {
   std::string_view rest(path);
   while (!rest.empty() && !className.empty()) {
     const std::string role = takeKPathStep(rest).role;
-    if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    dropLeadingSlash(rest);
     className = T7_Func_get_assoc_range_type_from_class_by_roleName(className, role);
   }
   return className;
