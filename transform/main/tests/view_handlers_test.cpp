@@ -4,6 +4,7 @@
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/view_switching_tool.h"
 #include "support/views_tool.h"
 
 using main_test_kit::attrOf;
@@ -185,6 +186,73 @@ TEST_F(ViewDeletion, TheTraceShowsTheStepsAndTheCallsMade) {
                    "      0 : end",
                    "   Return from  fillWithViews       0 : end",
                    "Return from  deleteView "}));
+}
+
+// The steps each procedure traces, from one session of the Define Views dialog that styles a
+// sample by a view and by a stereotype, makes, renames and deletes a style, and exports the views.
+class ViewTraces : public main_testing::ViewSwitchingToolTest {};
+
+struct ViewTraceCase {
+  const char* procedure;
+  Texts steps;  // of its last call, at its own level
+};
+
+TEST_F(ViewTraces, EachProcedureTracesTheStepsItTakes) {
+  compartViewOf(newView("Print"), "Stereotype", newStyle("CompartStyle", "viewed"));
+  defineViews();
+  select("classes", "class");
+  run("classesClick");
+  select("allViews", "Print");
+  select("styles", "Entity");
+  run("changeCompartStyles");
+  run("changeElemStyle");
+  run("makeNewStyle");
+  typeName("Boundary");
+  run("NewStyleToCreate");
+  run("renameStyle");
+  typeName("Thing");
+  run("ExistingStyleToRename");
+  select("styles", "Control");
+  run("deleteStyle");
+  run("exportViews");
+  const std::vector<ViewTraceCase> cases{
+      {"changeCompartStyles",
+       {"1 : the sample styled by the chosen view", "2 : the views window edits the view's styles"}},
+      {"changeElemStyle",
+       {"1 : the sample styled by the chosen stereotype", "2 : the views window edits the stereotype's style"}},
+      {"changeStyle",
+       {"1 : take the chosen class", "2 : find the element type \"class\"", "3 : take its element style",
+        "4 : styled by a stereotype", "7 : take the chosen stereotype", "8 : find the stereotype \"Entity\"",
+        "9 : take the style to copy", "10 : take the current diagram",
+        "11 : make the sample and the boxes it needs, as the class of its type asks",
+        "12 : link the sample to its type, diagram and style", "13 : a compartment for each compartment type",
+        "14 : queue the sample's drawing, its style dialog and its removal"}},
+      {"getCompartStyleFromViewAndCompartType",
+       {"1 : take the view's compartment views", "2 : find the one of the compartment type",
+        "4 : take the type's own style"}},
+      {"copyElemStyle", {"1 : create the copy", "2 : copy each attribute", "4 : return the copy"}},
+      {"makeNewStyle", {"1 : take the chosen class", "3 : open the name form"}},
+      {"NewStyleToCreate",
+       {"1 : take the chosen class", "2 : find the element type \"class\"", "3 : look up the list \"styles\"",
+        "4 : find its stereotype compartment type", "5 : take the typed name",
+        "6 : create the stereotype \"Boundary\"", "7 : add its line to the list", "8 : queue the list's refresh"}},
+      {"renameStyle", {"1 : open the name form"}},
+      {"ExistingStyleToRename",
+       {"1 : take the chosen class", "2 : find the element type \"class\"", "3 : look up the list \"styles\"",
+        "4 : find its stereotype compartment type", "5 : take the chosen style", "6 : find its stereotype",
+        "7 : take the typed name", "8 : rename the stereotype and its line to \"Thing\"",
+        "9 : queue the list's refresh"}},
+      {"deleteStyle",
+       {"1 : take the chosen class", "2 : find the element type \"class\"", "3 : look up the list \"styles\"",
+        "4 : find its stereotype compartment type", "5 : take the chosen style", "6 : find its stereotype",
+        "7 : delete the stereotype and its line", "8 : queue the list's refresh"}},
+      {"exportViews",
+       {"1 : start the counter and the texts", "2 : the lines of the view \"Print\"", "3 : put the script together",
+        "4 : write it to \"ExportResult.txt\""}},
+      {"getCompartViewsExportString",
+       {"1 : number the view", "2 : the lines of a compartment view", "3 : return the lines"}}};
+  for (const ViewTraceCase& c : cases) EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  EXPECT_TRUE(boxTexts().empty());
 }
 
 TEST_F(ViewDeletion, AViewInForceIsKeptAndTheDiagramsAreNamed) {

@@ -92,12 +92,14 @@ bool planShape(Plan& plan) {
 }
 
 // The view chosen in "allViews"; told when nothing is chosen.
-bool planViewStyles(Plan& plan) {
+bool planViewStyles(Plan& plan, TracedProcedure& trace) {
   std::string caption;
+  trace.step(5, "take the chosen view");
   if (!selectedValue("allViews", caption)) {
     T7_Func_showMsg("Please select the view you want to define!");
     return false;
   }
+  trace.step(6, "find the view \"" + caption + "\"");
   if (!plan.view.setFirstToRoot(nm(cls::View))) return false;
   do {
     if (plan.view.getAttrString(nm(attr::View_caption)) == caption) return true;
@@ -106,33 +108,43 @@ bool planViewStyles(Plan& plan) {
 }
 
 // The element style of the stereotype value chosen in "styles", else the type's own.
-bool planStereotypeStyle(Plan& plan) {
+bool planStereotypeStyle(Plan& plan, TracedProcedure& trace) {
   std::string value;
+  trace.step(7, "take the chosen stereotype");
   if (!selectedValue("styles", value)) {
     T7_Func_showMsg("Please select the style you want to define!");
     return false;
   }
+  trace.step(8, "find the stereotype \"" + value + "\"");
   const T7_Var_2 choiceItem = choiceItemByValue(stereotypeCompartType(plan.elemType), value);
   if (choiceItem.isNull()) return false;
+  trace.step(9, "take the style to copy");
   T7_Var_2 style(nm(cls::ElemStyle));
   if (style.setFirstByRelation(choiceItem, nm(role::ChoiceItem_elemStyleByChoiceItem))) plan.elemStyle.assign(style);
   plan.copiesStyle = true;
   return true;
 }
 
-bool planSample(int32_t x, Plan& plan) {
+bool planSample(int32_t x, Plan& plan, TracedProcedure& trace) {
   std::string caption;
+  trace.step(1, "take the chosen class");
   if (!selectedValue("classes", caption)) {
     T7_Func_showMsg("Please select the class whose style you want to define!");
     return false;
   }
+  trace.step(2, "find the element type \"" + caption + "\"");
   plan.elemType.assign(elemTypeByCaption(caption));
   if (plan.elemType.isNull()) return false;
+  trace.step(3, "take its element style");
   plan.elemStyle.assign(firstStyleOf(plan.elemType));
   if (plan.elemStyle.isNull()) return false;
-  if (!(x == 0 ? planViewStyles(plan) : planStereotypeStyle(plan))) return false;
+  trace.step(4, x == 0 ? "styled by a view" : "styled by a stereotype");
+  if (!(x == 0 ? planViewStyles(plan, trace) : planStereotypeStyle(plan, trace))) return false;
+  trace.step(10, "take the current diagram");
   plan.diagram.assign(T7_Func_get_current_diagram());
-  return !plan.diagram.isNull() && planShape(plan);
+  if (plan.diagram.isNull()) return false;
+  trace.step(11, "make the sample and the boxes it needs, as the class of its type asks");
+  return planShape(plan);
 }
 
 T7_Var_2 makeElement(const std::string& className, const T7_Var_2& type, const T7_Var_2& style,
@@ -168,7 +180,7 @@ extern "C" {
 void T7_Func_changeStyle(int32_t x) {
   auto trace = TracedProcedure::procedure("changeStyle", {{"x", x}});
   Plan plan;
-  if (!planSample(x, plan)) return;
+  if (!planSample(x, plan, trace)) return;
   T7_Var_2 style(nm(cls::ElemStyle));
   style.assign(plan.copiesStyle ? T7_Func_copyElemStyle(T7_Var_2(plan.elemStyle)) : plan.elemStyle);
   T7_Var_2 sample(nm(cls::Element));
@@ -184,10 +196,13 @@ void T7_Func_changeStyle(int32_t x) {
   } else if (plan.sampleClass == nm(cls::Port)) {
     addLinkTraced(sample, companions[0], nm(role::Port_node));
   }
+  trace.step(12, "link the sample to its type, diagram and style");
   addLinkTraced(sample, plan.elemType, nm(role::Element_elemType));
   addLinkTraced(sample, plan.diagram, nm(role::Element_graphDiagram));
   addLinkTraced(sample, style, nm(role::Element_elemStyle));
+  trace.step(13, "a compartment for each compartment type");
   addCompartments(sample, plan);
+  trace.step(14, "queue the sample's drawing, its style dialog and its removal");
   T7_Func_okCmd(T7_Var_2(sample));
   T7_Func_activeElementCmd(T7_Var_2(sample));
   T7_Func_styleDialogCmd(T7_Var_2(sample));

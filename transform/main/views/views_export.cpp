@@ -49,12 +49,14 @@ extern "C" {
 
 void T7_Func_exportViews() {
   auto trace = TracedProcedure::procedure("exportViews");
+  trace.step(1, "start the counter and the texts");
   int32_t id = 0;
   std::string body;
   std::string vars;
   T7_Var_2 view(nm(cls::View));
   if (view.setFirstToRoot(nm(cls::View))) {
     do {
+      trace.step(2, "the lines of the view \"" + view.getAttrString(nm(attr::View_caption)) + "\"");
       vars += declaration(id, "View");
       body += " addObj " + var(id) + ":View;\n";
       body += " setAttr " + var(id) + ".caption=\"" + view.getAttrString(nm(attr::View_caption)) + "\";\n";
@@ -62,6 +64,8 @@ void T7_Func_exportViews() {
       ++id;
     } while (view.next());
   }
+  trace.step(3, "put the script together");
+  trace.step(4, "write it to \"" + std::string(kExportResult) + "\"");
   T7_Func_writeToFile("transformation ADD_METAMODEL_AND_DATA;\n\nmain procedure metamodel_and_data();\n" + vars +
                           "begin;\n" + body + "end;\n\nendTransformation;\n",
                       kExportResult);
@@ -70,27 +74,31 @@ void T7_Func_exportViews() {
 std::string T7_Func_getCompartViewsExportString(T7_Var_2 v, int32_t& id, std::string& vars) {
   auto trace = TracedProcedure::function("getCompartViewsExportString", {{"v", v}, {"id", id}, {"vars", vars}});
   std::string body;
+  trace.step(1, "number the view");
   const int32_t viewNumber = id++;
   T7_Var_2 compartView(nm(cls::CompartView));
-  if (!compartView.setFirstByRelation(v, nm(role::View_compartView))) return body;
-  do {
-    const int32_t number = id++;
-    vars += declaration(number, "CompartView");
-    body += " addObj " + var(number) + ":CompartView;\n";
-    body += " addLink " + var(number) + ".view." + var(viewNumber) + ";\n";
-    addLookup(compartView,
-              {role::CompartView_compartType, "CompartType", role::CompartType_elemType, "getCompartType",
-               role::CompartType_compartView},
-              number, id, vars, body);
-    addLookup(compartView,
-              {role::CompartView_compartStyle, "CompartStyle", role::CompartStyle_elemStyle, "getCompartStyle",
-               role::CompartStyle_compartView},
-              number, id, vars, body);
-    addLookup(compartView,
-              {role::CompartView_oldCompartStyle, "CompartStyle", role::CompartStyle_elemStyle, "getCompartStyle",
-               role::CompartStyle_compartViewForOldStyle},
-              number, id, vars, body);
-  } while (compartView.next());
+  if (compartView.setFirstByRelation(v, nm(role::View_compartView))) {
+    do {
+      trace.step(2, "the lines of a compartment view");
+      const int32_t number = id++;
+      vars += declaration(number, "CompartView");
+      body += " addObj " + var(number) + ":CompartView;\n";
+      body += " addLink " + var(number) + ".view." + var(viewNumber) + ";\n";
+      addLookup(compartView,
+                {role::CompartView_compartType, "CompartType", role::CompartType_elemType, "getCompartType",
+                 role::CompartType_compartView},
+                number, id, vars, body);
+      addLookup(compartView,
+                {role::CompartView_compartStyle, "CompartStyle", role::CompartStyle_elemStyle, "getCompartStyle",
+                 role::CompartStyle_compartView},
+                number, id, vars, body);
+      addLookup(compartView,
+                {role::CompartView_oldCompartStyle, "CompartStyle", role::CompartStyle_elemStyle, "getCompartStyle",
+                 role::CompartStyle_compartViewForOldStyle},
+                number, id, vars, body);
+    } while (compartView.next());
+  }
+  trace.step(3, "return the lines");
   return body;
 }
 

@@ -123,6 +123,40 @@ std::vector<std::string> MainProjectTest::lastTracedCall(const std::string& name
   return lines;
 }
 
+namespace {
+
+// "<step> : <words>" of a line whose first four columns hold the step right-aligned; empty for
+// any other line and for the header and end lines, whose step is 0.
+std::string stepOf(const std::string& line) {
+  if (line.size() < 7 || line.compare(4, 3, " : ") != 0) return "";
+  const std::string number = line.substr(line.find_first_not_of(' '), 4 - line.find_first_not_of(' '));
+  if (number.empty() || number == "0" ||
+      !std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return "";
+  return number + line.substr(4);
+}
+
+}  // namespace
+
+std::vector<std::string> MainProjectTest::tracedSteps(const std::string& name) {
+  const std::string childReturn = "   Return from  ";
+  std::vector<std::string> steps;
+  for (const std::string& line : lastTracedCall(name)) {
+    std::string own = line;
+    // The return note of a procedure it called shares its line with its own next step, which
+    // stands there with the full indentation of the trace.
+    if (line.rfind(childReturn, 0) == 0) {
+      const size_t nameEnd = line.find(' ', childReturn.size());
+      own = nameEnd == std::string::npos ? "" : line.substr(nameEnd + 1);
+      const size_t numberEnd = own.find(" : ");
+      own = numberEnd == std::string::npos || numberEnd < 4 ? "" : own.substr(numberEnd - 4);
+    }
+    const std::string step = stepOf(own);
+    if (!step.empty()) steps.push_back(step);
+  }
+  return steps;
+}
+
 void* MainProjectTest::loadedMain() { return platform::loadedModule("main.so"); }
 
 void MainProjectTest::syncSessions() {

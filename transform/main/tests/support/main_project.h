@@ -56,6 +56,9 @@ class MainProjectTest : public head::testing::MainWindowTest {
   // The lines of the last traced call of the procedure or function, from its header to its return
   // note, each without the indentation of the header; empty when the trace has no such call.
   static std::vector<std::string> lastTracedCall(const std::string& name);
+  // The step lines of that call at its own level, in order, each as "<step> : <words>"; the
+  // header and end lines and the lines of the procedures it called are left out.
+  static std::vector<std::string> tracedSteps(const std::string& name);
 
  private:
   static void* loadedMain();
