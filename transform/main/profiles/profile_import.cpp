@@ -71,13 +71,15 @@ std::string describedRefusal(const T7_Var_2& item, const std::string& reason) {
 }
 
 // The imported stereotypes attached one by one; those without a place are left unattached.
-std::vector<std::string> attachImported(const std::set<int32_t>& before, std::vector<int32_t>& refused) {
+std::vector<std::string> attachImported(TracedProcedure& trace, const std::set<int32_t>& before,
+                                        std::vector<int32_t>& refused) {
   std::vector<std::string> reasons;
   T7_Var_2 item(nm(cls::ChoiceItem));
   if (!item.setFirstToRoot(nm(cls::ChoiceItem))) return reasons;
   do {
     if (before.count(item.getCurrentObjID()) != 0) continue;
     if (item.getAttrString(nm(attr::ChoiceItem_baseElemType)).empty()) continue;
+    trace.step(2, "attach the stereotype \"" + item.getAttrString(nm(attr::ChoiceItem_value)) + "\" to its base");
     const std::string reason = attached(item);
     if (reason.empty()) continue;
     reasons.push_back(describedRefusal(item, reason));
@@ -139,6 +141,7 @@ extern "C" {
 
 void T7_Func_importProfile() {
   auto trace = TracedProcedure::procedure("importProfile");
+  trace.step(1, "run the script of \"" + std::string(kProfileFile) + "\"");
   // A profile from anyone is read as a whole first: one that does not read changes nothing.
   const std::string fault = profiles::profileFileFault(kProfileFile);
   if (!fault.empty()) {
@@ -148,9 +151,11 @@ void T7_Func_importProfile() {
   const std::set<int32_t> before = stereotypeIds();
   T7_Func_import_metamodel_and_data(kProfileFile);
   std::vector<int32_t> refused;
-  const std::vector<std::string> reasons = attachImported(before, refused);
+  const std::vector<std::string> reasons = attachImported(trace, before, refused);
+  if (reasons.empty()) return;
+  trace.step(3, "leave out the stereotypes that found no place, and name them");
   removeRefused(refused);
-  if (!reasons.empty()) T7_Func_showMsg(report(reasons));
+  T7_Func_showMsg(report(reasons));
 }
 
 }  // extern "C"

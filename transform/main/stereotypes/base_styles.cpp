@@ -67,35 +67,50 @@ extern "C" {
 
 void T7_Func_setBaseElemStyle(T7_Var_2 compartment) {
   auto trace = TracedProcedure::procedure("setBaseElemStyle", {{"compartment", compartment}});
+  trace.step(1, "take the element");
   T7_Var_2 element = elementOf(compartment);
   if (element.isNull()) return;
-  const T7_Var_2 style = baseElemStyle(compartment.getAttrString(nm(attr::Compartment_value)));
+  const std::string baseName = compartment.getAttrString(nm(attr::Compartment_value));
+  trace.step(2, "read the base \"" + baseName + "\"");
+  if (!baseName.empty()) trace.step(3, "find the base element type");
+  const T7_Var_2 style = baseElemStyle(baseName);
   if (style.isNull()) {
+    trace.step(5, "give the element its own type's style");
     giveOwnTypeStyle(element);
     return;
   }
+  trace.step(4, "give the element the base type's style");
   relinkStyle(element, style, role::Element_elemStyle, cls::ElemStyle);
 }
 
 void T7_Func_setBaseCompartStyle(T7_Var_2 compartment) {
   auto trace = TracedProcedure::procedure("setBaseCompartStyle", {{"compartment", compartment}});
+  trace.step(1, "take the element");
   const T7_Var_2 element = elementOf(compartment);
   if (element.isNull()) return;
+  trace.step(2, "take its field \"Example text\"");
   T7_Var_2 sample = T7_Func_getCompartmentByTypeId(T7_Var_2(element), "Example text");
+  if (sample.isNull()) return;
   const std::string baseElemName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base element type");
-  if (sample.isNull() || baseElemName.empty()) return;
+  trace.step(3, "read the base element type \"" + baseElemName + "\"");
+  if (baseElemName.empty()) return;
   const std::string baseCompartName = T7_Func_getFieldValue(T7_Var_2(compartment), "Base compartment type");
+  trace.step(4, "read the base compartment type \"" + baseCompartName + "\"");
+  trace.step(5, "find the base compartment type");
   const T7_Var_2 base = baseCompartType(baseElemName, baseCompartName);
   const T7_Var_2 style = firstPartnerOf(base, role::CompartType_compartStyle, cls::CompartStyle);
   if (style.isNull()) {
+    trace.step(7, "give the field its own type's style");
     giveOwnTypeStyleToField(sample);
     return;
   }
+  trace.step(6, "give the field a copy of the base's style");
   relinkStyle(sample, T7_Func_copyCompartStyle(T7_Var_2(style)), role::Compartment_compartStyle, cls::CompartStyle);
 }
 
 void T7_Func_clearFields(T7_Var_2& compartment) {
   auto trace = TracedProcedure::procedure("clearFields", {{"compartment", compartment}});
+  trace.step(1, "take the element");
   if (elementOf(compartment).isNull()) {
     const T7_Var_2 parent = firstPartnerOf(compartment, role::Compartment_parentCompartment, cls::Compartment);
     if (elementOf(parent).isNull()) return;
@@ -103,12 +118,15 @@ void T7_Func_clearFields(T7_Var_2& compartment) {
     compartment.setFirstByRelation(field, nm(role::Compartment_parentCompartment));
   }
   const T7_Var_2 element = elementOf(compartment);
+  trace.step(2, "empty its other fields");
   for (T7_Var_2& field : fieldsToClear(element, compartment)) {
     if (!field.isNull()) T7_Func_set_compartment_value(T7_Var_2(field), "");
   }
   bool typed = false;
+  trace.step(3, "take its element type");
   const std::string elemTypeId = elemTypeIdOf(element, typed);
   if (!typed) return;
+  trace.step(4, "set the style of its base");
   if (isElementStereotypeKind(elemTypeId)) {
     T7_Func_setBaseElemStyle(T7_Var_2(compartment));
   } else {

@@ -137,6 +137,17 @@ TEST_F(ProfileExchange, ReadingAProfileAgainDoublesNothingAndSaysSo) {
   EXPECT_EQ(stereotypesOf(classStereotypes), std::vector<int32_t>{entity});
 }
 
+TEST_F(ProfileExchange, AnImportTracesItsSteps) {
+  run("exportProfile");
+  ui().answerMessage(platform::ButtonOk);
+  run("importProfile");
+  EXPECT_EQ(tracedSteps("importProfile"),
+            (Texts{"1 : run the script of \"ProfileExportResult.txt\"",
+                   "2 : attach the stereotype \"Entity\" to its base", "2 : attach the stereotype \"Uses\" to its base",
+                   "3 : leave out the stereotypes that found no place, and name them"}));
+  EXPECT_EQ(boxTexts().size(), 1u);
+}
+
 TEST_F(ProfileExchange, AStereotypeWithoutItsBaseIsNamedAndTheRestAttached) {
   setAttr(uses, "baseElemType", "Nowhere");
   run("exportProfile");

@@ -143,13 +143,16 @@ std::vector<std::string> MainProjectTest::tracedSteps(const std::string& name) {
   std::vector<std::string> steps;
   for (const std::string& line : lastTracedCall(name)) {
     std::string own = line;
-    // The return note of a procedure it called shares its line with its own next step, which
-    // stands there with the full indentation of the trace.
+    // The return note of a procedure it called shares its line with the next line, which stands
+    // there with the full indentation of the trace: its own next step, or the header of the next
+    // procedure it calls.
     if (line.rfind(childReturn, 0) == 0) {
       const size_t nameEnd = line.find(' ', childReturn.size());
       own = nameEnd == std::string::npos ? "" : line.substr(nameEnd + 1);
       const size_t numberEnd = own.find(" : ");
       own = numberEnd == std::string::npos || numberEnd < 4 ? "" : own.substr(numberEnd - 4);
+      const std::string words = own.size() > 7 ? own.substr(7) : "";
+      if (words.rfind("procedure ", 0) == 0 || words.rfind("function ", 0) == 0) own.clear();
     }
     const std::string step = stepOf(own);
     if (!step.empty()) steps.push_back(step);
