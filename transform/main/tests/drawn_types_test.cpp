@@ -1,6 +1,8 @@
 // Element types defined by drawing: a box or line on a diagram type's diagram, a line between
 // diagram-type boxes of the specification diagram, a stereotype line, and the test library's
 // pop-up item.
+#include <functional>
+
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -205,6 +207,56 @@ TEST_F(DrawnTypes, AStereotypeLineWithoutTypedEndsLinksNothing) {
   expectBox("Error in create_subtype");
   procedure<void (*)(T7_Var_2)>("create_subtype")(cursorOn("Node", plain));
   EXPECT_EQ(boxTexts(), (Texts{"Error in create_subtype", "Error in create_subtype"}));
+}
+
+// Each way through the procedures traces the steps it takes, in order.
+TEST_F(DrawnTypes, EachCallTracesTheStepsItTakes) {
+  const auto createSubtype = [this](int32_t start, int32_t end) {
+    removeEvents();
+    eventOf("NewLineEvent", {{"start", start}, {"end", end}});
+    procedure<void (*)(T7_Var_2)>("create_subtype")(cursorOn("Node", start));
+  };
+  const Texts typeFound{"1 : take the element's diagram", "2 : end when the element defines a type already",
+                        "3 : take the diagram's source element and the target diagram type"};
+  const struct {
+    const char* name;
+    const char* procedure;
+    std::function<void()> call;
+    Texts steps;
+  } cases[] = {
+      {"box", "add_type", [&] { addType(drawn("Node", "Box", inner)); },
+       {typeFound[0], typeFound[1], typeFound[2], "4 : decide by the element's exact class",
+        "5 : a NodeType with a style of its own copied from \"box\""}},
+      {"line on the specification diagram", "add_type",
+       [&] { addType(drawn("Edge", "DiagramLine", diagram, typedBox(diagram, "From"), typedBox(diagram, "To"))); },
+       {typeFound[0], typeFound[1], typeFound[2],
+        "6 : an EdgeType between the ends' types with a style of its own copied from the default"}},
+      {"line with an untyped end", "add_type",
+       [&] {
+         expectBox("Error in add_type");
+         addType(drawn("Edge", "Line", inner, typedBox(inner, "From"), drawn("Node", "Box", inner)));
+       },
+       {typeFound[0], typeFound[1], typeFound[2], "4 : decide by the element's exact class",
+        "6 : an EdgeType between the ends' types with a style of its own copied from the default",
+        "7 : show \"Error in add_type\""}},
+      {"typed box", "add_type", [&] { addType(typedBox(inner, "Mine")); }, {typeFound[0], typeFound[1]}},
+      {"stereotype line", "create_subtype",
+       [&] { createSubtype(typedBox(inner, "From"), typedBox(inner, "To")); },
+       {"1 : take the first event", "2 : take the line's start and end elements",
+        "3 : take the types they define", "4 : make the start's type a subtype of the end's"}},
+      {"stereotype line from an untyped box", "create_subtype",
+       [&] {
+         expectBox("Error in create_subtype");
+         createSubtype(drawn("Node", "Box", inner), typedBox(inner, "To"));
+       },
+       {"1 : take the first event", "2 : take the line's start and end elements",
+        "3 : take the types they define", "5 : show \"Error in create_subtype\""}},
+  };
+  for (const auto& c : cases) {
+    c.call();
+    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.name;
+  }
+  EXPECT_EQ(boxTexts(), (Texts{"Error in add_type", "Error in create_subtype"}));
 }
 
 }  // namespace

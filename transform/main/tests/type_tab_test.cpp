@@ -1,5 +1,7 @@
 // The element-type dialog's first tab rebuilt for a compartment type, with its row-type and tab
 // choices, and the property row of the selected type.
+#include <functional>
+
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -300,6 +302,120 @@ TEST_F(TabChoices, ACallTracesItsArgumentStepsAndReturn) {
                    "   3 : delete the first dialog event",
                    "   4 : take the property diagram of the selected compartment type",
                    "  10 : show \"Error in fill_tab_comboBox\"", "   0 : end", "Return from  fill_tab_comboBox "}));
+}
+
+// One dialog's life, from its opening to its closing: each call traces the steps it takes, in the
+// order it takes them. A call left empty was made by the case before it.
+TEST_F(TabChoices, EachCallTracesTheStepsItTakes) {
+  const int32_t choices = createObject("D#ComboBox");
+  const auto chosen = [&](const std::string& value) {
+    for (int32_t earlier : partnersOf(choices, "selected")) {
+      DeleteLink(main_test_kit::roleId("D#ComboBox", "selected"), choices, earlier);
+    }
+    const int32_t item = createObject("D#Item");
+    setAttr(item, "value", value);
+    link("D#ComboBox", "item", choices, item);
+    link("D#ComboBox", "selected", choices, item);
+    setAttr(choices, "text", value);
+  };
+  const auto footButton = [&](const std::string& id) { return component(partnersOf(form(), "component").back(), id); };
+  const int32_t table = createObject("D#VTable");
+  link("CompartType", "blocking", compartType("A"), compartType("B"));
+  const struct {
+    const char* procedure;
+    std::function<void()> call;
+    Texts steps;
+  } cases[] = {
+      {"l2Click_BoxProperties",
+       {},
+       {"1 : make sure of the tree's link types", "2 : take the element type",
+        "3 : take the element's own type", "6 : take the diagram type", "4 : hold the name compartment apart",
+        "5 : choose the form's name", "7 : create the form \"Box Properties\"",
+        "8 : the upper row, the tree column and the filled tree", "9 : the tab container and the tab \"tab1\"",
+        "10 : the buttons \"AddChild\" and \"DeleteChild\"", "11 : fill the first tab",
+        "12 : the tabs \"Mapping\", \"Transformations\" and \"UniversalTransformations\"",
+        "13 : the lower row with the buttons \"Style\" and \"Close\"",
+        "14 : queue the form's \"ShowModal\" and \"Delete\""}},
+      {"make_elemType_property",
+       {},
+       {"1 : copy the element type", "2 : the seven common rows", "3 : test the type's exact class",
+        "4 : caption \"BoxProperties\" and the five box rows", "6 : the pop-up section",
+        "7 : the label \"PopUp\"", "8 : the table type with its three columns",
+        "9 : the table and its handlers", "10 : a row for each item of the type's pop-up menu"}},
+      {"make_universal_elem_tab",
+       {},
+       {"1 : a row for each procedure attribute", "2 : the container table of a box type"}},
+      {"make_type_tab",
+       [&] { rebuiltFor("A"); },
+       {"1 : take the type tab", "2 : take the node's type", "3 : delete the tab's components",
+        "4 : decide by the type's exact class", "5 : set the tab's caption to \"CompartmentProperties\"",
+        "6 : the row \"Name\"", "7 : the row \"Row Type\"", "8 : the box \"ComboRow\"",
+        "11 : the row \"Tab\"", "12 : the row \"Is Read Only\"",
+        "13 : a row for each of the type's own flags and texts", "14 : the row \"Is First Respondent\"",
+        "16 : return the tab"}},
+      {"get_elemType_combo_value", {}, {"1 : start with the empty text", "2 : take the type's property row"}},
+      {"get_from_comboBox",
+       [&] {
+         chosen("CheckBoxRow");
+         handle("update_from_comboBox", choices);
+       },
+       {"1 : take the form, the event, its combo box and the chosen item", "2 : the type is not stereotypable",
+        "3 : choose the property diagram of the new row", "4 : create the row of the kind \"CheckBoxRow\"",
+        "6 : link the calling row to the diagram", "5 : the type is stereotypable for a \"StereotypeRow\"",
+        "7 : clear the part of the tab that follows the kind", "8 : rebuild that part for the kind",
+        "9 : queue the tab's \"Refresh\"", "10 : delete the event"}},
+      {"update_from_comboBox",
+       {},
+       {"1 : take the dialog's tree", "2 : take the tree's selected node", "3 : take the node's type",
+        "4 : get the row kind from the combo box for the type"}},
+      {"select_propertyTab",
+       [&] {
+         propertyFormOf(type("Seed"), "ElemType", {"Main"});
+         chosen("Main");
+         handle("select_propertyTab", choices);
+       },
+       {"1 : take the event", "2 : take its combo box", "3 : take the chosen item",
+        "4 : take the selected node's compartment type", "5 : take the form of the compartment type's row",
+        "6 : put the row on the form's tab \"Main\"", "7 : delete the event"}},
+      {"add_propertyTab",
+       [&] {
+         setAttr(choices, "text", "Extra");
+         handle("add_propertyTab", choices);
+       },
+       {"1 : take the event and its combo box", "2 : take the selected node's compartment type",
+        "3 : find or make the form of the compartment type's row", "4 : read the combo box's text",
+        "5 : find or make the tab \"Extra\"", "6 : move the row from the main page to the tab",
+        "8 : delete the event"}},
+      {"fill_blocking_comboBox",
+       [&] {
+         procedure<void (*)(T7_Var_2, T7_Var_2)>("fill_blocking_comboBox")(
+             cursorOn("CompartType", compartType("A")), cursorOn("D#ComboBox", createObject("D#ComboBox")));
+       },
+       {"1 : an item for each sub-compartment type, each followed by the types below it"}},
+      {"fill_blockingTable",
+       [&] {
+         procedure<void (*)(T7_Var_2, T7_Var_2)>("fill_blockingTable")(cursorOn("D#VTable", table),
+                                                                      cursorOn("CompartType", compartType("A")));
+       },
+       {"1 : a row for the blocked type \"B\"", "2 : its cell \"B\""}},
+      {"open_style_box",
+       [&] { handle("open_style_box", footButton("Style")); },
+       {"1 : take the active element's diagram", "2 : queue the commands that open the style dialog"}},
+      {"close_property",
+       [&] { handle("close_property", footButton("Close")); },
+       {"1 : take the active element's diagram", "2 : take the form", "3 : queue the form's closing",
+        "4 : take the edited type and the element's own type", "5 : give the element its name compartment back",
+        "6 : take the edited type's diagram type and its palette",
+        "7 : delete every palette entry without element type",
+        "8 : delete every property row without compartment type", "9 : delete every property tab without row",
+        "10 : delete every property diagram without row or tab",
+        "11 : rebuild the compartment order from the tree"}},
+  };
+  for (const auto& c : cases) {
+    if (c.call) c.call();
+    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  }
+  EXPECT_EQ(boxTexts(), Texts{});
 }
 
 TEST_F(TypeTab, TheRowKindsAreOfferedInOrderEachTime) {

@@ -156,13 +156,17 @@ void T7_Func_fill_blocking_comboBox(T7_Var_2 compartType, T7_Var_2 comboBox) {
   auto trace = TracedProcedure::procedure(
       "fill_blocking_comboBox", {{"compartType", compartType}, {"comboBox", comboBox}});
   TypePath path;
+  trace.step(1, "an item for each sub-compartment type, each followed by the types below it");
   addSubChoices(compartType, comboBox, path);
 }
 
 void T7_Func_fill_blockingTable(T7_Var_2 table, T7_Var_2 compartType) {
   auto trace = TracedProcedure::procedure("fill_blockingTable", {{"table", table}, {"compartType", compartType}});
   for (const T7_Var_2& blocked : linked(compartType, role::CompartType_blocking)) {
-    addTableRow(table, {captionOf(blocked)});
+    const std::string caption = captionOf(blocked);
+    trace.step(1, "a row for the blocked type \"" + caption + "\"");
+    trace.step(2, "its cell \"" + caption + "\"");
+    addTableRow(table, {caption});
   }
 }
 

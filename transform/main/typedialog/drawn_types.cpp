@@ -27,13 +27,16 @@ struct Ends {
 };
 
 // False when the diagram, the diagram type or the default style is missing.
-bool findDefinition(const T7_Var_2& element, const T7_Var_2& diagram, Definition& definition) {
+bool findDefinition(TracedProcedure& trace, const T7_Var_2& element, const T7_Var_2& diagram,
+                    Definition& definition) {
   T7_Var_2 sourceElement(nm(cls::Element));
+  trace.step(3, "take the diagram's source element and the target diagram type");
   if (!sourceElement.setFirstByRelation(diagram, nm(role::GraphDiagram_source))) {
     definition.diagramType.assign(T7_Func_get_graphDiagramType_by_id("projectDiagram"));
     definition.defaultStyle.assign(T7_Func_get_ElemStyle_by_id("diagramLine"));
   } else {
     if (!definition.diagramType.setFirstByRelation(sourceElement, nm(role::Element_source))) return false;
+    trace.step(4, "decide by the element's exact class");
     definition.isBox = element.isTypeOf(nm(cls::Node));
     definition.defaultStyle.assign(T7_Func_get_ElemStyle_by_id(definition.isBox ? "box" : "line"));
   }
@@ -105,17 +108,22 @@ void T7_Func_add_type(T7_Var_2 element) {
   T7_Var_2 definedType(nm(cls::ElemType));
   Definition definition;
   Ends ends;
+  trace.step(1, "take the element's diagram");
   if (!diagram.setFirstByRelation(element, nm(role::Element_graphDiagram))) goto Failure;
+  trace.step(2, "end when the element defines a type already");
   if (definedType.setFirstByRelation(element, nm(role::Element_target_type))) return;
-  if (!findDefinition(element, diagram, definition)) goto Failure;
+  if (!findDefinition(trace, element, diagram, definition)) goto Failure;
   if (definition.isBox) {
+    trace.step(5, "a NodeType with a style of its own copied from \"box\"");
     addBoxType(element, definition);
     return;
   }
+  trace.step(6, "an EdgeType between the ends' types with a style of its own copied from the default");
   if (!findEnds(element, ends)) goto Failure;
   addLineType(element, definition, ends);
   return;
 Failure:
+  trace.step(7, "show \"Error in add_type\"");
   T7_Func_showMsg("Error in add_type");
 }
 
@@ -126,23 +134,35 @@ void T7_Func_create_subtype(T7_Var_2 element) {
   T7_Var_2 end(nm(cls::Element));
   T7_Var_2 startType(nm(cls::ElemType));
   T7_Var_2 endType(nm(cls::ElemType));
-  if (!event.setFirstToRoot(nm(cls::Event)) || !start.setFirstByRelation(event, nm(role::NewLineEvent_start)) ||
-      !end.setFirstByRelation(event, nm(role::NewLineEvent_end)) ||
-      !startType.setFirstByRelation(start, nm(role::Element_target_type)) ||
-      !endType.setFirstByRelation(end, nm(role::Element_target_type))) {
-    T7_Func_showMsg("Error in create_subtype");
-    return;
+  trace.step(1, "take the first event");
+  if (!event.setFirstToRoot(nm(cls::Event))) goto Failure;
+  trace.step(2, "take the line's start and end elements");
+  if (!start.setFirstByRelation(event, nm(role::NewLineEvent_start)) ||
+      !end.setFirstByRelation(event, nm(role::NewLineEvent_end))) {
+    goto Failure;
   }
+  trace.step(3, "take the types they define");
+  if (!startType.setFirstByRelation(start, nm(role::Element_target_type)) ||
+      !endType.setFirstByRelation(end, nm(role::Element_target_type))) {
+    goto Failure;
+  }
+  trace.step(4, "make the start's type a subtype of the end's");
   addLinkTraced(startType, endType, nm(role::ElemType_supertype));
+  return;
+Failure:
+  trace.step(5, "show \"Error in create_subtype\"");
+  T7_Func_showMsg("Error in create_subtype");
 }
 
 void T7_Func_kavu_test(T7_Var_2 element) {
   auto trace = TracedProcedure::procedure("kavu_test", {{"element", element}});
+  trace.step(1, "run T7_LibMain of \"test1.dll\"");
   T7_Func_executeVoidFunction("test1.dll", "T7_LibMain");
 }
 
 void T7_Func_vl_mavo_enque() {
   auto trace = TracedProcedure::procedure("vl_mavo_enque");
+  trace.step(1, "put the newest command into the chain");
   T7_Func_VL_Mavo_EnqueueCmd();
 }
 

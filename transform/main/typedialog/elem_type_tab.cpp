@@ -119,19 +119,23 @@ void addLineRows(T7_Var_2& tab, const T7_Var_2& type) {
 }
 
 // The items of the type's pop-up menu as a table: name, procedure and number.
-void addPopUpTable(T7_Var_2& tab, const T7_Var_2& type) {
+void addPopUpTable(TracedProcedure& trace, T7_Var_2& tab, const T7_Var_2& type) {
+  trace.step(7, "the label \"PopUp\"");
   T7_Var_2 label = newTracedDialogComponent(cls::D_Label, tab);
   label.setAttrString(nm(attr::D_Component_id), "PopUp");
   label.setAttrString(nm(attr::D_Label_caption), "PopUp");
+  trace.step(8, "the table type with its three columns");
   T7_Var_2 tableType = T7_Func_add_TableType(T7_Var_2(tab));
   tableType.setAttrString(nm(attr::D_VTableType_insertButtonCaption), "AddPopUpElement");
   tableType.setAttrString(nm(attr::D_VTableType_deleteButtonCaption), "DeletePopUpElement");
   T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), "ItemName");
   T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2(tableType), "TransformationName");
   T7_Func_add_ColumnType_TextBox(T7_Var_2(tableType), "Nr");
+  trace.step(9, "the table and its handlers");
   T7_Var_2 table = T7_Func_add_Table(T7_Var_2(tableType), T7_Var_2(tab));
   T7_Func_add_d_eventHandler(T7_Var_2(table), "FocusLost", "update_popUpDiagram");
   T7_Func_add_d_eventHandler(T7_Var_2(table), "DeleteButtonClick", "delete_table");
+  trace.step(10, "a row for each item of the type's pop-up menu");
   T7_Func_fill_popUpDiagramTable(T7_Var_2(table), T7_Var_2(type));
 }
 
@@ -142,19 +146,25 @@ extern "C" {
 void T7_Func_make_elemType_property(T7_Var_2 elemType2, T7_Var_2 tab) {
   auto trace = TracedProcedure::procedure("make_elemType_property", {{"elemType2", elemType2}, {"tab", tab}});
   T7_Var_2 elemType(nm(cls::ElemType));
+  trace.step(1, "copy the element type");
   elemType.assign(elemType2);
+  trace.step(2, "the seven common rows");
   addCommonRows(tab, elemType);
+  trace.step(3, "test the type's exact class");
   if (elemType.isTypeOf(nm(cls::NodeType))) {
+    trace.step(4, "caption \"BoxProperties\" and the five box rows");
     tab.setAttrString(nm(attr::D_Tab_caption), "BoxProperties");
     addBoxRows(tab, elemType);
   } else if (elemType.isTypeOf(nm(cls::EdgeType))) {
+    trace.step(5, "caption \"EdgeProperties\" and the five line rows");
     tab.setAttrString(nm(attr::D_Tab_caption), "EdgeProperties");
     addLineRows(tab, elemType);
   } else {
     T7_Func_showMsg("Error in make_elemType_property");
     return;
   }
-  addPopUpTable(tab, elemType);
+  trace.step(6, "the pop-up section");
+  addPopUpTable(trace, tab, elemType);
 }
 
 }  // extern "C"

@@ -72,7 +72,8 @@ T7_Var_2 newButton(T7_Var_2& box, const char* name, const char* clickProcedure) 
 // soon as it is linked, since adding nodes finds it through the form. The element type's node
 // opens selected, as the first tab shows that type: its name field can be typed into at once,
 // and the first click on another node is a change of selection.
-T7_Var_2 addTreeColumn(T7_Var_2& upperRow, T7_Var_2& element) {
+T7_Var_2 addTreeColumn(TracedProcedure& trace, T7_Var_2& upperRow, T7_Var_2& element) {
+  trace.step(8, "the upper row, the tree column and the filled tree");
   T7_Var_2 column = T7_Func_add_VerticalBox(T7_Var_2(upperRow));
   T7_Var_2 tree = T7_Func_add_Tree(T7_Var_2(column));
   T7_Var_2 root(nm(cls::D_TreeNode));
@@ -90,7 +91,8 @@ void addTreeButtons(T7_Var_2& column) {
   T7_Func_add_d_eventHandler(T7_Var_2(deleteButton), "Click", "delete_treeNode");
 }
 
-void addOtherTabs(T7_Var_2& tabContainer, const T7_Var_2& elemType) {
+void addOtherTabs(TracedProcedure& trace, T7_Var_2& tabContainer, const T7_Var_2& elemType) {
+  trace.step(12, "the tabs \"Mapping\", \"Transformations\" and \"UniversalTransformations\"");
   T7_Var_2 mapping = newTab(tabContainer, "Mapping", "tab2");
   T7_Func_add_mappingToObject(T7_Var_2(mapping));
   T7_Func_add_mappingToLink(T7_Var_2(mapping));
@@ -103,7 +105,8 @@ void addOtherTabs(T7_Var_2& tabContainer, const T7_Var_2& elemType) {
 
 // "Style" and "Close" at the foot, both default buttons; "Close" also answers the close box and
 // Esc, so that every way out of the form gives the box its name back.
-void addFootButtons(T7_Var_2& form) {
+void addFootButtons(TracedProcedure& trace, T7_Var_2& form) {
+  trace.step(13, "the lower row with the buttons \"Style\" and \"Close\"");
   T7_Var_2 lowerRow = T7_Func_add_HorizontalBox(T7_Var_2(form));
   const T7_Var_2 style = newButton(lowerRow, "Style", "open_style_box");
   addLinkTraced(form, style, nm(role::D_Form_defaultButton));
@@ -112,17 +115,24 @@ void addFootButtons(T7_Var_2& form) {
   addLinkTraced(form, close, nm(role::D_Form_cancelButton));
 }
 
-void buildAndQueueForm(T7_Var_2& element, const T7_Var_2& elemType) {
-  T7_Var_2 form = newForm(element.isTypeOf(nm(cls::Node)) ? "Box Properties" : "Line Properties");
+void buildAndQueueForm(TracedProcedure& trace, T7_Var_2& element, const T7_Var_2& elemType) {
+  trace.step(5, "choose the form's name");
+  const char* formName = element.isTypeOf(nm(cls::Node)) ? "Box Properties" : "Line Properties";
+  trace.step(7, std::string("create the form \"") + formName + "\"");
+  T7_Var_2 form = newForm(formName);
   T7_Var_2 upperRow = T7_Func_add_HorizontalBox(T7_Var_2(form));
-  T7_Var_2 treeColumn = addTreeColumn(upperRow, element);
+  T7_Var_2 treeColumn = addTreeColumn(trace, upperRow, element);
+  trace.step(9, "the tab container and the tab \"tab1\"");
   T7_Var_2 tabContainer = T7_Func_add_TabContainer(T7_Var_2(upperRow), "BoxProperties");
   T7_Func_add_d_eventHandler(T7_Var_2(tabContainer), "TabChange", "refresh_tab");
   T7_Var_2 firstTab = newTab(tabContainer, "BoxProperties", "tab1");
+  trace.step(10, "the buttons \"AddChild\" and \"DeleteChild\"");
   addTreeButtons(treeColumn);
+  trace.step(11, "fill the first tab");
   T7_Func_make_elemType_property(T7_Var_2(elemType), T7_Var_2(firstTab));
-  addOtherTabs(tabContainer, elemType);
-  addFootButtons(form);
+  addOtherTabs(trace, tabContainer, elemType);
+  addFootButtons(trace, form);
+  trace.step(14, "queue the form's \"ShowModal\" and \"Delete\"");
   T7_Func_d_cmd(T7_Var_2(form), "ShowModal");
   T7_Func_d_cmd(T7_Var_2(form), "Delete");
 }
@@ -136,18 +146,27 @@ void T7_Func_l2Click_BoxProperties(T7_Var_2& element) {
   auto trace = TracedProcedure::procedure("l2Click_BoxProperties", {{"element", element}});
   T7_Var_2 elemType(nm(cls::ElemType));
   T7_Var_2 ownType(nm(cls::ElemType));
+  trace.step(1, "make sure of the tree's link types");
   ensureTreeLinkTypes();
-  if (!elemType.setFirstByRelation(element, nm(role::Element_target_type)) ||
-      !ownType.setFirstByRelation(element, nm(role::Element_elemType)) || !liesInToolDiagram(element)) {
-    T7_Func_showMsg("Error in l2Click_BoxProperties!");
-    return;
+  trace.step(2, "take the element type");
+  if (!elemType.setFirstByRelation(element, nm(role::Element_target_type))) goto Failure;
+  trace.step(3, "take the element's own type");
+  if (!ownType.setFirstByRelation(element, nm(role::Element_elemType))) goto Failure;
+  trace.step(6, "take the diagram type");
+  if (!liesInToolDiagram(element)) goto Failure;
+  if (holdsNameCompartment(elemType)) {
+    trace.step(4, "hold the name compartment apart");
+    holdNameCompartment(element, ownType);
   }
-  if (holdsNameCompartment(elemType)) holdNameCompartment(element, ownType);
-  buildAndQueueForm(element, elemType);
+  buildAndQueueForm(trace, element, elemType);
+  return;
+Failure:
+  T7_Func_showMsg("Error in l2Click_BoxProperties!");
 }
 
 void T7_Func_newBox_Box_diagramType(T7_Var_2& element) {
   auto trace = TracedProcedure::procedure("newBox_Box_diagramType", {{"element", element}});
+  trace.step(1, "open the element-type dialog on the element");
   T7_Func_l2Click_BoxProperties(element);
 }
 

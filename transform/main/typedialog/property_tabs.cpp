@@ -106,10 +106,12 @@ T7_Var_2 tabOf(const T7_Var_2& form, const std::string& caption) {
 
 enum class Outcome { Done, Failed };
 
-Outcome selectTab(T7_Var_2& combo, const T7_Var_2& compartType, const T7_Var_2& item) {
+Outcome selectTab(TracedProcedure& trace, T7_Var_2& combo, const T7_Var_2& compartType, const T7_Var_2& item) {
   const std::string caption = item.getAttrString(nm(attr::D_Item_value));
+  trace.step(5, "take the form of the compartment type's row");
   const T7_Var_2 form = existingForm(compartType);
   if (form.isNull()) return Outcome::Failed;
+  trace.step(6, "put the row on the form's tab \"" + caption + "\"");
   if (firstPartner(form, cls::PropertyTab, role::PropertyDiagram_propertyTab).isNull()) return Outcome::Done;
   const T7_Var_2 tab = tabOf(form, caption);
   if (tab.isNull()) return Outcome::Failed;
@@ -149,24 +151,35 @@ Outcome moveRowToMainPage(T7_Var_2& row) {
   return Outcome::Done;
 }
 
-Outcome placeRow(T7_Var_2& combo, const T7_Var_2& compartType) {
+Outcome placeRow(TracedProcedure& trace, T7_Var_2& combo, const T7_Var_2& compartType) {
+  trace.step(3, "find or make the form of the compartment type's row");
   T7_Var_2 form = formToPlaceOn(compartType);
   if (form.isNull()) return Outcome::Failed;
+  trace.step(4, "read the combo box's text");
   const std::string caption = combo.getAttrString(nm(attr::D_ComboBox_text));
   T7_Var_2 row = firstPartner(compartType, cls::PropertyRow, role::CompartType_propertyRow);
-  if (caption.empty()) return row.isNull() ? Outcome::Done : moveRowToMainPage(row);
+  if (caption.empty()) {
+    trace.step(7, "move the row from its tab to the main page");
+    return row.isNull() ? Outcome::Done : moveRowToMainPage(row);
+  }
+  trace.step(5, "find or make the tab \"" + caption + "\"");
   const T7_Var_2 tab = tabToPlaceOn(combo, form, caption);
+  trace.step(6, "move the row from the main page to the tab");
   if (!row.isNull()) moveRowToTab(row, form, tab);
   return Outcome::Done;
 }
 
 // The listed tab picked in the choice box.
-Outcome chooseListedTab() {
+Outcome chooseListedTab(TracedProcedure& trace) {
   T7_Var_2 combo(nm(cls::D_ComboBox));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "take the event");
+  trace.step(2, "take its combo box");
   if (!eventComboBox(combo)) return Outcome::Failed;
+  trace.step(3, "take the chosen item");
   const T7_Var_2 item = firstPartner(combo, cls::D_Item, role::D_ComboBox_selected);
   if (item.isNull()) return Outcome::Done;
+  trace.step(4, "take the selected node's compartment type");
   switch (selectedCompartType(compartType)) {
     case Selection::None:
       return Outcome::Done;
@@ -175,14 +188,16 @@ Outcome chooseListedTab() {
     case Selection::CompartType:
       break;
   }
-  return selectTab(combo, compartType, item);
+  return selectTab(trace, combo, compartType, item);
 }
 
 // The typed caption's tab, or the main page for an empty text.
-Outcome placeTypedTab() {
+Outcome placeTypedTab(TracedProcedure& trace) {
   T7_Var_2 combo(nm(cls::D_ComboBox));
   T7_Var_2 compartType(nm(cls::CompartType));
+  trace.step(1, "take the event and its combo box");
   if (!eventComboBox(combo)) return Outcome::Failed;
+  trace.step(2, "take the selected node's compartment type");
   switch (selectedCompartType(compartType)) {
     case Selection::None:
       return Outcome::Done;
@@ -191,12 +206,13 @@ Outcome placeTypedTab() {
     case Selection::CompartType:
       break;
   }
-  return placeRow(combo, compartType);
+  return placeRow(trace, combo, compartType);
 }
 
 // Every way out deletes the event, a failure after its message.
-void endHandler(Outcome outcome, const char* failureMessage) {
+void endHandler(TracedProcedure& trace, int32_t endStep, Outcome outcome, const char* failureMessage) {
   if (outcome == Outcome::Failed) T7_Func_showMsg(failureMessage);
+  trace.step(endStep, "delete the event");
   T7_Func_delete_event();
 }
 
@@ -206,12 +222,12 @@ extern "C" {
 
 void T7_Func_select_propertyTab() {
   auto trace = TracedProcedure::procedure("select_propertyTab");
-  endHandler(chooseListedTab(), "Error in select_propertyTab!");
+  endHandler(trace, 7, chooseListedTab(trace), "Error in select_propertyTab!");
 }
 
 void T7_Func_add_propertyTab() {
   auto trace = TracedProcedure::procedure("add_propertyTab");
-  endHandler(placeTypedTab(), "Error in add_propertyTab!");
+  endHandler(trace, 8, placeTypedTab(trace), "Error in add_propertyTab!");
 }
 
 }  // extern "C"

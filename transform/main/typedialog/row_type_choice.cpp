@@ -72,16 +72,19 @@ bool placeNewRow(const T7_Var_2& compartType, T7_Var_2& diagram, T7_Var_2& calle
 
 // The compartment type's row, made in its place when it has none; false when there is no place.
 // A second row would be ignored by every reader of the first, so a type keeps one.
-bool setRowKind(T7_Var_2& compartType, const std::string& kind) {
+bool setRowKind(TracedProcedure& trace, T7_Var_2& compartType, const std::string& kind) {
   T7_Var_2 row(nm(cls::PropertyRow));
   T7_Var_2 diagram(nm(cls::PropertyDiagram));
   T7_Var_2 caller(nm(cls::CompartType));
   T7_Var_2 callingRow(nm(cls::PropertyRow));
   if (row.setFirstByRelation(compartType, nm(role::CompartType_propertyRow))) {
+    trace.step(4, "give the compartment type's row the kind \"" + kind + "\"");
     row.setAttrString(nm(attr::PropertyRow_rowType), kind);
     return true;
   }
+  trace.step(3, "choose the property diagram of the new row");
   if (!placeNewRow(compartType, diagram, caller)) return false;
+  trace.step(4, "create the row of the kind \"" + kind + "\"");
   addObjTraced(row, nm(cls::PropertyRow));
   row.setAttrString(nm(attr::PropertyRow_id), compartType.getAttrByObjType(nm(attr::CompartType_caption)));
   row.setAttrString(nm(attr::PropertyRow_rowType), kind);
@@ -89,6 +92,7 @@ bool setRowKind(T7_Var_2& compartType, const std::string& kind) {
   row.setAttrBool(nm(attr::PropertyRow_isEditable), true);
   addLinkTraced(row, diagram, nm(role::PropertyRow_propertyDiagram));
   addLinkTraced(row, compartType, nm(role::PropertyRow_compartType));
+  trace.step(6, "link the calling row to the diagram");
   if (callingRow.setFirstByRelation(caller, nm(role::CompartType_propertyRow)) &&
       !callingRow.isLinked(diagram, nm(role::PropertyRow_calledDiagram))) {
     addLinkTraced(callingRow, diagram, nm(role::PropertyRow_calledDiagram));
@@ -138,15 +142,21 @@ extern "C" {
 void T7_Func_update_from_comboBox() {
   auto trace = TracedProcedure::procedure("update_from_comboBox");
   T7_Var_2 type(nm(cls::Mapping_TypeWithMapping));
-  if (!selectedNodeType(T7_Func_get_tree(), type)) {
+  trace.step(1, "take the dialog's tree");
+  const T7_Var_2 tree = T7_Func_get_tree();
+  trace.step(2, "take the tree's selected node");
+  trace.step(3, "take the node's type");
+  if (!selectedNodeType(tree, type)) {
     T7_Func_showMsg("Error in update_from_comboBox");
     return;
   }
+  trace.step(4, "get the row kind from the combo box for the type");
   T7_Func_get_from_comboBox(T7_Var_2(type));
 }
 
 void T7_Func_get_from_comboBox(T7_Var_2 elem_type) {
   auto trace = TracedProcedure::procedure("get_from_comboBox", {{"elem_type", elem_type}});
+  trace.step(1, "take the form, the event, its combo box and the chosen item");
   const T7_Var_2 form = activeDialogForm();
   T7_Var_2 combo(nm(cls::D_ComboBox));
   T7_Var_2 item(nm(cls::D_Item));
@@ -156,16 +166,20 @@ void T7_Func_get_from_comboBox(T7_Var_2 elem_type) {
   }
   if (!item.setFirstByRelation(combo, nm(role::D_ComboBox_selected))) return;
   const std::string kind = item.getAttrString(nm(attr::D_Item_value));
+  trace.step(2, "the type is not stereotypable");
   elem_type.setAttrBool(nm(attr::CompartType_isStereotypable), false);
-  if (!setRowKind(elem_type, kind)) {
+  if (!setRowKind(trace, elem_type, kind)) {
     T7_Func_showMsg("Error in get_from_comboBox");
     return;
   }
   combo.setAttrString(nm(attr::D_ComboBox_text), kind);
+  trace.step(5, "the type is stereotypable for a \"StereotypeRow\"");
   elem_type.setAttrBool(nm(attr::CompartType_isStereotypable), kind == "StereotypeRow");
+  trace.step(7, "clear the part of the tab that follows the kind");
   const T7_Var_2 tab = firstTab(form);
   T7_Var_2 kindBox = T7_Func_get_component_from_container_by_id(T7_Var_2(tab), "ComboRow");
   clearKindPart(kindBox);
+  trace.step(8, "rebuild that part for the kind");
   if (kind == "ComboBoxRow") {
     T7_Func_add_comboBoxTable(T7_Var_2(kindBox));
     if (!addEditableRow(kindBox)) {
@@ -175,7 +189,9 @@ void T7_Func_get_from_comboBox(T7_Var_2 elem_type) {
   } else if (kind == "CheckBoxRow") {
     T7_Func_add_checkBoxTable(T7_Var_2(kindBox));
   }
+  trace.step(9, "queue the tab's \"Refresh\"");
   T7_Func_d_cmd(T7_Var_2(tab), "Refresh");
+  trace.step(10, "delete the event");
   T7_Func_delete_event();
 }
 
