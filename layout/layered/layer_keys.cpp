@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engines/input_checks.h"
 #include "layered/flow_context.h"
 #include "layered/layered_solve.h"
 #include "model/sorting.h"
@@ -17,6 +18,48 @@ void addLayerGaps(const FlowContext& c, int32_t layer, LayeredProblem& problem, 
   const int32_t* order = c.layers.Begin(layer);
   for (int32_t i = 1; i < c.layers.Count(layer); ++i) {
     problem.AddSeparation(variable[order[i - 1]], variable[order[i]], kKeyGap);
+  }
+}
+
+// The places nearest to the keys (least squares) in their order with neighbours `gap` apart.
+// Less gap times their place, the keys must not fall: the nearest such values are runs of
+// neighbours that share their mean, found by merging a run into the one before while it lies
+// lower. Exact and linear, where a general solver would take many rounds per layer and sweep.
+std::vector<int32_t> spreadInOrder(const int32_t* order, int32_t size, const std::vector<int32_t>& key, int32_t gap) {
+  struct Run {
+    double sum;
+    int32_t count;
+    double Mean() const { return sum / count; }
+  };
+  std::vector<Run> runs;
+  for (int32_t i = 0; i < size; ++i) {
+    runs.push_back({static_cast<double>(key[order[i]]) - static_cast<double>(i) * gap, 1});
+    while (runs.size() > 1 && runs[runs.size() - 2].Mean() > runs.back().Mean()) {
+      runs[runs.size() - 2].sum += runs.back().sum;
+      runs[runs.size() - 2].count += runs.back().count;
+      runs.pop_back();
+    }
+  }
+  std::vector<int32_t> spread;
+  spread.reserve(static_cast<size_t>(size));
+  for (const Run& run : runs) {
+    for (int32_t k = 0; k < run.count; ++k) {
+      const auto place = static_cast<double>(spread.size());
+      spread.push_back(RoundedCoordinate(run.Mean() + place * gap));
+    }
+  }
+  return spread;
+}
+
+// The layer by key. A sweep moves few vertices past others, so the layer stands nearly in order
+// and each vertex moves only past those it overtook. Equal keys change places, the later first:
+// on the random layered graphs that crosses less than keeping their order.
+void sortNearlySorted(int32_t* order, int32_t size, const std::vector<int32_t>& key) {
+  for (int32_t i = 1; i < size; ++i) {
+    const int32_t v = order[i];
+    int32_t j = i;
+    for (; j > 0 && key[order[j - 1]] >= key[v]; --j) order[j] = order[j - 1];
+    order[j] = v;
   }
 }
 
@@ -134,15 +177,8 @@ void Sweep(FlowContext& c, bool downward) {
 void SpreadLayer(FlowContext& c, int32_t layer) {
   const int32_t size = c.layers.Count(layer);
   int32_t* order = c.layers.Begin(layer);
-  SortIndexByKey(size, order, c.key.data());
-  // The layer's own problem numbers its vertices by place, so the gaps join neighbouring places.
-  LayeredProblem problem(size);
-  for (int32_t i = 0; i < size; ++i) {
-    problem.start[i] = c.key[order[i]];
-    problem.quadratic.AddPull(i, c.key[order[i]], 1.0);
-  }
-  for (int32_t i = 1; i < size; ++i) problem.AddSeparation(i - 1, i, kKeyGap);
-  const std::vector<int32_t> spread = problem.SolveRounded(kKeyTolerance);
+  sortNearlySorted(order, size, c.key);
+  const std::vector<int32_t> spread = spreadInOrder(order, size, c.key, kKeyGap);
   for (int32_t i = 0; i < size; ++i) c.key[order[i]] = spread[i];
   exchangeNeighbours(c, layer);
 }

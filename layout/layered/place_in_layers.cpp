@@ -1,6 +1,7 @@
 // Stage 2 of the layered placements: orders the layers and gives every vertex its x.
 #include "layered/place_in_layers.h"
 
+#include <algorithm>
 #include <utility>
 
 std::vector<int32_t> PlaceInLayers(FlowContext context) {
@@ -8,7 +9,11 @@ std::vector<int32_t> PlaceInLayers(FlowContext context) {
   PrepareContext(c);
   InitialKeys(c);
   GlobalKeys(c);
-  const int32_t sweeps = c.layerCount == 0 ? 0 : c.vertexCount / c.layerCount + c.layerCount;
+  // The passing points of long lines count no more than the lines' ends do: the sweeps settle the
+  // order of the nodes and supports, and a graph with cycles, whose lines pass many layers, would
+  // otherwise pay for its points twice, in the sweeps' number and in each sweep's length.
+  const int32_t placed = std::min(c.vertexCount, c.firstPassing);
+  const int32_t sweeps = c.layerCount == 0 ? 0 : placed / c.layerCount + c.layerCount;
   for (int32_t round = 0; round < sweeps; ++round) {
     if (c.sourceCount >= c.sinkCount) Sweep(c, true);
     Sweep(c, false);
