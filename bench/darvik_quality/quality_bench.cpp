@@ -2,6 +2,8 @@
 // of 40 x 30, fixed seeds), and how the layouts scale. Goals (counters, see bench/goals):
 // - flow (style 2): no more rows than its own layering has layers (extra_rows 0), every tree
 //   without crossings, crossings at most dot's over random layered graphs of 50 to 500 nodes;
+//   a bounding area at most twice dot's on random graphs of 200 and 1,000 nodes whose lines run
+//   either way (cycles everywhere);
 // - rings (styles 0, 1 and 4): a cycle, and a cycle with a leaf on each node, without crossings;
 //   crossings at most fdp's, circo's and twopi's (in this order) over random graphs, theirs with
 //   their lines kept round the boxes as ours are;
@@ -10,12 +12,14 @@
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
 //   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset); at 200 nodes no slower
 //   than at 1,000, nor than 1.5 times its time without detours; no two lines laid on each other
-//   and none sent farther than the spacing outside the boxes.
+//   and none sent farther than the spacing outside the boxes. The same time and growth on that
+//   graph with its lines turned round at random and directed (BM_Scale/cycles).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +43,17 @@ Edges randomEdges(int32_t n, bool acyclic) {
   for (size_t k = 0; k < g.from.size(); ++k) {
     const int32_t a = g.from[k], b = g.to[k];
     edges.emplace_back(acyclic ? std::min(a, b) : a, acyclic ? std::max(a, b) : b);
+  }
+  return edges;
+}
+
+// The same graph with every line, of the tree and beyond, turned round at random (fixed seed):
+// cycles everywhere, as in a user's drawing whose lines run as they came.
+Edges randomlyOrientedEdges(int32_t n) {
+  Edges edges = randomEdges(n, true);
+  std::mt19937 random(static_cast<uint32_t>(n) + 1);
+  for (auto& [a, b] : edges) {
+    if (random() % 2 != 0) std::swap(a, b);
   }
   return edges;
 }
@@ -71,6 +86,17 @@ int32_t nodeCount(const Edges& edges) {
 double boundingArea(const GDiagram& d) {
   const drawing_measures::Extent e = drawing_measures::nodesExtent(d);
   return static_cast<double>(e.right - e.left) * static_cast<double>(e.bottom - e.top);
+}
+
+double peerArea(const graphviz_drawing::Drawing& peer) {
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  for (const auto& [name, centre] : peer.nodes) {
+    left = std::min(left, centre.x - 20);
+    right = std::max(right, centre.x + 20);
+    top = std::min(top, centre.y - 15);
+    bottom = std::max(bottom, centre.y + 15);
+  }
+  return peer.nodes.empty() ? 0 : (right - left) * (bottom - top);
 }
 
 double ratio(double ours, double peer) { return peer > 0 ? ours / peer : (ours > 0 ? 1e9 : 1.0); }
@@ -110,6 +136,28 @@ void BM_FlowTree(benchmark::State& state) {
     crossings = drawing_measures::pathCrossings(*drawn.d);
   }
   state.counters["crossings"] = crossings;
+}
+
+// The largest ratio of the bounding areas over random graphs with cycles everywhere.
+void BM_FlowArea(benchmark::State& state) {
+  double largest = 0, at = 0;
+  for (auto _ : state) {
+    for (int32_t n : {200, 1000}) {
+      const Edges edges = randomlyOrientedEdges(n);
+      Diagram drawn(n, edges);
+      drawn.d->Layout(2);
+      const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_dot.dot");
+      if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+      const double r = ratio(boundingArea(*drawn.d), peerArea(dot));
+      state.counters["area_over_dot_" + std::to_string(n)] = r;
+      if (r > largest) {
+        largest = r;
+        at = n;
+      }
+    }
+  }
+  state.counters["area_over_dot"] = largest;
+  state.counters["largest_at_nodes"] = at;
 }
 
 void BM_RingCycles(benchmark::State& state) {
@@ -198,16 +246,21 @@ void BM_CircleArea(benchmark::State& state) {
 
 // With detours 0 the routes take none: what the detours add to the time. Beside the time, the
 // pairs of lines laid on each other and the lines sent farther than the spacing outside the boxes.
-void BM_Scale(benchmark::State& state) {
+// With `cycles`, every line is turned round at random and given a direction, as a tool's lines
+// are: the styles that lay out directed lines in layers then do so for the whole graph.
+void BM_Scale(benchmark::State& state, bool cycles) {
   const auto style = static_cast<int32_t>(state.range(0));
   const auto n = static_cast<int32_t>(state.range(1));
   const bool detours = state.range(2) != 0;
-  const Edges edges = randomEdges(n, style == 2 || style == 8);
+  const Edges edges = cycles ? randomlyOrientedEdges(n) : randomEdges(n, style == 2 || style == 8);
   double stacked = 0, far = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto* drawn = new Diagram(n, edges);
     if (!detours) drawn->d->detourWork = 0;
+    for (int32_t i = 0; cycles && i < drawn->d->pathList->Count(); ++i) {
+      static_cast<GPath*>(drawn->d->pathList->Get(i))->setDirection(direction::down);
+    }
     state.ResumeTiming();
     drawn->d->Layout(style);
     state.PauseTiming();
@@ -220,8 +273,11 @@ void BM_Scale(benchmark::State& state) {
   state.counters["far_paths"] = far;
 }
 
+void BM_Scale(benchmark::State& state) { BM_Scale(state, false); }
+
 BENCHMARK(BM_FlowRowsAndCrossings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowTree)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CircleArea)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -235,6 +291,12 @@ BENCHMARK(BM_Scale)
     ->UseRealTime();
 BENCHMARK(BM_Scale)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {1000, 5000}, {1}})
+    ->ArgNames({"style", "n", "detours"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Scale, cycles, true)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {200, 1000, 5000}, {1}})
     ->ArgNames({"style", "n", "detours"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
@@ -254,10 +316,12 @@ void oneRound(int argc, char** argv) {
 int main(int argc, char** argv) {
   oneRound(argc, argv);
   std::vector<BenchRatio> growth;
-  for (const std::string style : {"0", "1", "2", "3", "4", "5", "7", "8"}) {
-    growth.push_back({"style " + style + " 5,000 over 1,000 (n^2: 25)",
-                      "BM_Scale/style:" + style + "/n:5000/detours:1/real_time",
-                      "BM_Scale/style:" + style + "/n:1000/detours:1/real_time"});
+  for (const std::string graph : {"", "cycles/"}) {
+    for (const std::string style : {"0", "1", "2", "3", "4", "5", "7", "8"}) {
+      growth.push_back({graph + "style " + style + " 5,000 over 1,000 (n^2: 25)",
+                        "BM_Scale/" + graph + "style:" + style + "/n:5000/detours:1/real_time",
+                        "BM_Scale/" + graph + "style:" + style + "/n:1000/detours:1/real_time"});
+    }
   }
   return RunWithRatios(argc, argv, growth);
 }
