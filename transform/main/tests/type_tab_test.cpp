@@ -410,6 +410,22 @@ TEST_F(TabChoices, EachCallTracesTheStepsItTakes) {
         "8 : delete every property row without compartment type", "9 : delete every property tab without row",
         "10 : delete every property diagram without row or tab",
         "11 : rebuild the compartment order from the tree"}},
+      {"newBox_Box_diagramType",
+       [&] {
+         const auto newBox = procedure<void (*)(T7_Var_2&)>("newBox_Box_diagramType");
+         T7_Var_2 element = cursorOn("Edge", line);
+         newBox(element);
+       },
+       {"1 : open the element-type dialog on the element"}},
+      {"l2Click_BoxProperties",
+       {},
+       {"1 : make sure of the tree's link types", "2 : take the element type", "3 : take the element's own type",
+        "6 : take the diagram type", "5 : choose the form's name", "7 : create the form \"Line Properties\"",
+        "8 : the upper row, the tree column and the filled tree", "9 : the tab container and the tab \"tab1\"",
+        "10 : the buttons \"AddChild\" and \"DeleteChild\"", "11 : fill the first tab",
+        "12 : the tabs \"Mapping\", \"Transformations\" and \"UniversalTransformations\"",
+        "13 : the lower row with the buttons \"Style\" and \"Close\"",
+        "14 : queue the form's \"ShowModal\" and \"Delete\""}},
   };
   for (const auto& c : cases) {
     if (c.call) c.call();
