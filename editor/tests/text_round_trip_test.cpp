@@ -153,6 +153,42 @@ std::string ShapesEverywhere(const std::string& values) {
          "Bkg 1,Boxes{1,},FreeComments{3,},Lines{4,},}";
 }
 
+// A route of a line: its type and its points as "x,y x,y ...".
+struct Route {
+  int type;
+  std::string points;
+};
+
+std::string LineRecord(int id, int start, int end, const Route& route) {
+  std::string corners;
+  std::istringstream points(route.points);
+  for (std::string point; points >> point;) corners += point + "\\";
+  return "\"" + std::to_string(id) + "\" Li{SB " + std::to_string(start) + ",EB " + std::to_string(end) + ",LT " +
+         std::to_string(route.type) + ",Cor \"" + corners + "\",}";
+}
+
+const char* const kThreeBoxes =
+    "\"1\" Bo{W 40,H 30,X 10,Y 10,}\"2\" Bo{W 40,H 30,X 300,Y 10,}\"3\" Bo{W 40,H 30,X 300,Y 200,}";
+
+// Fork 4 with the given fields, its root from box 1 and its branches to boxes 2 and 3 in turn.
+std::string LinesAtAFork(const std::string& fork, const Route& root, const std::vector<Route>& branches) {
+  std::string lines = LineRecord(5, 1, 4, root);
+  std::string ids = "5,";
+  for (size_t i = 0; i < branches.size(); ++i) {
+    const int id = 6 + int(i);
+    lines += LineRecord(id, 4, 2 + int(i % 2), branches[i]);
+    ids += std::to_string(id) + ",";
+  }
+  return std::string(kThreeBoxes) + "\"4\" For{" + fork + "}" + lines + kHead + "Bkg 1,Boxes{1,2,3,},Forks{4,},Lines{" +
+         ids + "},}";
+}
+
+// Line 5 from box 3 ends on line 6, which goes from box 1 to box 2.
+std::string LineOnALine(const Route& line, const Route& target) {
+  return std::string(kThreeBoxes) + LineRecord(5, 3, 6, line) + LineRecord(6, 1, 2, target) + kHead +
+         "Bkg 1,Boxes{1,2,3,},Lines{5,6,},}";
+}
+
 struct HandText {
   const char* name;
   std::string text;
@@ -194,6 +230,9 @@ TEST_P(TextRoundTrip, ReadWriteReadKeepsEveryObject) {
   auto again = Read(second, written);
   ASSERT_TRUE(again);
   EXPECT_EQ(Describe(*again), Describe(*read)) << N(written);
+  WideString rewritten;
+  ASSERT_TRUE(SaveContents(*again, rewritten, {}));
+  EXPECT_EQ(N(rewritten), N(written));
   EXPECT_TRUE(testUi().messages().empty());
   EXPECT_TRUE(log.lines.empty());
 }
@@ -239,6 +278,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"7\" Li{SB 4,EB 3,LT 2,Cor \"154,104\\154,215\\300,215\\\",}" +
                      std::string(kHead) + "Bkg 1,Boxes{1,2,3,},Forks{4,},Lines{5,6,7,},}",
                  3, 3, 0},
+        HandText{"RectilinearLinesAtAForkWithoutSizeTheRootBesideIt",
+                 LinesAtAFork("X 150,Y 100,FT 2,", {1, "50,25 151,25 151,100"},
+                              {{1, "150,100 320,100 320,40"}, {1, "150,100 320,100 320,200"}}),
+                 3, 3, 0},
+        HandText{"RectilinearLinesAtAnUprightForkWithoutSize",
+                 LinesAtAFork("X 150,Y 55,FT 1,", {1, "50,25 151,25 151,55"},
+                              {{1, "150,55 150,100 320,100 320,40"}, {1, "150,55 150,100 320,100 320,200"}}),
+                 3, 3, 0},
+        HandText{"AnUprightForkWithSizeAndStraightAndRectilinearBranches",
+                 LinesAtAFork("W 8,H 8,X 150,Y 55,FT 1,", {1, "50,25 151,25 151,55"},
+                              {{2, "150,55 300,30"}, {1, "150,55 150,100 320,100 320,200"}, {2, "150,55 310,40"}}),
+                 3, 4, 0},
+        HandText{"ALyingForkWithSeveralBranches",
+                 LinesAtAFork("W 8,H 8,X 150,Y 100,FT 0,", {1, "50,25 100,25 100,101 150,101"},
+                              {{1, "150,100 200,100 200,25 300,25"}, {1, "150,100 200,100 200,215 300,215"},
+                               {2, "150,100 300,35"}, {1, "150,100 200,100 200,220 300,220"}}),
+                 3, 5, 0},
+        HandText{"RectilinearLinesStillToBeBentAtAFork",
+                 LinesAtAFork("X 150,Y 100,FT 1,", {1, "50,25 150,25"}, {{1, "150,100 300,25"}, {1, "150,100 300,215"}}),
+                 3, 3, 0},
+        HandText{"AStraightLineEndingOnASlantedLine", LineOnALine({2, "170,200 120,30"}, {2, "50,25 300,35"}), 3, 2, 0},
+        HandText{"ARectilinearLineEndingOnASlantedLine", LineOnALine({1, "170,200 170,30"}, {2, "50,25 300,35"}), 3, 2,
+                 0},
         HandText{"PinsWithOffsets",
                  "\"2\" Pi{W 10,H 10,X 95,Y 83,RX 1,RY 0.25,A 2,}"
                  "\"3\" Pi{W 12,H 6,X 73,Y 127,RX 0.3,RY 1,A 1,}"
@@ -260,6 +322,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class TextRoundTripExample : public TextRoundTrip {};
+
+// The lines at a fork read from a text follow it when it moves, in a diagram laid out by hand.
+TEST_F(TextRoundTripExample, AForkMovedAfterTheLoadTakesItsLinesAlong) {
+  std::string text = LinesAtAFork("X 150,Y 100,FT 1,", {1, "50,25 150,25 150,100"},
+                                  {{1, "150,100 150,150 320,150 320,40"}, {2, "150,100 300,215"}});
+  text.replace(text.find("LayoutType 0"), 12, "LayoutType 1");
+  auto read = Read(first, W(text));
+  GEFork& fork = *read->Forks().at(0);
+  fork.MoveBy(0, 20);
+  read->Refresh();
+  ASSERT_EQ(fork.Y, 120);
+  const GPoint at{fork.X, fork.Y};
+  const PointCollection& root = read->Lines().at(0)->Points();
+  EXPECT_EQ(root.At(root.Count() - 1), at);
+  EXPECT_EQ(read->Lines().at(1)->Points().At(0), at);
+  EXPECT_EQ(read->Lines().at(2)->Points().At(0), at);
+}
 
 TEST_F(TextRoundTripExample, TheDefaultFontRecordBecomesTheDefaultFontAndNoCopyOfIt) {
   auto read = Read(first, W(std::string(kFont) + kBox + kHead + "Bkg 15658734,F 101,Fonts{101,},Boxes{104,},}"));

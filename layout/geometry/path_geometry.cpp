@@ -1,5 +1,6 @@
 // Geometry of a path's route: cleaning, normalising, straightening and the shapes it can take.
 #include <algorithm>
+#include <cmath>
 
 #include "darvik/diagram.h"
 #include "darvik/error.h"
@@ -44,7 +45,8 @@ void GPath::SetPoint(const GPoint* newPoints, int32_t n) {
     points.assign(newPoints, newPoints + n);
   }
   if (shape == pathtype::rectilinear) {
-    FlattenJogs(points, diagram->minPathBend);
+    // Flattening the jog into a support would take the path's end off the support's point.
+    FlattenJogs(points, diagram->minPathBend, endNode->kind == ObjectKind::support);
     RemoveCollinearPoints(points);
   }
   invalid = 1;
@@ -112,6 +114,14 @@ void GPath::StraightenAll() { StraightenWith(true); }
 
 void GPath::RouteLoop(int32_t s) { points = LoopAround(startNode->rect, s); }
 
+namespace {
+
+// The squared distance from a point of a segment to the nearest point with integer coordinates,
+// at most.
+constexpr double kOnSegment = 0.5;
+
+}  // namespace
+
 GPoint GPath::getClosestPoint(int32_t x, int32_t y) const {
   if (points.empty()) return {x, y};
   GPoint best = points.front();
@@ -122,13 +132,18 @@ GPoint GPath::getClosestPoint(int32_t x, int32_t y) const {
     const double sx = b.x - a.x;
     const double sy = b.y - a.y;
     const double lengthSquared = sx * sx + sy * sy;
-    const double t = lengthSquared == 0 ? 0 : ((x - a.x) * sx + (y - a.y) * sy) / lengthSquared;
-    GPoint candidate = a;
-    if (t >= 1) {
-      candidate = b;
-    } else if (t > 0) {
-      candidate = {static_cast<int32_t>(a.x + t * sx), static_cast<int32_t>(a.y + t * sy)};
-    }
+    const double along = lengthSquared == 0 ? 0 : ((x - a.x) * sx + (y - a.y) * sy) / lengthSquared;
+    const double t = std::clamp(along, 0.0, 1.0);
+    const double nearestX = a.x + t * sx;
+    const double nearestY = a.y + t * sy;
+    // A point as near the segment as the rounding of one of its points can be is on it already:
+    // it stays, so that an end put on the path keeps its place at every later finish.
+    const double offX = nearestX - x;
+    const double offY = nearestY - y;
+    const GPoint candidate = offX * offX + offY * offY <= kOnSegment
+                                 ? GPoint{x, y}
+                                 : GPoint{static_cast<int32_t>(std::lround(nearestX)),
+                                          static_cast<int32_t>(std::lround(nearestY))};
     const int64_t dx = candidate.x - x;
     const int64_t dy = candidate.y - y;
     const int64_t distance = dx * dx + dy * dy;

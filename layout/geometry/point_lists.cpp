@@ -20,6 +20,13 @@ int32_t stepped(int32_t coordinate, int32_t step) {
                                      std::numeric_limits<int32_t>::max()));
 }
 
+// One unit from the edge towards the opposite one; a rectangle without extent there (a support's
+// point) has only its edge.
+int32_t oneInside(int32_t edge, int32_t opposite) {
+  if (edge == opposite) return edge;
+  return stepped(edge, edge < opposite ? 1 : -1);
+}
+
 int32_t nearerOf(int32_t from, int32_t edge1, int32_t edge2) {
   return distance(edge1, from) < distance(edge2, from) ? edge1 : edge2;
 }
@@ -33,13 +40,13 @@ void extendStart(PointList& p, const GRectangle& r) {
   if (first.x == second.x) {
     first.y = nearerOf(first.y, r.Top(), r.Bottom());
     if (r.OnBorder(first.x, first.y)) return;
-    const int32_t inside = first.y == r.Top() ? stepped(r.Top(), 1) : stepped(r.Bottom(), -1);
+    const int32_t inside = first.y == r.Top() ? oneInside(r.Top(), r.Bottom()) : oneInside(r.Bottom(), r.Top());
     first.y = inside;
     p.insert(p.begin(), GPoint{nearerOf(first.x, r.Left(), r.Right()), inside});
   } else if (first.y == second.y) {
     first.x = nearerOf(first.x, r.Left(), r.Right());
     if (r.OnBorder(first.x, first.y)) return;
-    const int32_t inside = first.x == r.Left() ? stepped(r.Left(), 1) : stepped(r.Right(), -1);
+    const int32_t inside = first.x == r.Left() ? oneInside(r.Left(), r.Right()) : oneInside(r.Right(), r.Left());
     first.x = inside;
     p.insert(p.begin(), GPoint{inside, nearerOf(first.y, r.Top(), r.Bottom())});
   }
@@ -67,8 +74,10 @@ void RemoveCollinearPoints(PointList& p) {
   p = std::move(kept);
 }
 
-void FlattenJogs(PointList& p, int32_t minPathBend) {
-  for (size_t k = 0; k + 3 < p.size(); ++k) {
+void FlattenJogs(PointList& p, int32_t minPathBend, bool lastPointFixed) {
+  // A jog moves its last two points: with `lastPointFixed` the last point of the list is never one.
+  const size_t movable = lastPointFixed && !p.empty() ? p.size() - 1 : p.size();
+  for (size_t k = 0; k + 3 < movable; ++k) {
     if (p[k].x == p[k + 1].x) {
       if (distance(p[k + 3].x, p[k].x) < minPathBend) p[k + 2].x = p[k + 3].x = p[k].x;
     } else if (p[k].y == p[k + 1].y) {

@@ -6,7 +6,8 @@
 #include "geometry/path_frame.h"
 
 void RemoveCollinearPoints(PointList& p);
-void FlattenJogs(PointList& p, int32_t minPathBend);
+// `lastPointFixed`: the jog into the last point stays, which flattening would move.
+void FlattenJogs(PointList& p, int32_t minPathBend, bool lastPointFixed = false);
 void MakeOrthogonal(PointList& p);
 void CutLoops(PointList& p);
 bool TryShortcut(PointList& p, int64_t i, int64_t m, const RectList& obstacles);

@@ -296,6 +296,13 @@ TEST(PathEditing, SetPointCleansRectilinearRoutes) {
   d->SetPathType(path, pathtype::polyline);
   d->SetPathPoint_D(path, jog, 4);
   EXPECT_EQ(path->GetPointCount(), 4);
+
+  // Into a support the last jog stays: flattened, the path would end beside the support's point.
+  GSupport* fork = d->AddSupportXY_D(2, 60, orientations::any, direction::up, direction::down);
+  GPath* toFork = d->addPath_D(a, fork);
+  GPoint intoFork[] = {{0, 0}, {0, 50}, {2, 50}, {2, 60}};
+  d->SetPathPoint_D(toFork, intoFork, 4);
+  EXPECT_EQ(pointsOf(toFork), (std::vector<GPoint>{{0, 0}, {0, 50}, {2, 50}, {2, 60}}));
 }
 
 TEST(LabelEditing, LabelsJoinAndLeaveTheirOwners) {

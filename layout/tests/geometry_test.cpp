@@ -71,6 +71,14 @@ TEST(PointLists, CleaningRectilinearLists) {
   FlattenJogs(bigJog, 3);
   EXPECT_EQ(bigJog.size(), 4u);
 
+  // With the last point fixed only a jog before the last segment is flattened.
+  PointList intoTheEnd{{0, 0}, {0, 10}, {2, 10}, {2, 20}};
+  FlattenJogs(intoTheEnd, 3, true);
+  EXPECT_EQ(intoTheEnd, (PointList{{0, 0}, {0, 10}, {2, 10}, {2, 20}}));
+  PointList beforeTheEnd{{0, 0}, {0, 10}, {2, 10}, {2, 20}, {40, 20}};
+  FlattenJogs(beforeTheEnd, 3, true);
+  EXPECT_EQ(beforeTheEnd, (PointList{{0, 0}, {0, 20}, {40, 20}}));
+
   PointList diagonal{{0, 0}, {5, 5}};
   MakeOrthogonal(diagonal);
   EXPECT_EQ(diagonal, (PointList{{0, 0}, {0, 5}}));
@@ -112,6 +120,19 @@ TEST(PointLists, ExtendEndsAndNudge) {
   ExtendEndsToBorders(beside, start, {50, 100, 20, 20});
   EXPECT_EQ(beside.front(), (GPoint{40, 39}));
   EXPECT_EQ(beside[1], (GPoint{60, 39}));
+
+  // A point rectangle (a support) beside the last segment: the path ends on the point itself, and
+  // that end stays at the next extension.
+  const PointList besidePoint[][2] = {
+      {{{40, 30}, {151, 30}, {151, 55}}, {{40, 30}, {151, 30}, {151, 55}, {150, 55}}},
+      {{{40, 20}, {60, 20}, {60, 56}, {150, 56}}, {{40, 20}, {60, 20}, {60, 56}, {150, 56}, {150, 55}}}};
+  for (const auto& [route, joined] : besidePoint) {
+    PointList ends = route;
+    ExtendEndsToBorders(ends, start, {150, 55, 0, 0});
+    EXPECT_EQ(ends, joined);
+    ExtendEndsToBorders(ends, start, {150, 55, 0, 0});
+    EXPECT_EQ(ends, joined);
+  }
 
   GPoint a{0, 10};
   GPoint b{0, 30};

@@ -46,7 +46,23 @@ TEST(PathGeometry, ClosestPointOnTheRoute) {
   EXPECT_EQ(path->getClosestPoint(130, 50), (GPoint{100, 50}));
   EXPECT_EQ(path->getClosestPoint(90, 10), (GPoint{90, 0}));  // a tie goes to the earlier segment
   path->points = {{0, 0}, {3, 1}};
-  EXPECT_EQ(path->getClosestPoint(2, 2), (GPoint{2, 0}));  // truncated, not rounded
+  EXPECT_EQ(path->getClosestPoint(2, 2), (GPoint{2, 1}));  // rounded
+}
+
+// An end put on a slanted route stays there when it is put on the route again, as it is at every
+// finish: it does not creep along the route.
+TEST(PathGeometry, TheClosestPointOfAPointOnTheRouteIsThatPoint) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  GPath* path = d->addPath_D(d->AddNodeXY_D(0, 0, 10, 10), d->AddNodeXY_D(300, 100, 310, 110));
+  path->points = {{50, 25}, {300, 35}, {120, 200}, {-80, -60}};
+  EXPECT_EQ(path->getClosestPoint(120, 27), (GPoint{120, 28}));
+  EXPECT_EQ(path->getClosestPoint(120, 28), (GPoint{120, 28}));
+  for (int32_t x = -100; x <= 350; x += 7) {
+    for (int32_t y = -100; y <= 250; y += 5) {
+      const GPoint once = path->getClosestPoint(x, y);
+      EXPECT_EQ(path->getClosestPoint(once.x, once.y), once) << "from " << x << ',' << y;
+    }
+  }
 }
 
 struct TestCase {
