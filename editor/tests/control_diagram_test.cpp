@@ -1,6 +1,7 @@
 // The members on whole diagrams, with identifiers of every kind and the edge cases of the
 // interface.
 #include <filesystem>
+#include <sstream>
 
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
@@ -28,6 +29,14 @@ struct ControlDiagramTest : ControlFixture {
   }
   GESession& Session() { return *control->GEGetSession(); }
   GEDiagram& Diagram(int32_t id) { return *Session().FindDiagram(id); }
+  // The diagram read from the text another one writes.
+  int32_t ReadBack(int32_t diagram) {
+    platform::BstrHolder text;
+    control->GEDiagramSaveToStream(diagram, text.out());
+    int32_t read = 0;
+    control->GEDiagramLoadFromStream(text.get(), &read);
+    return read;
+  }
   int32_t BoxCount(int32_t diagram) {
     int32_t count = -1;
     control->GEDiagramGetBoxCount(diagram, &count);
@@ -340,6 +349,49 @@ TEST_F(ControlDiagramTest, TextStreamRoundTrip) {
   const platform::BstrHolder empty(platform::allocBstr(u""));
   control->GEDiagramLoad(empty.get(), &loaded);
   EXPECT_EQ(loaded, 0) << "the dialog was cancelled";
+}
+
+// Where a diagram's forks and the points of its lines lie.
+std::string ForksAndRoutes(const GEDiagram& diagram) {
+  std::ostringstream out;
+  for (const auto& fork : diagram.Forks()) out << "fork " << fork->X << ',' << fork->Y << '\n';
+  for (const auto& line : diagram.Lines()) {
+    out << "line";
+    for (int32_t i = 0; i < line->Points().Count(); ++i) out << ' ' << line->Points().At(i).x << ',' << line->Points().At(i).y;
+    out << '\n';
+  }
+  return out.str();
+}
+
+// A fork drawn in a diagram laid out by hand, with its root and two branches: the diagram read
+// back from its text and written again reads back the same, fork and line ends included.
+TEST_F(ControlDiagramTest, AForkAndItsLinesReadBackTheSameFromTheirText) {
+  struct Case {
+    int32_t forkType;
+    int32_t lineType;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 1}, Case{0, 1}, Case{1, 2}}) {
+    SCOPED_TRACE(testing::Message() << "fork type " << c.forkType << ", line type " << c.lineType);
+    const int32_t drawn = NewDiagram();
+    control->GEDiagramSetLayoutStyle(drawn, 1);
+    const int32_t boxes[3] = {NewBox(drawn), NewBox(drawn), NewBox(drawn)};
+    control->GESymbolSetPosition(boxes[0], 10, 10);
+    control->GESymbolSetPosition(boxes[1], 300, 10);
+    control->GESymbolSetPosition(boxes[2], 300, 200);
+    int32_t fork = 0, root = 0, branch = 0;
+    control->GEDiagramCreateFork(drawn, 0, &fork);
+    control->GEForkSetType(fork, c.forkType);
+    control->GESymbolSetPosition(fork, 150, 100);
+    control->GEDiagramCreateRoot(drawn, 0, boxes[0], fork, c.lineType, &root);
+    control->GEDiagramCreateBranch(drawn, 0, fork, boxes[1], c.lineType, &branch);
+    control->GEDiagramCreateBranch(drawn, 0, fork, boxes[2], c.lineType, &branch);
+    control->GEDiagramRefresh(drawn);
+    const int32_t once = ReadBack(drawn);
+    const int32_t twice = ReadBack(once);
+    ASSERT_NE(twice, 0);
+    ASSERT_EQ(Diagram(twice).Forks().size(), 1u);
+    EXPECT_EQ(ForksAndRoutes(Diagram(twice)), ForksAndRoutes(Diagram(once)));
+  }
 }
 
 TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {
