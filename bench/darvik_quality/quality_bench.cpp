@@ -8,7 +8,7 @@
 //   crossings at most fdp's, circo's and twopi's (in this order) over random graphs, theirs with
 //   their lines kept round the boxes as ours are;
 // - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph,
-//   random graphs of 100 to 1,000 nodes;
+//   random graphs of 100 to 1,000 nodes; radial (style 4) the same, 100 to 5,000 nodes;
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
 //   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset); at 200 nodes no slower
 //   than at 1,000, nor than 1.5 times its time without detours; no two lines laid on each other
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
@@ -222,18 +223,18 @@ void BM_RingsOverGraphviz(benchmark::State& state) {
   state.counters["crossings_over_our_routes_at_peer_places"] = ratio(crossings, peerPlacesRouted);
 }
 
-// The largest ratio over random graphs of 100 to 1,000 nodes: the rings' empty middles weigh
-// most on graphs of a few hundred.
-void BM_CircleArea(benchmark::State& state) {
+// The largest ratio of a style's bounding area over the spring style's (5) on the same random
+// graphs, and the number of nodes where it was found.
+void largestAreaOverSpring(benchmark::State& state, int32_t style, std::initializer_list<int32_t> sizes) {
   double largest = 0, at = 0;
   for (auto _ : state) {
-    for (int32_t n : {100, 200, 300, 500, 1000}) {
+    for (int32_t n : sizes) {
       const Edges edges = randomEdges(n, false);
-      Diagram circled(n, edges);
-      circled.d->Layout(1);
+      Diagram drawn(n, edges);
+      drawn.d->Layout(style);
       Diagram sprung(n, edges);
       sprung.d->Layout(5);
-      const double r = ratio(boundingArea(*circled.d), boundingArea(*sprung.d));
+      const double r = ratio(boundingArea(*drawn.d), boundingArea(*sprung.d));
       if (r > largest) {
         largest = r;
         at = n;
@@ -242,6 +243,15 @@ void BM_CircleArea(benchmark::State& state) {
   }
   state.counters["area_over_spring"] = largest;
   state.counters["largest_at_nodes"] = at;
+}
+
+// Random graphs of 100 to 1,000 nodes: the rings' empty middles weigh most on graphs of a few
+// hundred.
+void BM_CircleArea(benchmark::State& state) { largestAreaOverSpring(state, 1, {100, 200, 300, 500, 1000}); }
+
+// Random graphs of 100 to 5,000 nodes: the radial rings round a large block grew with n.
+void BM_RadialArea(benchmark::State& state) {
+  largestAreaOverSpring(state, 4, {100, 200, 300, 500, 1000, 2500, 5000});
 }
 
 // With detours 0 the routes take none: what the detours add to the time. Beside the time, the
@@ -281,6 +291,7 @@ BENCHMARK(BM_FlowArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CircleArea)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RadialArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A diagram of 200 nodes takes a fraction of a second: a few iterations, with and without the
 // detours one after the other.
 BENCHMARK(BM_Scale)

@@ -138,6 +138,7 @@ RadialGroups BlockSearch::Run() {
   if (n_ == 1) {
     groups.count = groups.blockCount = 1;
     groups.rings = {{0}};
+    groups.edgeCounts = {0};
     return groups;
   }
   Search();
@@ -145,7 +146,10 @@ RadialGroups BlockSearch::Run() {
     throw GLayoutError("layout: graph not connected");
   }
   groups.count = groups.blockCount = blockCount_;
-  for (const std::vector<Edge>& block : blockEdges_) groups.rings.push_back(Ring(block));
+  for (const std::vector<Edge>& block : blockEdges_) {
+    groups.rings.push_back(Ring(block));
+    groups.edgeCounts.push_back(static_cast<int32_t>(block.size()));
+  }
   for (int32_t v = 0; v < n_; ++v) groups.groupOf[v] = cut_[v] ? groups.count++ : blockOf_[v];
   auto groupOfEnd = [&](int32_t end) { return end < n_ ? groups.groupOf[end] : end - n_; };
   std::vector<Edge> tree;

@@ -78,6 +78,41 @@ void turnRings(const RadialGroups& groups, const std::vector<int32_t>& cx, const
   }
 }
 
+// What the tree layout needs to know of each block's ring.
+BlockRings blockRings(const int32_t* w, const int32_t* h, const RadialGroups& groups) {
+  BlockRings blocks{std::vector<std::vector<int32_t>>(groups.count), std::vector<std::vector<double>>(groups.count),
+                    std::vector<int32_t>(groups.count, 1)};
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    int32_t members = 0;
+    for (const int32_t v : groups.rings[g]) {
+      const bool own = groups.groupOf[v] == g;
+      blocks.groups[g].push_back(own ? -1 : groups.groupOf[v]);
+      blocks.sizes[g].push_back(own ? halfDiagonal(w, h, v) : 0);
+      members += own;
+    }
+    blocks.tracks[g] = BandTracks(members, static_cast<int32_t>(groups.rings[g].size()), groups.edgeCounts[g]);
+  }
+  return blocks;
+}
+
+// Each node's offset from its group's centre: a block's own members round its circle, the root
+// block's where its rim put them.
+void placeMembers(const RadialGroups& groups, const GroupCircles& circles, const RootRim& rim, std::vector<int32_t>& nx,
+                  std::vector<int32_t>& ny) {
+  for (int32_t g = 0; g < groups.blockCount; ++g) {
+    const std::vector<int32_t>& ring = groups.rings[g];
+    const double step = 2 * std::numbers::pi / static_cast<double>(ring.size());
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const int32_t v = ring[i];
+      if (groups.groupOf[v] != g) continue;
+      const double angle = g == rim.block ? rim.angle[i] : circles.turn[g] + step * static_cast<double>(i);
+      const double radius = g == rim.block ? rim.radius[i] : circles.radius[g];
+      nx[v] += RoundedCoordinate(radius * std::cos(angle));
+      ny[v] += RoundedCoordinate(radius * std::sin(angle));
+    }
+  }
+}
+
 }  // namespace
 
 void RadialLayout(int32_t gap, int32_t n, int32_t m, int32_t* x, int32_t* y, int32_t* w, int32_t* h, int32_t* from,
@@ -88,29 +123,16 @@ void RadialLayout(int32_t gap, int32_t n, int32_t m, int32_t* x, int32_t* y, int
   CheckGap(gap);
   const RadialGroups groups = FindGroups(CleanAdjacency(n, m, from, to));
   GroupCircles circles = measureCircles(gap, w, h, groups);
-  std::vector<std::vector<int32_t>> ringGroups(groups.count);
-  for (int32_t g = 0; g < groups.blockCount; ++g) {
-    for (const int32_t v : groups.rings[g]) ringGroups[g].push_back(groups.groupOf[v] == g ? -1 : groups.groupOf[v]);
-  }
   std::vector<int32_t> cx, cy;
-  RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc, ringGroups, cx, cy);
+  const RootRim rim = RadialTreeLayout(gap, groups.count, groups.treeFirst, groups.treeSecond, circles.disc,
+                                       blockRings(w, h, groups), cx, cy);
   turnRings(groups, cx, cy, circles);
   std::vector<int32_t> nx(n), ny(n);
   for (int32_t v = 0; v < n; ++v) {
     nx[v] = cx[groups.groupOf[v]] - w[v] / 2;
     ny[v] = cy[groups.groupOf[v]] - h[v] / 2;
   }
-  for (int32_t g = 0; g < groups.blockCount; ++g) {
-    const std::vector<int32_t>& ring = groups.rings[g];
-    const double step = 2 * std::numbers::pi / static_cast<double>(ring.size());
-    for (size_t i = 0; i < ring.size(); ++i) {
-      const int32_t v = ring[i];
-      if (groups.groupOf[v] != g) continue;
-      const double angle = circles.turn[g] + step * static_cast<double>(i);
-      nx[v] += RoundedCoordinate(circles.radius[g] * std::cos(angle));
-      ny[v] += RoundedCoordinate(circles.radius[g] * std::sin(angle));
-    }
-  }
+  placeMembers(groups, circles, rim, nx, ny);
   RemoveOverlaps(gap, n, nx.data(), w, ny.data(), h);
   std::copy(nx.begin(), nx.end(), x);
   std::copy(ny.begin(), ny.end(), y);

@@ -112,6 +112,46 @@ TEST(RadialLayout, GroupTreesHaveOneEdgeFewerThanGroups) {
   }
 }
 
+double allOnOneCircle(int32_t n) { return 2 * n * std::hypot(20, 15) / std::numbers::pi; }
+
+double span(const Boxes& b) {
+  const auto [left, right] = std::minmax_element(b.x.begin(), b.x.end());
+  const auto [top, bottom] = std::minmax_element(b.y.begin(), b.y.end());
+  return std::max(*right - *left, *bottom - *top);
+}
+
+// A random graph has one large block, full of chords, with small trees on its cut vertices: the
+// block goes round a band of tracks and the cut vertices round a ring just beyond it, so that
+// the drawing spans a fraction of one circle holding all boxes side by side (before: all of it and
+// more, the block on one ring with its trees outside).
+TEST(RadialLayout, ALargeBlockGoesRoundABandWithItsTreesBesideIt) {
+  for (const auto& [n, seed] : {std::pair{300, 1u}, std::pair{1000, 2u}, std::pair{1000, 3u}}) {
+    const Graph g = randomConnectedGraph(n, seed);
+    const Boxes b = radialLayout(g);
+    EXPECT_LT(span(b), 0.45 * allOnOneCircle(n)) << n << " " << seed;
+    expectGapKept(b, 10);
+  }
+}
+
+// Neighbouring corners of a long chorded ring that hold leaves and ones that hold none: the
+// leaves stay beside their corners instead of going far out where two such corners stand close
+// (before: nearly three times the ring's radius from the centre).
+TEST(RadialLayout, LeavesOfNeighbouringCornersStayNearTheRing) {
+  Graph g = chordedCycle(120, 5);
+  for (int32_t corner = 0; corner < 120; corner += 5) {
+    for (int32_t leaf = 0; leaf < 3; ++leaf) g.Add(corner, g.n++);
+    g.Add(corner + 1, g.n++);
+  }
+  const Boxes b = radialLayout(g);
+  double ring = 0, farthest = 0;
+  for (int32_t v = 0; v < g.n; ++v) {
+    double& most = v < 120 ? ring : farthest;
+    most = std::max(most, centreDistance(b, v, 0, 0));
+  }
+  EXPECT_LT(farthest, 1.3 * ring);
+  expectGapKept(b, 10);
+}
+
 TEST(RadialLayout, RandomGraphsAreDrawnAlikeEveryTimeWithoutOverlaps) {
   for (int32_t n : {12, 80, 300}) {
     const Graph g = randomConnectedGraph(n, static_cast<uint32_t>(n) + 1);
