@@ -61,24 +61,38 @@ extern "C" {
 
 std::string T7_Func_get_attribute_names(T7_Var_2 compartment) {
   auto trace = TracedProcedure::function("get_attribute_names", {{"compartment", compartment}});
-  return T7_Func_get_superclass(T7_Func_get_active_element(), "$");
+  trace.step(1, "take the active element");
+  const T7_Var_2 element = T7_Func_get_active_element();
+  trace.step(2, "return the attribute names of its superclasses");
+  return T7_Func_get_superclass(T7_Var_2(element), "$");
 }
 
 std::string T7_Func_get_subset_attribute_names(T7_Var_2 compart) {
   auto trace = TracedProcedure::function("get_subset_attribute_names", {{"compart", compart}});
-  const T7_Var_2 element = T7_Func_get_active_element();
+  trace.step(1, "start with no names");
   std::string names;
+  trace.step(2, "take the active element");
+  const T7_Var_2 element = T7_Func_get_active_element();
+  trace.step(3, "the names of its attributes");
   if (!appendOwnNames(element, "$", names)) {
+    trace.step(6, "a compartment without type: tell the user");
     T7_Func_showMsg("Error in get_subset_attribute_names");
     return names;
   }
-  return names + T7_Func_get_superclass(T7_Var_2(element), "$");
+  trace.step(4, "append the attribute names of its superclasses");
+  names += T7_Func_get_superclass(T7_Var_2(element), "$");
+  trace.step(5, "return the names");
+  return names;
 }
 
 std::string T7_Func_get_superclass(T7_Var_2 element, std::string delimiter) {
   auto trace = TracedProcedure::function("get_superclass", {{"element", element}, {"delimiter", delimiter}});
   CurrentPath path(element);
-  return inheritedNames(element, delimiter, path);
+  trace.step(1, "start with no names");
+  trace.step(2, "the attribute names of each superclass, then of its superclasses");
+  std::string names = inheritedNames(element, delimiter, path);
+  trace.step(3, "return the names");
+  return names;
 }
 
 }  // extern "C"

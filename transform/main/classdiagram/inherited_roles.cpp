@@ -114,7 +114,8 @@ bool classesOfActiveLine(const std::string& firstEnd, const std::string& secondE
   return false;
 }
 
-std::string failedTabLookup() {
+std::string failedTabLookup(TracedProcedure& trace) {
+  trace.step(3, "a compartment without type, row or tab: tell the user");
   T7_Func_showMsg("Error in get_compartType_by_id_and_tab");
   return {};
 }
@@ -127,9 +128,13 @@ std::string T7_Func_get_start_roleNames(T7_Var_2 compart) {
   auto trace = TracedProcedure::function("get_start_roleNames", {{"compart", compart}});
   T7_Var_2 startClass(nm(cls::Element));
   T7_Var_2 endClass(nm(cls::Element));
+  trace.step(1, "start with no names");
+  trace.step(2, "the active element is the line");
+  trace.step(3, "take its start class and its end class");
   if (!classesOfActiveLine(nm(role::Edge_start), nm(role::Edge_end), "get_start_roleNames", startClass, endClass)) {
     return {};
   }
+  trace.step(4, "return the role names of both classes' superclasses");
   return T7_Func_get_superclass_roles(T7_Var_2(startClass), T7_Var_2(endClass), "Start", "End") +
          T7_Func_get_superclass_roles(T7_Var_2(endClass), T7_Var_2(startClass), "End", "Start");
 }
@@ -138,9 +143,13 @@ std::string T7_Func_get_end_roleNames(T7_Var_2 compart) {
   auto trace = TracedProcedure::function("get_end_roleNames", {{"compart", compart}});
   T7_Var_2 endClass(nm(cls::Element));
   T7_Var_2 startClass(nm(cls::Element));
+  trace.step(1, "start with no names");
+  trace.step(2, "the active element is the line");
+  trace.step(3, "take its end class and its start class");
   if (!classesOfActiveLine(nm(role::Edge_end), nm(role::Edge_start), "get_end_roleNames", endClass, startClass)) {
     return {};
   }
+  trace.step(4, "return the role names of both classes' superclasses");
   return T7_Func_get_superclass_roles(T7_Var_2(endClass), T7_Var_2(startClass), "Start", "End") +
          T7_Func_get_superclass_roles(T7_Var_2(startClass), T7_Var_2(endClass), "End", "Start");
 }
@@ -149,15 +158,23 @@ std::string T7_Func_get_superclass_roles(T7_Var_2 element, T7_Var_2 end_elem, st
   auto trace = TracedProcedure::function(
       "get_superclass_roles", {{"element", element}, {"end_elem", end_elem}, {"role1", role1}, {"role2", role2}});
   CurrentPath path(element);
-  return superclassRoles(element, end_elem, role1, role2, path);
+  trace.step(1, "start with no names");
+  trace.step(2, "the role names of each superclass's associations, then of its superclasses");
+  std::string names = superclassRoles(element, end_elem, role1, role2, path);
+  trace.step(3, "return the names");
+  return names;
 }
 
 bool T7_Func_check_redifines_association_end(T7_Var_2 base_elem, T7_Var_2 tmp_elem) {
   auto trace = TracedProcedure::function(
       "check_redifines_association_end", {{"base_elem", base_elem}, {"tmp_elem", tmp_elem}});
+  trace.step(1, "the same class");
   if (base_elem.isEqual(tmp_elem)) return true;
   CurrentPath path(base_elem);
-  return superclassIs(base_elem, tmp_elem, path);
+  trace.step(2, "look among its superclasses");
+  if (superclassIs(base_elem, tmp_elem, path)) return true;
+  trace.step(3, "not found");
+  return false;
 }
 
 std::string T7_Func_get_compartType_by_id_and_tab(T7_Var_2 element, std::string id, std::string tab_id) {
@@ -165,14 +182,19 @@ std::string T7_Func_get_compartType_by_id_and_tab(T7_Var_2 element, std::string 
       "get_compartType_by_id_and_tab", {{"element", element}, {"id", id}, {"tab_id", tab_id}});
   T7_Var_2 compartment(nm(cls::Compartment));
   T7_Var_2 compartType(nm(cls::CompartType));
-  if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return {};
-  do {
-    if (!compartType.setFirstByRelation(compartment, nm(role::Compartment_compartType))) return failedTabLookup();
-    if (compartType.getAttrString(nm(attr::CompartType_id)) != id) continue;
-    std::string caption;
-    if (!readTabCaption(compartType, caption)) return failedTabLookup();
-    if (caption == tab_id) return compartment.getAttrString(nm(attr::Compartment_input));
-  } while (compartment.next());
+  trace.step(1, "find its compartment of the type \"" + id + "\" on the tab \"" + tab_id + "\"");
+  if (compartment.setFirstByRelation(element, nm(role::Element_compartment))) {
+    do {
+      if (!compartType.setFirstByRelation(compartment, nm(role::Compartment_compartType))) {
+        return failedTabLookup(trace);
+      }
+      if (compartType.getAttrString(nm(attr::CompartType_id)) != id) continue;
+      std::string caption;
+      if (!readTabCaption(compartType, caption)) return failedTabLookup(trace);
+      if (caption == tab_id) return compartment.getAttrString(nm(attr::Compartment_input));
+    } while (compartment.next());
+  }
+  trace.step(2, "none: the empty text");
   return {};
 }
 

@@ -114,47 +114,67 @@ std::string T7_Func_package_names(T7_Var_2 compartment) {
   auto trace = TracedProcedure::function("package_names", {{"compartment", compartment}});
   std::string names;
   T7_Var_2 diagram(nm(cls::GraphDiagram));
-  if (!diagram.setFirstByRelation(T7_Func_get_graphDiagramType_by_id(kPackageDiagramType),
-                                  nm(role::GraphDiagramType_graphDiagram))) {
-    return names;
+  trace.step(1, "start with no names");
+  trace.step(2, "take the package diagram type");
+  if (diagram.setFirstByRelation(T7_Func_get_graphDiagramType_by_id(kPackageDiagramType),
+                                 nm(role::GraphDiagramType_graphDiagram))) {
+    do {
+      trace.step(3, "the qualified name of a package diagram's package");
+      const T7_Var_2 package = packageNodeOf(diagram);
+      std::string name;
+      if (package.isNull() || !readNodeName(package, "package_names", name) || name.empty()) continue;
+      names += qualifiedNameOf(package, name) + "$";
+    } while (diagram.next());
   }
-  do {
-    const T7_Var_2 package = packageNodeOf(diagram);
-    std::string name;
-    if (package.isNull() || !readNodeName(package, "package_names", name) || name.empty()) continue;
-    names += qualifiedNameOf(package, name) + "$";
-  } while (diagram.next());
+  trace.step(5, "return the names");
   return names;
 }
 
 std::string T7_Func_package_class_name(T7_Var_2 compartment) {
   auto trace = TracedProcedure::function("package_class_name", {{"compartment", compartment}});
+  trace.step(1, "start with no names");
+  trace.step(2, "read the active element's package");
   const std::string text = T7_Func_get_compartment_value_by_id(T7_Func_get_active_element(), "Package");
+  trace.step(4, "find the diagram of the package \"" + text + "\"");
   const T7_Var_2 diagramType = T7_Func_get_graphDiagramType_by_id(kPackageDiagramType);
   T7_Var_2 diagram(nm(cls::GraphDiagram));
-  if (!findByQualifiedName(diagramType, text, diagram) &&
-      !findBySimpleName(diagramType, T7_Func_get_last_package(text), diagram)) {
-    return {};
+  if (!findByQualifiedName(diagramType, text, diagram)) {
+    trace.step(3, "take the last package of the name");
+    const std::string last = T7_Func_get_last_package(text);
+    trace.step(4, "find the diagram of the package \"" + last + "\"");
+    if (!findBySimpleName(diagramType, last, diagram)) return {};
   }
-  return classNamesOfPackageDiagram(diagram);
+  trace.step(5, "the classes of the class diagrams drawn in it");
+  std::string names = classNamesOfPackageDiagram(diagram);
+  trace.step(6, "return the names");
+  return names;
 }
 
 std::string T7_Func_get_package_names(T7_Var_2 element) {
   auto trace = TracedProcedure::function("get_package_names", {{"element", element}});
   CurrentPath path(element);
-  return packageTreeClassNames(element, path);
+  trace.step(1, "start with no names");
+  trace.step(2, "the classes of each package and class diagram drawn in the diagrams it opens");
+  std::string names = packageTreeClassNames(element, path);
+  trace.step(3, "return the names");
+  return names;
 }
 
 std::string T7_Func_get_parent_package_names(T7_Var_2 element) {
   auto trace = TracedProcedure::function("get_parent_package_names", {{"element", element}});
   CurrentPath path(element);
-  return parentPackageNames(element, path);
+  trace.step(1, "climb from the element's diagram to the outermost package");
+  std::string names = parentPackageNames(element, path);
+  trace.step(4, "return the names joined by \"::\"");
+  return names;
 }
 
 std::string T7_Func_get_last_package(std::string str) {
   auto trace = TracedProcedure::function("get_last_package", {{"str", str}});
   std::string last;
+  trace.step(1, "no segment yet");
   while (true) {
+    trace.step(2, "cut the next segment off");
     std::string piece = T7_Func_string_iterator(str, kSeparator);
     if (piece.empty()) return last;
     last = std::move(piece);
@@ -163,9 +183,14 @@ std::string T7_Func_get_last_package(std::string str) {
 
 void T7_Func_clear_class_field(T7_Var_2 compartment) {
   auto trace = TracedProcedure::procedure("clear_class_field", {{"compartment", compartment}});
+  trace.step(1, "take the compartment's element");
   const T7_Var_2 element = T7_Func_get_compartment_parent_element(compartment);
+  trace.step(2, "take its \"Name\" compartment");
   const T7_Var_2 name = T7_Func_get_compartment_from_element_by_id(T7_Var_2(element), "Name");
-  T7_Func_set_compartment_value(T7_Func_get_subCompart(T7_Var_2(name), "Class"), "");
+  trace.step(3, "take the \"Class\" below it");
+  const T7_Var_2 classField = T7_Func_get_subCompart(T7_Var_2(name), "Class");
+  trace.step(4, "empty it");
+  T7_Func_set_compartment_value(T7_Var_2(classField), "");
 }
 
 }  // extern "C"

@@ -62,14 +62,22 @@ extern "C" {
 T7_Var_2 T7_Func_get_element_stereotype_compartType() {
   auto trace = TracedProcedure::function("get_element_stereotype_compartType");
   T7_Var_2 compartType(nm(cls::CompartType));
-  findElementStereotypeCompartType(T7_Func_get_active_element(), compartType);
+  trace.step(1, "take the active element");
+  const T7_Var_2 element = T7_Func_get_active_element();
+  trace.step(2, "read its \"Base type\" and find the base element type");
+  findElementStereotypeCompartType(element, compartType);
+  trace.step(5, "return the base's compartment type \"Stereotype\"");
   return compartType;
 }
 
 std::string T7_Func_get_compart_stereotype_compartType() {
   auto trace = TracedProcedure::function("get_compart_stereotype_compartType");
   std::string tags;
-  readCompartStereotypeTags(T7_Func_get_active_element(), kLineEnd, tags);
+  trace.step(1, "start with no tags");
+  trace.step(2, "take the active element");
+  const T7_Var_2 element = T7_Func_get_active_element();
+  trace.step(3, "read its base element type and gather the tags of the base's stereotypes");
+  readCompartStereotypeTags(element, kLineEnd, tags);
   return tags;
 }
 

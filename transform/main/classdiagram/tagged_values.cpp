@@ -28,10 +28,13 @@ void appendTagsOf(const T7_Var_2& stereotype, const std::string& delimiter, std:
 
 // The tag list of the stereotype the element defines, by the element's kind; false for an
 // element of no stereotype kind, or one lacking a field that names the stereotype.
-bool readDefinedTags(const T7_Var_2& element, std::string& tags) {
+bool readDefinedTags(TracedProcedure& trace, const T7_Var_2& element, std::string& tags) {
   bool typed = false;
+  trace.step(2, "take its element type");
   const std::string kind = stereotypes::elemTypeIdOf(element, typed);
+  trace.step(3, "its kind \"" + kind + "\"");
   if (stereotypes::isElementStereotypeKind(kind)) {
+    trace.step(4, "the tags of the stereotype in its base's stereotype compartment type");
     T7_Var_2 stereotypeTypes(nm(cls::CompartType));
     std::string name;
     if (!findElementStereotypeCompartType(element, stereotypeTypes) || !readStereotypeName(element, name)) {
@@ -40,7 +43,11 @@ bool readDefinedTags(const T7_Var_2& element, std::string& tags) {
     tags = tagListOf(stereotypeTypes, name, kLineEnd);
     return true;
   }
-  if (kind == stereotypes::kCompartmentStereotype) return readCompartStereotypeTags(element, kLineEnd, tags);
+  if (kind == stereotypes::kCompartmentStereotype) {
+    trace.step(5, "the tags of the stereotype in its base's stereotype compartment types");
+    return readCompartStereotypeTags(element, kLineEnd, tags);
+  }
+  trace.step(6, "no stereotype: tell the user");
   T7_Func_showMsg("Error in get_tagged_values");
   return false;
 }
@@ -71,9 +78,11 @@ extern "C" {
 
 void T7_Func_get_tagged_values(T7_Var_2 compartment) {
   auto trace = TracedProcedure::procedure("get_tagged_values", {{"compartment", compartment}});
+  trace.step(1, "take the compartment's element");
   const T7_Var_2 element = T7_Func_get_element_from_compartment(T7_Var_2(compartment));
   std::string tags;
-  if (!readDefinedTags(element, tags)) return;
+  if (!readDefinedTags(trace, element, tags)) return;
+  trace.step(7, "write the tags into its \"Tags\"");
   const T7_Var_2 tagsField = stereotypeField(element, "Tags");
   if (!tagsField.isNull()) T7_Func_set_compartment_value(T7_Var_2(tagsField), tags);
 }
@@ -82,8 +91,17 @@ std::string T7_Func_get_tagged_form_compartType_values(T7_Var_2 compartType, std
   auto trace = TracedProcedure::function(
       "get_tagged_form_compartType_values", {{"compartType", compartType}, {"delimiter", delimiter}});
   std::string name;
+  trace.step(1, "start with no tags");
+  trace.step(2, "read the active element's stereotype name");
   if (!readStereotypeName(T7_Func_get_active_element(), name)) return {};
-  return tagListOf(compartType, name, delimiter);
+  if (name.empty()) {
+    trace.step(3, "no name: no tags");
+    return {};
+  }
+  trace.step(5, "the tags of each stereotype \"" + name + "\"");
+  std::string tags = tagListOf(compartType, name, delimiter);
+  trace.step(6, "return the tags");
+  return tags;
 }
 
 }  // extern "C"

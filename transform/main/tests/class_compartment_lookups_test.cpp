@@ -110,6 +110,34 @@ TEST_F(ClassCompartmentLookups, TheClassNodeIsTheFirstClassOfThatName) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
+TEST_F(ClassCompartmentLookups, EachLookupTracesTheStepsItTakes) {
+  // A class box made looks its fields up itself, so it comes first.
+  const int32_t diagram = classDiagram();
+  classBox(diagram, "Shared");
+  nodeFound(diagram, "Shared");
+  const int32_t root = plainCompartment(box, other, "");
+  plainSub(plainSub(root, other, ""), wanted, "deep");
+  subText(root);
+  subFound(root);
+  elementText(box);
+  struct Case {
+    const char* procedure;
+    std::vector<std::string> steps;  // of its last call, at its own level: the deepest search
+  };
+  for (const Case& c : std::vector<Case>{
+           {"get_subCompartment",
+            {"1 : take the sub-compartments", "2 : take a sub-compartment's type", "3 : the type \"T\": its input"}},
+           {"get_subCompart",
+            {"1 : take the sub-compartments", "2 : take a sub-compartment's type", "3 : the type \"T\": this one"}},
+           {"get_compartment_value_by_id",
+            {"1 : take the element's compartments", "2 : take a compartment's type", "4 : search below it"}},
+           {"get_node_by_compart_id",
+            {"1 : take the diagram's elements", "3 : take a node's type",
+             "5 : compare its compartment \"Name\" with \"Shared\""}}})
+    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  EXPECT_TRUE(boxTexts().empty());
+}
+
 class RoleAndAttributeFilling : public main_testing::ClassDiagramToolTest {
  protected:
   void SetUp() override {
@@ -212,6 +240,32 @@ TEST_F(RoleAndAttributeFilling, AnObjectWithoutItsFieldsIsLeftAsItIs) {
   fillActiveObject();
   EXPECT_EQ(valueOf(compartmentOf(withoutClassName, objectAttributes)), "typed");
   EXPECT_EQ(boxTexts().size(), 2u);
+}
+
+TEST_F(RoleAndAttributeFilling, EachFillingTracesTheStepsItTakes) {
+  const int32_t k = classBox(diagram, "Old");
+  association(k, classBox(diagram, "M"));
+  setValue(compartmentOf(k, className), "K");
+  EXPECT_EQ(tracedSteps("role_for"),
+            (std::vector<std::string>{"1 : take the class name \"K\"", "2 : take the compartment's element",
+                                      "3 : fill the role fields of the lines that start and that end at it"}));
+  EXPECT_EQ(tracedSteps("role_for_each_edge"),
+            (std::vector<std::string>{"1 : take the lines along \"eEnd\"",
+                                      "4 : set each association's role field on the tab \"End\""}));
+  classBox(diagram, "Shape", {"a"});
+  const int32_t object = objectBox(diagram);
+  makeActive(object);
+  setValue(subOf(compartmentOf(object, objectName), objectClass), "Shape");
+  EXPECT_EQ(tracedSteps("fill_object_attribute_field"),
+            (std::vector<std::string>{"1 : take the active element", "2 : take its diagram",
+                                      "5 : find its class node by the class name",
+                                      "6 : take the class's own attribute names",
+                                      "7 : take its inherited attribute names", "8 : join them",
+                                      "9 : set them into the \"Attributes\" field"}));
+  EXPECT_EQ(tracedSteps("get_class_attr_names"),
+            (std::vector<std::string>{"1 : start with no names", "2 : take the class's compartments",
+                                      "3 : the name of an attribute", "4 : return the names"}));
+  EXPECT_TRUE(boxTexts().empty());
 }
 
 }  // namespace

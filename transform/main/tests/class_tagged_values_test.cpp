@@ -171,4 +171,27 @@ TEST_F(ClassTaggedValues, TheTagTypesReadTheWrittenNamesBackUnchanged) {
   EXPECT_EQ(partnersOf(classStereotypes, "choiceItem"), std::vector<int32_t>{stereotype});
 }
 
+TEST_F(ClassTaggedValues, TheTagsAreGatheredInTracedSteps) {
+  stereotypeWithTags(classStereotypes, "S", {"A"});
+  const int32_t node = nodeDefinitionOf("Class", "S");
+  makeActive(node);
+  writeTags(compartmentOf(node, nodeDefinition.name));
+  EXPECT_EQ(tracedSteps("get_tagged_values"),
+            (Texts{"1 : take the compartment's element", "2 : take its element type", "3 : its kind \"NodeStereotype\"",
+                   "4 : the tags of the stereotype in its base's stereotype compartment type",
+                   "7 : write the tags into its \"Tags\""}));
+  procedure<std::string (*)(T7_Var_2, std::string)>("get_tagged_form_compartType_values")(
+      cursorOn("CompartType", classStereotypes), "$");
+  EXPECT_EQ(tracedSteps("get_tagged_form_compartType_values"),
+            (Texts{"1 : start with no tags", "2 : read the active element's stereotype name",
+                   "5 : the tags of each stereotype \"S\"", "6 : return the tags"}));
+  const int32_t compartment = compartmentDefinitionOf("Class", "Attributes", "Key");
+  makeActive(compartment);
+  procedure<std::string (*)()>("get_compart_stereotype_compartType")();
+  EXPECT_EQ(tracedSteps("get_compart_stereotype_compartType"),
+            (Texts{"1 : start with no tags", "2 : take the active element",
+                   "3 : read its base element type and gather the tags of the base's stereotypes"}));
+  EXPECT_TRUE(boxTexts().empty());
+}
+
 }  // namespace
