@@ -20,33 +20,40 @@ bool readTypeId(const T7_Var_2& compartment, std::string& id) {
 
 std::string inputOf(const T7_Var_2& compartment) { return compartment.getAttrString(nm(attr::Compartment_input)); }
 
+// The input of the first of the owner's compartments along the role that has the type, else the
+// first text found below one of them; "" after the message when one of them has no type.
+std::string inputOfTypeAmong(TracedProcedure& trace, const T7_Var_2& owner, const std::string& role,
+                             const std::string& id, const std::string& procedure) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  if (compartment.setFirstByRelation(owner, role)) {
+    do {
+      std::string typeId;
+      trace.step(2, "take a compartment's type");
+      if (!readTypeId(compartment, typeId)) {
+        T7_Func_showMsg("Error in " + procedure);
+        return {};
+      }
+      if (typeId == id) {
+        trace.step(3, "the type \"" + id + "\": its input");
+        return inputOf(compartment);
+      }
+      trace.step(4, "search below it");
+      std::string below = T7_Func_get_subCompartment(T7_Var_2(compartment), id);
+      if (!below.empty()) return below;
+    } while (compartment.next());
+  }
+  trace.step(5, "none: the empty text");
+  return {};
+}
+
 }  // namespace
 
 extern "C" {
 
 std::string T7_Func_get_subCompartment(T7_Var_2 compartment, std::string id) {
   auto trace = TracedProcedure::function("get_subCompartment", {{"compartment", compartment}, {"id", id}});
-  T7_Var_2 sub(nm(cls::Compartment));
   trace.step(1, "take the sub-compartments");
-  if (sub.setFirstByRelation(compartment, nm(role::Compartment_subCompartment))) {
-    do {
-      std::string typeId;
-      trace.step(2, "take a sub-compartment's type");
-      if (!readTypeId(sub, typeId)) {
-        T7_Func_showMsg("Error in get_subCompartment");
-        return {};
-      }
-      if (typeId == id) {
-        trace.step(3, "the type \"" + id + "\": its input");
-        return inputOf(sub);
-      }
-      trace.step(4, "search below it");
-      std::string below = T7_Func_get_subCompartment(T7_Var_2(sub), id);
-      if (!below.empty()) return below;
-    } while (sub.next());
-  }
-  trace.step(5, "none: the empty text");
-  return {};
+  return inputOfTypeAmong(trace, compartment, nm(role::Compartment_subCompartment), id, "get_subCompartment");
 }
 
 T7_Var_2 T7_Func_get_subCompart(T7_Var_2 compartment, std::string id) {
@@ -56,7 +63,7 @@ T7_Var_2 T7_Func_get_subCompart(T7_Var_2 compartment, std::string id) {
   if (sub.setFirstByRelation(compartment, nm(role::Compartment_subCompartment))) {
     do {
       std::string typeId;
-      trace.step(2, "take a sub-compartment's type");
+      trace.step(2, "take a compartment's type");
       if (!readTypeId(sub, typeId)) {
         T7_Func_showMsg("Error in get_subCompart");
         return sub;
@@ -77,27 +84,8 @@ T7_Var_2 T7_Func_get_subCompart(T7_Var_2 compartment, std::string id) {
 
 std::string T7_Func_get_compartment_value_by_id(T7_Var_2 element, std::string id) {
   auto trace = TracedProcedure::function("get_compartment_value_by_id", {{"element", element}, {"id", id}});
-  T7_Var_2 compartment(nm(cls::Compartment));
   trace.step(1, "take the element's compartments");
-  if (compartment.setFirstByRelation(element, nm(role::Element_compartment))) {
-    do {
-      std::string typeId;
-      trace.step(2, "take a compartment's type");
-      if (!readTypeId(compartment, typeId)) {
-        T7_Func_showMsg("Error in get_compartment_value_by_id");
-        return {};
-      }
-      if (typeId == id) {
-        trace.step(3, "the type \"" + id + "\": its input");
-        return inputOf(compartment);
-      }
-      trace.step(4, "search below it");
-      std::string below = T7_Func_get_subCompartment(T7_Var_2(compartment), id);
-      if (!below.empty()) return below;
-    } while (compartment.next());
-  }
-  trace.step(5, "none: the empty text");
-  return {};
+  return inputOfTypeAmong(trace, element, nm(role::Element_compartment), id, "get_compartment_value_by_id");
 }
 
 T7_Var_2 T7_Func_get_node_by_compart_id(T7_Var_2 graphDiagram, std::string node_type, std::string compart_id,

@@ -132,28 +132,23 @@ TEST_F(BaseStyles, EachProcedureTracesTheStepsItTakes) {
   run("setBaseCompartStyle", fieldOf(compartmentStereotype("Class", "ClassName"), "Base compartment type"));
   procedure<T7_Var_2 (*)(T7_Var_2)>("copyNodeStyle")(cursorOn("NodeStyle", newStyle("NodeStyle", "n")));
   procedure<T7_Var_2 (*)(T7_Var_2)>("copyEdgeStyle")(cursorOn("EdgeStyle", newStyle("EdgeStyle", "e")));
-  struct Case {
-    const char* procedure;
-    Texts steps;  // of its last call, at its own level
-  };
-  for (const Case& c : std::vector<Case>{
-           {"setBaseElemStyle",
-            {"1 : take the element", "2 : read the base \"Class\"", "3 : find the base element type",
-             "4 : give the element the base type's style"}},
-           {"clearFields",
-            {"1 : take the element", "2 : empty its other fields", "3 : take its element type",
-             "4 : set the style of its base"}},
-           {"setBaseCompartStyle",
-            {"1 : take the element", "2 : take its field \"Example text\"",
-             "3 : read the base element type \"Class\"", "4 : read the base compartment type \"ClassName\"",
-             "5 : find the base compartment type", "6 : give the field a copy of the base's style"}},
-           {"copyCompartStyle",
-            {"1 : create the CompartStyle", "2 : write its 20 attributes from the source", "3 : return the copy"}},
-           {"copyNodeStyle",
-            {"1 : create the NodeStyle", "2 : write its 17 attributes from the source", "3 : return the copy"}},
-           {"copyEdgeStyle",
-            {"1 : create the EdgeStyle", "2 : write its 28 attributes from the source", "3 : return the copy"}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"setBaseElemStyle",
+       {"1 : take the element", "2 : read the base \"Class\"", "3 : find the base element type",
+        "4 : give the element the base type's style"}},
+      {"clearFields",
+       {"1 : take the element", "2 : empty its other fields", "3 : take its element type",
+        "4 : set the style of its base"}},
+      {"setBaseCompartStyle",
+       {"1 : take the element", "2 : take its field \"Example text\"",
+        "3 : read the base element type \"Class\"", "4 : read the base compartment type \"ClassName\"",
+        "5 : find the base compartment type", "6 : give the field a copy of the base's style"}},
+      {"copyCompartStyle",
+       {"1 : create the CompartStyle", "2 : write its 20 attributes from the source", "3 : return the copy"}},
+      {"copyNodeStyle",
+       {"1 : create the NodeStyle", "2 : write its 17 attributes from the source", "3 : return the copy"}},
+      {"copyEdgeStyle",
+       {"1 : create the EdgeStyle", "2 : write its 28 attributes from the source", "3 : return the copy"}}});
 }
 
 TEST_F(BaseStyles, ClearingAnElementStereotypesBase) {

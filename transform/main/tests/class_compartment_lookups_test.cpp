@@ -120,21 +120,16 @@ TEST_F(ClassCompartmentLookups, EachLookupTracesTheStepsItTakes) {
   subText(root);
   subFound(root);
   elementText(box);
-  struct Case {
-    const char* procedure;
-    std::vector<std::string> steps;  // of its last call, at its own level: the deepest search
-  };
-  for (const Case& c : std::vector<Case>{
-           {"get_subCompartment",
-            {"1 : take the sub-compartments", "2 : take a sub-compartment's type", "3 : the type \"T\": its input"}},
-           {"get_subCompart",
-            {"1 : take the sub-compartments", "2 : take a sub-compartment's type", "3 : the type \"T\": this one"}},
-           {"get_compartment_value_by_id",
-            {"1 : take the element's compartments", "2 : take a compartment's type", "4 : search below it"}},
-           {"get_node_by_compart_id",
-            {"1 : take the diagram's elements", "3 : take a node's type",
-             "5 : compare its compartment \"Name\" with \"Shared\""}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"get_subCompartment",
+       {"1 : take the sub-compartments", "2 : take a compartment's type", "3 : the type \"T\": its input"}},
+      {"get_subCompart",
+       {"1 : take the sub-compartments", "2 : take a compartment's type", "3 : the type \"T\": this one"}},
+      {"get_compartment_value_by_id",
+       {"1 : take the element's compartments", "2 : take a compartment's type", "4 : search below it"}},
+      {"get_node_by_compart_id",
+       {"1 : take the diagram's elements", "3 : take a node's type",
+        "5 : compare its compartment \"Name\" with \"Shared\""}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

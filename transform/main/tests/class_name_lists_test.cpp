@@ -107,18 +107,13 @@ TEST_F(ClassNameLists, EachListTracesTheStepsItTakes) {
   link("Element", "target", opener, diagram);
   classNamesOf(opener);
   checkNodeType(opener, "ClassDgr");
-  struct Case {
-    const char* procedure;
-    Items steps;  // of its last call, at its own level
-  };
-  for (const Case& c : std::vector<Case>{
-           {"class_names_for_object",
-            {"1 : start with no names", "2 : take the active element's diagram",
-             "3 : the name of each class box of the diagram", "4 : return the names"}},
-           {"get_class_names",
-            {"1 : start with no names", "2 : the name of each class box of a diagram it opens", "3 : return the names"}},
-           {"check_node_type", {"1 : take the element's type", "2 : compare its id with \"ClassDgr\""}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"class_names_for_object",
+       {"1 : start with no names", "2 : take the active element's diagram",
+        "3 : the name of each class box of the diagram", "4 : return the names"}},
+      {"get_class_names",
+       {"1 : start with no names", "2 : the name of each class box of a diagram it opens", "3 : return the names"}},
+      {"check_node_type", {"1 : take the element's type", "2 : compare its id with \"ClassDgr\""}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

@@ -250,40 +250,35 @@ TEST_F(ClassStereotypeGenerators, EachGeneratorTracesTheStepsItTakes) {
   comboItems(baseSub(compartment, compartmentDefinition.baseCompartment));
   setValue(baseSub(compartment, compartmentDefinition.baseCompartment), "Attributes");
   comboItems(field(compartment, compartmentDefinition.name));
-  struct Case {
-    const char* procedure;
-    Items steps;  // of its last call, at its own level
-  };
-  for (const Case& c : std::vector<Case>{
-           {"get_node_stereotype_base", {"1 : return the names of the stereotypable node types"}},
-           {"get_edge_stereotype_base", {"1 : return the names of the stereotypable edge types"}},
-           {"get_compartment_stereotype_base", {"1 : the list of \"Class\" and \"Association\"", "3 : return it"}},
-           {"get_node_stereotype_name",
-            {"1 : take the stereotype compartment type of the base", "2 : return its stereotype names"}},
-           {"get_element_stereotype_compartType",
-            {"1 : take the active element", "2 : read its \"Base type\" and find the base element type",
-             "5 : return the base's compartment type \"Stereotype\""}},
-           {"get_edge_stereotype_name",
-            {"1 : take the active element", "2 : read its \"Base type\"",
-             "3 : cut the base's name out of \"(on Association)\"", "4 : find the element type \"Association\"",
-             "5 : return the stereotype names of its role compartments"}},
-           {"get_assoc_roles",
-            {"1 : start with no names",
-             "2 : the stereotype names of each role compartment type on the tab \"Start\" or \"End\"",
-             "3 : return the names"}},
-           {"get_base_compartment_type",
-            {"1 : read the base element type's name", "2 : a class: its stereotypable compartment types"}},
-           {"get_class_attributes",
-            {"1 : start with no ids", "2 : the id of each stereotypable compartment type", "3 : return the ids"}},
-           {"get_compartment_stereotype_name",
-            {"1 : take the stereotype compartment type of the base", "2 : return its stereotype names"}},
-           {"get_compart_stereotype_base",
-            {"1 : take the compartment's element", "2 : take its \"Base type\"",
-             "3 : cut the base element type's name out of its \"Base element type\"",
-             "4 : find the element type \"Class\"",
-             "5 : cut the compartment type's id out of its \"Base compartment type\"",
-             "6 : find its compartment type \"Attributes\"", "7 : return the compartment type's \"Stereotype\""}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"get_node_stereotype_base", {"1 : return the names of the stereotypable node types"}},
+      {"get_edge_stereotype_base", {"1 : return the names of the stereotypable edge types"}},
+      {"get_compartment_stereotype_base", {"1 : the list of \"Class\" and \"Association\"", "3 : return it"}},
+      {"get_node_stereotype_name",
+       {"1 : take the stereotype compartment type of the base", "2 : return its stereotype names"}},
+      {"get_element_stereotype_compartType",
+       {"1 : take the active element", "2 : read its \"Base type\" and find the base element type",
+        "5 : return the base's compartment type \"Stereotype\""}},
+      {"get_edge_stereotype_name",
+       {"1 : take the active element", "2 : read its \"Base type\"",
+        "3 : cut the base's name out of \"(on Association)\"", "4 : find the element type \"Association\"",
+        "5 : return the stereotype names of its role compartments"}},
+      {"get_assoc_roles",
+       {"1 : start with no names",
+        "2 : the stereotype names of each role compartment type on the tab \"Start\" or \"End\"",
+        "3 : return the names"}},
+      {"get_base_compartment_type",
+       {"1 : read the base element type's name", "2 : a class: its stereotypable compartment types"}},
+      {"get_class_attributes",
+       {"1 : start with no ids", "2 : the id of each stereotypable compartment type", "3 : return the ids"}},
+      {"get_compartment_stereotype_name",
+       {"1 : take the stereotype compartment type of the base", "2 : return its stereotype names"}},
+      {"get_compart_stereotype_base",
+       {"1 : take the compartment's element", "2 : take its \"Base type\"",
+        "3 : cut the base element type's name out of its \"Base element type\"",
+        "4 : find the element type \"Class\"",
+        "5 : cut the compartment type's id out of its \"Base compartment type\"",
+        "6 : find its compartment type \"Attributes\"", "7 : return the compartment type's \"Stereotype\""}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

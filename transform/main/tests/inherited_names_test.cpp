@@ -100,19 +100,14 @@ TEST_F(InheritedNames, EachListTracesTheStepsItTakes) {
   generalization(c, classBox(diagram, "P", {"a"}));
   offeredBy(c, "Redefines");
   offeredBy(c, "Subsets");
-  struct Case {
-    const char* procedure;
-    Items steps;  // of its last call, at its own level
-  };
-  for (const Case& t : std::vector<Case>{
-           {"get_attribute_names", {"1 : take the active element", "2 : return the attribute names of its superclasses"}},
-           {"get_subset_attribute_names",
-            {"1 : start with no names", "2 : take the active element", "3 : the names of its attributes",
-             "4 : append the attribute names of its superclasses", "5 : return the names"}},
-           {"get_superclass",
-            {"1 : start with no names", "2 : the attribute names of each superclass, then of its superclasses",
-             "3 : return the names"}}})
-    EXPECT_EQ(tracedSteps(t.procedure), t.steps) << t.procedure;
+  expectTracedSteps({
+      {"get_attribute_names", {"1 : take the active element", "2 : return the attribute names of its superclasses"}},
+      {"get_subset_attribute_names",
+       {"1 : start with no names", "2 : take the active element", "3 : the names of its attributes",
+        "4 : append the attribute names of its superclasses", "5 : return the names"}},
+      {"get_superclass",
+       {"1 : start with no names", "2 : the attribute names of each superclass, then of its superclasses",
+        "3 : return the names"}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 
@@ -209,25 +204,20 @@ TEST_F(InheritedRoleNames, EachListTracesTheStepsItTakes) {
   startCandidates();
   endCandidates();
   reachesAsSuperclass(end, start);
-  struct Case {
-    const char* procedure;
-    Items steps;  // of its last call, at its own level
-  };
-  for (const Case& t : std::vector<Case>{
-           {"get_start_roleNames",
-            {"1 : start with no names", "2 : the active element is the line", "3 : take its start class and its end class",
-             "4 : return the role names of both classes' superclasses"}},
-           {"get_end_roleNames",
-            {"1 : start with no names", "2 : the active element is the line", "3 : take its end class and its start class",
-             "4 : return the role names of both classes' superclasses"}},
-           {"get_superclass_roles",
-            {"1 : start with no names",
-             "2 : the role names of each superclass's associations, then of its superclasses", "3 : return the names"}},
-           {"check_redifines_association_end",
-            {"1 : the same class", "2 : look among its superclasses", "3 : not found"}},
-           {"get_compartType_by_id_and_tab",
-            {"1 : find its compartment of the type \"Role name\" on the tab \"End\""}}})
-    EXPECT_EQ(tracedSteps(t.procedure), t.steps) << t.procedure;
+  expectTracedSteps({
+      {"get_start_roleNames",
+       {"1 : start with no names", "2 : the active element is the line", "3 : take its start class and its end class",
+        "4 : return the role names of both classes' superclasses"}},
+      {"get_end_roleNames",
+       {"1 : start with no names", "2 : the active element is the line", "3 : take its end class and its start class",
+        "4 : return the role names of both classes' superclasses"}},
+      {"get_superclass_roles",
+       {"1 : start with no names",
+        "2 : the role names of each superclass's associations, then of its superclasses", "3 : return the names"}},
+      {"check_redifines_association_end",
+       {"1 : the same class", "2 : look among its superclasses", "3 : not found"}},
+      {"get_compartType_by_id_and_tab",
+       {"1 : find its compartment of the type \"Role name\" on the tab \"End\""}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

@@ -161,33 +161,28 @@ TEST_F(PackageNameLists, EachListTracesTheStepsItTakes) {
   classesOffered("B");
   packageTreeClasses(b);
   setValue(package, "A");
-  struct Case {
-    const char* procedure;
-    Items steps;  // of its last call, at its own level
-  };
-  for (const Case& c : std::vector<Case>{
-           {"package_names",
-            {"1 : start with no names", "2 : take the package diagram type",
-             "3 : the qualified name of a package diagram's package",
-             "3 : the qualified name of a package diagram's package",
-             "3 : the qualified name of a package diagram's package", "5 : return the names"}},
-           {"package_class_name",
-            {"1 : start with no names", "2 : read the active element's package",
-             "4 : find the diagram of the package \"B\"", "3 : take the last package of the name",
-             "4 : find the diagram of the package \"B\"", "5 : the classes of the class diagrams drawn in it",
-             "6 : return the names"}},
-           {"get_last_package", {"1 : no segment yet", "2 : cut the next segment off", "2 : cut the next segment off"}},
-           {"get_package_names",
-            {"1 : start with no names",
-             "2 : the classes of each package and class diagram drawn in the diagrams it opens",
-             "3 : return the names"}},
-           {"get_parent_package_names",
-            {"1 : climb from the element's diagram to the outermost package",
-             "4 : return the names joined by \"::\""}},
-           {"clear_class_field",
-            {"1 : take the compartment's element", "2 : take its \"Name\" compartment",
-             "3 : take the \"Class\" below it", "4 : empty it"}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"package_names",
+       {"1 : start with no names", "2 : take the package diagram type",
+        "3 : the qualified name of a package diagram's package",
+        "3 : the qualified name of a package diagram's package",
+        "3 : the qualified name of a package diagram's package", "5 : return the names"}},
+      {"package_class_name",
+       {"1 : start with no names", "2 : read the active element's package",
+        "4 : find the diagram of the package \"B\"", "3 : take the last package of the name",
+        "4 : find the diagram of the package \"B\"", "5 : the classes of the class diagrams drawn in it",
+        "6 : return the names"}},
+      {"get_last_package", {"1 : no segment yet", "2 : cut the next segment off", "2 : cut the next segment off"}},
+      {"get_package_names",
+       {"1 : start with no names",
+        "2 : the classes of each package and class diagram drawn in the diagrams it opens",
+        "3 : return the names"}},
+      {"get_parent_package_names",
+       {"1 : climb from the element's diagram to the outermost package",
+        "4 : return the names joined by \"::\""}},
+      {"clear_class_field",
+       {"1 : take the compartment's element", "2 : take its \"Name\" compartment",
+        "3 : take the \"Class\" below it", "4 : empty it"}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

@@ -115,28 +115,23 @@ TEST_F(ProfileFigures, EachFigureProcedureTracesTheStepsItTakes) {
   run("deleteDiagram");
   selectElements({nodeOf("note")});
   run("deleteElement");
-  struct Case {
-    const char* procedure;
-    Texts steps;  // of its last call, at its own level
-  };
-  for (const Case& c : std::vector<Case>{
-           {"setElemStyle",
-            {"1 : take the active element and its style", "2 : copy the style", "3 : give the element the copy",
-             "4 : the style dialog's OK gives the stereotype the element's style", "5 : queue the style dialog"}},
-           {"setCompartStyle",
-            {"1 : take the active element", "2 : the style dialog's OK gives the stereotype the example text's style",
-             "3 : queue the style dialog"}},
-           {"makeEdgeStereotype",
-            {"1 : only once in a dispatch", "2 : switch the further calls off", "3 : take the box's diagram",
-             "4 : take its node type", "5 : create the second box", "6 : find the line type \"EdgeStereotypeLine\"",
-             "7 : create the line between the boxes", "8 : queue the diagram's OkCmd",
-             "9 : switch the further calls on again"}},
-           {"getElemTypeById", {"1 : take the diagram's type", "2 : find its element type \"EdgeStereotypeLine\""}},
-           {"deleteDiagram",
-            {"1 : take the active element and the diagram it opens", "2 : delete the elements of the diagram it opens",
-             "3 : delete the diagram with its seed"}},
-           {"deleteElement", {"1 : take the active element", "2 : queue its diagram's OkCmd", "3 : delete it"}}})
-    EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+  expectTracedSteps({
+      {"setElemStyle",
+       {"1 : take the active element and its style", "2 : copy the style", "3 : give the element the copy",
+        "4 : the style dialog's OK gives the stereotype the element's style", "5 : queue the style dialog"}},
+      {"setCompartStyle",
+       {"1 : take the active element", "2 : the style dialog's OK gives the stereotype the example text's style",
+        "3 : queue the style dialog"}},
+      {"makeEdgeStereotype",
+       {"1 : only once in a dispatch", "2 : switch the further calls off", "3 : take the box's diagram",
+        "4 : take its node type", "5 : create the second box", "6 : find the line type \"EdgeStereotypeLine\"",
+        "7 : create the line between the boxes", "8 : queue the diagram's OkCmd",
+        "9 : switch the further calls on again"}},
+      {"getElemTypeById", {"1 : take the diagram's type", "2 : find its element type \"EdgeStereotypeLine\""}},
+      {"deleteDiagram",
+       {"1 : take the active element and the diagram it opens", "2 : delete the elements of the diagram it opens",
+        "3 : delete the diagram with its seed"}},
+      {"deleteElement", {"1 : take the active element", "2 : queue its diagram's OkCmd", "3 : delete it"}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

@@ -192,11 +192,6 @@ TEST_F(ViewDeletion, TheTraceShowsTheStepsAndTheCallsMade) {
 // sample by a view and by a stereotype, makes, renames and deletes a style, and exports the views.
 class ViewTraces : public main_testing::ViewSwitchingToolTest {};
 
-struct ViewTraceCase {
-  const char* procedure;
-  Texts steps;  // of its last call, at its own level
-};
-
 TEST_F(ViewTraces, EachProcedureTracesTheStepsItTakes) {
   compartViewOf(newView("Print"), "Stereotype", newStyle("CompartStyle", "viewed"));
   defineViews();
@@ -215,7 +210,7 @@ TEST_F(ViewTraces, EachProcedureTracesTheStepsItTakes) {
   select("styles", "Control");
   run("deleteStyle");
   run("exportViews");
-  const std::vector<ViewTraceCase> cases{
+  expectTracedSteps({
       {"changeCompartStyles",
        {"1 : the sample styled by the chosen view", "2 : the views window edits the view's styles"}},
       {"changeElemStyle",
@@ -250,8 +245,7 @@ TEST_F(ViewTraces, EachProcedureTracesTheStepsItTakes) {
        {"1 : start the counter and the texts", "2 : the lines of the view \"Print\"", "3 : put the script together",
         "4 : write it to \"ExportResult.txt\""}},
       {"getCompartViewsExportString",
-       {"1 : number the view", "2 : the lines of a compartment view", "3 : return the lines"}}};
-  for (const ViewTraceCase& c : cases) EXPECT_EQ(tracedSteps(c.procedure), c.steps) << c.procedure;
+       {"1 : number the view", "2 : the lines of a compartment view", "3 : return the lines"}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "head/command_chain.h"
 #include "head/lifecycle.h"
 #include "platform/testing/open_files.h"
@@ -158,6 +160,10 @@ std::vector<std::string> MainProjectTest::tracedSteps(const std::string& name) {
     if (!step.empty()) steps.push_back(step);
   }
   return steps;
+}
+
+void MainProjectTest::expectTracedSteps(const std::vector<TracedSteps>& expected) {
+  for (const TracedSteps& call : expected) EXPECT_EQ(tracedSteps(call.procedure), call.steps) << call.procedure;
 }
 
 void* MainProjectTest::loadedMain() { return platform::loadedModule("main.so"); }

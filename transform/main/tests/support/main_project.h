@@ -59,6 +59,12 @@ class MainProjectTest : public head::testing::MainWindowTest {
   // The step lines of that call at its own level, in order, each as "<step> : <words>"; the
   // header and end lines and the lines of the procedures it called are left out.
   static std::vector<std::string> tracedSteps(const std::string& name);
+  // A procedure and the step lines expected of its last call, at its own level.
+  struct TracedSteps {
+    std::string procedure;
+    std::vector<std::string> steps;
+  };
+  static void expectTracedSteps(const std::vector<TracedSteps>& expected);
 
  private:
   static void* loadedMain();
