@@ -1,10 +1,13 @@
 // The layered placements of a whole diagram: its nodes, supports and path ends copied into the
 // arrays of the placement and the placed positions copied back.
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "darvik/diagram.h"
 #include "layered/layered_layout.h"
+#include "routing/row_gap_routes.h"
 
 namespace {
 
@@ -29,7 +32,35 @@ void keepRowGaps(GDiagram* d, const std::vector<const GPath*>& placed, const Pas
     if (path->startNode->kind != ObjectKind::node || path->endNode->kind != ObjectKind::node) continue;
     if (path->startNode == path->endNode) continue;
     std::vector<GRowGap>& gaps = d->rowGaps[path];
-    for (const PassingGate& g : gates[k]) gaps.push_back({nodeAt(g.left), nodeAt(g.right), g.index, g.count});
+    for (const PassingGate& g : gates[k]) gaps.push_back({nodeAt(g.left), nodeAt(g.right), g.index, g.count, g.along});
+  }
+}
+
+// Every channel between two rows made tall enough for the tracks its sideways runs will take,
+// the spacing apart, and the rows below moved down by what it grew: the channels then need no
+// growing while the routes are laid, which would move the rows one box at a time.
+void openChannels(GDiagram* d) {
+  std::map<int32_t, int32_t> growthBelow;  // by the top of the row below a channel
+  for (const RowGapRoutes::Channel& c : RowGapRoutes(*d).Channels()) {
+    const int32_t needed = (c.tracks + 1) * d->GetDelta();
+    if (needed > c.bottom - c.top) growthBelow[c.bottom] = needed - (c.bottom - c.top);
+  }
+  if (growthBelow.empty()) return;
+  int32_t moved = 0;
+  for (auto& [top, growth] : growthBelow) growth = moved += growth;
+  // A support stands a spacing above its nearest target or below its source: it moves with the
+  // row whose top lies nearest below it.
+  auto shift = [&growthBelow, d](int32_t y) {
+    const auto at = growthBelow.upper_bound(y + d->GetDelta());
+    return at == growthBelow.begin() ? 0 : std::prev(at)->second;
+  };
+  for (int32_t i = 0; i < d->nodes->Count(); ++i) {
+    GRectangle& r = static_cast<GNode*>(d->nodes->Get(i))->rect;
+    r.y += shift(r.y);
+  }
+  for (int32_t j = 0; j < d->supports->Count(); ++j) {
+    GRectangle& r = static_cast<GSupport*>(d->supports->Get(j))->rect;
+    r.y += shift(r.y);
   }
 }
 
@@ -66,6 +97,7 @@ void layoutDiagram(GDiagram* d, Placement placement, bool keepGaps) {
   if (keepGaps) keepRowGaps(d, placed, gates);
   for (int32_t i = 0; i < n; ++i) static_cast<GNode*>(d->nodes->Get(i))->rect = rects[i];
   for (int32_t j = 0; j < s; ++j) static_cast<GSupport*>(d->supports->Get(j))->rect = {points[j].x, points[j].y, 0, 0};
+  if (keepGaps) openChannels(d);
 }
 
 }  // namespace

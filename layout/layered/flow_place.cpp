@@ -224,7 +224,8 @@ struct Placement {
 // Where each passing point ended up among the nodes of its layer: the layers are walked by x,
 // and the passing points between two nodes share that gap in this order.
 PassingGates gatesOf(const Problem& p, int32_t firstPassing, const std::vector<int32_t>& rank,
-                     const std::vector<int32_t>& x, const std::vector<std::vector<int32_t>>& passing) {
+                     const std::vector<int32_t>& width, const std::vector<int32_t>& x,
+                     const std::vector<std::vector<int32_t>>& passing) {
   std::vector<int32_t> order(x.size());
   for (size_t v = 0; v < order.size(); ++v) order[v] = static_cast<int32_t>(v);
   std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
@@ -234,8 +235,12 @@ PassingGates gatesOf(const Problem& p, int32_t firstPassing, const std::vector<i
   std::vector<int32_t> waiting;
   int32_t left = -1;
   auto close = [&](int32_t right) {
+    const int32_t from = left < 0 ? 0 : x[left] + p.rects[left].l, to = right < 0 ? 0 : x[right];
     for (size_t i = 0; i < waiting.size(); ++i) {
-      gateOf[waiting[i]] = {left, right, static_cast<int32_t>(i), static_cast<int32_t>(waiting.size())};
+      const int32_t at = x[waiting[i]] + width[waiting[i]] / 2;
+      const double along = left >= 0 && right >= 0 && to > from ? static_cast<double>(at - from) / (to - from) : -1;
+      gateOf[waiting[i]] = {left, right, static_cast<int32_t>(i), static_cast<int32_t>(waiting.size()),
+                            std::clamp(along, -1.0, 1.0)};
     }
     waiting.clear();
     left = right;
@@ -283,10 +288,11 @@ Placement place(const Problem& p, const GPoint* oldPoints, bool matrix) {
   addEdges(p, sup, c, passing);
   const int32_t firstPassing = c.firstPassing;
   const std::vector<int32_t> rank = c.rank;
+  const std::vector<int32_t> width = c.width;
   const std::vector<int32_t> x = PlaceInLayers(std::move(c));
 
   Placement result{std::vector<GRectangle>(p.rects, p.rects + p.n), std::vector<GPoint>(oldPoints, oldPoints + p.s),
-                   gatesOf(p, firstPassing, rank, x, passing)};
+                   gatesOf(p, firstPassing, rank, width, x, passing)};
   for (int32_t v = 0; v < p.n; ++v) {
     result.rects[v].x = x[v];
     result.rects[v].y = layers.y[v];

@@ -10,13 +10,15 @@
 class GDiagram;
 
 // Where a flow line between nodes more than one layer apart passes a layer between them: the
-// nodes left and right of it there (-1 where it passes outside them all), and its place among the
-// `count` lines that pass between the same two nodes.
+// nodes left and right of it there (-1 where it passes outside them all), its place among the
+// `count` lines that pass between the same two nodes, and where it passes as a share of the gap
+// between two nodes (0 at the left one's right edge, 1 at the right one's left edge).
 struct PassingGate {
   int32_t left;
   int32_t right;
   int32_t index;
   int32_t count;
+  double along = -1;
 };
 // Per edge, the layers it passes from its upper end down; empty for the others.
 using PassingGates = std::vector<std::vector<PassingGate>>;

@@ -11,7 +11,6 @@
 #include "model/lists.h"
 #include "darvik/error.h"
 #include "geometry/segments.h"
-#include "routing/channel_tracks.h"
 #include "routing/route_reshaping.h"
 #include "routing/route_search.h"
 #include "routing/row_gap_routes.h"
@@ -183,8 +182,6 @@ void GDiagram::Reroute() {
     OptimizePaths();
     ReshapeCrossedRoutes(*this);
     DoneRouteStruct(std::exchange(structure, nullptr));
-    // The tracks between rows are ordered once the normalisation has spread them apart.
-    if (layeredRoutes) OrderChannelTracks(*this);
   } catch (...) {
     delete structure;
     rollback.Restore();

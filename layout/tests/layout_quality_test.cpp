@@ -126,6 +126,12 @@ std::vector<QualityCase> qualityCases() {
     cases.push_back({"style 2 random layered graph of " + std::to_string(n), 2, n, downward(randomSparseGraph(n, seed)),
                      -1, most});
   }
+  // Lines that run either way: cycles, and many long lines, which keep their line through the
+  // rows they pass where their gaps have room and share the tracks between two rows.
+  for (const auto& [n, seed, most] : {std::tuple{40, 6u, 38}, std::tuple{60, 7u, 81}}) {
+    cases.push_back({"style 2 random graph with cycles of " + std::to_string(n), 2, n, randomSparseGraph(n, seed), -1,
+                     most});
+  }
   // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
   // and 20 crossings).
   for (const auto& [style, seed, most] : {std::tuple{0, 4u, 7}, std::tuple{4, 4u, 11}, std::tuple{7, 5u, 13}}) {

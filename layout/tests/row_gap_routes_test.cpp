@@ -10,6 +10,7 @@
 
 #include "darvik/darvik.h"
 #include "diagram_fixture.h"
+#include "drawing_measures.h"
 #include "route_checks.h"
 #include "routing/route_search.h"
 #include "routing/row_gap_routes.h"
@@ -125,6 +126,51 @@ TEST(RowGapRoutes, UpwardPathsAreRoutedFromTheirBegin) {
   expectSoundRoute(*r.d, up);
   EXPECT_EQ(pointsOf(up).front().y, 200);
   EXPECT_EQ(pointsOf(up).back().y, 30);
+}
+
+// Where its gaps leave room, a line passes every row at the x at which it left its upper node,
+// wherever the placement put it in the gaps.
+TEST(RowGapRoutes, ALineKeepsItsXThroughTheRowsItPasses) {
+  ThreeRows r;
+  const GNode* f = r.d->AddNodeXY_D(100, 200, 140, 230);
+  const GNode* g = r.d->AddNodeXY_D(300, 200, 340, 230);
+  r.e->rect.y = 300;
+  r.d->rowGaps[r.path] = {GRowGap{r.b, r.c, 0, 1, 0.2}, GRowGap{f, g, 0, 1, 0.8}};
+  ASSERT_TRUE(r.RouteThroughGaps());
+  const std::vector<GPoint> p = pointsOf(r.path);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.front().x, p.back().x);
+  expectSoundRoute(*r.d, r.path);
+}
+
+// Between two rows, three lines step right: the two that do not come near each other share a
+// track, and of the two that overlap the one starting further right runs above, where neither
+// crosses the other.
+TEST(RowGapRoutes, SidewaysRunsShareTracksAndDoNotCrossWhereTheyNeedNot) {
+  DiagramPtr d = makeDiagram(layoutMode::manual);
+  auto step = [&d](int32_t upperX, int32_t lowerX) {
+    GPath* path = d->addPath_D(d->AddNodeXY_D(upperX, 0, upperX + 40, 30), d->AddNodeXY_D(lowerX, 100, lowerX + 40, 130));
+    d->SetPathType(path, pathtype::rectilinear);
+    d->rowGaps[path] = {};
+    return path;
+  };
+  GPath* left = step(0, 100);
+  GPath* overlapping = step(50, 150);
+  GPath* far = step(400, 500);
+  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(d->InitRouteStruct());
+  const RowGapRoutes routes(*d);
+  for (GPath* path : {left, overlapping, far}) ASSERT_TRUE(routes.Route(*path));
+  d->DoneRouteStruct(s.release());
+  auto track = [](GPath* path) {
+    const std::vector<GPoint> p = pointsOf(path);
+    EXPECT_EQ(p.size(), 4u);
+    return p.size() == 4 ? p[1].y : 0;
+  };
+  EXPECT_EQ(track(far), track(overlapping));
+  EXPECT_LT(track(overlapping), track(left));
+  EXPECT_EQ(drawing_measures::pathCrossings(*d), 0);
+  EXPECT_EQ(drawing_measures::stackedSegments(*d), 0);
 }
 
 // What makes a route through the gaps give way; the path is then left as it was.

@@ -24,12 +24,15 @@ struct GCompactionWorkspace {
 };
 
 // Where a flow path passes a row between its end nodes: between the two nodes named (null where
-// it passes outside all of the row's nodes), as the index-th of the `count` paths passing there.
+// it passes outside all of the row's nodes), as the index-th of the `count` paths passing there;
+// between two nodes, `along` is where the placement put it, as a share of the gap (0 to 1), or
+// negative where the paths share the gap evenly.
 struct GRowGap {
   const GNode* left;
   const GNode* right;
   int32_t index;
   int32_t count;
+  double along = -1;
 };
 
 class DARVIK_API GDiagram {
