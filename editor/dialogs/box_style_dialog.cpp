@@ -288,3 +288,16 @@ void TBoxStyleDialog::ResizePreview(int32_t width, int32_t height) {
   previewBox_->SetSize(width, height);
   RearrangePreview();
 }
+
+// The layout grows a box about its centre, which would push a box grown by its size or by its
+// compartments past the top and left of the preview, where nothing scrolls to it. The preview box
+// keeps its corner instead and grows to the right and downwards, so its corner stays in view
+// whatever its size. A pin stays where the layout puts it on its box's border.
+void TBoxStyleDialog::RearrangePreview() {
+  const int32_t left = previewBox_->X;
+  const int32_t top = previewBox_->Y;
+  TSymbolStyleDialog::RearrangePreview();
+  if (previewBox_->IsPin() || (previewBox_->X == left && previewBox_->Y == top)) return;
+  previewBox_->SetPosition(left, top);
+  TSymbolStyleDialog::RearrangePreview();
+}

@@ -34,6 +34,7 @@ class TBoxStyleDialog final : public TSymbolStyleDialog {
   void DefWidthChange();
   void DefSideExit(QLineEdit& field, const char* side);
   void ResizePreview(int32_t width, int32_t height);
+  void RearrangePreview() override;
 
   GEAbstractBox* previewBox_ = nullptr;
   WideString picture_;

@@ -51,7 +51,7 @@ class TSymbolStyleDialog : public QDialog {
   void EndConstruction();
   void RepaintPreview();
   // Lays the preview symbol's compartments out again, refreshes and repaints.
-  void RearrangePreview();
+  virtual void RearrangePreview();
   // The colour dialog with the caption; false when cancelled.
   bool PickColor(const QString& caption, int32_t& color);
   // A picture file the user chose and that can be read; an unreadable one has been reported.

@@ -85,6 +85,67 @@ TEST_F(BoxStyleTest, TheDefaultSizeTakesWholeNumbersTheEditorDraws) {
   EXPECT_EQ(ui.messages().size(), 5u);
 }
 
+// Whatever size the user gives, the preview box keeps its corner where the preview put it and
+// grows to the right and downwards: the corner's border stays in view with the diagram's colour
+// above and to the left of it, and a box that fits the preview is seen whole, its far corner too.
+TEST_F(BoxStyleTest, ThePreviewShowsTheBoxAtEachNewSizeFromTheSameCorner) {
+  struct Sides {
+    const char* width;
+    const char* height;
+    bool fits;
+  };
+  const Sides sizes[] = {
+      {"400", "120", true}, {"30", "20", true}, {"32767", "32767", false}, {"250", "90", true}};
+  diagram->SetBkgColor(0xC0FFC0);
+  bool shown = false;
+  platform::setModalHook([&](QDialog& form) {
+    auto& dialog = static_cast<TBoxStyleDialog&>(form);
+    QWidget& preview = Control<QWidget>(dialog, "PaintBox1");
+    const GEAbstractBox& box = dialog.PreviewBox();
+    const QPoint corner(box.X, box.Y);
+    const QRgb background = preview.grab().toImage().pixel(corner - QPoint(30, 30));
+    const QRgb border = preview.grab().toImage().pixel(corner);
+    ASSERT_NE(border, background);
+    for (const Sides& sides : sizes) {
+      const std::string size = std::string(sides.width) + " x " + sides.height;
+      for (const char* field : {"DefWidth", "DefHeight"}) {
+        auto& edit = Control<QLineEdit>(dialog, field);
+        edit.setText(field == std::string("DefWidth") ? sides.width : sides.height);
+        emit edit.editingFinished();
+      }
+      EXPECT_EQ(QPoint(box.X, box.Y), corner) << size;
+      const QImage seen = preview.grab().toImage();
+      EXPECT_EQ(seen.pixel(corner - QPoint(3, 3)), background) << size;
+      EXPECT_EQ(seen.pixel(corner), border) << size;
+      if (!sides.fits) continue;
+      const QPoint far = corner + QPoint(box.Width, box.Height);
+      ASSERT_TRUE(preview.rect().contains(far + QPoint(3, 3))) << size;
+      EXPECT_EQ(seen.pixel(far), border) << size;
+      EXPECT_EQ(seen.pixel(far + QPoint(3, 3)), background) << size;
+    }
+    shown = true;
+    Control<QPushButton>(dialog, "CancelButton").click();
+  });
+  EXPECT_EQ(session.SymbolStyleDialog(box->GetId()), 0);
+  EXPECT_TRUE(shown);
+}
+
+// A box that its compartment's larger font makes grow keeps its corner in the preview as well.
+TEST_F(BoxStyleTest, APreviewBoxGrownByItsCompartmentKeepsItsCorner) {
+  AddCompartments(*box, {u"Name"});
+  TBoxStyleDialog dialog(nullptr, *diagram, *box, session);
+  dialog.show();
+  const GEAbstractBox& preview = dialog.PreviewBox();
+  const std::vector<int32_t> before{preview.X, preview.Y, preview.Width, preview.Height};
+  platform::FontChoice large;
+  large.family = u"Arial";
+  large.pointSize = 48;
+  ui.answerFont(large);
+  dialog.OpenCellEditor(5, 1);
+  ASSERT_GT(preview.Height, before[3]) << "the compartment needs a taller box";
+  EXPECT_EQ(std::vector<int32_t>({preview.X, preview.Y}), std::vector<int32_t>({before[0], before[1]}));
+}
+
 TEST_F(BoxStyleTest, ThePictureControlsFollowThePicture) {
   const WideString picture = Picture("icon.png", 32, 24);
   TBoxStyleDialog dialog(nullptr, *diagram, *box, session);
