@@ -100,20 +100,22 @@ TEST_F(ClassNameLists, TheElementClassNameIsItsOwnCompartmentsText) {
 }
 
 TEST_F(ClassNameLists, EachListTracesTheStepsItTakes) {
-  classBox(diagram, "A");
+  const int32_t box = classBox(diagram, "A");
   makeActive(object);
   comboItems(objectClassField);
   const int32_t opener = node("ClassDgr", packageDiagram());
   link("Element", "target", opener, diagram);
   classNamesOf(opener);
   checkNodeType(opener, "ClassDgr");
+  elementClassName(box);
   expectTracedSteps({
       {"class_names_for_object",
        {"1 : start with no names", "2 : take the active element's diagram",
         "3 : the name of each class box of the diagram", "4 : return the names"}},
       {"get_class_names",
        {"1 : start with no names", "2 : the name of each class box of a diagram it opens", "3 : return the names"}},
-      {"check_node_type", {"1 : take the element's type", "2 : compare its id with \"ClassDgr\""}}});
+      {"check_node_type", {"1 : take the element's type", "2 : compare its id with \"ClassDgr\""}},
+      {"get_element_class_name", {"1 : take its own compartment \"Name\"", "2 : return its input"}}});
   EXPECT_TRUE(boxTexts().empty());
 }
 

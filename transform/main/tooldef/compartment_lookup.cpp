@@ -1,6 +1,7 @@
 #include "tooldef/compartment_lookup.h"
 
 #include "entry/tool_names.h"
+#include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -24,8 +25,11 @@ T7_Var_2 T7_Func_get_compartment_from_element_by_id(T7_Var_2 element, std::strin
 }
 
 std::string T7_Func_get_element_class_name(T7_Var_2 element, std::string id) {
+  auto trace = TracedProcedure::function("get_element_class_name", {{"element", element}, {"id", id}});
   T7_Var_2 compartment(nm(cls::Compartment));
+  trace.step(1, "take its own compartment \"" + id + "\"");
   compartment.assign(T7_Func_get_compartment_from_element_by_id(T7_Var_2(element), id));
+  trace.step(2, "return its input");
   return compartment.getAttrString(nm(attr::Compartment_input));
 }
 
