@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kKeyTolerance = 0.1;
+constexpr double kStartTolerance = 1.0;
 constexpr int32_t kKeyGap = 10;
 
 void addLayerGaps(const FlowContext& c, int32_t layer, LayeredProblem& problem, const std::vector<int32_t>& variable) {
@@ -58,8 +58,14 @@ void sortNearlySorted(int32_t* order, int32_t size, const std::vector<int32_t>& 
   for (int32_t i = 1; i < size; ++i) {
     const int32_t v = order[i];
     int32_t j = i;
-    for (; j > 0 && key[order[j - 1]] >= key[v]; --j) order[j] = order[j - 1];
+    for (; j > 0 && key[order[j - 1]] > key[v]; --j) order[j] = order[j - 1];
     order[j] = v;
+  }
+  for (int32_t i = 0; i < size;) {
+    int32_t j = i + 1;
+    while (j < size && key[order[j]] == key[order[i]]) ++j;
+    std::reverse(order + i, order + j);
+    i = j;
   }
 }
 
@@ -160,7 +166,9 @@ void GlobalKeys(FlowContext& c) {
   }
   AddEdgeLengths(c, problem, false);
   for (int32_t g = 0; g < c.layerCount; ++g) addLayerGaps(c, g, problem, variable);
-  c.key = problem.SolveRounded(kKeyTolerance);
+  // These keys are only where the sweeps start, and are rounded to whole units: a solve to within
+  // a unit takes half as long on large graphs as one to within a tenth.
+  c.key = problem.SolveRounded(kStartTolerance);
 }
 
 void Sweep(FlowContext& c, bool downward) {
