@@ -170,7 +170,38 @@ const BalanceCase kCases[] = {
                 {0, 0, 22, 22},
                 {44, 0, 0, -44},
                 {{0, 3, 0}, {3, 0, -22}, {0, 1, 0}, {1, 2, 22}, {2, 1, -22}, {2, 3, 0}},
-                true}};
+                true},
+    // A cycle of tight inequalities passes force either way round; what leaves it follows
+    // the inequalities out of it only.
+    BalanceCase{"AroundACycle", {0, 0, 0}, {-5, 5, 0}, {{0, 1, 0}, {1, 2, 0}, {2, 0, 0}}, true},
+    BalanceCase{"OutOfACycleAlongAChain",
+                {0, 0, 0, 0, 0},
+                {6, 0, 0, 0, -6},
+                {{0, 1, 0}, {1, 2, 0}, {2, 0, 0}, {2, 3, 0}, {3, 4, 0}},
+                true},
+    BalanceCase{"IntoACycleAgainstAChain",
+                {0, 0, 0, 0, 0},
+                {-6, 0, 0, 0, 6},
+                {{0, 1, 0}, {1, 2, 0}, {2, 0, 0}, {2, 3, 0}, {3, 4, 0}},
+                false},
+    // Two cycles joined by inequalities both ways are one: force crosses between them.
+    BalanceCase{"TwoCyclesJoinedBothWays",
+                {0, 0, 0, 0, 0, 0},
+                {0, -4, 4, 0, 0, 0},
+                {{0, 1, 0}, {1, 0, 0}, {2, 3, 0}, {3, 2, 0}, {1, 2, 0}, {3, 0, 0}, {4, 5, 0}},
+                true},
+    // Boxes of fixed width packed in a row, each box's left and right end held at both sides:
+    // the row passes a push from its left end to its right end, but not a pull.
+    BalanceCase{"ARowOfFixedWidthsPushedTogether",
+                {0, 4, 4, 8, 8, 12},
+                {7, 0, 0, 0, 0, -7},
+                {{0, 1, 4}, {1, 0, -4}, {1, 2, 0}, {2, 3, 4}, {3, 2, -4}, {3, 4, 0}, {4, 5, 4}, {5, 4, -4}},
+                true},
+    BalanceCase{"ARowOfFixedWidthsPulledApart",
+                {0, 4, 4, 8, 8, 12},
+                {-7, 0, 0, 0, 0, 7},
+                {{0, 1, 4}, {1, 0, -4}, {1, 2, 0}, {2, 3, 4}, {3, 2, -4}, {3, 4, 0}, {4, 5, 4}, {5, 4, -4}},
+                false}};
 
 // Random tight and loose inequalities among a few variables, with forces that pass along them
 // both ways: trees, chains, cycles and variables where routes meet.

@@ -41,6 +41,7 @@ bool ForceBalance::sameAsWeighed(int32_t n, const std::vector<double>& force, do
 bool ForceBalance::weigh(int32_t n, const std::vector<double>& force, double slack) {
   if (!componentsBalanced(n, force, slack)) return false;
   held_.assign(force.begin(), force.end());
+  joinCycles(n);
   const double leftOver = settleTreesAndChains(n);
   build(n);
   return leftOver + supply_ - carried() <= slack;
@@ -66,6 +67,81 @@ bool ForceBalance::componentsBalanced(int32_t n, const std::vector<double>& forc
   return std::all_of(sum_.begin(), sum_.end(), [slack](double s) { return std::fabs(s) <= slack; });
 }
 
+// Force passes without limit around a cycle of tight inequalities, so the variables of each
+// strongly connected set (found by Tarjan's search, kept on a path of its own instead of the
+// call stack) become the one that closed it, holding their summed force; inequalities within a
+// set are dropped. Form layouts hold most variables so: every fixed size and distance is a pair
+// of inequalities, and the chains and trees left between the sets are settled directly.
+void ForceBalance::joinCycles(int32_t n) {
+  listOutgoing(n);
+  found_.assign(at(n), -1);
+  reach_.assign(at(n), 0);
+  cycleOf_.assign(at(n), -1);
+  searched_ = 0;
+  for (int32_t root = 0; root < n; ++root) {
+    if (found_[at(root)] < 0) searchFrom(root);
+  }
+  size_t kept = 0;
+  for (const Tight& t : tight_) {
+    const Tight joined{cycleOf_[at(t.first)], cycleOf_[at(t.second)]};
+    if (joined.first != joined.second) tight_[kept++] = joined;
+  }
+  tight_.resize(kept);
+}
+
+// Every variable reached from root, depth first; a variable that reaches back no further than
+// itself closes the set of those still open above it.
+void ForceBalance::searchFrom(int32_t root) {
+  enter(root);
+  while (!path_.empty()) {
+    PathStep& step = path_.back();
+    const int32_t v = step.vertex;
+    if (step.next < outStart_[at(v) + 1]) {
+      const int32_t w = outTo_[at(step.next++)];
+      if (found_[at(w)] < 0) {
+        enter(w);
+      } else if (cycleOf_[at(w)] < 0) {
+        reach_[at(v)] = std::min(reach_[at(v)], found_[at(w)]);
+      }
+      continue;
+    }
+    path_.pop_back();
+    if (!path_.empty()) {
+      int32_t& before = reach_[at(path_.back().vertex)];
+      before = std::min(before, reach_[at(v)]);
+    }
+    if (reach_[at(v)] == found_[at(v)]) closeCycle(v);
+  }
+}
+
+void ForceBalance::enter(int32_t v) {
+  found_[at(v)] = reach_[at(v)] = searched_++;
+  open_.push_back(v);
+  path_.push_back({v, outStart_[at(v)]});
+}
+
+// The tight inequalities pointing out of each variable, in one array.
+void ForceBalance::listOutgoing(int32_t n) {
+  outStart_.assign(at(n) + 1, 0);
+  for (const Tight& t : tight_) ++outStart_[at(t.first) + 1];
+  for (int32_t k = 0; k < n; ++k) outStart_[at(k) + 1] += outStart_[at(k)];
+  filled_.assign(outStart_.begin(), outStart_.end() - 1);
+  outTo_.resize(tight_.size());
+  for (const Tight& t : tight_) outTo_[at(filled_[at(t.first)]++)] = t.second;
+}
+
+// The open variables from v on form one set, which v stands for.
+void ForceBalance::closeCycle(int32_t v) {
+  for (int32_t w = -1; w != v;) {
+    w = open_.back();
+    open_.pop_back();
+    cycleOf_[at(w)] = v;
+    if (w == v) continue;
+    held_[at(v)] += held_[at(w)];
+    held_[at(w)] = 0.0;
+  }
+}
+
 // Most tight inequalities form trees and chains, where the flow has no choice. A variable held
 // by one inequality only passes its whole force through it, or keeps it when the inequality
 // points the other way; one held by an inequality pointing in and one pointing out passes a
@@ -83,10 +159,10 @@ double ForceBalance::settleTreesAndChains(int32_t n) {
   incidentStart_.assign(at(n) + 1, 0);
   for (int32_t k = 0; k < n; ++k) incidentStart_[at(k) + 1] = incidentStart_[at(k)] + degree_[at(k)];
   incident_.resize(tight_.size() * 2);
-  std::vector<int32_t> filled(incidentStart_.begin(), incidentStart_.end() - 1);
+  filled_.assign(incidentStart_.begin(), incidentStart_.end() - 1);
   for (size_t i = 0; i < tight_.size(); ++i) {
-    incident_[at(filled[at(tight_[i].first)]++)] = static_cast<int32_t>(i);
-    incident_[at(filled[at(tight_[i].second)]++)] = static_cast<int32_t>(i);
+    incident_[at(filled_[at(tight_[i].first)]++)] = static_cast<int32_t>(i);
+    incident_[at(filled_[at(tight_[i].second)]++)] = static_cast<int32_t>(i);
   }
   pruned_.assign(tight_.size(), 0);
   mergedInto_.assign(tight_.size(), -1);
@@ -227,7 +303,9 @@ void ForceBalance::addArc(int32_t from, int32_t to, double room) {
 // The sink's intake is then the largest flow (the first phase of push and relabel).
 double ForceBalance::carried() {
   const size_t vertices = head_.size();
-  unreachable_ = static_cast<int32_t>(vertices);
+  // No way to a taker is longer than the vertices left in the network: a vertex labelled that
+  // far has none, however many variables were settled before.
+  unreachable_ = static_cast<int32_t>(std::count_if(head_.begin(), head_.end(), [](int32_t a) { return a >= 0; }));
   excess_.assign(vertices, 0.0);
   for (int32_t a = head_[at(source_)]; a >= 0; a = arcs_[at(a)].next) {
     Arc& arc = arcs_[at(a)];
@@ -242,9 +320,10 @@ double ForceBalance::carried() {
   }
   for (size_t taken = 0; taken < active_.size(); ++taken) {
     discharge(active_[taken]);
-    // Relabelling one variable at a time drifts from the true distances; measuring them all
-    // again costs one sweep over the arcs.
-    if (relabels_ >= unreachable_) labelFromSink();
+    // Relabelling one variable at a time drifts from the true distances, and surplus that can
+    // no longer reach a taker climbs one step per relabel; measuring them all again costs one
+    // sweep over the arcs, taken whenever the relabels have looked at as many arcs.
+    if (relabelWork_ >= arcs_.size()) labelFromSink();
   }
   return excess_[at(sink_)];
 }
@@ -254,7 +333,7 @@ double ForceBalance::carried() {
 void ForceBalance::labelFromSink() {
   label_.assign(head_.size(), unreachable_);
   current_.assign(head_.begin(), head_.end());
-  relabels_ = 0;
+  relabelWork_ = 0;
   std::vector<int32_t>& queue = queue_;
   queue.clear();
   queue.push_back(sink_);
@@ -304,10 +383,10 @@ void ForceBalance::relabel(int32_t v) {
   int32_t nearest = unreachable_;
   for (int32_t a = head_[at(v)]; a >= 0; a = arcs_[at(a)].next) {
     if (arcs_[at(a)].room > kNoRoom) nearest = std::min(nearest, label_[at(arcs_[at(a)].to)]);
+    ++relabelWork_;
   }
   label_[at(v)] = std::min(nearest + 1, unreachable_);
   current_[at(v)] = head_[at(v)];
-  ++relabels_;
 }
 
 }  // namespace funcmin

@@ -19,10 +19,12 @@ namespace funcmin {
 // its second without limit, a variable pushed upwards supplies its force and one pushed
 // downwards takes its share. The forces are held when the flow carries all of them.
 //
-// Tight inequalities mostly form trees and long chains (a row packed against its neighbours):
-// these are settled directly, variable by variable, and the flow over what is left is found by
-// pushing each variable's surplus towards the nearest takers rather than along whole paths,
-// whose lengths would grow one at a time.
+// Variables that tight inequalities hold in a cycle (the two ends of a fixed distance, a box
+// and its content held at both sides) pass any force among themselves: each such set is
+// weighed as one variable. The tight inequalities then mostly form trees and long chains (a row
+// packed against its neighbours): these are settled directly, variable by variable, and the
+// flow over what is left is found by pushing each variable's surplus towards the nearest takers
+// rather than along whole paths, whose lengths would grow one at a time.
 class ForceBalance {
  public:
   // The inequalities within tolV of their bound count as tight. Up to `slack` may be left
@@ -42,9 +44,20 @@ class ForceBalance {
     int32_t second;
   };
 
+  // A variable on the depth-first path of the cycle search, with its next inequality to follow.
+  struct PathStep {
+    int32_t vertex;
+    int32_t next;
+  };
+
   void findTight(const MinimisationProblem& problem, const std::vector<double>& x);
   bool sameAsWeighed(int32_t n, const std::vector<double>& force, double slack) const;
   bool weigh(int32_t n, const std::vector<double>& force, double slack);
+  void joinCycles(int32_t n);
+  void listOutgoing(int32_t n);
+  void searchFrom(int32_t root);
+  void enter(int32_t v);
+  void closeCycle(int32_t v);
   double settleTreesAndChains(int32_t n);
   double settleLeaf(int32_t v);
   void bypass(int32_t v);
@@ -66,6 +79,18 @@ class ForceBalance {
   std::vector<int32_t> degree_;
   std::vector<int32_t> incidentStart_;
   std::vector<int32_t> incident_;
+  std::vector<int32_t> filled_;
+  // The cycle search: each variable's tight inequalities pointing out, its place in the search
+  // order and the earliest place it reaches, the variable standing for its cycle (or -1 while
+  // open), the open variables and the search path.
+  std::vector<int32_t> outStart_;
+  std::vector<int32_t> outTo_;
+  std::vector<int32_t> found_;
+  std::vector<int32_t> reach_;
+  std::vector<int32_t> cycleOf_;
+  std::vector<int32_t> open_;
+  std::vector<PathStep> path_;
+  int32_t searched_ = 0;
   std::vector<char> pruned_;
   std::vector<int32_t> mergedInto_;  // an inequality joined into another, or -1
   std::vector<char> settled_;
@@ -75,7 +100,7 @@ class ForceBalance {
   std::vector<int32_t> head_;
   std::vector<Arc> arcs_;
   int32_t unreachable_ = 0;
-  int32_t relabels_ = 0;
+  size_t relabelWork_ = 0;
   std::vector<int32_t> label_;
   std::vector<int32_t> current_;
   std::vector<double> excess_;
