@@ -47,6 +47,19 @@ TEST(RadialLayout, RingsKeepTheirCycleOrder) {
   }
 }
 
+// Rings long enough to be spread by what their places hold keep their order all the same: a
+// cycle round its band of tracks, its leaves beyond it.
+TEST(RadialLayout, LongRingsKeepTheirCycleOrder) {
+  for (const int32_t corners : {40, 120, 300}) {
+    for (const bool leaves : {false, true}) {
+      const Graph g = ringGraph(corners, leaves);
+      const Boxes b = radialLayout(g);
+      EXPECT_EQ(straightCrossings(b, g), 0) << corners << (leaves ? " with leaves" : "");
+      expectGapKept(b, 10);
+    }
+  }
+}
+
 Graph chordedCycle(int32_t corners, uint32_t seed) {
   return graphOf(corners, drawing_measures::chordedCycleEdges(corners, seed));
 }
