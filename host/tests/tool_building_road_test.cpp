@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -138,6 +140,18 @@ class ToolBuildingRoadTest : public RoadTest {
     return host::EditorWindows().size() == windows + 1 ? host::EditorWindows().back() : nullptr;
   }
 
+  // The tool saved and closed, a project of it made, and the hints of the palette buttons of the
+  // diagram of its only diagram type, in order; empty when that diagram does not open.
+  Texts paletteOfAProjectOf(const fs::path& tool) {
+    saveAndClose();
+    createProjectFrom(tool);
+    Texts hints;
+    TMyMDIForm* diagram = openDiagramThroughNewSeed(onlyWindow());
+    if (diagram == nullptr) return hints;
+    for (QToolButton* button : diagram->PaletteButtons()) hints.push_back(button->toolTip().toStdString());
+    return hints;
+  }
+
   // What the user sees of the task drawn: its fill colour, and of its "Title" the text and the
   // font size.
   static Texts taskLook(int32_t task) {
@@ -161,6 +175,46 @@ class ToolBuildingRoadTest : public RoadTest {
     QToolButton* button = paletteButton(window, "Task");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->icon().isNull());
+  }
+
+  // A line drawn with the palette's "Line" from the box at one place to the box at the other;
+  // 0 when none was drawn.
+  static int32_t drawLine(TMyMDIForm* window, QPoint from, QPoint to) {
+    host::EditorControl& control = window->Control();
+    const int32_t before = control.GEDiagramGetLineCount(window->EditorDiagram);
+    paletteButton(window, "Line")->click();
+    drag(window, from, to);
+    if (control.GEDiagramGetLineCount(window->EditorDiagram) != before + 1) return 0;
+    return control.GEDiagramGetLine(window->EditorDiagram, before);
+  }
+
+  // The caption and number of the palette entry of the type that the drawn symbol defines.
+  static std::string paletteEntryOf(TMyMDIForm* window, int32_t symbol) {
+    const std::vector<int32_t> type = partnersOf(elementsOf(window, {symbol}).front(), "target_type");
+    if (type.empty()) return "no type";
+    const std::vector<int32_t> entry = partnersOf(type.front(), "paletteElement");
+    if (entry.empty()) return "no entry";
+    return attrOf(entry.front(), "caption") + " " + attrOf(entry.front(), "nr");
+  }
+
+  // The palette name and number that the properties of the type drawn at the place show when
+  // they are opened again.
+  static std::string paletteShownFor(TMyMDIForm* window, QPoint at) {
+    std::string shown = "no form";
+    platform::setModalHook([&shown](QDialog& form) {
+      const auto* nr = besideLabel<QLineEdit>(form, QStringLiteral("Palette Element Nr"));
+      const auto* nameField = besideLabel<QLineEdit>(form, QStringLiteral("Palette Element Name"));
+      const auto* nameChoice = besideLabel<QComboBox>(form, QStringLiteral("Palette Element Name"));
+      const bool line = form.windowTitle() == QStringLiteral("Line Properties");
+      if (nr != nullptr && (line ? nameChoice != nullptr : nameField != nullptr)) {
+        const QString name = line ? nameChoice->currentText() : nameField->text();
+        shown = name.toStdString() + " " + nr->text().toStdString();
+      }
+      clickButton(form, "Close");
+    });
+    doubleClick(window, at);
+    platform::setModalHook({});
+    return shown;
   }
 
   Texts shownForms;
@@ -244,14 +298,57 @@ TEST_F(ToolBuildingRoadTest, ThePaletteOfAProjectOfTheToolFollowsTheNumbers) {
     platform::setModalHook({});
   }
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
-  saveAndClose();
+  EXPECT_EQ(paletteOfAProjectOf(tool), (Texts{"Deselect icon", "B", "C", "A"}));
+}
 
-  createProjectFrom(tool);
-  TMyMDIForm* shop = openDiagramThroughNewSeed(onlyWindow());
-  ASSERT_NE(shop, nullptr);
-  Texts hints;
-  for (QToolButton* button : shop->PaletteButtons()) hints.push_back(button->toolTip().toStdString());
-  EXPECT_EQ(hints, (Texts{"Deselect icon", "B", "C", "A"}));
+// The palette number and name of box and line types, typed in either order in their
+// "Box Properties" and "Line Properties", stay together on the type's palette entry: the
+// repository keeps both, the dialog opened again shows both, and a project of the tool puts
+// the entries in the order of the numbers.
+TEST_F(ToolBuildingRoadTest, APaletteNumberTypedBeforeOrAfterTheNameStaysWithIt) {
+  const fs::path tool = fs::current_path() / "Tools" / "Roads";
+  TMyMDIForm* typeWindow = newToolsTypeDiagram(tool);
+  ASSERT_NE(typeWindow, nullptr);
+  constexpr QPoint left{150, 150}, right{450, 150}, below{450, 450};
+  std::vector<int32_t> symbols;
+  for (const QPoint at : {left, right, below}) {
+    symbols.push_back(drawBox(typeWindow, paletteButton(typeWindow, "Box"), at));
+    ASSERT_NE(symbols.back(), 0);
+  }
+  for (const auto& [from, to] : {std::pair{left, right}, std::pair{right, below}}) {
+    symbols.push_back(drawLine(typeWindow, from, to));
+    ASSERT_NE(symbols.back(), 0);
+  }
+  const struct {
+    const char* name;
+    const char* nr;
+    bool nrFirst;
+    QPoint at;
+    int32_t symbol;
+  } types[] = {{"Start", "4", true, left, symbols[0]},
+               {"Stop", "2", false, right, symbols[1]},
+               {"Goes", "3", true, {300, 150}, symbols[3]},
+               {"Falls", "1", false, {450, 300}, symbols[4]}};
+  for (const auto& type : types) {
+    platform::setModalHook([&type](QDialog& form) {
+      if (!form.windowTitle().endsWith(QStringLiteral(" Properties"))) return;
+      shownTree(form)->setCurrentItem(shownTree(form)->topLevelItem(0));
+      typeBeside(form, "Name", QString::fromUtf8(type.name));
+      if (type.nrFirst) typeBeside(form, "Palette Element Nr", QString::fromUtf8(type.nr));
+      typeBeside(form, "Palette Element Name", QString::fromUtf8(type.name));
+      if (!type.nrFirst) typeBeside(form, "Palette Element Nr", QString::fromUtf8(type.nr));
+      clickButton(form, "Close");
+    });
+    doubleClick(typeWindow, type.at);
+    platform::setModalHook({});
+  }
+  for (const auto& type : types) {
+    const std::string expected = std::string(type.name) + " " + type.nr;
+    EXPECT_EQ(paletteEntryOf(typeWindow, type.symbol), expected) << "kept for " << type.name;
+    EXPECT_EQ(paletteShownFor(typeWindow, type.at), expected) << "shown for " << type.name;
+  }
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(paletteOfAProjectOf(tool), (Texts{"Deselect icon", "Falls", "Stop", "Goes", "Start"}));
 }
 
 }  // namespace

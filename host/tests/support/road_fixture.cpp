@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "empty_metamodel.h"
@@ -50,6 +51,16 @@ QWidget* viewportOf(TMyMDIForm* window) {
 void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
   QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(viewport, &event);
+}
+
+// The focus comes to the control, the text replaces what the edit line shows, the focus leaves.
+void typeWithFocusOn(QWidget* focused, QLineEdit* edit, const QString& text) {
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(focused, &gained);
+  edit->selectAll();
+  edit->insert(text);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(focused, &lost);
 }
 
 }  // namespace
@@ -259,18 +270,40 @@ void clickButton(QDialog& form, const QString& caption) {
 
 void typeInto(QLineEdit* field, const QString& text) {
   ASSERT_NE(field, nullptr);
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(field, &gained);
-  field->selectAll();
-  field->insert(text);
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(field, &lost);
+  typeWithFocusOn(field, field, text);
+}
+
+void typeInto(QComboBox* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isEditable());
+  typeWithFocusOn(box, box->lineEdit(), text);
 }
 
 void typeBeside(QDialog& form, const QString& caption, const QString& text) {
+  const QLabel* label = shownLabel(form, caption);
+  ASSERT_NE(label, nullptr) << "no field " << caption.toStdString();
   QLineEdit* field = besideLabel<QLineEdit>(form, caption);
+  QComboBox* box = besideLabel<QComboBox>(form, caption);
+  if (box != nullptr && box->isEditable() &&
+      (field == nullptr || distanceFromRow(form, *label, *box) < distanceFromRow(form, *label, *field))) {
+    typeInto(box, text);
+    return;
+  }
   ASSERT_NE(field, nullptr) << "no field " << caption.toStdString();
   typeInto(field, text);
+}
+
+const QLabel* shownLabel(QDialog& form, const QString& caption) {
+  const QLabel* label = nullptr;
+  for (const QLabel* candidate : form.findChildren<QLabel*>()) {
+    if (candidate->isVisible() && candidate->text() == caption) label = candidate;
+  }
+  return label;
+}
+
+int distanceFromRow(QDialog& form, const QLabel& label, const QWidget& control) {
+  const int labelMiddle = label.mapTo(&form, label.rect().center()).y();
+  return std::abs(control.mapTo(&form, control.rect().center()).y() - labelMiddle);
 }
 
 ToolTable roadTool() {

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -97,24 +96,28 @@ QTreeWidget* shownTree(QDialog& form);
 void clickButton(QDialog& form, const QString& caption);
 // The user enters the field, types the text over what it shows and leaves it.
 void typeInto(QLineEdit* field, const QString& text);
-// The same in the field beside the label; a failure when there is none.
+// The same in the edit line of a combo box that takes typed text: the combo box has the focus.
+void typeInto(QComboBox* box, const QString& text);
+// The same in the field beside the label, or in the combo box there when it takes typed text
+// and stands nearer; a failure when there is neither.
 void typeBeside(QDialog& form, const QString& caption, const QString& text);
+
+// The visible label with the caption, the last of them; null when none has it.
+const QLabel* shownLabel(QDialog& form, const QString& caption);
+// How far the middle of the control is from the row of the label.
+int distanceFromRow(QDialog& form, const QLabel& label, const QWidget& control);
 
 // The visible control nearest to the row of the visible label with the caption (the edit line
 // of a combo box is the combo box's); null when no label has the caption.
 template <typename Control>
 Control* besideLabel(QDialog& form, const QString& caption) {
-  const QLabel* label = nullptr;
-  for (const QLabel* candidate : form.findChildren<QLabel*>()) {
-    if (candidate->isVisible() && candidate->text() == caption) label = candidate;
-  }
+  const QLabel* label = shownLabel(form, caption);
   if (label == nullptr) return nullptr;
-  const int labelMiddle = label->mapTo(&form, label->rect().center()).y();
   Control* nearest = nullptr;
   int distance = std::numeric_limits<int>::max();
   for (Control* control : form.findChildren<Control*>()) {
     if (!control->isVisible() || qobject_cast<QComboBox*>(control->parentWidget())) continue;
-    const int apart = std::abs(control->mapTo(&form, control->rect().center()).y() - labelMiddle);
+    const int apart = distanceFromRow(form, *label, *control);
     if (apart < distance) {
       distance = apart;
       nearest = control;

@@ -21,6 +21,14 @@ T7_Var_2 firstPaletteElement(const T7_Var_2& elemType) {
   return entry;
 }
 
+// A line made for a new name replaces the type's entry, which goes when no type keeps it: the
+// number and the picture given to that entry, which the dialog still shows, move to the line.
+void takeOverEntry(T7_Var_2& line, const T7_Var_2& replaced) {
+  const auto nr = decimalNumber(replaced.getAttrString(nm(attr::PaletteElement_nr)));
+  if (nr) line.setAttrInt(nm(attr::PaletteElement_nr), *nr);
+  line.setAttrString(nm(attr::PaletteElement_picture), replaced.getAttrString(nm(attr::PaletteElement_picture)));
+}
+
 // The diagram type that the element's diagram stands for, when the diagram has a source element;
 // `hasSource` tells a diagram without one from a broken path.
 T7_Var_2 diagramTypeOfSource(const T7_Var_2& diagram, bool& hasSource) {
@@ -140,7 +148,8 @@ T7_Var_2 T7_Func_add_paletteLine(T7_Var_2 element, T7_Var_2 palette, std::string
   T7_Var_2 line(nm(cls::PaletteElement));
   T7_Var_2 elemType(nm(cls::ElemType));
   line.assign(T7_Func_get_paletteLine_by_id(T7_Var_2(element), name));
-  if (line.isNull()) {
+  const bool made = line.isNull();
+  if (made) {
     line.addObj(nm(cls::PaletteLine));
     line.setAttrString(nm(attr::PaletteElement_id), name);
     line.setAttrString(nm(attr::PaletteElement_caption), name);
@@ -152,7 +161,10 @@ T7_Var_2 T7_Func_add_paletteLine(T7_Var_2 element, T7_Var_2 palette, std::string
     return line;
   }
   const T7_Var_2 previous = firstPaletteElement(elemType);
-  if (!previous.isNull()) elemType.deleteLink(previous, nm(role::ElemType_paletteElement));
+  if (!previous.isNull()) {
+    if (made) takeOverEntry(line, previous);
+    elemType.deleteLink(previous, nm(role::ElemType_paletteElement));
+  }
   elemType.addLink(line, nm(role::ElemType_paletteElement));
   line.addLink(element, nm(role::PaletteElement_representation));
   return line;

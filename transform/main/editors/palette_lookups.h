@@ -27,7 +27,8 @@ T7_EXPORT t7::T7_Var_2 T7_Func_get_paletteLine_by_id(t7::T7_Var_2 element, std::
 // A new palette box of the element's type (empty id and caption, number 1) in the palette.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_paletteBox(t7::T7_Var_2 element, t7::T7_Var_2 palette);
 // The element's type attached to the palette line with the name as id, made when there is none;
-// its earlier first palette element is detached and stays in the palette.
+// its earlier first palette element is detached and stays in the palette. A line made for a type
+// that had an entry takes that entry's number and picture; a type's first line has number 1.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_paletteLine(t7::T7_Var_2 element, t7::T7_Var_2 palette, std::string name);
 // One AfterConfigCmd per diagram of the diagram type whose own diagram holds the element.
 T7_EXPORT void T7_Func_update_diagram_palette(t7::T7_Var_2 element);

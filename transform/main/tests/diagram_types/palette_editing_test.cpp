@@ -455,6 +455,31 @@ TEST_F(PaletteFields, LineTypesShareTheirLinesById) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A new name makes the line type a new palette line in place of its entry, which goes at "Close"
+// when no other type keeps it; what was given to that entry moves along. An existing line the
+// type joins keeps its own values.
+TEST_F(PaletteFields, ANewLineNameKeepsTheNumberAndPictureGivenBefore) {
+  select(typeDiagram, {line});
+  edit("update_paletteLine_nr", "D#InputField", "text", "5");
+  edit("update_paletteLine_icon", "D#Image", "fileName", "C:\\Tools\\flow.bmp");
+  const int32_t unnamed = firstPartner(lineType, "paletteElement");
+  edit("update_paletteLine_name", "D#ComboBox", "text", "Flow");
+  const int32_t flow = firstPartner(lineType, "paletteElement");
+  EXPECT_NE(flow, unnamed);
+  EXPECT_EQ(entryValues(flow), (Texts{"Flow", "Flow", "5", "flow.bmp"}));
+
+  const int32_t joins = paletteEntry(palette, "PaletteLine", "Joins", "Joins");
+  setAttr(joins, "nr", "2");
+  edit("update_paletteLine_name", "D#ComboBox", "text", "Joins");
+  EXPECT_EQ(partnersOf(lineType, "paletteElement"), Ids{joins});
+  EXPECT_EQ(entryValues(joins), (Texts{"Joins", "Joins", "2", ""}));
+
+  setAttr(joins, "nr", "");
+  edit("update_paletteLine_name", "D#ComboBox", "text", "Goes");
+  EXPECT_EQ(attrOf(firstPartner(lineType, "paletteElement"), "nr"), "1") << "an entry without number gives none";
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 TEST_F(PaletteFields, LineTypesWithoutLineShareTheLineWithoutId) {
   const int32_t otherType = definedType("EdgeType", "Joins");
   const int32_t other = elementFor(typeDiagram, "Edge", otherType);
