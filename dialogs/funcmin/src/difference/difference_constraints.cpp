@@ -108,10 +108,10 @@ bool DifferenceConstraints::scanActive(const std::vector<OutEdgePosition>& limit
       adj& e = *it;
       const int32_t r = e.to;
       if (x[r] - epsilon >= x[u] + e.weight) {
-        if (isAncestor(u, r)) {
+        if (closesCycle(u, r)) {
           if (!fixNegativeCycle(u, r, e)) return false;
         } else {
-          unlinkSubtree(r);
+          unlinkSubtree();
           activeVertices_.insert(r);
           relax(u, e);
         }
@@ -161,24 +161,29 @@ void DifferenceConstraints::setParent(int32_t u, int32_t v, adj& e) {
   depth_[at(v)] = depth_[at(u)] + 1;
 }
 
-bool DifferenceConstraints::isAncestor(int32_t v, int32_t r) const {
-  int32_t t = v;
-  while (t != -1 && depth_[at(r)] < depth_[at(t)]) t = parent_[at(t)];
-  return t == r;
+// The edge v -> r closes a cycle when v hangs below r. Relaxing it takes r's subtree down anyway,
+// so the subtree is gathered (into subtree_) and searched for v: walking up from v instead
+// took as many steps as v hung below r, which long chains of separations made as deep as
+// the problem is large, at every relaxation.
+bool DifferenceConstraints::closesCycle(int32_t v, int32_t r) {
+  gatherSubtree(r);
+  return v == r || std::find(subtree_.begin(), subtree_.end(), v) != subtree_.end();
 }
 
-std::vector<int32_t> DifferenceConstraints::subtreeOrder(int32_t r) const {
-  std::vector<int32_t> order;
+// Every vertex below r, level by level.
+void DifferenceConstraints::gatherSubtree(int32_t r) {
+  subtree_.clear();
   int32_t y = r;
   for (size_t taken = 0;; ++taken) {
-    for (int32_t c = children_.first(y); c != -1; c = children_.next(c)) order.push_back(c);
-    if (taken == order.size()) return order;
-    y = order[taken];
+    for (int32_t c = children_.first(y); c != -1; c = children_.next(c)) subtree_.push_back(c);
+    if (taken == subtree_.size()) return;
+    y = subtree_[taken];
   }
 }
 
-void DifferenceConstraints::unlinkSubtree(int32_t r) {
-  for (int32_t c : subtreeOrder(r)) {
+// The gathered subtree hangs from the implicit root again.
+void DifferenceConstraints::unlinkSubtree() {
+  for (int32_t c : subtree_) {
     activeVertices_.erase(c);
     children_.remove(parent_[at(c)], c);
     parent_[at(c)] = -1;
@@ -208,9 +213,9 @@ bool DifferenceConstraints::fixNegativeCycle(int32_t v, int32_t r, adj& e) {
 
 void DifferenceConstraints::recomputeSubtree(int32_t r) {
   double* x = potential_.get();
-  const std::vector<int32_t> order = subtreeOrder(r);
-  for (int32_t c : order) x[c] = x[parent_[at(c)]] + parentEdge_[at(c)]->weight;
-  for (int32_t c : order) {
+  gatherSubtree(r);
+  for (int32_t c : subtree_) x[c] = x[parent_[at(c)]] + parentEdge_[at(c)]->weight;
+  for (int32_t c : subtree_) {
     const int32_t y = parent_[at(c)];
     depth_[at(c)] = depth_[at(y)] + 1;
     double best = x[c];

@@ -45,11 +45,11 @@ class DifferenceConstraints {
   bool settleViolatedEdges();
   void relax(int32_t u, adj& e);
   void setParent(int32_t u, int32_t v, adj& e);
-  bool isAncestor(int32_t v, int32_t r) const;
-  void unlinkSubtree(int32_t r);
+  bool closesCycle(int32_t v, int32_t r);
+  void gatherSubtree(int32_t r);
+  void unlinkSubtree();
   bool fixNegativeCycle(int32_t v, int32_t r, adj& e);
   void recomputeSubtree(int32_t r);
-  std::vector<int32_t> subtreeOrder(int32_t r) const;
   void commit();
   void reset();
   void rebuildChildren();
@@ -67,6 +67,7 @@ class DifferenceConstraints {
   TreeChildren children_;
   std::vector<OutEdgePosition> outMark_;
   std::vector<size_t> inMark_;
+  std::vector<int32_t> subtree_;
 };
 
 }  // namespace funcmin
