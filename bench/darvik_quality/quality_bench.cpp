@@ -9,6 +9,8 @@
 //   their lines kept round the boxes as ours are;
 // - circle (style 1): a bounding area at most twice the spring style's (5) on the same graph,
 //   random graphs of 100 to 1,000 nodes; radial (style 4) the same, 100 to 5,000 nodes;
+// - matrix (style 8): a median bounding area over dot's of at most 1.15 over random graphs
+//   without cycles of 20 to 500 nodes;
 // - every style within 15 s at 5,000 nodes and 7,500 lines on one core, growing no faster than
 //   n^2 from 1,000 to 5,000 nodes (BM_Scale; run it alone, with taskset); at 200 nodes no slower
 //   than at 1,000, nor than 1.5 times its time without detours; no two lines laid on each other
@@ -254,6 +256,26 @@ void BM_RadialArea(benchmark::State& state) {
   largestAreaOverSpring(state, 4, {100, 200, 300, 500, 1000, 2500, 5000});
 }
 
+// The median over random graphs without cycles of 20 to 500 nodes of the matrix style's bounding
+// area over dot's: lines sent round the drawing widen the gaps the matrix leaves for them.
+void BM_MatrixArea(benchmark::State& state) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    ratios.clear();
+    for (int32_t n : {20, 30, 50, 75, 100, 150, 200, 300, 500}) {
+      const Edges edges = randomEdges(n, true);
+      Diagram drawn(n, edges);
+      drawn.d->Layout(8);
+      const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_matrix.dot");
+      if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+      ratios.push_back(ratio(boundingArea(*drawn.d), peerArea(dot)));
+    }
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["area_over_dot"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  state.counters["largest_area_over_dot"] = ratios.empty() ? 0 : ratios.back();
+}
+
 // With detours 0 the routes take none: what the detours add to the time. Beside the time, the
 // pairs of lines laid on each other and the lines sent farther than the spacing outside the boxes.
 // With `cycles`, every line is turned round at random and given a direction, as a tool's lines
@@ -292,6 +314,7 @@ BENCHMARK(BM_RingCycles)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1
 BENCHMARK(BM_RingsOverGraphviz)->Arg(0)->Arg(1)->Arg(4)->ArgName("style")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CircleArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RadialArea)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatrixArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A diagram of 200 nodes takes a fraction of a second: a few iterations, with and without the
 // detours one after the other.
 BENCHMARK(BM_Scale)

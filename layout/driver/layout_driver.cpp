@@ -1,7 +1,9 @@
 // The automatic layout of a whole diagram: its connected components laid out one by one in
 // sub-diagrams, then packed side by side or kept where they were.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 namespace {
 
+constexpr int32_t kClusterStyle = 0;
 constexpr int32_t kFlowStyle = 2;
 constexpr int32_t kUniversalStyle = 3;
 constexpr int32_t kFlatStyle = 6;
@@ -24,6 +27,10 @@ constexpr int32_t kUnplaced = 30000;
 // cluster drawings of up to 450 lines, 5% at 1,500 and 3,000 lines, none for the spring style
 // there) at a fifth more time; above this many lines it is left out.
 constexpr int32_t kMostRoutedTwice = 2000;
+// The cluster style packs its boxes tight and its lines cross most: its detour searches may take
+// this many times the share of the plain routing's work that the other styles allow them, a time
+// that its placement's still dwarfs.
+constexpr int32_t kClusterDetourScale = 40;
 
 ComponentLaidOutHook componentLaidOut = nullptr;
 
@@ -157,12 +164,23 @@ void GDiagram::Layout(int32_t algorithm) {
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
   layeredRoutes = style == kFlowStyle;
-  // The flag holds for this run only and the row gaps name its paths and nodes: both go with it,
-  // also when the layout throws.
-  const ScopeExit routingSettled([this] {
+  const int32_t detourShare = detourWork;
+  if (style == kClusterStyle) {
+    detourWork = static_cast<int32_t>(std::min<int64_t>(int64_t{detourShare} * kClusterDetourScale, INT32_MAX));
+  }
+  // The flag and the detour share hold for this run only and the row gaps name its paths and
+  // nodes: all go with it, also when the layout throws.
+  const ScopeExit routingSettled([this, detourShare] {
     layeredRoutes = false;
     rowGaps.clear();
+    detourWork = detourShare;
   });
+  // Routes that are routed again once the nodes have settled take no detour.
+  auto routeDraft = [this] {
+    draftRoutes = true;
+    const ScopeExit draftDone([this] { draftRoutes = false; });
+    Reroute();
+  };
   switch (style) {
     case kFlowStyle:
       FlowLayoutKeepingRowGaps(this);
@@ -176,17 +194,13 @@ void GDiagram::simpleLayout(int32_t style) {
     case kMatrixStyle:
       MatrixLayout(this);
       MakeNodesCorrect();
-      Reroute();
+      routeDraft();
       break;
     default:
       currentLayoutStyle = style;
       LayoutContainers(this);
       if (style == kUniversalStyle) {
-        {
-          draftRoutes = true;
-          const ScopeExit draftDone([this] { draftRoutes = false; });
-          Reroute();
-        }
+        routeDraft();
         Compress(3, 1.0f);
         RemoveLabelIntersections();
       } else if (pathList->Count() <= kMostRoutedTwice) {
@@ -194,7 +208,7 @@ void GDiagram::simpleLayout(int32_t style) {
         // normalisation after them spreads the boxes to give every track its room but keeps each
         // route's course; routed once more between the spread boxes, lines take the straighter
         // courses that now fit, and cross fewer others.
-        Reroute();
+        routeDraft();
       }
       break;
   }

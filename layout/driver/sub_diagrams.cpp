@@ -94,6 +94,7 @@ GDiagram* GDiagram::GetSubDiagram(GVisualDiagramObject** objects, int32_t count)
   auto* sub = new GDiagram();
   sub->delta = delta;
   sub->mode = mode;
+  sub->detourWork = detourWork;
   for (int32_t i = 0; i < count; ++i) {
     GVisualDiagramObject* object = objects[i];
     TmyCollection* kindList = listOfKind(*this, object->kind);

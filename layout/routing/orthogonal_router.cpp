@@ -180,7 +180,7 @@ void GDiagram::Reroute() {
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
-    ReshapeCrossedRoutes(*this);
+    ReshapeCrossedRoutes(*this, structure->EntriesTaken());
     DoneRouteStruct(std::exchange(structure, nullptr));
   } catch (...) {
     delete structure;

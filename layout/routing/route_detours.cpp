@@ -1,6 +1,7 @@
 #include "routing/route_detours.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +13,8 @@ namespace {
 
 // Grids of more points cost more time than the crossings they spare are worth.
 constexpr size_t kMostGridPoints = 120'000;
+// Grid lines through the gaps lie at least this many gaps apart.
+constexpr int64_t kLineSpacingGaps = 2;
 
 enum : int32_t { kRight = 0, kLeft = 1, kDown = 2, kUp = 3 };
 constexpr int32_t kStepX[] = {1, -1, 0, 0};
@@ -24,14 +27,26 @@ int32_t quarterOf(int32_t low, int32_t extent, int32_t quarters) {
   return static_cast<int32_t>(low + int64_t{extent} * quarters / 4);
 }
 
-// Lines along one axis: midway between neighbouring box edges, so that they run through the gaps,
-// and the lines on which the route may leave or enter its boxes, which `lines` holds already.
-void gridLines(std::vector<int32_t>& edges, std::vector<int32_t>& lines) {
+// Lines along one axis: the lines on which the route may leave or enter its boxes, which `lines`
+// holds already, and lines midway between neighbouring box edges, so that they run through the
+// gaps; of these, none nearer than `spacing` to a line kept before it. Where boxes of many rows
+// or columns overlap along the axis their edges lie a few units apart: a line through each gap
+// would multiply the grid's points and the search's time, and spare next to no crossing.
+void gridLines(std::vector<int32_t>& edges, std::vector<int32_t>& lines, int64_t spacing) {
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::sort(lines.begin(), lines.end());
+  const auto ports = static_cast<std::ptrdiff_t>(lines.size());
+  int64_t last = std::numeric_limits<int64_t>::min() / 2;
   for (size_t k = 1; k < edges.size(); ++k) {
     const int64_t width = int64_t{edges[k]} - edges[k - 1];
-    if (width >= 2) lines.push_back(static_cast<int32_t>(edges[k - 1] + width / 2));
+    if (width < 2) continue;
+    const int64_t middle = edges[k - 1] + width / 2;
+    if (middle - last < spacing) continue;
+    const auto port = std::lower_bound(lines.begin(), lines.begin() + ports, middle - spacing + 1);
+    if (port != lines.begin() + ports && *port < middle + spacing) continue;
+    lines.push_back(static_cast<int32_t>(middle));
+    last = middle;
   }
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -58,6 +73,7 @@ struct DetourMemory {
     bool blocked = false;
     int32_t toRight = 0, toBelow = 0, endAt = -1;
     int32_t previous[2] = {-1, -1};
+    int32_t met[2] = {0, 0};  // by state: the other routes met on the way there
     int64_t cost[2] = {kUnreached, kUnreached};
   };
 
@@ -66,7 +82,7 @@ struct DetourMemory {
       points.assign(points.size(), {});
       stamp = 1;
     }
-    if (points.size() < gridPoints) points.resize(gridPoints);
+    if (points.size() < gridPoints) points.resize(std::max(gridPoints, 2 * points.size()));
     open.Clear();
   }
 
@@ -84,9 +100,11 @@ struct DetourMemory {
   }
   int64_t Cost(size_t state) const { return SeenPoint(state / 2).cost[state % 2]; }
   int32_t Previous(size_t state) const { return points[state / 2].previous[state % 2]; }
-  void Reach(size_t state, int64_t cost, int32_t previous) {
+  int32_t Met(size_t state) const { return points[state / 2].met[state % 2]; }
+  void Reach(size_t state, int64_t cost, int32_t met, int32_t previous) {
     PointMarks& marks = Point(state / 2);
     marks.cost[state % 2] = cost;
+    marks.met[state % 2] = met;
     marks.previous[state % 2] = previous;
   }
 
@@ -119,15 +137,22 @@ class DetourGrid {
         rows_.push_back(quarterOf(r->y, r->h, q));
       }
     }
-    gridLines(xEdges, columns_);
-    gridLines(yEdges, rows_);
+    const int64_t spacing = kLineSpacingGaps * std::max<int64_t>(scene.gap, 1);
+    gridLines(xEdges, columns_, spacing);
+    gridLines(yEdges, rows_, spacing);
   }
 
   std::vector<GPoint> Search() {
-    if (columns_.size() * rows_.size() > kMostGridPoints) return {};
-    memory_.Begin(columns_.size() * rows_.size());
+    const size_t gridPoints = columns_.size() * rows_.size();
+    if (gridPoints > kMostGridPoints) return {};
+    // Laying the grid out costs a state per box and segment of the scene and per grid point it
+    // marks: the work counts it.
+    work_ -= static_cast<int64_t>(scene_.boxes.size() + scene_.others.size());
+    if (work_ <= 0) return {};
+    memory_.Begin(gridPoints);
     Block();
     Weigh();
+    if (work_ <= 0) return {};
     return Walk();
   }
 
@@ -148,6 +173,7 @@ class DetourGrid {
     for (const GRectangle& r : scene_.boxes) {
       const auto [c0, c1] = Within(columns_, r.x, r.Right());
       const auto [r0, r1] = Within(rows_, r.y, r.Bottom());
+      work_ -= int64_t{r1 - r0} * std::max(c1 - c0, 0);
       for (int32_t row = r0; row < r1; ++row) {
         for (int32_t column = c0; column < c1; ++column) memory_.Point(Index(column, row)).blocked = true;
       }
@@ -182,6 +208,7 @@ class DetourGrid {
     const auto k = static_cast<int32_t>(line - first.begin());
     auto index = [this, vertical](int32_t f, int32_t s) { return vertical ? Index(f, s) : Index(s, f); };
     const bool onLine = line != first.end() && *line == at;
+    work_ -= std::max(s1 - s0, 0);
     for (int32_t s = s0; s < s1; ++s) {
       if (k > 0) ++EdgeCount(index(k - 1, s), vertical, true);
       if (onLine && k + 1 < static_cast<int32_t>(first.size())) ++EdgeCount(index(k, s), vertical, true);
@@ -255,11 +282,11 @@ class DetourGrid {
       const GPoint at = PointAt(p.column, p.row);
       const int64_t c = Distance(p.at, at);
       if (c < memory_.Cost(state)) {
-        memory_.Reach(state, c, -1);
+        memory_.Reach(state, c, 0, -1);
         Push(c + Remaining(at), state);
       }
     }
-    int64_t best = std::numeric_limits<int64_t>::max();
+    int64_t best = scene_.bound;
     int32_t bestState = -1, bestEnd = -1;
     while (!memory_.open.Empty()) {
       const auto [estimate, state] = memory_.open.Pop();
@@ -282,16 +309,19 @@ class DetourGrid {
           bestEnd = e;
         }
       }
+      const int32_t metHere = memory_.Met(static_cast<size_t>(state));
       for (int32_t next = 0; next < 4; ++next) {
         const int32_t nc = column + kStepX[next], nr = row + kStepY[next];
         if (nc < 0 || nr < 0 || nc >= Width() || nr >= Height() || Blocked(nc, nr)) continue;
+        const int32_t metThere = metHere + Met(column, row, next);
+        if (metThere >= scene_.fewerMet) continue;
         const GPoint there = PointAt(nc, nr);
-        const int64_t step = c + Distance(here, there) + crossing * Met(column, row, next) +
+        const int64_t step = c + Distance(here, there) + crossing * (metThere - metHere) +
                              (axisOf(next) == axis ? 0 : bend);
         const size_t to = Index(nc, nr) * 2 + axisOf(next);
         const int64_t estimate = step + Remaining(there);
         if (step < memory_.Cost(to) && estimate < best) {
-          memory_.Reach(to, step, state);
+          memory_.Reach(to, step, metThere, state);
           Push(estimate, to);
         }
       }

@@ -17,6 +17,11 @@ struct DetourScene {
   int32_t gap = 10;  // a bend costs twice this length
   // What one crossing of another route is worth in length; running along one costs the same.
   int64_t crossingLength = 0;
+  // A detour costing this much or more is of no use: the search ends where its costs reach it.
+  int64_t bound = INT64_MAX;
+  // Nor is one that meets this many other routes, crossing or running along them: the search
+  // goes no farther along a way that met so many.
+  int32_t fewerMet = INT32_MAX;
 };
 
 struct DetourMemory;
@@ -32,8 +37,9 @@ class DetourFinder {
 
   // The rectilinear points, from a side of `from` to a side of `to`, of the route with the least
   // length, bends and crossings that the grid holds, its ends at a quarter, half or three quarters
-  // of a side; empty when there is none, the grid is too large to search, or the search would take
-  // more than `work` grid states from its queue. `work` drops by those it took.
+  // of a side; empty when there is none below the scene's bound, the grid is too large to search,
+  // or the search would take more than `work` grid states from its queue. `work` drops by those
+  // it took.
   std::vector<GPoint> Find(const DetourScene& scene, int64_t& work);
 
  private:

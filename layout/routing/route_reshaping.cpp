@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "darvik/diagram.h"
@@ -59,13 +60,16 @@ constexpr Lines kLines[] = {{2, 2}, {1, 1}, {3, 3}};
 
 // A detour window reaches this many box sides beyond the route's boxes; a crossing spared is
 // worth this many box sides (with their gaps) of length.
-constexpr int32_t kWindowSides = 10;
+constexpr int32_t kWindowSides = 3;
 constexpr int64_t kCrossingSides = 10;
-// Above this many routes the detour searches would take longer than the routing itself.
+// Above this many routes no detour is looked for: the flat pass takes the time there.
 constexpr int32_t kMostDetouredRoutes = 500;
 // No detour window reaches beyond this coordinate, so that its sides and extent fit in 32 bits;
 // the router takes no diagram whose coordinates come near it.
 constexpr int64_t kFarthest = (int64_t{1} << 30) - 1;
+// The detour searches of a few routes take the share of at least this much plain routing work:
+// less would leave them no room to lay out a grid.
+constexpr int64_t kLeastRoutingWork = 5000;
 // Passes over the routes while some take a detour; a fourth spares next to nothing.
 constexpr int32_t kDetourPasses = 3;
 
@@ -124,10 +128,12 @@ void addAround(const GRectangle& ra, const GRectangle& rb, bool horizontal, int3
 
 class Reshaper {
  public:
-  explicit Reshaper(GDiagram& d) : d_(d) {
+  Reshaper(GDiagram& d, int64_t routingWork)
+      : d_(d), work_(std::max(routingWork, kLeastRoutingWork) * std::max(d.detourWork, 0)) {
     for (int32_t i = 0; i < d.nodes->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.nodes, i)->rect);
     for (int32_t i = 0; i < d.supports->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.supports, i)->rect);
     SetUpCells();
+    SetUpReach();
     for (size_t o = 0; o < obstacles_.size(); ++o) {
       const GRectangle& r = *obstacles_[o];
       ForCells({r.x, r.y}, {r.Right(), r.Bottom()},
@@ -201,6 +207,18 @@ class Reshaper {
     columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
     rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
     cells_.assign(static_cast<size_t>(columns_) * rows_, {});
+  }
+
+  // The extent of all boxes widened by the spacing, which the doubled lengths double.
+  void SetUpReach() {
+    const int64_t spacing = 2 * int64_t{d_.delta};
+    reach_ = {INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const GRectangle* r : obstacles_) {
+      reach_.left = std::min(reach_.left, r->x - spacing);
+      reach_.top = std::min(reach_.top, r->y - spacing);
+      reach_.right = std::max(reach_.right, r->Right() + spacing);
+      reach_.bottom = std::max(reach_.bottom, r->Bottom() + spacing);
+    }
   }
 
   int32_t Column(int32_t x) const {
@@ -373,20 +391,34 @@ class Reshaper {
     Place(i, path.points);
   }
 
-  // A route still crossing others takes the detour near its boxes that crosses fewest.
+  // A route still crossing others takes the detour near its boxes that crosses fewest, where that
+  // crosses fewer by enough to pay for its length and bends.
   bool Detour(int32_t i) {
     GPath& path = *itemAt<GPath>(d_.pathList, i);
     if (!Reshapable(path)) return false;
     std::vector<int32_t> crossed;
     const int32_t crossings = Crossings(i, path.points, INT32_MAX, &crossed);
     if (crossings == 0) return false;
-    const Points shape = Finder().Find(SceneOf(i, path), work_);
+    DetourScene scene = SceneOf(i, path);
+    scene.bound = CostOf(path.points, crossings, scene);
+    scene.fewerMet = crossings;
+    const Points shape = Finder().Find(scene, work_);
     if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
     path.points = shape;
     Place(i, path.points);
     return true;
+  }
+
+  // What the route costs as the detour search counts.
+  static int64_t CostOf(const Points& points, int32_t crossings, const DetourScene& scene) {
+    int64_t cost = scene.crossingLength * crossings;
+    for (size_t k = 1; k < points.size(); ++k) {
+      cost += std::llabs(int64_t{points[k].x} - points[k - 1].x) + std::llabs(int64_t{points[k].y} - points[k - 1].y);
+      if (k >= 2) cost += 2 * int64_t{scene.gap};
+    }
+    return cost;
   }
 
   // The searches' memory outlives the rerouting: allocated and cleared anew for each, it would
@@ -405,11 +437,16 @@ class Reshaper {
     const int64_t margin = kWindowSides * int64_t{side} + d_.delta;
     scene.crossingLength = kCrossingSides * (int64_t{side} + d_.delta);
     // Within the coordinates a diagram may hold, so that the area's sides and extent fit.
-    auto bounded = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kFarthest, kFarthest)); };
-    const GPoint low{bounded(std::min(scene.from.x, scene.to.x) - margin),
-                     bounded(std::min(scene.from.y, scene.to.y) - margin)};
-    const GPoint high{bounded(std::max(scene.from.Right(), scene.to.Right()) + margin),
-                      bounded(std::max(scene.from.Bottom(), scene.to.Bottom()) + margin)};
+    // Nor farther than the spacing beyond the extent of the boxes (its outermost grid lines run
+    // half a spacing out): a route sent farther round the outside of the drawing looks lost, and
+    // the tracks it needs there spread the drawing.
+    auto bounded = [](int64_t v, int64_t low, int64_t high) {
+      return static_cast<int32_t>(std::clamp<int64_t>(std::clamp(v, low, high), -kFarthest, kFarthest));
+    };
+    const GPoint low{bounded(std::min(scene.from.x, scene.to.x) - margin, reach_.left, reach_.right),
+                     bounded(std::min(scene.from.y, scene.to.y) - margin, reach_.top, reach_.bottom)};
+    const GPoint high{bounded(std::max(scene.from.Right(), scene.to.Right()) + margin, reach_.left, reach_.right),
+                      bounded(std::max(scene.from.Bottom(), scene.to.Bottom()) + margin, reach_.top, reach_.bottom)};
     scene.area = {low.x, low.y, high.x - low.x, high.y - low.y};
     ++stamp_;
     obstacleSeen_.resize(obstacles_.size(), 0);
@@ -433,11 +470,15 @@ class Reshaper {
   }
 
   GDiagram& d_;
-  // Grid states the detour searches may still take: the diagram's share per route.
-  int64_t work_ = int64_t{d_.pathList->Count()} * std::max(d_.detourWork, 0);
+  // Grid states the detour searches may still take: a share of the plain routing's work, so that
+  // they add a like fraction to its time on diagrams of any size and shape.
+  int64_t work_;
   std::vector<int32_t> obstacleSeen_;
   std::vector<char> unsettled_;  // by route: to be looked at in the next detour pass
   std::vector<const GRectangle*> obstacles_;
+  struct Reach {
+    int64_t left, top, right, bottom;
+  } reach_{};  // where detours may run
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
   std::vector<Cell> cells_;
@@ -449,12 +490,12 @@ class Reshaper {
 
 }  // namespace
 
-void ReshapeCrossedRoutes(GDiagram& d) {
+void ReshapeCrossedRoutes(GDiagram& d, int64_t routingWork) {
   if (d.layeredRoutes) return;
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
   }
-  Reshaper reshaper(d);
+  Reshaper reshaper(d, routingWork);
   reshaper.Pass();
   if (d.draftRoutes || d.detourWork <= 0 || d.pathList->Count() > kMostDetouredRoutes) return;
   for (int32_t pass = 0; pass < kDetourPasses; ++pass) {

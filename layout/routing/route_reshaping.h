@@ -3,6 +3,8 @@
 // it takes either, and a route may leave its box on a side that makes it cross the routes beside
 // it. This gives such routes the plain shape that crosses fewest others.
 
+#include <cstdint>
+
 class GDiagram;
 
 // Gives each route between two top-level nodes, in turn, the shape of at most two bends (out of
@@ -12,4 +14,4 @@ class GDiagram;
 // still crosses others takes the detour through the gaps near its boxes that crosses fewest, where
 // that is fewer, unless the routes are drafts to be routed again. Layered drawings and diagrams with
 // swimlanes are left alone.
-void ReshapeCrossedRoutes(GDiagram& d);
+void ReshapeCrossedRoutes(GDiagram& d, int64_t routingWork);

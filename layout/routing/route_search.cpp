@@ -427,6 +427,7 @@ std::vector<GPoint> traserect::FindRoute() {
   int64_t key = 0;
   int32_t index = 0;
   while (queue_.Pop(key, index)) {
+    ++taken_;
     const Entry e = entries_[static_cast<size_t>(index)];
     freeEntries_.push_back(index);
     // A turn into direction k leaves the tile through the side that is entered moving against k.

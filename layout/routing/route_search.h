@@ -44,6 +44,9 @@ class traserect : public rectangulation {
   void SetAnySwimlane(bool any) { anySwimlane_ = any; }
   bool AnySwimlane() const { return anySwimlane_; }
   int64_t Stamp() const { return stamp_; }
+  // The entries the searches took from their queues: a count of their work that the time a
+  // machine takes for it does not change.
+  int64_t EntriesTaken() const { return taken_; }
 
  private:
   // What popping an entry does: expand a reached piece, or make one of its moves that were put
@@ -114,6 +117,7 @@ class traserect : public rectangulation {
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   int64_t stamp_ = 0;
+  int64_t taken_ = 0;
   GRectangle goal_;
   // A side of the goal the search may end on: the direction that enters it from outside, its
   // line and its stretch along the line.

@@ -1,8 +1,8 @@
 // Whole layouts judged as a reader judges them: a layered drawing keeps one row per layer and
 // draws a tree without crossings; a ring style draws a tree, and a cycle with or without a leaf
 // on each node, without crossings, and its routes add none to a cycle whose chords need not
-// cross. Every case also keeps the placement rules and routes clear of foreign boxes, and lays no
-// two lines on each other.
+// cross. Every case also keeps the placement rules and routes clear of foreign boxes, lays no
+// two lines on each other and sends none farther than the spacing outside the boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +29,7 @@ struct QualityCase {
   Edges edges;
   int32_t rows;       // -1: any number
   int32_t crossings;  // the most allowed; -1: any number
+  int32_t far = 0;    // lines farther than the spacing outside the boxes
 };
 
 // Twelve lines into one hub and twelve out of it.
@@ -115,28 +116,34 @@ std::vector<QualityCase> qualityCases() {
     cases.push_back({"style 4 chorded cycle " + std::to_string(seed), 4, corners,
                      drawing_measures::chordedCycleEdges(corners, seed), -1, 0});
   }
-  // Random sparse graphs in the cluster style: routes go round where they would cross.
-  for (const auto& [n, seed, most] : {std::tuple{20, 1u, 6}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 21}}) {
+  // Random sparse graphs in the cluster style: routes go round where they would cross, within one
+  // spacing of the boxes (with detours round the outside of the drawing: 6 and 21 crossings).
+  for (const auto& [n, seed, most] : {std::tuple{20, 1u, 8}, std::tuple{30, 2u, 11}, std::tuple{40, 3u, 25}}) {
     cases.push_back({"style 0 random graph of " + std::to_string(n), 0, n, randomSparseGraph(n, seed), -1, most});
   }
   // A long flow line passes the layers between its ends at points of its own, which the layers'
   // order counts, and its route keeps to them (before the points: 6 and 33 crossings; with the
-  // points but routes searched from end to end: 0 and 19).
-  for (const auto& [n, seed, most] : {std::tuple{12, 1u, 1}, std::tuple{25, 3u, 14}}) {
+  // points but routes searched from end to end: 0 and 19). One line of the larger graph steps
+  // out past the side of the drawing, by twice the spacing, on its way between two rows.
+  for (const auto& [n, seed, most, far] : {std::tuple{12, 1u, 1, 0}, std::tuple{25, 3u, 14, 1}}) {
     cases.push_back({"style 2 random layered graph of " + std::to_string(n), 2, n, downward(randomSparseGraph(n, seed)),
-                     -1, most});
+                     -1, most, far});
   }
   // Lines that run either way: cycles, and many long lines, which keep their line through the
-  // rows they pass where their gaps have room and share the tracks between two rows.
-  for (const auto& [n, seed, most] : {std::tuple{40, 6u, 38}, std::tuple{60, 7u, 81}}) {
+  // rows they pass where their gaps have room and share the tracks between two rows; three lines
+  // of the larger graph step out past the side of the drawing on their way between two rows.
+  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 3}}) {
     cases.push_back({"style 2 random graph with cycles of " + std::to_string(n), 2, n, randomSparseGraph(n, seed), -1,
-                     most});
+                     most, far});
   }
   // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
-  // and 20 crossings).
-  for (const auto& [style, seed, most] : {std::tuple{0, 4u, 7}, std::tuple{4, 4u, 11}, std::tuple{7, 5u, 13}}) {
+  // and 20 crossings; with detours round the outside of the drawing: 7, 11 and 13). The radial
+  // drawing's last normalisation draws its outermost box in by a few units under a line that
+  // passes it one spacing out.
+  for (const auto& [style, seed, most, far] :
+       {std::tuple{0, 4u, 9, 0}, std::tuple{4, 4u, 14, 1}, std::tuple{7, 5u, 15, 0}}) {
     cases.push_back({"style " + std::to_string(style) + " random graph of 30 seed " + std::to_string(seed), style, 30,
-                     randomSparseGraph(30, seed), -1, most});
+                     randomSparseGraph(30, seed), -1, most, far});
   }
   return cases;
 }
@@ -161,6 +168,7 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
     EXPECT_LE(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
   }
   EXPECT_EQ(drawing_measures::stackedSegments(*d), 0) << describe(*d);
+  EXPECT_EQ(drawing_measures::farPaths(*d), c.far) << describe(*d);
 }
 
 // The count the quality table holds at zero: two lines sharing a stretch of one track, each pair

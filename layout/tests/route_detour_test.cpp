@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -152,44 +153,70 @@ TEST(DetourQueue, GivesEntriesByEstimateThenState) {
 }
 
 // The whole rerouting: the routes are first found straight, one across the other, and then one
-// of them goes round an end of the other; also with boxes near the largest the router takes.
-class RerouteDetour : public testing::TestWithParam<int32_t> {};
+// of them goes round an end of the other: within the extent of the boxes where two more boxes at
+// opposite corners widen it, else round the outermost box no farther out than the spacing; also
+// with boxes near the largest the router takes.
+struct DetourCase {
+  int32_t scale;
+  bool widened;
+};
 
-TEST_P(RerouteDetour, LeavesNoCrossingWhereADetourAvoidsIt) {
-  const int32_t scale = GetParam();
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  auto box = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
-    return d->AddNodeXY_D(x * scale, y * scale, (x + w) * scale, (y + h) * scale);
-  };
-  GNode* left = box(0, 100, 40, 30);
-  GNode* right = box(400, 100, 40, 30);
-  GNode* above = box(200, 0, 40, 30);
-  GNode* below = box(200, 200, 40, 30);
-  GPath* wall = d->addPath_D(above, below);
-  GPath* row = d->addPath_D(left, right);
-  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
-  d->Reroute();
-  EXPECT_EQ(drawing_measures::pathCrossings(*d), 0);
-  expectSoundRoute(*d, wall);
-  expectSoundRoute(*d, row);
-  EXPECT_GT(row->GetPointCount() + wall->GetPointCount(), 4);
+class RerouteDetour : public testing::TestWithParam<DetourCase> {};
+
+// A route from a box on the left to one on the right, and one from a box above to one below
+// that crosses it; with `widened` two unconnected boxes widen the extent of all boxes.
+struct CrossingRoutes {
+  CrossingRoutes(int32_t scale, bool widened) : d(makeDiagram(layoutMode::manual)) {
+    auto box = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
+      return d->AddNodeXY_D(x * scale, y * scale, (x + w) * scale, (y + h) * scale);
+    };
+    GNode* left = box(0, 100, 40, 30);
+    GNode* right = box(400, 100, 40, 30);
+    GNode* above = box(200, 0, 40, 30);
+    GNode* below = box(200, 200, 40, 30);
+    if (widened) {
+      box(-200, -200, 40, 30);
+      box(600, 400, 40, 30);
+    }
+    wall = d->addPath_D(above, below);
+    row = d->addPath_D(left, right);
+    d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  }
+  DiagramPtr d;
+  GPath* wall;
+  GPath* row;
+};
+
+TEST_P(RerouteDetour, GoesRoundNoFartherOutThanTheSpacing) {
+  const DetourCase c = GetParam();
+  CrossingRoutes routes(c.scale, c.widened);
+  GDiagram& d = *routes.d;
+  d.Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(d), 0);
+  EXPECT_EQ(drawing_measures::farPaths(d), 0);
+  expectSoundRoute(d, routes.wall);
+  expectSoundRoute(d, routes.row);
+  EXPECT_GT(routes.row->GetPointCount() + routes.wall->GetPointCount(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(RouteDetour, RerouteDetour, testing::Values(1, 1 << 18));
+INSTANTIATE_TEST_SUITE_P(RouteDetour, RerouteDetour,
+                         testing::Values(DetourCase{1, true}, DetourCase{1 << 18, true}, DetourCase{1, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.widened ? "Widened" : "Tight") + "Scale" +
+                                  std::to_string(info.param.scale);
+                         });
 
 // Routes that are to be routed again (the universal style's before it compresses) keep the
 // crossing a detour would spare.
 TEST(RerouteDraft, TakesNoDetour) {
-  DiagramPtr d = makeDiagram(layoutMode::manual);
-  d->addPath_D(d->AddNodeXY_D(200, 0, 240, 30), d->AddNodeXY_D(200, 200, 240, 230));
-  d->addPath_D(d->AddNodeXY_D(0, 100, 40, 130), d->AddNodeXY_D(400, 100, 440, 130));
-  d->SetLayoutStyle_noUpdate(layoutMode::automatic);
-  d->draftRoutes = true;
-  d->Reroute();
-  EXPECT_EQ(drawing_measures::pathCrossings(*d), 1);
-  d->draftRoutes = false;
-  d->Reroute();
-  EXPECT_EQ(drawing_measures::pathCrossings(*d), 0);
+  CrossingRoutes routes(1, true);
+  GDiagram& d = *routes.d;
+  d.draftRoutes = true;
+  d.Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(d), 1);
+  d.draftRoutes = false;
+  d.Reroute();
+  EXPECT_EQ(drawing_measures::pathCrossings(d), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(RouteReshaping, ARouteReshapedEarlierNoLongerCountsItsOldShape) {
   second->points = {{170, 400}, {170, 280}};
   ASSERT_EQ(drawing_measures::pathCrossings(*d), 1);
 
-  ReshapeCrossedRoutes(*d);
+  ReshapeCrossedRoutes(*d, 0);
 
   EXPECT_EQ(first->points, (std::vector<GPoint>{{40, 115}, {400, 115}}));
   EXPECT_EQ(second->points, (std::vector<GPoint>{{170, 400}, {170, 280}}));

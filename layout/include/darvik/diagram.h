@@ -39,7 +39,7 @@ class DARVIK_API GDiagram {
  public:
   static constexpr int32_t kNoQuery = 1071963335;
   static constexpr float kLayoutCoefficient = 1.7879876f;
-  static constexpr int32_t kDetourWork = 2500;
+  static constexpr int32_t kDetourWork = 5;
 
   GDiagram();
   GDiagram(const GDiagram&) = delete;
@@ -239,12 +239,13 @@ class DARVIK_API GDiagram {
   // Filled by the flow placement while the flow style lays the diagram out: per path between two
   // nodes, the rows it passes from its upper end down (none between neighbouring rows).
   std::unordered_map<const GPath*, std::vector<GRowGap>> rowGaps;
-  // Set while the universal style routes the paths before compressing the drawing: they are
+  // Set while a layout routes the paths before the nodes settle (the universal style before it
+  // compresses the drawing, the placed styles before they spread it for the tracks): they are
   // routed again once the nodes have settled, so none of them looks for a detour.
   bool draftRoutes = false;
-  // Grid states the detour searches of a rerouting may take per route (some hundred milliseconds
-  // for the routes of two hundred boxes, where the plain routing takes some twenty); 0 takes no
-  // detour. Fewer keep the cluster style's crossings above its peer's.
+  // Grid states the detour searches of a rerouting may take per entry that its plain routing took
+  // from its search queues (the laying out of a search's grid counts as well): the detours add
+  // about a third to the plain routing's time at any size; 0 takes no detour.
   int32_t detourWork = kDetourWork;
   int32_t lastQueryX = kNoQuery;
   int32_t lastQueryY = kNoQuery;
