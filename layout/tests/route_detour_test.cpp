@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -85,6 +86,42 @@ TEST(RouteDetour, NegativeWeightsCountAsNone) {
   const std::vector<GPoint> points = DetourFinder().Find(scene, work);
   expectRouteBetween(scene, points);
   EXPECT_EQ(points.size(), 2u);
+}
+
+// A search goes no farther along a way that met as many routes as the route it would replace
+// crosses: with one, even a cheap crossing is not taken, and the route goes round.
+TEST(RouteDetour, MeetsFewerRoutesThanTheRouteItReplaces) {
+  DetourScene scene = wallScene();
+  scene.crossingLength = 10;
+  scene.fewerMet = 1;
+  int64_t work = 1'000'000;
+  const std::vector<GPoint> points = DetourFinder().Find(scene, work);
+  expectRouteBetween(scene, points);
+  EXPECT_GT(points.size(), 2u);
+  for (size_t k = 1; k < points.size(); ++k) {
+    EXPECT_FALSE(crosses(points[k - 1], points[k], scene.others[0].first, scene.others[0].second)) << k;
+  }
+}
+
+// Nothing at or above the bound is of use: with the bound at the cost of the way round, the
+// search finds nothing, and takes fewer states than it needs to find the way round.
+TEST(RouteDetour, FindsNothingAtOrAboveItsBound) {
+  DetourScene scene = wallScene();
+  scene.fewerMet = 1;
+  int64_t unbounded = 1'000'000;
+  const std::vector<GPoint> round = DetourFinder().Find(scene, unbounded);
+  ASSERT_GT(round.size(), 2u);
+  int64_t cost = 2 * int64_t{scene.gap} * static_cast<int64_t>(round.size() - 2);
+  for (size_t k = 1; k < round.size(); ++k) {
+    cost += std::abs(round[k].x - round[k - 1].x) + std::abs(round[k].y - round[k - 1].y);
+  }
+  scene.bound = cost;
+  int64_t bounded = 1'000'000;
+  EXPECT_TRUE(DetourFinder().Find(scene, bounded).empty());
+  EXPECT_GT(bounded, unbounded);
+  scene.bound = cost + 1;
+  bounded = 1'000'000;
+  EXPECT_EQ(DetourFinder().Find(scene, bounded), round);
 }
 
 TEST(RouteDetour, StopsWhenItsWorkIsSpent) {
