@@ -209,15 +209,16 @@ class Reshaper {
     cells_.assign(static_cast<size_t>(columns_) * rows_, {});
   }
 
-  // The extent of all boxes widened by the spacing, which the doubled lengths double.
+  // The extent of all boxes widened as the routing structure's frame is, by twice the spacing
+  // (doubled with the other lengths): the outermost grid lines of a detour run one spacing out.
   void SetUpReach() {
-    const int64_t spacing = 2 * int64_t{d_.delta};
+    const int64_t frame = 2 * int64_t{d_.delta};
     reach_ = {INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
     for (const GRectangle* r : obstacles_) {
-      reach_.left = std::min(reach_.left, r->x - spacing);
-      reach_.top = std::min(reach_.top, r->y - spacing);
-      reach_.right = std::max(reach_.right, r->Right() + spacing);
-      reach_.bottom = std::max(reach_.bottom, r->Bottom() + spacing);
+      reach_.left = std::min(reach_.left, r->x - frame);
+      reach_.top = std::min(reach_.top, r->y - frame);
+      reach_.right = std::max(reach_.right, r->Right() + frame);
+      reach_.bottom = std::max(reach_.bottom, r->Bottom() + frame);
     }
   }
 
@@ -437,9 +438,9 @@ class Reshaper {
     const int64_t margin = kWindowSides * int64_t{side} + d_.delta;
     scene.crossingLength = kCrossingSides * (int64_t{side} + d_.delta);
     // Within the coordinates a diagram may hold, so that the area's sides and extent fit.
-    // Nor farther than the spacing beyond the extent of the boxes (its outermost grid lines run
-    // half a spacing out): a route sent farther round the outside of the drawing looks lost, and
-    // the tracks it needs there spread the drawing.
+    // Nor farther than two spacings beyond the extent of the boxes, so that its outermost grid
+    // lines run one spacing out: a route sent farther round the outside of the drawing looks
+    // lost, and the tracks it needs there spread the drawing.
     auto bounded = [](int64_t v, int64_t low, int64_t high) {
       return static_cast<int32_t>(std::clamp<int64_t>(std::clamp(v, low, high), -kFarthest, kFarthest));
     };
