@@ -13,6 +13,9 @@
 
 namespace {
 
+// The weight that holds a box edge or a track in place against the pulls of normalisation.
+constexpr double kExtentHold = 1000;
+
 GNode* nodeAt(const GDiagram& d, int32_t i) { return static_cast<GNode*>(d.nodes->Get(i)); }
 
 double centreOf(const std::vector<GVconf::Variable>& vars, int32_t left) {
@@ -156,6 +159,37 @@ std::vector<int32_t> rowRepresentatives(const GDiagram& d, const GVconf& vconf) 
   return representatives;
 }
 
+// While a layout runs, lines that pass outside the boxes within the spacing of their extent stay
+// so: when a track that lay within the spacing of the extent before the pass strays beyond it,
+// the track is drawn back to the spacing from where that side of the extent was, and the box edge
+// that made that side keeps its place, so that the boxes do not draw in under the line. False
+// when no track strays.
+bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start,
+                                const std::vector<double>& solution, QuadraticProblem& problem, int32_t spacing) {
+  int32_t low = -1, high = -1;  // the node edges that made the extent
+  double solvedLow = HUGE_VAL, solvedHigh = -HUGE_VAL;
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    if (!vconf.IsNodeEdge(v)) continue;
+    if (low < 0 || start[v] < start[low]) low = v;
+    if (high < 0 || start[v] > start[high]) high = v;
+    solvedLow = std::min(solvedLow, solution[v]);
+    solvedHigh = std::max(solvedHigh, solution[v]);
+  }
+  bool strays[2] = {false, false};
+  for (int32_t v = 0; low >= 0 && v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    if (!vconf.IsSegment(v) || start[v] < start[low] - spacing || start[v] > start[high] + spacing) continue;
+    const bool strayLow = solution[v] < solvedLow - spacing - 0.5;
+    const bool strayHigh = solution[v] > solvedHigh + spacing + 0.5;
+    if (strayLow) problem.AddPull(v, start[low] - spacing, kExtentHold);
+    if (strayHigh) problem.AddPull(v, start[high] + spacing, kExtentHold);
+    strays[0] = strays[0] || strayLow;
+    strays[1] = strays[1] || strayHigh;
+  }
+  if (strays[0]) problem.AddPull(low, start[low], kExtentHold);
+  if (strays[1]) problem.AddPull(high, start[high], kExtentHold);
+  return strays[0] || strays[1];
+}
+
 // The solved positions of one normalisation pass.
 std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   const size_t count = vconf.variables.size();
@@ -172,7 +206,12 @@ std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   for (size_t v = 0; v < count; ++v) start[v] = vconf.variables[v].position;
   std::vector<GVconf::Pair> pairs = vconf.pairs;
   matrix.Add(problem, start, pairs);
-  const std::vector<double> solution = SolveSeparation(problem, start, rowRepresentatives(d, vconf), pairs);
+  const std::vector<int32_t> representatives = rowRepresentatives(d, vconf);
+  QuadraticProblem holding = problem;  // the solver rewrites the problem it solves
+  std::vector<double> solution = SolveSeparation(problem, start, representatives, pairs);
+  if (d.keepPlacement != 0 && holdStrayTracks(vconf, start, solution, holding, d.delta)) {
+    solution = SolveSeparation(holding, start, representatives, pairs);
+  }
   return RoundedPositions(solution, count);
 }
 

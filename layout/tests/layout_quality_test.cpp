@@ -138,12 +138,11 @@ std::vector<QualityCase> qualityCases() {
   }
   // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
   // and 20 crossings; with detours round the outside of the drawing: 7, 11 and 13). The radial
-  // drawing's last normalisation draws its outermost box in by a few units under a line that
-  // passes it one spacing out.
-  for (const auto& [style, seed, most, far] :
-       {std::tuple{0, 4u, 9, 0}, std::tuple{4, 4u, 14, 1}, std::tuple{7, 5u, 15, 0}}) {
+  // drawing's last normalisation draws its outermost box in under a line that passes it one
+  // spacing out, and the line follows.
+  for (const auto& [style, seed, most] : {std::tuple{0, 4u, 9}, std::tuple{4, 4u, 14}, std::tuple{7, 5u, 15}}) {
     cases.push_back({"style " + std::to_string(style) + " random graph of 30 seed " + std::to_string(seed), style, 30,
-                     randomSparseGraph(30, seed), -1, most, far});
+                     randomSparseGraph(30, seed), -1, most});
   }
   return cases;
 }

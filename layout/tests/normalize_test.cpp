@@ -163,6 +163,38 @@ TEST(Normalize, PathEndsStayWhereTheyAreOtherwise) {
   EXPECT_EQ(t.target->rect, (GRectangle{0, 200, 300, 40}));
 }
 
+// While a layout runs, a wide node that makes the right side of the extent shrinks to its
+// minimum size. Beside a narrower node the inner of two lines passes one spacing out and holds
+// the outer line, which passes both nodes, one spacing farther out: the wide node keeps its right
+// edge, so that the outer line stays within the spacing of the extent.
+TEST(Normalize, ALinePassingTheOutermostNodeStaysWithinTheSpacingOfTheExtent) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  const auto node = [&d](GRectangle r) {
+    GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
+    n->minRect = {0, 0, 40, 30};
+    n->rect = r;
+    return n;
+  };
+  GNode* wide = node({100, 0, 100, 30});
+  GNode* narrow = node({150, 200, 40, 30});
+  GNode* top = node({0, -100, 40, 30});
+  GNode* upper = node({0, 160, 40, 30});
+  GNode* lower = node({0, 250, 40, 30});
+  GNode* bottom = node({0, 300, 40, 30});
+  GPath* inner = d->addPath_D(lower, upper);
+  inner->points = {{40, 265}, {200, 265}, {200, 175}, {40, 175}};
+  GPath* outer = d->addPath_D(bottom, top);
+  outer->points = {{40, 315}, {210, 315}, {210, -85}, {40, -85}};
+  d->keepPlacement = 1;
+  d->Normalize_internal(false, false);
+  int32_t right = INT32_MIN;
+  for (GNode* n : {wide, narrow, top, upper, lower, bottom}) right = std::max(right, n->rect.Right());
+  EXPECT_LE(outer->points[1].x, right + d->delta);
+  EXPECT_GE(outer->points[1].x, inner->points[1].x + d->delta);
+  EXPECT_GE(inner->points[1].x, narrow->rect.Right() + d->delta);
+  EXPECT_EQ(wide->rect.l, 40);
+}
+
 }  // namespace
 
 namespace {
