@@ -24,10 +24,12 @@ void QuadraticProblem::AddCross(int32_t a, int32_t b, double weight) {
   w.push_back(weight);
 }
 
-void QuadraticProblem::AddSquaredDifference(int32_t a, int32_t b, double weight) {
+void QuadraticProblem::AddSquaredDifference(int32_t a, int32_t b, double weight, double offset) {
   q[a] += weight;
   q[b] += weight;
   AddCross(a, b, -2 * weight);
+  l[a] -= 2 * weight * offset;
+  l[b] += 2 * weight * offset;
 }
 
 void QuadraticProblem::AddPull(int32_t a, double target, double weight) {

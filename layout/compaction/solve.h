@@ -14,8 +14,8 @@ class GDiagram;
 struct QuadraticProblem {
   explicit QuadraticProblem(size_t n) : q(n, 0.0), l(n, 0.0) {}
   void AddCross(int32_t a, int32_t b, double weight);
-  // weight (x[a] - x[b])^2
-  void AddSquaredDifference(int32_t a, int32_t b, double weight);
+  // weight (x[a] - x[b] - offset)^2
+  void AddSquaredDifference(int32_t a, int32_t b, double weight, double offset = 0);
   // weight (x[a] - target)^2
   void AddPull(int32_t a, double target, double weight);
 

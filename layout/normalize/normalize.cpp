@@ -13,8 +13,8 @@
 
 namespace {
 
-// The weight that holds a box edge or a track in place against the pulls of normalisation.
-constexpr double kExtentHold = 1000;
+// The weight that holds a track at its place beside the boxes against the pulls of normalisation.
+constexpr double kTrackHold = 1000;
 
 GNode* nodeAt(const GDiagram& d, int32_t i) { return static_cast<GNode*>(d.nodes->Get(i)); }
 
@@ -160,12 +160,11 @@ std::vector<int32_t> rowRepresentatives(const GDiagram& d, const GVconf& vconf) 
 }
 
 // While a layout runs, lines that pass outside the boxes within the spacing of their extent stay
-// so: when a track that lay within the spacing of the extent before the pass strays beyond it,
-// the track is drawn back to the spacing from where that side of the extent was, and the box edge
-// that made that side keeps its place, so that the boxes do not draw in under the line. False
-// when no track strays.
-bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start,
-                                const std::vector<double>& solution, QuadraticProblem& problem, int32_t spacing) {
+// so: a track that lay within the spacing of the extent before the pass and strays beyond it is
+// held at the spacing from the box edge that made that side of the extent, and that edge to it,
+// so that the boxes do not draw in or spread away under the line. False when no track strays.
+bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start, const std::vector<double>& solution,
+                     QuadraticProblem& problem, int32_t spacing) {
   int32_t low = -1, high = -1;  // the node edges that made the extent
   double solvedLow = HUGE_VAL, solvedHigh = -HUGE_VAL;
   for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
@@ -175,19 +174,19 @@ bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start,
     solvedLow = std::min(solvedLow, solution[v]);
     solvedHigh = std::max(solvedHigh, solution[v]);
   }
-  bool strays[2] = {false, false};
+  bool strays = false;
   for (int32_t v = 0; low >= 0 && v < static_cast<int32_t>(vconf.variables.size()); ++v) {
     if (!vconf.IsSegment(v) || start[v] < start[low] - spacing || start[v] > start[high] + spacing) continue;
-    const bool strayLow = solution[v] < solvedLow - spacing - 0.5;
-    const bool strayHigh = solution[v] > solvedHigh + spacing + 0.5;
-    if (strayLow) problem.AddPull(v, start[low] - spacing, kExtentHold);
-    if (strayHigh) problem.AddPull(v, start[high] + spacing, kExtentHold);
-    strays[0] = strays[0] || strayLow;
-    strays[1] = strays[1] || strayHigh;
+    if (solution[v] < solvedLow - spacing - 0.5) {
+      problem.AddSquaredDifference(v, low, kTrackHold, -spacing);
+      strays = true;
+    }
+    if (solution[v] > solvedHigh + spacing + 0.5) {
+      problem.AddSquaredDifference(v, high, kTrackHold, spacing);
+      strays = true;
+    }
   }
-  if (strays[0]) problem.AddPull(low, start[low], kExtentHold);
-  if (strays[1]) problem.AddPull(high, start[high], kExtentHold);
-  return strays[0] || strays[1];
+  return strays;
 }
 
 // The solved positions of one normalisation pass.

@@ -258,3 +258,23 @@ TEST_F(ForcedFailure, LeavesEveryPositionAsItWasAndKeepsTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A squared difference with an offset pulls the two variables that far apart: pulled to 0 and to
+// 100 with weight 1, and their difference to the offset d with weight w, they end
+// (100 + 2 w d) / (1 + 2 w) apart round their middle, 50.
+TEST(QuadraticProblemTerms, SquaredDifferencePullsToItsOffset) {
+  constexpr double w = 10;
+  for (const double d : {30.0, -30.0, 0.0}) {
+    QuadraticProblem problem(2);
+    problem.AddPull(0, 0, 1);
+    problem.AddPull(1, 100, 1);
+    problem.AddSquaredDifference(1, 0, w, d);
+    const std::vector<double> x = SolveSeparation(problem, {0, 100}, {}, {});
+    EXPECT_NEAR(x[1] - x[0], (100 + 2 * w * d) / (1 + 2 * w), 0.5) << d;
+    EXPECT_NEAR(x[0] + x[1], 100, 1) << d;
+  }
+}
+
+}  // namespace
