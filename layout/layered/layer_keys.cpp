@@ -26,17 +26,22 @@ void addLayerGaps(const FlowContext& c, int32_t layer, LayeredProblem& problem, 
 // neighbours that share their mean, found by merging a run into the one before while it lies
 // lower. Exact and linear, where a general solver would take many rounds per layer and sweep.
 std::vector<int32_t> spreadInOrder(const int32_t* order, int32_t size, const std::vector<int32_t>& key, int32_t gap) {
+  // A run keeps its mean beside its sum: the mean is weighed at every merge and for every member
+  // placed, and is worked out again only when the run grows.
   struct Run {
     double sum;
     int32_t count;
-    double Mean() const { return sum / count; }
+    double mean;
   };
   std::vector<Run> runs;
   for (int32_t i = 0; i < size; ++i) {
-    runs.push_back({static_cast<double>(key[order[i]]) - static_cast<double>(i) * gap, 1});
-    while (runs.size() > 1 && runs[runs.size() - 2].Mean() > runs.back().Mean()) {
-      runs[runs.size() - 2].sum += runs.back().sum;
-      runs[runs.size() - 2].count += runs.back().count;
+    const double start = static_cast<double>(key[order[i]]) - static_cast<double>(i) * gap;
+    runs.push_back({start, 1, start});
+    while (runs.size() > 1 && runs[runs.size() - 2].mean > runs.back().mean) {
+      Run& before = runs[runs.size() - 2];
+      before.sum += runs.back().sum;
+      before.count += runs.back().count;
+      before.mean = before.sum / before.count;
       runs.pop_back();
     }
   }
@@ -45,7 +50,7 @@ std::vector<int32_t> spreadInOrder(const int32_t* order, int32_t size, const std
   for (const Run& run : runs) {
     for (int32_t k = 0; k < run.count; ++k) {
       const auto place = static_cast<double>(spread.size());
-      spread.push_back(RoundedCoordinate(run.Mean() + place * gap));
+      spread.push_back(RoundedCoordinate(run.mean + place * gap));
     }
   }
   return spread;
@@ -77,12 +82,16 @@ int32_t averaged(const FlowContext& c, int32_t ownKey, const OffsetLists& neighb
 }
 
 // Crossings of the edges of `left` with those of `right` when left stands left of right; the
-// vertices of the layer itself are passed over.
+// vertices of the layer itself are passed over. Most pairs are points where long lines pass, with
+// one neighbour on each side: their two edges cross or they do not, without a walk.
 int64_t crossings(const FlowContext& c, int32_t layerRank, const OffsetLists& lists, int32_t left, int32_t right) {
   const int32_t* l = lists.Begin(left);
   const int32_t* r = lists.Begin(right);
   const int32_t* lEnd = lists.End(left);
   const int32_t* rEnd = lists.End(right);
+  if (lEnd - l == 1 && rEnd - r == 1) {
+    return c.rank[*l] != layerRank && c.rank[*r] != layerRank && c.key[*r] < c.key[*l] ? 1 : 0;
+  }
   int64_t count = lEnd - l;
   int64_t total = 0;
   while (l != lEnd && r != rEnd) {
@@ -112,8 +121,9 @@ void exchangeNeighbours(FlowContext& c, int32_t layer) {
   int32_t* order = c.layers.Begin(layer);
   const int32_t size = c.layers.Count(layer);
   for (int32_t i = 0; i < size; ++i) {
-    SortIndexByKey(c.in.Count(order[i]), c.in.Begin(order[i]), c.key.data());
-    SortIndexByKey(c.out.Count(order[i]), c.out.Begin(order[i]), c.key.data());
+    for (OffsetLists* lists : {&c.in, &c.out}) {
+      if (lists->Count(order[i]) > 1) SortIndexByKey(lists->Count(order[i]), lists->Begin(order[i]), c.key.data());
+    }
   }
   std::vector<uint8_t> settled(static_cast<size_t>(std::max(size, 1)), 0);
   bool exchanged = true;
