@@ -64,6 +64,69 @@ std::vector<int32_t> columnsOf(FlowContext& c, const std::vector<int32_t>& x) {
   return column;
 }
 
+// The edges of a vertex's box when its variable stands at x.
+int32_t leftEdge(const FlowContext& c, int32_t v, int32_t x) { return c.IsBusTarget(v) ? x : x - c.width[v] / 2; }
+int32_t rightEdge(const FlowContext& c, int32_t v, int32_t x) { return leftEdge(c, v, x) + c.width[v]; }
+
+// The last node of a row on one side, its place in the layer's order, and how many lines pass the
+// row beyond it (supports between take no part, as the routes pass them by).
+struct RowEnd {
+  int32_t node = -1;
+  int32_t place = -1;
+  int32_t passing = 0;
+};
+
+RowEnd rowEnd(const FlowContext& c, int32_t layer, bool right) {
+  const int32_t* order = c.layers.Begin(layer);
+  const int32_t size = c.layers.Count(layer);
+  RowEnd end;
+  for (int32_t step = 0; step < size; ++step) {
+    const int32_t i = right ? size - 1 - step : step;
+    if (order[i] < c.nodeCount) return {order[i], i, end.passing};
+    if (order[i] >= c.firstPassing) ++end.passing;
+  }
+  return end;
+}
+
+// How far the end's node reaches out on its side, counted outward.
+int32_t reachOf(const FlowContext& c, const RowEnd& end, const std::vector<int32_t>& x, bool right) {
+  const int32_t v = end.node;
+  return right ? rightEdge(c, v, x[v]) : -leftEdge(c, v, x[v]);
+}
+
+bool onBus(const FlowContext& c, int32_t v) {
+  return c.IsBusTarget(v) || std::find(c.buses.vertex.begin(), c.buses.vertex.end(), v) != c.buses.vertex.end();
+}
+
+// k lines passing the end of a row go round its last node one spacing apart, so they reach k
+// spacings out; where that node is the outermost of the drawing, the lines leave the drawing by
+// more than the spacing. The outermost node of the rows whose passing lines need no such room
+// moves out, with what passes beyond it, until every row's lines end within one spacing of it:
+// the drawing grows by the room its lines take anyway. Buses, whose targets stand on one line,
+// stay where they are.
+void reserveRowEnds(const FlowContext& c, std::vector<int32_t>& x, bool right) {
+  RowEnd outermost;
+  int32_t outerLayer = -1, freeReach = 0, needed = INT32_MIN;
+  for (int32_t g = 0; g < c.layerCount; ++g) {
+    const RowEnd end = rowEnd(c, g, right);
+    if (end.node < 0) continue;
+    const int32_t reach = reachOf(c, end, x, right);
+    if (end.passing > 1) {
+      needed = std::max(needed, reach + (end.passing - 1) * c.delta);
+    } else if (outermost.node < 0 || reach > freeReach) {
+      outermost = end;
+      outerLayer = g;
+      freeReach = reach;
+    }
+  }
+  if (outermost.node < 0 || needed <= freeReach) return;
+  const int32_t* order = c.layers.Begin(outerLayer);
+  const int32_t* from = right ? order + outermost.place : order;
+  const int32_t* to = right ? c.layers.End(outerLayer) : order + outermost.place + 1;
+  if (std::any_of(from, to, [&](int32_t v) { return onBus(c, v); })) return;
+  for (const int32_t* v = from; v != to; ++v) x[*v] += right ? needed - freeReach : freeReach - needed;
+}
+
 }  // namespace
 
 std::vector<int32_t> SnapToColumns(FlowContext& c, const std::vector<int32_t>& x) {
@@ -91,6 +154,7 @@ std::vector<int32_t> PlaceFinal(FlowContext& c) {
   addNeighbourGaps(c, problem, [&](int32_t left, int32_t right) { return neighbourGap(c, left, right); });
   AddBusSourceGaps(c, problem, c.delta);
   std::vector<int32_t> x = problem.SolveRounded(kFinalTolerance);
+  for (bool right : {true, false}) reserveRowEnds(c, x, right);
   for (int32_t v = 0; v < c.vertexCount; ++v) {
     if (!c.IsBusTarget(v)) x[v] -= c.width[v] / 2;
   }

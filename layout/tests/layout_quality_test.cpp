@@ -123,16 +123,19 @@ std::vector<QualityCase> qualityCases() {
   }
   // A long flow line passes the layers between its ends at points of its own, which the layers'
   // order counts, and its route keeps to them (before the points: 6 and 33 crossings; with the
-  // points but routes searched from end to end: 0 and 19). One line of the larger graph steps
-  // out past the side of the drawing, by twice the spacing, on its way between two rows.
-  for (const auto& [n, seed, most, far] : {std::tuple{12, 1u, 1, 0}, std::tuple{25, 3u, 14, 1}}) {
+  // points but routes searched from end to end: 0 and 19). Lines that pass the end of a row reach
+  // no farther than one spacing past the drawing's outermost box, which stands out for them (before:
+  // one line of the larger graph two spacings out).
+  for (const auto& [n, seed, most] : {std::tuple{12, 1u, 1}, std::tuple{25, 3u, 14}}) {
     cases.push_back({"style 2 random layered graph of " + std::to_string(n), 2, n, downward(randomSparseGraph(n, seed)),
-                     -1, most, far});
+                     -1, most});
   }
   // Lines that run either way: cycles, and many long lines, which keep their line through the
-  // rows they pass where their gaps have room and share the tracks between two rows; three lines
-  // of the larger graph step out past the side of the drawing on their way between two rows.
-  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 3}}) {
+  // rows they pass where their gaps have room and share the tracks between two rows. The outermost
+  // box stands out for the lines passing the ends of rows, but the steps after the placement draw
+  // it in again beneath one line of the larger graph, which passes the ends of five rows (before
+  // the box stood out: three lines).
+  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 1}}) {
     cases.push_back({"style 2 random graph with cycles of " + std::to_string(n), 2, n, randomSparseGraph(n, seed), -1,
                      most, far});
   }

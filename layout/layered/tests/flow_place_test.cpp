@@ -2,7 +2,9 @@
 // handling of input that the placement leaves alone or rejects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "compaction/solve.h"
 #include "darvik/error.h"
@@ -208,7 +210,7 @@ TEST(FlowPlace, LongEdgesReportTheGapsTheyPassInTheirOrder) {
   c.Edge(top, low);
   c.Edge(top, low);
   PassingGates gates;
-  FlowPlace(kDelta, c.n(), c.s(), c.m(), c.rects.data(), c.points.data(), c.flags.data(), c.Numbered().data(), &gates);
+  c.Flow(&gates);
   ASSERT_EQ(gates.size(), 6u);
   for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(gates[k].empty()) << "edge " << k;
   for (size_t k : {4u, 5u}) {
@@ -224,6 +226,26 @@ TEST(FlowPlace, LongEdgesReportTheGapsTheyPassInTheirOrder) {
   // The two lines share each gap, one after the other, in the same order in both layers.
   EXPECT_NE(gates[4][0].index, gates[5][0].index);
   EXPECT_EQ(gates[4][0].index, gates[4][1].index);
+}
+
+// Two lines go round the end of a row one spacing apart; the drawing's outermost box on that side
+// stands out far enough that the outer line stays within one spacing of it, though the row's box
+// is the widest and the boxes above and below are drawn in towards it by their lines.
+TEST(FlowPlace, LinesPassingTheEndOfARowStayWithinASpacingOfTheOutermostBox) {
+  LayeredCase c;
+  const int32_t top = c.Node(20, 20), first = c.Node(120, 20), second = c.Node(120, 20), low = c.Node(20, 20);
+  // Four lines each tie the end boxes to the chain; the two long lines come last.
+  const std::pair<int32_t, int32_t> ties[] = {{top, first}, {second, low}};
+  for (int32_t k = 0; k < 8; ++k) c.Edge(ties[k % 2].first, ties[k % 2].second);
+  for (const auto& [from, to] : {std::pair{first, second}, std::pair{top, low}, std::pair{top, low}}) c.Edge(from, to);
+  PassingGates gates;
+  c.Flow(&gates);
+  ASSERT_EQ(gates.back().size(), 2u);
+  const bool right = gates.back()[0].left >= 0;
+  auto reach = [&](int32_t v) { return right ? c.rects[v].x + c.rects[v].l : -c.rects[v].x; };
+  int32_t outermost = reach(top);
+  for (int32_t v : {first, second, low}) outermost = std::max(outermost, reach(v));
+  for (int32_t chain : {first, second}) EXPECT_LE(reach(chain) + 2 * kDelta, outermost + kDelta) << chain;
 }
 
 TEST(FlowPlace, BrokenInputIsRejectedWithArraysUntouched) {

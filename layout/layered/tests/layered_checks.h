@@ -27,7 +27,9 @@ struct LayeredCase {
     edges.push_back(from);
     edges.push_back(to);
   }
-  void Flow() { FlowPlace(kDelta, n(), s(), m(), rects.data(), points.data(), flags.data(), Numbered().data()); }
+  void Flow(PassingGates* gates = nullptr) {
+    FlowPlace(kDelta, n(), s(), m(), rects.data(), points.data(), flags.data(), Numbered().data(), gates);
+  }
   void Matrix() { MatrixPlace(kDelta, n(), s(), m(), rects.data(), points.data(), flags.data(), Numbered().data()); }
   void Oriented(uint8_t direction) {
     OrientedFlowPlace(kDelta, n(), s(), m(), rects.data(), points.data(), flags.data(), Numbered().data(), direction);
