@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/instruction_count.h"
+#include "common/offscreen_app.h"
 #include "host/trovi.h"
 #include "main_test_kit/tool_fixture.h"
 #include "repository/oxu_rep.h"
@@ -18,15 +19,6 @@
 #include "window/editor_windows.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "host_views_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // The host tests' project, set up once in a fresh folder, with the registered control.
 class Project final : public host_testing::HostProjectTest {
@@ -55,7 +47,7 @@ class Project final : public host_testing::HostProjectTest {
 };
 
 void BM_OpenMetamodelWindow(benchmark::State& state) {
-  App();
+  bench_support::OffscreenApp();
   Project project;
   InstructionCount counted(state);
   for (auto _ : state) {
@@ -99,7 +91,7 @@ void fillAndDelete(host::TMyMDIForm& window) {
 }
 
 void BM_UndoADeletionOf500Elements(benchmark::State& state) {
-  App();
+  bench_support::OffscreenApp();
   Project project;
   host::TMyMDIForm* window = project.openClasses();
   fillAndDelete(*window);

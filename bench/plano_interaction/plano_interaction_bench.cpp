@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "common/instruction_count.h"
+#include "common/offscreen_app.h"
 #include "darvik/diagram.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr int32_t kColumns = 100;
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "plano_interaction_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
 void Send(TGEWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
   QMouseEvent event(type, QPointF(at), QPointF(window.viewport()->mapToGlobal(at)), button, Qt::LeftButton,
                     Qt::NoModifier);
@@ -33,7 +25,7 @@ void Send(TGEWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton butto
 }
 
 void BM_DragBoxAcrossDiagram(benchmark::State& state) {
-  Application();
+  bench_support::OffscreenApp();
   TGEWindow window;
   window.resize(800, 600);
   window.show();

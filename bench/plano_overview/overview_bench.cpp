@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/instruction_count.h"
+#include "common/offscreen_app.h"
 #include "dialogs/overview_window.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -20,15 +21,6 @@ constexpr int kSymbols = 5000;
 constexpr int kColumns = 50;
 constexpr int kStepX = 200;
 constexpr int kStepY = 60;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "plano_overview_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Half boxes, half three-segment lines between neighbouring rows.
 void FillDiagram(GEDiagram& diagram) {
@@ -54,7 +46,7 @@ void Mouse(QWidget& widget, QEvent::Type type, int x, int y) {
 }
 
 void OverviewRepaintDuringDrag(benchmark::State& state) {
-  App();
+  bench_support::OffscreenApp();
   TGEWindow window;
   window.resize(800, 600);
   window.show();

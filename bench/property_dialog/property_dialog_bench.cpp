@@ -8,21 +8,13 @@
 #include <string>
 
 #include "common/instruction_count.h"
+#include "common/offscreen_app.h"
 #include "platform/qt_ui.h"
 #include "view/property_dialog_form.h"
 
 namespace {
 
 constexpr int kRows = 500;
-
-QApplication& offscreenApplication() {
-  static int argc = 1;
-  static char name[] = "property_dialog_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
 
 void addRows(property::PropertyDiagramPanel& panel) {
   for (int i = 0; i < kRows; ++i) {
@@ -38,7 +30,7 @@ void addRows(property::PropertyDiagramPanel& panel) {
 }
 
 void BM_OpenPropertyDialog(benchmark::State& state) {
-  offscreenApplication();
+  bench_support::OffscreenApp();
   // Closed as soon as it is shown, after what showing it involves: the events its widgets posted
   // (polish, layout) are handled first, as the dialog's own event loop would before it appears.
   platform::setModalHook([](QDialog& dialog) {
