@@ -1,5 +1,7 @@
 #pragma once
-// The offscreen application that benchmarks of widgets and pictures need, made on first use.
+// The offscreen application that benchmarks of widgets and pictures need, made on first use and
+// never destroyed: the windows and caches of the benchmarks' own statics outlive it otherwise,
+// and the program crashed on its way out after writing its results.
 #include <QApplication>
 
 namespace bench_support {
@@ -9,8 +11,8 @@ inline QApplication& OffscreenApp() {
   static char name[] = "veltra_bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace bench_support
