@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/view_switching_tool.h"
 
 using main_test_kit::objectCount;
@@ -36,16 +36,8 @@ struct WayOut {
 
 void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
 
-class ChangeViewShown : public main_testing::ViewSwitchingToolTest, public ::testing::WithParamInterface<WayOut> {
+class ChangeViewShown : public main_testing::RuntimeDialogsTest<main_testing::ViewSwitchingToolTest>, public ::testing::WithParamInterface<WayOut> {
  protected:
-  void SetUp() override {
-    ViewSwitchingToolTest::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    ViewSwitchingToolTest::TearDown();
-  }
   std::string viewInForce() const {
     const auto activeViews = partnersOf(diagram, "activeView");
     if (activeViews.empty()) return "";

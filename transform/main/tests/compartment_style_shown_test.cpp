@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/style_editor_tool.h"
 
 using main_test_kit::objectCount;
@@ -17,17 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class CompartmentStyleShown : public main_testing::StyleEditorTest {
- protected:
-  void SetUp() override {
-    StyleEditorTest::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    StyleEditorTest::TearDown();
-  }
-};
+class CompartmentStyleShown : public main_testing::RuntimeDialogsTest<main_testing::StyleEditorTest> {};
 
 TEST_F(CompartmentStyleShown, ChoosingATypeShowsItsStylesAndTheFirstOnesRows) {
   Texts titles;

@@ -9,10 +9,10 @@
 
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/navigation_tool.h"
+#include "support/runtime_dialogs.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::classNameOf;
@@ -397,17 +397,7 @@ struct Leaving {
 
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.button; }
 
-class NavigationTargetShown : public NavigationTarget, public ::testing::WithParamInterface<Leaving> {
- protected:
-  void SetUp() override {
-    NavigationTarget::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    NavigationTarget::TearDown();
-  }
-};
+class NavigationTargetShown : public main_testing::RuntimeDialogsTest<NavigationTarget>, public ::testing::WithParamInterface<Leaving> {};
 
 TEST_P(NavigationTargetShown, TheUsersChoiceMovesTargetAndLineOnOkOnly) {
   const Leaving leaving = GetParam();

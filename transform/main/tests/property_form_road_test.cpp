@@ -15,10 +15,10 @@
 #include <map>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
 #include "support/call_log.h"
 #include "support/form_write_back_tool.h"
+#include "support/runtime_dialogs.h"
 
 using head::testing::recordedCalls;
 using main_test_kit::classNameOf;
@@ -71,11 +71,10 @@ void click(QDialog& dialog, const QString& caption) {
   button->click();
 }
 
-class PropertyFormRoad : public main_testing::FormWriteBackTest {
+class PropertyFormRoad : public main_testing::RuntimeDialogsTest<main_testing::FormWriteBackTest> {
  protected:
   void SetUp() override {
-    FormWriteBackTest::SetUp();
-    main.runtime = platform::runtimeFolder();
+    RuntimeDialogsTest::SetUp();
     setAttr(boxType, "caption", "Box");
     const int32_t street = addSubType(type("Ref"), "Street", {{"caption", "Street"}});
     const int32_t number = addSubType(street, "Number", {{"caption", "Number"}});
@@ -90,10 +89,6 @@ class PropertyFormRoad : public main_testing::FormWriteBackTest {
     setAttr(streetShown, "value", "Main");
     numberShown = subsOf(streetShown).at(0);
     setAttr(numberShown, "value", "7");
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    FormWriteBackTest::TearDown();
   }
 
   // The forms are shown by the chain walk that follows the property procedure; each form's

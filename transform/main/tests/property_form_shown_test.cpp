@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
 #include "support/property_form_tool.h"
+#include "support/runtime_dialogs.h"
 
 using main_test_kit::objectCount;
 using main_test_kit::setAttr;
@@ -37,7 +37,7 @@ QLabel* labelWith(QDialog& dialog, const QString& text) {
   return shownWith<QLabel>(dialog, text, [](QLabel* label) { return label->text(); });
 }
 
-class PropertyFormShown : public main_testing::PropertyFormToolTest {
+class PropertyFormShown : public main_testing::RuntimeDialogsTest<main_testing::PropertyFormToolTest> {
  protected:
   std::vector<main_test_kit::CompartTypeRow> rootTypes() const override {
     std::vector<main_test_kit::CompartTypeRow> types;
@@ -47,8 +47,7 @@ class PropertyFormShown : public main_testing::PropertyFormToolTest {
     return types;
   }
   void SetUp() override {
-    PropertyFormToolTest::SetUp();
-    main.runtime = platform::runtimeFolder();
+    RuntimeDialogsTest::SetUp();
     setAttr(boxType, "caption", "Box");
     const int32_t author = addSubType(type("Tags"), "Author", {{"caption", "Author"}});
     const int32_t description = addPropertyDiagram(boxType);
@@ -79,10 +78,6 @@ class PropertyFormShown : public main_testing::PropertyFormToolTest {
     valued(valued(box, "Tags", ""), "Author", "Ann");
     (void)author;
     setAttr(valued(box, "Title", ""), "input", "Shown title");
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    PropertyFormToolTest::TearDown();
   }
 
   int32_t valued(int32_t parent, const std::string& typeId, const std::string& value) {

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/type_tree_tool.h"
 
 using main_test_kit::attrOf;
@@ -25,16 +25,11 @@ using main_test_kit::setAttr;
 
 namespace {
 
-class TypeDialogRoad : public main_testing::TypeTreeTest {
+class TypeDialogRoad : public main_testing::RuntimeDialogsTest<main_testing::TypeTreeTest> {
  protected:
   void SetUp() override {
-    TypeTreeTest::SetUp();
-    main.runtime = platform::runtimeFolder();
+    RuntimeDialogsTest::SetUp();
     addSeedTypes("A B");
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    TypeTreeTest::TearDown();
   }
 
   // The dialog opened on the box, active, walked by the script and closed by "Close" when the

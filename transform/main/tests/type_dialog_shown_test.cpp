@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/type_dialog_tool.h"
 
 using main_test_kit::attrOf;
@@ -29,17 +29,7 @@ struct WayOut {
 
 void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
 
-class TypeDialogShown : public main_testing::TypeDialogTest, public ::testing::WithParamInterface<WayOut> {
- protected:
-  void SetUp() override {
-    TypeDialogTest::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    TypeDialogTest::TearDown();
-  }
-
+class TypeDialogShown : public main_testing::RuntimeDialogsTest<main_testing::TypeDialogTest>, public ::testing::WithParamInterface<WayOut> {
  public:
   static void clickClose(QDialog& dialog) {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

@@ -5,8 +5,8 @@
 #include <QTreeWidget>
 
 #include "head/command_chain.h"
-#include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/type_tree_tool.h"
 
 using main_test_kit::link;
@@ -16,17 +16,8 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 
-class TypeTreeShown : public main_testing::TypeTreeTest {
+class TypeTreeShown : public main_testing::RuntimeDialogsTest<main_testing::TypeTreeTest> {
  protected:
-  void SetUp() override {
-    TypeTreeTest::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    TypeTreeTest::TearDown();
-  }
-
   // The item's children as a shape of their texts.
   static std::string shapeBelow(const QTreeWidgetItem& item) {
     std::string shape;

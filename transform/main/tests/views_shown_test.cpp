@@ -14,6 +14,7 @@
 #include "head/command_chain.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 #include "support/views_tool.h"
 
 using main_test_kit::objectCount;
@@ -63,17 +64,8 @@ void typeInto(QDialog& dialog, const QString& text) {
   for (const QChar key : text) field->insert(key);
 }
 
-class ViewsShown : public main_testing::ViewsToolTest {
+class ViewsShown : public main_testing::RuntimeDialogsTest<main_testing::ViewsToolTest> {
  protected:
-  void SetUp() override {
-    ViewsToolTest::SetUp();
-    main.runtime = platform::runtimeFolder();
-  }
-  void TearDown() override {
-    platform::setModalHook({});
-    ViewsToolTest::TearDown();
-  }
-
   // Each shown form is worked by the script of its caption, nested forms included.
   void show(std::map<std::string, Script> scripts) {
     platform::setModalHook([this, scripts](QDialog& dialog) {
