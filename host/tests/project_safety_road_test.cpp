@@ -94,13 +94,7 @@ TEST_F(ProjectSafetyRoadTest, EachUndoTakesBackOneUserAction) {
 // The seeded road tool whose "Process" diagrams join "Task" boxes by "Link" lines.
 main_test_kit::ToolTable seededTool() {
   main_test_kit::ToolTable table = seededRoadTool();
-  table.elemTypes.push_back({"NodeType", "Task", "Process", {}, {}});
-  table.elemTypes.push_back({"EdgeType", "Link", "Process", {}, {}});
-  table.pairs.push_back({"Link", "Task", "Task"});
-  table.palette.push_back({"Process", "Task", "Task"});
-  table.palette.push_back({"Process", "Link", "Link"});
-  table.styles.push_back({"Task", "TaskStyle"});
-  table.styles.push_back({"Link", "LinkStyle"});
+  addBoxAndLineTypes(table, "Process", "Task", "Link");
   return table;
 }
 

@@ -306,15 +306,20 @@ int distanceFromRow(QDialog& form, const QLabel& label, const QWidget& control) 
   return std::abs(control.mapTo(&form, control.rect().center()).y() - labelMiddle);
 }
 
+void addBoxAndLineTypes(ToolTable& table, const std::string& diagramType, const std::string& box,
+                        const std::string& line) {
+  table.elemTypes.push_back({"NodeType", box, diagramType, {}, {}});
+  table.elemTypes.push_back({"EdgeType", line, diagramType, {}, {}});
+  table.pairs.push_back({line, box, box});
+  table.palette.push_back({diagramType, box, box});
+  table.palette.push_back({diagramType, line, line});
+  table.styles.push_back({box, box + "Style"});
+  table.styles.push_back({line, line + "Style"});
+}
+
 ToolTable roadTool() {
   ToolTable table = projectDiagramTool("");
-  table.elemTypes.push_back({"NodeType", "Process", "projectDiagram", {}, {}});
-  table.elemTypes.push_back({"EdgeType", "Flow", "projectDiagram", {}, {}});
-  table.pairs.push_back({"Flow", "Process", "Process"});
-  table.palette.push_back({"projectDiagram", "Process", "Process"});
-  table.palette.push_back({"projectDiagram", "Flow", "Flow"});
-  table.styles.push_back({"Process", "ProcessStyle"});
-  table.styles.push_back({"Flow", "FlowStyle"});
+  addBoxAndLineTypes(table, "projectDiagram", "Process", "Flow");
   return table;
 }
 

@@ -126,6 +126,10 @@ Control* besideLabel(QDialog& form, const QString& caption) {
   return nearest;
 }
 
+// Adds to the diagram type's palette a box type and a line type joining two of its boxes, each
+// with a style named after it with "Style" appended.
+void addBoxAndLineTypes(main_test_kit::ToolTable& table, const std::string& diagramType,
+                        const std::string& box, const std::string& line);
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
 // two of its boxes.
 main_test_kit::ToolTable roadTool();
