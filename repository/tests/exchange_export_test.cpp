@@ -29,8 +29,7 @@ class DataExport : public ExchangeFixture {
   }
 
   WideString ExportInto(int32_t scope, const fs::path& file) {
-    ui().answerSaveFile(PathText(file));
-    EXPECT_EQ(ExportXML(&scope), 1);
+    EXPECT_EQ(ExportAs(file, scope), 1);
     return FileText(file);
   }
 
@@ -123,9 +122,7 @@ TEST_F(DataExport, FolderNotEmptyOrRootIsAskedAgain) {
   ExpectBox(u"Folder not empty:\r\n " + PathText(fs::absolute("Busy")));
   ui().answerSaveFile(u"/out.xml");
   ExpectBox(u"Can't export to \"\".");
-  ui().answerSaveFile(PathText(ExportFolder(1) / "out.xml"));
-  int32_t scope = box;
-  EXPECT_EQ(ExportXML(&scope), 1);
+  EXPECT_EQ(ExportAs(ExportFolder(1) / "out.xml", box), 1);
   EXPECT_TRUE(fs::exists(ExportFolder(1) / "out.xml"));
   EXPECT_FALSE(fs::exists(ExportFolder(2)));
 }

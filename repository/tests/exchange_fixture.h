@@ -35,6 +35,13 @@ class ExchangeFixture : public ConnectedFixture {
     return object;
   }
 
+  // The scope's data (0: what the dialog chooses) exported into the file the save chooser is
+  // answered with; answers what the export answers.
+  int32_t ExportAs(const fs::path& file, int32_t scope = 0) {
+    ui().answerSaveFile(PathText(file));
+    return ExportXML(&scope);
+  }
+
   fs::path ExportFolder(int n) const { return project_ / "Exports" / ("E" + std::to_string(n)); }
 
   static WideString FileText(const fs::path& file) { return ReadTextFile(PathText(file)).value_or(u""); }

@@ -198,9 +198,7 @@ TEST_F(DataImport, ExportedScopeAddsIntoAnotherProject) {
     form.ButtonNext->click();
   });
   const fs::path exported = ExportFolder(1) / "out.xml";
-  ui().answerSaveFile(PathText(exported));
-  int32_t none = 0;
-  ASSERT_EQ(ExportXML(&none), 1);
+  ASSERT_EQ(ExportAs(exported), 1);
   ASSERT_EQ(SaveRequest(11), 1);
   ASSERT_EQ(DisconnectRepository4(), 1);
   project_ = root_ / "Second";

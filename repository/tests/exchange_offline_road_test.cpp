@@ -112,9 +112,7 @@ class OfflineRoad : public ExchangeFixture {
       form.ButtonNext->click();
     });
     const fs::path copy = ExportFolder(1) / "copy.xml";
-    ui().answerSaveFile(PathText(copy));
-    int32_t none = 0;
-    EXPECT_EQ(ExportXML(&none), 1);
+    EXPECT_EQ(ExportAs(copy), 1);
     SwitchTo(root_ / "Offline");
     ChooseMode(TFormImport::kLoadItem);
     ui().answerOpenFile(PathText(copy));
@@ -126,9 +124,7 @@ class OfflineRoad : public ExchangeFixture {
   // The boxes and what they reach returned from the project connected now.
   fs::path ReturnBoxes() {
     const fs::path returned = ExportFolder(1) / "back.xml";
-    ui().answerSaveFile(PathText(returned));
-    int32_t scope = box;
-    EXPECT_EQ(ExportXML(&scope), 1);
+    EXPECT_EQ(ExportAs(returned, box), 1);
     return returned;
   }
 
@@ -233,9 +229,7 @@ TEST_F(OfflineRoad, AnObjectAtTheIntervalsEndChangedOfflineIsNoConflict) {
 TEST_F(OfflineRoad, UnchangedReturnedDataLeaveTheProjectAsItWas) {
   const std::string before = Dump();
   const fs::path returned = ExportFolder(1) / "back.xml";
-  ui().answerSaveFile(PathText(returned));
-  int32_t scope = box;
-  ASSERT_EQ(ExportXML(&scope), 1);
+  ASSERT_EQ(ExportAs(returned, box), 1);
   ChooseMode(TFormImport::kMergeItem, kMergeData);
   ui().answerOpenFile(PathText(returned));
   ExpectBox(u"Import successful.");
