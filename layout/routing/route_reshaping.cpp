@@ -133,7 +133,6 @@ class Reshaper {
     for (int32_t i = 0; i < d.nodes->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.nodes, i)->rect);
     for (int32_t i = 0; i < d.supports->Count(); ++i) obstacles_.push_back(&itemAt<GBaseNode>(d.supports, i)->rect);
     SetUpCells();
-    SetUpReach();
     for (size_t o = 0; o < obstacles_.size(); ++o) {
       const GRectangle& r = *obstacles_[o];
       ForCells({r.x, r.y}, {r.Right(), r.Bottom()},
@@ -193,6 +192,10 @@ class Reshaper {
       take({r->x, r->y});
       take({r->Right(), r->Bottom()});
     }
+    // The extent of all boxes widened as the routing structure's frame is, by twice the spacing
+    // (doubled with the other lengths): the outermost grid lines of a detour run one spacing out.
+    const int64_t frame = 2 * int64_t{d_.delta};
+    if (!obstacles_.empty()) reach_ = {left - frame, top - frame, right + frame, bottom + frame};
     for (int32_t i = 0; i < d_.pathList->Count(); ++i) {
       const Points& points = itemAt<GPath>(d_.pathList, i)->points;
       for (const GPoint& p : points) take(p);
@@ -207,19 +210,6 @@ class Reshaper {
     columns_ = static_cast<int32_t>((int64_t{right} - left) / cell_ + 1);
     rows_ = static_cast<int32_t>((int64_t{bottom} - top) / cell_ + 1);
     cells_.assign(static_cast<size_t>(columns_) * rows_, {});
-  }
-
-  // The extent of all boxes widened as the routing structure's frame is, by twice the spacing
-  // (doubled with the other lengths): the outermost grid lines of a detour run one spacing out.
-  void SetUpReach() {
-    const int64_t frame = 2 * int64_t{d_.delta};
-    reach_ = {INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (const GRectangle* r : obstacles_) {
-      reach_.left = std::min(reach_.left, r->x - frame);
-      reach_.top = std::min(reach_.top, r->y - frame);
-      reach_.right = std::max(reach_.right, r->Right() + frame);
-      reach_.bottom = std::max(reach_.bottom, r->Bottom() + frame);
-    }
   }
 
   int32_t Column(int32_t x) const {
@@ -479,7 +469,7 @@ class Reshaper {
   std::vector<const GRectangle*> obstacles_;
   struct Reach {
     int64_t left, top, right, bottom;
-  } reach_{};  // where detours may run
+  } reach_{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};  // where detours may run
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
   std::vector<Cell> cells_;
