@@ -206,9 +206,11 @@ std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   std::vector<GVconf::Pair> pairs = vconf.pairs;
   matrix.Add(problem, start, pairs);
   const std::vector<int32_t> representatives = rowRepresentatives(d, vconf);
-  QuadraticProblem holding = problem;  // the solver rewrites the problem it solves
+  const bool holdTracks = d.keepPlacement != 0;
+  // The solver rewrites the problem it solves: only a pass that may hold stray tracks keeps a copy.
+  QuadraticProblem holding = holdTracks ? problem : QuadraticProblem(0);
   std::vector<double> solution = SolveSeparation(problem, start, representatives, pairs);
-  if (d.keepPlacement != 0 && holdStrayTracks(vconf, start, solution, holding, d.delta)) {
+  if (holdTracks && holdStrayTracks(vconf, start, solution, holding, d.delta)) {
     solution = SolveSeparation(holding, start, representatives, pairs);
   }
   return RoundedPositions(solution, count);
