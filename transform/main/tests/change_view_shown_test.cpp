@@ -7,25 +7,17 @@
 
 #include "head/command_chain.h"
 #include "platform/qt_ui.h"
+#include "support/dialog_buttons.h"
 #include "support/runtime_dialogs.h"
 #include "support/view_switching_tool.h"
 
 using main_test_kit::objectCount;
 using main_test_kit::partnersOf;
+using main_testing::press;
 
 namespace {
 
 using Texts = std::vector<std::string>;
-
-void press(QDialog& dialog, const char* caption) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->text() == QString::fromUtf8(caption)) {
-      button->click();
-      return;
-    }
-  }
-  ADD_FAILURE() << "no button " << caption;
-}
 
 struct WayOut {
   const char* what;

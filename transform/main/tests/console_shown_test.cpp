@@ -8,6 +8,7 @@
 #include "main_test_kit/chain_inspector.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/dialog_buttons.h"
 #include "support/main_project.h"
 
 using main_test_kit::createObject;
@@ -15,17 +16,11 @@ using main_test_kit::link;
 using main_test_kit::objectCount;
 using main_test_kit::objectsOf;
 using main_test_kit::setAttr;
+using main_testing::buttonOf;
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-QPushButton* buttonOf(QDialog& dialog, const QString& caption) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->text() == caption) return button;
-  }
-  return nullptr;
-}
 
 // The diagram's active element is a node at "here"; the dialog engine comes from the runtime
 // folder.

@@ -8,21 +8,16 @@
 
 #include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/dialog_buttons.h"
 #include "support/occurrence_tool.h"
 
 using main_test_kit::objectCount;
 using main_test_kit::partnersOf;
+using main_testing::buttonOf;
 
 namespace {
 
 using Ids = std::vector<int32_t>;
-
-QPushButton* buttonOf(QDialog& dialog, const QString& caption) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->text() == caption) return button;
-  }
-  return nullptr;
-}
 
 void click(QDialog& dialog, const QString& caption) {
   QPushButton* button = buttonOf(dialog, caption);

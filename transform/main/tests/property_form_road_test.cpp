@@ -17,6 +17,7 @@
 #include "head/command_chain.h"
 #include "platform/qt_ui.h"
 #include "support/call_log.h"
+#include "support/dialog_buttons.h"
 #include "support/form_write_back_tool.h"
 #include "support/runtime_dialogs.h"
 
@@ -25,6 +26,7 @@ using main_test_kit::classNameOf;
 using main_test_kit::link;
 using main_test_kit::objectCount;
 using main_test_kit::setAttr;
+using main_testing::buttonOf;
 using t7::T7_Var_2;
 
 namespace {
@@ -34,13 +36,6 @@ using Texts = std::vector<std::string>;
 QLineEdit* lineEditWith(QDialog& dialog, const QString& text) {
   for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
     if (edit->text() == text) return edit;
-  }
-  return nullptr;
-}
-
-QPushButton* buttonWith(QDialog& dialog, const QString& caption) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->text() == caption) return button;
   }
   return nullptr;
 }
@@ -66,7 +61,7 @@ void editAndLeave(QWidget* control, const std::function<void()>& edit) {
 }
 
 void click(QDialog& dialog, const QString& caption) {
-  QPushButton* button = buttonWith(dialog, caption);
+  QPushButton* button = buttonOf(dialog, caption);
   ASSERT_NE(button, nullptr) << caption.toStdString();
   button->click();
 }

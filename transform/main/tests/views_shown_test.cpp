@@ -14,25 +14,17 @@
 #include "head/command_chain.h"
 #include "platform/path.h"
 #include "platform/qt_ui.h"
+#include "support/dialog_buttons.h"
 #include "support/runtime_dialogs.h"
 #include "support/views_tool.h"
 
 using main_test_kit::objectCount;
+using main_testing::press;
 
 namespace {
 
 using Texts = std::vector<std::string>;
 using Script = std::function<void(QDialog&)>;
-
-void press(QDialog& dialog, const char* caption) {
-  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-    if (button->text() == QString::fromUtf8(caption)) {
-      button->click();
-      return;
-    }
-  }
-  ADD_FAILURE() << "no button " << caption;
-}
 
 void closeBox(QDialog& dialog) { dialog.close(); }
 
