@@ -14,6 +14,7 @@
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/dialog_buttons.h"
 #include "t7/metamodel_editing.h"
 
 using main_test_kit::attrOf;
@@ -285,11 +286,9 @@ void PrintTo(const CellOrder& order, std::ostream* out) { *out << order.label; }
 class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterface<CellOrder> {
  protected:
   static QPushButton* button(QDialog& dialog, const QString& caption) {
-    for (QPushButton* each : dialog.findChildren<QPushButton*>()) {
-      if (each->text() == caption) return each;
-    }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-    return nullptr;
+    QPushButton* found = main_testing::buttonOf(dialog, caption);
+    if (found == nullptr) ADD_FAILURE() << "no button " << caption.toStdString();
+    return found;
   }
   // The control of the table's cell of that kind in the one row.
   template <typename Control>

@@ -16,6 +16,7 @@
 #include "main_test_kit/chain_inspector.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/dialog_buttons.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::classNameOf;
@@ -27,6 +28,7 @@ using main_test_kit::partnersOf;
 using main_test_kit::queuedCommandNames;
 using main_test_kit::roleId;
 using main_test_kit::setAttr;
+using main_testing::press;
 using t7::T7_Var_2;
 
 namespace {
@@ -338,16 +340,6 @@ class DiagramPropertiesShown : public DiagramProperties {
     QFocusEvent event(type, Qt::TabFocusReason);
     QCoreApplication::sendEvent(control, &event);
   }
-
-  static void click(QDialog& dialog, const QString& caption) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-      if (button->text() == caption) {
-        button->click();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-  }
 };
 
 TEST_F(DiagramPropertiesShown, LayoutModeEditedAHandlerAddedAndDeletedThenClosed) {
@@ -368,12 +360,12 @@ TEST_F(DiagramPropertiesShown, LayoutModeEditedAHandlerAddedAndDeletedThenClosed
     auto* table = dialog.findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
     focus(table, QEvent::FocusIn);
-    click(dialog, "AddEventHandler");
+    press(dialog, "AddEventHandler");
     focus(table, QEvent::FocusOut);
     handlerCounts.push_back(partnersOf(diagramType, "eventHandler").size());
-    click(dialog, "DeleteEventHandler");
+    press(dialog, "DeleteEventHandler");
     handlerCounts.push_back(partnersOf(diagramType, "eventHandler").size());
-    click(dialog, "Close");
+    press(dialog, "Close");
   });
   pickItem();
   VL_Mavo_Continue();
