@@ -17,6 +17,12 @@ constexpr int32_t kDiagramFontHeight = 10;
 
 ProjectFont projectFontOf(const TMyMDIForm& window) { return {window.FontName, window.FontCharset}; }
 
+// The editor's saved block of the window's diagram; none while the window has no editor diagram.
+platform::MemoryBlockPtr savedBlockOf(TMyMDIForm& window) {
+  if (window.EditorDiagram == 0) return nullptr;
+  return window.Control().GEDiagramSaveForVL(window.EditorDiagram);
+}
+
 std::vector<int32_t> pastedObjects(int32_t cls, int32_t command) {
   return ObjectsLinkedTo(cls, GetInverseLinkTypeId(editorIds().pasteCmd.first), command);
 }
@@ -38,24 +44,15 @@ bool LoadDiagramFromRepository(TMyMDIForm& window) {
 }
 
 void SaveDiagramToRepository(TMyMDIForm& window) {
-  if (window.EditorDiagram == 0) return;
-  if (platform::MemoryBlockPtr block = window.Control().GEDiagramSaveForVL(window.EditorDiagram)) {
-    StoreDiagramTexts(window.DiagramId, std::move(block));
-  }
+  if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreDiagramTexts(window.DiagramId, std::move(block));
 }
 
 void SavePlacesToRepository(TMyMDIForm& window) {
-  if (window.EditorDiagram == 0) return;
-  if (platform::MemoryBlockPtr block = window.Control().GEDiagramSaveForVL(window.EditorDiagram)) {
-    StoreDiagramPlaces(std::move(block));
-  }
+  if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreDiagramPlaces(std::move(block));
 }
 
 void SaveStylesToRepository(TMyMDIForm& window) {
-  if (window.EditorDiagram == 0) return;
-  if (platform::MemoryBlockPtr block = window.Control().GEDiagramSaveForVL(window.EditorDiagram)) {
-    StoreStyleDefaults(std::move(block));
-  }
+  if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreStyleDefaults(std::move(block));
 }
 
 bool PasteFromRepository(TMyMDIForm& window, int32_t command) {
