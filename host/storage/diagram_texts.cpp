@@ -21,13 +21,17 @@ void storeCompartments(int32_t element, const std::vector<CompartmentRecord>& re
   });
 }
 
+void storeLocation(int32_t element, const WideString& text) {
+  if (element != 0) StoreText(element, editorIds().element.location, text);
+}
+
 void storePin(const PinRecord& pin) {
   const int32_t port = pin.symbol.extId1;
   if (port == 0) return;
   const ElementIds& ids = editorIds().element;
   storeCompartments(port, pin.symbol.compartments);
   StoreText(port, ids.style, SymbolStyleText(pin.symbol.shape, pin.picture));
-  StoreText(port, ids.location, PinLocationText(pin));
+  storeLocation(port, PinLocationText(pin));
 }
 
 void storeBox(const BoxRecord& box) {
@@ -36,7 +40,7 @@ void storeBox(const BoxRecord& box) {
     const ElementIds& ids = editorIds().element;
     storeCompartments(node, box.symbol.compartments);
     StoreText(node, ids.style, SymbolStyleText(box.symbol.shape, box.picture));
-    StoreText(node, ids.location, BoxLocationText(box));
+    storeLocation(node, BoxLocationText(box));
   }
   for (const PinRecord& pin : box.pins) storePin(pin);
 }
@@ -46,12 +50,8 @@ void storeLine(const LineRecord& line) {
   if (edge == 0) return;
   const ElementIds& ids = editorIds().element;
   storeCompartments(edge, line.symbol.compartments);
-  StoreText(edge, ids.location, BendPointsText(line.points));
+  storeLocation(edge, BendPointsText(line.points));
   StoreText(edge, ids.style, LineStyleText(line));
-}
-
-void storeLocation(int32_t element, const WideString& text) {
-  if (element != 0) StoreText(element, editorIds().element.location, text);
 }
 
 }  // namespace
