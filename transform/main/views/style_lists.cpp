@@ -11,6 +11,7 @@
 #include "views/name_input_form.h"
 #include "views/stereotype_choice.h"
 #include "views/view_management.h"
+#include "views/views_lists.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -136,10 +137,7 @@ void T7_Func_NewStyleToCreate() {
     choiceItem.setAttrString(nm(attr::ChoiceItem_value), *name);
     addLinkTraced(target.compartType, choiceItem, nm(role::CompartType_choiceItem));
     trace.step(7, "add its line to the list");
-    T7_Var_2 item(nm(cls::D_Item));
-    addObjTraced(item, nm(cls::D_Item));
-    item.setAttrString(nm(attr::D_Item_value), *name);
-    addLinkTraced(target.list, item, nm(role::D_ListBox_item));
+    appendListItem(target.list, *name);
   }
   refresh(target, trace, 8);
 }

@@ -14,14 +14,18 @@
 using namespace t7main;
 using t7::T7_Var_2;
 
-namespace {
+namespace t7main {
 
-void appendItem(T7_Var_2& lb, const std::string& value) {
+void appendListItem(T7_Var_2& lb, const std::string& value) {
   T7_Var_2 item(nm(cls::D_Item));
   addObjTraced(item, nm(cls::D_Item));
   item.setAttrString(nm(attr::D_Item_value), value);
   addLinkTraced(lb, item, nm(role::D_ListBox_item));
 }
+
+}  // namespace t7main
+
+namespace {
 
 // The stereotype compartment type of the element type chosen in "classes"; null without either.
 T7_Var_2 chosenStereotypeType() {
@@ -45,7 +49,7 @@ void T7_Func_fillWithTypes(T7_Var_2 lb) {
   if (!elemType.setFirstToRoot(nm(cls::ElemType))) return;
   do {
     const std::string caption = elemType.getAttrString(nm(attr::ElemType_caption));
-    if (!caption.empty() && listed.insert(caption).second) appendItem(lb, caption);
+    if (!caption.empty() && listed.insert(caption).second) appendListItem(lb, caption);
   } while (elemType.next());
 }
 
@@ -82,7 +86,7 @@ void T7_Func_classesClick() {
   trace.step(6, "an item for each of its stereotypes");
   if (!styles.isNull() && choiceItem.setFirstByRelation(compartType, nm(role::CompartType_choiceItem))) {
     do {
-      appendItem(styles, choiceItem.getAttrString(nm(attr::ChoiceItem_value)));
+      appendListItem(styles, choiceItem.getAttrString(nm(attr::ChoiceItem_value)));
     } while (choiceItem.next());
   }
   trace.step(7, "queue the list's refresh");

@@ -2,8 +2,17 @@
 // The lists of the Define Views dialog: "classes" lists the project's element types, "styles"
 // the stereotype values of the one chosen there; "allViews" is read by the buttons. The
 // dialog's "Close" ends the views window's state.
+#include <string>
+
 #include "t7/export.h"
 #include "t7/var.h"
+
+namespace t7main {
+
+// A new item of the value, last in the list box.
+void appendListItem(t7::T7_Var_2& lb, const std::string& value);
+
+}  // namespace t7main
 
 extern "C" {
 
