@@ -132,7 +132,6 @@ void T7_Func_defineViews() {
 void T7_Func_fillWithViews(T7_Var_2 lb) {
   auto trace = TracedProcedure::procedure("fillWithViews", {{"lb", lb}});
   T7_Var_2 view(nm(cls::View));
-  T7_Var_2 item(nm(cls::D_Item));
   if (lb.isNull()) return;
   trace.step(1, "empty the list");
   T7_Func_clearListBox(T7_Var_2(lb));
@@ -140,9 +139,7 @@ void T7_Func_fillWithViews(T7_Var_2 lb) {
   if (!view.setFirstToRoot(nm(cls::View))) return;
   do {
     trace.step(3, "an item for the view \"" + view.getAttrString(nm(attr::View_caption)) + "\"");
-    addObjTraced(item, nm(cls::D_Item));
-    item.setAttrString(nm(attr::D_Item_value), view.getAttrString(nm(attr::View_caption)));
-    addLinkTraced(item, lb, nm(role::D_Item_listBox));
+    appendListItem(lb, view.getAttrString(nm(attr::View_caption)));
   } while (view.next());
 }
 
