@@ -8,11 +8,11 @@
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
-#include "forms/dialog_builders.h"
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
 #include "forms/table_tab.h"
 #include "t7/message_natives.h"
+#include "typedialog/combo_box_column.h"
 #include "t7/natives.h"
 
 using namespace t7main;
@@ -81,15 +81,8 @@ extern "C" {
 
 T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name) {
   auto trace = TracedProcedure::function("add_ColumnType_popUp_ComboBox", {{"table", table}, {"name", name}});
-  trace.step(1, "create the column");
-  T7_Var_2 column = newTableColumn(table, name, true);
-  trace.step(2, "set the column's caption, editable, default value and alignment");
-  column.setAttrString(nm(attr::D_VTableColumnType_defaultValue), "");
-  column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
-  trace.step(3, "create the column's combo box");
-  T7_Var_2 comboBox = newTracedDialogObject(cls::D_ComboBox);
-  addLinkTraced(column, comboBox, nm(role::D_VTableColumnType_defaultComponent));
-  comboBox.setAttrBool(nm(attr::D_ComboBox_editable), true);
+  T7_Var_2 comboBox(nm(cls::D_ComboBox));
+  T7_Var_2 column = newComboBoxColumn(trace, table, name, true, comboBox);
   trace.step(4, "an item for each procedure name");
   for (const char* procedureName : kProcedureNames) {
     T7_Var_2 item = newTracedDialogObject(cls::D_Item);
