@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "t7/message_natives.h"
 #include "t7/var.h"
 
 namespace t7main {
@@ -44,6 +45,11 @@ TracedProcedure::~TracedProcedure() {
 }
 
 void TracedProcedure::step(int32_t number, const std::string& text) { call_.statement(number, text); }
+
+void TracedProcedure::showStep(int32_t number, const std::string& message) {
+  step(number, "show \"" + message + "\"");
+  T7_Func_showMsg(message);
+}
 
 void traceCreation(const t7::T7_Var_2& created) {
   if (created.isNull()) traceMark("!!! Object was not created");

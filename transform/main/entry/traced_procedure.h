@@ -43,6 +43,8 @@ class TracedProcedure {
   TracedProcedure& operator=(const TracedProcedure&) = delete;
 
   void step(int32_t number, const std::string& text);
+  // The step that shows the message to the user; its line quotes the message.
+  void showStep(int32_t number, const std::string& message);
 
  private:
   TracedProcedure(TracedCall::Kind kind, std::string name, std::initializer_list<TracedArgument> arguments);

@@ -99,8 +99,7 @@ void T7_Func_close_property() {
   const Closing closing = takeEffect(trace, element);
   if (closing == Closing::NoForm) return;
   if (closing == Closing::Failed) {
-    trace.step(12, "show \"Error in close_property\"");
-    T7_Func_showMsg("Error in close_property");
+    trace.showStep(12, "Error in close_property");
   }
   trace.step(11, "rebuild the compartment order from the tree");
   T7_Func_make_compartType_order();

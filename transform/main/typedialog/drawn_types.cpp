@@ -6,7 +6,6 @@
 #include "entry/traced_procedure.h"
 #include "t7/call_by_name.h"
 #include "t7/host_functions.h"
-#include "t7/message_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -123,8 +122,7 @@ void T7_Func_add_type(T7_Var_2 element) {
   addLineType(element, definition, ends);
   return;
 Failure:
-  trace.step(7, "show \"Error in add_type\"");
-  T7_Func_showMsg("Error in add_type");
+  trace.showStep(7, "Error in add_type");
 }
 
 void T7_Func_create_subtype(T7_Var_2 element) {
@@ -150,8 +148,7 @@ void T7_Func_create_subtype(T7_Var_2 element) {
   addLinkTraced(startType, endType, nm(role::ElemType_supertype));
   return;
 Failure:
-  trace.step(5, "show \"Error in create_subtype\"");
-  T7_Func_showMsg("Error in create_subtype");
+  trace.showStep(5, "Error in create_subtype");
 }
 
 void T7_Func_kavu_test(T7_Var_2 element) {

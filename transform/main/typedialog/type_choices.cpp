@@ -4,7 +4,6 @@
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
-#include "t7/message_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -100,8 +99,7 @@ void T7_Func_fill_tab_comboBox(T7_Var_2 comboBox) {
     case TabSource::none:
       return;
     case TabSource::error:
-      trace.step(10, "show \"Error in fill_tab_comboBox\"");
-      T7_Func_showMsg("Error in fill_tab_comboBox");
+      trace.showStep(10, "Error in fill_tab_comboBox");
       return;
     case TabSource::found:
       break;

@@ -139,8 +139,7 @@ T7_Var_2 T7_Func_make_type_tab(T7_Var_2 treeNode) {
   trace.step(16, "return the tab");
   return tab;
 Failure:
-  trace.step(15, "show \"Error in make_type_tab\"");
-  T7_Func_showMsg("Error in make_type_tab");
+  trace.showStep(15, "Error in make_type_tab");
   trace.step(16, "return the tab");
   return tab;
 }
