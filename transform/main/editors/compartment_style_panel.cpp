@@ -56,12 +56,10 @@ const PanelRow* panelRowOf(const std::string& attribute) {
   return nullptr;
 }
 
-// A number as its decimal text, 0 for none; a stored text that is no number as it stands.
 std::string shownValue(const T7_Var_2& style, const PanelRow& row) {
   const std::string attribute = nm(*row.attribute);
-  const std::string text = T7_Func_get_elemType_attr_value(T7_Var_2(style), attribute);
-  if (row.kind != Kind::Number || !(text.empty() || decimalNumber(text))) return text;
-  return T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(T7_Var_2(style), attribute));
+  if (row.kind == Kind::Number) return shownIntAttrValue(style, attribute);
+  return T7_Func_get_elemType_attr_value(T7_Var_2(style), attribute);
 }
 
 void addPanelRow(T7_Var_2& panel, const T7_Var_2& style, const PanelRow& row) {

@@ -35,16 +35,9 @@ constexpr StyleRow kIntegerRows[] = {{"Layout Mode", "layoutMode"},
                                      {"Screen Zoom", "screenZoom"},
                                      {"Print Zoom", "printZoom"}};
 
-// A stored text that is no number is shown as it stands, so that the form still opens.
-std::string shownNumber(const T7_Var_2& targetType, const std::string& attrName) {
-  const std::string stored = T7_Func_get_elemType_attr_value(T7_Var_2(targetType), attrName);
-  if (!stored.empty() && !decimalNumber(stored)) return stored;
-  return T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(T7_Var_2(targetType), attrName));
-}
-
 void addIntegerRow(T7_Var_2& box, const T7_Var_2& targetType, const StyleRow& row) {
-  T7_Func_add_Row_void_properties(T7_Var_2(box), row.caption, shownNumber(targetType, row.attrName), row.attrName,
-                                  kWriteBack);
+  T7_Func_add_Row_void_properties(T7_Var_2(box), row.caption, shownIntAttrValue(targetType, row.attrName),
+                                  row.attrName, kWriteBack);
 }
 
 const char* captionOf(const std::string& attrName) {
@@ -64,7 +57,7 @@ std::optional<std::string> storedValue(const std::string& attrName, const std::s
 
 // The field shows the value the diagram type keeps.
 void showKeptValue(T7_Var_2& field, const T7_Var_2& targetType, const std::string& attrName) {
-  field.setAttrString(nm(attr::D_TextBox_text), shownNumber(targetType, attrName));
+  field.setAttrString(nm(attr::D_TextBox_text), shownIntAttrValue(targetType, attrName));
   T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
 

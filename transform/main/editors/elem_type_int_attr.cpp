@@ -1,5 +1,7 @@
 #include "editors/elem_type_int_attr.h"
 
+#include "editors/decimal_number.h"
+#include "elements/model_accessors.h"
 #include "t7/natives.h"
 
 using t7::T7_Var_2;
@@ -15,3 +17,13 @@ int32_t T7_Func_get_elemType_int_attr_value(T7_Var_2 object, std::string name) {
 }
 
 }  // extern "C"
+
+namespace t7main {
+
+std::string shownIntAttrValue(const T7_Var_2& object, const std::string& name) {
+  const std::string stored = T7_Func_get_elemType_attr_value(T7_Var_2(object), name);
+  if (!stored.empty() && !decimalNumber(stored)) return stored;
+  return T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(T7_Var_2(object), name));
+}
+
+}  // namespace t7main

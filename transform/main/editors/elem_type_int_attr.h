@@ -14,3 +14,11 @@ extern "C" {
 T7_EXPORT int32_t T7_Func_get_elemType_int_attr_value(t7::T7_Var_2 object, std::string name);
 
 }  // extern "C"
+
+namespace t7main {
+
+// The integer attribute as a field shows it: its decimal text, 0 for none; a stored text that is
+// no number as it stands, so that the form still opens.
+std::string shownIntAttrValue(const t7::T7_Var_2& object, const std::string& name);
+
+}  // namespace t7main
