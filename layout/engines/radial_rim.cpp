@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engines/radial_parts.h"
+#include "model/pooled_runs.h"
 
 namespace {
 
@@ -48,24 +49,10 @@ std::vector<double> spreadInOrder(const std::vector<double>& wished, const std::
   const size_t count = wished.size();
   std::vector<double> offset(count, 0.0);
   for (size_t k = 1; k < count; ++k) offset[k] = offset[k - 1] + (room[k - 1] + room[k]) / 2;
-  struct Pool {
-    double sum;
-    size_t size;
-  };
-  std::vector<Pool> pools;
-  for (size_t k = 0; k < count; ++k) {
-    pools.push_back({wished[k] - offset[k], 1});
-    while (pools.size() > 1 && pools[pools.size() - 2].sum / static_cast<double>(pools[pools.size() - 2].size) >=
-                                   pools.back().sum / static_cast<double>(pools.back().size)) {
-      pools[pools.size() - 2].sum += pools.back().sum;
-      pools[pools.size() - 2].size += pools.back().size;
-      pools.pop_back();
-    }
-  }
+  std::vector<PooledRun> pools;
+  for (size_t k = 0; k < count; ++k) PoolNext(pools, wished[k] - offset[k], true);
   std::vector<double> angle;
-  for (const Pool& pool : pools) {
-    for (size_t k = 0; k < pool.size; ++k) angle.push_back(pool.sum / static_cast<double>(pool.size));
-  }
+  for (const PooledRun& pool : pools) angle.insert(angle.end(), static_cast<size_t>(pool.count), pool.mean);
   for (size_t k = 0; k < count; ++k) angle[k] += offset[k];
   if (count > 1 && angle.back() - angle.front() > kFullTurn - (room.back() + room.front()) / 2) {
     for (size_t k = 0; k < count; ++k) angle[k] = angle.front() + offset[k];

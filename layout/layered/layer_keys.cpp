@@ -7,6 +7,7 @@
 #include "engines/input_checks.h"
 #include "layered/flow_context.h"
 #include "layered/layered_solve.h"
+#include "model/pooled_runs.h"
 #include "model/sorting.h"
 
 namespace {
@@ -21,33 +22,17 @@ void addLayerGaps(const FlowContext& c, int32_t layer, LayeredProblem& problem, 
   }
 }
 
-// The places nearest to the keys (least squares) in their order with neighbours `gap` apart.
-// Less gap times their place, the keys must not fall: the nearest such values are runs of
-// neighbours that share their mean, found by merging a run into the one before while it lies
-// lower. Exact and linear, where a general solver would take many rounds per layer and sweep.
+// The places nearest to the keys (least squares) in their order with neighbours `gap` apart:
+// the keys less gap times their place, pooled so that they do not fall. Exact and linear, where a
+// general solver would take many rounds per layer and sweep.
 std::vector<int32_t> spreadInOrder(const int32_t* order, int32_t size, const std::vector<int32_t>& key, int32_t gap) {
-  // A run keeps its mean beside its sum: the mean is weighed at every merge and for every member
-  // placed, and is worked out again only when the run grows.
-  struct Run {
-    double sum;
-    int32_t count;
-    double mean;
-  };
-  std::vector<Run> runs;
+  std::vector<PooledRun> runs;
   for (int32_t i = 0; i < size; ++i) {
-    const double start = static_cast<double>(key[order[i]]) - static_cast<double>(i) * gap;
-    runs.push_back({start, 1, start});
-    while (runs.size() > 1 && runs[runs.size() - 2].mean > runs.back().mean) {
-      Run& before = runs[runs.size() - 2];
-      before.sum += runs.back().sum;
-      before.count += runs.back().count;
-      before.mean = before.sum / before.count;
-      runs.pop_back();
-    }
+    PoolNext(runs, static_cast<double>(key[order[i]]) - static_cast<double>(i) * gap, false);
   }
   std::vector<int32_t> spread;
   spread.reserve(static_cast<size_t>(size));
-  for (const Run& run : runs) {
+  for (const PooledRun& run : runs) {
     for (int32_t k = 0; k < run.count; ++k) {
       const auto place = static_cast<double>(spread.size());
       spread.push_back(RoundedCoordinate(run.mean + place * gap));
