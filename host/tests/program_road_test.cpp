@@ -10,13 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "mainform/main_form.h"
 #include "platform/path.h"
-#include "platform/qt_ui.h"
+#include "platform/testing/next_dialog.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/testing_hooks.h"
@@ -28,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::TMyMDIForm;
+using platform::testing::answerNextDialog;
 using platform::testing::testUi;
 
 constexpr std::u16string_view kProjectModified = u"Project modified. Do you want to save the modified data?";
@@ -93,17 +93,6 @@ class ProgramRoadTest : public RoadTest {
   fs::path root;
   fs::path runtime;
   std::unique_ptr<TVL_MainForm> program;
-
- private:
-  static void answerNextDialog(std::function<void(QDialog&)> steps) {
-    // The hook is taken away while it runs, so it runs from a copy of its own.
-    auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(steps));
-    platform::setModalHook([shared](QDialog& dialog) {
-      const auto keep = shared;
-      platform::setModalHook({});
-      (*keep)(dialog);
-    });
-  }
 };
 
 // The move is in the window only until the program stores the open diagrams: it must do so

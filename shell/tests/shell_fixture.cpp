@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/qt_ui.h"
+#include "platform/testing/next_dialog.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -118,13 +118,9 @@ void click(QDialog& dialog, const char* name) {
 }
 
 void onNextDialog(std::function<void(QDialog&)> steps) {
-  // The hook removes itself, so it must not run from its own stored copy.
-  auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(steps));
-  platform::setModalHook([shared](QDialog& dialog) {
-    const auto keep = shared;
+  platform::testing::answerNextDialog([steps = std::move(steps)](QDialog& dialog) {
     ++gDialogsShown;
-    platform::setModalHook({});
-    (*keep)(dialog);
+    steps(dialog);
   });
 }
 

@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <gtest/gtest.h>
-#include <memory>
 
-#include "platform/qt_ui.h"
+#include "platform/testing/next_dialog.h"
 
 namespace property::testing {
 namespace {
@@ -19,13 +18,9 @@ int gShown = 0;
 }  // namespace
 
 void onNextDialog(std::function<void(QDialog&)> steps) {
-  // The hook removes itself, so it must not run from its own stored copy.
-  auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(steps));
-  platform::setModalHook([shared](QDialog& dialog) {
-    const auto keep = shared;
+  platform::testing::answerNextDialog([steps = std::move(steps)](QDialog& dialog) {
     ++gShown;
-    platform::setModalHook({});
-    (*keep)(dialog);
+    steps(dialog);
   });
 }
 
