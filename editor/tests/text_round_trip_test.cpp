@@ -271,12 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandText{"EveryShapeFieldAtItsLargest",
                  ShapesEverywhere("SC 25,SS 47,LW 10,D 30,Br 30,Bkg 16777215,LC 16777215,Ad 6,"), 1, 1, 0},
         HandText{"LinesEndingOnAFork",
-                 "\"1\" Bo{W 40,H 30,X 10,Y 10,}\"2\" Bo{W 40,H 30,X 300,Y 10,}\"3\" Bo{W 40,H 30,X 300,Y 200,}"
-                 "\"4\" For{W 8,H 8,X 150,Y 100,S{SC 1,Bkg 0,},FT 1,}"
-                 "\"5\" Li{SB 1,EB 4,LT 2,Cor \"50,25\\154,25\\154,104\\\",}"
-                 "\"6\" Li{SB 4,EB 2,LT 0,Cor \"154,104\\300,25\\\",}"
-                 "\"7\" Li{SB 4,EB 3,LT 2,Cor \"154,104\\154,215\\300,215\\\",}" +
-                     std::string(kHead) + "Bkg 1,Boxes{1,2,3,},Forks{4,},Lines{5,6,7,},}",
+                 LinesAtAFork("W 8,H 8,X 150,Y 100,S{SC 1,Bkg 0,},FT 1,", {2, "50,25 154,25 154,104"},
+                              {{0, "154,104 300,25"}, {2, "154,104 154,215 300,215"}}),
                  3, 3, 0},
         HandText{"RectilinearLinesAtAForkWithoutSizeTheRootBesideIt",
                  LinesAtAFork("X 150,Y 100,FT 2,", {1, "50,25 151,25 151,100"},
