@@ -155,9 +155,7 @@ std::vector<int32_t> PlaceFinal(FlowContext& c) {
   AddBusSourceGaps(c, problem, c.delta);
   std::vector<int32_t> x = problem.SolveRounded(kFinalTolerance);
   for (bool right : {true, false}) reserveRowEnds(c, x, right);
-  for (int32_t v = 0; v < c.vertexCount; ++v) {
-    if (!c.IsBusTarget(v)) x[v] -= c.width[v] / 2;
-  }
+  for (int32_t v = 0; v < c.vertexCount; ++v) x[v] = leftEdge(c, v, x[v]);
   for (int32_t support : c.buses.vertex) x[support] -= 1;
   return x;
 }
