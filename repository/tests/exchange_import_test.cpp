@@ -16,16 +16,6 @@ using namespace exchange_test;
 
 class DataImport : public ExchangeFixture {
  protected:
-  // The dialog answers the mode item and, for Add the format item, for Merge the action item.
-  void ChooseMode(int modeItem, int subItem = 0) {
-    OnDialog<TFormImport>([=](TFormImport& form) {
-      form.RadioGroupMode->Item(modeItem)->click();
-      if (modeItem == TFormImport::kAddItem) form.RadioGroupFormat->Item(subItem)->click();
-      if (modeItem == TFormImport::kMergeItem) form.RadioGroupAction->Item(subItem)->click();
-      form.ButtonNext->click();
-    });
-  }
-
   // The file, in a folder of its own beside the project.
   fs::path ImportFile(const std::string& body) {
     fs::create_directories(root_ / "In");
@@ -199,12 +189,7 @@ TEST_F(DataImport, ExportedScopeAddsIntoAnotherProject) {
   });
   const fs::path exported = ExportFolder(1) / "out.xml";
   ASSERT_EQ(ExportAs(exported), 1);
-  ASSERT_EQ(SaveRequest(11), 1);
-  ASSERT_EQ(DisconnectRepository4(), 1);
-  project_ = root_ / "Second";
-  fs::create_directories(project_);
-  fs::copy_file(root_ / "Project" / "metamodel.xml", project_ / "metamodel.xml");
-  ASSERT_EQ(Connect(), 1);
+  ASSERT_NO_FATAL_FAILURE(SwitchTo(root_ / "Second"));
   const int32_t own = NewBox(u"own");
   ChooseMode(TFormImport::kAddItem);
   ui().answerOpenFile(PathText(exported));

@@ -81,27 +81,6 @@ class OfflineRoad : public ExchangeFixture {
     return out.str();
   }
 
-  void ChooseMode(int modeItem, int mergeAction = 0) {
-    OnDialog<TFormImport>([=](TFormImport& form) {
-      form.RadioGroupMode->Item(modeItem)->click();
-      if (modeItem == TFormImport::kMergeItem) form.RadioGroupAction->Item(mergeAction)->click();
-      form.ButtonNext->click();
-    });
-  }
-
-  // The project in the folder, connected with the metamodel of the first.
-  void SwitchTo(const fs::path& folder) {
-    ASSERT_EQ(SaveRequest(11), 1);
-    ASSERT_EQ(DisconnectRepository4(), 1);
-    const fs::path metamodel = project_ / "metamodel.xml";
-    project_ = folder;
-    if (!fs::exists(project_ / "metamodel.xml")) {
-      fs::create_directories(project_);
-      fs::copy_file(metamodel, project_ / "metamodel.xml");
-    }
-    ASSERT_EQ(Connect(), 1);
-  }
-
   // The home project's copy for working offline, loaded into the project "Offline", which is
   // then the one connected; answers the home folder.
   fs::path TakeOffline() {
