@@ -57,6 +57,15 @@ T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, T7_Var_2& contai
   return component;
 }
 
+T7_Var_2 firstDialogObjectById(const toolmm::Name& objectClass, const std::string& id) {
+  T7_Var_2 object(nm(objectClass));
+  if (!object.setFirstToRoot(nm(objectClass))) return object;
+  do {
+    if (object.getAttrString(nm(attr::D_Component_id)) == id) return object;
+  } while (object.next());
+  return T7_Var_2(nm(objectClass));
+}
+
 T7_Var_2 newTracedDialogObject(const toolmm::Name& objectClass) {
   T7_Var_2 object = newDialogObject(objectClass);
   traceCreation(object);

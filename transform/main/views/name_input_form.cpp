@@ -46,14 +46,10 @@ void addButtons(T7_Var_2& form, const std::string& procOnOK) {
 namespace t7main {
 
 void closeNameInputForm() {
-  T7_Var_2 form(nm(cls::D_Form));
-  if (!form.setFirstToRoot(nm(cls::D_Form))) return;
-  do {
-    if (form.getAttrString(nm(attr::D_Component_id)) != kNameFormId) continue;
-    T7_Func_d_cmd(T7_Var_2(form), "Close");
-    T7_Func_d_cmd(T7_Var_2(form), "Delete");
-    return;
-  } while (form.next());
+  const T7_Var_2 form = firstDialogObjectById(cls::D_Form, kNameFormId);
+  if (form.isNull()) return;
+  T7_Func_d_cmd(T7_Var_2(form), "Close");
+  T7_Func_d_cmd(T7_Var_2(form), "Delete");
 }
 
 }  // namespace t7main

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "elements/commands.h"
+#include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "forms/list_box_lookup.h"
@@ -139,13 +140,8 @@ void T7_Func_deleteCompartViews(T7_Var_2 v) {
 
 T7_Var_2 T7_Func_getInputFieldById(std::string id) {
   auto trace = TracedProcedure::function("getInputFieldById", {{"id", id}});
-  T7_Var_2 field(nm(cls::D_InputField));
   trace.step(1, "the first name field of the id");
-  if (!field.setFirstToRoot(nm(cls::D_InputField))) return field;
-  do {
-    if (field.getAttrString(nm(attr::D_Component_id)) == id) return field;
-  } while (field.next());
-  return T7_Var_2(nm(cls::D_InputField));
+  return firstDialogObjectById(cls::D_InputField, id);
 }
 
 }  // extern "C"
