@@ -104,6 +104,15 @@ double peerArea(const graphviz_drawing::Drawing& peer) {
 
 double ratio(double ours, double peer) { return peer > 0 ? ours / peer : (ours > 0 ? 1e9 : 1.0); }
 
+// The bounding area of the style's layout of the graph over dot's.
+double areaOverDot(benchmark::State& state, int32_t style, int32_t n, const Edges& edges) {
+  Diagram drawn(n, edges);
+  drawn.d->Layout(style);
+  const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_dot.dot");
+  if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
+  return ratio(boundingArea(*drawn.d), peerArea(dot));
+}
+
 void BM_FlowRowsAndCrossings(benchmark::State& state) {
   double extraRows = 0, crossings = 0, dotCrossings = 0, rows = 0, dotRows = 0;
   for (auto _ : state) {
@@ -147,11 +156,7 @@ void BM_FlowArea(benchmark::State& state) {
   for (auto _ : state) {
     for (int32_t n : {200, 1000}) {
       const Edges edges = randomlyOrientedEdges(n);
-      Diagram drawn(n, edges);
-      drawn.d->Layout(2);
-      const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_dot.dot");
-      if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
-      const double r = ratio(boundingArea(*drawn.d), peerArea(dot));
+      const double r = areaOverDot(state, 2, n, edges);
       state.counters["area_over_dot_" + std::to_string(n)] = r;
       if (r > largest) {
         largest = r;
@@ -264,11 +269,7 @@ void BM_MatrixArea(benchmark::State& state) {
     ratios.clear();
     for (int32_t n : {20, 30, 50, 75, 100, 150, 200, 300, 500}) {
       const Edges edges = randomEdges(n, true);
-      Diagram drawn(n, edges);
-      drawn.d->Layout(8);
-      const graphviz_drawing::Drawing dot = graphviz_drawing::run("dot", n, edges, true, "bench_quality_matrix.dot");
-      if (!dot.ok) state.SkipWithError("Graphviz not available (Debian package graphviz)");
-      ratios.push_back(ratio(boundingArea(*drawn.d), peerArea(dot)));
+      ratios.push_back(areaOverDot(state, 8, n, edges));
     }
   }
   std::sort(ratios.begin(), ratios.end());
