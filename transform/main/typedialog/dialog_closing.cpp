@@ -98,9 +98,7 @@ void T7_Func_close_property() {
   element.assign(T7_Func_get_active_element());
   const Closing closing = takeEffect(trace, element);
   if (closing == Closing::NoForm) return;
-  if (closing == Closing::Failed) {
-    trace.showStep(12, "Error in close_property");
-  }
+  if (closing == Closing::Failed) trace.showStep(12, "Error in close_property");
   trace.step(11, "rebuild the compartment order from the tree");
   T7_Func_make_compartType_order();
 }

@@ -149,9 +149,7 @@ T7_Var_2 T7_Func_add_ColumnType_ComboBox(T7_Var_2 vTableType, std::string name) 
   trace.step(6, "an item for each element style");
   const auto styles = linkedObjects(elemType, "ElemStyle", "elemStyle");
   for (const T7_Var_2& style : styles) addChoice(comboBox, style.getAttrString(nm(attr::ElemStyle_caption)));
-  if (styles.empty()) {
-    trace.showStep(7, "Error in add_ColumnType_ComboBox");
-  }
+  if (styles.empty()) trace.showStep(7, "Error in add_ColumnType_ComboBox");
   trace.step(8, "return the column");
   return column;
 }
@@ -164,9 +162,7 @@ T7_Var_2 T7_Func_add_ColumnType_ComboBox_compartStyles(T7_Var_2 vTableType, std:
   T7_Var_2 column = newStyleColumn(trace, vTableType, name, comboBox, elemType);
   trace.step(6, "walk the element type's compartment types");
   trace.step(7, "an item for each of their styles");
-  if (!addCompartStyleChoices(elemType, comboBox)) {
-    trace.showStep(8, "Error in add_ColumnType_ComboBox_compartStyles");
-  }
+  if (!addCompartStyleChoices(elemType, comboBox)) trace.showStep(8, "Error in add_ColumnType_ComboBox_compartStyles");
   trace.step(9, "return the column");
   return column;
 }
