@@ -1,13 +1,12 @@
 #include "typedialog/blocking_table.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "elements/dialog_utilities.h"
 #include "elements/log_and_events.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
+#include "forms/compart_type_path.h"
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
 #include "forms/table_tab.h"
@@ -18,22 +17,6 @@ using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
-
-// The compartment types from a walk's start down to the one being looked at. A type under
-// several owners is met once below each; one met again below itself is not followed again.
-class TypePath {
- public:
-  bool enter(const T7_Var_2& compartType) {
-    const int32_t id = compartType.getCurrentObjID();
-    if (std::find(path_.begin(), path_.end(), id) != path_.end()) return false;
-    path_.push_back(id);
-    return true;
-  }
-  void leave() { path_.pop_back(); }
-
- private:
-  std::vector<int32_t> path_;
-};
 
 std::string captionOf(const T7_Var_2& compartType) { return compartType.getAttrString(nm(attr::CompartType_caption)); }
 
@@ -70,7 +53,7 @@ void addChoice(T7_Var_2& comboBox, const std::string& value) {
   addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
 }
 
-void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, TypePath& path) {
+void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, CompartTypePath& path) {
   if (!path.enter(compartType)) return;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
     addChoice(comboBox, captionOf(sub));
@@ -80,7 +63,7 @@ void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, TypePath& pa
 }
 
 // The first sub-compartment type of the caption below the compartment type, depth first.
-T7_Var_2 firstBelow(const T7_Var_2& compartType, const std::string& name, TypePath& path) {
+T7_Var_2 firstBelow(const T7_Var_2& compartType, const std::string& name, CompartTypePath& path) {
   T7_Var_2 found(nm(cls::CompartType));
   if (!path.enter(compartType)) return found;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
@@ -93,7 +76,7 @@ T7_Var_2 firstBelow(const T7_Var_2& compartType, const std::string& name, TypePa
 }
 
 bool linkFirstBelow(T7_Var_2& blocker, const T7_Var_2& compartType, const std::string& name) {
-  TypePath path;
+  CompartTypePath path;
   const T7_Var_2 found = firstBelow(compartType, name, path);
   if (found.isNull()) return false;
   addLinkTraced(blocker, found, nm(role::CompartType_blocking));
@@ -135,7 +118,7 @@ T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string na
   T7_Var_2 own(nm(cls::CompartType));
   own.assign(compartType);
   const std::string ownCaption = captionOf(own);
-  TypePath path;
+  CompartTypePath path;
   trace.step(5, "an item for each sibling of another caption and each type below the siblings");
   for (const T7_Var_2& sibling : siblings) {
     if (captionOf(sibling) != ownCaption) addChoice(comboBox, captionOf(sibling));
@@ -148,7 +131,7 @@ T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string na
 void T7_Func_fill_blocking_comboBox(T7_Var_2 compartType, T7_Var_2 comboBox) {
   auto trace = TracedProcedure::procedure(
       "fill_blocking_comboBox", {{"compartType", compartType}, {"comboBox", comboBox}});
-  TypePath path;
+  CompartTypePath path;
   trace.step(1, "an item for each sub-compartment type, each followed by the types below it");
   addSubChoices(compartType, comboBox, path);
 }
