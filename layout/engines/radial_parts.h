@@ -8,7 +8,6 @@
 struct Adjacency {
   std::vector<int32_t> offsets;
   std::vector<int32_t> neighbours;
-  int32_t Degree(int32_t v) const { return offsets[v + 1] - offsets[v]; }
 };
 
 struct RadialGroups {
