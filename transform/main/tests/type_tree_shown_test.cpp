@@ -1,11 +1,11 @@
 // The element-type dialog's tree shown offscreen by the dialog engine of the runtime folder, and
 // what its "Close" writes back into the tool definition.
 #include <QDialog>
-#include <QPushButton>
 #include <QTreeWidget>
 
 #include "head/command_chain.h"
 #include "platform/qt_ui.h"
+#include "support/dialog_buttons.h"
 #include "support/runtime_dialogs.h"
 #include "support/type_tree_tool.h"
 
@@ -28,11 +28,6 @@ class TypeTreeShown : public main_testing::RuntimeDialogsTest<main_testing::Type
     }
     return shape;
   }
-  static void clickClose(QDialog& dialog) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-      if (button->text() == "Close") button->click();
-    }
-  }
 };
 
 // S is a compartment type of the element type and stands below A as well: it shows under both
@@ -45,7 +40,7 @@ TEST_F(TypeTreeShown, ATypeUnderTwoOwnersShowsUnderBothAndKeepsBothAfterClose) {
     auto* tree = dialog.findChildren<QTreeWidget*>().last();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     shown = shapeBelow(*tree->topLevelItem(0));
-    clickClose(dialog);
+    main_testing::press(dialog, "Close");
   });
   openDialog(box);
   VL_Mavo_Continue();
