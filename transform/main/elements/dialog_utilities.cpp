@@ -57,6 +57,13 @@ T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, T7_Var_2& contai
   return component;
 }
 
+T7_Var_2 newTracedComboBoxItem(T7_Var_2& comboBox, const std::string& value) {
+  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
+  item.setAttrString(nm(attr::D_Item_value), value);
+  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
+  return item;
+}
+
 T7_Var_2 firstDialogObjectById(const toolmm::Name& objectClass, const std::string& id) {
   T7_Var_2 object(nm(objectClass));
   if (!object.setFirstToRoot(nm(objectClass))) return object;

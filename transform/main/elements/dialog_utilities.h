@@ -34,6 +34,8 @@ t7::T7_Var_2 newDialogComponent(const toolmm::Name& componentClass, t7::T7_Var_2
 // The same for traced procedures: an object or link not made is marked in the trace.
 t7::T7_Var_2 newTracedDialogObject(const toolmm::Name& objectClass);
 t7::T7_Var_2 newTracedDialogComponent(const toolmm::Name& componentClass, t7::T7_Var_2& container);
+// A new traced item of the value, last in the combo box.
+t7::T7_Var_2 newTracedComboBoxItem(t7::T7_Var_2& comboBox, const std::string& value);
 // The repository's first dialog object of the class with the component id; null when none.
 t7::T7_Var_2 firstDialogObjectById(const toolmm::Name& objectClass, const std::string& id);
 

@@ -47,16 +47,10 @@ bool siblingsOf(const T7_Var_2& compartType, std::vector<T7_Var_2>& siblings) {
   return true;
 }
 
-void addChoice(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
-  item.setAttrString(nm(attr::D_Item_value), value);
-  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
-}
-
 void addSubChoices(const T7_Var_2& compartType, T7_Var_2& comboBox, CompartTypePath& path) {
   if (!path.enter(compartType)) return;
   for (const T7_Var_2& sub : linked(compartType, role::CompartType_subCompartType)) {
-    addChoice(comboBox, captionOf(sub));
+    newTracedComboBoxItem(comboBox, captionOf(sub));
     addSubChoices(sub, comboBox, path);
   }
   path.leave();
@@ -121,7 +115,7 @@ T7_Var_2 T7_Func_add_ColumnType_blocking_ComboBox(T7_Var_2 table, std::string na
   CompartTypePath path;
   trace.step(5, "an item for each sibling of another caption and each type below the siblings");
   for (const T7_Var_2& sibling : siblings) {
-    if (captionOf(sibling) != ownCaption) addChoice(comboBox, captionOf(sibling));
+    if (captionOf(sibling) != ownCaption) newTracedComboBoxItem(comboBox, captionOf(sibling));
     addSubChoices(sibling, comboBox, path);
   }
   trace.step(6, "return the column");

@@ -84,11 +84,7 @@ T7_Var_2 T7_Func_add_ColumnType_popUp_ComboBox(T7_Var_2 table, std::string name)
   T7_Var_2 comboBox(nm(cls::D_ComboBox));
   T7_Var_2 column = newComboBoxColumn(trace, table, name, true, comboBox);
   trace.step(4, "an item for each procedure name");
-  for (const char* procedureName : kProcedureNames) {
-    T7_Var_2 item = newTracedDialogObject(cls::D_Item);
-    item.setAttrString(nm(attr::D_Item_value), procedureName);
-    addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
-  }
+  for (const char* procedureName : kProcedureNames) newTracedComboBoxItem(comboBox, procedureName);
   trace.step(5, "return the column");
   return column;
 }

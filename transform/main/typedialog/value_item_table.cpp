@@ -66,12 +66,6 @@ void addValueItemTable(TracedProcedure& trace, T7_Var_2& component, TableKind ki
   T7_Func_fill_comboBoxTable(T7_Var_2(table));
 }
 
-void addChoice(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
-  item.setAttrString(nm(attr::D_Item_value), value);
-  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
-}
-
 // The style column with its combo box, which offers the choice of no style when the active
 // element stands for an element type, and nothing at all when it does not.
 T7_Var_2 newStyleColumn(TracedProcedure& trace, T7_Var_2& tableType, const std::string& name, T7_Var_2& comboBox,
@@ -88,7 +82,7 @@ T7_Var_2 newStyleColumn(TracedProcedure& trace, T7_Var_2& tableType, const std::
   elemType.assign(activeDefinedType());
   if (elemType.isNull()) return column;
   trace.step(5, "an empty item");
-  addChoice(comboBox, "");
+  newTracedComboBoxItem(comboBox, "");
   return column;
 }
 
@@ -99,7 +93,7 @@ bool addCompartStyleChoices(const T7_Var_2& elemType, T7_Var_2& comboBox) {
   for (const T7_Var_2& compartType : compartTypes) {
     const auto styles = linkedObjects(compartType, "CompartStyle", "compartStyle");
     if (styles.empty()) return false;
-    for (const T7_Var_2& style : styles) addChoice(comboBox, style.getAttrString(nm(attr::CompartStyle_caption)));
+    for (const T7_Var_2& style : styles) newTracedComboBoxItem(comboBox, style.getAttrString(nm(attr::CompartStyle_caption)));
   }
   return true;
 }
@@ -148,7 +142,7 @@ T7_Var_2 T7_Func_add_ColumnType_ComboBox(T7_Var_2 vTableType, std::string name) 
   T7_Var_2 column = newStyleColumn(trace, vTableType, name, comboBox, elemType);
   trace.step(6, "an item for each element style");
   const auto styles = linkedObjects(elemType, "ElemStyle", "elemStyle");
-  for (const T7_Var_2& style : styles) addChoice(comboBox, style.getAttrString(nm(attr::ElemStyle_caption)));
+  for (const T7_Var_2& style : styles) newTracedComboBoxItem(comboBox, style.getAttrString(nm(attr::ElemStyle_caption)));
   if (styles.empty()) trace.showStep(7, "Error in add_ColumnType_ComboBox");
   trace.step(8, "return the column");
   return column;

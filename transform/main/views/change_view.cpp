@@ -14,13 +14,6 @@ namespace {
 
 const char* const kNoView = " - no view - ";
 
-T7_Var_2 newItem(T7_Var_2& comboBox, const std::string& value) {
-  T7_Var_2 item = newTracedDialogObject(cls::D_Item);
-  item.setAttrString(nm(attr::D_Item_value), value);
-  addLinkTraced(comboBox, item, nm(role::D_ComboBox_item));
-  return item;
-}
-
 // The view in force on the current diagram; null without a current diagram or a view.
 T7_Var_2 viewInForce() {
   T7_Var_2 activeView(nm(cls::ActiveView));
@@ -39,11 +32,11 @@ void addChoice(T7_Var_2& row) {
   addLinkTraced(comboBox, row, nm(role::D_Component_container));
   const T7_Var_2 inForce = viewInForce();
   T7_Var_2 chosen(nm(cls::D_Item));
-  chosen.assign(newItem(comboBox, kNoView));
+  chosen.assign(newTracedComboBoxItem(comboBox, kNoView));
   T7_Var_2 view(nm(cls::View));
   if (view.setFirstToRoot(nm(cls::View))) {
     do {
-      const T7_Var_2 item = newItem(comboBox, view.getAttrString(nm(attr::View_caption)));
+      const T7_Var_2 item = newTracedComboBoxItem(comboBox, view.getAttrString(nm(attr::View_caption)));
       if (!inForce.isNull() && view.isEqual(inForce)) chosen.assign(item);
     } while (view.next());
   }
