@@ -15,6 +15,9 @@ namespace {
 
 // The weight that holds a track at its place beside the boxes against the pulls of normalisation.
 constexpr double kTrackHold = 1000;
+// A held track is held this much inside the spacing: the box edges beside it often settle half
+// way between whole units, and rounding the two apart must not take the track beyond the spacing.
+constexpr double kRoundingMargin = 0.5;
 
 GNode* nodeAt(const GDiagram& d, int32_t i) { return static_cast<GNode*>(d.nodes->Get(i)); }
 
@@ -159,32 +162,53 @@ std::vector<int32_t> rowRepresentatives(const GDiagram& d, const GVconf& vconf) 
   return representatives;
 }
 
+// Which side of the extent each track strays beyond: -1 the low side, 1 the high side, 0 neither
+// (or it lay beyond the spacing before the pass already).
+std::vector<int32_t> straySides(const GVconf& vconf, const std::vector<double>& start,
+                                const std::vector<double>& solution, double startLow, double startHigh,
+                                int32_t spacing) {
+  double solvedLow = HUGE_VAL, solvedHigh = -HUGE_VAL;
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    if (!vconf.IsNodeEdge(v)) continue;
+    solvedLow = std::min(solvedLow, solution[v]);
+    solvedHigh = std::max(solvedHigh, solution[v]);
+  }
+  std::vector<int32_t> side(vconf.variables.size(), 0);
+  for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
+    if (!vconf.IsSegment(v) || start[v] < startLow - spacing || start[v] > startHigh + spacing) continue;
+    if (solution[v] < solvedLow - spacing - 0.5) side[v] = -1;
+    if (solution[v] > solvedHigh + spacing + 0.5) side[v] = 1;
+  }
+  return side;
+}
+
 // While a layout runs, lines that pass outside the boxes within the spacing of their extent stay
 // so: a track that lay within the spacing of the extent before the pass and strays beyond it is
 // held at the spacing from the box edge that made that side of the extent, and that edge to it,
-// so that the boxes do not draw in or spread away under the line. False when no track strays.
+// so that the boxes do not draw in or spread away under the line. Of stray tracks kept apart from
+// each other, as the lines passing the end of one row are, only the outermost is held and the
+// others keep their distances inside it: held each at the spacing, they would split the
+// difference and leave the outer ones beyond it. False when no track strays.
 bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start, const std::vector<double>& solution,
                      QuadraticProblem& problem, int32_t spacing) {
   int32_t low = -1, high = -1;  // the node edges that made the extent
-  double solvedLow = HUGE_VAL, solvedHigh = -HUGE_VAL;
   for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
     if (!vconf.IsNodeEdge(v)) continue;
     if (low < 0 || start[v] < start[low]) low = v;
     if (high < 0 || start[v] > start[high]) high = v;
-    solvedLow = std::min(solvedLow, solution[v]);
-    solvedHigh = std::max(solvedHigh, solution[v]);
+  }
+  if (low < 0) return false;
+  const std::vector<int32_t> side = straySides(vconf, start, solution, start[low], start[high], spacing);
+  std::vector<bool> inner(side.size(), false);
+  for (const GVconf::Pair& p : vconf.pairs) {
+    if (side[p.a] == 1 && side[p.b] == 1) inner[p.a] = true;
+    if (side[p.a] == -1 && side[p.b] == -1) inner[p.b] = true;
   }
   bool strays = false;
-  for (int32_t v = 0; low >= 0 && v < static_cast<int32_t>(vconf.variables.size()); ++v) {
-    if (!vconf.IsSegment(v) || start[v] < start[low] - spacing || start[v] > start[high] + spacing) continue;
-    if (solution[v] < solvedLow - spacing - 0.5) {
-      problem.AddSquaredDifference(v, low, kTrackHold, -spacing);
-      strays = true;
-    }
-    if (solution[v] > solvedHigh + spacing + 0.5) {
-      problem.AddSquaredDifference(v, high, kTrackHold, spacing);
-      strays = true;
-    }
+  for (int32_t v = 0; v < static_cast<int32_t>(side.size()); ++v) {
+    if (side[v] == 0 || inner[v]) continue;
+    problem.AddSquaredDifference(v, side[v] < 0 ? low : high, kTrackHold, side[v] * (spacing - kRoundingMargin));
+    strays = true;
   }
   return strays;
 }

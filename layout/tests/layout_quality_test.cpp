@@ -132,10 +132,11 @@ std::vector<QualityCase> qualityCases() {
   }
   // Lines that run either way: cycles, and many long lines, which keep their line through the
   // rows they pass where their gaps have room and share the tracks between two rows. The outermost
-  // box stands out for the lines passing the ends of rows, but the steps after the placement draw
-  // it in again beneath one line of the larger graph, which passes the ends of five rows (before
-  // the box stood out: three lines).
-  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 1}}) {
+  // box stands out for the lines passing the ends of rows, and the normalisation after routing
+  // keeps it out with the outermost of them (far lines of the larger graph before the box stood
+  // out: three; while the normalisation held each line beyond the box at the spacing on its own:
+  // one, which passes the ends of five rows).
+  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 0}}) {
     cases.push_back({"style 2 random graph with cycles of " + std::to_string(n), 2, n, randomSparseGraph(n, seed), -1,
                      most, far});
   }

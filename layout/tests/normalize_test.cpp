@@ -164,35 +164,44 @@ TEST(Normalize, PathEndsStayWhereTheyAreOtherwise) {
 }
 
 // While a layout runs, a wide node that makes the right side of the extent shrinks to its
-// minimum size. Beside a narrower node the inner of two lines passes one spacing out and holds
-// the outer line, which passes both nodes, one spacing farther out: the wide node keeps its right
-// edge, so that the outer line stays within the spacing of the extent.
-TEST(Normalize, ALinePassingTheOutermostNodeStaysWithinTheSpacingOfTheExtent) {
-  DiagramPtr d = makeDiagram(layoutMode::automatic);
-  const auto node = [&d](GRectangle r) {
-    GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
-    n->minRect = {0, 0, 40, 30};
-    n->rect = r;
-    return n;
-  };
-  GNode* wide = node({100, 0, 100, 30});
-  GNode* narrow = node({150, 200, 40, 30});
-  GNode* top = node({0, -100, 40, 30});
-  GNode* upper = node({0, 160, 40, 30});
-  GNode* lower = node({0, 250, 40, 30});
-  GNode* bottom = node({0, 300, 40, 30});
-  GPath* inner = d->addPath_D(lower, upper);
-  inner->points = {{40, 265}, {200, 265}, {200, 175}, {40, 175}};
-  GPath* outer = d->addPath_D(bottom, top);
-  outer->points = {{40, 315}, {210, 315}, {210, -85}, {40, -85}};
-  d->keepPlacement = 1;
-  d->Normalize_internal(false, false);
-  int32_t right = INT32_MIN;
-  for (GNode* n : {wide, narrow, top, upper, lower, bottom}) right = std::max(right, n->rect.Right());
-  EXPECT_LE(outer->points[1].x, right + d->delta);
-  EXPECT_GE(outer->points[1].x, inner->points[1].x + d->delta);
-  EXPECT_GE(inner->points[1].x, narrow->rect.Right() + d->delta);
-  EXPECT_EQ(wide->rect.l, 40);
+// minimum size. Lines pass a narrower node one spacing apart, the outermost also passing the wide
+// node, whose right edge lies one spacing inside it: the inner lines hold the outer ones out, and
+// the wide node's right edge stays with the outermost line, within the spacing of it. With three
+// lines the two outer ones both stray, and held each at the spacing they would leave the outermost
+// beyond it.
+TEST(Normalize, LinesPassingTheOutermostNodeStayWithinTheSpacingOfTheExtent) {
+  for (int32_t lines : {2, 3}) {
+    SCOPED_TRACE(lines);
+    DiagramPtr d = makeDiagram(layoutMode::automatic);
+    const auto node = [&d](GRectangle r) {
+      GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
+      n->minRect = {0, 0, 40, 30};
+      n->rect = r;
+      return n;
+    };
+    const int32_t outerX = 200 + (lines - 1) * d->delta;
+    std::vector<GNode*> nodes = {node({100, 0, outerX - d->delta - 100, 30}), node({150, 200, 40, 30})};
+    const GNode* wide = nodes[0];
+    const GNode* narrow = nodes[1];
+    std::vector<GPath*> passing;  // from the inner line out
+    for (int32_t k = 0; k < lines; ++k) {
+      const bool outermost = k == lines - 1;
+      const int32_t x = 200 + k * d->delta, below = 250 + 50 * k, above = outermost ? -100 : 160 - 50 * k;
+      nodes.push_back(node({0, below, 40, 30}));
+      nodes.push_back(node({0, above, 40, 30}));
+      GPath* line = d->addPath_D(nodes[nodes.size() - 2], nodes.back());
+      line->points = {{40, below + 15}, {x, below + 15}, {x, above + 15}, {40, above + 15}};
+      passing.push_back(line);
+    }
+    d->keepPlacement = 1;
+    d->Normalize_internal(false, false);
+    int32_t right = INT32_MIN;
+    for (const GNode* n : nodes) right = std::max(right, n->rect.Right());
+    EXPECT_LE(passing.back()->points[1].x, right + d->delta);
+    EXPECT_GE(passing.front()->points[1].x, narrow->rect.Right() + d->delta);
+    for (int32_t k = 1; k < lines; ++k) EXPECT_GE(passing[k]->points[1].x, passing[k - 1]->points[1].x + d->delta) << k;
+    EXPECT_EQ(wide->rect.l, 40);
+  }
 }
 
 }  // namespace
