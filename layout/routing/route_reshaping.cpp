@@ -195,7 +195,10 @@ class Reshaper {
     // The extent of all boxes widened as the routing structure's frame is, by twice the spacing
     // (doubled with the other lengths): the outermost grid lines of a detour run one spacing out.
     const int64_t frame = 2 * int64_t{d_.delta};
-    if (!obstacles_.empty()) reach_ = {left - frame, top - frame, right + frame, bottom + frame};
+    if (!obstacles_.empty()) {
+      boxes_ = {left, top, right, bottom};
+      reach_ = {left - frame, top - frame, right + frame, bottom + frame};
+    }
     for (int32_t i = 0; i < d_.pathList->Count(); ++i) {
       const Points& points = itemAt<GPath>(d_.pathList, i)->points;
       for (const GPoint& p : points) take(p);
@@ -341,6 +344,43 @@ class Reshaper {
     return clear;
   }
 
+  // Whether a run of the points on or beyond an edge of the boxes' extent comes within the spacing
+  // of another route's run beyond that edge: outside the outermost boxes the normalisation keeps
+  // one track within the spacing of them, and lays each further track beside it a spacing farther
+  // out.
+  bool CrowdsOutside(int32_t path, const Points& points) {
+    for (size_t k = 1; k < points.size(); ++k) {
+      if (CrowdsOutside(path, points[k - 1], points[k])) return true;
+    }
+    return false;
+  }
+
+  bool CrowdsOutside(int32_t path, GPoint a, GPoint b) {
+    if (a == b || (a.x != b.x && a.y != b.y)) return false;
+    const bool vertical = a.x == b.x;
+    const int64_t at = vertical ? a.x : a.y;
+    const int64_t low = vertical ? boxes_.left : boxes_.top, high = vertical ? boxes_.right : boxes_.bottom;
+    if (low < at && at < high) return false;
+    const bool lowSide = at <= low;
+    // The band between that edge and the frame, along the run.
+    const int64_t bandFrom = lowSide ? (vertical ? reach_.left : reach_.top) : high;
+    const int64_t bandTo = lowSide ? low : (vertical ? reach_.right : reach_.bottom);
+    const int32_t from = vertical ? std::min(a.y, b.y) : std::min(a.x, b.x);
+    const int32_t to = vertical ? std::max(a.y, b.y) : std::max(a.x, b.x);
+    auto place = [vertical](int64_t across, int32_t along) {
+      const auto line = static_cast<int32_t>(across);
+      return vertical ? GPoint{line, along} : GPoint{along, line};
+    };
+    bool crowded = false;
+    ForCells(place(bandFrom, from), place(bandTo, to), [&](const Cell& cell) {
+      for (const Entry& e : vertical ? cell.vertical : cell.horizontal) {
+        const bool beyond = lowSide ? e.at <= low : e.at >= high;
+        crowded |= beyond && e.path != path && e.low < to + d_.delta && from < e.high + d_.delta;
+      }
+    });
+    return crowded;
+  }
+
   static bool Reshapable(const GPath& path) {
     const GBaseNode* begin = path.startNode;
     const GBaseNode* end = path.endNode;
@@ -371,7 +411,7 @@ class Reshaper {
     const Points* chosen = nullptr;
     for (const Points& shape : shapes) {
       const int32_t crossings = Crossings(i, shape, best);
-      if (crossings < best && Clear(path, shape)) {
+      if (crossings < best && Clear(path, shape) && !CrowdsOutside(i, shape)) {
         best = crossings;
         chosen = &shape;
         if (best == 0) break;
@@ -394,7 +434,10 @@ class Reshaper {
     scene.bound = CostOf(path.points, crossings, scene);
     scene.fewerMet = crossings;
     const Points shape = Finder().Find(scene, work_);
-    if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape)) return false;
+    if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape) ||
+        CrowdsOutside(i, shape)) {
+      return false;
+    }
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
     path.points = shape;
@@ -469,7 +512,8 @@ class Reshaper {
   std::vector<const GRectangle*> obstacles_;
   struct Reach {
     int64_t left, top, right, bottom;
-  } reach_{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};  // where detours may run
+  } reach_{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN},  // where detours may run
+      boxes_{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};  // the extent of the boxes
   int32_t left_ = 0, top_ = 0, columns_ = 1, rows_ = 1;
   int64_t cell_ = 16;
   std::vector<Cell> cells_;
