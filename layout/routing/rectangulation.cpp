@@ -1,12 +1,25 @@
 #include "routing/rectangulation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "darvik/error.h"
 
 namespace {
 
 constexpr uint32_t kGeneratorStart = 0xd64e6c14u;
+
+// The bits of v moved to the even places of 64 bits.
+uint64_t spreadBits(uint32_t v) {
+  uint64_t x = v;
+  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  x = (x | x << 2) & 0x3333333333333333ull;
+  x = (x | x << 1) & 0x5555555555555555ull;
+  return x;
+}
 
 }  // namespace
 
@@ -402,42 +415,82 @@ void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
 
 void rectangulation::MergeAll() {
   for (int32_t t = 0; t < TileCount(); ++t) Offer(t);
-  LayOutPieces();
 }
 
-// Building cuts and merges pieces in every order, so a side's pieces end up scattered over the
-// array and each step along a side touches memory of its own; the searches walk the sides of
-// every tile they enter. Renumbered tile by tile and side by side, the pieces a search walks
-// lie together.
-void rectangulation::LayOutPieces() {
-  std::vector<int32_t> renumbered(segments_.size(), -1);
-  int32_t count = 0;
+std::vector<int32_t> rectangulation::TilesAlongCurve() const {
+  int64_t left = INT64_MAX;
+  int64_t top = INT64_MAX;
   for (int32_t t = 0; t < TileCount(); ++t) {
     if (!Live(t)) continue;
+    left = std::min<int64_t>(left, Coord(t, kLeft));
+    top = std::min<int64_t>(top, Coord(t, kTop));
+  }
+  std::vector<std::pair<uint64_t, int32_t>> keyed;
+  for (int32_t t = 0; t < TileCount(); ++t) {
+    if (!Live(t)) continue;
+    const auto x = static_cast<uint32_t>((int64_t{Coord(t, kLeft)} + Coord(t, kRight)) / 2 - left);
+    const auto y = static_cast<uint32_t>((int64_t{Coord(t, kTop)} + Coord(t, kBottom)) / 2 - top);
+    keyed.emplace_back(spreadBits(x) | spreadBits(y) << 1, t);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int32_t> order;
+  order.reserve(keyed.size());
+  for (const auto& [key, t] : keyed) order.push_back(t);
+  return order;
+}
+
+// Tiles, sides and pieces are numbered in the order building made and freed them, which scatters
+// neighbours in the plane over the arrays; a search touches the tiles along its way and walks
+// their sides, and on large drawings it waits for memory at nearly every step. Renumbered along a
+// curve that keeps neighbours in the plane near each other, tile by tile and side by side, the
+// records a search touches lie together. Only the numbers change: the object sides keep their
+// order, so the searches run as before.
+void rectangulation::LayOut() {
+  const std::vector<int32_t> order = TilesAlongCurve();
+  std::vector<int32_t> tileNumber(tiles_.size(), -1);
+  std::vector<int32_t> pieceNumber(segments_.size(), -1);
+  int32_t pieceCount = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    tileNumber[static_cast<size_t>(order[i])] = static_cast<int32_t>(i);
     for (int32_t code = kLeft; code <= kBottom; ++code) {
-      for (int32_t p = SideAt(SideOf(t, code)).head; p >= 0; p = Seg(p).next) renumbered[static_cast<size_t>(p)] = count++;
+      for (int32_t p = SideAt(SideOf(order[i], code)).head; p >= 0; p = Seg(p).next) {
+        pieceNumber[static_cast<size_t>(p)] = pieceCount++;
+      }
     }
   }
-  auto moved = [&renumbered](int32_t s) { return s < 0 ? s : renumbered[static_cast<size_t>(s)]; };
-  // Copied in the order just numbered, so no piece is made empty first.
-  std::vector<Segment> laidOut;
-  laidOut.reserve(static_cast<size_t>(count) + static_cast<size_t>(count) / 4);
-  for (int32_t t = 0; t < TileCount(); ++t) {
-    if (!Live(t)) continue;
+  auto moved = [](const std::vector<int32_t>& numbers, int32_t id) {
+    return id < 0 ? id : numbers[static_cast<size_t>(id)];
+  };
+  std::vector<Tile> tiles(order.size());
+  std::vector<TileSide> sides;
+  sides.reserve(4 * order.size());
+  // Room for the cuts the searches add.
+  std::vector<Segment> segments;
+  segments.reserve(static_cast<size_t>(pieceCount) + static_cast<size_t>(pieceCount) / 4);
+  for (size_t i = 0; i < order.size(); ++i) {
     for (int32_t code = kLeft; code <= kBottom; ++code) {
-      TileSide& side = sides_[static_cast<size_t>(SideOf(t, code))];
+      const TileSide& side = SideAt(SideOf(order[i], code));
+      const auto number = static_cast<int32_t>(sides.size());
+      tiles[i].side[code] = number;
+      sides.push_back({static_cast<int32_t>(i), side.code, side.coord, moved(pieceNumber, side.head)});
       for (int32_t p = side.head; p >= 0; p = Seg(p).next) {
-        Segment& piece = laidOut.emplace_back(Seg(p));
-        piece.next = moved(piece.next);
-        piece.twin = moved(piece.twin);
+        Segment& piece = segments.emplace_back(Seg(p));
+        piece.next = moved(pieceNumber, piece.next);
+        piece.twin = moved(pieceNumber, piece.twin);
+        piece.predecessor = moved(pieceNumber, piece.predecessor);
+        piece.neighbour = moved(tileNumber, piece.neighbour);
+        piece.side = number;
       }
-      side.head = moved(side.head);
     }
   }
   for (std::vector<int32_t>& list : objectSides_) {
-    for (int32_t& p : list) p = moved(p);
+    for (int32_t& p : list) p = moved(pieceNumber, p);
   }
-  segments_.swap(laidOut);
+  tiles_.swap(tiles);
+  sides_.swap(sides);
+  segments_.swap(segments);
+  freeTile_ = -1;
+  freeSide_ = -1;
   freeSegments_.clear();
   sideArrays_.clear();
 }

@@ -55,6 +55,9 @@ class rectangulation {
   void MergeAll();
   void SetLineCoords();
   void BuildObjectSides(int32_t objectCount);
+  // Renumbers the built structure so that what lies together in the plane lies together in
+  // memory; the last step of building, after the object sides.
+  void LayOut();
 
   // Reading the structure.
   bool Live(int32_t tile) const { return tiles_[static_cast<size_t>(tile)].side[kLeft] >= 0; }
@@ -109,7 +112,8 @@ class rectangulation {
   void Merge(int32_t survivor, int32_t absorbed, bool horizontal);
   void Concatenate(int32_t survivorSide, int32_t absorbedSide);
   bool OnStack(int32_t tile) const;
-  void LayOutPieces();
+  // The live tiles in the order of a Z-order curve through their centres.
+  std::vector<int32_t> TilesAlongCurve() const;
   std::vector<PieceRef>* BuiltArray(int32_t side);
   std::vector<PieceRef>::iterator Locate(std::vector<PieceRef>& pieces, int32_t piece) const;
   void InsertIntoArray(int32_t side, int32_t after, int32_t piece);

@@ -84,6 +84,7 @@ traserect* BuildRouteStruct(GDiagram& diagram) {
     structure->MergeAll();
     structure->SetLineCoords();
     structure->BuildObjectSides(objectCount);
+    structure->LayOut();
     for (int32_t i = 0; i < nodes->Count(); ++i) {
       if (itemAt<GNode>(nodes, i)->swimlane != 0) structure->SetAnySwimlane(true);
     }

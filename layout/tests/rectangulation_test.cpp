@@ -52,6 +52,7 @@ void expectConsistent(const rectangulation& r) {
           ASSERT_EQ(s.twin, -1);
           continue;
         }
+        ASSERT_LT(s.neighbour, r.TileCount());
         ASSERT_TRUE(r.Live(s.neighbour));
         ASSERT_GE(s.twin, 0);
         const Segment& twin = r.Seg(s.twin);
@@ -234,6 +235,55 @@ TEST(Rectangulation, RandomRectanglesTileTheBox) {
       }
     }
   }
+}
+
+// What the searches read of an object's walls, in the order they read it: each piece's stretch,
+// line, mark and owner, and the tile it faces.
+struct WallPiece {
+  int32_t start, end, line;
+  uint8_t mark;
+  int32_t owner;
+  Box facing;
+  bool operator==(const WallPiece&) const = default;
+};
+
+std::vector<WallPiece> wallsOf(const rectangulation& r, int32_t objects) {
+  std::vector<WallPiece> walls;
+  for (int32_t i = 0; i < objects; ++i) {
+    for (int32_t code = kLeft; code <= kBottom; ++code) {
+      for (int32_t p : r.ObjectSide(i, code)) {
+        const Segment& s = r.Seg(p);
+        const Box facing = s.neighbour < 0 ? Box{} : boxOf(r, s.neighbour);
+        walls.push_back({s.start, r.End(p), s.line, s.mark, s.owner, facing});
+      }
+    }
+  }
+  return walls;
+}
+
+// Renumbered for the searches, the structure keeps every tile, wall and object side, in the
+// order the searches walk them; no freed record is left between the live ones.
+TEST(Rectangulation, LayingOutKeepsTilesAndWalls) {
+  std::mt19937 random(5);
+  const int32_t n = 40;
+  rectangulation r(0, 0, 1000, 1000, n * 6 + 5, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t x = 20 * static_cast<int32_t>(random() % 45);
+    const int32_t y = 20 * static_cast<int32_t>(random() % 45);
+    r.InsertRect(x + 2, y + 2, x + 12 + static_cast<int32_t>(random() % 6), y + 12, i);
+  }
+  r.MergeAll();
+  r.SetLineCoords();
+  r.BuildObjectSides(n);
+  const std::vector<Box> tiles = sortedBoxes(r);
+  const std::vector<WallPiece> walls = wallsOf(r, n);
+  const Box centre = boxOf(r, r.LocateTile(500, 500));
+  r.LayOut();
+  ASSERT_NO_FATAL_FAILURE(expectConsistent(r));
+  EXPECT_EQ(sortedBoxes(r), tiles);
+  EXPECT_EQ(wallsOf(r, n), walls);
+  EXPECT_EQ(boxOf(r, r.LocateTile(500, 500)), centre);
+  EXPECT_EQ(liveTiles(r).size(), static_cast<size_t>(r.TileCount()));
 }
 
 }  // namespace
