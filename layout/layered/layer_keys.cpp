@@ -67,16 +67,12 @@ int32_t averaged(const FlowContext& c, int32_t ownKey, const OffsetLists& neighb
 }
 
 // Crossings of the edges of `left` with those of `right` when left stands left of right; the
-// vertices of the layer itself are passed over. Most pairs are points where long lines pass, with
-// one neighbour on each side: their two edges cross or they do not, without a walk.
+// vertices of the layer itself are passed over.
 int64_t crossings(const FlowContext& c, int32_t layerRank, const OffsetLists& lists, int32_t left, int32_t right) {
   const int32_t* l = lists.Begin(left);
   const int32_t* r = lists.Begin(right);
   const int32_t* lEnd = lists.End(left);
   const int32_t* rEnd = lists.End(right);
-  if (lEnd - l == 1 && rEnd - r == 1) {
-    return c.rank[*l] != layerRank && c.rank[*r] != layerRank && c.key[*r] < c.key[*l] ? 1 : 0;
-  }
   int64_t count = lEnd - l;
   int64_t total = 0;
   while (l != lEnd && r != rEnd) {
@@ -95,8 +91,32 @@ int64_t crossings(const FlowContext& c, int32_t layerRank, const OffsetLists& li
   return total;
 }
 
-int64_t pairCrossings(FlowContext& c, int32_t layer, int32_t left, int32_t right) {
-  return crossings(c, layer, c.in, left, right) + crossings(c, layer, c.out, left, right);
+// The crossings of two neighbours in a layer as they stand and when exchanged.
+struct PairCrossings {
+  int64_t standing = 0;
+  int64_t exchanged = 0;
+};
+
+// Most pairs are points where long lines pass, with one neighbour on each side: their two edges
+// cross one way or the other, or not at all, without a walk.
+void addCrossings(const FlowContext& c, int32_t layerRank, const OffsetLists& lists, int32_t left, int32_t right,
+                  PairCrossings& pair) {
+  if (lists.Count(left) == 1 && lists.Count(right) == 1) {
+    const int32_t l = *lists.Begin(left), r = *lists.Begin(right);
+    if (c.rank[l] == layerRank || c.rank[r] == layerRank) return;
+    pair.standing += c.key[r] < c.key[l] ? 1 : 0;
+    pair.exchanged += c.key[l] < c.key[r] ? 1 : 0;
+    return;
+  }
+  pair.standing += crossings(c, layerRank, lists, left, right);
+  pair.exchanged += crossings(c, layerRank, lists, right, left);
+}
+
+PairCrossings pairCrossings(const FlowContext& c, int32_t layer, int32_t left, int32_t right) {
+  PairCrossings pair;
+  addCrossings(c, layer, c.in, left, right, pair);
+  addCrossings(c, layer, c.out, left, right, pair);
+  return pair;
 }
 
 // Every exchange lowers the layer's total crossing count, so the passes end. A pair's count
@@ -118,7 +138,8 @@ void exchangeNeighbours(FlowContext& c, int32_t layer) {
       if (settled[static_cast<size_t>(i)] != 0) continue;
       settled[static_cast<size_t>(i)] = 1;
       const int32_t u = order[i], v = order[i + 1];
-      if (pairCrossings(c, layer, v, u) < pairCrossings(c, layer, u, v)) {
+      const PairCrossings pair = pairCrossings(c, layer, u, v);
+      if (pair.exchanged < pair.standing) {
         std::swap(order[i], order[i + 1]);
         std::swap(c.key[u], c.key[v]);
         if (i > 0) settled[static_cast<size_t>(i - 1)] = 0;
