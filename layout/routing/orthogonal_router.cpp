@@ -1,6 +1,7 @@
 // Routing rectilinear paths around the node rectangles with a search over the routing grid,
 // and the diagram-wide re-routing.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "routing/route_search.h"
 #include "routing/row_gap_routes.h"
 #include "routing/routing_rollback.h"
+#include "search/z_order.h"
 
 namespace {
 
@@ -81,6 +83,34 @@ void keepToRows(const GBaseNode* begin, const GBaseNode* end, uint8_t& beginMask
   if ((beginMask & beginSide) == 0 || (endMask & endSide) == 0) return;
   beginMask = beginSide;
   endMask = endSide;
+}
+
+// The paths in the order their searches run: by the centre of the end object, where a search
+// starts, along a Z-order curve. A search joins again what it cut and leaves the grid as it found
+// it, so the routes do not depend on the order; on a large drawing, a search that starts near the
+// last one finds much of the grid it walks still in the cache.
+std::vector<int32_t> searchOrder(TmyCollection* paths) {
+  std::vector<std::pair<int64_t, int64_t>> centres(static_cast<size_t>(paths->Count()), {INT64_MAX, INT64_MAX});
+  int64_t left = INT64_MAX, top = INT64_MAX;
+  for (int32_t i = 0; i < paths->Count(); ++i) {
+    const GBaseNode* end = itemAt<GPath>(paths, i)->endNode;
+    if (end == nullptr) continue;
+    const GRectangle& r = end->rect;
+    centres[static_cast<size_t>(i)] = {int64_t{r.x} + r.l / 2, int64_t{r.y} + r.h / 2};
+    left = std::min(left, centres[static_cast<size_t>(i)].first);
+    top = std::min(top, centres[static_cast<size_t>(i)].second);
+  }
+  std::vector<std::pair<uint64_t, int32_t>> keyed;
+  for (int32_t i = 0; i < paths->Count(); ++i) {
+    const auto [x, y] = centres[static_cast<size_t>(i)];
+    const bool placed = x != INT64_MAX;
+    keyed.emplace_back(placed ? ZOrderKey(static_cast<uint32_t>(x - left), static_cast<uint32_t>(y - top)) : 0, i);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int32_t> order;
+  order.reserve(keyed.size());
+  for (const auto& [key, i] : keyed) order.push_back(i);
+  return order;
 }
 
 }  // namespace
@@ -172,7 +202,7 @@ void GDiagram::Reroute() {
     std::optional<RowGapRoutes> gapRoutes;
     if (layeredRoutes && !rowGaps.empty()) gapRoutes.emplace(*this);
     const bool throughGaps = gapRoutes && gapRoutes->Usable();
-    for (int32_t i = 0; i < pathList->Count(); ++i) {
+    for (const int32_t i : searchOrder(pathList)) {
       GPath* path = itemAt<GPath>(pathList, i);
       if (path->shape != pathtype::rectilinear) continue;
       if (!(throughGaps && gapRoutes->Route(*path))) RoutePath(structure, i);

@@ -5,21 +5,11 @@
 #include <utility>
 
 #include "darvik/error.h"
+#include "search/z_order.h"
 
 namespace {
 
 constexpr uint32_t kGeneratorStart = 0xd64e6c14u;
-
-// The bits of v moved to the even places of 64 bits.
-uint64_t spreadBits(uint32_t v) {
-  uint64_t x = v;
-  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
-  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
-  x = (x | x << 2) & 0x3333333333333333ull;
-  x = (x | x << 1) & 0x5555555555555555ull;
-  return x;
-}
 
 }  // namespace
 
@@ -430,7 +420,7 @@ std::vector<int32_t> rectangulation::TilesAlongCurve() const {
     if (!Live(t)) continue;
     const auto x = static_cast<uint32_t>((int64_t{Coord(t, kLeft)} + Coord(t, kRight)) / 2 - left);
     const auto y = static_cast<uint32_t>((int64_t{Coord(t, kTop)} + Coord(t, kBottom)) / 2 - top);
-    keyed.emplace_back(spreadBits(x) | spreadBits(y) << 1, t);
+    keyed.emplace_back(ZOrderKey(x, y), t);
   }
   std::sort(keyed.begin(), keyed.end());
   std::vector<int32_t> order;

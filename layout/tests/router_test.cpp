@@ -314,6 +314,31 @@ TEST(Router, SearchesLeaveNoCutsBehindAndTheSideArraysFollowTheLinks) {
   for (GPath* path : paths) expectSoundRoute(*r.d, path);
 }
 
+// The rerouting runs its searches in an order of its own choosing: each search leaves the grid as
+// it found it, so a route does not depend on the searches before it.
+TEST(Router, RoutesDoNotDependOnTheOrderOfTheSearches) {
+  Routing r;
+  const std::vector<GNode*> nodes = nodeGrid(r, 25);
+  std::vector<GPath*> paths;
+  for (int32_t i = 0; i < 25; ++i) {
+    for (const int32_t j : {(i * 7 + 11) % 25, (i * 13 + 4) % 25}) {
+      if (j != i) paths.push_back(r.Path(nodes[static_cast<size_t>(i)], nodes[static_cast<size_t>(j)]));
+    }
+  }
+  r.d->SetLayoutStyle_noUpdate(layoutMode::automatic);
+  std::unique_ptr<traserect> s(r.d->InitRouteStruct());
+  std::vector<std::vector<GPoint>> inOrder;
+  for (GPath* path : paths) {
+    r.d->RoutePath(s.get(), path->index);
+    inOrder.push_back(pointsOf(path));
+  }
+  for (size_t k = paths.size(); k-- > 0;) {
+    r.d->RoutePath(s.get(), paths[k]->index);
+    EXPECT_EQ(pointsOf(paths[k]), inOrder[k]) << "path " << k;
+  }
+  r.d->DoneRouteStruct(s.release());
+}
+
 TEST(Router, OddCoordinatesAreHalvedTowardMinusInfinity) {
   Routing r;
   GNode* a = r.Node(0, 0, 40, 40);
