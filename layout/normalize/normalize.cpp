@@ -182,15 +182,62 @@ std::vector<int32_t> straySides(const GVconf& vconf, const std::vector<double>& 
   return side;
 }
 
+// Which variables the pairs lead to from `from` (forward) or lead from to it (backward), each
+// variable taken as the one that stands for it, as the solver takes them.
+std::vector<bool> chainedTo(const std::vector<GVconf::Pair>& pairs, const std::vector<int32_t>& representatives,
+                            size_t count, int32_t from, bool forward) {
+  const auto standsFor = [&representatives](int32_t v) {
+    return v < static_cast<int32_t>(representatives.size()) && representatives[v] >= 0 ? representatives[v] : v;
+  };
+  std::vector<std::vector<int32_t>> next(count);
+  for (const GVconf::Pair& p : pairs) {
+    const int32_t a = standsFor(p.a), b = standsFor(p.b);
+    next[forward ? a : b].push_back(forward ? b : a);
+  }
+  std::vector<bool> reached(count, false);
+  std::vector<int32_t> open = {standsFor(from)};
+  reached[open.back()] = true;
+  while (!open.empty()) {
+    const int32_t v = open.back();
+    open.pop_back();
+    for (int32_t w : next[v]) {
+      if (!reached[w]) open.push_back(w);
+      reached[w] = true;
+    }
+  }
+  for (size_t v = 0; v < count; ++v) reached[v] = reached[standsFor(static_cast<int32_t>(v))];
+  return reached;
+}
+
+// The pairs that keep the held tracks within the spacing of the extent, for the tracks whose
+// pair cannot close a cycle of pairs: the solver takes no cycle. A track that the pairs already
+// lead to the extent's low edge (or from its high edge) lies beyond it by them; and when they lead
+// from the high edge to the low one, tracks are bounded on the low side only, since a bound on
+// each side could close a cycle through both edges.
+void boundHeldTracks(const std::vector<int32_t>& side, int32_t low, int32_t high, double reach, size_t count,
+                     const std::vector<int32_t>& representatives, std::vector<GVconf::Pair>& pairs) {
+  const std::vector<bool> leadsToLow = chainedTo(pairs, representatives, count, low, false);
+  const std::vector<bool> fromHigh = chainedTo(pairs, representatives, count, high, true);
+  const bool bothSides = !leadsToLow[high];
+  for (int32_t v = 0; v < static_cast<int32_t>(side.size()); ++v) {
+    if (side[v] < 0 && !leadsToLow[v]) pairs.push_back({low, v, -reach});
+    if (side[v] > 0 && bothSides && !fromHigh[v]) pairs.push_back({v, high, -reach});
+  }
+}
+
 // While a layout runs, lines that pass outside the boxes within the spacing of their extent stay
 // so: a track that lay within the spacing of the extent before the pass and strays beyond it is
 // held at the spacing from the box edge that made that side of the extent, and that edge to it,
 // so that the boxes do not draw in or spread away under the line. Of stray tracks kept apart from
 // each other, as the lines passing the end of one row are, only the outermost is held and the
 // others keep their distances inside it: held each at the spacing, they would split the
-// difference and leave the outer ones beyond it. False when no track strays.
+// difference and leave the outer ones beyond it. Beside the pull, a pair bounds the held track
+// there: the pull alone gives way where the boxes were moved far from their places, as the rows
+// of a large drawing are, and the lines of a channel whose upper row ends short of them would rise
+// above that row, beyond the extent. False when no track strays.
 bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start, const std::vector<double>& solution,
-                     QuadraticProblem& problem, int32_t spacing) {
+                     const std::vector<int32_t>& representatives, int32_t spacing, QuadraticProblem& problem,
+                     std::vector<GVconf::Pair>& pairs) {
   int32_t low = -1, high = -1;  // the node edges that made the extent
   for (int32_t v = 0; v < static_cast<int32_t>(vconf.variables.size()); ++v) {
     if (!vconf.IsNodeEdge(v)) continue;
@@ -198,7 +245,7 @@ bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start, cons
     if (high < 0 || start[v] > start[high]) high = v;
   }
   if (low < 0) return false;
-  const std::vector<int32_t> side = straySides(vconf, start, solution, start[low], start[high], spacing);
+  std::vector<int32_t> side = straySides(vconf, start, solution, start[low], start[high], spacing);
   std::vector<bool> inner(side.size(), false);
   for (const GVconf::Pair& p : vconf.pairs) {
     if (side[p.a] == 1 && side[p.b] == 1) inner[p.a] = true;
@@ -206,10 +253,12 @@ bool holdStrayTracks(const GVconf& vconf, const std::vector<double>& start, cons
   }
   bool strays = false;
   for (int32_t v = 0; v < static_cast<int32_t>(side.size()); ++v) {
-    if (side[v] == 0 || inner[v]) continue;
+    if (inner[v]) side[v] = 0;
+    if (side[v] == 0) continue;
     problem.AddSquaredDifference(v, side[v] < 0 ? low : high, kTrackHold, side[v] * (spacing - kRoundingMargin));
     strays = true;
   }
+  if (strays) boundHeldTracks(side, low, high, spacing - kRoundingMargin, solution.size(), representatives, pairs);
   return strays;
 }
 
@@ -234,7 +283,7 @@ std::vector<int32_t> NormalizeVconf(GDiagram& d, GVconf& vconf) {
   // The solver rewrites the problem it solves: only a pass that may hold stray tracks keeps a copy.
   QuadraticProblem holding = holdTracks ? problem : QuadraticProblem(0);
   std::vector<double> solution = SolveSeparation(problem, start, representatives, pairs);
-  if (holdTracks && holdStrayTracks(vconf, start, solution, holding, d.delta)) {
+  if (holdTracks && holdStrayTracks(vconf, start, solution, representatives, d.delta, holding, pairs)) {
     solution = SolveSeparation(holding, start, representatives, pairs);
   }
   return RoundedPositions(solution, count);

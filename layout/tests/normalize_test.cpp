@@ -1,8 +1,10 @@
 // Normalisation after edits, support adjustment and the matrix of automatic mode, through the
 // library's interface.
 #include <algorithm>
+#include <utility>
 
 #include "diagram_fixture.h"
+#include "drawing_measures.h"
 
 namespace {
 
@@ -202,6 +204,67 @@ TEST(Normalize, LinesPassingTheOutermostNodeStayWithinTheSpacingOfTheExtent) {
     for (int32_t k = 1; k < lines; ++k) EXPECT_GE(passing[k]->points[1].x, passing[k - 1]->points[1].x + d->delta) << k;
     EXPECT_EQ(wide->rect.l, 40);
   }
+}
+
+// A node at its minimum size, and a routed line through the given points.
+GNode* placedNode(GDiagram& d, GRectangle r) {
+  GNode* n = d.AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
+  n->minRect = {0, 0, r.l, r.h};
+  n->rect = r;
+  return n;
+}
+
+GPath* routedLine(GDiagram& d, GNode* from, GNode* to, std::vector<GPoint> points) {
+  GPath* p = d.addPath_D(from, to);
+  p->points = std::move(points);
+  p->invalid = 0;
+  return p;
+}
+
+// While a layout runs, a channel of many lines laid on each other under a box opens and pushes
+// the box, and the low box above it, far up from their places. Lines leave the box's top edge and
+// run off to the right, where no box lies above them, over the channel between the two boxes:
+// pushed up with the box, the outer ones would rise beyond the extent, as the low box, far from
+// its place, pulls down harder than the hold of the outermost line pulls it up.
+TEST(Normalize, LinesLeavingABoxPushedToTheTopOfTheExtentStayWithinTheSpacingOfIt) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  const GNode* low = placedNode(*d, {940, 0, 55, 10});
+  GNode* box = placedNode(*d, {990, 100, 100, 30});
+  GNode* left = placedNode(*d, {-2100, 200, 3070, 30});
+  GNode* right = placedNode(*d, {1110, 200, 3200, 30});
+  GNode* end = placedNode(*d, {5000, 100, 200, 30});
+  for (int32_t k = 0; k < 300; ++k) {  // nested, all at one height
+    const int32_t from = 960 - 10 * k, to = 1120 + 10 * k;
+    routedLine(*d, left, right, {{from, 200}, {from, 160}, {to, 160}, {to, 200}});
+  }
+  for (int32_t k = 0; k < 4; ++k) {  // from the inner line out
+    const int32_t x = 1070 - 20 * k, y = 90 - 15 * k, endX = 5040 + 40 * k;
+    routedLine(*d, box, end, {{x, 100}, {x, y}, {endX, y}, {endX, 100}});
+  }
+  d->keepPlacement = 1;
+  d->Normalize_internal(false, false);
+  ASSERT_LT(low->rect.y, -1000) << "the channel pushed the boxes far up";
+  EXPECT_EQ(drawing_measures::farPaths(*d), 0);
+}
+
+// While a layout runs, two lines pass over the top edges of two boxes a little closer than the
+// spacing, both within the spacing of the extent. Laid a spacing apart, the outer one lies two
+// spacings out: the inner line and the boxes hold it there, and no bound on it may ask for less,
+// or the pass would have no solution and leave the drawing as it was.
+TEST(Normalize, ALineThatTheLinesBeneathItHoldBeyondTheSpacingStaysThere) {
+  DiagramPtr d = makeDiagram(layoutMode::automatic);
+  GNode* from = placedNode(*d, {0, 100, 100, 30});
+  GNode* to = placedNode(*d, {300, 100, 40, 30});
+  std::vector<GPath*> lines;  // from the inner line out
+  for (int32_t k = 0; k < 2; ++k) {
+    const int32_t x = 20 - 10 * k, y = 95 - 4 * k, endX = 320 + 10 * k;
+    lines.push_back(routedLine(*d, from, to, {{x, 100}, {x, y}, {endX, y}, {endX, 100}}));
+  }
+  d->keepPlacement = 1;
+  d->Normalize_internal(false, false);
+  EXPECT_EQ(d->TakeLastLayoutError(), "");
+  EXPECT_EQ(lines[0]->points[1].y, from->rect.y - d->delta);
+  EXPECT_EQ(lines[1]->points[1].y, from->rect.y - 2 * d->delta);
 }
 
 }  // namespace
