@@ -90,27 +90,14 @@ void keepToRows(const GBaseNode* begin, const GBaseNode* end, uint8_t& beginMask
 // it, so the routes do not depend on the order; on a large drawing, a search that starts near the
 // last one finds much of the grid it walks still in the cache.
 std::vector<int32_t> searchOrder(TmyCollection* paths) {
-  std::vector<std::pair<int64_t, int64_t>> centres(static_cast<size_t>(paths->Count()), {INT64_MAX, INT64_MAX});
-  int64_t left = INT64_MAX, top = INT64_MAX;
+  std::vector<std::pair<int64_t, int64_t>> starts;
+  starts.reserve(static_cast<size_t>(paths->Count()));
   for (int32_t i = 0; i < paths->Count(); ++i) {
     const GBaseNode* end = itemAt<GPath>(paths, i)->endNode;
-    if (end == nullptr) continue;
-    const GRectangle& r = end->rect;
-    centres[static_cast<size_t>(i)] = {int64_t{r.x} + r.l / 2, int64_t{r.y} + r.h / 2};
-    left = std::min(left, centres[static_cast<size_t>(i)].first);
-    top = std::min(top, centres[static_cast<size_t>(i)].second);
+    const GRectangle r = end != nullptr ? end->rect : GRectangle{};
+    starts.emplace_back(int64_t{r.x} + r.l / 2, int64_t{r.y} + r.h / 2);
   }
-  std::vector<std::pair<uint64_t, int32_t>> keyed;
-  for (int32_t i = 0; i < paths->Count(); ++i) {
-    const auto [x, y] = centres[static_cast<size_t>(i)];
-    const bool placed = x != INT64_MAX;
-    keyed.emplace_back(placed ? ZOrderKey(static_cast<uint32_t>(x - left), static_cast<uint32_t>(y - top)) : 0, i);
-  }
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<int32_t> order;
-  order.reserve(keyed.size());
-  for (const auto& [key, i] : keyed) order.push_back(i);
-  return order;
+  return AlongZOrderCurve(starts);
 }
 
 }  // namespace

@@ -408,24 +408,16 @@ void rectangulation::MergeAll() {
 }
 
 std::vector<int32_t> rectangulation::TilesAlongCurve() const {
-  int64_t left = INT64_MAX;
-  int64_t top = INT64_MAX;
+  std::vector<int32_t> live;
+  std::vector<std::pair<int64_t, int64_t>> centres;
   for (int32_t t = 0; t < TileCount(); ++t) {
     if (!Live(t)) continue;
-    left = std::min<int64_t>(left, Coord(t, kLeft));
-    top = std::min<int64_t>(top, Coord(t, kTop));
+    live.push_back(t);
+    centres.emplace_back((int64_t{Coord(t, kLeft)} + Coord(t, kRight)) / 2,
+                         (int64_t{Coord(t, kTop)} + Coord(t, kBottom)) / 2);
   }
-  std::vector<std::pair<uint64_t, int32_t>> keyed;
-  for (int32_t t = 0; t < TileCount(); ++t) {
-    if (!Live(t)) continue;
-    const auto x = static_cast<uint32_t>((int64_t{Coord(t, kLeft)} + Coord(t, kRight)) / 2 - left);
-    const auto y = static_cast<uint32_t>((int64_t{Coord(t, kTop)} + Coord(t, kBottom)) / 2 - top);
-    keyed.emplace_back(ZOrderKey(x, y), t);
-  }
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<int32_t> order;
-  order.reserve(keyed.size());
-  for (const auto& [key, t] : keyed) order.push_back(t);
+  std::vector<int32_t> order = AlongZOrderCurve(centres);
+  for (int32_t& k : order) k = live[static_cast<size_t>(k)];
   return order;
 }
 
