@@ -344,6 +344,12 @@ class Reshaper {
     return clear;
   }
 
+  // A shape the route may take: clear of the other boxes, and not crowding another route outside
+  // the outermost boxes.
+  bool Fits(const GPath& path, int32_t i, const Points& shape) {
+    return Clear(path, shape) && !CrowdsOutside(i, shape);
+  }
+
   // Whether a run of the points on or beyond an edge of the boxes' extent comes within the spacing
   // of another route's run beyond that edge: outside the outermost boxes the normalisation keeps
   // one track within the spacing of them, and lays each further track beside it a spacing farther
@@ -411,7 +417,7 @@ class Reshaper {
     const Points* chosen = nullptr;
     for (const Points& shape : shapes) {
       const int32_t crossings = Crossings(i, shape, best);
-      if (crossings < best && Clear(path, shape) && !CrowdsOutside(i, shape)) {
+      if (crossings < best && Fits(path, i, shape)) {
         best = crossings;
         chosen = &shape;
         if (best == 0) break;
@@ -434,10 +440,7 @@ class Reshaper {
     scene.bound = CostOf(path.points, crossings, scene);
     scene.fewerMet = crossings;
     const Points shape = Finder().Find(scene, work_);
-    if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Clear(path, shape) ||
-        CrowdsOutside(i, shape)) {
-      return false;
-    }
+    if (shape.size() < 2 || Crossings(i, shape, crossings) >= crossings || !Fits(path, i, shape)) return false;
     Crossings(i, shape, INT32_MAX, &crossed);
     for (int32_t other : crossed) unsettled_[static_cast<size_t>(other)] = 1;
     path.points = shape;

@@ -29,7 +29,6 @@ struct QualityCase {
   Edges edges;
   int32_t rows;       // -1: any number
   int32_t crossings;  // the most allowed; -1: any number
-  int32_t far = 0;    // lines farther than the spacing outside the boxes
 };
 
 // Twelve lines into one hub and twelve out of it.
@@ -136,9 +135,9 @@ std::vector<QualityCase> qualityCases() {
   // keeps it out with the outermost of them (far lines of the larger graph before the box stood
   // out: three; while the normalisation held each line beyond the box at the spacing on its own:
   // one, which passes the ends of five rows).
-  for (const auto& [n, seed, most, far] : {std::tuple{40, 6u, 38, 0}, std::tuple{60, 7u, 81, 0}}) {
+  for (const auto& [n, seed, most] : {std::tuple{40, 6u, 38}, std::tuple{60, 7u, 81}}) {
     cases.push_back({"style 2 random graph with cycles of " + std::to_string(n), 2, n, randomSparseGraph(n, seed), -1,
-                     most, far});
+                     most});
   }
   // Routed once more between the boxes spread for the tracks of the first routes (before: 11, 18
   // and 20 crossings; with detours round the outside of the drawing: 7, 11 and 13). The radial
@@ -171,7 +170,7 @@ TEST_P(LayoutQuality, RowsAndCrossings) {
     EXPECT_LE(drawing_measures::pathCrossings(*d), c.crossings) << describe(*d);
   }
   EXPECT_EQ(drawing_measures::stackedSegments(*d), 0) << describe(*d);
-  EXPECT_EQ(drawing_measures::farPaths(*d), c.far) << describe(*d);
+  EXPECT_EQ(drawing_measures::farPaths(*d), 0) << describe(*d);
 }
 
 // The count the quality table holds at zero: two lines sharing a stretch of one track, each pair

@@ -165,6 +165,14 @@ TEST(Normalize, PathEndsStayWhereTheyAreOtherwise) {
   EXPECT_EQ(t.target->rect, (GRectangle{0, 200, 300, 40}));
 }
 
+// A node at its minimum size.
+GNode* placedNode(GDiagram& d, GRectangle r) {
+  GNode* n = d.AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
+  n->minRect = {0, 0, r.l, r.h};
+  n->rect = r;
+  return n;
+}
+
 // While a layout runs, a wide node that makes the right side of the extent shrinks to its
 // minimum size. Lines pass a narrower node one spacing apart, the outermost also passing the wide
 // node, whose right edge lies one spacing inside it: the inner lines hold the outer ones out, and
@@ -175,15 +183,11 @@ TEST(Normalize, LinesPassingTheOutermostNodeStayWithinTheSpacingOfTheExtent) {
   for (int32_t lines : {2, 3}) {
     SCOPED_TRACE(lines);
     DiagramPtr d = makeDiagram(layoutMode::automatic);
-    const auto node = [&d](GRectangle r) {
-      GNode* n = d->AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
-      n->minRect = {0, 0, 40, 30};
-      n->rect = r;
-      return n;
-    };
+    const auto node = [&d](GRectangle r) { return placedNode(*d, r); };
     const int32_t outerX = 200 + (lines - 1) * d->delta;
     std::vector<GNode*> nodes = {node({100, 0, outerX - d->delta - 100, 30}), node({150, 200, 40, 30})};
-    const GNode* wide = nodes[0];
+    GNode* wide = nodes[0];
+    wide->minRect = {0, 0, 40, 30};
     const GNode* narrow = nodes[1];
     std::vector<GPath*> passing;  // from the inner line out
     for (int32_t k = 0; k < lines; ++k) {
@@ -206,14 +210,7 @@ TEST(Normalize, LinesPassingTheOutermostNodeStayWithinTheSpacingOfTheExtent) {
   }
 }
 
-// A node at its minimum size, and a routed line through the given points.
-GNode* placedNode(GDiagram& d, GRectangle r) {
-  GNode* n = d.AddNodeXY_D(r.x, r.y, r.Right(), r.Bottom());
-  n->minRect = {0, 0, r.l, r.h};
-  n->rect = r;
-  return n;
-}
-
+// A routed line through the given points.
 GPath* routedLine(GDiagram& d, GNode* from, GNode* to, std::vector<GPoint> points) {
   GPath* p = d.addPath_D(from, to);
   p->points = std::move(points);
