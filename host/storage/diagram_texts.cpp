@@ -70,15 +70,4 @@ bool StoreDiagramTexts(int32_t diagram, platform::MemoryBlockPtr block) {
   return true;
 }
 
-bool StoreDiagramPlaces(platform::MemoryBlockPtr block) {
-  const std::optional<BlockRecord> records = ReadSavedBlock(std::move(block));
-  if (!records) return false;
-  for (const BoxRecord& box : records->boxes) {
-    storeLocation(box.symbol.extId1, BoxLocationText(box));
-    for (const PinRecord& pin : box.pins) storeLocation(pin.symbol.extId1, PinLocationText(pin));
-  }
-  for (const LineRecord& line : records->lines) storeLocation(line.symbol.extId1, BendPointsText(line.points));
-  return true;
-}
-
 }  // namespace host

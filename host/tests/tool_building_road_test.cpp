@@ -42,17 +42,6 @@ constexpr QPoint kTypeBoxPlace{200, 150};
 constexpr QPoint kTaskPlace{150, 120};
 constexpr uint32_t kTaskColour = 0x3366CC;
 
-// The user drops the "Row Type" list down and picks the kind.
-void chooseRowType(QDialog& form, const char* kind) {
-  auto* rowType = besideLabel<QComboBox>(form, QStringLiteral("Row Type"));
-  ASSERT_NE(rowType, nullptr);
-  rowType->showPopup();
-  rowType->hidePopup();
-  const int index = rowType->findText(QLatin1String(kind));
-  ASSERT_GE(index, 0) << "the row type list offers no " << kind;
-  rowType->setCurrentIndex(index);
-}
-
 class ToolBuildingRoadTest : public RoadTest {
  protected:
   void SetUp() override { main.window.resize(900, 700); }

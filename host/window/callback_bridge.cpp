@@ -189,13 +189,13 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
   VL_Mavo_CallTransformationMain();
 }
 
-// Each step keeps the places its editor state shows, so that a redo brings its elements back
-// where they were even into a window opened after the undo had closed theirs. The opened state
-// changes nothing.
+// Each step keeps the diagram its editor state shows, places and looks alike, so that a redo
+// brings its elements back as they were even into a window opened after the undo had closed
+// theirs without storing it. The opened state changes nothing.
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   const bool opened = window.LastUndoStep < 0;
   if (window.RecordUndoSteps) CreateCheckPoint();
-  if (!opened) SavePlacesToRepository(window);
+  if (!opened) SaveDiagramToRepository(window);
   DiagramChanged(window.DiagramId, editorStep);
   window.LastUndoStep = editorStep;
   if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();

@@ -47,10 +47,6 @@ void SaveDiagramToRepository(TMyMDIForm& window) {
   if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreDiagramTexts(window.DiagramId, std::move(block));
 }
 
-void SavePlacesToRepository(TMyMDIForm& window) {
-  if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreDiagramPlaces(std::move(block));
-}
-
 void SaveStylesToRepository(TMyMDIForm& window) {
   if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreStyleDefaults(std::move(block));
 }

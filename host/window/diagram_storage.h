@@ -12,8 +12,6 @@ class TMyMDIForm;
 bool LoadDiagramFromRepository(TMyMDIForm& window);
 // Stores the window's editor diagram into the repository's texts.
 void SaveDiagramToRepository(TMyMDIForm& window);
-// Stores only where the window's symbols are into their elements' locations.
-void SavePlacesToRepository(TMyMDIForm& window);
 // Writes the look of every symbol of the window's editor diagram into the styles of its element.
 void SaveStylesToRepository(TMyMDIForm& window);
 // Pastes the nodes and edges that the paste command names at the mouse position and leaves the

@@ -293,6 +293,16 @@ void typeBeside(QDialog& form, const QString& caption, const QString& text) {
   typeInto(field, text);
 }
 
+void chooseRowType(QDialog& form, const char* kind) {
+  auto* rowType = besideLabel<QComboBox>(form, QStringLiteral("Row Type"));
+  ASSERT_NE(rowType, nullptr);
+  rowType->showPopup();
+  rowType->hidePopup();
+  const int index = rowType->findText(QLatin1String(kind));
+  ASSERT_GE(index, 0) << "the row type list offers no " << kind;
+  rowType->setCurrentIndex(index);
+}
+
 const QLabel* shownLabel(QDialog& form, const QString& caption) {
   const QLabel* label = nullptr;
   for (const QLabel* candidate : form.findChildren<QLabel*>()) {

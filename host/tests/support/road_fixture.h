@@ -102,6 +102,9 @@ void typeInto(QComboBox* box, const QString& text);
 // and stands nearer; a failure when there is neither.
 void typeBeside(QDialog& form, const QString& caption, const QString& text);
 
+// The user drops the "Row Type" list down and picks the kind.
+void chooseRowType(QDialog& form, const char* kind);
+
 // The visible label with the caption, the last of them; null when none has it.
 const QLabel* shownLabel(QDialog& form, const QString& caption);
 // How far the middle of the control is from the row of the label.

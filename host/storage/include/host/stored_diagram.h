@@ -36,9 +36,6 @@ platform::MemoryBlockPtr BuildPasteBlock(const std::vector<int32_t>& nodes, cons
 // Stores the control's saved block into the texts of the diagram, its elements and their
 // compartments. A block of another version shows the "Error" box and stores nothing; false then.
 bool StoreDiagramTexts(int32_t diagram, platform::MemoryBlockPtr block);
-// Stores only the places of the saved block's symbols into the locations of their elements;
-// false as above.
-bool StoreDiagramPlaces(platform::MemoryBlockPtr block);
 
 // Writes the look of each symbol of the control's saved block into the style objects of its
 // element, so that it becomes the look of every element of that style; false as above.
