@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "platform/bstr.h"
 #include "platform/codepage.h"
@@ -29,25 +30,26 @@ struct Fault {
   std::string reason;
 };
 
-// Cuts a statement's text at separators searched forward one after the other.
+// Cuts a statement's text, which must outlive it, at separators searched forward one after the
+// other.
 class Cutter {
  public:
-  explicit Cutter(std::string text) : text_(std::move(text)) {}
-  std::string upTo(const std::string& separator) {
+  explicit Cutter(std::string_view text) : text_(text) {}
+  std::string upTo(std::string_view separator) {
     const size_t found = text_.find(separator, position_);
-    if (found == std::string::npos) throw Broken{};
-    std::string part = text_.substr(position_, found - position_);
+    if (found == std::string_view::npos) throw Broken{};
+    std::string part(text_.substr(position_, found - position_));
     position_ = found + separator.size();
     return part;
   }
-  std::string rest() const { return text_.substr(position_); }
-  void expect(const std::string& prefix) {
-    if (text_.compare(position_, prefix.size(), prefix) != 0) throw Broken{};
+  std::string rest() const { return std::string(text_.substr(position_)); }
+  void expect(std::string_view prefix) {
+    if (!text_.substr(position_).starts_with(prefix)) throw Broken{};
     position_ += prefix.size();
   }
 
  private:
-  std::string text_;
+  std::string_view text_;
   size_t position_ = 0;
 };
 
@@ -124,6 +126,7 @@ class ScriptCheck {
         if (statement->rfind("pointer ", 0) != 0) return ScriptFault{line, "no \"begin;\" before the statements"};
         continue;
       }
+      if (lines.valueLeftOpen()) return ScriptFault{line, "quote never closed in " + quoted(shown(*statement))};
       if (std::optional<std::string> reason = checked(*statement)) return ScriptFault{line, *reason};
     }
     if (!begun) return ScriptFault{lines.lineNumber(), "no \"begin;\""};
@@ -135,7 +138,8 @@ class ScriptCheck {
     try {
       const size_t blank = statement.find(' ');
       if (statement.back() != ';') throw Broken{};
-      check(statement.substr(0, blank), statement.substr(blank + 1, statement.size() - blank - 2));
+      const std::string_view whole(statement);
+      check(whole.substr(0, blank), whole.substr(blank + 1, statement.size() - blank - 2));
       return std::nullopt;
     } catch (const Broken&) {
       return "broken statement " + quoted(shown(statement));
@@ -144,7 +148,7 @@ class ScriptCheck {
     }
   }
 
-  void check(const std::string& keyword, const std::string& text) {
+  void check(std::string_view keyword, std::string_view text) {
     if (keyword == "addClass") return addClass(text);
     if (keyword == "addAttr") return addAttr(text);
     if (keyword == "addRel") return addRel(text);
@@ -156,12 +160,12 @@ class ScriptCheck {
     throw Broken{};
   }
 
-  void addClass(const std::string& name) {
+  void addClass(std::string_view name) {
     if (name.empty()) throw Broken{};
-    classes_.insert(name);
+    classes_.insert(std::string(name));
   }
 
-  void addAttr(const std::string& text) {
+  void addAttr(std::string_view text) {
     Cutter cut(text);
     const std::string className = cut.upTo(".");
     const std::string attribute = cut.upTo(":");
@@ -171,7 +175,7 @@ class ScriptCheck {
     if (!attributeOf(className, attribute)) attributes_[className][attribute] = *baseType;
   }
 
-  void addRel(const std::string& text) {
+  void addRel(std::string_view text) {
     Cutter cut(text);
     const std::string className = cut.upTo(".");
     cut.expect("subClassOf.");
@@ -181,7 +185,7 @@ class ScriptCheck {
   }
 
   // "<class X>.<ordered>[<cardinality>]<role from Y>/<role from X>[<cardinality>]<ordered>.<class Y>"
-  void addLinkType(const std::string& text) {
+  void addLinkType(std::string_view text) {
     Cutter cut(text);
     const std::string classX = cut.upTo(".");
     cut.upTo("[");
@@ -199,7 +203,7 @@ class ScriptCheck {
     roles_[classY].insert(roleFromY);
   }
 
-  void addObj(const std::string& text) {
+  void addObj(std::string_view text) {
     Cutter cut(text);
     cut.expect("pp_");
     const int32_t number = objectNumber(cut.upTo(":"));
@@ -207,7 +211,7 @@ class ScriptCheck {
     objects_[number] = cut.rest();
   }
 
-  void setAttr(const std::string& text) {
+  void setAttr(std::string_view text) {
     Cutter cut(text);
     cut.expect("pp_");
     const std::string& className = objectClass(cut.upTo("."));
@@ -216,13 +220,14 @@ class ScriptCheck {
     if (!found) throw Fault{"unknown attribute " + quoted(attribute) + " of class " + quoted(className)};
     std::string value = cut.rest();
     const bool isQuoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    // A quote left open runs over the lines that follow, up to the end of the file.
-    if (!value.empty() && value.front() == '"' && !isQuoted) throw Broken{};
-    if (found->baseType == rc::kStringBaseType && isQuoted) value = value.substr(1, value.size() - 2);
+    if (found->baseType == rc::kStringBaseType && isQuoted) {
+      value.pop_back();
+      value.erase(0, 1);
+    }
     if (!accepts(*found, value)) throw Fault{"value " + quoted(value) + " not valid for " + quoted(attribute)};
   }
 
-  void addLink(const std::string& text) {
+  void addLink(std::string_view text) {
     Cutter cut(text);
     cut.expect("pp_");
     const std::string& className = objectClass(cut.upTo("."));
@@ -233,7 +238,7 @@ class ScriptCheck {
   }
 
   // "pp_<n> = getCompartType(<element type id>,<id>)" or the same with getCompartStyle.
-  void setPointerF(const std::string& text) {
+  void setPointerF(std::string_view text) {
     Cutter cut(text);
     cut.expect("pp_");
     const int32_t number = objectNumber(cut.upTo(" = "));

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "files/text_mode_file.h"
@@ -15,14 +14,18 @@
 
 namespace {
 
-// Read in blocks, not character by character: an import reads its script twice, once to check
-// it and once to carry it out.
+// Read whole in one block: an import reads its script twice, once to check it and once to carry
+// it out. What has no size of its own (a folder) reads as empty.
 std::optional<std::string> fileContents(const std::string& fileName) {
-  std::ifstream file(t7::pathFromAnsi(fileName), std::ios::binary);
+  const std::filesystem::path path = t7::pathFromAnsi(fileName);
+  std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return std::move(contents).str();
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  std::string contents(error ? 0 : static_cast<size_t>(size), '\0');
+  file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+  contents.resize(static_cast<size_t>(file.gcount()));
+  return contents;
 }
 
 // The file's full name as a message names it.

@@ -6,7 +6,7 @@ namespace t7::scripts {
 
 namespace {
 
-std::string withoutCarriageReturnsBeforeLineFeeds(const std::string& text) {
+std::string withoutCarriageReturnsBeforeLineFeeds(std::string_view text) {
   std::string result;
   result.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i)
@@ -14,26 +14,35 @@ std::string withoutCarriageReturnsBeforeLineFeeds(const std::string& text) {
   return result;
 }
 
-// A setAttr statement whose value opens a quote that the line does not close with `";`.
-bool opensUnclosedValue(const std::string& line) {
-  if (line.rfind("setAttr ", 0) != 0) return false;
-  const size_t equals = line.find('=');
-  if (equals == std::string::npos || equals + 1 >= line.size() || line[equals + 1] != '"') return false;
-  const std::string value = line.substr(equals + 1);
-  return value.size() < 3 || value.compare(value.size() - 2, 2, "\";") != 0;
+// Where the value of a setAttr statement opens its quote; npos for any other statement.
+size_t quotedValueStart(std::string_view statement) {
+  if (!statement.starts_with("setAttr ")) return std::string_view::npos;
+  const size_t equals = statement.find('=');
+  if (equals == std::string_view::npos || equals + 1 >= statement.size() || statement[equals + 1] != '"') {
+    return std::string_view::npos;
+  }
+  return equals + 1;
 }
+
+// A value, from its opening quote, ends in `";`, that quote not being the opening one.
+bool closesValue(std::string_view fromQuote) { return fromQuote.size() >= 3 && fromQuote.ends_with("\";"); }
 
 }  // namespace
 
-ScriptLines::ScriptLines(const std::string& fileContents) : text_(withoutCarriageReturnsBeforeLineFeeds(fileContents)) {}
-
-std::string ScriptLines::rawLine() {
+std::string_view ScriptLines::rawLine() {
   const size_t end = text_.find('\n', position_);
-  const size_t stop = end == std::string::npos ? text_.size() : end;
-  std::string line = text_.substr(position_, stop - position_);
-  position_ = end == std::string::npos ? text_.size() : end + 1;
+  const size_t stop = end == std::string_view::npos ? text_.size() : end;
+  std::string_view line = text_.substr(position_, stop - position_);
+  if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+  position_ = end == std::string_view::npos ? text_.size() : end + 1;
   ++lineNumber_;
   return line;
+}
+
+void ScriptLines::dropLeadingBlankOfNextLine() {
+  const bool lineFeed = text_[position_] == '\n' || text_.substr(position_).starts_with("\r\n");
+  position_ += text_[position_] == '\r' && lineFeed ? 2 : 1;
+  if (lineFeed) ++lineNumber_;
 }
 
 bool ScriptLines::skipHeader() {
@@ -44,10 +53,20 @@ bool ScriptLines::skipHeader() {
 
 std::optional<std::string> ScriptLines::next() {
   if (atEnd()) return std::nullopt;
-  std::string line = rawLine();
-  line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
-  while (opensUnclosedValue(line) && !atEnd()) line += "\n" + rawLine();
-  if (line != "end" && !atEnd()) ++position_;
+  std::string_view first = rawLine();
+  first.remove_prefix(std::min(first.find_first_not_of(' '), first.size()));
+  // A later line closes the value when it ends in `";`: only the line joined last is looked at,
+  // and the lines are copied once, so a value over many lines is read in one pass.
+  const size_t valueStart = quotedValueStart(first);
+  bool closed = valueStart == std::string_view::npos || closesValue(first.substr(valueStart));
+  std::string_view last = first;
+  while (!closed && !atEnd()) {
+    last = rawLine();
+    closed = last.ends_with("\";");
+  }
+  valueLeftOpen_ = !closed;
+  std::string line = withoutCarriageReturnsBeforeLineFeeds({first.data(), last.data() + last.size()});
+  if (line != "end" && !atEnd()) dropLeadingBlankOfNextLine();
   return line;
 }
 

@@ -2,13 +2,15 @@
 // Splits a script file into its statement lines as the script reader sees them.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace t7::scripts {
 
 class ScriptLines {
  public:
-  // Carriage returns before line feeds are dropped first, as a text-mode read does.
-  explicit ScriptLines(const std::string& fileContents);
+  // The lines are read from the text itself, which must outlive them. A carriage return before a
+  // line feed is no part of a line, as in a text-mode read.
+  explicit ScriptLines(std::string_view fileContents) : text_(fileContents) {}
 
   // Reads up to five lines looking for "begin;"; the statements start after it or after the
   // fifth line. True when "begin;" was among them.
@@ -18,15 +20,21 @@ class ScriptLines {
   // is not closed on its line continues over line ends up to its closing quote and ";".
   // Nothing at the end of the text.
   std::optional<std::string> next();
+  // The lines read so far, an empty line dropped as the character after a line end included.
   int lineNumber() const { return lineNumber_; }
+  // The statement next() gave last is a setAttr whose quoted value no line closed: it ran to the
+  // end of the text.
+  bool valueLeftOpen() const { return valueLeftOpen_; }
 
  private:
-  std::string rawLine();
+  std::string_view rawLine();
+  void dropLeadingBlankOfNextLine();
   bool atEnd() const { return position_ >= text_.size(); }
 
-  std::string text_;
+  std::string_view text_;
   size_t position_ = 0;
   int lineNumber_ = 0;
+  bool valueLeftOpen_ = false;
 };
 
 }  // namespace t7::scripts

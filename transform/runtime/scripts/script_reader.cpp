@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/bstr.h"
@@ -22,31 +23,31 @@ namespace {
 constexpr uint8_t kManyCardinality = 2;
 constexpr size_t kObjectPrefixLength = 3;  // "pp_"
 
-// Splits a statement text at separators searched forward one after the other; a missing
-// separator makes the whole statement do nothing.
+// Splits a statement text, which must outlive it, at separators searched forward one after the
+// other; a missing separator makes the whole statement do nothing.
 class Splitter {
  public:
-  explicit Splitter(const std::string& text) : text_(text) {}
+  explicit Splitter(std::string_view text) : text_(text) {}
 
-  bool upTo(const std::string& separator, std::string& part) {
+  bool upTo(std::string_view separator, std::string& part) {
     if (failed_) return false;
     const size_t found = text_.find(separator, position_);
-    if (found == std::string::npos) return !(failed_ = true);
+    if (found == std::string_view::npos) return !(failed_ = true);
     part = text_.substr(position_, found - position_);
     position_ = found + separator.size();
     return true;
   }
-  std::string rest() const { return failed_ ? std::string() : text_.substr(position_); }
+  std::string_view rest() const { return failed_ ? std::string_view() : text_.substr(position_); }
   void skip(size_t count) { position_ = std::min(text_.size(), position_ + count); }
   bool ok() const { return !failed_; }
 
  private:
-  const std::string& text_;
+  std::string_view text_;
   size_t position_ = 0;
   bool failed_ = false;
 };
 
-uint8_t baseTypeOf(const std::string& typeText) {
+uint8_t baseTypeOf(std::string_view typeText) {
   if (typeText == "Integer") return rc::kIntegerBaseType;
   if (typeText == "Real") return rc::kFloatBaseType;
   if (typeText == "Boolean") return rc::kBooleanBaseType;
@@ -112,7 +113,8 @@ class ScriptReader {
       const size_t blank = line->find(' ');
       if (blank == std::string::npos) continue;
       try {
-        run(line->substr(0, blank), line->substr(blank + 1, line->size() - blank - 2));
+        const std::string_view statement(*line);
+        run(statement.substr(0, blank), statement.substr(blank + 1, line->size() - blank - 2));
       } catch (const platform::EConvertError& error) {
         throw platform::EConvertError(std::string(error.what()) + " (script line " +
                                       std::to_string(lines.lineNumber()) + ": " + *line + ")");
@@ -121,8 +123,8 @@ class ScriptReader {
   }
 
  private:
-  void run(const std::string& name, const std::string& text) {
-    static const std::map<std::string, void (ScriptReader::*)(const std::string&)> statements = {
+  void run(std::string_view name, std::string_view text) {
+    static const std::map<std::string, void (ScriptReader::*)(std::string_view), std::less<>> statements = {
         {"addClass", &ScriptReader::addClass}, {"addAttr", &ScriptReader::addAttr},
         {"addRel", &ScriptReader::addRel},     {"addAssoc", &ScriptReader::addAssoc},
         {"addCompos", &ScriptReader::addCompos}, {"addObj", &ScriptReader::addObj},
@@ -132,12 +134,12 @@ class ScriptReader {
     if (found != statements.end()) (this->*found->second)(text);
   }
 
-  void addClass(const std::string& className) {
-    const WideString name = rc::wide(className);
+  void addClass(std::string_view className) {
+    const WideString name = rc::wide(std::string(className));
     if (GetObjectTypeIdByName(name.c_str()) == 0) CreateObjectType(0, name.c_str(), u"");
   }
 
-  void addAttr(const std::string& text) {
+  void addAttr(std::string_view text) {
     Splitter split(text);
     std::string className, attribute;
     if (!split.upTo(".", className) || !split.upTo(":", attribute)) return;
@@ -149,12 +151,12 @@ class ScriptReader {
   }
 
   // The class keeps its name and its description; only its super class changes.
-  void addRel(const std::string& text) {
+  void addRel(std::string_view text) {
     Splitter split(text);
     std::string className, ignored;
     if (!split.upTo(".", className) || !split.upTo(".", ignored)) return;
     const int32_t classID = GetObjectTypeIdByName(rc::wide(className).c_str());
-    const int32_t superID = GetObjectTypeIdByName(rc::wide(split.rest()).c_str());
+    const int32_t superID = GetObjectTypeIdByName(rc::wide(std::string(split.rest())).c_str());
     platform::BstrHolder fullName, description;
     int32_t extendsID = 0;
     GetObjectTypeAttributes1(classID, fullName.out(), description.out(), &extendsID);
@@ -162,10 +164,10 @@ class ScriptReader {
     UpdateObjectType1(superID, classID, rc::wide(className).c_str(), kept.c_str());
   }
 
-  void addAssoc(const std::string& text) { addLinkType(text, false); }
-  void addCompos(const std::string& text) { addLinkType(text, true); }
+  void addAssoc(std::string_view text) { addLinkType(text, false); }
+  void addCompos(std::string_view text) { addLinkType(text, true); }
 
-  static void addLinkType(const std::string& text, bool composition) {
+  static void addLinkType(std::string_view text, bool composition) {
     Splitter split(text);
     std::string classX, orderedX, cardinalityX, roleX, roleY, cardinalityY;
     if (!split.upTo(".", classX) || !split.upTo("[", orderedX) || !split.upTo("]", cardinalityX) ||
@@ -174,7 +176,7 @@ class ScriptReader {
     const int32_t classXID = GetObjectTypeIdByName(rc::wide(classX).c_str());
     if (GetLinkTypeIdByName(classXID, rc::wide(roleY).c_str()) != 0) return;
     if (!split.upTo("]", cardinalityY)) return;
-    std::string rest = split.rest(), orderedY;
+    std::string rest(split.rest()), orderedY;
     const size_t brace = rest.find('}');
     if (brace != std::string::npos) orderedY = rest.substr(0, brace + 1);
     const size_t classStart = (brace != std::string::npos ? brace + 1 : 0) + 1;
@@ -186,13 +188,13 @@ class ScriptReader {
                    orderedX.empty() ? 0 : 1, classYID, cardinalityOf(cardinalityY), kindY, orderedY.empty() ? 0 : 1);
   }
 
-  void addObj(const std::string& text) {
+  void addObj(std::string_view text) {
     Splitter split(text);
     std::string identifier;
     split.skip(kObjectPrefixLength);
     if (!split.upTo(":", identifier)) return;
     const int32_t oldID = toNumber(identifier);
-    const int32_t classID = GetObjectTypeIdByName(rc::wide(split.rest()).c_str());
+    const int32_t classID = GetObjectTypeIdByName(rc::wide(std::string(split.rest())).c_str());
     if (isLeftOut(classID)) {
       ++leftOutCount_;
       return;
@@ -207,7 +209,7 @@ class ScriptReader {
     return false;
   }
 
-  void setAttr(const std::string& text) {
+  void setAttr(std::string_view text) {
     Splitter split(text);
     std::string identifier, attribute;
     split.skip(kObjectPrefixLength);
@@ -215,13 +217,13 @@ class ScriptReader {
     const int32_t objectID = mapped(toNumber(identifier));
     if (objectID == 0) return;
     const int32_t attributeID = GetPropertyTypeIdByName(GetObjectTypeId(objectID), rc::wide(attribute).c_str());
-    std::string value = split.rest();
+    std::string_view value = split.rest();
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     if (GetPropertyBaseType(attributeID) == rc::kStringBaseType && quoted) value = value.substr(1, value.size() - 2);
-    RU::setAttrValue(objectID, attributeID, value);
+    RU::setAttrValue(objectID, attributeID, std::string(value));
   }
 
-  void addLink(const std::string& text) {
+  void addLink(std::string_view text) {
     Splitter split(text);
     std::string identifier, role;
     split.skip(kObjectPrefixLength);
@@ -235,7 +237,7 @@ class ScriptReader {
     if (toID != 0 && linkTypeID != 0) RU::createLink(linkTypeID, fromID, toID);
   }
 
-  void setPointerF(const std::string& text) {
+  void setPointerF(std::string_view text) {
     Splitter split(text);
     std::string identifier, function, ownerKey, partnerKey;
     split.skip(kObjectPrefixLength);
@@ -249,7 +251,7 @@ class ScriptReader {
     if (found != 0) map_[oldID] = found;
   }
 
-  static int32_t toNumber(const std::string& text) { return platform::StrToInt(rc::wide(text)); }
+  static int32_t toNumber(std::string_view text) { return platform::StrToInt(rc::wide(std::string(text))); }
   int32_t mapped(int32_t oldID) const {
     const auto found = map_.find(oldID);
     return found != map_.end() ? found->second : 0;
