@@ -1,7 +1,5 @@
 // The transformations' regular-expression parse: the input's first line is the pattern, the rest
-// the text it must match whole. A pattern too costly for the matcher ends in the matcher's
-// error, which reaches the transformation as it is.
-#include <stdexcept>
+// the text it must match whole. A pattern too costly for the matcher is stopped with a message.
 #include <string>
 
 #include "default_answers.h"
@@ -16,10 +14,7 @@ int FeedParsePatterns(const uint8_t* data, size_t size) {
   const size_t lineEnd = input.find('\n');
   const std::string pattern = input.substr(0, lineEnd);
   const std::string text = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
-  try {
-    T7_Func_parse(pattern, text, ";");
-  } catch (const std::runtime_error&) {
-  }
+  T7_Func_parse(pattern, text, ";");
   return 0;
 }
 

@@ -1,23 +1,32 @@
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <boost/regex.hpp>
 
+#include "natives/bounded_match.h"
 #include "t7/logger.h"
 #include "t7/plain_message.h"
 #include "t7/script_natives.h"
 
 namespace {
 
-// The groups of a match (group 0, the whole match, left out) joined by the separator; a group
-// that took no part gives the empty text.
-std::string joinedGroups(const boost::smatch& match, size_t groups, const std::string& separator) {
+// The groups' texts joined by the separator; a group that took no part gives the empty text.
+std::string joinedGroups(const std::vector<std::optional<std::string>>& groups, size_t count,
+                         const std::string& separator) {
   std::string result;
-  for (size_t i = 1; i <= groups; ++i) {
-    if (i > 1) result += separator;
-    if (i < match.size() && match[i].matched) result += match[i].str();
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) result += separator;
+    if (i < groups.size() && groups[i]) result += *groups[i];
   }
   return result;
+}
+
+// A pattern as a message names it: its start, when it is long.
+std::string shownPattern(const std::string& pattern) {
+  constexpr size_t kShownLength = 80;
+  return pattern.size() > kShownLength ? pattern.substr(0, kShownLength) + "..." : pattern;
 }
 
 // The end of a bracket expression opened at `open`, one past its "]"; the pattern's end when it
@@ -96,10 +105,13 @@ extern "C" std::string T7_Func_parse(const std::string& pattern, const std::stri
     t7::showPlainMessage("Vispar nezinams exception.");
     return "";
   }
-  boost::smatch match;
-  if (!boost::regex_match(text, match, expression)) {
+  std::vector<std::optional<std::string>> groups;
+  const t7::MatchOutcome outcome = t7::matchWholeText(expression, text, groups);
+  // A match given up counts as one that failed, so the caller still gets a text of every group.
+  if (outcome == t7::MatchOutcome::Stopped) {
+    t7::showPlainMessage("Matching of pattern \"" + shownPattern(pattern) + "\" stopped: it takes too many steps.");
+  } else if (outcome == t7::MatchOutcome::NotMatched) {
     t7::showPlainMessage("parse failed");
-    match = boost::smatch();
   }
-  return joinedGroups(match, expression.mark_count(), separator);
+  return joinedGroups(groups, expression.mark_count(), separator);
 }

@@ -2,10 +2,10 @@
 // with the boxes it shows for bad patterns and failed matches.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
 #include "t7/script_natives.h"
 
 namespace {
@@ -46,9 +46,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"([(?#)]++)(?#c)", "(?#", "(?#", nullptr},
                       ParseCase{"(\\Q?+(?#)\\E)", "?+(?#)", "?+(?#)", nullptr}));
 
-TEST(ParseNativeLimits, PathologicalPatternEndsWithTheMatchersErrorNotAHang) {
-  const std::string text(40, 'a');
-  EXPECT_THROW(T7_Func_parse("(a*)*(a*)*(a*)*b", text, ";"), std::runtime_error);
+// Patterns whose match would take long: stopped with a message naming the pattern, every group
+// then counting as unmatched.
+struct CostlyPattern {
+  const char* what;
+  std::string pattern;
+  std::string text;
+  friend void PrintTo(const CostlyPattern& c, std::ostream* out) { *out << c.what; }
+};
+
+std::string alternativesOf(int count) {
+  std::string words;
+  for (int i = 0; i < count; ++i) words += "|w" + std::to_string(i);
+  return words;
 }
+
+class CostlyPatterns : public ::testing::TestWithParam<CostlyPattern> {};
+
+TEST_P(CostlyPatterns, AreStoppedWithAMessageNamingThem) {
+  const CostlyPattern& c = GetParam();
+  const std::string shown = c.pattern.size() > 80 ? c.pattern.substr(0, 80) + "..." : c.pattern;
+  const std::string message = "Matching of pattern \"" + shown + "\" stopped: it takes too many steps.";
+  ui().answerMessage(platform::ButtonOk, platform::fromUtf8(message));
+  EXPECT_EQ(T7_Func_parse(c.pattern, c.text, ";"), ";;");
+  ASSERT_EQ(ui().messages().size(), 1u);
+  EXPECT_EQ(ui().messages()[0].text, platform::fromUtf8(message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CostlyPatterns,
+    ::testing::Values(
+        CostlyPattern{"NestedStarsWithinTheMatchersBounds", "(a*)*(a*)*(a*)*b", std::string(40, 'a')},
+        CostlyPattern{"NestedStarsBeforeManyAlternatives", "(a*)*(a" + alternativesOf(400) + ")*(a*)*",
+                      std::string(20, 'a') + "!" + std::string(8, 'a')},
+        CostlyPattern{"RepeatedWordAmongManyAlternatives", "(\\w+" + alternativesOf(3000) + ")*(x)(y)",
+                      "w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
