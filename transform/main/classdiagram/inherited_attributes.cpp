@@ -27,11 +27,12 @@ bool appendOwnNames(const T7_Var_2& classNode, const std::string& delimiter, std
   return true;
 }
 
-std::string inheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path);
+std::string inheritedNames(TracedProcedure& trace, const T7_Var_2& element, const std::string& delimiter,
+                           CurrentPath& path);
 
 // False at a line without type or end, or a superclass compartment without type.
-bool appendInheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path,
-                          std::string& names) {
+bool appendInheritedNames(TracedProcedure& trace, const T7_Var_2& element, const std::string& delimiter,
+                          CurrentPath& path, std::string& names) {
   T7_Var_2 line(nm(cls::Edge));
   T7_Var_2 edgeType(nm(cls::ElemType));
   T7_Var_2 superclass(nm(cls::Element));
@@ -43,15 +44,19 @@ bool appendInheritedNames(const T7_Var_2& element, const std::string& delimiter,
     if (path.holds(superclass)) continue;
     if (!appendOwnNames(superclass, delimiter, names)) return false;
     const CurrentPath::Step step(path, superclass);
-    names += inheritedNames(superclass, delimiter, path);
+    names += inheritedNames(trace, superclass, delimiter, path);
   } while (line.next());
   return true;
 }
 
-// What a level gathered before a failure is kept, after its message; the levels above go on.
-std::string inheritedNames(const T7_Var_2& element, const std::string& delimiter, CurrentPath& path) {
+constexpr const char* kSuperclassError = "Error in get_attribute_names";
+
+// What a superclass's level gathered before a failure is kept, after its message; the levels
+// above go on. The whole walk is one traced call, so each level's error exit is a step of it.
+std::string inheritedNames(TracedProcedure& trace, const T7_Var_2& element, const std::string& delimiter,
+                           CurrentPath& path) {
   std::string names;
-  if (!appendInheritedNames(element, delimiter, path, names)) T7_Func_showMsg("Error in get_attribute_names");
+  if (!appendInheritedNames(trace, element, delimiter, path, names)) trace.showStep(4, kSuperclassError);
   return names;
 }
 
@@ -90,7 +95,11 @@ std::string T7_Func_get_superclass(T7_Var_2 element, std::string delimiter) {
   CurrentPath path(element);
   trace.step(1, "start with no names");
   trace.step(2, "the attribute names of each superclass, then of its superclasses");
-  std::string names = inheritedNames(element, delimiter, path);
+  std::string names;
+  if (!appendInheritedNames(trace, element, delimiter, path, names)) {
+    trace.showStep(4, kSuperclassError);
+    return names;
+  }
   trace.step(3, "return the names");
   return names;
 }

@@ -153,7 +153,8 @@ void T7_Func_importProfile() {
   std::vector<int32_t> refused;
   const std::vector<std::string> reasons = attachImported(trace, before, refused);
   if (reasons.empty()) return;
-  trace.step(3, "leave out the stereotypes that found no place, and name them");
+  // Leaving out what found no place ends the walk over the stereotypes.
+  trace.step(2, "leave out the stereotypes that found no place, and name them");
   removeRefused(refused);
   T7_Func_showMsg(report(reasons));
 }

@@ -132,6 +132,8 @@ TEST_F(BaseStyles, EachProcedureTracesTheStepsItTakes) {
   run("setBaseCompartStyle", fieldOf(compartmentStereotype("Class", "ClassName"), "Base compartment type"));
   procedure<T7_Var_2 (*)(T7_Var_2)>("copyNodeStyle")(cursorOn("NodeStyle", newStyle("NodeStyle", "n")));
   procedure<T7_Var_2 (*)(T7_Var_2)>("copyEdgeStyle")(cursorOn("EdgeStyle", newStyle("EdgeStyle", "e")));
+  procedure<T7_Var_2 (*)(T7_Var_2, std::string)>("getCompartTypeByNameForStBase")(cursorOn("ElemType", type("class")),
+                                                                                   "Nothing");
   expectTracedSteps({
       {"setBaseElemStyle",
        {"1 : take the element", "2 : read the base \"Class\"", "3 : find the base element type",
@@ -148,7 +150,20 @@ TEST_F(BaseStyles, EachProcedureTracesTheStepsItTakes) {
       {"copyNodeStyle",
        {"1 : create the NodeStyle", "2 : write its 17 attributes from the source", "3 : return the copy"}},
       {"copyEdgeStyle",
-       {"1 : create the EdgeStyle", "2 : write its 28 attributes from the source", "3 : return the copy"}}});
+       {"1 : create the EdgeStyle", "2 : write its 28 attributes from the source", "3 : return the copy"}},
+      {"getFieldValue",
+       {"1 : take the compartment's element",
+        "2 : search its compartments, and below each its sub-compartments, for the type \"Base compartment type\""}},
+      {"getCompartmentByTypeId",
+       {"1 : take the element's compartments", "2 : compare a compartment's type with \"Example text\"",
+        "3 : search its sub-compartments", "2 : compare a compartment's type with \"Example text\"",
+        "3 : search its sub-compartments", "2 : compare a compartment's type with \"Example text\"",
+        "3 : search its sub-compartments", "2 : compare a compartment's type with \"Example text\""}},
+      {"getSubCompartmentByTypeId",
+       {"1 : find the first sub-compartment of the type \"Example text\"", "2 : none: null"}},
+      {"getElemTypeByNameForStBase", {"1 : find the first element type of the base name \"Class\""}},
+      {"getCompartTypeByNameForStBase",
+       {"1 : find its first compartment type of the base name \"Nothing\"", "2 : none: null"}}});
 }
 
 TEST_F(BaseStyles, ClearingAnElementStereotypesBase) {

@@ -1,5 +1,7 @@
 // The element-type dialog's tree of compartment types: a node per type under its owner's node,
 // depth first in link order, each tied to its type; nesting loops in tool data end.
+#include <algorithm>
+
 #include "support/main_project.h"
 
 using main_test_kit::attrOf;
@@ -71,6 +73,20 @@ TEST_F(CompartmentTypeTree, TheRootIsTiedToTheTree) {
   EXPECT_TRUE(partnersOf(root, "parentNode").empty());
   EXPECT_EQ(partnersOf(root, "tree"), Ids{tree});
   EXPECT_EQ(treeHandlers(), (Texts{"TreeNodeSelect -> selected_treeNode_change", "TreeNodeMove -> tree_node_change"}));
+}
+
+// Without a tree the root is made and left unlinked, which the trace marks after the step.
+TEST_F(CompartmentTypeTree, ARootLinkNotMadeIsMarkedInTheTrace) {
+  ui().answerMessage(platform::ButtonOk, u"Null in AddLink.");
+  tree = 0;
+  const int32_t root = addRootNode();
+  EXPECT_NE(root, 0);
+  EXPECT_EQ(attrOf(root, "text"), "NewElement");
+  EXPECT_EQ(boxTexts(), Texts{"Null in AddLink."});
+  const Texts call = lastTracedCall("add_rootNode");
+  const Texts marked{"   3 : link it to the tree", "", "!!! Link was not created", "", "   4 : return the node"};
+  EXPECT_NE(std::search(call.begin(), call.end(), marked.begin(), marked.end()), call.end())
+      << testing::PrintToString(call);
 }
 
 TEST_F(CompartmentTypeTree, ARootMadeWhileANodeIsSelectedHangsBelowIt) {

@@ -85,6 +85,17 @@ TEST_F(InheritedNames, AFailedLevelKeepsWhatItFoundAndTheLevelsAboveGoOn) {
   ui().answerMessage(platform::ButtonOk, u"Error in get_attribute_names");
   EXPECT_EQ(offeredBy(c, "Redefines"), (Items{"p", "q"}));
   EXPECT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(tracedSteps("get_superclass"),
+            (Items{"1 : start with no names", "2 : the attribute names of each superclass, then of its superclasses",
+                   "4 : show \"Error in get_attribute_names\"", "3 : return the names"}));
+  // A failure at the class's own level is the call's error exit, after what it found.
+  link("Edge", "start", createObject("Edge"), c);
+  ui().answerMessage(platform::ButtonOk, u"Error in get_attribute_names");
+  ui().answerMessage(platform::ButtonOk, u"Error in get_attribute_names");
+  EXPECT_EQ(superclassNames(c, "$"), "p$q$");
+  EXPECT_EQ(tracedSteps("get_superclass"),
+            (Items{"1 : start with no names", "2 : the attribute names of each superclass, then of its superclasses",
+                   "4 : show \"Error in get_attribute_names\"", "4 : show \"Error in get_attribute_names\""}));
 }
 
 TEST_F(InheritedNames, NoActiveElementOffersNothing) {

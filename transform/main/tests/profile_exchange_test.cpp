@@ -141,10 +141,15 @@ TEST_F(ProfileExchange, AnImportTracesItsSteps) {
   run("exportProfile");
   ui().answerMessage(platform::ButtonOk);
   run("importProfile");
-  EXPECT_EQ(tracedSteps("importProfile"),
-            (Texts{"1 : run the script of \"ProfileExportResult.txt\"",
-                   "2 : attach the stereotype \"Entity\" to its base", "2 : attach the stereotype \"Uses\" to its base",
-                   "3 : leave out the stereotypes that found no place, and name them"}));
+  expectTracedSteps({
+      {"importProfile",
+       {"1 : run the script of \"ProfileExportResult.txt\"", "2 : attach the stereotype \"Entity\" to its base",
+        "2 : attach the stereotype \"Uses\" to its base",
+        "2 : leave out the stereotypes that found no place, and name them"}},
+      {"getElemTypeByNameForStBase", {"1 : find the first element type of the base name \"Flow\""}},
+      {"getStereotypeCompartment",
+       {"2 : an element type: take its compartment types", "3 : take the first of them marked as stereotype"}},
+      {"getChoiceItemByName", {"1 : find its first value \"Uses\""}}});
   EXPECT_EQ(boxTexts().size(), 1u);
 }
 

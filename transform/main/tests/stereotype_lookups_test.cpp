@@ -146,6 +146,12 @@ TEST_F(StereotypeLookups, RoleTextsNameTheElementAtAnEdgesEnd) {
   EXPECT_EQ(role("getRoleForStart", compartmentOf(named, "Example text")), "") << "a node has no ends";
   EXPECT_EQ(role("getRoleForStart", below), "");
   EXPECT_EQ(role("getRoleForEnd", 0), "");
+  role("getRoleForStart", onEdge);
+  role("getRoleForEnd", compartmentOf(named, "Example text"));
+  expectTracedSteps({{"getRoleForStart",
+                      {"1 : take the compartment's element", "2 : test that it is an edge",
+                       "3 : take the element at its start", "4 : return \"Role for \" and its name"}},
+                     {"getRoleForEnd", {"1 : take the compartment's element", "2 : test that it is an edge"}}});
 }
 
 TEST_F(StereotypeLookups, ListBoxesAreFoundByIdInAnyForm) {
