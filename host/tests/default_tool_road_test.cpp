@@ -97,12 +97,20 @@ class DefaultToolRoadTest : public RoadTest {
            });
   }
 
+  // The first of the controls that the user sees.
+  template <typename Control>
+  static Control* firstVisible(const QList<Control*>& controls) {
+    for (Control* control : controls) {
+      if (control->isVisible()) return control;
+    }
+    return nullptr;
+  }
   // The titles of the forms shown; each is closed with its Close button after the user typed
-  // the text, if any, into its first field and left it.
+  // the text, if any, into its first field in sight and left it.
   void closeFormsTyping(const QString& text) {
     platform::setModalHook([this, text](QDialog& form) {
       shownForms.push_back(form.windowTitle().toStdString());
-      QLineEdit* field = form.findChild<QLineEdit*>();
+      QLineEdit* field = firstVisible(form.findChildren<QLineEdit*>());
       if (!text.isEmpty() && field != nullptr) {
         QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(field, &gained);
@@ -116,12 +124,7 @@ class DefaultToolRoadTest : public RoadTest {
     });
   }
   // The visible grid of the form's shown tab.
-  static QTableWidget* visibleTable(QDialog& form) {
-    for (QTableWidget* table : form.findChildren<QTableWidget*>()) {
-      if (table->isVisible()) return table;
-    }
-    return nullptr;
-  }
+  static QTableWidget* visibleTable(QDialog& form) { return firstVisible(form.findChildren<QTableWidget*>()); }
   // The editing controls of the grid's selected row, from left to right.
   static std::vector<QWidget*> selectedRowCells(QDialog& form) {
     std::vector<QWidget*> cells;
@@ -188,12 +191,19 @@ class DefaultToolRoadTest : public RoadTest {
     return host::EditorWindows().size() == 3u ? host::EditorWindows().back() : nullptr;
   }
 
+  // Whether the window's "Diagram" menu, opened, offers "Undo".
+  static bool undoOffered(TMyMDIForm* window) {
+    QMenu* diagram = window->MainMenu1()->findChild<QMenu*>(QStringLiteral("Diagram1"));
+    if (diagram == nullptr) {
+      ADD_FAILURE() << "the window has no \"Diagram\" menu";
+      return false;
+    }
+    emit diagram->aboutToShow();
+    return window->MenuItem("Undo1")->isEnabled();
+  }
   // The window's "Undo", when its menu offers it.
   static void undoAsTheUserCan(TMyMDIForm* window) {
-    QMenu* diagram = window->MainMenu1()->findChild<QMenu*>(QStringLiteral("Diagram1"));
-    ASSERT_NE(diagram, nullptr);
-    emit diagram->aboutToShow();
-    if (window->MenuItem("Undo1")->isEnabled()) window->MenuItem("Undo1")->trigger();
+    if (undoOffered(window)) window->MenuItem("Undo1")->trigger();
     QApplication::sendPostedEvents();
   }
 
@@ -604,9 +614,11 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
   EXPECT_EQ(menu, std::vector<std::string>{"Open copy 3"});
 }
 
-// A box type drawn on a diagram type's diagram and named in its "Box Properties": Undo leaves
-// nothing half done (no form or command of the closed dialog comes back), the form opens and
-// closes again without a message, and a box drawn after is taken back by Undo.
+// A box type drawn on a diagram type's diagram and named in its "Box Properties": the dialog's
+// closing deletes the association that held the box's name meanwhile, and a step that deleted a
+// type ends the history with all it did. So Undo is not offered and leaves nothing half done (no
+// form or command of the closed dialog comes back, the box and its type keep the name); the form
+// opens and closes again without a message, and a box drawn after is taken back by Undo.
 TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
   TMyMDIForm* window = openNewDiagramTypesDiagram();
   ASSERT_NE(window, nullptr);
@@ -619,10 +631,16 @@ TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
   ASSERT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
   const int32_t commands = main_test_kit::objectCount("Command");
 
+  EXPECT_FALSE(undoOffered(window));
   undoAsTheUserCan(window);
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
   EXPECT_EQ(main_test_kit::objectCount("Command"), commands);
-  EXPECT_EQ(boxes(window).size(), ObjectExists(type) != 0 ? 1u : 0u) << "the box goes with its type";
+  EXPECT_EQ(boxes(window).size(), 1u);
+  ASSERT_NE(ObjectExists(type), 0);
+  EXPECT_EQ(main_test_kit::attrOf(type, "caption"), "Order");
+  const std::vector<int32_t> names = partnersOf(elementsOf(window, {box}).front(), "compartment");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(main_test_kit::attrOf(names.front(), "input"), "Order");
 
   const QPoint second{420, 300};
   const int32_t again = drawBox(window, paletteButton(window, "Box"), second);
@@ -634,6 +652,7 @@ TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
   const size_t shown = boxes(window).size();
   drawBox(window, paletteButton(window, "Box"), {420, 120});
   ASSERT_EQ(boxes(window).size(), shown + 1);
+  EXPECT_TRUE(undoOffered(window));
   undoAsTheUserCan(window);
   EXPECT_EQ(boxes(window).size(), shown) << "the last box is taken back";
 }

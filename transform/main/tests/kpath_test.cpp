@@ -247,6 +247,26 @@ TEST_F(KPathModel, RolePathsSplitAtEverySlashAndRevisitObjects) {
   }
 }
 
+// What the rest of a path reaches from an object depends on the step the walk is at: n1, whose
+// compartment has no type, ends the walk from c1 at the step of the compartments, and is its way
+// on to c2 and n3 at the step of the collections.
+TEST_F(KPathModel, AnObjectThatEndsOneStepLeadsOnAtAnother) {
+  const int32_t c1 = createObject("Collection");
+  const int32_t c2 = createObject("Collection");
+  const int32_t n0 = createObject("Node");
+  const int32_t n1 = createObject("Node");
+  const int32_t n3 = createObject("Node");
+  link("Collection", "element", c1, n0);
+  link("Collection", "element", c1, n1);
+  link("Collection", "element", c2, n1);
+  link("Collection", "element", c2, n3);
+  link("Element", "compartment", n1, createObject("Compartment"));
+  const int32_t t3 = compartment(n3, "t3", "");
+  const auto byPath = procedure<Eval>("get_object_by_path");
+  EXPECT_EQ(byPath(cursorOn("Collection", c1), "element/collection/element/compartment/compartType").getCurrentObjID(),
+            t3);
+}
+
 // The class a role reaches is found by the repository's index of role names, which is kept
 // until the metamodel changes: a role added, renamed or deleted after a look-up is seen by the
 // next one, on the class that has it and on its subclasses.
