@@ -10,6 +10,7 @@
 #include "forms/property_form.h"
 #include "forms/text_lines.h"
 #include "paths/kpath.h"
+#include "t7/message_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -61,12 +62,23 @@ T7_Var_2 compartmentOfCurrentLine(const T7_Var_2& event) {
   return compartment;
 }
 
+// A pop-up item is picked by the user, who is owed an answer; the form a new element opens by
+// itself is left out quietly.
+void sayNothingToShow(const T7_Var_2& element) {
+  T7_Var_2 pick(nm(cls::PopUpElemSelectEvent));
+  if (!pick.setFirstToRoot(nm(cls::PopUpElemSelectEvent))) return;
+  const T7_Var_2 elemType = T7_Func_get_elemType(T7_Var_2(element));
+  if (elemType.isNull()) return;
+  T7_Func_showMsg("The element type \"" + elemType.getAttrString(nm(attr::ElemType_caption)) +
+                  "\" has no properties to show.");
+}
+
 }  // namespace
 
 extern "C" {
 
 void T7_Func_properties_test(T7_Var_2 element) {
-  if (!T7_Func_has_not_empty_property_diagram(T7_Var_2(element))) return;
+  if (!T7_Func_has_not_empty_property_diagram(T7_Var_2(element))) return sayNothingToShow(element);
   showFormOf(element, T7_Func_get_elemType(T7_Var_2(element)));
 }
 

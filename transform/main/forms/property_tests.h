@@ -8,7 +8,7 @@
 
 extern "C" {
 
-// Nothing for a type without property rows.
+// A type without property rows shows no form; picked from a pop-up menu, the item says so.
 T7_EXPORT void T7_Func_properties_test(t7::T7_Var_2 element);
 // Close of an element's form: the type's procElementEntered runs with the element first.
 T7_EXPORT void T7_Func_ok_properties_test();

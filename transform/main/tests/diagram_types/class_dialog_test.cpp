@@ -351,4 +351,28 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, ClassDialogShown,
                          ::testing::Values(CellOrder{"NameFirst", true}, CellOrder{"TypeFirst", false}),
                          [](const ::testing::TestParamInfo<CellOrder>& info) { return std::string(info.param.label); });
 
+// The box's pop-up item "Properties" asks for the generated property form of the class type,
+// which describes none: the user is told so, and no form opens. A double click opens "Class".
+TEST_F(ClassDialog, PropertiesOnThePopUpMenuSaysTheClassTypeHasNone) {
+  const int32_t box = classBox("Order");
+  activate(box);
+  dispatchEvent("RClickEvent", {{"element", box}});
+  const std::vector<main_test_kit::QueuedCommand> menus = main_test_kit::queuedCommands();
+  ASSERT_EQ(menus.size(), 1u);
+  int32_t properties = 0;
+  for (int32_t item : partnersOf(firstPartner(menus[0].id, "popUpDiagram"), "popUpElement")) {
+    if (attrOf(item, "caption") == "Properties") properties = item;
+  }
+  ASSERT_NE(properties, 0);
+  walkChain();
+  const char* const told = "The element type \"class\" has no properties to show.";
+  ui().answerMessage(platform::ButtonOk, platform::fromUtf8(told));
+  dispatchEvent("PopUpElemSelectEvent", {{"popUpElement", properties}});
+  walkChain();
+  EXPECT_EQ(form(), 0);
+  EXPECT_EQ(boxTexts(), Texts{told});
+  open(box);
+  EXPECT_EQ(attrOf(form(), "caption"), "Class");
+}
+
 }  // namespace
