@@ -1,21 +1,15 @@
 // The element-type dialog walked as its user walks it, shown offscreen by the dialog engine of
 // the runtime folder: typing at once, choosing a row type, switching tabs, clicking tree nodes.
 // Every way ends by "Close"; no message box may come up on the way.
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <functional>
 
-#include "head/command_chain.h"
-#include "platform/qt_ui.h"
-#include "support/runtime_dialogs.h"
-#include "support/type_tree_tool.h"
+#include "support/type_dialog_road.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::createObject;
@@ -25,57 +19,13 @@ using main_test_kit::setAttr;
 
 namespace {
 
-class TypeDialogRoad : public main_testing::RuntimeDialogsTest<main_testing::TypeTreeTest> {
+class TypeDialogRoad : public main_testing::TypeDialogRoadTest {
  protected:
   void SetUp() override {
-    RuntimeDialogsTest::SetUp();
+    TypeDialogRoadTest::SetUp();
     addSeedTypes("A B");
   }
 
-  // The dialog opened on the box, active, walked by the script and closed by "Close" when the
-  // script leaves it open. True when it was shown and still open at the end of the script.
-  bool walk(const std::function<void(QDialog&)>& script) {
-    bool open = false;
-    platform::setModalHook([&](QDialog& dialog) {
-      dialog.show();
-      dialog.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-      script(dialog);
-      open = dialog.isVisible();
-      if (open) clickButton(dialog, "Close");
-    });
-    openDialog(box);
-    VL_Mavo_Continue();
-    return open;
-  }
-
-  // A mouse click moves the focus to the control first.
-  static void clickButton(QDialog& dialog, const QString& caption) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-      if (button->text() != caption || !button->isVisible()) continue;
-      button->setFocus(Qt::MouseFocusReason);
-      button->click();
-      return;
-    }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-  }
-  // Each refresh of the tree builds it anew; the one built last is shown.
-  static QTreeWidget& shownTree(QDialog& dialog) { return *dialog.findChildren<QTreeWidget*>().last(); }
-  static void clickNode(QDialog& dialog, const QString& text) {
-    QTreeWidget& tree = shownTree(dialog);
-    const QList<QTreeWidgetItem*> items = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(items.size(), 1) << text.toStdString();
-    tree.setFocus(Qt::MouseFocusReason);
-    tree.setCurrentItem(items.front());
-  }
-  static QTabWidget& tabs(QDialog& dialog) { return *dialog.findChild<QTabWidget*>(); }
-  static void clickTab(QDialog& dialog, const QString& caption) {
-    QTabWidget& pages = tabs(dialog);
-    for (int i = 0; i < pages.count(); ++i) {
-      if (pages.tabText(i) == caption) return pages.setCurrentIndex(i);
-    }
-    ADD_FAILURE() << "no tab " << caption.toStdString();
-  }
   // The first combo box of the tab shown that offers the item.
   static QComboBox* comboOffering(QDialog& dialog, const QString& item) {
     for (QComboBox* combo : tabs(dialog).currentWidget()->findChildren<QComboBox*>()) {

@@ -10,6 +10,7 @@
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "t7/message_natives.h"
+#include "typedialog/type_tree_sync.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -79,17 +80,6 @@ class TreeReading {
   std::string failure_;
 };
 
-// The root is the first node the tree lists that has no parent.
-bool findRoot(T7_Var_2& root) {
-  T7_Var_2 tree(nm(cls::D_Tree));
-  T7_Var_2 parent(nm(cls::D_TreeNode));
-  if (!tree.setFirstToRoot(nm(cls::D_Tree)) || !root.setFirstByRelation(tree, nm(role::D_Tree_treeNode))) return false;
-  do {
-    if (!parent.setFirstByRelation(root, nm(role::D_TreeNode_parentNode))) return true;
-  } while (root.next());
-  return false;
-}
-
 bool isElemType(const T7_Var_2& type) {
   for (const toolmm::Name* typeClass : {&cls::NodeType, &cls::EdgeType, &cls::PortType, &cls::ElemType}) {
     if (type.isTypeOf(nm(*typeClass))) return true;
@@ -126,15 +116,6 @@ void addCompartment(const T7_Var_2& element, const OrderedType& ordered) {
   addLinkTraced(compartment, element, nm(role::Compartment_element));
 }
 
-// Only the links go; the partners stay.
-void dropLinks(T7_Var_2& owner, const toolmm::Name& role) {
-  T7_Var_2 partner(nm(cls::CompartType));
-  if (!partner.setFirstByRelation(owner, nm(role))) return;
-  do {
-    owner.deleteLink(partner, nm(role));
-  } while (partner.next());
-}
-
 // Every level's links are dropped before any is made again, so that a type moved from one
 // level to another is never owned twice on the way.
 void dropSubTypeLinks(OrderedType& ordered) {
@@ -142,8 +123,8 @@ void dropSubTypeLinks(OrderedType& ordered) {
   for (OrderedType& subType : ordered.subTypes) dropSubTypeLinks(subType);
 }
 
-// A type that stands under several owners shows its sub-types at each of its nodes; they are
-// written once, from its first node.
+// A type that stands under several owners shows the same sub-types at each of its nodes; they
+// are written once, from its first node.
 void linkSubTypes(OrderedType& ordered, std::set<int32_t>& written) {
   if (!written.insert(ordered.type.getCurrentObjID()).second) return;
   for (OrderedType& subType : ordered.subTypes) {
@@ -167,7 +148,7 @@ void T7_Func_make_compartType_order() {
   trace.step(1, "take the tree");
   trace.step(2, "take the root node");
   trace.step(3, "take the element type");
-  if (!findRoot(root) || !elemType.setFirstByRelation(root, nm(role::D_TreeNode_typeWithMapping)) ||
+  if (!findRootNode(root) || !elemType.setFirstByRelation(root, nm(role::D_TreeNode_typeWithMapping)) ||
       !isElemType(elemType) || !everyCompartmentTyped(element)) {
     T7_Func_showMsg(kOrderError);
     return;

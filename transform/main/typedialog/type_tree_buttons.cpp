@@ -9,16 +9,20 @@
 #include "tooldef/delete_element_types.h"
 #include "typedialog/dialog_types.h"
 #include "typedialog/tab_refresh.h"
+#include "typedialog/type_tree_sync.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
 
-bool hasParentNode(const T7_Var_2& node) {
+T7_Var_2 parentOf(const T7_Var_2& node) {
   T7_Var_2 parent(nm(cls::D_TreeNode));
-  return parent.setFirstByRelation(node, nm(role::D_TreeNode_parentNode));
+  parent.setFirstByRelation(node, nm(role::D_TreeNode_parentNode));
+  return parent;
 }
+
+bool hasParentNode(const T7_Var_2& node) { return !parentOf(node).isNull(); }
 
 // Compartments of the type on any element: left behind they would show a deleted type.
 void deleteCompartmentsOf(const T7_Var_2& compartType) {
@@ -27,6 +31,28 @@ void deleteCompartmentsOf(const T7_Var_2& compartType) {
   do {
     compartment.deleteObj();
   } while (compartment.next());
+}
+
+// The removal of every node below the node that shows a type no longer there: the one the
+// user selected, and the others of a type that stood at several places or below the deleted one.
+void queueRemovalOfUntypedNodes(const T7_Var_2& tree, const T7_Var_2& node) {
+  T7_Var_2 child(nm(cls::D_TreeNode));
+  if (!child.setFirstByRelation(node, nm(role::D_TreeNode_childNode))) return;
+  do {
+    if (typeShownBy(child).isNull()) {
+      T7_Func_d_componentDeleteTreeNodeCmd(T7_Var_2(tree), T7_Var_2(child), "DeleteTreeNode");
+    } else {
+      queueRemovalOfUntypedNodes(tree, child);
+    }
+  } while (child.next());
+}
+
+void queueRemovalOfUntypedNodes(const T7_Var_2& tree) {
+  T7_Var_2 topNode(nm(cls::D_TreeNode));
+  if (!topNode.setFirstByRelation(tree, nm(role::D_Tree_treeNode))) return;
+  do {
+    queueRemovalOfUntypedNodes(tree, topNode);
+  } while (topNode.next());
 }
 
 }  // namespace
@@ -47,6 +73,7 @@ void T7_Func_add_Node_Dinamic() {
   if (belowSelection) T7_Func_select_TreeNodeCmd(T7_Var_2(tree), T7_Var_2(node));
   trace.step(5, "create the compartment type");
   T7_Func_add_compartType(T7_Var_2(node));
+  if (belowSelection && showAlikeAtEveryNodeOfItsType(parentOf(node))) refreshTree();
   trace.step(6, "rebuild the active tab");
   T7_Func_refresh_tab();
   if (!belowSelection) node.deleteObj();
@@ -72,7 +99,7 @@ void T7_Func_delete_treeNode() {
   deleteCompartmentsOf(compartType);
   compartType.deleteObj();
   trace.step(5, "queue the node's removal");
-  T7_Func_d_componentDeleteTreeNodeCmd(T7_Var_2(tree), T7_Var_2(node), "DeleteTreeNode");
+  queueRemovalOfUntypedNodes(tree);
   return;
 Failure:
   T7_Func_showMsg("Error in delete_treeNode");

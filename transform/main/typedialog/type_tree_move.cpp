@@ -1,5 +1,7 @@
 #include "typedialog/type_tree_move.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "elements/commands.h"
@@ -11,6 +13,7 @@
 #include "tooldef/compartment_lookup.h"
 #include "tooldef/compartment_styles.h"
 #include "typedialog/compartment_order.h"
+#include "typedialog/type_tree_sync.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -71,7 +74,68 @@ bool undoTopLevelDrop(Move& move) {
   }
   tree.deleteLink(move.node, nm(role::D_Tree_treeNode));
   restorePlace(move);
-  T7_Func_d_componentRefreshCmd(T7_Var_2(firstTree), "Refresh");
+  refreshTree();
+  return true;
+}
+
+std::vector<int32_t> typesFromRootTo(const T7_Var_2& node) {
+  std::vector<int32_t> types;
+  T7_Var_2 up(nm(cls::D_TreeNode));
+  up.assign(node);
+  do {
+    types.push_back(typeShownBy(up).getCurrentObjID());
+  } while (up.setFirstByRelation(T7_Var_2(up), nm(role::D_TreeNode_parentNode)));
+  return types;
+}
+
+// The first type of the subtree that the list holds; null when there is none.
+T7_Var_2 firstTypeAmong(const T7_Var_2& node, const std::vector<int32_t>& types) {
+  T7_Var_2 found(nm(cls::CompartType));
+  const T7_Var_2 type = typeShownBy(node);
+  if (std::find(types.begin(), types.end(), type.getCurrentObjID()) != types.end()) {
+    found.assign(type);
+    return found;
+  }
+  T7_Var_2 child(nm(cls::D_TreeNode));
+  if (!child.setFirstByRelation(node, nm(role::D_TreeNode_childNode))) return found;
+  do {
+    found.assign(firstTypeAmong(child, types));
+  } while (found.isNull() && child.next());
+  return found;
+}
+
+bool standsBesideItsType(const Move& move, const T7_Var_2& newParentNode) {
+  T7_Var_2 sibling(nm(cls::D_TreeNode));
+  if (!sibling.setFirstByRelation(newParentNode, nm(role::D_TreeNode_childNode))) return false;
+  do {
+    if (!sibling.isEqual(move.node) && typeShownBy(sibling).isEqual(move.type)) return true;
+  } while (sibling.next());
+  return false;
+}
+
+// What the tool definition cannot hold: a type below itself, which a type shown at several
+// places makes possible, or a type twice below one owner. Empty when the drop can be followed.
+std::string refusalOf(const Move& move, const T7_Var_2& newParentNode) {
+  const T7_Var_2 looping = firstTypeAmong(move.node, typesFromRootTo(newParentNode));
+  if (!looping.isNull()) {
+    return "Error in tree_node_change, compartment type \"" + looping.getAttrString(nm(attr::CompartType_id)) +
+           "\" would lie below itself.";
+  }
+  if (standsBesideItsType(move, newParentNode)) {
+    return "Error in tree_node_change, compartment type \"" + move.type.getAttrString(nm(attr::CompartType_id)) +
+           "\" stands there already.";
+  }
+  return "";
+}
+
+// Such a drop is undone as one at the top level is, and the message says why.
+bool undoRefusedDrop(Move& move, const T7_Var_2& newParentNode) {
+  const std::string refusal = refusalOf(move, newParentNode);
+  if (refusal.empty()) return false;
+  move.node.deleteLink(newParentNode, nm(role::D_TreeNode_parentNode));
+  restorePlace(move);
+  refreshTree();
+  T7_Func_showMsg(refusal);
   return true;
 }
 
@@ -114,6 +178,7 @@ bool carryOver(Move& move) {
   T7_Var_2 newParentType(nm(cls::Mapping_TypeWithMapping));
   if (!move.read()) return false;
   if (!newParentNode.setFirstByRelation(move.node, nm(role::D_TreeNode_parentNode))) return undoTopLevelDrop(move);
+  if (undoRefusedDrop(move, newParentNode)) return true;
   detachFromOldParent(move, element);
   if (!newParentType.setFirstByRelation(newParentNode, nm(role::D_TreeNode_typeWithMapping))) return false;
   if (isCompartType(newParentType)) {
@@ -121,6 +186,10 @@ bool carryOver(Move& move) {
   } else {
     attachToElemType(move, newParentType, element);
   }
+  // Every other node of the two parents' types shows what they show now, so that the order is
+  // rebuilt alike from whichever node of a type comes first.
+  const bool oldParentsFollowed = showAlikeAtEveryNodeOfItsType(move.oldParentNode);
+  if (showAlikeAtEveryNodeOfItsType(newParentNode) || oldParentsFollowed) refreshTree();
   return true;
 }
 
