@@ -135,4 +135,26 @@ TEST_F(TypeDialogRoad, TheMappingTabFollowsTheTreeAtOnce) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// Whichever tab is shown, the first tab's caption names the kind of type selected in the tree,
+// and the tab shown stays the one shown.
+TEST_F(TypeDialogRoad, TheTabCaptionsFollowTheTreeOnEveryTab) {
+  EXPECT_TRUE(walk([](QDialog& dialog) {
+    for (const QString shown : {"Mapping", "Transformations", "UniversalTransformations"}) {
+      SCOPED_TRACE(shown.toStdString());
+      clickTab(dialog, shown);
+      clickNode(dialog, "A");
+      EXPECT_EQ(tabCaptions(dialog),
+                QStringList({"CompartmentProperties", "Mapping", "Transformations", "UniversalTransformations"}));
+      EXPECT_EQ(tabs(dialog).tabText(tabs(dialog).currentIndex()), shown);
+      clickNode(dialog, "Seed");
+      EXPECT_EQ(tabCaptions(dialog).front(), "BoxProperties");
+      EXPECT_EQ(tabs(dialog).tabText(tabs(dialog).currentIndex()), shown);
+    }
+    clickNode(dialog, "B");
+    clickTab(dialog, "CompartmentProperties");
+    EXPECT_TRUE(shownTexts(dialog).contains("B")) << "the first tab shows the type selected";
+  }));
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 }  // namespace

@@ -58,6 +58,20 @@ bool rebuildTab(const std::string& id, const T7_Var_2& node, T7_Var_2& rebuilt) 
   return true;
 }
 
+// The first tab's caption names the kind of type selected; shown beside another tab, it is
+// rebuilt with that tab, so that it never names the type selected before.
+void rebuildFirstTabBehind(const T7_Var_2& node) {
+  T7_Var_2 tabContainer(nm(cls::D_TabContainer));
+  T7_Var_2 activeTab(nm(cls::D_Tab));
+  if (!tabContainer.setFirstToRoot(nm(cls::D_TabContainer)) ||
+      !activeTab.setFirstByRelation(tabContainer, nm(role::D_TabContainer_activeTab)) ||
+      activeTab.getAttrString(nm(attr::D_Component_id)) == "tab1") {
+    return;
+  }
+  const T7_Var_2 firstTab = T7_Func_make_type_tab(T7_Var_2(node));
+  if (!firstTab.isNull()) T7_Func_d_componentRefreshCmd(T7_Var_2(firstTab), "Refresh");
+}
+
 }  // namespace
 
 extern "C" {
@@ -90,6 +104,7 @@ void T7_Func_selected_treeNode_change() {
   T7_Func_d_componentRefreshCmd(T7_Var_2(button), "Refresh");
   trace.step(9, "rebuild the active tab");
   T7_Func_refresh_tab();
+  rebuildFirstTabBehind(node);
   goto Done;
 Failure:
   T7_Func_showMsg("Error in selected_treeNode_change");

@@ -1,6 +1,7 @@
 #pragma once
 // The element-type dialog's tabs follow the tree: the tab shown is rebuilt for the type of the
-// node selected, and "DeleteChild" is offered for compartment types only.
+// node selected, with the first tab, whose caption names the kind of type, when another tab is
+// shown; "DeleteChild" is offered for compartment types only.
 #include "t7/export.h"
 
 extern "C" {

@@ -154,4 +154,11 @@ void TypeDialogRoadTest::clickTab(QDialog& dialog, const QString& caption) {
   ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 
+QStringList TypeDialogRoadTest::tabCaptions(QDialog& dialog) {
+  QStringList captions;
+  QTabWidget& pages = tabs(dialog);
+  for (int i = 0; i < pages.count(); ++i) captions << pages.tabText(i);
+  return captions;
+}
+
 }  // namespace main_testing

@@ -5,6 +5,7 @@
 // before it where the text alone is not enough: "A/X" is the X below A, "Seed/X" the X below
 // the root.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "support/runtime_dialogs.h"
@@ -40,6 +41,7 @@ class TypeDialogRoadTest : public RuntimeDialogsTest<TypeTreeTest> {
 
   static QTabWidget& tabs(QDialog& dialog);
   static void clickTab(QDialog& dialog, const QString& caption);
+  static QStringList tabCaptions(QDialog& dialog);
 };
 
 }  // namespace main_testing
