@@ -112,13 +112,14 @@ class PasteInserter {
     target_.Select(comment);
   }
 
-  // A line whose start or end was not pasted is left out.
+  // A line whose start or end was not pasted, or that no diagram may hold, is left out.
   void PasteLine(GELine& original) {
     if (!TargetAlive()) return;
     auto* start = CopyOf<GEGraphicalSymbol>(original.GetStart());
     auto* end = CopyOf<GEGraphicalSymbol>(original.GetEnd());
     if ((original.GetStart() && !start) || (original.GetEnd() && !end)) return;
     GELine* line = target_.CreateLineBetween(nullptr, start, end, 0);
+    if (!line) return;
     original.AssignTo(*line);
     line->SPin = CopyOf<GEPin>(original.GetStartPin());
     line->EPin = CopyOf<GEPin>(original.GetEndPin());

@@ -56,6 +56,7 @@ GELine* GEDiagram::CreateLine(GEGraphicalObject* templ) {
 
 GELine* GEDiagram::CreateLineBetween(GEGraphicalObject* templ, GEGraphicalSymbol* start, GEGraphicalSymbol* end,
                                      int32_t type) {
+  if (GELine::JoinsAForkToItself(start, end)) return nullptr;
   GELine* line = CreateLine(templ);
   owner_.Objects().RegisterObject(*line);
   line->SetStart(start);
@@ -69,7 +70,7 @@ GELine* GEDiagram::CreateLineWithPoints(GEGraphicalObject* templ, GEGraphicalSym
   if (start && start->IsFork()) return CreateBranch(templ, static_cast<GEFork*>(start), end, type);
   if (end && end->IsFork()) return CreateBranch(templ, static_cast<GEFork*>(end), start, type);
   GELine* line = CreateLineBetween(templ, start, end, type);
-  points.CopyTo(line->Points());
+  if (line) points.CopyTo(line->Points());
   return line;
 }
 
@@ -84,12 +85,12 @@ GEFork* GEDiagram::CreateForkFrom(GEGraphicalObject* templ) {
 
 GELine* GEDiagram::CreateRoot(GEGraphicalObject* templ, GEGraphicalSymbol* start, GEFork* fork, int32_t type) {
   GELine* line = CreateLineBetween(templ, start, fork, type);
-  if (fork) fork->Root = line;
+  if (fork && line) fork->Root = line;
   return line;
 }
 
 GELine* GEDiagram::CreateBranch(GEGraphicalObject* templ, GEFork* fork, GEGraphicalSymbol* end, int32_t type) {
   GELine* line = CreateLineBetween(templ, fork, end, type);
-  if (fork) fork->AddBranch(line);
+  if (fork && line) fork->AddBranch(line);
   return line;
 }

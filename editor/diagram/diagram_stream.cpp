@@ -165,6 +165,8 @@ class DiagramStreamReader {
       }
       line->SetStart(start);
       line->SetEnd(end);
+      // No diagram holds a line from a fork to the same fork: the layout library routes none.
+      if (line->JoinsAForkToItself()) return false;
     }
     return NoLoopOfLines();
   }

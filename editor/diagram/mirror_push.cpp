@@ -262,6 +262,8 @@ void DiagramMirror::MakePath(GELine& line) {
   GVisualDiagramObject* start = line.StartSupport ? line.StartSupport : line.StartBox->LayoutObject;
   GVisualDiagramObject* end = line.EndSupport ? line.EndSupport : line.EndBox->LayoutObject;
   GPath* path = layout_.addPath_D(start, end);
+  // The layout library makes no path from a fork to itself; such a line stays without one.
+  if (!path) return;
   line.LayoutObject = path;
   if (line.SPin && line.SPin->LayoutObject) {
     layout_.setPathBeginConnector_D(path, static_cast<GConnector*>(line.SPin->LayoutObject));

@@ -1,5 +1,6 @@
 // Where a dragged end may go: an end on a box or pin attaches there, on a line it rides on that
-// line's path, on empty space it becomes free; only a start may go onto a fork.
+// line's path, on empty space it becomes free; only a start may go onto a fork, and not onto the
+// fork its line ends at.
 #include "interaction/end_drop.h"
 
 #include "plano/beep.h"
@@ -44,7 +45,7 @@ bool EndDrop::Ask(GEGraphicalSymbol* symbol) {
 }
 
 bool EndDrop::ToFork(GEGraphicalSymbol& fork) {
-  if (!isStart_) {
+  if (!isStart_ || GELine::JoinsAForkToItself(&fork, line_.GetEnd())) {
     GEBeep();
     return false;
   }

@@ -185,6 +185,10 @@ void SetEnd(GEGraphicalSymbol* symbol, GEGraphicalSymbol*& box, GEPin*& pin) {
 void GELine::SetStart(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, StartBox, SPin); }
 void GELine::SetEnd(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, EndBox, EPin); }
 
+bool GELine::JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphicalSymbol* end) {
+  return start && start == end && start->IsFork();
+}
+
 void GELine::SetLineType(int32_t type) {
   if (StoreDiffering(lineType_, type)) SetFlag(kChangedLayoutAttributes);
 }

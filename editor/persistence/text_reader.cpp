@@ -1,7 +1,7 @@
 // Reads records one unit at a time. Objects made by headers wait in a pool until a list attaches
 // them; what no list attached is dropped at the end, with every reference to it, so that no
 // object is left half linked. Fonts join the diagram at the end, when it is known which record
-// became the default font.
+// became the default font; lines too, when their ends are known.
 #include "persistence/text_reader.h"
 
 #include <charconv>
@@ -155,6 +155,7 @@ class TextReader {
       Log("Unexpected end after double quote");
     }
     if (!stopped_) ResolvePendingEnds();
+    AttachLines();
     AttachFonts();
     DropUnattached();
     return stopped_ ? TextLoadResult::Stopped : TextLoadResult::Read;
@@ -278,7 +279,7 @@ class TextReader {
   void Attach(std::unique_ptr<GEObject> item) {
     switch (listToken_) {
       case kBoxes: diagram_.AddBox(As<GEBox>(std::move(item))); break;
-      case kLines: diagram_.AddLine(As<GELine>(std::move(item))); break;
+      case kLines: listedLines_.push_back(As<GELine>(std::move(item))); break;
       case kForks: diagram_.AddFork(As<GEFork>(std::move(item))); break;
       case kFreeComments: diagram_.AddFreeComment(As<GEFreeComment>(std::move(item))); break;
       case kFonts: listedFonts_.push_back(As<GEFont>(std::move(item))); break;
@@ -579,6 +580,28 @@ class TextReader {
     }
   }
 
+  // Listed lines in list order. A line from a fork to the same fork goes back to the pool, to be
+  // dropped with the objects no list took; the rest of the diagram stays, and one message tells
+  // how many lines were left out.
+  void AttachLines() {
+    int32_t leftOut = 0;
+    for (auto& line : listedLines_) {
+      if (!line->JoinsAForkToItself()) {
+        diagram_.AddLine(std::move(line));
+        continue;
+      }
+      ++leftOut;
+      GELine* const object = line.get();
+      pool_.emplace(object, std::move(line));
+    }
+    listedLines_.clear();
+    if (leftOut == 0) return;
+    const std::string text = "Left out " + std::to_string(leftOut) + (leftOut == 1 ? " line" : " lines") +
+                             " from a fork to the same fork.";
+    platform::showMessage(u"Error", Wide(text), platform::MessageIcon::Warning);
+    plano::LogWarning("Diagram text: " + text);
+  }
+
   // Listed fonts in list order, then those no list took, which still serve their compartments.
   // The records taken as the default font go.
   void AttachFonts() {
@@ -632,6 +655,7 @@ class TextReader {
   // a table sized for a large one is zeroed memory taken and given back each time.
   MyHashTable table_{u"LoadDiagram ObjTable", 256, 3, 1000000};
   std::unordered_map<GEObject*, std::unique_ptr<GEObject>> pool_;
+  std::vector<std::unique_ptr<GELine>> listedLines_;
   std::vector<std::unique_ptr<GEFont>> listedFonts_;
   std::unordered_set<const GEObject*> defaultRecords_;
   std::vector<GECompartment*> fontUsers_;

@@ -1,7 +1,10 @@
 // The members on whole diagrams, with identifiers of every kind and the edge cases of the
 // interface.
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
@@ -9,6 +12,7 @@
 #include "plano/lines.h"
 #include "plano/editor_window.h"
 #include "plano/session.h"
+#include "tests/capture.h"
 #include "tests/control_fixture.h"
 #include "tests/host_block_helpers.h"
 
@@ -35,6 +39,13 @@ struct ControlDiagramTest : ControlFixture {
     control->GEDiagramSaveToStream(diagram, text.out());
     int32_t read = 0;
     control->GEDiagramLoadFromStream(text.get(), &read);
+    return read;
+  }
+  // The diagram read from a text as the host hands it over, 0 for none.
+  int32_t ReadText(const std::string& text) {
+    const platform::BstrHolder stream(platform::allocBstr(WideString(text.begin(), text.end())));
+    int32_t read = 0;
+    control->GEDiagramLoadFromStream(stream.get(), &read);
     return read;
   }
   int32_t BoxCount(int32_t diagram) {
@@ -392,6 +403,79 @@ TEST_F(ControlDiagramTest, AForkAndItsLinesReadBackTheSameFromTheirText) {
     ASSERT_EQ(Diagram(twice).Forks().size(), 1u);
     EXPECT_EQ(ForksAndRoutes(Diagram(twice)), ForksAndRoutes(Diagram(once)));
   }
+}
+
+// Three boxes and a fork with its root, a branch, a line from the fork to itself and a line
+// from the third box ending on that line, in the layout written.
+std::string LineFromAForkToItself(const std::string& layout) {
+  return "\"1\" Bo{W 40,H 30,X 10,Y 10,}\"2\" Bo{W 40,H 30,X 300,Y 10,}\"3\" Bo{W 40,H 30,X 300,Y 200,}"
+         "\"4\" For{W 8,H 8,X 150,Y 100,FT 1,}\"5\" Li{SB 1,EB 4,LT 1,}\"6\" Li{SB 4,EB 2,LT 1,}"
+         "\"7\" Li{SB 4,EB 4,LT 1,}\"8\" Li{SB 3,EB 7,LT 2,Cor \"300,215\\154,104\\\",}"
+         "\"9\" Diagram{" + layout + "Boxes{1,2,3,},Forks{4,},Lines{5,6,7,8,},}";
+}
+
+// A line from a fork to the same fork has no route: a text holding one is read without it, in
+// every layout style and with none, with one message; the line that ended on it keeps its other
+// end and the rest of the diagram is read as written.
+TEST_F(ControlDiagramTest, ALineFromAForkToItselfIsLeftOutOfADiagramText) {
+  for (const char* layout : {"", "LayoutType 1,Layout 3,Status 120,", "LayoutType 2,Layout 2,Status 120,",
+                             "LayoutType 2,Layout 7,", "LayoutType 0,Layout 5,Status 100,"}) {
+    SCOPED_TRACE(layout);
+    testUi().clear();
+    testUi().answerMessage(platform::ButtonOk, u"Left out 1 line from a fork to the same fork.");
+    LogCapture log;
+    const int32_t read = ReadText(LineFromAForkToItself(layout));
+    ASSERT_NE(read, 0);
+    EXPECT_EQ(testUi().messages().size(), 1u);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Diagram text: Left out 1 line from a fork to the same fork."});
+    EXPECT_EQ(BoxCount(read), 3);
+    const GEDiagram& diagram = Diagram(read);
+    ASSERT_EQ(diagram.Forks().size(), 1u);
+    ASSERT_EQ(diagram.Lines().size(), 3u);
+    const GEFork* fork = diagram.Forks()[0].get();
+    EXPECT_EQ(fork->GetRoot(), diagram.Lines()[0].get());
+    EXPECT_EQ(fork->Branches(), std::vector<GELine*>{diagram.Lines()[1].get()});
+    EXPECT_EQ(diagram.Lines()[2]->GetStart(), diagram.Boxes()[2].get());
+    EXPECT_EQ(diagram.Lines()[2]->GetEnd(), nullptr);
+    EXPECT_EQ(control->GEDiagramRefresh(read), S_OK);
+    const int32_t again = ReadBack(read);
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(Diagram(again).Lines().size(), 3u);
+    EXPECT_EQ(testUi().messages().size(), 1u) << "the text written holds no such line";
+  }
+}
+
+// No member makes a line from a fork to the same fork, or makes a line into one: each leaves the
+// diagram as it was and the refresh goes on.
+TEST_F(ControlDiagramTest, NoMemberMakesALineFromAForkToItself) {
+  int32_t fork = 0, root = 0;
+  control->GEDiagramCreateFork(active, 0, &fork);
+  control->GEDiagramCreateRoot(active, 0, box, fork, 1, &root);
+  ASSERT_NE(root, 0);
+  struct Member {
+    const char* name;
+    std::function<void(int32_t& made)> call;  // the line a member makes, left 0 by the others
+  };
+  const Member members[] = {
+      {"GEDiagramCreateLine", [&](int32_t& made) { control->GEDiagramCreateLine(active, 0, fork, fork, 1, &made); }},
+      {"GEDiagramCreateRoot", [&](int32_t& made) { control->GEDiagramCreateRoot(active, 0, fork, fork, 1, &made); }},
+      {"GEDiagramCreateBranch",
+       [&](int32_t& made) { control->GEDiagramCreateBranch(active, 0, fork, fork, 1, &made); }},
+      {"GELineChangeEnds", [&](int32_t&) { control->GELineChangeEnds(root, fork, fork); }},
+  };
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.name);
+    int32_t made = 0;
+    member.call(made);
+    EXPECT_EQ(made, 0);
+    int32_t lines = 0;
+    control->GEDiagramGetLineCount(active, &lines);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(control->GEDiagramRefresh(active), S_OK);
+  }
+  const auto& line = static_cast<GELine&>(*Session().FindObject(root));
+  EXPECT_EQ(line.GetStart(), Session().FindObject(box));
+  EXPECT_EQ(line.GetEnd(), Session().FindObject(fork));
 }
 
 TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {

@@ -460,4 +460,29 @@ TEST_F(DrawingTest, TwoBoxesAndALineDrawnAsTheEditorHostDrawsThem) {
   EXPECT_GE(records.lines[0].points.size(), 2u);
 }
 
+// A line drawn from a fork, round and back onto it, would run from the fork to itself: the
+// host's request for it makes none.
+TEST_F(DrawingTest, ALineDrawnFromAForkBackOntoItIsNotMade) {
+  int32_t fork = 0, line = -1;
+  control->GEDiagramCreateFork(diagram, 0, &fork);
+  control->GESymbolSetPosition(fork, 150, 100);
+  control->GEDiagramRefresh(0);
+  sinks[0].onCallback = [&](int32_t code, int32_t&) {
+    if (code == cbt_NewLine) control->GEUserLineCreate(0, &line);
+  };
+  const QPoint at(Window().DiagramToClientX(150), Window().DiagramToClientY(100));
+  control->GESetOption(29, 1);
+  Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  for (const QPoint by : {QPoint(120, 0), QPoint(120, 80), QPoint(2, 80), QPoint(2, 0)}) {
+    Send(QEvent::MouseMove, at + by, Qt::NoButton, Qt::LeftButton);
+  }
+  Send(QEvent::MouseButtonRelease, at + QPoint(2, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GENewLineStartBox), fork);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GENewLineEndBox), fork);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetLineCount, diagram), 0);
+  EXPECT_EQ(control->GEDiagramRefresh(0), S_OK);
+  EXPECT_EQ(Window().State(), ws_Idle);
+}
+
 }  // namespace

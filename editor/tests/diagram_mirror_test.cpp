@@ -47,6 +47,23 @@ TEST_F(MirrorTest, EveryObjectGetsItsLayoutObjectAndTheReadBackClearsTheFlags) {
   EXPECT_EQ(host.extents.back().first, 0);
 }
 
+// The model's setters can end a line on one fork at both ends; the layout library makes no path
+// for it, and the push goes on without one.
+TEST_F(MirrorTest, ALineFromAForkToItselfGetsNoPath) {
+  GEBox* a = PlacedBox(20, 20);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  fork->X = 400;
+  fork->Y = 100;
+  fork->SetFlag(kChangedPosition);
+  GELine* root = Line(a, fork, {95, 45, 400, 100});
+  GELine* loop = Line(a, fork, {400, 100, 400, 200, 400, 100});
+  loop->SetStart(fork);
+  diagram.Refresh();
+  EXPECT_EQ(loop->GetPath(), nullptr);
+  EXPECT_NE(root->GetPath(), nullptr);
+  EXPECT_NE(fork->LayoutObject, nullptr);
+}
+
 TEST_F(MirrorTest, ThreeUnplacedBoxesInAnEmptyDiagramAreLaidOutWhole) {
   // 3 / 2 < 3: the whole diagram is laid out instead of placing the new boxes one by one.
   diagram.LayoutType = 1;

@@ -305,4 +305,11 @@ TEST_F(MalformedPasteTest, ALineEndingOnItselfIsRefused) {
   EXPECT_EQ(Paste(Bytes()), nullptr);
 }
 
+TEST_F(MalformedPasteTest, ALineFromAForkToItselfIsRefused) {
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  GELine* line = Line(diagram.GetBox(0), fork);
+  line->SetStart(fork);
+  EXPECT_EQ(Paste(Bytes()), nullptr);
+}
+
 }  // namespace

@@ -111,6 +111,22 @@ TEST_F(LineDragTest, TheStartMayGoOntoAFork) {
   EXPECT_EQ(line->StartSupport, nullptr);
 }
 
+// The start of a fork's root dropped onto that fork would make a line from the fork to itself.
+TEST_F(LineDragTest, TheStartOfAForksRootMayNotGoOntoItsFork) {
+  GELine* root = Line(c, fork, {190, 260, 190, 330, 60, 330});
+  fork->Root = root;
+  Settle();
+  Click({190, 300});
+  Forget();
+  Drag({190, 260}, {60, 330});
+  EXPECT_EQ(beeps, 1);
+  EXPECT_FALSE(host.Received(cbt_ChangeConnection));
+  EXPECT_EQ(root->GetStart(), c);
+  EXPECT_TRUE(fork->Branches().empty());
+  diagram->Refresh();
+  EXPECT_NE(root->GetPath(), nullptr);
+}
+
 TEST_F(LineDragTest, RestrictedViewModeBeepsOnceAndAsksNothing) {
   session.SetOption(4, 1);
   DragEndTo({190, 230});

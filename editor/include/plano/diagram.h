@@ -76,7 +76,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   GEFont* AddLoadedFont(std::unique_ptr<GEFont> font);
 
   // Making symbols. The `...From` forms, pins and the line forms that take ends register the
-  // symbol in the session; the others (readers, copies) do not.
+  // symbol in the session; the others (readers, copies) do not. The line forms that take ends
+  // make no line from a fork to the same fork (null).
   GEBox* CreateBoxFrom(GEGraphicalObject* templ);
   GEBox* CreateBox(GEGraphicalObject* templ);
   GEFreeComment* CreateFreeCommentFrom(GEGraphicalObject* templ);

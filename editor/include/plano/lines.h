@@ -40,6 +40,10 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // A pin puts its box at the end and itself as the end's pin.
   void SetStart(GEGraphicalSymbol* symbol);
   void SetEnd(GEGraphicalSymbol* symbol);
+  // Both ends on one fork would be one point of the layout library, which routes no line from
+  // a point to itself: such a line is never made.
+  static bool JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphicalSymbol* end);
+  bool JoinsAForkToItself() const { return JoinsAForkToItself(StartBox, EndBox); }
   int32_t GetLineType() const { return lineType_; }
   void SetLineType(int32_t type);
   int32_t GetDirection() const { return direction_; }
