@@ -173,7 +173,12 @@ void T7_Func_popUpTable(T7_Var_2 popUpDiagram) {
     return;
   }
   const auto items = itemsOfRows(table);
-  if (!items) return;
+  if (!items) {
+    // The menu stays as it was, and the table shows it so.
+    showKeptRows(table,
+                 [&popUpDiagram](T7_Var_2& shown) { T7_Func_fill_popUp(T7_Var_2(popUpDiagram), T7_Var_2(shown)); });
+    return;
+  }
   T7_Func_clear_popUpDiagram(T7_Var_2(popUpDiagram));
   for (const MenuItem& item : *items) addMenuItem(popUpDiagram, item);
 }

@@ -231,6 +231,9 @@ void T7_Func_toolBarTable(T7_Var_2 toolbar) {
   }
   const auto tools = toolsOfRows(call, table);
   if (!tools) {
+    // The tool bar stays as it was, and the table shows it so.
+    call.statement(194, "call fill_toolbar(toolbar, table) in place of every row");
+    showKeptRows(table, [&toolbar](T7_Var_2& shown) { T7_Func_fill_toolbar(T7_Var_2(toolbar), T7_Var_2(shown)); });
     call.exit(231, "end");
     return;
   }

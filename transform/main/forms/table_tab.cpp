@@ -1,5 +1,6 @@
 #include "forms/table_tab.h"
 
+#include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
 #include "forms/dialog_builders.h"
@@ -71,6 +72,17 @@ std::optional<std::vector<TableRowValues>> rowsToWriteBack(const T7_Var_2& table
     if (rows.back().size() < columnCount) return std::nullopt;
   } while (row.next());
   return rows;
+}
+
+void showKeptRows(T7_Var_2& table, const std::function<void(T7_Var_2& table)>& fill) {
+  T7_Var_2 row(nm(cls::D_VTableRow));
+  if (row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) {
+    do {
+      row.setAttrBool(nm(attr::D_VTableRow_deleted), true);
+    } while (row.next());
+  }
+  fill(table);
+  T7_Func_d_componentRefreshCmd(T7_Var_2(table), "Refresh");
 }
 
 T7_Var_2 tableOfForm(const T7_Var_2& form, const std::vector<const char*>& containerPath, int32_t n) {

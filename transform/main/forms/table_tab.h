@@ -35,6 +35,9 @@ void addTableRow(t7::T7_Var_2& table, const TableRowValues& values);
 // The values of the rows not marked deleted, each cut to the column count; none at all when a
 // row has fewer cells than that, so that a short row leaves the model as it was.
 std::optional<std::vector<TableRowValues>> rowsToWriteBack(const t7::T7_Var_2& table, size_t columnCount);
+// After a write-back that kept the model as it was: every row is marked deleted, the fill adds a
+// row per kept model object, and the shown table is refreshed, so that it shows what is kept.
+void showKeptRows(t7::T7_Var_2& table, const std::function<void(t7::T7_Var_2& table)>& fill);
 // The n-th table ("VTable") of the last container along the path of ids, each container the
 // first direct component with its id; null, reported by the lookup, when one is missing.
 t7::T7_Var_2 tableOfForm(const t7::T7_Var_2& form, const std::vector<const char*>& containerPath, int32_t n);

@@ -1,9 +1,18 @@
 // The pop-up menu and tool bar editors of a diagram type: their forms, the menus and tool bar
 // made on opening, the rows filled in link order, and the write-back that replaces the items or
 // tools by the table's rows, in table order, after every row has been read.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
 #include "diagram_types/diagram_type_editing.h"
+#include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/qt_ui.h"
 #include "repository/oxu_rep.h"
+#include "support/dialog_buttons.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::createObject;
@@ -87,6 +96,14 @@ class MenuEditors : public main_testing::DiagramTypeEditingTest {
     }
     return captions;
   }
+  // The place among all the table's rows of its n-th row not marked deleted.
+  static size_t shownRow(int32_t table, size_t n) {
+    const Ids rows = partnersOf(table, "vTableRow");
+    for (size_t index = 0; index < rows.size(); ++index) {
+      if (attrOf(rows[index], "deleted") != "true" && n-- == 0) return index;
+    }
+    return rows.size();
+  }
   void deleteRow(const std::string& handler, int32_t table, size_t index) {
     const int32_t row = partnersOf(table, "vTableRow").at(index);
     link("D#VTable", "selectedRow", table, row);
@@ -167,7 +184,8 @@ TEST_F(MenuEditors, APopUpRoundTripKeepsTableOrderAndLeavesTheOtherMenu) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-// A row that cannot be read is reported and the menu keeps every item it had.
+// A row that cannot be read is reported, the menu keeps every item it had and the table shows
+// them again.
 TEST_F(MenuEditors, ABadPopUpRowChangesNothing) {
   const int32_t form = openPopUpEditor();
   const int32_t table = component(menuTab(form, "tab1"), "VTable");
@@ -184,12 +202,11 @@ TEST_F(MenuEditors, ABadPopUpRowChangesNothing) {
                             BadRow{{"Bad", "copy", "99999999999"}, u"Nr takes whole numbers only"},
                             BadRow{{"Short", "copy"}, u"Error in popUpTable"}}) {
     addRow(table, {"Before", "copy", "2"});
-    const int32_t row = addRow(table, bad.cells);
+    addRow(table, bad.cells);
     ui().answerMessage(platform::ButtonOk, bad.message);
     handle("update_diagramPopUpTable", table);
     EXPECT_EQ(itemsOf(menu), kept) << bad.cells.at(0);
-    setAttr(row, "deleted", "true");
-    setAttr(partnersOf(table, "vTableRow").at(partnersOf(table, "vTableRow").size() - 2), "deleted", "true");
+    EXPECT_EQ(rowsOf(table), (Rows{{"Kept", "copy", "1"}})) << bad.cells.at(0);
   }
   EXPECT_EQ(ui().messages().size(), 4u);
 }
@@ -279,22 +296,100 @@ TEST_F(MenuEditors, AToolbarRoundTripKeepsTableOrder) {
   ui().answerMessage(platform::ButtonOk, u"Nr takes whole numbers only: \"y\" is not taken.");
   setCell(again, 1, 3, "y");
   handle("update_toolbarTable", again);
+  const Rows kept{{"Layout", "layout_now", "layout.bmp", "0"}, {"", "", "", "0"}};
   EXPECT_EQ(toolsOf(toolbar).size(), 2u) << "a bad number keeps the tools";
+  EXPECT_EQ(rowsOf(again), kept) << "and the table shows them again";
   EXPECT_EQ(ui().messages().size(), 1u);
-  const int32_t shortRow = addRow(again, {"Short", "x", "y.bmp"});
-  setCell(again, 1, 3, "5");
+  addRow(again, {"Short", "x", "y.bmp"});
   ui().answerMessage(platform::ButtonOk, u"Error in toolBarTable");
   handle("update_toolbarTable", again);
   EXPECT_EQ(toolsOf(toolbar).front().at(4), "0") << "a short row keeps the tools";
-  setAttr(shortRow, "deleted", "true");
+  EXPECT_EQ(rowsOf(again), kept);
+  setCell(again, shownRow(again, 0), 3, "5");
   handle("update_toolbarTable", again);
   EXPECT_EQ(toolsOf(toolbar).front().at(4), "5");
-  deleteRow("delete_toolbarTable", again, 1);
-  deleteRow("delete_toolbarTable", again, 2);
+  deleteRow("delete_toolbarTable", again, shownRow(again, 0));
+  deleteRow("delete_toolbarTable", again, shownRow(again, 0));
   EXPECT_TRUE(toolsOf(toolbar).empty());
   EXPECT_EQ(toolbarOf(diagramType), toolbar);
   EXPECT_NE(traceText().find("procedure toolBarTable"), std::string::npos);
   EXPECT_EQ(ui().messages().size(), 2u);
 }
+
+// The editors as the dialog engine shows them: a number that the write-back refuses is reported
+// when the table is left, and its cell shows the number kept again.
+struct ShownEditor {
+  const char* label;
+  const char* item;  // the procedure of the pop-up item that opens it
+  bool toolbar;
+};
+
+void PrintTo(const ShownEditor& editor, std::ostream* out) { *out << editor.label; }
+
+class MenuEditorShown : public MenuEditors, public ::testing::WithParamInterface<ShownEditor> {
+ protected:
+  // The tool bar or the empty place's menu of the target type, with one entry numbered 4.
+  int32_t keepEntry() const {
+    const bool toolbar = GetParam().toolbar;
+    const int32_t owner = createObject(toolbar ? "Toolbar" : "PopUpDiagram");
+    link("GraphDiagramType", toolbar ? "toolbar" : "RClickEmpty", diagramType, owner);
+    if (toolbar) {
+      addTool(owner, "Zoom", "zoom.bmp", "4");
+    } else {
+      addMenuItem(owner, "Kept", "copy", "4");
+    }
+    return owner;
+  }
+  std::string keptNumbers(int32_t owner) const {
+    std::string numbers;
+    for (const Texts& entry : GetParam().toolbar ? toolsOf(owner) : itemsOf(owner)) {
+      numbers += entry.at(GetParam().toolbar ? 4 : 3) + " ";
+    }
+    return numbers;
+  }
+  // The last edit of the one row of the table shown: its "Nr" cell.
+  static QLineEdit* numberCell(QDialog& dialog) {
+    for (QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+      if (!table->isVisible()) continue;
+      QLineEdit* last = nullptr;
+      for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>()) {
+        if (edit->isVisible()) last = edit;
+      }
+      return last;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(MenuEditorShown, ARefusedNumberShowsTheKeptOneAgain) {
+  const int32_t owner = keepEntry();
+  ui().answerMessage(platform::ButtonOk, u"Nr takes whole numbers only: \"abc\" is not taken.");
+  std::string shownAfter;
+  platform::setModalHook([&](QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* number = numberCell(dialog);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text().toStdString(), "4");
+    QTest::mouseClick(number, Qt::LeftButton);
+    number->selectAll();
+    QTest::keyClicks(number, "abc");
+    main_testing::buttonOf(dialog, "Close")->setFocus(Qt::TabFocusReason);
+    QLineEdit* shown = numberCell(dialog);
+    if (shown != nullptr) shownAfter = shown->text().toStdString();
+    main_testing::press(dialog, "Close");
+  });
+  runItemProcedure(GetParam().item);
+  VL_Mavo_Continue();
+  platform::setModalHook({});
+  EXPECT_EQ(ui().messages().size(), 1u);
+  EXPECT_EQ(shownAfter, "4");
+  EXPECT_EQ(keptNumbers(owner), "4 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEditor, MenuEditorShown,
+                         ::testing::Values(ShownEditor{"ToolBar", "add_toolbar", true},
+                                           ShownEditor{"PopUp", "add_popUp", false}),
+                         [](const ::testing::TestParamInfo<ShownEditor>& info) { return std::string(info.param.label); });
 
 }  // namespace
