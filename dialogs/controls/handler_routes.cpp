@@ -34,10 +34,22 @@ DialogGrid* tableOf(QWidget* control) {
   return nullptr;
 }
 
+// The list a combo box opens takes the focus while it shows, in a window of its own that the
+// combo box owns.
+bool focusInPopupOf(const QWidget* control) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window()->windowType() != Qt::Popup || !focus->window()->isVisible()) return false;
+  for (const QWidget* owner = focus->window(); owner != nullptr; owner = owner->parentWidget()) {
+    if (owner == control) return true;
+  }
+  return false;
+}
+
 // Reports when the window's focused control changes, as the original toolkit did: the control
 // that has the focus when the window opens is entered, and leaving for another window and coming
-// back is neither a leave nor an enter. A table's grid that passes the focus to one of its own
-// cells, or takes it back from one, neither leaves nor enters the table.
+// back is neither a leave nor an enter, nor is opening the control's own list and choosing from
+// it. A table's grid that passes the focus to one of its own cells, or takes it back from one,
+// neither leaves nor enters the table.
 class FocusRelay final : public QObject {
  public:
   explicit FocusRelay(DialogForm& window) : QObject(&window), window_(window) { setObjectName(name()); }
@@ -53,7 +65,7 @@ class FocusRelay final : public QObject {
       current_ = control;
       if (!withinTable) window_.runHandler("focus gained", [&] { controlFocusGained(window_, control); });
     } else if (event->type() == QEvent::FocusOut && control == current_ && reason != Qt::ActiveWindowFocusReason &&
-               reason != Qt::PopupFocusReason) {
+               reason != Qt::PopupFocusReason && !focusInPopupOf(control)) {
       const bool withinTable = control == tableOf(control) && tableOf(QApplication::focusWidget()) == control;
       current_ = nullptr;
       left_ = control;

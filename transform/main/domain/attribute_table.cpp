@@ -1,5 +1,8 @@
 #include "domain/attribute_table.h"
 
+#include <optional>
+
+#include "domain/attribute_retyping.h"
 #include "domain/domain_support.h"
 #include "elements/commands.h"
 #include "elements/dialog_utilities.h"
@@ -19,12 +22,11 @@ using t7::T7_Var_2;
 
 namespace {
 
-constexpr const char* kTypeChoices[] = {"String", "Integer", "Boolean"};
-
 struct AttributeRow {
   std::string name;
   std::string typeName;
   bool deleted = false;
+  T7_Var_2 typeCell;
 };
 
 // Null when a row lacks its two cells.
@@ -35,18 +37,23 @@ bool readRow(const T7_Var_2& row, AttributeRow& read) {
   read.name = cell.getAttrString(nm(attr::D_VTableCell_value));
   if (!cell.next()) return false;
   read.typeName = cell.getAttrString(nm(attr::D_VTableCell_value));
+  read.typeCell.assign(cell);
   return true;
 }
 
-// The row's attribute when the class has it; false when the row is left out of the text.
-bool addRowAttribute(const std::string& className, const AttributeRow& row) {
-  if (row.name.empty()) return true;
-  if (t7::MM_existsAttr(className, row.name, row.typeName)) return true;
+// The row's attribute when the class has it, and the type its line shows: the row's, or the one
+// the class keeps; none when the row is left out of the text.
+std::optional<std::string> addRowAttribute(const std::string& className, const AttributeRow& row) {
+  if (row.name.empty()) return row.typeName;
+  if (t7::MM_existsAttr(className, row.name, row.typeName)) return row.typeName;
   // An attribute of a type the table does not offer (an enumeration) stays as it is.
-  if (t7::RepositoryUser::hasAttr(className, row.name) && !isAttributeTypeName(row.typeName)) return true;
-  if (refusedAttribute(row.name, row.typeName)) return false;
+  if (t7::RepositoryUser::hasAttr(className, row.name) && !isAttributeTypeName(row.typeName)) return row.typeName;
+  if (refusedAttribute(row.name, row.typeName)) return std::nullopt;
+  if (const auto oldType = ownOfferedType(className, row.name)) {
+    return retypedAttribute(className, row.name, *oldType, row.typeName);
+  }
   if (t7::MM_existsClass(className)) t7::MM_addAttrByTypeName(className, row.name, row.typeName);
-  return true;
+  return row.typeName;
 }
 
 // The class gives up the attributes of the rows the user deleted.
@@ -88,7 +95,7 @@ T7_Var_2 T7_Func_add_ColumnType_attribute_ComboBox(T7_Var_2 tableType, std::stri
   T7_Var_2 comboBox = newDialogObject(cls::D_ComboBox);
   comboBox.setAttrBool(nm(attr::D_ComboBox_editable), false);
   column.addLink(comboBox, nm(role::D_VTableColumnType_defaultComponent));
-  for (const char* typeName : kTypeChoices) {
+  for (const char* typeName : kTableAttributeTypes) {
     T7_Var_2 item = newDialogObject(cls::D_Item);
     item.setAttrString(nm(attr::D_Item_value), typeName);
     comboBox.addLink(item, nm(role::D_ComboBox_item));
@@ -113,14 +120,22 @@ std::string T7_Func_add_atributes_from_table(std::string className, T7_Var_2 tab
   std::string text;
   T7_Var_2 row(nm(cls::D_VTableRow));
   AttributeRow read;
+  bool keptTypeShown = false;
   if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return text;
   do {
     if (!readRow(row, read)) {
       T7_Func_showMsg("Error in add_atributes_from_table");
-      return text;
+      break;
     }
-    if (!read.deleted && addRowAttribute(className, read)) text += read.name + ":" + read.typeName + "\n";
+    const auto shownType = read.deleted ? std::nullopt : addRowAttribute(className, read);
+    if (!shownType) continue;
+    text += read.name + ":" + *shownType + "\n";
+    if (*shownType == read.typeName) continue;
+    // The table shows the type the class kept.
+    read.typeCell.setAttrString(nm(attr::D_VTableCell_value), *shownType);
+    keptTypeShown = true;
   } while (row.next());
+  if (keptTypeShown) T7_Func_d_componentRefreshCmd(T7_Var_2(table), "Refresh");
   return text;
 }
 

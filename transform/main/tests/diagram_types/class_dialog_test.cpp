@@ -1,6 +1,7 @@
 // The "Class" dialog of a class box: its name field names or renames the metamodel class, which
 // keeps everything the class declared, and its attribute table adds and removes attributes of
 // the same class.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -222,6 +223,33 @@ TEST_F(ClassDialog, BadRowsAreReportedAndLeftOut) {
   EXPECT_EQ(ui().messages().size(), 4u);
 }
 
+// A type chosen for an attribute of the class makes it anew with that type, unless another class
+// has the attribute too or an object holds a value of it: then the class, its text and the table
+// keep the type, and the message says why.
+TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
+  const int32_t box = classBox("Order");
+  classBox("Line");
+  for (const char* name : {"number", "note", "paid"}) t7::MM_addAttrByTypeName("Order", name, "String");
+  t7::MM_addAttrByTypeName("Line", "note", "String");
+  const int32_t order = main_test_kit::createObject("Order");
+  setAttr(order, "paid", "yes");
+  open(box);
+  ASSERT_EQ(tableRows(table()), (Rows{{"number", "String"}, {"note", "String"}, {"paid", "String"}}));
+  for (int32_t row : partnersOf(table(), "vTableRow")) setAttr(partnersOf(row, "vTableCell").at(1), "value", "Integer");
+  ui().answerMessage(platform::ButtonOk, u"Attribute \"note\" keeps the type String: class \"Line\" has it too.");
+  ui().answerMessage(platform::ButtonOk, u"Can't detach property type \"paid\" from object type \"Order\"");
+  handle("update_attributeTable", table());
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "note:String", "paid:String"}));
+  EXPECT_EQ(attributesOf("Line"), Set{"note:String"});
+  EXPECT_EQ(attrOf(order, "paid"), "yes");
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nnote:String\npaid:String\n");
+  EXPECT_EQ(tableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}, {"paid", "String"}}));
+  const Texts queued = queuedCommandNames();
+  EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows them";
+  EXPECT_EQ(queued.back(), "OkCmd");
+  EXPECT_EQ(ui().messages().size(), 2u);
+}
+
 TEST_F(ClassDialog, ARenameAddsTheTablesRows) {
   const int32_t box = classBox("Order");
   t7::MM_addAttrByTypeName("Order", "number", "Integer");
@@ -275,27 +303,34 @@ TEST_F(ClassDialog, HandlersWithoutTheirEventReport) {
 }
 
 // The dialog shown by the dialog engine: the user adds an attribute and fills its two cells in
-// either order with mouse and keys, then leaves by "Close".
-struct CellOrder {
+// either order with mouse and keys, or gives an attribute another type; the type is chosen from
+// the list the type cell opens. What the table shows when "Close" is pressed is kept, also when
+// the focus left the table for the name field before.
+struct AttributeEdit {
   const char* label;
+  bool existing;  // the class has the attribute, of the type String
   bool nameFirst;
+  bool leaveForTheName;
 };
 
-void PrintTo(const CellOrder& order, std::ostream* out) { *out << order.label; }
+void PrintTo(const AttributeEdit& edit, std::ostream* out) { *out << edit.label; }
 
-class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterface<CellOrder> {
+class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterface<AttributeEdit> {
  protected:
   static QPushButton* button(QDialog& dialog, const QString& caption) {
     QPushButton* found = main_testing::buttonOf(dialog, caption);
     if (found == nullptr) ADD_FAILURE() << "no button " << caption.toStdString();
     return found;
   }
+  static bool inTable(QDialog& dialog, const QWidget& control) {
+    auto* table = dialog.findChild<QTableWidget*>();
+    return table != nullptr && control.parentWidget() == table->viewport();
+  }
   // The control of the table's cell of that kind in the one row.
   template <typename Control>
   static Control* cellControl(QDialog& dialog) {
-    auto* table = dialog.findChild<QTableWidget*>();
     for (Control* control : dialog.findChildren<Control*>()) {
-      if (table != nullptr && control->parentWidget() == table->viewport() && control->isVisible()) return control;
+      if (inTable(dialog, *control) && control->isVisible()) return control;
     }
     ADD_FAILURE() << "no cell control";
     return nullptr;
@@ -306,40 +341,55 @@ class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterfac
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, name);
   }
-  static void chooseType(QDialog& dialog, Qt::Key initial) {
+  // A click opens the list, whose keys move to the type and take it.
+  static void chooseType(QDialog& dialog, const QString& type) {
     auto* combo = cellControl<QComboBox>(dialog);
     ASSERT_NE(combo, nullptr);
-    combo->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(combo, initial);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const int wanted = combo->findText(type);
+    ASSERT_GE(wanted, 0);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < wanted; ++step) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(combo->currentText(), type);
+  }
+  static void clickTheNameField(QDialog& dialog) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      if (!inTable(dialog, *edit)) return QTest::mouseClick(edit, Qt::LeftButton);
+    }
+    ADD_FAILURE() << "no name field";
   }
 };
 
 TEST_P(ClassDialogShown, WhatTheTableShowsWhenItClosesIsKept) {
+  const AttributeEdit& edit = GetParam();
   const int32_t box = classBox("Order");
+  if (edit.existing) t7::MM_addAttrByTypeName("Order", "number", "String");
   std::vector<int> rowsShown;
   platform::setModalHook([&](QDialog& dialog) {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
-    if (GetParam().nameFirst) {
-      typeName(dialog, "paid");
-      chooseType(dialog, Qt::Key_B);
-    } else {
-      chooseType(dialog, Qt::Key_B);
-      typeName(dialog, "paid");
-    }
+    if (!edit.existing) QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
+    if (!edit.existing && edit.nameFirst) typeName(dialog, "number");
+    chooseType(dialog, "Integer");
+    if (!edit.existing && !edit.nameFirst) typeName(dialog, "number");
+    if (edit.leaveForTheName) clickTheNameField(dialog);
     rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
     QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
   open(box);
   VL_Mavo_Continue();
-  EXPECT_EQ(attributesOf("Order"), Set{"paid:Boolean"});
-  EXPECT_EQ(textOf(box, "Attributes"), "paid:Boolean\n");
+  EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\n");
   EXPECT_TRUE(ui().messages().empty());
   platform::setModalHook([&](QDialog& dialog) {
     rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
-    auto* edit = cellControl<QLineEdit>(dialog);
-    EXPECT_TRUE(edit != nullptr && edit->text() == "paid");
+    auto* name = cellControl<QLineEdit>(dialog);
+    EXPECT_TRUE(name != nullptr && name->text() == "number");
+    auto* type = cellControl<QComboBox>(dialog);
+    EXPECT_TRUE(type != nullptr && type->currentText() == "Integer");
     QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
   open(box);
@@ -347,9 +397,12 @@ TEST_P(ClassDialogShown, WhatTheTableShowsWhenItClosesIsKept) {
   EXPECT_EQ(rowsShown, (std::vector<int>{1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherOrder, ClassDialogShown,
-                         ::testing::Values(CellOrder{"NameFirst", true}, CellOrder{"TypeFirst", false}),
-                         [](const ::testing::TestParamInfo<CellOrder>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(EachEdit, ClassDialogShown,
+                         ::testing::Values(AttributeEdit{"NameFirst", false, true, false},
+                                           AttributeEdit{"TypeFirst", false, false, false},
+                                           AttributeEdit{"LeavingForTheNameFirst", false, true, true},
+                                           AttributeEdit{"AnotherTypeForAnAttribute", true, false, false}),
+                         [](const ::testing::TestParamInfo<AttributeEdit>& info) { return std::string(info.param.label); });
 
 // The box's pop-up item "Properties" asks for the generated property form of the class type,
 // which describes none: the user is told so, and no form opens. A double click opens "Class".
