@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <functional>
 
@@ -199,11 +201,13 @@ struct KeyCodeCase {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   int32_t virtualKey;
+  quint32 scanCode = 0;  // as X numbers the key; 0 unknown
 };
 
 // Each key reaches the host by the code of the key it is typed on: the main keyboard's
 // punctuation by its own codes, the keypad's operators and digits by theirs, shifted characters
-// by their key, and the lock and print keys.
+// by their key, the lock, print, Windows, help, browser and media keys, and the characters of
+// other layouts by the key at their place on a US keyboard.
 TEST_F(WindowTest, KeysReachTheHostByTheirVirtualKeyCodes) {
   const KeyCodeCase cases[] = {
       {"full stop", Qt::Key_Period, Qt::NoModifier, 190},       {"comma", Qt::Key_Comma, Qt::NoModifier, 188},
@@ -218,12 +222,26 @@ TEST_F(WindowTest, KeysReachTheHostByTheirVirtualKeyCodes) {
       {"keypad point", Qt::Key_Period, Qt::KeypadModifier, 110}, {"keypad 5", Qt::Key_5, Qt::KeypadModifier, 101},
       {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, 20},      {"Num Lock", Qt::Key_NumLock, Qt::NoModifier, 144},
       {"Scroll Lock", Qt::Key_ScrollLock, Qt::NoModifier, 145}, {"Print Screen", Qt::Key_Print, Qt::NoModifier, 44},
+      {"keypad separator", Qt::Key_Comma, Qt::KeypadModifier, 108}, {"Clear", Qt::Key_Clear, Qt::NoModifier, 12},
+      {"Help", Qt::Key_Help, Qt::NoModifier, 47},               {"left Windows", Qt::Key_Super_L, Qt::NoModifier, 91},
+      {"right Windows", Qt::Key_Super_R, Qt::NoModifier, 92},   {"Menu", Qt::Key_Menu, Qt::NoModifier, 93},
+      {"Sleep", Qt::Key_Sleep, Qt::NoModifier, 95},             {"Browser Back", Qt::Key_Back, Qt::NoModifier, 166},
+      {"Volume Up", Qt::Key_VolumeUp, Qt::NoModifier, 175},     {"Play", Qt::Key_MediaPlay, Qt::NoModifier, 179},
+      {"Mail", Qt::Key_LaunchMail, Qt::NoModifier, 180},        {"Calculator", Qt::Key_Calculator, Qt::NoModifier, 183},
+      {"German sharp s", Qt::Key_ssharp, Qt::NoModifier, 189, 20},
+      {"German u umlaut", Qt::Key_Udiaeresis, Qt::NoModifier, 219, 34},
+      {"French e acute", Qt::Key_Eacute, Qt::NoModifier, '2', 11},
+      {"dead circumflex", Qt::Key_Dead_Circumflex, Qt::NoModifier, 192, 49},
+      {"a character Qt does not name beside the left Shift", Qt::Key_unknown, Qt::NoModifier, 226, 94},
   };
   ShowDiagram();
   for (const KeyCodeCase& c : cases) {
     SCOPED_TRACE(c.name);
     host.calls.clear();
-    Press(c.key, c.modifiers);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, c.key, c.modifiers, c.scanCode, 0, 0);
+      QApplication::sendEvent(window, &event);
+    }
     ASSERT_EQ(host.calls.size(), 2u);
     const std::string code = std::to_string(c.virtualKey);
     EXPECT_EQ(host.calls[0].substr(0, code.size() + 4), "39 " + code + " ");

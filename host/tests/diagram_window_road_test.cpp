@@ -4,6 +4,7 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,50 @@ TEST_F(DiagramWindowRoadTest, BackquoteOpensTheConsole) {
   });
   pressKey(window, Qt::Key_QuoteLeft);
   EXPECT_EQ(shown, std::vector<std::string>{"Console"});
+}
+
+struct NamedKeyCase {
+  const char* what;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode;  // as X numbers the key; 0 unknown
+  const char* name;
+};
+
+// The Windows, menu, help, browser and media keys and the keypad's separator reach the
+// transformations by their names; a character of another layout by the key at its place on a US
+// keyboard.
+TEST_F(DiagramWindowRoadTest, KeysReachTheTransformationsByName) {
+  const NamedKeyCase cases[] = {
+      {"left Windows", Qt::Key_Super_L, Qt::NoModifier, 0, "Left Windows"},
+      {"right Windows", Qt::Key_Super_R, Qt::NoModifier, 0, "Right Windows"},
+      {"Menu", Qt::Key_Menu, Qt::NoModifier, 0, "Application"},
+      {"Help", Qt::Key_Help, Qt::NoModifier, 0, "Help"},
+      {"Clear", Qt::Key_Clear, Qt::NoModifier, 0, "Num 5"},
+      {"Sleep", Qt::Key_Sleep, Qt::NoModifier, 0, "Sleep"},
+      {"Browser Back", Qt::Key_Back, Qt::NoModifier, 0, "Browser Back"},
+      {"Volume Up", Qt::Key_VolumeUp, Qt::NoModifier, 0, "Volume Up"},
+      {"Play", Qt::Key_MediaTogglePlayPause, Qt::NoModifier, 0, "Play/Pause Media"},
+      {"Calculator", Qt::Key_Calculator, Qt::NoModifier, 0, "Start Application 2"},
+      {"keypad separator", Qt::Key_Comma, Qt::KeypadModifier, 0, "Num ,"},
+      {"German sharp s", Qt::Key_ssharp, Qt::NoModifier, 20, "-"},
+      {"German u umlaut", Qt::Key_Udiaeresis, Qt::NoModifier, 34, "["},
+      {"French e acute", Qt::Key_Eacute, Qt::NoModifier, 11, "2"},
+      {"the key beside the left Shift", Qt::Key_unknown, Qt::NoModifier, 94, "\\"},
+  };
+  createProjectFrom(roadTool());
+  TMyMDIForm* window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  for (const NamedKeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<int32_t> before = objectsOf("KeyDownEvent");
+    pressKey(window, c.key, c.modifiers, c.scanCode);
+    std::vector<int32_t> made = objectsOf("KeyDownEvent");
+    std::erase_if(made, [&](int32_t event) { return std::find(before.begin(), before.end(), event) != before.end(); });
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(attrOf(made[0], "info"), c.name);
+  }
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
 // Compact mode shows each box's first compartment only; switched off, the others are shown and

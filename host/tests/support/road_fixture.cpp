@@ -165,11 +165,11 @@ void RoadTest::doubleClick(TMyMDIForm* window, QPoint at) {
   QApplication::sendPostedEvents();
 }
 
-void RoadTest::pressKey(TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void RoadTest::pressKey(TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode) {
   QAbstractScrollArea* editor = editorOf(window);
   ASSERT_NE(editor, nullptr);
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, modifiers);
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
     QApplication::sendEvent(editor, &event);
   }
   QApplication::sendPostedEvents();

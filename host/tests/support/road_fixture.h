@@ -57,9 +57,10 @@ class RoadTest : public ::testing::Test {
   static void drag(host::TMyMDIForm* window, QPoint from, QPoint to);
   static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button);
   static void doubleClick(host::TMyMDIForm* window, QPoint at);
-  // The press and release of a key in the window's editor, as the user types it. Posted events
-  // are handled after.
-  static void pressKey(host::TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // The press and release of a key in the window's editor, as the user types it, with the number
+  // X gives the key (0: none). Posted events are handled after.
+  static void pressKey(host::TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       quint32 scanCode = 0);
 
   // The captions of the pop-up menu that a right click made the window show, in order, a
   // separator as ""; empty when no menu shows.
