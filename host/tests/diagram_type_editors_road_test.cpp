@@ -82,8 +82,8 @@ class DiagramTypeEditorsRoadTest : public RoadTest {
     platform::setModalHook({});
   }
 
-  // The first row that the user adds to the form's shown table, its first cell typed.
-  static void addFirstRow(QDialog& form, const QString& name) {
+  // The first row that the user adds to the form's shown table, its first cells typed.
+  static void addFirstRow(QDialog& form, const QStringList& texts) {
     QTableWidget* table = nullptr;
     for (QTableWidget* candidate : form.findChildren<QTableWidget*>()) {
       if (candidate->isVisible()) table = table ? table : candidate;
@@ -91,12 +91,15 @@ class DiagramTypeEditorsRoadTest : public RoadTest {
     ASSERT_NE(table, nullptr);
     clickButton(form, "AddElement");
     ASSERT_EQ(table->rowCount(), 1);
-    QLineEdit* cell = nullptr;
+    QList<QLineEdit*> cells;
     for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
-      if (editor->isVisible() && editor->isEnabled()) cell = cell ? cell : editor;
+      if (editor->isVisible() && editor->isEnabled()) cells.append(editor);
     }
-    ASSERT_NE(cell, nullptr);
-    for (const QChar key : name) cell->insert(key);
+    ASSERT_GE(cells.size(), texts.size());
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+      for (const QChar key : texts[at]) cells[at]->insert(key);
+    }
+    QLineEdit* cell = cells[texts.size() - 1];
     // The user leaves the cell, and with it the table.
     for (QWidget* left : std::initializer_list<QWidget*>{cell, table}) {
       QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
@@ -169,7 +172,7 @@ TEST_F(DiagramTypeEditorsRoadTest, AToolAddedInTheToolBarEditorShowsAfterConfigu
   TMyMDIForm* diagramOfType = openDiagramOfTheType();
   ASSERT_NE(diagramOfType, nullptr);
   openEditor("Add ToolBar", [](QDialog& form) {
-    addFirstRow(form, "Zoom");
+    addFirstRow(form, {"Zoom"});
     clickButton(form, "Close");
   });
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
@@ -180,11 +183,32 @@ TEST_F(DiagramTypeEditorsRoadTest, AToolAddedInTheToolBarEditorShowsAfterConfigu
   EXPECT_EQ(hints, std::vector<std::string>{"Zoom"});
 }
 
+// A tool whose procedure the library lacks is reported by one message that names the procedure.
+TEST_F(DiagramTypeEditorsRoadTest, AToolWithoutItsProcedureGivesOneMessage) {
+  TMyMDIForm* diagramOfType = openDiagramOfTheType();
+  ASSERT_NE(diagramOfType, nullptr);
+  openEditor("Add ToolBar", [](QDialog& form) {
+    addFirstRow(form, {"Check", "no_such_check"});
+    clickButton(form, "Close");
+  });
+  diagramOfType->MenuItem("AfterConfiguration1")->trigger();
+  main.area->setActiveSubWindow(diagramOfType);
+  ASSERT_NE(diagramOfType->UserToolBar(), nullptr);
+  const std::vector<QToolButton*> buttons = diagramOfType->UserToolBar()->Buttons();
+  ASSERT_EQ(buttons.size(), 1u);
+  auto& ui = platform::testing::testUi();
+  const std::u16string notFound = u"Probably, Function not found \n\"T7_Func_no_such_check\".";
+  ui.answerMessage(platform::ButtonOk, notFound);
+  buttons[0]->click();
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, notFound);
+}
+
 TEST_F(DiagramTypeEditorsRoadTest, AnItemAddedInThePopUpEditorShowsAtTheNextRightClick) {
   TMyMDIForm* diagramOfType = openDiagramOfTheType();
   ASSERT_NE(diagramOfType, nullptr);
   openEditor("Add PopUp", [](QDialog& form) {
-    addFirstRow(form, "Hello");
+    addFirstRow(form, {"Hello"});
     clickButton(form, "Close");
   });
   EXPECT_TRUE(platform::testing::testUi().messages().empty());

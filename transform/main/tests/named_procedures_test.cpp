@@ -62,8 +62,6 @@ class NamedProcedures : public main_testing::ElementToolTest {
 struct Source {
   const char* eventClass;
   int32_t (NamedProcedures::*naming)(const std::string& procedure) const;
-  // Run without argument, a missing procedure is also reported with the loader's own text.
-  bool loaderTextShown;
 };
 
 void PrintTo(const Source& source, std::ostream* out) { *out << source.eventClass; }
@@ -87,19 +85,18 @@ TEST_P(EachSource, AnEmptyNameRunsNothing) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// One message names the procedure, whichever way the source runs it.
 TEST_P(EachSource, AnUnknownNameGivesTheRuntimesMessage) {
-  if (GetParam().loaderTextShown) ui().answerMessage(platform::ButtonOk, u"T7_Func_no_such_procedure");
   ui().answerMessage(platform::ButtonOk);
   const int32_t event = naming("no_such_procedure");
-  ASSERT_FALSE(boxTexts().empty());
-  EXPECT_EQ(boxTexts().back(), "Probably, Function not found \n\"T7_Func_no_such_procedure\".");
+  EXPECT_EQ(boxTexts(), Texts{"Probably, Function not found \n\"T7_Func_no_such_procedure\"."});
   EXPECT_EQ(ObjectExists(event), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, EachSource,
-                         testing::Values(Source{"PopUpElemSelectEvent", &NamedProcedures::pickItem, false},
-                                         Source{"ToolSelectEvent", &NamedProcedures::pressTool, true},
-                                         Source{"L2ClickEvent", &NamedProcedures::doubleClick, false}),
+                         testing::Values(Source{"PopUpElemSelectEvent", &NamedProcedures::pickItem},
+                                         Source{"ToolSelectEvent", &NamedProcedures::pressTool},
+                                         Source{"L2ClickEvent", &NamedProcedures::doubleClick}),
                          [](const testing::TestParamInfo<Source>& info) { return std::string(info.param.eventClass); });
 
 TEST_F(NamedProcedures, AnEventWithoutItsSourceIsOnlyDeleted) {

@@ -29,46 +29,34 @@ bool hasShape(void* library, const std::string& entryName, ProcedureShape shape)
   return recorded == kUnrecordedShape || recorded == static_cast<int32_t>(shape);
 }
 
-// What the loader found, or its own text of why it found nothing; a name refused before the
-// loader was asked finds nothing and has no such text.
-struct LoaderAnswer {
-  void* found = nullptr;
-  std::string failure;
-};
-
-template <typename Ask>
-LoaderAnswer askLoader(bool allowed, Ask ask) {
-  if (!allowed) return {};
-  void* found = ask();
-  return {found, found == nullptr ? platform::lastLoaderError() : std::string()};
-}
-
-// The loader's own text of the failure, when it has one, comes first if asked for.
-void reportMissing(SystemErrorReport systemError, const std::string& loaderText, const std::string& message) {
+// The loader's own text of why the library did not load comes first if asked for; a name refused
+// before the loader was asked has no such text.
+void reportMissingLibrary(SystemErrorReport systemError, const std::string& libraryFile, bool loaderAsked) {
+  const std::string loaderText = loaderAsked ? platform::lastLoaderError() : std::string();
   if (systemError == SystemErrorReport::Shown && !loaderText.empty()) {
     platform::showMessage(u"Error", platform::fromUtf8(loaderText), platform::MessageIcon::Information,
                           platform::ButtonOk);
   }
-  showPlainMessage(message);
+  showPlainMessage("Probably, Dll not found \"\n" + libraryFile + "\".");
 }
 
 }  // namespace
 
 void* findProcedure(const std::string& libraryFile, const std::string& entryName, ProcedureShape shape,
                     SystemErrorReport systemError) {
-  const LoaderAnswer library =
-      askLoader(isPlainFileName(libraryFile), [&] { return platform::loadModule(libraryFile); });
-  if (library.found == nullptr) {
-    reportMissing(systemError, library.failure, "Probably, Dll not found \"\n" + libraryFile + "\".");
+  const bool plainFile = isPlainFileName(libraryFile);
+  void* library = plainFile ? platform::loadModule(libraryFile) : nullptr;
+  if (library == nullptr) {
+    reportMissingLibrary(systemError, libraryFile, plainFile);
     return nullptr;
   }
-  const LoaderAnswer entry =
-      askLoader(isProcedureName(entryName), [&] { return platform::moduleEntry(library.found, entryName.c_str()); });
-  if (entry.found == nullptr || !hasShape(library.found, entryName, shape)) {
-    reportMissing(systemError, entry.failure, "Probably, Function not found \n\"" + entryName + "\".");
+  void* entry = isProcedureName(entryName) ? platform::moduleEntry(library, entryName.c_str()) : nullptr;
+  if (entry == nullptr || !hasShape(library, entryName, shape)) {
+    // The loader's text of a missing entry would only name it once more, in the system's words.
+    showPlainMessage("Probably, Function not found \n\"" + entryName + "\".");
     return nullptr;
   }
-  return entry.found;
+  return entry;
 }
 
 }  // namespace t7

@@ -9,8 +9,8 @@ namespace t7 {
 enum class SystemErrorReport { Omitted, Shown };
 
 // The entry of the transformation library, or null after "Probably, ..." was shown (preceded,
-// when asked, by the system's text of the failure). An entry that the library records with
-// another shape is not found.
+// when asked, by the system's text of why the library did not load; a missing entry is named by
+// the message alone). An entry that the library records with another shape is not found.
 void* findProcedure(const std::string& libraryFile, const std::string& entryName, ProcedureShape shape,
                     SystemErrorReport systemError);
 

@@ -129,17 +129,17 @@ TEST_F(ByNameCall, SecondCopyOfTheRuntimeKeepsItsOwnState) {
 }
 
 // Main's own natives report what is missing or may not be called: the three cursor shapes with
-// the plain box, the shape without arguments with the loader's text first when the loader was
-// asked at all.
+// the plain box, the shape without arguments with the loader's text first when it was asked for a
+// library that did not load.
 TEST_F(ByNameCall, MissingOrRefusedNamesAreReportedByMain) {
   const struct {
     const char* library;
     const char* entry;
-    std::u16string loaderText;  // part of the loader's text; none for a refused name
+    std::u16string loaderText;  // part of the loader's text; none for a refused name or a missing entry
     std::u16string message;
   } cases[] = {
       {"nowhere.dll", "T7_Func_beginSession", u"nowhere.so", u"Probably, Dll not found \"\nnowhere.dll\"."},
-      {"main.dll", "T7_Func_nothing", u"T7_Func_nothing", u"Probably, Function not found \n\"T7_Func_nothing\"."},
+      {"main.dll", "T7_Func_nothing", u"", u"Probably, Function not found \n\"T7_Func_nothing\"."},
       {"./main.dll", "T7_Func_beginSession", u"", u"Probably, Dll not found \"\n./main.dll\"."},
       {"..\\main.dll", "T7_Func_beginSession", u"", u"Probably, Dll not found \"\n..\\main.dll\"."},
       {"main.dll", "T7Main_currentSession", u"", u"Probably, Function not found \n\"T7Main_currentSession\"."},

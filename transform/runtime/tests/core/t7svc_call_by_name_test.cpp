@@ -87,24 +87,27 @@ TEST_F(CallByName, MissingLibraryOrProcedureIsReported) {
   }
 }
 
-TEST_F(CallByName, VoidFunctionShowsTheSystemsTextFirst) {
+// Run without arguments, a library that does not load is also reported with the system's text,
+// first; a missing entry only with the message that names it.
+TEST_F(CallByName, VoidFunctionShowsTheSystemsTextOfALibraryFirst) {
   const struct {
     const char* library;
     const char* entry;
-    std::u16string systemText;
+    std::u16string systemText;  // none when no box with it comes first
     std::u16string message;
   } cases[] = {
       {"nowhere.dll", "T7_Func_startTimer", u"nowhere.so", u"Probably, Dll not found \"\nnowhere.dll\"."},
-      {"main.dll", "T7_Func_nothing", u"T7_Func_nothing", u"Probably, Function not found \n\"T7_Func_nothing\"."},
+      {"main.dll", "T7_Func_nothing", u"", u"Probably, Function not found \n\"T7_Func_nothing\"."},
   };
   for (const auto& test : cases) {
     ui().clear();
-    ui().answerMessage(platform::ButtonOk, test.systemText);
+    const bool systemTextShown = !test.systemText.empty();
+    if (systemTextShown) ui().answerMessage(platform::ButtonOk, test.systemText);
     ui().answerMessage(platform::ButtonOk, test.message);
     T7_Func_executeVoidFunction(test.library, test.entry);
-    ASSERT_EQ(ui().messages().size(), 2u) << test.entry;
-    EXPECT_EQ(ui().messages()[0].caption, u"Error");
-    EXPECT_EQ(ui().messages()[0].icon, platform::MessageIcon::Information);
+    ASSERT_EQ(ui().messages().size(), systemTextShown ? 2u : 1u) << test.entry;
+    EXPECT_EQ(ui().messages()[0].caption, systemTextShown ? u"Error" : u"");
+    if (systemTextShown) EXPECT_EQ(ui().messages()[0].icon, platform::MessageIcon::Information);
   }
 }
 
