@@ -54,7 +54,7 @@ void BM_ValueOverManyLines(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ValueOverManyLines)->Arg(512 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueOverManyLines)->Arg(524288)->Arg(1048576)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
