@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,22 +96,45 @@ class ProgramRoadTest : public RoadTest {
   std::unique_ptr<TVL_MainForm> program;
 };
 
-// The move is in the window only until the program stores the open diagrams: it must do so
-// before it asks.
-TEST_F(ProgramRoadTest, ClosingAfterABoxWasMovedAsksToSave) {
-  startProgram();
-  ASSERT_NO_FATAL_FAILURE(newProject("Shop"));
-  const int32_t box = drawAndSave();
-  ASSERT_NE(box, 0);
-  TMyMDIForm* window = onlyWindow();
-  drag(window, centreOf(window, box), {320, 260});
-  ASSERT_EQ(centreOf(window, box), QPoint(320, 260));
+// A change is in the window only until the program stores the open diagrams: it must do so
+// before it asks. A box moved is stored by the editor's step already; the background set back
+// to its default is a change of the window alone.
+TEST_F(ProgramRoadTest, ClosingAfterAChangeInTheWindowAsksToSave) {
+  constexpr uint32_t kChosenBackground = 0x3366CC;
+  const struct {
+    const char* name;
+    std::function<void(TMyMDIForm*, int32_t)> change;
+  } cases[] = {
+      {"a box moved",
+       [](TMyMDIForm* window, int32_t box) {
+         drag(window, centreOf(window, box), {320, 260});
+         EXPECT_EQ(centreOf(window, box), QPoint(320, 260));
+       }},
+      {"the background set back to its default",
+       [](TMyMDIForm* window, int32_t) {
+         window->MenuItem("DefaultDiagramBackground1")->trigger();
+         EXPECT_NE(window->Control().GEDiagramGetBkgColor(0), static_cast<int32_t>(kChosenBackground));
+       }},
+  };
+  for (const auto& c : cases) {
+    startProgram();
+    ASSERT_NO_FATAL_FAILURE(newProject(std::string("Shop ") + std::to_string(&c - cases)));
+    TMyMDIForm* window = onlyWindow();
+    ASSERT_NE(window, nullptr);
+    testUi().answerColor(kChosenBackground);
+    window->MenuItem("DiagrramBackground1")->trigger();
+    const int32_t box = drawAndSave();
+    ASSERT_NE(box, 0);
+    c.change(window, box);
 
-  testUi().answerMessage(platform::ButtonNo, kProjectModified);
-  program->Closeproject1Click();
-  ASSERT_EQ(testUi().messages().size(), 1u);
-  EXPECT_EQ(testUi().messages().front().text, kProjectModified);
-  EXPECT_FALSE(program->projectOpen());
+    testUi().answerMessage(platform::ButtonNo, kProjectModified);
+    program->Closeproject1Click();
+    ASSERT_EQ(testUi().messages().size(), 1u) << c.name;
+    EXPECT_EQ(testUi().messages().front().text, kProjectModified) << c.name;
+    EXPECT_FALSE(program->projectOpen()) << c.name;
+    exitProgram();
+    testUi().clear();
+  }
 }
 
 // What opening does by itself, the window that is active and what is selected are no change of

@@ -16,6 +16,7 @@
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/road_fixture.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -43,6 +44,9 @@ TEST_F(ProjectSafetyRoadTest, UndoStopsAtTheStateANewProjectWasCreatedIn) {
   ASSERT_NE(window, nullptr);
   const int32_t diagram = window->DiagramId;
   EXPECT_FALSE(canUndo(window));
+  // The tool bar shows it at once, before anything else refreshes the bar.
+  ASSERT_NE(host::EditorToolBar(), nullptr);
+  EXPECT_FALSE(host::EditorToolBar()->UndoButton->isEnabled());
   for (int click = 0; click < 3; ++click) choose(window, "Undo1");
   ASSERT_EQ(host::EditorWindows().size(), 1u) << "the project diagram's window stays";
   EXPECT_EQ(host::FindProjectDiagram(), diagram);
