@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -20,7 +22,7 @@
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/testing_hooks.h"
-#include "support/road_fixture.h"
+#include "support/tasks_tool.h"
 #include "window/diagram_window.h"
 
 namespace host_testing {
@@ -35,7 +37,7 @@ constexpr std::u16string_view kProjectModified = u"Project modified. Do you want
 
 // The program lives in A/B of the test's folder, beside the libraries the build made; its tools,
 // "Road" and the build's "Default", are in A/Tools and its settings are in A/B.
-class ProgramRoadTest : public RoadTest {
+class ProgramRoadTest : public TasksToolRoadTest {
  protected:
   void SetUp() override {
     root = fs::current_path();
@@ -80,6 +82,31 @@ class ProgramRoadTest : public RoadTest {
     program->Newproject1Click();
     QApplication::sendPostedEvents();
     ASSERT_TRUE(program->projectOpen());
+  }
+
+  // "New tool..." with the runtime folder's libraries: the tool's project diagram window opens.
+  void newTool(const std::string& name) {
+    answerNextDialog([=, this](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectName"))->setText(QString::fromStdString(name));
+      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectDirectory"))->setText(QString::fromStdString(root.string()));
+      dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    program->Newtool1Click();
+    QApplication::sendPostedEvents();
+    ASSERT_TRUE(program->projectOpen());
+  }
+
+  // The file's time stamp set to a day long past.
+  static void stampAsWrittenLongAgo(const fs::path& file) {
+    std::string text;
+    {
+      std::ifstream in(file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t stamp = text.find("Time=\"");
+    ASSERT_NE(stamp, std::string::npos) << file;
+    text.replace(stamp, text.find('"', stamp + 6) + 1 - stamp, "Time=\"2000.01.01 00:00:00 U\"");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   }
 
   // A box in the only window, saved with "Save project"; answers the box.
@@ -162,6 +189,37 @@ TEST_F(ProgramRoadTest, AnUnchangedProjectOpenedAtStartClosesWithoutAQuestion) {
       exitProgram();
       EXPECT_TRUE(testUi().messages().empty()) << tool << ", " << closing;
     }
+  }
+}
+
+// A tool definition whose types were only looked at has nothing to save: the diagram of a type
+// opened, and the properties of one of its box or line types opened and closed.
+TEST_F(ProgramRoadTest, ATypesPropertiesOpenedAndClosedLeaveTheToolUnchanged) {
+  startProgram();
+  ASSERT_NO_FATAL_FAILURE(newTool("Tasks"));
+  TMyMDIForm* typeDiagram = drawPlanType(onlyWindow());
+  ASSERT_NE(typeDiagram, nullptr);
+  ASSERT_NO_FATAL_FAILURE(defineTaskGoalAndLeadsTo(typeDiagram));
+  testUi().answerMessage(platform::ButtonYes, kProjectModified);
+  program->Closeproject1Click();
+  exitProgram();
+  testUi().clear();
+  // Saved on another day, as a tool opened again usually was.
+  ASSERT_NO_FATAL_FAILURE(stampAsWrittenLongAgo(root / "Tasks" / "metamodel.xml"));
+
+  const struct {
+    const char* form;
+    QPoint at;
+  } cases[] = {{"Box Properties", kTaskAt}, {"Box Properties", kGoalAt}, {"Line Properties", kLeadsToAt}};
+  for (const auto& c : cases) {
+    startProgram();
+    ASSERT_TRUE(program->projectOpen());
+    typeDiagram = openPlanType(onlyWindow());
+    ASSERT_NE(typeDiagram, nullptr);
+    EXPECT_EQ(openAndCloseForm(typeDiagram, c.at), c.form);
+    exitProgram();
+    EXPECT_TRUE(testUi().messages().empty()) << c.form << " at " << c.at.x() << "," << c.at.y();
+    testUi().clear();
   }
 }
 

@@ -111,6 +111,24 @@ TEST_F(SessionSave, DataTakenAsSavedAsksOnlyForLaterChanges) {
   EXPECT_EQ(ProjectModified(), 1) << "the metamodel is compared with its file";
 }
 
+// A metamodel change taken back, as a form that holds an association while it is open takes
+// it back, leaves nothing to save, also in a file written at another time.
+TEST_F(SessionSave, AMetamodelChangeTakenBackAsksNothing) {
+  CreateObjectType(0, u"Box", u"");
+  ASSERT_EQ(SaveRequest(11), 1);
+  std::string written = ReadBytes(project_ / "metamodel.xml");
+  const size_t stamp = written.find("Time=\"");
+  ASSERT_NE(stamp, std::string::npos);
+  written.replace(stamp, written.find('"', stamp + 6) + 1 - stamp, "Time=\"2000.01.01 00:00:00 U\"");
+  interface_test::WriteBytes(project_ / "metamodel.xml", written);
+  ASSERT_EQ(Reconnect(), 1);
+  ASSERT_EQ(DeleteObjectType(CreateObjectType(0, u"Held", u"")), 1);
+  ASSERT_GT(MetamodelChanges(), 0);
+  EXPECT_EQ(ProjectModified(), 0);
+  CreateObjectType(0, u"Circle", u"");
+  EXPECT_EQ(ProjectModified(), 1);
+}
+
 TEST_F(SessionSave, MetamodelChangeKeepsThePreviousFileAsOldCopy) {
   CreateObjectType(0, u"Box", u"");
   ASSERT_EQ(SaveRequest(11), 1);

@@ -63,9 +63,11 @@ void addInputRow(QDialog& form, const QString& name) {
 TMyMDIForm* TasksToolRoadTest::startTasksTool(const std::filesystem::path& folder) {
   createToolInto(folder);
   TMyMDIForm* project = onlyWindow();
-  if (project == nullptr) return nullptr;
-  click(project, kFreePlace, Qt::RightButton);
-  TMyMDIForm* specification = windowOpenedBy([&] { choosePopUpItem(project, "Specification Diagram"); });
+  return project == nullptr ? nullptr : drawPlanType(project);
+}
+
+TMyMDIForm* TasksToolRoadTest::drawPlanType(TMyMDIForm* toolProject) {
+  TMyMDIForm* specification = openSpecification(toolProject);
   if (specification == nullptr) return nullptr;
   if (drawBox(specification, paletteButton(specification, "Diagram Type"), kTypeBoxAt) == 0) return nullptr;
   click(specification, kTypeBoxAt, Qt::RightButton);
@@ -76,6 +78,17 @@ TMyMDIForm* TasksToolRoadTest::startTasksTool(const std::filesystem::path& folde
   click(plan, kFreePlace, Qt::RightButton);
   withForms([](QDialog& form) { typeBeside(form, "Name", "Plan"); }, [&] { choosePopUpItem(plan, "Diagram Style"); });
   return plan;
+}
+
+TMyMDIForm* TasksToolRoadTest::openPlanType(TMyMDIForm* toolProject) {
+  TMyMDIForm* specification = openSpecification(toolProject);
+  if (specification == nullptr) return nullptr;
+  return windowOpenedBy([&] { doubleClick(specification, kTypeBoxAt); });
+}
+
+TMyMDIForm* TasksToolRoadTest::openSpecification(TMyMDIForm* toolProject) {
+  click(toolProject, kFreePlace, Qt::RightButton);
+  return windowOpenedBy([&] { choosePopUpItem(toolProject, "Specification Diagram"); });
 }
 
 void TasksToolRoadTest::defineTaskGoalAndLeadsTo(TMyMDIForm* typeDiagram) {
@@ -95,8 +108,7 @@ void TasksToolRoadTest::defineTaskGoalAndLeadsTo(TMyMDIForm* typeDiagram) {
       },
       [&] { doubleClick(typeDiagram, kGoalAt); });
   ASSERT_NE(drawLine(typeDiagram, "Line", kTaskAt, kGoalAt), 0);
-  withForms([](QDialog& form) { nameType(form, "Leads to", "3"); },
-            [&] { doubleClick(typeDiagram, (kTaskAt + kGoalAt) / 2); });
+  withForms([](QDialog& form) { nameType(form, "Leads to", "3"); }, [&] { doubleClick(typeDiagram, kLeadsToAt); });
 }
 
 TMyMDIForm* TasksToolRoadTest::drawMonday(TMyMDIForm* project, QPoint at) {
@@ -119,6 +131,12 @@ bool TasksToolRoadTest::drawTaskGoalAndLine(TMyMDIForm* plan) {
   if (drawBox(plan, paletteButton(plan, "Goal"), kGoalAt) == 0) return false;
   withForms([](QDialog& form) { typeBeside(form, "Name", "Report sent"); }, [&] { doubleClick(plan, kGoalAt); });
   return drawLine(plan, "Leads to", kTaskAt, kGoalAt) != 0;
+}
+
+std::string TasksToolRoadTest::openAndCloseForm(TMyMDIForm* window, QPoint at) {
+  std::string caption;
+  withForms([&caption](QDialog& form) { caption = form.windowTitle().toStdString(); }, [&] { doubleClick(window, at); });
+  return caption;
 }
 
 int32_t TasksToolRoadTest::drawLine(TMyMDIForm* window, const QString& button, QPoint from, QPoint to) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "support/road_fixture.h"
 
@@ -14,12 +15,17 @@ namespace host_testing {
 
 class TasksToolRoadTest : public RoadTest {
  protected:
-  // The tool made in the folder, a tool-definition project that stays open with its project
-  // diagram and the specification diagram; the window of the "Plan" type's diagram, null when
-  // one of them does not open.
+  // The tool made in the folder, a tool-definition project that stays open, with the type
+  // "Plan" drawn; the window of the type's diagram, null when one of them does not open.
   host::TMyMDIForm* startTasksTool(const std::filesystem::path& folder);
+  // On the specification diagram of the new tool's project diagram, the diagram type "Plan"
+  // drawn and named, its diagram opened and its style named; that diagram's window or null.
+  static host::TMyMDIForm* drawPlanType(host::TMyMDIForm* toolProject);
+  // The diagram of the type "Plan" opened from the tool's project diagram; null when it does
+  // not open.
+  static host::TMyMDIForm* openPlanType(host::TMyMDIForm* toolProject);
   // The box and line types of the plan drawn and defined in the type's diagram.
-  void defineTaskGoalAndLeadsTo(host::TMyMDIForm* typeDiagram);
+  static void defineTaskGoalAndLeadsTo(host::TMyMDIForm* typeDiagram);
 
   // The seed "Monday" drawn at the place of the project diagram and named in its form; its
   // diagram "Plan Monday" opened by a double click. Null when the diagram does not open.
@@ -28,12 +34,20 @@ class TasksToolRoadTest : public RoadTest {
   // the Goal drawn in the plan; false when one of them was not drawn.
   static bool drawTaskGoalAndLine(host::TMyMDIForm* plan);
 
+  // The form that a double click at the place opens, closed at once as it shows; its caption,
+  // empty when none opened.
+  static std::string openAndCloseForm(host::TMyMDIForm* window, QPoint at);
   // A line drawn with the palette button from the box at one place to the box at the other; 0
   // when none was drawn.
   static int32_t drawLine(host::TMyMDIForm* window, const QString& button, QPoint from, QPoint to);
 
   static constexpr QPoint kTaskAt{150, 120};
   static constexpr QPoint kGoalAt{420, 300};
+  static constexpr QPoint kLeadsToAt{(kTaskAt.x() + kGoalAt.x()) / 2, (kTaskAt.y() + kGoalAt.y()) / 2};
+
+ private:
+  // The specification diagram opened from the tool's project diagram; null when it does not.
+  static host::TMyMDIForm* openSpecification(host::TMyMDIForm* toolProject);
 };
 
 }  // namespace host_testing

@@ -87,16 +87,28 @@ bool WriteData(Session& session, MyModel& model) {
   return true;
 }
 
-// The file is there and holds the text.
+// The root element's time stamp tells when the text was written, not what it holds.
+WideString WithoutTimeStamp(WideString text) {
+  constexpr std::u16string_view kTime = u" Time=\"";
+  const size_t rootEnd = text.find(u'>', text.find(u"<RUV_"));
+  const size_t at = text.find(kTime);
+  if (at == WideString::npos || at > rootEnd) return text;
+  const size_t end = text.find(u'"', at + kTime.size());
+  if (end != WideString::npos) text.erase(at, end + 1 - at);
+  return text;
+}
+
+// The file is there and holds the text, whenever each was written.
 bool FileHolds(const WideString& path, const WideString& text) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(platform::toUtf8(path), ignored)) return false;
   const std::optional<WideString> held = ReadTextFile(path);
-  return held && *held == text;
+  return held && WithoutTimeStamp(*held) == WithoutTimeStamp(text);
 }
 
 // Counted changes may cancel out (a value stored again as it was, a window's selection emptied
-// and made again): what saving would write is compared with the file.
+// and made again, an association a form holds while it is open): what saving would write is
+// compared with the file.
 bool MetamodelDiffersFromFile(MyModel& model) {
   if (model.metamodelChanges <= 0) return false;
   if (model.metamodelError) return true;

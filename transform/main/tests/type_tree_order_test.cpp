@@ -41,6 +41,8 @@ struct OrderCase {
   const char* tree;
   const char* typesAfter;
   const char* boxAfter;
+  // The box's compartments already follow the tree's top level: they stay as they are.
+  bool boxKept;
 };
 
 class EachOrder : public TypeTreeOrder, public ::testing::WithParamInterface<OrderCase> {};
@@ -55,7 +57,11 @@ TEST_P(EachOrder, TheModelTakesTheTreesOrder) {
   EXPECT_EQ(seedTypes(), order.typesAfter);
   EXPECT_EQ(boxCompartments(), order.boxAfter);
   expectStylesOfTypes();
-  for (int32_t compartment : before) EXPECT_EQ(ObjectExists(compartment), 0) << "every compartment is made anew";
+  if (order.boxKept) {
+    EXPECT_EQ(partnersOf(box, "compartment"), before);
+  } else {
+    for (int32_t compartment : before) EXPECT_EQ(ObjectExists(compartment), 0) << "every compartment is made anew";
+  }
   for (int32_t top : partnersOf(type("Seed"), "compartType")) {
     EXPECT_TRUE(partnersOf(top, "parentCompartType").empty()) << attrOf(top, "id");
   }
@@ -65,24 +71,25 @@ TEST_P(EachOrder, TheModelTakesTheTreesOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, EachOrder,
-    ::testing::Values(OrderCase{"LastMovedFirst", "A B C", "C A B", "C A B", "C A B"},
-                      OrderCase{"SubTypeMovedUp", "A(A1 A2) B", "A(A2) A1 B", "A(A2) A1 B", "A A1 B"},
-                      OrderCase{"TypeMovedDown", "A B C", "A(C B)", "A(C B)", "A"},
-                      OrderCase{"NoChildren", "A(A1) B", "", "", ""},
-                      OrderCase{"ThirdLevel", "A(A1(A1a A1b) A2)", "A(A2 A1(A1b A1a))", "A(A2 A1(A1b A1a))", "A"}),
+    ::testing::Values(OrderCase{"LastMovedFirst", "A B C", "C A B", "C A B", "C A B", false},
+                      OrderCase{"SubTypeMovedUp", "A(A1 A2) B", "A(A2) A1 B", "A(A2) A1 B", "A A1 B", false},
+                      OrderCase{"TypeMovedDown", "A B C", "A(C B)", "A(C B)", "A", false},
+                      OrderCase{"NoChildren", "A(A1) B", "", "", "", false},
+                      OrderCase{"ThirdLevel", "A(A1(A1a A1b) A2)", "A(A2 A1(A1b A1a))", "A(A2 A1(A1b A1a))", "A", true}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TypeTreeOrder, TwoRunsGiveTheSameOrderWithNewCompartments) {
+// A second run over the order the first wrote changes nothing: the box keeps its compartments.
+TEST_F(TypeTreeOrder, TwoRunsGiveTheSameOrderAndTheSecondKeepsTheCompartments) {
   addSeedTypes("A(A1) B");
   openDialog(box);
+  arrangeTree(rootNode(), "B A(A1)");
   makeOrder();
   const Ids first = partnersOf(box, "compartment");
   makeOrder();
-  const Ids second = partnersOf(box, "compartment");
-  EXPECT_EQ(seedTypes(), "A(A1) B");
-  EXPECT_EQ(boxCompartments(), "A B");
-  ASSERT_EQ(second.size(), first.size());
-  for (size_t i = 0; i < first.size(); ++i) EXPECT_NE(first[i], second[i]);
+  EXPECT_EQ(seedTypes(), "B A(A1)");
+  EXPECT_EQ(boxCompartments(), "B A");
+  EXPECT_EQ(partnersOf(box, "compartment"), first);
+  expectStylesOfTypes();
   EXPECT_TRUE(ui().messages().empty());
 }
 

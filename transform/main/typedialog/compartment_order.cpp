@@ -98,14 +98,57 @@ bool everyCompartmentTyped(const T7_Var_2& element) {
   return true;
 }
 
+bool isNameCompartment(const T7_Var_2& compartment) {
+  T7_Var_2 type(nm(cls::CompartType));
+  type.setFirstByRelation(compartment, nm(role::Compartment_compartType));
+  return type.getAttrString(nm(attr::CompartType_id)) == kNameCompartTypeId;
+}
+
 void deleteCompartmentsButName(const T7_Var_2& element) {
   T7_Var_2 compartment(nm(cls::Compartment));
-  T7_Var_2 type(nm(cls::CompartType));
   if (!compartment.setFirstByRelation(element, nm(role::Element_compartment))) return;
   do {
-    type.setFirstByRelation(compartment, nm(role::Compartment_compartType));
-    if (type.getAttrString(nm(attr::CompartType_id)) != kNameCompartTypeId) compartment.deleteObj();
+    if (!isNameCompartment(compartment)) compartment.deleteObj();
   } while (compartment.next());
+}
+
+// The element's compartments but its name are already, in order, one of each top-level type
+// with that type's style: closing a form that changed nothing keeps them, and the project stays
+// unchanged.
+bool compartmentsFollowTree(const T7_Var_2& element, const std::vector<OrderedType>& topLevel) {
+  T7_Var_2 compartment(nm(cls::Compartment));
+  T7_Var_2 type(nm(cls::CompartType));
+  T7_Var_2 style(nm(cls::CompartStyle));
+  size_t next = 0;
+  if (compartment.setFirstByRelation(element, nm(role::Element_compartment))) {
+    do {
+      if (isNameCompartment(compartment)) continue;
+      type.setFirstByRelation(compartment, nm(role::Compartment_compartType));
+      if (next == topLevel.size() || type.getCurrentObjID() != topLevel[next].type.getCurrentObjID()) return false;
+      if (!style.setFirstByRelation(compartment, nm(role::Compartment_compartStyle)) ||
+          style.getCurrentObjID() != topLevel[next].style.getCurrentObjID()) {
+        return false;
+      }
+      ++next;
+    } while (compartment.next());
+  }
+  return next == topLevel.size();
+}
+
+// The kept compartments linked again one after another, so that they follow the name
+// compartments, which the form links again last.
+void putCompartmentsAfterName(const T7_Var_2& element, size_t kept) {
+  T7_Var_2 walk(nm(cls::Compartment));
+  for (size_t moved = 0; moved < kept; ++moved) {
+    bool found = walk.setFirstByRelation(element, nm(role::Element_compartment));
+    while (found && isNameCompartment(walk)) found = walk.next();
+    if (!found) return;
+    // Held by itself: the walk loses its place with the link.
+    T7_Var_2 compartment(nm(cls::Compartment));
+    compartment.assign(walk);
+    compartment.deleteLink(element, nm(role::Compartment_element));
+    addLinkTraced(compartment, element, nm(role::Compartment_element));
+  }
 }
 
 void addCompartment(const T7_Var_2& element, const OrderedType& ordered) {
@@ -161,11 +204,13 @@ void T7_Func_make_compartType_order() {
   dropLinks(elemType, role::ElemType_compartType);
   for (OrderedType& ordered : topLevel) dropSubTypeLinks(ordered);
   trace.step(5, "delete the active element's compartments but its name");
-  if (!element.isNull()) deleteCompartmentsButName(element);
+  const bool remake = !element.isNull() && !compartmentsFollowTree(element, topLevel);
+  if (remake) deleteCompartmentsButName(element);
+  if (!element.isNull() && !remake) putCompartmentsAfterName(element, topLevel.size());
   trace.step(6, "a compartment and a link for each child of the root, in the tree's order");
   std::set<int32_t> written;
   for (OrderedType& ordered : topLevel) {
-    if (!element.isNull()) addCompartment(element, ordered);
+    if (remake) addCompartment(element, ordered);
     addLinkTraced(elemType, ordered.type, nm(role::ElemType_compartType));
     linkSubTypes(ordered, written);
   }
