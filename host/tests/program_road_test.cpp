@@ -73,25 +73,22 @@ class ProgramRoadTest : public TasksToolRoadTest {
 
   // "New project..." with the tool: the project's diagram window opens.
   void newProject(const std::string& name, const char* tool = "Road") {
-    answerNextDialog([=, this](QDialog& dialog) {
-      dialog.findChild<QComboBox*>(QStringLiteral("ToolComboBox"))->setCurrentText(QString::fromUtf8(tool));
-      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectName"))->setText(QString::fromStdString(name));
-      dialog.findChild<QLineEdit*>(QStringLiteral("ProjectDirectory"))->setText(QString::fromStdString(root.string()));
-      dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
-    });
-    program->Newproject1Click();
-    QApplication::sendPostedEvents();
-    ASSERT_TRUE(program->projectOpen());
+    makeProject(&TVL_MainForm::Newproject1Click, name, tool);
   }
-
   // "New tool..." with the runtime folder's libraries: the tool's project diagram window opens.
-  void newTool(const std::string& name) {
+  void newTool(const std::string& name) { makeProject(&TVL_MainForm::Newtool1Click, name, nullptr); }
+
+  // The command's dialog given the name, the test's folder and, where it asks for one, the tool.
+  void makeProject(void (TVL_MainForm::*command)(), const std::string& name, const char* tool) {
     answerNextDialog([=, this](QDialog& dialog) {
+      if (tool != nullptr) {
+        dialog.findChild<QComboBox*>(QStringLiteral("ToolComboBox"))->setCurrentText(QString::fromUtf8(tool));
+      }
       dialog.findChild<QLineEdit*>(QStringLiteral("ProjectName"))->setText(QString::fromStdString(name));
       dialog.findChild<QLineEdit*>(QStringLiteral("ProjectDirectory"))->setText(QString::fromStdString(root.string()));
       dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     });
-    program->Newtool1Click();
+    (program.get()->*command)();
     QApplication::sendPostedEvents();
     ASSERT_TRUE(program->projectOpen());
   }
