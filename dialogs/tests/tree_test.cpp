@@ -1,12 +1,12 @@
 // The dialog tree: building it from project data, its five commands, selection events, and
 // moves by drag and drop, each checked in the repository and on the screen.
-#include <QDragMoveEvent>
-#include <QMimeData>
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 
 #include "controls_fixture.h"
 #include "platform/qt_ui.h"
+#include "platform/testing/drop_while_dragging.h"
 #include "platform/testing/recording_ui.h"
 #include "tree/dialog_tree.h"
 #include "tree_commands.h"
@@ -274,6 +274,8 @@ TEST_F(TreeTest, DropsByQuarterAndTheRefusedOnes) {
   }
 }
 
+// The drop is carried out once the drag is over, so the tree is still there when its drag
+// returns to it.
 TEST_F(TreeTest, TheMouseDragDeliversItsDropToTheTree) {
   const metamodel::Form form = makeForm();
   const auto tree = treeOf(form, {node(u"A"), node(u"B"), node(u"C")});
@@ -281,17 +283,16 @@ TEST_F(TreeTest, TheMouseDragDeliversItsDropToTheTree) {
   DialogForm window(nullptr, form);
   window.show();
   auto* control = controlOf<DialogTree>(window, tree);
-  control->setCurrentItem(control->topLevelItem(2));
-  control->startNodeDrag();
-  QMimeData data;
-  const QPoint point = pointIn(*control, control->topLevelItem(0), 0.1);
-  QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(control->viewport(), &enter);
-  QDragMoveEvent over(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(control->viewport(), &over);
-  EXPECT_TRUE(over.isAccepted());
-  QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(control->viewport(), &drop);
+  QWidget* surface = control->viewport();
+  const QPoint start = control->visualItemRect(control->topLevelItem(2)).center();
+  platform::testing::DropWhileDragging dropping(*surface, pointIn(*control, control->topLevelItem(0), 0.1));
+  QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start);
+  for (const int down : {2, 2 * QApplication::startDragDistance() + 2}) {
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(0, down), surface->mapToGlobal(start + QPoint(0, down)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &move);
+  }
+  ASSERT_TRUE(dropping.dropped());
   EXPECT_EQ(modelOf(tree.treeNode()), "C,A,B");
   EXPECT_FALSE(control->isDragging());
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "metamodel/accessors.h"
@@ -78,6 +79,8 @@ class DialogTree final : public QTreeWidget {
   QTreeWidgetItem* nextSibling_ = nullptr;
   QTreeWidgetItem* dropTarget_ = nullptr;
   int lastDragY_ = 0;
+  // Where the drag now under way was dropped, until the drag is over.
+  std::optional<QPoint> droppedAt_;
   std::set<QTreeWidgetItem*> draggedSubtree_;
   bool dropAccepted_ = false;
 

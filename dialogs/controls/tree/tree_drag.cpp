@@ -177,11 +177,20 @@ void DialogTree::raiseMoveEvent(const TreeNode& node, const TreeNode& previousPa
   dispatchDialogEvent(choice.handler, metamodel::Button());
 }
 
+// The drop is carried out once the drag is over. A window system runs the drag in an event loop
+// of its own, and a refresh the drop's handler asks for replaces this tree: freed in that loop,
+// the tree would be gone before the drag returned to it.
 void DialogTree::startDrag(Qt::DropActions) {
   startNodeDrag();
+  droppedAt_.reset();
   auto* drag = new QDrag(this);
   drag->setMimeData(new QMimeData);
   drag->exec(Qt::MoveAction);
+  if (droppedAt_) {
+    const QPoint point = *droppedAt_;
+    droppedAt_.reset();
+    if (window_) window_->runHandler("tree drop", [&] { dropNode(point); });
+  }
   if (dragging_) endNodeDrag(viewport()->mapFromGlobal(QCursor::pos()));
 }
 
@@ -203,7 +212,7 @@ void DialogTree::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  if (window_) window_->runHandler("tree drop", [&] { dropNode(point); });
+  droppedAt_ = point;
 }
 
 }  // namespace formara

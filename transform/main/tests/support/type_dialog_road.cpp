@@ -12,6 +12,7 @@
 
 #include "head/command_chain.h"
 #include "platform/qt_ui.h"
+#include "platform/testing/drop_while_dragging.h"
 
 namespace main_testing {
 
@@ -40,37 +41,6 @@ void sendMouse(QWidget& surface, QEvent::Type type, const QPoint& point, Qt::Mou
   QMouseEvent event(type, point, surface.mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
   QCoreApplication::sendEvent(&surface, &event);
 }
-
-// The offscreen platform ends every drag at once, before a window could see it. The tree makes
-// its drag object once it has taken up the dragged node; the drop is handed to the tree then,
-// as the window system hands on a drop while the drag lasts.
-class DropWhileDragging final : public QObject {
- public:
-  DropWhileDragging(QWidget& surface, const QPoint& point) : surface_(&surface), point_(point) {
-    surface.parentWidget()->installEventFilter(this);
-  }
-  bool dropped() const { return dropped_; }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ChildAdded || dropped_ || surface_.isNull()) return false;
-    if (static_cast<QChildEvent*>(event)->child()->isWidgetType()) return false;
-    watched->removeEventFilter(this);
-    dropped_ = true;
-    QMimeData data;
-    QDragEnterEvent enter(point_, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface_, &enter);
-    QDragMoveEvent over(point_, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface_, &over);
-    QDropEvent drop(QPointF(point_), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface_, &drop);
-    return false;
-  }
-
- private:
-  QPointer<QWidget> surface_;
-  QPoint point_;
-  bool dropped_ = false;
-};
 
 }  // namespace
 
@@ -135,12 +105,13 @@ void TypeDialogRoadTest::dragNode(QDialog& dialog, const QString& dragged, const
   const double fraction = drop == Drop::Above ? 0.1 : drop == Drop::On ? 0.5 : 0.9;
   const QPoint point(rect.center().x(), rect.top() + static_cast<int>(rect.height() * fraction));
   QPointer<QWidget> surface = tree.viewport();
-  DropWhileDragging dropping(*surface, point);
+  platform::testing::DropWhileDragging dropping(*surface, point);
   tree.setFocus(Qt::MouseFocusReason);
   QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start);
   sendMouse(*surface, QEvent::MouseMove, start + QPoint(0, 2), Qt::LeftButton);
   sendMouse(*surface, QEvent::MouseMove, start + QPoint(0, 2 * QApplication::startDragDistance() + 2), Qt::LeftButton);
   EXPECT_TRUE(dropping.dropped()) << "the drag started";
+  EXPECT_FALSE(surface.isNull()) << "the tree lasts until its drag is over";
   if (!surface.isNull()) sendMouse(*surface, QEvent::MouseButtonRelease, point, Qt::NoButton);
 }
 
