@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -133,6 +134,38 @@ TEST_F(TypeDialogRoad, TheMappingTabFollowsTheTreeAtOnce) {
     EXPECT_EQ(tabs(dialog).tabText(tabs(dialog).currentIndex()), "Mapping");
   }));
   EXPECT_TRUE(ui().messages().empty());
+}
+
+// A number the pop-up table's "Nr" cell does not take is refused once, and the cell shows the
+// kept number again, as the menu keeps it.
+TEST_F(TypeDialogRoad, ARefusedPopUpNumberShowsTheKeptOneAgain) {
+  const int32_t menu = createObject("PopUpDiagram");
+  link("PopUpDiagram", "elemType", menu, type("Seed"));
+  const int32_t item = createObject("PopUpElement");
+  setAttr(item, "id", "Kept");
+  setAttr(item, "procedure_name", "copy");
+  setAttr(item, "nr", "4");
+  link("PopUpDiagram", "popUpElement", menu, item);
+  ui().answerMessage(platform::ButtonOk, u"Nr takes whole numbers only: \"abc\" is not taken.");
+  EXPECT_TRUE(walk([](QDialog& dialog) {
+    EXPECT_TRUE(shownTexts(dialog).contains("4"));
+    QLineEdit* number = nullptr;
+    for (QLineEdit* edit : tabs(dialog).currentWidget()->findChildren<QLineEdit*>()) {
+      if (edit->isVisible() && edit->text() == "4") number = edit;
+    }
+    ASSERT_NE(number, nullptr);
+    QTest::mouseClick(number, Qt::LeftButton);
+    number->selectAll();
+    QTest::keyClicks(number, "abc");
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == "Close") button->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_TRUE(shownTexts(dialog).contains("4"));
+    EXPECT_FALSE(shownTexts(dialog).contains("abc"));
+  }));
+  EXPECT_EQ(ui().messages().size(), 1u);
+  ASSERT_EQ(partnersOf(menu, "popUpElement").size(), 1u);
+  EXPECT_EQ(attrOf(partnersOf(menu, "popUpElement").front(), "nr"), "4");
 }
 
 // Whichever tab is shown, the first tab's caption names the kind of type selected in the tree,

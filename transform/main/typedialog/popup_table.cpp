@@ -119,7 +119,13 @@ void T7_Func_update_popUpDiagram() {
     return;
   }
   const auto items = menuItemsOf(table);
-  if (!items) return;
+  if (!items) {
+    // The menu stays as it was, and the table shows it so.
+    T7_Var_2 kept(nm(cls::PopUpDiagram));
+    kept.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram));
+    showKeptRows(table, [&kept](T7_Var_2& shown) { addItemRows(shown, kept); });
+    return;
+  }
   trace.step(4, "take or create the type's pop-up menu");
   T7_Var_2 popUpDiagram = popUpDiagramOf(elemType);
   trace.step(5, "delete its items");
