@@ -27,14 +27,21 @@ std::string dataFile(const std::string& objects) {
   return "<?xml version=\"1.0\"?>\n <RUV_Project_Data>\n" + objects + "</RUV_Project_Data>\n";
 }
 
-// A form of components of the kinds a generated form repeats; with `oneLeftOut`, the component
-// in the middle is in the file but not on the form, which puts the kinds out of their rhythm.
-std::string generatedForm(int64_t components, bool oneLeftOut) {
+// Whether component i lies in the run of that many in the middle of the form's components.
+bool inMiddleRun(int64_t i, int64_t components, int64_t run) {
+  const int64_t first = components / 2 - run / 2;
+  return i >= first && i < first + run;
+}
+
+// A form of components of the kinds a generated form repeats. The `offForm` components in the
+// middle are in the file but not on the form, which puts the kinds out of their rhythm; the
+// `outOfFile` components in the middle are on the form, but the file lacks their objects.
+std::string generatedForm(int64_t components, int64_t offForm, int64_t outOfFile = 0) {
   std::string links, objects;
   for (int64_t i = 0; i < components; ++i) {
     const int64_t id = kFirstId + 1 + i;
-    if (!(oneLeftOut && i == components / 2)) links += link(id);
-    objects += object(id, kComponentClasses[i % 6], "");
+    if (!inMiddleRun(i, components, offForm)) links += link(id);
+    if (!inMiddleRun(i, components, outOfFile)) objects += object(id, kComponentClasses[i % 6], "");
   }
   return dataFile(object(kFirstId, kFormClass, links) + objects);
 }
@@ -54,8 +61,15 @@ void layOut(benchmark::State& state, const std::string& file) {
   for (auto _ : state) fuzzentry::FeedDialogForms(bytes, file.size());
 }
 
-void BM_GeneratedForm(benchmark::State& state) { layOut(state, generatedForm(state.range(0), state.range(1) != 0)); }
+void BM_GeneratedForm(benchmark::State& state) { layOut(state, generatedForm(state.range(0), state.range(1))); }
 BENCHMARK(BM_GeneratedForm)->Args({800, 0})->Args({800, 1})->Unit(benchmark::kMillisecond);
+
+// A form whose file lost a run of its components, as one the fuzzer found: its layout's problems
+// take many relaxations that each move little.
+void BM_FormLackingComponents(benchmark::State& state) {
+  layOut(state, generatedForm(state.range(0), 0, state.range(1)));
+}
+BENCHMARK(BM_FormLackingComponents)->Args({800, 82})->Unit(benchmark::kMillisecond);
 
 void BM_NestedContainers(benchmark::State& state) { layOut(state, nestedForm(state.range(0))); }
 BENCHMARK(BM_NestedContainers)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,12 @@ class Funcmin {
   // Sized for another problem; the room taken so far is kept.
   void resize(int32_t n, int32_t m, int32_t c);
 
+  // Whether each relaxation of the descent also counts against the steps a minimisation may
+  // take, a step for every variable, inequality and cross term it passes over; off at first. A
+  // problem that takes many relaxations, each moving little, then ends at the point reached
+  // after work in proportion to its size, as the steps alone end one that takes many steps.
+  void countRelaxations(bool count) { countRelaxations_ = count; }
+
   // Minimises in place from the start x (n at most the count the object was sized for).
   // With findStart the start is first made feasible (SolverError "Funcmin: graph not acyclic"
   // when the inequalities form a cycle) and the result is made exactly feasible again at the
@@ -46,6 +52,7 @@ class Funcmin {
   TGraph groupCrossGraph_;       // over groups; one edge per cross term between groups
   std::vector<double> point_;
   std::unique_ptr<MinimiserBuffers> buffers_;
+  bool countRelaxations_ = false;
 };
 
 }  // namespace funcmin

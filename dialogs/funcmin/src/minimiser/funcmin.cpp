@@ -63,6 +63,7 @@ void Funcmin::minimise(int32_t n, const int32_t* rep, double* x, int32_t c, int3
   descent.activateTightInequalities();
   for (int64_t relaxations = 1;; ++relaxations) {
     descent.relax();
+    if (countRelaxations_) descent.chargeRelaxation();
     if (relaxations >= int64_t{n} + 1 || descent.exhausted()) break;
     if (descent.atMinimum() || !descent.releaseTest()) break;
   }

@@ -62,6 +62,9 @@ class GroupDescent {
   // Whether the descent ran out of steps: a problem so badly scaled that the groups keep
   // moving by more than the tolerance without end. The point reached is kept.
   bool exhausted() const { return stepsLeft_ <= 0; }
+  // Counts the last relaxation, with the test that follows it, against the steps: it passed over
+  // every variable, inequality and cross term, a step each.
+  void chargeRelaxation() { stepsLeft_ -= int64_t{p_.n} + p_.m + p_.c; }
 
  private:
   void formGroups();

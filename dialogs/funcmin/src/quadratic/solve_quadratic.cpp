@@ -138,10 +138,12 @@ void ReducedProblem::fold(EqualityClasses& classes) {
 }
 
 // A dialog's layout solves several problems on every resize: the minimiser, and the room its
-// work arrays take, serve them all.
+// work arrays take, serve them all. A form is laid out while its user waits, so its problems
+// end after work in proportion to their size, relaxations counted.
 Funcmin& sharedMinimiser(int32_t n, int32_t m, int32_t c) {
   thread_local Funcmin minimiser(0, 0, 0);
   minimiser.resize(n, m, c);
+  minimiser.countRelaxations(true);
   return minimiser;
 }
 
