@@ -379,6 +379,33 @@ void GVconf::CalcBasicConstraints() {
     if (!IsOwnPair(p)) ApplyMargins(p);
     if (!(p.c >= 0)) p.c = diagram_.delta;
   }
+  if (diagram_.crossedGapsWidened || diagram_.mode == layoutMode::matrix) WidenCrossedGaps();
+}
+
+// The gap between two boxes that a line crosses straight from one to the other is as wide as
+// one the line would cross with a bend, a spacing on either side of its track: its arrow head
+// then leaves the line showing behind it instead of filling the gap from box to box.
+void GVconf::WidenCrossedGaps() {
+  std::vector<std::pair<int32_t, int32_t>> crossed;  // the nodes before and after each gap
+  for (const EligiblePath& eligible : paths_) {
+    const GPath* path = eligible.path;
+    const std::vector<GPoint>& p = path->points;
+    if (p.size() != 2 || path->startNode->kind != ObjectKind::node || path->endNode->kind != ObjectKind::node ||
+        axis.Cross(p[0]) != axis.Cross(p[1]) || axis.Pos(p[0]) == axis.Pos(p[1])) {
+      continue;
+    }
+    const bool forward = axis.Pos(p[0]) < axis.Pos(p[1]);
+    const int32_t start = path->startNode->index, end = path->endNode->index;
+    crossed.emplace_back(forward ? start : end, forward ? end : start);
+  }
+  if (crossed.empty()) return;
+  std::sort(crossed.begin(), crossed.end());
+  for (Pair& p : pairs) {
+    if (!IsRightEdge(p.a) || !IsLeftEdge(p.b)) continue;
+    if (std::binary_search(crossed.begin(), crossed.end(), std::pair{NodeOf(p.a), NodeOf(p.b)})) {
+      p.c = std::max(p.c, 2.0 * diagram_.delta);
+    }
+  }
 }
 
 // Space between a label and the variable beside it: none to its own segment, the label-node

@@ -75,6 +75,7 @@ class GVconf {
   std::vector<int32_t> SegmentsInSweepOrder() const;
   void SonRelations();
   void ApplyMargins(Pair& p) const;
+  void WidenCrossedGaps();
   int32_t NodeOf(int32_t v) const { return IsNodeEdge(v) ? (v - firstNode_) / 2 : -1; }
 
   GDiagram& diagram_;

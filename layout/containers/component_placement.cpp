@@ -46,7 +46,9 @@ void placeByStyle(int32_t style, int32_t gap, bool uniform, Component& c) {
     default:
       break;
   }
-  TGridLay().Layout(gap, n, m, c.x.data(), c.y.data(), c.w.data(), c.h.data(), c.from.data(), c.to.data(),
+  // Two spacings between the grid's boxes: the room that a line crossing a gap straight keeps
+  // (GVconf::WidenCrossedGaps), so that widening such a gap moves no box out of its row or column.
+  TGridLay().Layout(2 * gap, n, m, c.x.data(), c.y.data(), c.w.data(), c.h.data(), c.from.data(), c.to.data(),
                     c.weights.data(), c.ports.fromX.data(), c.ports.fromY.data(), c.ports.toX.data(),
                     c.ports.toY.data(), uniform);
 }

@@ -11,6 +11,7 @@
 #include "darvik/diagram.h"
 #include "driver/layout_hook.h"
 #include "driver/layout_snapshot.h"
+#include "driver/polylines_on_tracks.h"
 #include "engines/packing.h"
 #include "layered/layered_layout.h"
 #include "model/scope_exit.h"
@@ -18,8 +19,11 @@
 namespace {
 
 constexpr int32_t kClusterStyle = 0;
+constexpr int32_t kCircleStyle = 1;
 constexpr int32_t kFlowStyle = 2;
 constexpr int32_t kUniversalStyle = 3;
+constexpr int32_t kRadialStyle = 4;
+constexpr int32_t kSpringStyle = 5;
 constexpr int32_t kFlatStyle = 6;
 constexpr int32_t kMatrixStyle = 8;
 constexpr int32_t kUnplaced = 30000;
@@ -33,6 +37,25 @@ constexpr int32_t kMostRoutedTwice = 2000;
 constexpr int32_t kClusterDetourScale = 40;
 
 ComponentLaidOutHook componentLaidOut = nullptr;
+
+// The styles that put the boxes in rows and columns: the flow and matrix layers, and the grid
+// that the container layout takes for every style without a placement of its own.
+bool placesInRowsAndColumns(int32_t style) {
+  switch (style) {
+    case kClusterStyle:
+    case kCircleStyle:
+    case kRadialStyle:
+    case kSpringStyle:
+    case kFlatStyle:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The universal style draws lines other than rectilinear ones straight and spreads its drawing
+// for them itself; the other styles of rows and columns lay them on tracks.
+bool putsPolylinesOnTracks(int32_t style) { return placesInRowsAndColumns(style) && style != kUniversalStyle; }
 
 // The sub-diagrams of one run; any still held when the run ends give up their objects unharmed.
 class ComponentList {
@@ -152,6 +175,7 @@ void SetComponentLaidOutHook(ComponentLaidOutHook hook) { componentLaidOut = hoo
 
 void GDiagram::Layout(int32_t algorithm) {
   const LayoutSnapshot before(*this);
+  const PolylinesOnTracks onTracks(*this, putsPolylinesOnTracks(algorithm));
   try {
     ComponentList components;
     layoutWhole(*this, algorithm, components);
@@ -164,14 +188,16 @@ void GDiagram::Layout(int32_t algorithm) {
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
   layeredRoutes = style == kFlowStyle;
+  crossedGapsWidened = placesInRowsAndColumns(style);
   const int32_t detourShare = detourWork;
   if (style == kClusterStyle) {
     detourWork = static_cast<int32_t>(std::min<int64_t>(int64_t{detourShare} * kClusterDetourScale, INT32_MAX));
   }
-  // The flag and the detour share hold for this run only and the row gaps name its paths and
+  // The flags and the detour share hold for this run only and the row gaps name its paths and
   // nodes: all go with it, also when the layout throws.
   const ScopeExit routingSettled([this, detourShare] {
     layeredRoutes = false;
+    crossedGapsWidened = false;
     rowGaps.clear();
     detourWork = detourShare;
   });

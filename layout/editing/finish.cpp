@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "darvik/diagram.h"
+#include "driver/polylines_on_tracks.h"
 #include "geometry/segments.h"
 
 namespace {
@@ -57,6 +58,9 @@ bool normalSpan(int32_t low, int32_t length, int32_t minimum, int32_t& newLow, i
 
 void GDiagram::Finish() {
   PlacementKept kept(*this, mode == layoutMode::matrix);
+  // The matrix draws its rows together as far as the routes between them let it: polylines drawn
+  // straight would let them close up to a spacing.
+  const PolylinesOnTracks onTracks(*this, mode == layoutMode::matrix);
   Normalize_i();
   FinishPath_i();
 }

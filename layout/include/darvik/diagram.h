@@ -243,6 +243,10 @@ class DARVIK_API GDiagram {
   // compresses the drawing, the placed styles before they spread it for the tracks): they are
   // routed again once the nodes have settled, so none of them looks for a detour.
   bool draftRoutes = false;
+  // Set while a style that places the boxes in rows and columns lays the diagram out: a gap that
+  // a line crosses straight from box to box keeps two spacings, as one it crossed with a bend.
+  // The matrix mode keeps them so in every normalisation.
+  bool crossedGapsWidened = false;
   // Grid states the detour searches of a rerouting may take per entry that its plain routing took
   // from its search queues (the laying out of a search's grid counts as well): the detours add
   // about a third to the plain routing's time at any size; 0 takes no detour.
