@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+// Throws GLayoutError when a grid of this size would hold more cells than the packing allows.
+void CheckCellCount(int32_t width, int32_t height);
+
 class CellGrid {
  public:
   // Throws GLayoutError when the grid would hold more cells than the packing allows.
