@@ -6,15 +6,13 @@
 #include "darvik/objects.h"
 
 TmyCollection::TmyCollection(int32_t capacity, int32_t growthStep, bool numbering)
-    : capacity_(capacity), growthStep_(growthStep), numbering_(numbering) {
-  items_.reserve(static_cast<size_t>(capacity));
-}
+    : capacity_(capacity), growthStep_(growthStep), numbering_(numbering) {}
 
+// The capacity only counts: the storage grows by doubling. Reserved up front, the thousands of
+// sub-diagrams of a diagram of separate boxes held megabytes they never filled; grown by the
+// step, a long list was copied again every few hundred objects.
 void TmyCollection::Add(GVisualDiagramObject* object) {
-  if (Count() == capacity_) {
-    capacity_ += growthStep_;
-    items_.reserve(static_cast<size_t>(capacity_));
-  }
+  if (Count() == capacity_) capacity_ += growthStep_;
   if (numbering_) object->index = Count();
   items_.push_back(object);
 }

@@ -12,6 +12,7 @@
 #include "driver/layout_hook.h"
 #include "driver/layout_snapshot.h"
 #include "driver/polylines_on_tracks.h"
+#include "driver/sub_diagrams.h"
 #include "engines/packing.h"
 #include "layered/layered_layout.h"
 #include "model/scope_exit.h"
@@ -81,10 +82,7 @@ class ComponentList {
 };
 
 void cutIntoComponents(GDiagram& d, ComponentList& components) {
-  while (d.nodes->Count() > 0) components.Add(d.GetConnectedComponent(static_cast<GBaseNode*>(d.nodes->Get(0))));
-  while (d.supports->Count() > 0) {
-    components.Add(d.GetConnectedComponent(static_cast<GBaseNode*>(d.supports->Get(0))));
-  }
+  CutIntoComponents(d, [&components](GDiagram* sub) { components.Add(sub); });
 }
 
 void keepInPlace(GDiagram& d, ComponentList& components, std::vector<GRectangle>& rects,

@@ -1,6 +1,9 @@
 // Connected components moved out of a diagram into sub-diagrams and handed back. The objects
 // themselves never change: the editor holds pointers to them.
+#include "driver/sub_diagrams.h"
+
 #include <deque>
+#include <unordered_set>
 #include <vector>
 
 #include "darvik/diagram.h"
@@ -34,6 +37,7 @@ class ComponentWalk {
   }
 
   std::vector<GVisualDiagramObject*> From(GBaseNode* start) {
+    objects_.clear();
     Queue(start);
     while (!queue_.empty()) {
       GBaseNode* object = queue_.front();
@@ -83,7 +87,41 @@ class ComponentWalk {
   std::vector<GVisualDiagramObject*> objects_;
 };
 
+// A sub-diagram holding the objects, which the diagram still lists.
+GDiagram* moveOut(GDiagram& d, const std::vector<GVisualDiagramObject*>& objects,
+                  std::unordered_set<const GVisualDiagramObject*>& moved) {
+  auto* sub = new GDiagram();
+  sub->delta = d.delta;
+  sub->mode = d.mode;
+  sub->detourWork = d.detourWork;
+  for (GVisualDiagramObject* object : objects) {
+    if (listOfKind(d, object->kind) == nullptr) continue;
+    listOfKind(*sub, object->kind)->Add(object);
+    sub->all->Add(object);
+    object->diagram = sub;
+    moved.insert(object);
+  }
+  return sub;
+}
+
 }  // namespace
+
+void CutIntoComponents(GDiagram& d, const std::function<void(GDiagram*)>& take) {
+  ComponentWalk walk(d);
+  std::unordered_set<const GVisualDiagramObject*> moved;
+  for (TmyCollection* starts : {d.nodes, d.supports}) {
+    for (int32_t i = 0; i < starts->Count(); ++i) {
+      auto* start = static_cast<GBaseNode*>(starts->Get(i));
+      if (start->diagram == &d) take(moveOut(d, walk.From(start), moved));
+    }
+  }
+  for (TmyCollection* list : {d.nodes, d.pathList, d.labelList, d.supports, d.all}) {
+    std::vector<GVisualDiagramObject*> items = list->Hide();
+    for (GVisualDiagramObject* object : items) {
+      if (moved.count(object) == 0) list->Add(object);
+    }
+  }
+}
 
 GDiagram* GDiagram::GetConnectedComponent(GBaseNode* start) {
   std::vector<GVisualDiagramObject*> objects = ComponentWalk(*this).From(start);
