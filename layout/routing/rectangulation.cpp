@@ -14,7 +14,7 @@ constexpr uint32_t kGeneratorStart = 0xd64e6c14u;
 }  // namespace
 
 rectangulation::rectangulation(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t capacity, int32_t blockSize)
-    : generator_(kGeneratorStart) {
+    : generator_(kGeneratorStart), boxLeft_(x1), boxTop_(y1), boxRight_(x2), boxBottom_(y2) {
   const int32_t block = blockSize > 0 ? blockSize : capacity / 4 + 2;
   tiles_.reserve(static_cast<size_t>(std::max(capacity + 1, block)));
   // Every tile has four sides of a few pieces each; growing the piece array by copying it over
@@ -216,9 +216,14 @@ bool rectangulation::TileHolds(int32_t tile, int32_t x, int32_t y) const {
   return Coord(tile, kLeft) <= x && x <= Coord(tile, kRight) && Coord(tile, kTop) <= y && y <= Coord(tile, kBottom);
 }
 
-int32_t rectangulation::LocateTile(int32_t x, int32_t y) const {
+int32_t rectangulation::FirstLiveTile() const {
   int32_t t = 0;
   while (!Live(t)) ++t;
+  return t;
+}
+
+int32_t rectangulation::WalkFromFirst(int32_t x, int32_t y) const {
+  int32_t t = FirstLiveTile();
   while (!TileHolds(t, x, y)) {
     int32_t next = -1;
     if (x < Coord(t, kLeft) || x > Coord(t, kRight)) {
@@ -232,6 +237,36 @@ int32_t rectangulation::LocateTile(int32_t x, int32_t y) const {
     t = next;
   }
   return t;
+}
+
+// Moving across a vertical side changes nothing of x's place in the tile reached; moving up or
+// down goes through the piece whose end x is, so x stays right of the tile's left side.
+int32_t rectangulation::WalkFrom(int32_t t, int32_t x, int32_t y) const {
+  while (true) {
+    const int32_t left = Coord(t, kLeft), top = Coord(t, kTop), bottom = Coord(t, kBottom);
+    int32_t side = -1;
+    int32_t at = x;
+    if (x > Coord(t, kRight) || x < left || (x == left && left != boxLeft_)) {
+      side = SideOf(t, x > Coord(t, kRight) ? kRight : kLeft);
+      at = std::clamp(y, top, bottom);
+    } else if (y > bottom || y < top || (y == top && top != boxTop_)) {
+      side = SideOf(t, y > bottom ? kBottom : kTop);
+    } else {
+      return t;
+    }
+    t = Seg(PieceContaining(side, at)).neighbour;
+  }
+}
+
+int32_t rectangulation::LocateTile(int32_t x, int32_t y) {
+  const int32_t first = FirstLiveTile();
+  // The answer is the walk's only while the first tile holds the top-left corner, as it does
+  // from construction until the renumbering at the end of building.
+  const bool cornerFirst = Coord(first, kLeft) == boxLeft_ && Coord(first, kTop) == boxTop_;
+  if (!cornerFirst || x < boxLeft_ || x > boxRight_ || y < boxTop_ || y > boxBottom_) return WalkFromFirst(x, y);
+  const bool hint = lastLocated_ >= 0 && lastLocated_ < TileCount() && Live(lastLocated_);
+  lastLocated_ = WalkFrom(hint ? lastLocated_ : first, x, y);
+  return lastLocated_;
 }
 
 void rectangulation::InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object) {
@@ -475,6 +510,7 @@ void rectangulation::LayOut() {
   freeSide_ = -1;
   freeSegments_.clear();
   sideArrays_.clear();
+  lastLocated_ = -1;
 }
 
 void rectangulation::SetLineCoords() {

@@ -51,7 +51,10 @@ class rectangulation {
   virtual ~rectangulation() = default;
 
   void InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object);
-  int32_t LocateTile(int32_t x, int32_t y) const;
+  // The tile that a walk from the top-left tile, along the top row and then down, reaches first:
+  // of the tiles meeting the point, the one left of a vertical boundary through it and above a
+  // horizontal one.
+  int32_t LocateTile(int32_t x, int32_t y);
   void MergeAll();
   void SetLineCoords();
   void BuildObjectSides(int32_t objectCount);
@@ -103,6 +106,14 @@ class rectangulation {
   void Adopt(int32_t side, int32_t tile, int32_t from);
   void InsertEdge(bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
   bool TileHolds(int32_t tile, int32_t x, int32_t y) const;
+  int32_t FirstLiveTile() const;
+  // The walk from the first tile along its row and then down; for a point outside the box it
+  // stops at the border.
+  int32_t WalkFromFirst(int32_t x, int32_t y) const;
+  // Any walk that keeps toward the point ends at the same tile, so it starts where the last
+  // search ended: the edges of one rectangle, and rectangles inserted one after the other, lie
+  // close together, while the walk from the first tile crosses all that lies between.
+  int32_t WalkFrom(int32_t tile, int32_t x, int32_t y) const;
   void Split(int32_t tile, bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
   void CutAcross(int32_t tile, int32_t newTile, int32_t code, int32_t at);
   void Offer(int32_t tile);
@@ -130,6 +141,11 @@ class rectangulation {
   std::vector<int32_t> stack_;
   std::vector<std::vector<PieceRef>> sideArrays_;  // empty: not built since the side changed
   uint32_t generator_ = 0xd64e6c14u;
+  int32_t boxLeft_;
+  int32_t boxTop_;
+  int32_t boxRight_;
+  int32_t boxBottom_;
+  int32_t lastLocated_ = -1;
   std::vector<std::vector<int32_t>> objectSides_;
   int32_t objectCount_ = 0;
 };
