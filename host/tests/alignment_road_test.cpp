@@ -1,8 +1,9 @@
 // "Automatic Alignment" as the user runs it on a small drawn diagram: four tasks in a row, three
 // goals below them and eight lines between them, drawn with the palette in the registered editor
 // control and aligned through the window's menu; the geometry the control reads back must be
-// readable in every style the menu offers, with the tool's lines drawn as polylines (as the tools
-// drawn in the program make them) or as rectilinear lines.
+// readable in every style the menu offers, and in the other styles a diagram type's "Layout
+// Algorithm" names, with the tool's lines drawn as polylines (as the tools drawn in the program
+// make them) or as rectilinear lines.
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -42,7 +43,7 @@ constexpr int32_t kRectilinear = 1;
 const std::pair<int32_t, int32_t> kLeads[] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 1}, {2, 2}, {3, 2}, {3, 1}};
 
 struct AlignmentCase {
-  const char* style;  // the caption in "Automatic Alignment"
+  const char* style;  // the caption in "Automatic Alignment", or the style's name where it has none
   int32_t algorithm;
   int32_t lineType;
 };
@@ -131,8 +132,12 @@ TEST_P(AlignmentRoadTest, EveryLineReadsOnItsOwn) {
       << "every style offered has its cases";
   const auto item = std::find_if(offered.begin(), offered.end(),
                                  [](const QAction* a) { return a->text() == QString::fromLatin1(GetParam().style); });
-  ASSERT_NE(item, offered.end());
-  (*item)->trigger();
+  // A style the menu does not name is run the way the menu runs its own.
+  if (item != offered.end()) {
+    (*item)->trigger();
+  } else {
+    control.GEDiagramReposition(0, GetParam().algorithm);
+  }
   EXPECT_EQ(control.GEDiagramGetLayout(window->EditorDiagram), GetParam().algorithm);
 
   const Drawing d = drawingOf(window, boxes);
@@ -174,8 +179,10 @@ INSTANTIATE_TEST_SUITE_P(LineTypes, MatrixEditRoadTest,
 
 std::vector<AlignmentCase> alignmentCases() {
   std::vector<AlignmentCase> cases;
-  for (const auto& [style, algorithm] : {std::pair{"Flow", 2}, std::pair{"Universal", 3}, std::pair{"Symmetrical", 5},
-                                         std::pair{"Tree", 7}, std::pair{"Matrix", 8}, std::pair{"Lanes", 9}}) {
+  for (const auto& [style, algorithm] :
+       {std::pair{"Flow", 2}, std::pair{"Universal", 3}, std::pair{"Symmetrical", 5}, std::pair{"Tree", 7},
+        std::pair{"Matrix", 8}, std::pair{"Lanes", 9}, std::pair{"Cluster", 0}, std::pair{"Circle", 1},
+        std::pair{"Radial", 4}, std::pair{"Flat", 6}}) {
     for (int32_t lineType : {kPolyline, kRectilinear}) cases.push_back({style, algorithm, lineType});
   }
   return cases;

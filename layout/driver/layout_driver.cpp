@@ -186,7 +186,8 @@ void GDiagram::Layout(int32_t algorithm) {
 void GDiagram::simpleLayout(int32_t style) {
   ++keepPlacement;
   layeredRoutes = style == kFlowStyle;
-  crossedGapsWidened = placesInRowsAndColumns(style);
+  // The cluster style packs its boxes a spacing apart as closely as the grid does.
+  crossedGapsWidened = placesInRowsAndColumns(style) || style == kClusterStyle;
   const int32_t detourShare = detourWork;
   if (style == kClusterStyle) {
     detourWork = static_cast<int32_t>(std::min<int64_t>(int64_t{detourShare} * kClusterDetourScale, INT32_MAX));

@@ -243,8 +243,9 @@ class DARVIK_API GDiagram {
   // compresses the drawing, the placed styles before they spread it for the tracks): they are
   // routed again once the nodes have settled, so none of them looks for a detour.
   bool draftRoutes = false;
-  // Set while a style that places the boxes in rows and columns lays the diagram out: a gap that
-  // a line crosses straight from box to box keeps two spacings, as one it crossed with a bend.
+  // Set while a style that places the boxes in rows and columns, or the cluster style, lays the
+  // diagram out: a gap that a line crosses straight from box to box keeps two spacings, as one it
+  // crossed with a bend.
   // The matrix mode keeps them so in every normalisation.
   bool crossedGapsWidened = false;
   // Grid states the detour searches of a rerouting may take per entry that its plain routing took
