@@ -10,6 +10,10 @@
 namespace {
 
 constexpr uint32_t kGeneratorStart = 0xd64e6c14u;
+// A side walked this far gets its array of pieces, and is searched there from then on: a row of
+// objects along one line makes a side of as many pieces, and each object inserted along it
+// walked the side from its start several times.
+constexpr int32_t kLongSide = 16;
 
 }  // namespace
 
@@ -59,6 +63,7 @@ int32_t rectangulation::NewSide(int32_t tile, uint8_t code, int32_t coord, int32
     sides_.emplace_back();
   }
   sides_[static_cast<size_t>(s)] = {tile, code, coord, head};
+  DropArray(s);
   return s;
 }
 
@@ -83,6 +88,7 @@ void rectangulation::FreeSide(int32_t side) {
   }
   sides_[static_cast<size_t>(side)].head = freeSide_;
   freeSide_ = side;
+  DropArray(side);
 }
 
 const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
@@ -92,6 +98,16 @@ const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
     for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) pieces.push_back({Seg(p).start, p});
   }
   return pieces;
+}
+
+void rectangulation::DropArray(int32_t side) {
+  if (static_cast<size_t>(side) < sideArrays_.size()) sideArrays_[static_cast<size_t>(side)].clear();
+}
+
+const std::vector<PieceRef>* rectangulation::BuiltArray(int32_t side) const {
+  if (static_cast<size_t>(side) >= sideArrays_.size()) return nullptr;
+  const std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
+  return pieces.empty() ? nullptr : &pieces;
 }
 
 std::vector<PieceRef>* rectangulation::BuiltArray(int32_t side) {
@@ -151,12 +167,23 @@ bool rectangulation::SameRun(int32_t a, int32_t b) const {
 }
 
 int32_t rectangulation::Cut(int32_t side, int32_t pos) {
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
-    if (Seg(p).start == pos) return p;
-    if (Seg(p).start > pos || End(p) <= pos) continue;
-    return CutPiece(p, pos);
+  const int32_t p = PieceStartingBy(side, pos);
+  if (p < 0 || IsTerminator(p)) return -1;
+  return Seg(p).start == pos ? p : CutPiece(p, pos);
+}
+
+// The pieces ascend by start, so the last one starting at or before pos holds it if any does.
+int32_t rectangulation::PieceStartingBy(int32_t side, int32_t pos) {
+  if (const std::vector<PieceRef>* pieces = BuiltArray(side)) {
+    const auto after = std::upper_bound(pieces->begin(), pieces->end(), pos,
+                                        [](int32_t v, const PieceRef& r) { return v < r.start; });
+    return after == pieces->begin() ? -1 : std::prev(after)->piece;
   }
-  return -1;
+  int32_t found = -1;
+  int32_t walked = 0;
+  for (int32_t p = SideAt(side).head; p >= 0 && Seg(p).start <= pos; p = Seg(p).next, ++walked) found = p;
+  if (walked > kLongSide) PiecesOf(side);
+  return found;
 }
 
 int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
@@ -181,27 +208,39 @@ int32_t rectangulation::CutPiece(int32_t p, int32_t pos) {
 }
 
 int32_t rectangulation::PieceContaining(int32_t side, int32_t pos) const {
+  if (const std::vector<PieceRef>* pieces = BuiltArray(side)) {
+    // The first piece whose end, the next one's start, reaches pos; the last but the terminator
+    // when none does.
+    const auto end = std::lower_bound(pieces->begin() + 1, pieces->end() - 1, pos,
+                                      [](const PieceRef& r, int32_t v) { return r.start < v; });
+    return std::prev(end)->piece;
+  }
   int32_t p = SideAt(side).head;
   while (!IsTerminator(Seg(p).next) && End(p) < pos) p = Seg(p).next;
   return p;
 }
 
 void rectangulation::MarkWall(int32_t side, int32_t a, int32_t b, int32_t owner) {
-  int32_t last = SideAt(side).head;
-  while (!IsTerminator(last)) last = Seg(last).next;
   a = std::max(a, Seg(SideAt(side).head).start);
-  b = std::min(b, Seg(last).start);
+  b = std::min(b, Seg(LastPiece(side)).start);
   if (a >= b) return;
   Cut(side, b);
-  Cut(side, a);
-  for (int32_t p = SideAt(side).head; !IsTerminator(p); p = Seg(p).next) {
-    if (Seg(p).start < a || Seg(p).start >= b) continue;
+  for (int32_t p = Cut(side, a); !IsTerminator(p) && Seg(p).start < b; p = Seg(p).next) {
     for (int32_t face : {p, Seg(p).twin}) {
       if (face < 0) continue;
       Seg(face).mark = kWall;
       Seg(face).owner = owner;
     }
   }
+}
+
+int32_t rectangulation::LastPiece(int32_t side) {
+  if (const std::vector<PieceRef>* pieces = BuiltArray(side)) return pieces->back().piece;
+  int32_t last = SideAt(side).head;
+  int32_t walked = 0;
+  for (; !IsTerminator(last); last = Seg(last).next) ++walked;
+  if (walked > kLongSide) PiecesOf(side);
+  return last;
 }
 
 void rectangulation::Adopt(int32_t side, int32_t tile, int32_t from) {
@@ -270,7 +309,6 @@ int32_t rectangulation::LocateTile(int32_t x, int32_t y) {
 }
 
 void rectangulation::InsertRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t object) {
-  sideArrays_.clear();
   generator_ = generator_ * 1103515245u + 12345u;
   auto top = [&] { InsertEdge(false, y1, x1, x2, object * 4 + kTop); };
   auto right = [&] { InsertEdge(true, x2, y1, y2, object * 4 + kRight); };
@@ -349,8 +387,7 @@ void rectangulation::Split(int32_t tile, bool vertical, int32_t fixed, int32_t a
 void rectangulation::CutAcross(int32_t tile, int32_t newTile, int32_t code, int32_t at) {
   const int32_t side = SideOf(tile, code);
   const int32_t q = Cut(side, at);
-  int32_t before = SideAt(side).head;
-  while (Seg(before).next != q) before = Seg(before).next;
+  const int32_t before = PieceStartingBy(side, at - 1);
   Segment terminator;
   terminator.start = at;
   terminator.side = side;
@@ -360,6 +397,20 @@ void rectangulation::CutAcross(int32_t tile, int32_t newTile, int32_t code, int3
   const int32_t newSide = NewSide(newTile, code, SideAt(side).coord, q);
   tiles_[static_cast<size_t>(newTile)].side[code] = newSide;
   Adopt(newSide, newTile, q);
+  SplitArray(side, q, end, newSide);
+}
+
+// The pieces from q on went to the new side, and the side ends at the new terminator.
+void rectangulation::SplitArray(int32_t side, int32_t q, int32_t end, int32_t newSide) {
+  std::vector<PieceRef>* pieces = BuiltArray(side);
+  if (pieces == nullptr) return;
+  const auto from = Locate(*pieces, q);
+  if (from == pieces->end()) return DropArray(side);
+  std::vector<PieceRef> moved(from, pieces->end());
+  pieces->erase(from, pieces->end());
+  pieces->push_back({Seg(end).start, end});
+  if (sideArrays_.size() < sides_.size()) sideArrays_.resize(sides_.size());
+  sideArrays_[static_cast<size_t>(newSide)] = std::move(moved);
 }
 
 bool rectangulation::OnStack(int32_t tile) const {
@@ -426,9 +477,10 @@ void rectangulation::Merge(int32_t survivor, int32_t absorbed, bool horizontal) 
 }
 
 void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
-  int32_t last = SideAt(survivorSide).head;
-  while (!IsTerminator(Seg(last).next)) last = Seg(last).next;
-  const int32_t terminator = Seg(last).next;
+  const int32_t terminator = LastPiece(survivorSide);
+  const int32_t last = PieceStartingBy(survivorSide, Seg(terminator).start - 1);
+  DropArray(survivorSide);
+  DropArray(absorbedSide);
   const int32_t first = SideAt(absorbedSide).head;
   Seg(last).next = first;
   freeSegments_.push_back(terminator);

@@ -89,6 +89,11 @@ class rectangulation {
   // Splits piece p (and its twin) at pos, strictly inside it; returns the later part.
   int32_t CutPiece(int32_t p, int32_t pos);
   int32_t PieceContaining(int32_t side, int32_t pos) const;
+  // The last piece starting at or before pos (the terminator when pos lies at or past its start),
+  // or -1 when pos lies before the side.
+  int32_t PieceStartingBy(int32_t side, int32_t pos);
+  // The side's terminator.
+  int32_t LastPiece(int32_t side);
   void MarkWall(int32_t side, int32_t a, int32_t b, int32_t owner);
   // Joins each piece with the next one when both have the same neighbour and mark (and owner,
   // for walls) and `joinable` allows it; the later piece and its twin's later piece go.
@@ -116,6 +121,7 @@ class rectangulation {
   int32_t WalkFrom(int32_t tile, int32_t x, int32_t y) const;
   void Split(int32_t tile, bool vertical, int32_t fixed, int32_t a, int32_t b, int32_t owner);
   void CutAcross(int32_t tile, int32_t newTile, int32_t code, int32_t at);
+  void SplitArray(int32_t side, int32_t q, int32_t end, int32_t newSide);
   void Offer(int32_t tile);
   // Merges the neighbour across side `code` of the tile; returns the surviving tile or -1.
   int32_t MergeAcross(int32_t tile, int32_t code);
@@ -126,6 +132,9 @@ class rectangulation {
   // The live tiles in the order of a Z-order curve through their centres.
   std::vector<int32_t> TilesAlongCurve() const;
   std::vector<PieceRef>* BuiltArray(int32_t side);
+  const std::vector<PieceRef>* BuiltArray(int32_t side) const;
+  // Forgets the side's array: its list was rebuilt, or the side was made or freed.
+  void DropArray(int32_t side);
   std::vector<PieceRef>::iterator Locate(std::vector<PieceRef>& pieces, int32_t piece) const;
   void InsertIntoArray(int32_t side, int32_t after, int32_t piece);
   void RemoveFromArray(int32_t side, int32_t piece);
@@ -139,7 +148,9 @@ class rectangulation {
   // does not wait for a record long out of the cache to be read.
   std::vector<int32_t> freeSegments_;
   std::vector<int32_t> stack_;
-  std::vector<std::vector<PieceRef>> sideArrays_;  // empty: not built since the side changed
+  // Empty: not built since the side changed. Cuts and joins keep a built array in step; a side
+  // that is cut across, joined to another, made or freed loses its array.
+  std::vector<std::vector<PieceRef>> sideArrays_;
   uint32_t generator_ = 0xd64e6c14u;
   int32_t boxLeft_;
   int32_t boxTop_;
