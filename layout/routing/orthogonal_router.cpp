@@ -14,6 +14,7 @@
 #include "geometry/segments.h"
 #include "routing/route_reshaping.h"
 #include "routing/route_search.h"
+#include "routing/route_structure.h"
 #include "routing/row_gap_routes.h"
 #include "routing/routing_rollback.h"
 #include "search/z_order.h"
@@ -185,19 +186,24 @@ void GDiagram::Reroute() {
       for (GLabel* label : path->labels) label->x = label->y = 30000;
       path->DelPoint();
     }
-    structure = InitRouteStruct();
+    InitRouteStructSpec_s();
+    // The routing grid is built for the first line a search routes, as the finishing does: a
+    // diagram whose lines all go through row gaps, or one without lines, needs none. The bounds
+    // it would have set are set all the same.
+    BoundingRect(false);
     std::optional<RowGapRoutes> gapRoutes;
     if (layeredRoutes && !rowGaps.empty()) gapRoutes.emplace(*this);
     const bool throughGaps = gapRoutes && gapRoutes->Usable();
     for (const int32_t i : searchOrder(pathList)) {
       GPath* path = itemAt<GPath>(pathList, i);
-      if (path->shape != pathtype::rectilinear) continue;
-      if (!(throughGaps && gapRoutes->Route(*path))) RoutePath(structure, i);
+      if (path->shape != pathtype::rectilinear || (throughGaps && gapRoutes->Route(*path))) continue;
+      if (structure == nullptr) structure = BuildRouteStruct(*this);
+      RoutePath(structure, i);
     }
     for (int32_t i = 0; i < nodes->Count(); ++i) NodeReroute(itemAt<GBaseNode>(nodes, i));
     for (int32_t i = 0; i < supports->Count(); ++i) NodeReroute(itemAt<GBaseNode>(supports, i));
     OptimizePaths();
-    ReshapeCrossedRoutes(*this, structure->EntriesTaken());
+    ReshapeCrossedRoutes(*this, structure != nullptr ? structure->EntriesTaken() : 0);
     DoneRouteStruct(std::exchange(structure, nullptr));
   } catch (...) {
     delete structure;
@@ -223,19 +229,46 @@ EndSegment endSegmentAt(GPath* path, const GBaseNode* node) {
   return {&p[n - 1], &p[n - 2], n > 2 ? &p[n - 3] : nullptr};
 }
 
+// The box two points span, for the test of two segments' boxes that a strict crossing passes.
+struct SpanBox {
+  int32_t xLow, xHigh, yLow, yHigh;
+};
+
+SpanBox spanOf(GPoint a, GPoint b) {
+  return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+bool strictlyOverlap(const SpanBox& a, const SpanBox& b) {
+  return a.xLow < b.xHigh && b.xLow < a.xHigh && a.yLow < b.yHigh && b.yLow < a.yHigh;
+}
+
 }  // namespace
 
+// A node with hundreds of lines compares every pair of them: their end segments' boxes are kept
+// in step with the moves, so that a pair whose boxes do not overlap is passed over at once.
 void GDiagram::OptimizePaths() {
+  std::vector<SpanBox> ends;
+  std::vector<bool> routedEnd;
   for (int32_t i = 0; i < nodes->Count(); ++i) {
     GNode* node = itemAt<GNode>(nodes, i);
     auto routed = [this](const GPath* path) {
       return path->shape == pathtype::rectilinear && path->diagram == this && path->points.size() >= 2;
     };
-    for (GPath* p : node->paths) {
+    const std::vector<GPath*>& paths = node->paths;
+    ends.assign(paths.size(), {});
+    routedEnd.assign(paths.size(), false);
+    for (size_t k = 0; k < paths.size(); ++k) {
+      routedEnd[k] = routed(paths[k]);
+      if (!routedEnd[k]) continue;
+      const EndSegment end = endSegmentAt(paths[k], node);
+      ends[k] = spanOf(*end.near, *end.far);
+    }
+    for (GPath* p : paths) {
       if (!routed(p) || p->points.size() <= 2) continue;
-      for (GPath* q : node->paths) {
-        if (q == p || !routed(q)) continue;
-        const EndSegment mine = endSegmentAt(p, node);
+      const EndSegment mine = endSegmentAt(p, node);
+      for (size_t k = 0; k < paths.size(); ++k) {
+        GPath* q = paths[k];
+        if (q == p || !routedEnd[k] || !strictlyOverlap(spanOf(*mine.far, *mine.next), ends[k])) continue;
         const EndSegment other = endSegmentAt(q, node);
         const auto corner = StrictCrossingCorner(*mine.far, *mine.next, *other.near, *other.far);
         if (!corner) continue;
@@ -243,6 +276,9 @@ void GDiagram::OptimizePaths() {
           mine.near->x = mine.far->x = corner->x;
         } else {
           mine.near->y = mine.far->y = corner->y;
+        }
+        for (size_t m = 0; m < paths.size(); ++m) {
+          if (paths[m] == p) ends[m] = spanOf(*mine.near, *mine.far);
         }
       }
     }
