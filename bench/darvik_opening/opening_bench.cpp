@@ -1,0 +1,89 @@
+// Diagram texts whose boxes have no places yet, opened in the editor: the whole diagram is laid
+// out in the flow style as it is read. Three shapes that each stress one part of the layout:
+// separate boxes (one component each, packed side by side), boxes nested in one chain (the
+// routing plane cut around rectangles inside each other) and lines each ending on the line
+// before. Goals: the larger of each under 0.5 s, and at most 2.5 times the smaller.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/instruction_count.h"
+#include "plano/diagram.h"
+#include "plano/diagram_owner.h"
+#include "plano/text_format.h"
+
+namespace {
+
+std::string box(int32_t id, const std::string& inside = {}) {
+  return "\"" + std::to_string(id) + "\" Bo{" + inside + "W 40,H 30,}\n";
+}
+
+std::string line(int32_t id, int32_t start, int32_t end) {
+  return "\"" + std::to_string(id) + "\" Li{SB " + std::to_string(start) + ",EB " + std::to_string(end) +
+         ",LT 1,}\n";
+}
+
+// A status before the texts kept their layout: the diagram is laid out when it is read.
+std::string diagram(int32_t id, const std::string& boxes, const std::string& lines) {
+  std::string text = "\"" + std::to_string(id) + "\" Diagram{Layout 2,Status 100,Boxes{" + boxes + "},";
+  if (!lines.empty()) text += "Lines{" + lines + "},";
+  return text + "}\n";
+}
+
+std::string separateBoxes(int32_t n) {
+  std::string text, ids;
+  for (int32_t i = 1; i <= n; ++i) {
+    text += box(i);
+    ids += std::to_string(i) + ",";
+  }
+  return text + diagram(n + 1, ids, {});
+}
+
+// Each box inside the one before.
+std::string nestedBoxes(int32_t n) {
+  std::string text, ids;
+  for (int32_t i = 1; i <= n; ++i) {
+    text += box(i, i == 1 ? std::string() : "B " + std::to_string(i - 1) + ",");
+    ids += std::to_string(i) + ",";
+  }
+  return text + diagram(n + 1, ids, {});
+}
+
+// Boxes 1 and 2 joined by the first line; every further line runs from box 3 to the line before.
+std::string chainedLines(int32_t n) {
+  std::string text = box(1) + box(2) + box(3);
+  std::string lines;
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t id = 4 + k;
+    text += k == 0 ? line(id, 1, 2) : line(id, 3, id - 1);
+    lines += std::to_string(id) + ",";
+  }
+  return text + diagram(4 + n, "1,2,3,", lines);
+}
+
+void open(benchmark::State& state, const std::string& text) {
+  const std::u16string wide(text.begin(), text.end());
+  GEStandaloneOwner owner;
+  InstructionCount counted(state);
+  for (auto _ : state) {
+    std::unique_ptr<GEDiagram> opened = LoadDiagramFromText(owner, wide);
+    counted.pause();
+    state.PauseTiming();
+    opened.reset();
+    owner.Clean();
+    state.ResumeTiming();
+    counted.resume();
+  }
+}
+
+void BM_SeparateBoxes(benchmark::State& state) { open(state, separateBoxes(int32_t(state.range(0)))); }
+void BM_NestedBoxes(benchmark::State& state) { open(state, nestedBoxes(int32_t(state.range(0)))); }
+void BM_ChainedLines(benchmark::State& state) { open(state, chainedLines(int32_t(state.range(0)))); }
+
+BENCHMARK(BM_SeparateBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainedLines)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
