@@ -9,13 +9,12 @@ constexpr int64_t kLargestCellCount = int64_t{1} << 28;
 
 }  // namespace
 
-void CheckCellCount(int32_t width, int32_t height) {
+GridExtent::GridExtent(int32_t width, int32_t height) : width_(width), height_(height) {
   if (width < 0 || height < 0 || int64_t{width} * height > kLargestCellCount) {
     throw GLayoutError("layout: packing grid too large");
   }
 }
 
-CellGrid::CellGrid(int32_t width, int32_t height) : width_(width), height_(height) {
-  CheckCellCount(width, height);
+CellGrid::CellGrid(int32_t width, int32_t height) : GridExtent(width, height) {
   cells_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
 }

@@ -1,7 +1,5 @@
 #include "engines/taken_cells.h"
 
-#include "engines/cell_grid.h"
-
 namespace {
 
 size_t wordsFor(int32_t bits) { return (static_cast<size_t>(bits) + 63) / 64; }
@@ -9,8 +7,7 @@ size_t wordsFor(int32_t bits) { return (static_cast<size_t>(bits) + 63) / 64; }
 }  // namespace
 
 TakenCells::TakenCells(int32_t width, int32_t height)
-    : width_(width), height_(height), rowStride_(64 * wordsFor(width)), columnStride_(64 * wordsFor(height)) {
-  CheckCellCount(width, height);
+    : GridExtent(width, height), rowStride_(64 * wordsFor(width)), columnStride_(64 * wordsFor(height)) {
   rows_.assign(static_cast<size_t>(height) * wordsFor(width), 0);
   columns_.assign(static_cast<size_t>(width) * wordsFor(height), 0);
 }

@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-class TakenCells {
+#include "engines/cell_grid.h"
+
+class TakenCells : public GridExtent {
  public:
-  // Throws GLayoutError when the grid would hold more cells than the packing allows.
   TakenCells(int32_t width, int32_t height);
 
-  int32_t Width() const { return width_; }
-  int32_t Height() const { return height_; }
-  bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   bool Taken(int32_t x, int32_t y) const { return (rows_[RowBit(x, y) / 64] >> (RowBit(x, y) % 64) & 1u) != 0; }
   // Returns whether the cell was free; cells outside the grid are left alone.
   bool Take(int32_t x, int32_t y);
@@ -37,8 +35,6 @@ class TakenCells {
   // Takes the line's cells of `from`, `shift` further along, into line `to` of `into`.
   static void CopyLine(const uint64_t* from, size_t words, uint64_t* to, size_t toWords, int32_t shift);
 
-  int32_t width_;
-  int32_t height_;
   size_t rowStride_;
   size_t columnStride_;
   std::vector<uint64_t> rows_;
