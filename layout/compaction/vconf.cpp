@@ -295,24 +295,27 @@ std::vector<int32_t> GVconf::SegmentsInSweepOrder() const {
   std::iota(ordered.begin(), ordered.end(), segmentOffset_);
   std::stable_sort(ordered.begin(), ordered.end(),
                    [this](int32_t u, int32_t v) { return variables[u].position < variables[v].position; });
-  auto segmentOf = [this](int32_t v) {
-    return PathSegment{static_cast<const GPath*>(diagram_.pathList->Get(variables[v].owner)), variables[v].segment};
-  };
-  auto goesFirst = [&](int32_t u, int32_t v) { return SegmentGoesFirst(segmentOf(u), segmentOf(v), axis); };
-  // The segment's own stretch: the bends' reach would make segments that only meet at a bend
-  // look side by side.
-  auto crossRange = [&](int32_t v) {
-    const std::vector<GPoint>& points = segmentOf(v).path->points;
-    const int32_t a = axis.Cross(points[static_cast<size_t>(variables[v].segment) - 1]);
-    const int32_t b = axis.Cross(points[static_cast<size_t>(variables[v].segment)]);
-    return std::pair{std::min(a, b), std::max(a, b)};
-  };
+  std::vector<SegmentCourse> courses;
+  std::vector<int32_t> tie;
   for (auto from = ordered.begin(); from != ordered.end();) {
     const int32_t position = variables[*from].position;
     const auto to = std::find_if(from, ordered.end(), [&](int32_t v) { return variables[v].position != position; });
-    std::vector<int32_t> tie(from, to);
-    TieOrder(tie, crossRange, goesFirst);
-    from = std::copy(tie.begin(), tie.end(), from);
+    if (to - from < 2) {
+      from = to;
+      continue;
+    }
+    courses.clear();
+    tie.clear();
+    for (auto v = from; v != to; ++v) {
+      const auto* path = static_cast<const GPath*>(diagram_.pathList->Get(variables[*v].owner));
+      courses.emplace_back(PathSegment{path, variables[*v].segment}, axis);
+      tie.push_back(static_cast<int32_t>(tie.size()));
+    }
+    TieOrder(
+        tie, [&](int32_t i) { return courses[i].Range(); },
+        [&](int32_t i, int32_t j) { return SegmentGoesFirst(courses[i], courses[j]); });
+    const std::vector<int32_t> variablesOfTie(from, to);
+    for (const int32_t i : tie) *from++ = variablesOfTie[i];
   }
   return ordered;
 }
