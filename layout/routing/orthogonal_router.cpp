@@ -244,8 +244,9 @@ bool strictlyOverlap(const SpanBox& a, const SpanBox& b) {
 
 }  // namespace
 
-// A node with hundreds of lines compares every pair of them: their end segments' boxes are kept
-// in step with the moves, so that a pair whose boxes do not overlap is passed over at once.
+// A node with hundreds of lines compares every pair of them: their end segments' boxes, and the
+// box of the segment beyond a line's end segment, are kept in step with the moves, so that a pair
+// whose boxes do not overlap is passed over at once.
 void GDiagram::OptimizePaths() {
   std::vector<SpanBox> ends;
   std::vector<bool> routedEnd;
@@ -266,9 +267,10 @@ void GDiagram::OptimizePaths() {
     for (GPath* p : paths) {
       if (!routed(p) || p->points.size() <= 2) continue;
       const EndSegment mine = endSegmentAt(p, node);
+      SpanBox beyond = spanOf(*mine.far, *mine.next);
       for (size_t k = 0; k < paths.size(); ++k) {
         GPath* q = paths[k];
-        if (q == p || !routedEnd[k] || !strictlyOverlap(spanOf(*mine.far, *mine.next), ends[k])) continue;
+        if (!strictlyOverlap(beyond, ends[k]) || q == p || !routedEnd[k]) continue;
         const EndSegment other = endSegmentAt(q, node);
         const auto corner = StrictCrossingCorner(*mine.far, *mine.next, *other.near, *other.far);
         if (!corner) continue;
@@ -277,6 +279,7 @@ void GDiagram::OptimizePaths() {
         } else {
           mine.near->y = mine.far->y = corner->y;
         }
+        beyond = spanOf(*mine.far, *mine.next);
         for (size_t m = 0; m < paths.size(); ++m) {
           if (paths[m] == p) ends[m] = spanOf(*mine.near, *mine.far);
         }
