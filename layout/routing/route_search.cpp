@@ -199,17 +199,19 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch sta
   // Only a route from a node within the goal can be inside it; it meets the goal's sides from
   // within, which the bends to the open sides do not count.
   const bool mayBeWithin = moveLow <= line && line <= moveHigh && overlaps;
-  if (sidesBound_ && !mayBeWithin) bends = std::max(bends, BendsToOpenSides(line, low, high, direction));
+  if (sidesBound_ && !mayBeWithin) bends = BendsToOpenSides(line, low, high, direction, bends);
   return estimate + bends * int64_t{penalty_};
 }
 
 // Turns cost one bend each, back-outs and jogs two, so from outside the goal a route needs:
 // none when it runs toward an open side and its reach meets that side, two when the side is ahead
 // but beside the reach, four when it lies behind; two from the opposite direction; one from across
-// when it can still turn onto the side from the outside, else three.
-int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const {
+// when it can still turn onto the side from the outside, else three. Every search step estimates
+// several moves, so the sides are not looked at further once a side needs no more than `floor`.
+int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction, int32_t floor) const {
   int32_t fewest = 4;
   for (const OpenSide& side : openSides_) {
+    if (fewest <= floor) return floor;
     int32_t bends;
     if (side.direction == direction) {
       const bool ahead = sign(direction) * (int64_t{line} - side.line) <= 0;
@@ -224,7 +226,7 @@ int32_t traserect::BendsToOpenSides(int32_t line, int32_t low, int32_t high, uin
     }
     fewest = std::min(fewest, bends);
   }
-  return fewest;
+  return std::max(fewest, floor);
 }
 
 // A goal whose walls routes may cross (a swimlane, or the father of the other end) can be entered

@@ -74,8 +74,8 @@ class traserect : public rectangulation {
   // standing within `stand`.
   int64_t Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const;
   // The fewest bends from the reach to entering the goal through one of the sides the search may
-  // end on, for a route outside the goal.
-  int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction) const;
+  // end on, for a route outside the goal; `floor` when that is more.
+  int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction, int32_t floor) const;
   void SetOpenSides(int32_t object, uint8_t mask);
   static int64_t Key(int64_t cost, int64_t estimate);
   void PutOff(const Entry& e, Move move, int32_t side, int64_t leastCost, Stretch stand, uint8_t direction);
