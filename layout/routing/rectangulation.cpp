@@ -91,12 +91,10 @@ void rectangulation::FreeSide(int32_t side) {
   DropArray(side);
 }
 
-const std::vector<PieceRef>& rectangulation::PiecesOf(int32_t side) {
+const std::vector<PieceRef>& rectangulation::BuildArray(int32_t side) {
   if (sideArrays_.size() < sides_.size()) sideArrays_.resize(sides_.size());
   std::vector<PieceRef>& pieces = sideArrays_[static_cast<size_t>(side)];
-  if (pieces.empty()) {
-    for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) pieces.push_back({Seg(p).start, p});
-  }
+  for (int32_t p = SideAt(side).head; p >= 0; p = Seg(p).next) pieces.push_back({Seg(p).start, p});
   return pieces;
 }
 

@@ -79,8 +79,13 @@ class rectangulation {
   int32_t ObjectCount() const { return objectCount_; }
   // The side's pieces in order, its terminator last. Walking the linked pieces waits for each
   // record before the next can be fetched; over this array the fetches overlap. Kept beside the
-  // links once a walk asked for it: cuts and joins change it with the links.
-  const std::vector<PieceRef>& PiecesOf(int32_t side);
+  // links once a walk asked for it: cuts and joins change it with the links. Every search step
+  // asks for several, nearly always built already, so that answer is found here.
+  const std::vector<PieceRef>& PiecesOf(int32_t side) {
+    const auto s = static_cast<size_t>(side);
+    if (s < sideArrays_.size() && !sideArrays_[s].empty()) return sideArrays_[s];
+    return BuildArray(side);
+  }
 
  protected:
   // Splits the side's piece strictly around pos (and its twin); returns the piece starting at
@@ -131,6 +136,8 @@ class rectangulation {
   bool OnStack(int32_t tile) const;
   // The live tiles in the order of a Z-order curve through their centres.
   std::vector<int32_t> TilesAlongCurve() const;
+  // Builds the side's array from its links.
+  const std::vector<PieceRef>& BuildArray(int32_t side);
   std::vector<PieceRef>* BuiltArray(int32_t side);
   const std::vector<PieceRef>* BuiltArray(int32_t side) const;
   // Forgets the side's array: its list was rebuilt, or the side was made or freed.
