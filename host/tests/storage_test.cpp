@@ -413,6 +413,9 @@ TEST(StoredTextsTest, LooksAndGeometryGiveTheirTextsBack) {
   host::ReadPinLocation(u"20;20;105;110;0,5;1;0;", pin);
   EXPECT_EQ(host::PinLocationText(pin), u"20;20;105;110;0,5;1;0;");
   EXPECT_EQ(host::BendPointsText({{10, 20}, {30, 40}}), u"2\\10,20\\30,40\\");
+  EXPECT_EQ(host::BendPointsText({{-50, 0}, {INT32_MIN, INT32_MAX}}), u"2\\-50,0\\-2147483648,2147483647\\");
+  EXPECT_EQ(host::ReadBendPoints(u"2\\-50,0\\-2147483648,2147483647\\"),
+            (std::vector<GPoint>{{-50, 0}, {INT32_MIN, INT32_MAX}}));
 }
 
 }  // namespace
