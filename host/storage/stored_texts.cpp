@@ -1,9 +1,9 @@
 #include "storage/stored_texts.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
+#include "platform/vcl.h"
 #include "storage/text_reader.h"
 
 namespace host {
@@ -19,33 +19,15 @@ using hostblock::SymbolRecord;
 
 namespace {
 
-// Every editor step writes the texts of the whole diagram, so a number and the mark after it go
-// into the text in one piece rather than through strings of their own.
-class DecimalThenMark {
- public:
-  DecimalThenMark(int64_t value, char16_t mark) {
-    char16_t* first = digits_.data() + digits_.size();
-    *--first = mark;
-    uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
-    do {
-      *--first = char16_t(u'0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--first = u'-';
-    first_ = size_t(first - digits_.data());
-  }
-  std::u16string_view View() const { return {digits_.data() + first_, digits_.size() - first_}; }
-
- private:
-  std::array<char16_t, 21> digits_;
-  size_t first_;
-};
-
 // Texts end each number with ";".
 class TextWriter {
  public:
   TextWriter() { text_.reserve(128); }
-  TextWriter& Number(int64_t value) { return Raw(DecimalThenMark(value, u';').View()); }
+  // Every editor step writes the texts of the whole diagram: a number goes straight into the text.
+  TextWriter& Number(int64_t value) {
+    platform::AppendInt(text_, value);
+    return Raw(u";");
+  }
   TextWriter& String(const WideString& text) { return Raw(text).Raw(u";"); }
   TextWriter& Raw(std::u16string_view text) {
     text_ += text;
@@ -265,10 +247,12 @@ std::vector<GPoint> ReadBendPoints(const WideString& text) {
 }
 
 WideString BendPointsText(const std::vector<GPoint>& points) {
-  WideString text(DecimalThenMark(int64_t(points.size()), u'\\').View());
+  WideString text = platform::IntToStr(int64_t(points.size())) + u'\\';
   for (const GPoint& p : points) {
-    text += DecimalThenMark(p.x, u',').View();
-    text += DecimalThenMark(p.y, u'\\').View();
+    platform::AppendInt(text, p.x);
+    text += u',';
+    platform::AppendInt(text, p.y);
+    text += u'\\';
   }
   return text;
 }

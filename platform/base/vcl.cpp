@@ -73,8 +73,22 @@ int32_t StrToIntDef(std::u16string_view text, int32_t fallback) {
 }
 
 WideString IntToStr(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return WideString(digits.begin(), digits.end());
+  WideString text;
+  AppendInt(text, value);
+  return text;
+}
+
+void AppendInt(WideString& text, int64_t value) {
+  char16_t digits[20];
+  char16_t* const end = digits + sizeof digits / sizeof digits[0];
+  char16_t* first = end;
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  do {
+    *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) text += u'-';
+  text.append(first, end);
 }
 
 bool TryStrToFloat(std::u16string_view text, double& value) {

@@ -43,6 +43,11 @@ TEST(Vcl, StrToIntErrorText) {
     EXPECT_STREQ(e.what(), "'x1' is not a valid integer value");
   }
   EXPECT_EQ(IntToStr(-2000000001), u"-2000000001");
+  EXPECT_EQ(IntToStr(0), u"0");
+  EXPECT_EQ(IntToStr(INT64_MIN), u"-9223372036854775808");
+  WideString text = u"x=";
+  AppendInt(text, INT64_MAX);
+  EXPECT_EQ(text, u"x=9223372036854775807");
 }
 
 TEST(Vcl, StrToFloatCases) {

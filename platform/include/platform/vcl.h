@@ -28,6 +28,8 @@ VL_PLATFORM_API int32_t StrToInt(std::u16string_view text);
 VL_PLATFORM_API int32_t StrToIntDef(std::u16string_view text, int32_t fallback);
 VL_PLATFORM_API bool TryStrToInt(std::u16string_view text, int32_t& value);
 VL_PLATFORM_API WideString IntToStr(int64_t value);
+// The digits IntToStr gives, added to the end of a text without a string of their own.
+VL_PLATFORM_API void AppendInt(WideString& text, int64_t value);
 
 // Blanks around the number allowed; the decimal separator of the format settings.
 VL_PLATFORM_API double StrToFloat(std::u16string_view text);
