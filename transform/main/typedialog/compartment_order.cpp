@@ -159,6 +159,15 @@ void addCompartment(const T7_Var_2& element, const OrderedType& ordered) {
   addLinkTraced(compartment, element, nm(role::Compartment_element));
 }
 
+// Only the links go; the partners stay.
+void dropLinks(T7_Var_2& owner, const toolmm::Name& role) {
+  T7_Var_2 partner(nm(cls::CompartType));
+  if (!partner.setFirstByRelation(owner, nm(role))) return;
+  do {
+    owner.deleteLink(partner, nm(role));
+  } while (partner.next());
+}
+
 // Every level's links are dropped before any is made again, so that a type moved from one
 // level to another is never owned twice on the way.
 void dropSubTypeLinks(OrderedType& ordered) {

@@ -121,9 +121,9 @@ void T7_Func_update_popUpDiagram() {
   const auto items = menuItemsOf(table);
   if (!items) {
     // The menu stays as it was, and the table shows it so.
-    T7_Var_2 kept(nm(cls::PopUpDiagram));
-    kept.setFirstByRelation(elemType, nm(role::ElemType_popUpDiagram));
-    showKeptRows(table, [&kept](T7_Var_2& shown) { addItemRows(shown, kept); });
+    showKeptRows(table, [&elemType](T7_Var_2& shown) {
+      T7_Func_fill_popUpDiagramTable(T7_Var_2(shown), T7_Var_2(elemType));
+    });
     return;
   }
   trace.step(4, "take or create the type's pop-up menu");

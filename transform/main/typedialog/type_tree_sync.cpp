@@ -120,14 +120,6 @@ T7_Var_2 typeShownBy(const T7_Var_2& node) {
   return type;
 }
 
-void dropLinks(T7_Var_2& owner, const toolmm::Name& role) {
-  T7_Var_2 partner(nm(cls::CompartType));
-  if (!partner.setFirstByRelation(owner, nm(role))) return;
-  do {
-    owner.deleteLink(partner, nm(role));
-  } while (partner.next());
-}
-
 bool showAlikeAtEveryNodeOfItsType(const T7_Var_2& node) {
   T7_Var_2 root(nm(cls::D_TreeNode));
   const T7_Var_2 type = typeShownBy(node);

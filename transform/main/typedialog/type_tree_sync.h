@@ -12,8 +12,6 @@ namespace t7main {
 bool findRootNode(t7::T7_Var_2& root);
 // The type that the node shows; null when it shows none.
 t7::T7_Var_2 typeShownBy(const t7::T7_Var_2& node);
-// Only the links go; the partners stay.
-void dropLinks(t7::T7_Var_2& owner, const toolmm::Name& role);
 // Every other node of the node's type comes to show the same nodes below it as the node does,
 // at every depth: a node that shows a type the node also shows below it stays where it is and
 // moves into the node's order, the others go with their subtrees, and missing ones are made.
