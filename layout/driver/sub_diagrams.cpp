@@ -87,13 +87,19 @@ class ComponentWalk {
   std::vector<GVisualDiagramObject*> objects_;
 };
 
-// A sub-diagram holding the objects, which the diagram still lists.
-GDiagram* moveOut(GDiagram& d, const std::vector<GVisualDiagramObject*>& objects,
-                  std::unordered_set<const GVisualDiagramObject*>& moved) {
+// A sub-diagram laid out as the diagram is, still empty.
+GDiagram* emptySubOf(const GDiagram& d) {
   auto* sub = new GDiagram();
   sub->delta = d.delta;
   sub->mode = d.mode;
   sub->detourWork = d.detourWork;
+  return sub;
+}
+
+// A sub-diagram holding the objects, which the diagram still lists.
+GDiagram* moveOut(GDiagram& d, const std::vector<GVisualDiagramObject*>& objects,
+                  std::unordered_set<const GVisualDiagramObject*>& moved) {
+  GDiagram* sub = emptySubOf(d);
   for (GVisualDiagramObject* object : objects) {
     if (listOfKind(d, object->kind) == nullptr) continue;
     listOfKind(*sub, object->kind)->Add(object);
@@ -129,10 +135,7 @@ GDiagram* GDiagram::GetConnectedComponent(GBaseNode* start) {
 }
 
 GDiagram* GDiagram::GetSubDiagram(GVisualDiagramObject** objects, int32_t count) {
-  auto* sub = new GDiagram();
-  sub->delta = delta;
-  sub->mode = mode;
-  sub->detourWork = detourWork;
+  GDiagram* sub = emptySubOf(*this);
   for (int32_t i = 0; i < count; ++i) {
     GVisualDiagramObject* object = objects[i];
     TmyCollection* kindList = listOfKind(*this, object->kind);

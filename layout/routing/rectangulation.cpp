@@ -475,8 +475,11 @@ void rectangulation::Merge(int32_t survivor, int32_t absorbed, bool horizontal) 
 }
 
 void rectangulation::Concatenate(int32_t survivorSide, int32_t absorbedSide) {
-  const int32_t terminator = LastPiece(survivorSide);
-  const int32_t last = PieceStartingBy(survivorSide, Seg(terminator).start - 1);
+  // A built array names the last piece; otherwise the side is walked once, as its array goes now.
+  const std::vector<PieceRef>* pieces = BuiltArray(survivorSide);
+  int32_t last = pieces != nullptr ? (*pieces)[pieces->size() - 2].piece : SideAt(survivorSide).head;
+  while (!IsTerminator(Seg(last).next)) last = Seg(last).next;
+  const int32_t terminator = Seg(last).next;
   DropArray(survivorSide);
   DropArray(absorbedSide);
   const int32_t first = SideAt(absorbedSide).head;
