@@ -8,6 +8,10 @@ namespace t7 {
 
 namespace {
 
+// A step is a look at a character of the text or a move over the text. A match of a pattern
+// without nested repeats takes a few steps a character.
+constexpr int64_t kMatchStepLimit = 1000000;
+
 struct StepsRunOut {};
 
 // The steps a match has taken, and how many it may take.
@@ -83,20 +87,18 @@ class CountedPosition {
 
 using CountedMatch = boost::match_results<CountedPosition>;
 
-std::vector<std::optional<std::string>> groupTexts(const CountedMatch& match, size_t groups) {
-  std::vector<std::optional<std::string>> texts(groups);
-  for (size_t i = 1; i <= groups && i < match.size(); ++i) {
-    if (match[i].matched) texts[i - 1] = std::string(match[i].first.at(), match[i].second.at());
+void takeGroupTexts(const CountedMatch& match, std::vector<std::optional<std::string>>& groups) {
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (match[i + 1].matched) groups[i] = std::string(match[i + 1].first.at(), match[i + 1].second.at());
   }
-  return texts;
 }
 
 }  // namespace
 
 MatchOutcome matchWholeText(const boost::regex& expression, const std::string& text,
-                            std::vector<std::optional<std::string>>& groups, int64_t stepLimit) {
-  groups.clear();
-  StepCount count{0, stepLimit};
+                            std::vector<std::optional<std::string>>& groups) {
+  groups.assign(expression.mark_count(), std::nullopt);
+  StepCount count{0, kMatchStepLimit};
   const char* begin = text.data();
   CountedMatch match;
   try {
@@ -110,7 +112,7 @@ MatchOutcome matchWholeText(const boost::regex& expression, const std::string& t
     // While matching, the matcher raises only its bounds on states and on stack, as such errors.
     return MatchOutcome::Stopped;
   }
-  groups = groupTexts(match, expression.mark_count());
+  takeGroupTexts(match, groups);
   return MatchOutcome::Matched;
 }
 

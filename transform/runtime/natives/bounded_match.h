@@ -11,16 +11,12 @@
 
 namespace t7 {
 
-// A step is a look at a character of the text or a move over the text. A match of a pattern
-// without nested repeats takes a few steps a character.
-constexpr int64_t kMatchStepLimit = 1000000;
-
 enum class MatchOutcome { Matched, NotMatched, Stopped };
 
-// Matches the expression against the whole text. On a match, `groups` holds the text of each
-// group from 1 on, nothing for a group that took no part; otherwise it is empty. Stopped: the
-// match took more steps than the limit, or more than the matcher's own bounds allow.
+// Matches the expression against the whole text. `groups` holds an entry for each group from 1
+// on: its text, or nothing where the group took no part or nothing matched. Stopped: the match
+// took more steps than a million, or more than the matcher's own bounds allow.
 MatchOutcome matchWholeText(const boost::regex& expression, const std::string& text,
-                            std::vector<std::optional<std::string>>& groups, int64_t stepLimit = kMatchStepLimit);
+                            std::vector<std::optional<std::string>>& groups);
 
 }  // namespace t7

@@ -13,12 +13,11 @@
 namespace {
 
 // The groups' texts joined by the separator; a group that took no part gives the empty text.
-std::string joinedGroups(const std::vector<std::optional<std::string>>& groups, size_t count,
-                         const std::string& separator) {
+std::string joinedGroups(const std::vector<std::optional<std::string>>& groups, const std::string& separator) {
   std::string result;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) result += separator;
-    if (i < groups.size() && groups[i]) result += *groups[i];
+    if (groups[i]) result += *groups[i];
   }
   return result;
 }
@@ -113,5 +112,5 @@ extern "C" std::string T7_Func_parse(const std::string& pattern, const std::stri
   } else if (outcome == t7::MatchOutcome::NotMatched) {
     t7::showPlainMessage("parse failed");
   }
-  return joinedGroups(groups, expression.mark_count(), separator);
+  return joinedGroups(groups, separator);
 }

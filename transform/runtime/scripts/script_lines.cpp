@@ -40,9 +40,10 @@ std::string_view ScriptLines::rawLine() {
 }
 
 void ScriptLines::dropLeadingBlankOfNextLine() {
-  const bool lineFeed = text_[position_] == '\n' || text_.substr(position_).starts_with("\r\n");
-  position_ += text_[position_] == '\r' && lineFeed ? 2 : 1;
-  if (lineFeed) ++lineNumber_;
+  const std::string_view rest = text_.substr(position_);
+  const size_t step = rest.starts_with("\r\n") ? 2 : 1;
+  if (step == 2 || rest.front() == '\n') ++lineNumber_;
+  position_ += step;
 }
 
 bool ScriptLines::skipHeader() {
