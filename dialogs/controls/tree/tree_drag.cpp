@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <string>
+#include <utility>
 
 #include "dialog_tree.h"
 #include "events/dialog_events.h"
@@ -182,14 +183,11 @@ void DialogTree::raiseMoveEvent(const TreeNode& node, const TreeNode& previousPa
 // the tree would be gone before the drag returned to it.
 void DialogTree::startDrag(Qt::DropActions) {
   startNodeDrag();
-  droppedAt_.reset();
   auto* drag = new QDrag(this);
   drag->setMimeData(new QMimeData);
   drag->exec(Qt::MoveAction);
-  if (droppedAt_) {
-    const QPoint point = *droppedAt_;
-    droppedAt_.reset();
-    if (window_) window_->runHandler("tree drop", [&] { dropNode(point); });
+  if (const std::optional<QPoint> dropped = std::exchange(droppedAt_, std::nullopt); dropped && window_) {
+    window_->runHandler("tree drop", [&] { dropNode(*dropped); });
   }
   if (dragging_) endNodeDrag(viewport()->mapFromGlobal(QCursor::pos()));
 }
