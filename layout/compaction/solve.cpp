@@ -16,6 +16,16 @@ std::string& forcedFailure() {
   return message;
 }
 
+// One layout solves many problems, often a few hundred at a few hundred nodes: a minimiser
+// made and dropped for each gave its work arrays back at once, and the heap was trimmed and
+// grown again for every solve, which cost a mid-size diagram more time than the solves. The
+// minimiser, and the room its arrays take, serve every solve of the thread.
+funcmin::Funcmin& sharedMinimiser(int32_t n, int32_t m, int32_t c) {
+  thread_local funcmin::Funcmin minimiser(0, 0, 0);
+  minimiser.resize(n, m, c);
+  return minimiser;
+}
+
 }  // namespace
 
 void QuadraticProblem::AddCross(int32_t a, int32_t b, double weight) {
@@ -53,7 +63,7 @@ std::vector<double> SolveSeparation(QuadraticProblem& problem, std::vector<doubl
   }
   representatives.resize(start.size(), -1);
   if (n == 0) return start;
-  funcmin::Funcmin solver(n, m, c);
+  funcmin::Funcmin& solver = sharedMinimiser(n, m, c);
   solver.minimise(n, representatives.data(), start.data(), c, problem.u.data(), problem.v.data(), problem.w.data(),
                   problem.q.data(), problem.l.data(), m, first.data(), second.data(), bound.data(), tolerance,
                   tolerance, true);
