@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr size_t kArgumentLength = 250;
 // The shared formatting buffer of the message layer holds 1024 characters with its end mark.
 constexpr size_t kTextLength = 1023;
 
@@ -19,8 +18,8 @@ WideString FormatMessage(std::u16string_view format, std::u16string_view a1, std
                          std::u16string_view a3) {
   WideString text;
   try {
-    text = platform::Format(format, {a1.substr(0, kArgumentLength), a2.substr(0, kArgumentLength),
-                                     a3.substr(0, kArgumentLength)});
+    text = platform::Format(format, {a1.substr(0, kMessageArgumentLength), a2.substr(0, kMessageArgumentLength),
+                                     a3.substr(0, kMessageArgumentLength)});
   } catch (const platform::EConvertError&) {
     // A format that does not fit its arguments is shown as written.
     text = WideString(format);

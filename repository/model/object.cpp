@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "files/message_format.h"
 #include "model_text.h"
 #include "repository/message_table.h"
 #include "repository/my_change_log.h"
@@ -245,6 +246,14 @@ void MyObject::StoredValueInto(int32_t propTypeId, WideString& value) const {
   }
 }
 
+WideString MyObject::StoredValueHead(int32_t propTypeId, size_t units) const {
+  const int32_t index = values_.IndexOf(propTypeId);
+  if (index < 0) return {};
+  const int32_t offset = values_.Value(index);
+  if (offset == shortOffset_) return WideString(ShortText().substr(0, units));
+  return model()->heap().TextHead(offset, units);
+}
+
 std::u16string_view MyObject::ShortText() const {
   // The heap's text ends at its first zero unit, and so does the copy.
   return {shortText_, ShortUnitsBeforeZero(shortText_)};
@@ -300,9 +309,16 @@ void MyObject::AddPropertyNX(MyPropType* propType, std::u16string_view value, ch
     }
     return;
   }
-  const WideString property = propType->FullName() + u"=";
-  PXXW(MessageText(13047), (type_ ? type_->FullName() : WideString()) + u" " + NameCandidate(), property + WideString(value),
-       property + PropertyValueN(propType->id()));
+  LogRefusedValue(*propType, value);
+}
+
+// The line shows only the start of each value: reading no more of them keeps each of many
+// values refused after a long one from costing the long one's length.
+void MyObject::LogRefusedValue(const MyPropType& propType, std::u16string_view value) const {
+  const WideString property = propType.FullName() + u"=";
+  PXXW(MessageText(13047), (type_ ? type_->FullName() : WideString()) + u" " + NameCandidate(),
+       property + WideString(value.substr(0, kMessageArgumentLength)),
+       property + StoredValueHead(propType.id(), kMessageArgumentLength));
 }
 
 void MyObject::AddProperty(MyPropType* propType, WideString& value) {

@@ -106,9 +106,10 @@ bool MyHeap::HoldsText(int32_t offset) const {
   return offset >= 0 && offset < used_ && block_[offset] == kTextRecord;
 }
 
-size_t MyHeap::TextLength(int32_t offset) const {
+size_t MyHeap::TextLength(int32_t offset, size_t limit) const {
   // The text ends at its zero unit or with the last whole unit of the used bytes.
-  return UnitsBeforeZero(block_ + offset + 1, static_cast<size_t>(used_ - offset - 1) / kUnitBytes);
+  const size_t available = static_cast<size_t>(used_ - offset - 1) / kUnitBytes;
+  return UnitsBeforeZero(block_ + offset + 1, std::min(available, limit));
 }
 
 std::optional<WideString> MyHeap::Text(int32_t offset) const {
@@ -140,6 +141,13 @@ std::u16string_view MyHeap::TextIn(int32_t offset, WideString& room) const {
   if (room.size() < length) room.resize(length);
   std::memcpy(room.data(), block_ + offset + 1, length * kUnitBytes);
   return {room.data(), length};
+}
+
+WideString MyHeap::TextHead(int32_t offset, size_t units) const {
+  if (!HoldsText(offset)) return {};
+  WideString head(TextLength(offset, units), u'\0');
+  std::memcpy(head.data(), block_ + offset + 1, head.size() * kUnitBytes);
+  return head;
 }
 
 int MyHeap::Extend(int32_t need) {

@@ -25,6 +25,34 @@ TEST_F(ObjectValues, ASecondValueIsRefusedAndLogged) {
             std::string::npos);
 }
 
+struct RefusedCase {
+  size_t heldLength;
+  size_t refusedLength;
+};
+
+// Units of every position, so that a line showing a text's start from elsewhere is told apart.
+WideString CountingText(size_t length, char16_t first) {
+  WideString text;
+  for (size_t i = 0; i < length; ++i) text += static_cast<char16_t>(first + i % 20);
+  return text;
+}
+
+// The line shows the first 250 characters of "Title=" and each value, whether the held value is
+// kept in the object or read from the heap and however long either value is.
+TEST_F(ObjectValues, ARefusedValueIsLoggedWithTheStartOfEachValue) {
+  const RefusedCase cases[] = {{11, 1000}, {243, 3}, {244, 3}, {245, 3}, {1000, 3}, {100000, 100000}};
+  for (const RefusedCase& c : cases) {
+    MyObject* holder = Object(type);
+    const WideString held = CountingText(c.heldLength, u'a'), refused = CountingText(c.refusedLength, u'A');
+    holder->AddPropertyNX(title, held);
+    holder->AddPropertyNX(title, refused);
+    const WideString line = u"\"T \": can't add a new value \"" + (u"Title=" + refused).substr(0, 250) +
+                            u"\".\r\n Remove the previous value \"" + (u"Title=" + held).substr(0, 250) + u"\" first.";
+    EXPECT_NE(LogText().find(platform::toUtf8(line)), std::string::npos) << c.heldLength << " " << c.refusedLength;
+    EXPECT_EQ(holder->PropertyValueN(title->id()), held);
+  }
+}
+
 TEST_F(ObjectValues, AnEmptyValueIsRefusedWithABox) {
   WideString empty;
   const int32_t changes = model->dataChanges;

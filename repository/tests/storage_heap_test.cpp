@@ -69,6 +69,32 @@ TEST(Heap, TextInGivesEachTextWithoutWhatTheRoomHeld) {
   EXPECT_EQ(heap.TextIn(-1, room), u"");
 }
 
+struct HeadCase {
+  const char16_t* stored;
+  size_t units;
+  const char16_t* head;
+};
+
+// A head is the text's start, never more than the text and never past its zero unit.
+TEST(Heap, TextHeadGivesAtMostTheUnitsAsked) {
+  const HeadCase cases[] = {
+      {u"abcdefghijklmnopqrst", 5, u"abcde"},                 // within the first scan step
+      {u"abcdefghijklmnopqrst", 17, u"abcdefghijklmnopq"},    // past it
+      {u"abcdefghijklmnopqrst", 20, u"abcdefghijklmnopqrst"}, // the whole text
+      {u"abc", 250, u"abc"},                                  // a shorter text whole
+      {u"abc", 0, u""},
+      {u"", 5, u""},
+  };
+  MyHeap heap(1000);
+  for (const HeadCase& c : cases) {
+    const int32_t offset = heap.Store(c.stored);
+    EXPECT_EQ(heap.TextHead(offset, c.units), c.head) << WideString(c.stored).size() << " " << c.units;
+  }
+  const int32_t withZero = heap.Store(std::u16string_view(u"ab\0cd", 5));
+  EXPECT_EQ(heap.TextHead(withZero, 4), u"ab");
+  for (const int32_t outside : {-1, withZero + 1, heap.Used()}) EXPECT_EQ(heap.TextHead(outside, 5), u"") << outside;
+}
+
 struct ExtendCase {
   int32_t initial;
   int32_t used;  // bytes stored before

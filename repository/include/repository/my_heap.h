@@ -34,6 +34,9 @@ class OXU_REP_API MyHeap {
   // varying lengths neither clears nor shrinks it; empty where Text has nothing. The view holds
   // until `room` changes.
   std::u16string_view TextIn(int32_t offset, WideString& room) const;
+  // At most the first `units` units of the text, for what shows only a text's start: a long
+  // text is neither copied nor measured beyond them. Empty where Text has nothing.
+  WideString TextHead(int32_t offset, size_t units) const;
   // Makes room for `need` more bytes: 1, or 0 (shown) when no larger block can be had.
   int Extend(int32_t need);
 
@@ -43,8 +46,8 @@ class OXU_REP_API MyHeap {
 
  private:
   bool HoldsText(int32_t offset) const;
-  // Units of the text whose record is at the offset.
-  size_t TextLength(int32_t offset) const;
+  // Units of the text whose record is at the offset, looked at no further than `limit` units.
+  size_t TextLength(int32_t offset, size_t limit = SIZE_MAX) const;
 
   unsigned char* block_;
   int32_t initialCapacity_;

@@ -97,6 +97,10 @@ class OXU_REP_API MyObject : public MyEntity {
   WideString HeapText(int32_t offset) const;
   // The stored text of the property type's first value, empty when there is none.
   void StoredValueInto(int32_t propTypeId, WideString& value) const;
+  // At most the first `units` units of that text.
+  WideString StoredValueHead(int32_t propTypeId, size_t units) const;
+  // The log line of a value refused because the property type holds one already.
+  void LogRefusedValue(const MyPropType& propType, std::u16string_view value) const;
   WideString DisplayForm(int32_t propTypeId, WideString stored) const;
   std::vector<MyLinkType*> TypeLinkTypes() const;
   bool InsertLinkPair(MyLinkType* linkType, MyObject* partner, int32_t position);
