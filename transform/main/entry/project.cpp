@@ -1,6 +1,7 @@
 #include "entry/project.h"
 
 #include "elements/commands.h"
+#include "elements/incomplete_lines.h"
 #include "elements/model_accessors.h"
 #include "entry/diagnostics.h"
 #include "entry/tool_names.h"
@@ -65,6 +66,7 @@ void T7_Func_show_project_diagram() {
 }
 
 void T7_Func_project_opened() {
+  LeaveOutLinesMissingAnEnd();
   T7_Func_show_project_diagram();
   makeSingletons();
 }

@@ -77,6 +77,8 @@ bool T7_Func_is_edge_multiplicity_constraints_satisfied(T7_Var_2 edgeType, T7_Va
 T7_Var_2 T7_Func_add_edge(T7_Var_2 diagram, T7_Var_2 edgeType, T7_Var_2 start, T7_Var_2 end) {
   T7_Var_2 edge(nm(cls::Edge));
   T7_Var_2 style(nm(cls::ElemStyle));
+  // A line without both ends would be stored half made.
+  if (start.isNull() || end.isNull()) return edge;
   if (!T7_Func_is_element_multiplicity_constraint_satisfied(T7_Var_2(diagram), T7_Var_2(edgeType))) return edge;
   if (!T7_Func_is_edge_multiplicity_constraints_satisfied(T7_Var_2(edgeType), T7_Var_2(start), T7_Var_2(end))) {
     return edge;

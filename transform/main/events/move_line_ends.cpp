@@ -1,16 +1,24 @@
-// A line end dragged onto another box: the edge either takes the new end as it is, or gives way
-// to a new edge of the type that the palette lines of its type call for with the new pair.
+// A line end dragged onto another box or line: the edge either takes the new end as it is, or
+// gives way to a new edge of the type that the palette lines of its type call for with the new
+// pair, which the lines on the old edge then end on.
+#include <cstdint>
+#include <set>
+#include <vector>
+
 #include "elements/element_creation.h"
 #include "elements/element_deletion.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "events/edge_rules.h"
 #include "events/element_events.h"
+#include "t7/message_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
+
+const char* const kRingRefusal = "A line end cannot be dropped on a line that ends on its own line.";
 
 // What tells the two handlers apart: which end moves.
 struct LineEndMove {
@@ -46,14 +54,14 @@ void reconnect(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& target) 
   edge.addLink(target, nm(move.movedEnd));
 }
 
-// The tests run with the edge unlinked from its type and ends, so that it does not count
-// against itself; its links come back whatever the tests give, also when one throws.
-bool replacementAllowed(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, const T7_Var_2& newType,
-                        const T7_Var_2& kept, const T7_Var_2& target, const T7_Var_2& present) {
+// While the edge is set aside it is unlinked from its type and ends, so that it does not count
+// against itself in the limits of its successor; its links come back whatever the work gives,
+// also when it throws.
+template <typename Work>
+void withEdgeSetAside(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& present,
+                      Work work) {
   const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
   const T7_Var_2 presentHeld = heldOn(present, cls::Element);
-  const Ends ends = newPair(move, kept, target);
-  bool allowed = false;
   edge.deleteLink(type, nm(role::Element_elemType));
   edge.deleteLink(kept, nm(move.keptEnd));
   edge.deleteLink(presentHeld, nm(move.movedEnd));
@@ -63,15 +71,12 @@ bool replacementAllowed(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2&
     edge.addLink(presentHeld, nm(move.movedEnd));
   };
   try {
-    allowed =
-        T7_Func_is_element_multiplicity_constraint_satisfied(T7_Var_2(diagram), T7_Var_2(newType)) &&
-        T7_Func_is_edge_multiplicity_constraints_satisfied(T7_Var_2(newType), T7_Var_2(ends.start), T7_Var_2(ends.end));
+    work();
   } catch (...) {
     restore();
     throw;
   }
   restore();
-  return allowed;
 }
 
 // The successor is made by add_edge, which makes none of a type without a style: the check comes
@@ -81,16 +86,81 @@ bool hasElemStyle(const T7_Var_2& edgeType) {
   return style.setFirstByRelation(edgeType, nm(role::ElemType_elemStyle));
 }
 
+// Whether the line leads to the edge through the ends of lines: the edge's end dropped on it
+// would close a ring of lines, which no diagram can hold.
+bool leadsTo(const T7_Var_2& line, int32_t edgeId, std::set<int32_t>& passed) {
+  if (!line.isTypeOf(nm(cls::Edge))) return false;
+  if (line.getCurrentObjID() == edgeId) return true;
+  if (!passed.insert(line.getCurrentObjID()).second) return false;
+  for (const toolmm::Name* endRole : {&role::Edge_start, &role::Edge_end}) {
+    T7_Var_2 end(nm(cls::Element));
+    if (end.setFirstByRelation(line, nm(*endRole)) && leadsTo(heldOn(end, cls::Element), edgeId, passed)) return true;
+  }
+  return false;
+}
+
+bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
+  std::set<int32_t> passed;
+  return leadsTo(heldOn(target, cls::Element), edge.getCurrentObjID(), passed);
+}
+
+std::vector<T7_Var_2> partnersOf(const T7_Var_2& owner, const toolmm::Name& partnerClass,
+                                 const toolmm::Name& partnerRole) {
+  std::vector<T7_Var_2> partners;
+  T7_Var_2 partner(nm(partnerClass));
+  if (!partner.setFirstByRelation(owner, nm(partnerRole))) return partners;
+  do {
+    partners.push_back(heldOn(partner, partnerClass));
+  } while (partner.next());
+  return partners;
+}
+
+// Each partner that names the one object as its end names the other instead.
+void moveEnds(const T7_Var_2& from, const T7_Var_2& to, const toolmm::Name& partnerClass,
+              const toolmm::Name& partnersRole, const toolmm::Name& endRole) {
+  for (T7_Var_2& partner : partnersOf(from, partnerClass, partnersRole)) {
+    partner.deleteLink(from, nm(endRole));
+    partner.addLink(to, nm(endRole));
+  }
+}
+
+// A pair naming the old line's type as an end (the type of a line drawn onto it, on a diagram
+// that defines types) names the successor's type instead.
+void moveTypeEnds(const T7_Var_2& edge, const T7_Var_2& successor) {
+  T7_Var_2 oldType(nm(cls::ElemType));
+  T7_Var_2 newType(nm(cls::ElemType));
+  if (!oldType.setFirstByRelation(edge, nm(role::Element_target_type))) return;
+  if (!newType.setFirstByRelation(successor, nm(role::Element_target_type))) return;
+  const T7_Var_2 from = heldOn(oldType, cls::ElemType);
+  const T7_Var_2 to = heldOn(newType, cls::ElemType);
+  moveEnds(from, to, cls::Pair, role::ElemType_startPair, role::Pair_start);
+  moveEnds(from, to, cls::Pair, role::ElemType_endPair, role::Pair_end);
+}
+
+// The lines that ended on the old edge end on its successor, so that deleting the old edge takes
+// none of them along.
+void carryLinesOnto(const T7_Var_2& edge, const T7_Var_2& successor) {
+  moveEnds(edge, successor, cls::Edge, role::Element_eStart, role::Edge_start);
+  moveEnds(edge, successor, cls::Edge, role::Element_eEnd, role::Edge_end);
+  moveTypeEnds(edge, successor);
+}
+
+// The successor is made while the old edge still stands, so that a refusal, or a start or end
+// that only the old edge held, leaves the user's line as it was.
 void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, const T7_Var_2& newType,
              const T7_Var_2& kept, const T7_Var_2& target) {
   T7_Var_2 present(nm(cls::Element));
-  // The kept end is found through the edge, which goes before its successor is made.
+  T7_Var_2 successor(nm(cls::Edge));
   const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
   const Ends ends = newPair(move, keptHeld, target);
   if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
-  if (!hasElemStyle(newType) || !replacementAllowed(move, edge, diagram, newType, keptHeld, target, present)) return;
+  if (!hasElemStyle(newType)) return;
+  withEdgeSetAside(move, edge, keptHeld, present, [&] {
+    successor.assign(T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(newType), T7_Var_2(ends.start), T7_Var_2(ends.end)));
+  });
+  if (successor.isNull()) return;
+  carryLinesOnto(edge, successor);
   T7_Func_delete_element(T7_Var_2(edge));
-  T7_Func_add_edge(T7_Var_2(diagram), T7_Var_2(newType), T7_Var_2(ends.start), T7_Var_2(ends.end));
 }
 
 void moveLineEnd(const LineEndMove& move) {
@@ -106,6 +176,10 @@ void moveLineEnd(const LineEndMove& move) {
   if (!edge.setFirstByRelation(event, nm(move.edgeOfEvent))) goto DeleteEvent;
   if (!kept.setFirstByRelation(edge, nm(move.keptEnd))) goto DeleteEvent;
   if (!target.setFirstByRelation(event, nm(move.targetOfEvent))) goto DeleteEvent;
+  if (closesARing(edge, target)) {
+    T7_Func_showMsg(kRingRefusal);
+    goto DeleteEvent;
+  }
   if (!paletteLine.setFirstByRelation(T7_Func_get_elemType(T7_Var_2(edge)), nm(role::ElemType_paletteElement))) {
     goto DeleteEvent;
   }

@@ -11,15 +11,16 @@ using main_test_kit::queuedCommands;
 namespace {
 
 using Names = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
 main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
                                     std::map<std::string, std::string> attributes = {}) {
   return {className, id, "", std::move(supertypes), std::move(attributes)};
 }
 
-// Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y, B joins X to
-// Z and may leave an element once, C joins X to Y and D X to W; Bare, which has no style, joins
-// X to Z and W to Y.
+// Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y and X to a
+// Note, B joins X to Z and may leave an element once, C joins X to Y and D X to W; Bare, which
+// has no style, joins X to Z and W to Y; a Note joins X to an A or a Note.
 class ElementMoves : public main_testing::ElementToolTest {
  protected:
   void addTypes(main_test_kit::ToolTable& table) const override {
@@ -36,10 +37,14 @@ class ElementMoves : public main_testing::ElementToolTest {
                        elemType("EdgeType", "C"),
                        elemType("EdgeType", "D"),
                        elemType("EdgeType", "Lone"),
-                       elemType("EdgeType", "Bare")};
-    table.pairs = {{"A", "X", "Y"}, {"B", "X", "Z"}, {"C", "X", "Y"},   {"D", "X", "W"},
-                   {"Lone", "X", "Y"}, {"Bare", "X", "Z"}, {"Bare", "W", "Y"}};
-    for (const char* edge : {"A", "B", "C", "D", "Lone"}) table.styles.push_back({edge, std::string(edge) + "Style"});
+                       elemType("EdgeType", "Bare"),
+                       elemType("EdgeType", "Note")};
+    table.pairs = {{"A", "X", "Y"},    {"A", "X", "Note"}, {"B", "X", "Z"},    {"C", "X", "Y"},
+                   {"D", "X", "W"},    {"Lone", "X", "Y"}, {"Bare", "X", "Z"}, {"Bare", "W", "Y"},
+                   {"Note", "X", "A"}, {"Note", "X", "Note"}};
+    for (const char* edge : {"A", "B", "C", "D", "Lone", "Note"}) {
+      table.styles.push_back({edge, std::string(edge) + "Style"});
+    }
   }
 
   void SetUp() override {
@@ -195,6 +200,76 @@ TEST_F(ElementMoves, AnEndMovedWhereATypeWithoutStyleIsCalledForKeepsTheEdge) {
     EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
   }
   EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), 2u);
+}
+
+// Lines on the edge: a Note ending on it, a Note starting on it, and a Note ending on the first.
+struct LinesOnAnEdge {
+  int32_t onEnd, onStart, onNote;
+};
+
+TEST_F(ElementMoves, TheLinesOnAReplacedEdgeEndOnItsSuccessor) {
+  addPaletteLine({"A", "B"});
+  for (const bool startMoves : {false, true}) {
+    SCOPED_TRACE(startMoves ? "start" : "end");
+    const int32_t x = nodeOf("X");
+    const int32_t edge = edgeOf("A", x, nodeOf("Y"));
+    const int32_t onEnd = edgeOf("Note", nodeOf("X"), edge);
+    const LinesOnAnEdge lines{onEnd, edgeOf("Note", edge, nodeOf("Y")), edgeOf("Note", nodeOf("X"), onEnd)};
+    if (startMoves) {
+      moveStart(edge, nodeOf("X2"));
+    } else {
+      moveEnd(edge, nodeOf("Y"));
+    }
+    const int32_t successor = newEdge();
+    walkChain();
+    ASSERT_NE(successor, 0);
+    EXPECT_EQ(ObjectExists(edge), 0);
+    for (const int32_t line : {lines.onEnd, lines.onStart, lines.onNote}) EXPECT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(partnerOf(lines.onEnd, "end"), successor);
+    EXPECT_EQ(partnerOf(lines.onStart, "start"), successor);
+    EXPECT_EQ(partnerOf(lines.onNote, "end"), lines.onEnd);
+    EXPECT_EQ(main_test_kit::partnersOf(successor, "eEnd"), std::vector<int32_t>{lines.onEnd});
+    EXPECT_EQ(main_test_kit::partnersOf(successor, "eStart"), std::vector<int32_t>{lines.onStart});
+  }
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// The edge's end dropped on itself or on a line that leads back to it through line ends would
+// close a ring of lines: the move is refused with a message before anything changes, also where
+// the line's type would replace the edge or take the end as it is.
+TEST_F(ElementMoves, ADropOnALineThatLeadsBackToTheEdgeIsRefused) {
+  addPaletteLine({"A"});
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  const int32_t edge = edgeOf("A", x, y);
+  const int32_t onEnd = edgeOf("Note", nodeOf("X"), edge);
+  const LinesOnAnEdge lines{onEnd, edgeOf("Note", edge, nodeOf("Y")), edgeOf("Note", nodeOf("X"), onEnd)};
+  const size_t edges = main_test_kit::objectsOf("Edge").size();
+  const struct {
+    const char* name;
+    int32_t target;
+  } targets[] = {{"itself", edge}, {"a line ending on it", lines.onEnd}, {"a line starting on it", lines.onStart},
+                 {"a line on a line on it", lines.onNote}};
+  for (const auto& target : targets) {
+    for (const bool startMoves : {false, true}) {
+      SCOPED_TRACE(std::string(target.name) + (startMoves ? ", start" : ", end"));
+      ui().answerMessage(platform::ButtonOk, u"A line end cannot be dropped on a line that ends on its own line.");
+      if (startMoves) {
+        moveStart(edge, target.target);
+      } else {
+        moveEnd(edge, target.target);
+      }
+      EXPECT_EQ(boxTexts(), Texts{"A line end cannot be dropped on a line that ends on its own line."});
+      ui().clear();
+      ASSERT_EQ(ObjectExists(edge), 1);
+      EXPECT_EQ(partnerOf(edge, "start"), x);
+      EXPECT_EQ(partnerOf(edge, "end"), y);
+      EXPECT_EQ(partnerOf(lines.onEnd, "end"), edge);
+      EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), edges);
+      EXPECT_TRUE(queuedCommands().empty());
+      EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+    }
+  }
 }
 
 TEST_F(ElementMoves, AStartMovedToASubtypesElementGivesANewEdge) {

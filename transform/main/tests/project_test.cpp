@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/main_project.h"
 
@@ -85,6 +86,39 @@ TEST_F(ToolWithProjectDiagram, AddTypeToProjectDgrLinksTheFirstDiagramOfTheCapti
   const std::vector<int32_t> linked = partnersOf(objectsOf("GraphDiagramType").front(), "graphDiagram");
   EXPECT_NE(std::find(linked.begin(), linked.end(), first), linked.end());
   EXPECT_EQ(std::find(linked.begin(), linked.end(), second), linked.end());
+}
+
+// Lines that lost an end: one without a start, one without an end, one on the first that keeps
+// both its ends until the first goes; beside them a whole line on a whole line, which stays.
+TEST_F(ToolWithProjectDiagram, AnOpenedProjectLeavesOutTheLinesMissingAnEnd) {
+  openProject("Beta");
+  const int32_t diagram = objectsOf("GraphDiagram").front();
+  auto element = [diagram](const char* className) {
+    const int32_t made = main_test_kit::createObject(className);
+    main_test_kit::link("Element", "graphDiagram", made, diagram);
+    return made;
+  };
+  auto edge = [&](int32_t start, int32_t end) {
+    const int32_t made = element("Edge");
+    if (start != 0) main_test_kit::link("Edge", "start", made, start);
+    if (end != 0) main_test_kit::link("Edge", "end", made, end);
+    return made;
+  };
+  const int32_t first = element("Node");
+  const int32_t second = element("Node");
+  const int32_t withoutStart = edge(0, second);
+  const int32_t compartment = main_test_kit::createObject("Compartment");
+  main_test_kit::link("Element", "compartment", withoutStart, compartment);
+  const int32_t withoutEnd = edge(first, 0);
+  const int32_t onHalf = edge(first, withoutStart);
+  const int32_t whole = edge(first, second);
+  const int32_t onWhole = edge(second, whole);
+  ui().answerMessage(platform::ButtonOk);
+  openProject("Beta");
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Left out 3 lines with a missing end."});
+  for (const int32_t gone : {withoutStart, withoutEnd, onHalf, compartment}) EXPECT_EQ(ObjectExists(gone), 0);
+  for (const int32_t kept : {first, second, whole, onWhole}) EXPECT_EQ(ObjectExists(kept), 1);
+  EXPECT_EQ(partnersOf(onWhole, "end"), std::vector<int32_t>{whole});
 }
 
 using MetamodelOnlyTool = main_testing::MainProjectTest;
