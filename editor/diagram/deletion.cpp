@@ -28,6 +28,20 @@ bool EndsOn(const GELine& line, const GEGraphicalSymbol* symbol) {
   return line.StartBox == symbol || line.EndBox == symbol;
 }
 
+// Marks a symbol as on its way for the guard's life.
+template <typename T>
+class Marked {
+ public:
+  Marked(std::unordered_set<T*>& marks, T* symbol) : marks_(marks), symbol_(symbol) { marks_.insert(symbol); }
+  ~Marked() { marks_.erase(symbol_); }
+  Marked(const Marked&) = delete;
+  Marked& operator=(const Marked&) = delete;
+
+ private:
+  std::unordered_set<T*>& marks_;
+  T* symbol_;
+};
+
 GNode* NodeOf(const GEObject* object) {
   return object && object->IsBox() ? static_cast<GNode*>(static_cast<const GEBox*>(object)->LayoutObject) : nullptr;
 }
@@ -175,6 +189,11 @@ void GEDiagram::RemoveLine(GELine* line) {
       *support = nullptr;
     }
   });
+  // A line of a ring whose own lines are going may end on this one.
+  for (GELine* waiting : clearing_) {
+    if (waiting->StartBox == line) waiting->StartBox = nullptr;
+    if (waiting->EndBox == line) waiting->EndBox = nullptr;
+  }
   Take(lines_, line);
 }
 
@@ -189,26 +208,56 @@ int32_t GEDiagram::DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet) {
   return 1;
 }
 
+int32_t GEDiagram::ClearLinesOn(GELine* line, bool quiet) {
+  const Marked<GELine> marked(clearing_, line);
+  return DeleteLinesOn(line, quiet);
+}
+
+// A line reached again while its own lines go (a ring of lines, which no diagram should hold)
+// is left to the deletion on its way: each line goes once and the cascade ends.
 int32_t GEDiagram::DeleteLineCascade(GELine* line, int32_t cascaded, bool quiet) {
-  if (!DeleteLinesOn(line, quiet)) return 0;
+  if (clearing_.count(line)) return 1;
+  if (!ClearLinesOn(line, quiet)) return 0;
   if (line->StartBox && line->StartBox->IsFork()) {
     auto* fork = static_cast<GEFork*>(line->StartBox);
     if (!DeleteLine(line, cascaded, quiet)) return 0;
     fork->RemoveBranch(line);
     return fork->Branches().empty() ? DeleteFork(fork, quiet) : 1;
   }
-  if (line->EndBox && line->EndBox->IsFork()) return DeleteFork(static_cast<GEFork*>(line->EndBox), quiet);
+  if (line->EndBox && line->EndBox->IsFork()) {
+    auto* fork = static_cast<GEFork*>(line->EndBox);
+    if (!forksGoing_.count(fork)) return DeleteFork(fork, quiet);
+    if (!DeleteLine(line, cascaded, quiet)) return 0;
+    if (fork->Root == line) fork->Root = nullptr;
+    return 1;
+  }
   return DeleteLine(line, cascaded, quiet);
 }
 
+void GEDiagram::LeaveGoingFork(GELine& line, GEFork& fork, bool branch) {
+  if (branch) {
+    line.StartBox = nullptr;
+    fork.RemoveBranch(&line);
+  } else {
+    line.EndBox = nullptr;
+    if (fork.Root == &line) fork.Root = nullptr;
+  }
+}
+
 int32_t GEDiagram::DeleteFork(GEFork* fork, bool quiet) {
+  if (forksGoing_.count(fork)) return 1;
+  const Marked<GEFork> marked(forksGoing_, fork);
   for (const bool branches : {true, false}) {
     for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
       i = std::min(i, GetLineCount() - 1);
       if (i < 0) break;
       GELine* line = lines_[i].get();
       if ((branches ? line->StartBox : line->EndBox) != fork) continue;
-      if (!DeleteLinesOn(line, quiet) || !DeleteLine(line, 1, quiet)) return 0;
+      if (clearing_.count(line)) {
+        LeaveGoingFork(*line, *fork, branches);
+        continue;
+      }
+      if (!ClearLinesOn(line, quiet) || !DeleteLine(line, 1, quiet)) return 0;
       if (branches) fork->RemoveBranch(line);
       if (!branches && fork->Root == line) fork->Root = nullptr;
     }

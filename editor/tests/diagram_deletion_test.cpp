@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "darvik/diagram.h"
 #include "darvik/objects.h"
 #include "plano/lines.h"
@@ -252,6 +255,80 @@ TEST_F(DeletionTest, CleaningKeepsFontsAndMakesANewLayoutDiagram) {
   EXPECT_EQ(diagram.GetBoxCount(), 0);
   EXPECT_EQ(diagram.GetFontCount(), 1);
   EXPECT_EQ(diagram.LayoutDiagram()->nodes->Count(), 0);
+}
+
+// Rings of lines that no reader, member or drag makes any more, made here by hand: whichever
+// line is deleted, the cascade ends, each line is asked for once, and no line is left ending on
+// a symbol that went.
+TEST_F(DeletionTest, DeletingALineOfARingEndsAndVisitsEachLineOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(GEBox* a, GEBox* b, GEBox* c)> make;
+  };
+  const Case cases[] = {
+      {"a line ending on itself",
+       [&](GEBox* a, GEBox*, GEBox*) {
+         GELine* line = Line(a, nullptr);
+         line->SetEnd(line);
+       }},
+      {"two lines ending on each other",
+       [&](GEBox* a, GEBox* b, GEBox*) {
+         GELine* first = Line(a, b);
+         first->SetEnd(Line(b, first));
+       }},
+      {"three lines in a ring",
+       [&](GEBox* a, GEBox* b, GEBox* c) {
+         GELine* first = Line(a, b);
+         GELine* third = Line(Line(first, c), a);
+         first->SetStart(third);
+       }},
+      {"a root starting on a branch of its fork",
+       [&](GEBox* a, GEBox* b, GEBox* c) {
+         GEFork* fork = Tree(a, {b, c});
+         fork->Root->SetStart(fork->Branches()[0]);
+       }},
+      {"a branch ending on its fork's root",
+       [&](GEBox* a, GEBox* b, GEBox* c) {
+         GEFork* fork = Tree(a, {b, c});
+         fork->Branches()[1]->SetEnd(fork->Root);
+       }},
+      {"a line between two branches and back",
+       [&](GEBox* a, GEBox* b, GEBox* c) {
+         GEFork* fork = Tree(a, {b, c});
+         GELine* across = Line(fork->Branches()[0], c);
+         fork->Root->SetStart(across);
+       }},
+  };
+  auto make = [&](const Case& test) {
+    diagram.Clean();
+    test.make(PlacedBox(0, 0), PlacedBox(0, 300), PlacedBox(300, 300));
+    diagram.Refresh();
+    host.calls.clear();
+  };
+  for (const Case& test : cases) {
+    make(test);
+    const int32_t lines = diagram.GetLineCount();
+    for (int32_t index = 0; index < lines; ++index) {
+      SCOPED_TRACE(testing::Message() << test.name << ", line " << index);
+      make(test);
+      GELine* line = diagram.GetLine(index);
+      const bool rootOfTwoBranches = line->EndBox && line->EndBox->IsFork() &&
+                                     static_cast<GEFork*>(line->EndBox)->Branches().size() > 1;
+      EXPECT_EQ(diagram.DeleteSymbol(line), rootOfTwoBranches ? 0 : 1);
+      EXPECT_EQ(Has(line), rootOfTwoBranches);
+      std::map<int32_t, int> asked;
+      for (const Callback& call : host.CallsOf(cbt_DeleteSymbol)) ++asked[call.symbolId];
+      for (const auto& [id, times] : asked) EXPECT_EQ(times, 1) << "symbol " << id;
+      for (const auto& kept : diagram.Lines()) {
+        for (GEGraphicalSymbol* end : {kept->StartBox, kept->EndBox}) EXPECT_TRUE(!end || Has(end));
+      }
+      for (const auto& fork : diagram.Forks()) {
+        EXPECT_TRUE(!fork->Root || Has(fork->Root));
+        for (GELine* branch : fork->Branches()) EXPECT_TRUE(Has(branch));
+      }
+      diagram.Refresh();
+    }
+  }
 }
 
 }  // namespace

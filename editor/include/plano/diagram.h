@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "plano/graphical.h"
@@ -233,6 +234,11 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   bool Ask(int32_t code, int32_t mouseX, int32_t mouseY, int32_t symbolId);
   void RemoveLine(GELine* line);
   int32_t DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet);
+  // DeleteLinesOn for a line, which is marked as on its way meanwhile.
+  int32_t ClearLinesOn(GELine* line, bool quiet);
+  // A line of a fork on its way whose own lines are still going: it leaves the fork, and its own
+  // deletion takes it when they are gone.
+  void LeaveGoingFork(GELine& line, GEFork& fork, bool branch);
   void AddSymbolsToBounds(GERect& rect);
   void PaintHighlight(GEPainter& painter, bool noHighlight);
   template <typename T>
@@ -271,4 +277,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   GERect pendingRect_;
   bool newLayoutObject_ = false;
   bool mirrorBroken_ = false;
+  // The lines whose own lines are being deleted and the forks being deleted: a deletion that
+  // reaches one of them again leaves it to the one on its way, so that each goes once.
+  std::unordered_set<GELine*> clearing_;
+  std::unordered_set<GEFork*> forksGoing_;
 };
