@@ -2,6 +2,7 @@
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 
 namespace {
@@ -56,7 +57,7 @@ GELine* GEDiagram::CreateLine(GEGraphicalObject* templ) {
 
 GELine* GEDiagram::CreateLineBetween(GEGraphicalObject* templ, GEGraphicalSymbol* start, GEGraphicalSymbol* end,
                                      int32_t type) {
-  if (GELine::JoinsAForkToItself(start, end)) return nullptr;
+  if (GELine::JoinsAForkToItself(start, end) || WouldCloseARing(*this, nullptr, start, end)) return nullptr;
   GELine* line = CreateLine(templ);
   owner_.Objects().RegisterObject(*line);
   line->SetStart(start);

@@ -7,6 +7,7 @@
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
 
@@ -171,38 +172,12 @@ class DiagramStreamReader {
     return NoLoopOfLines();
   }
 
-  // A line ending on itself, or lines ending on each other in a ring, would never end a cascade.
+  // A ring of lines, through forks too, would never end a cascade of deletions.
   bool NoLoopOfLines() const {
-    enum Mark : uint8_t { kUnseen, kOnPath, kDone };
-    std::vector<Mark> marks(d_.lines_.size(), kUnseen);
-    std::vector<const GELine*> lines;
-    for (auto& line : d_.lines_) lines.push_back(line.get());
-    auto indexOf = [&](const GEGraphicalSymbol* s) {
-      return int32_t(std::find(lines.begin(), lines.end(), s) - lines.begin());
-    };
-    // Depth-first along the ends that are lines, with an explicit stack.
-    for (size_t root = 0; root < lines.size(); ++root) {
-      if (marks[root] != kUnseen) continue;
-      std::vector<std::pair<int32_t, int>> stack{{int32_t(root), 0}};
-      marks[root] = kOnPath;
-      while (!stack.empty()) {
-        auto& [index, next] = stack.back();
-        if (next == 2) {
-          marks[index] = kDone;
-          stack.pop_back();
-          continue;
-        }
-        const GEGraphicalSymbol* end = next++ == 0 ? lines[index]->StartBox : lines[index]->EndBox;
-        if (!end || !end->IsLine()) continue;
-        const int32_t target = indexOf(end);
-        if (marks[target] == kOnPath) return false;
-        if (marks[target] == kUnseen) {
-          marks[target] = kOnPath;
-          stack.push_back({target, 0});
-        }
-      }
-    }
-    return true;
+    std::vector<LineEnds> ends;
+    ends.reserve(d_.lines_.size());
+    for (const auto& line : d_.lines_) ends.push_back({line.get(), line->StartBox, line->EndBox});
+    return !HoldsARing(ends);
   }
 
   bool ReadFreeComments() {

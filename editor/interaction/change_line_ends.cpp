@@ -5,6 +5,7 @@
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 #include "plano/session.h"
 
@@ -70,7 +71,7 @@ int32_t GESession::ChangeLineEnds(int32_t lineId, int32_t startId, int32_t endId
   GEGraphicalSymbol* newStart = nullptr;
   GEGraphicalSymbol* newEnd = nullptr;
   if (!diagram || !FindEnd(*this, startId, *diagram, newStart) || !FindEnd(*this, endId, *diagram, newEnd)) return 0;
-  if (GELine::JoinsAForkToItself(newStart, newEnd)) return 0;
+  if (GELine::JoinsAForkToItself(newStart, newEnd) || WouldCloseARing(*diagram, line, newStart, newEnd)) return 0;
   LineEndWiring start(*diagram, *line, true), end(*diagram, *line, false);
   const GPoint q{window_ ? window_->MouseX() : 0, window_ ? window_->MouseY() : 0};
   if (newStart == end.Current() && newEnd == start.Current() && newStart != newEnd) {

@@ -1,11 +1,12 @@
 // Where a dragged end may go: an end on a box or pin attaches there, on a line it rides on that
 // line's path, on empty space it becomes free; only a start may go onto a fork, and not onto the
-// fork its line ends at.
+// fork its line ends at. No end goes where its line would close a ring of lines.
 #include "interaction/end_drop.h"
 
 #include "plano/beep.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 #include "plano/session.h"
 
@@ -45,7 +46,7 @@ bool EndDrop::Ask(GEGraphicalSymbol* symbol) {
 }
 
 bool EndDrop::ToFork(GEGraphicalSymbol& fork) {
-  if (!isStart_ || GELine::JoinsAForkToItself(&fork, line_.GetEnd())) {
+  if (!isStart_ || GELine::JoinsAForkToItself(&fork, line_.GetEnd()) || ClosesARing(fork)) {
     GEBeep();
     return false;
   }
@@ -59,6 +60,10 @@ bool EndDrop::ToFork(GEGraphicalSymbol& fork) {
 }
 
 bool EndDrop::ToLine(GELine& carrier) {
+  if (ClosesARing(carrier)) {
+    GEBeep();
+    return false;
+  }
   if (end_.IsFree()) {
     if (end_.Symbol() != &carrier) {
       if (!Ask(&carrier)) return false;
@@ -122,6 +127,10 @@ bool EndDrop::ToNothing() {
   }
   end_.SetSymbol(nullptr);
   return true;
+}
+
+bool EndDrop::ClosesARing(const GEGraphicalSymbol& target) const {
+  return WouldCloseARing(diagram_, &line_, isStart_ ? &target : line_.GetStart(), isStart_ ? line_.GetEnd() : &target);
 }
 
 void EndDrop::Attach(GEGraphicalSymbol& symbol) {

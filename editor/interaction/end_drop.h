@@ -32,6 +32,8 @@ class EndDrop {
   bool ToBoxOrPinFromBox(GEGraphicalSymbol& symbol);
   bool ToNothing();
   void Attach(GEGraphicalSymbol& symbol);
+  // Whether the dragged end on `target` would make its line lie on a ring of lines.
+  bool ClosesARing(const GEGraphicalSymbol& target) const;
   // The host's consent for the new end; a refusal beeps.
   bool Ask(GEGraphicalSymbol* symbol);
 

@@ -10,6 +10,7 @@
 #include "plano/diagram_owner.h"
 #include "plano/host_format.h"
 #include "plano/host_records.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
 #include "plano/warnings.h"
@@ -76,6 +77,7 @@ class Builder {
       if (r.symbol.extId1 != 0) diagram_.AddLine(NewLine(r));
     }
     for (const auto& line : diagram_.Lines()) LinkEnds(*line);
+    FreeEndsClosingRings();
   }
 
  private:
@@ -143,6 +145,22 @@ class Builder {
     int32_t kind = 0;
     if (GEGraphicalSymbol* start = Find(line.StartRef, &kind)) line.SetStart(start);
     if (GEGraphicalSymbol* end = Find(line.EndRef, &kind)) line.SetEnd(end);
+  }
+
+  // Each line in turn joins those before it; one that would close a ring of lines with them
+  // keeps its ends on lines free, as an end whose reference names nothing is.
+  void FreeEndsClosingRings() {
+    std::vector<LineEnds> ends;
+    for (const auto& line : diagram_.Lines()) ends.push_back({line.get(), line->StartBox, line->EndBox});
+    if (!HoldsARing(ends)) return;
+    ends.clear();
+    for (const auto& line : diagram_.Lines()) {
+      ends.push_back({line.get(), line->StartBox, line->EndBox});
+      if (!EndsOnALineOrFork(ends.back()) || !LiesOnARing(ends, line.get())) continue;
+      if (line->StartBox && line->StartBox->IsLine()) line->StartBox = nullptr;
+      if (line->EndBox && line->EndBox->IsLine()) line->EndBox = nullptr;
+      ends.back() = {line.get(), line->StartBox, line->EndBox};
+    }
   }
 
   GEDiagram& diagram_;

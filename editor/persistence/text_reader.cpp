@@ -19,6 +19,7 @@
 #include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
+#include "plano/line_rings.h"
 #include "plano/lines.h"
 #include "plano/warnings.h"
 #include "repository/my_hash_table.h"
@@ -504,7 +505,7 @@ class TextReader {
     int32_t kind = 0;
     GEObject* end = Lookup(value, &kind);
     if (!end) {
-      // A line may end on a line whose record comes later (two lines ending on each other).
+      // A line may end on a line whose record comes later.
       pendingEnds_.push_back({&line, token, value});
       return true;
     }
@@ -580,24 +581,55 @@ class TextReader {
     }
   }
 
-  // Listed lines in list order. A line from a fork to the same fork goes back to the pool, to be
-  // dropped with the objects no list took; the rest of the diagram stays, and one message tells
-  // how many lines were left out.
+  // Listed lines in list order. A line from a fork to the same fork, and a line that would close
+  // a ring of the lines before it, go back to the pool, to be dropped with the objects no list
+  // took; the rest of the diagram stays, and one message for each kind tells how many lines were
+  // left out.
   void AttachLines() {
-    int32_t leftOut = 0;
+    std::vector<std::unique_ptr<GELine>> kept;
+    int32_t toItself = 0;
     for (auto& line : listedLines_) {
-      if (!line->JoinsAForkToItself()) {
-        diagram_.AddLine(std::move(line));
-        continue;
+      if (line->JoinsAForkToItself()) {
+        ++toItself;
+        LeaveOut(std::move(line));
+      } else {
+        kept.push_back(std::move(line));
       }
-      ++leftOut;
-      GELine* const object = line.get();
-      pool_.emplace(object, std::move(line));
     }
     listedLines_.clear();
+    const int32_t inRings = LeaveOutRings(kept);
+    for (auto& line : kept) {
+      if (line) diagram_.AddLine(std::move(line));
+    }
+    TellLeftOut(toItself, " from a fork to the same fork.");
+    TellLeftOut(inRings, " closing a ring of lines.");
+  }
+
+  void LeaveOut(std::unique_ptr<GELine> line) {
+    GELine* const object = line.get();
+    pool_.emplace(object, std::move(line));
+  }
+
+  // Each line in turn joins those before it, unless it would close a ring with them.
+  int32_t LeaveOutRings(std::vector<std::unique_ptr<GELine>>& lines) {
+    std::vector<LineEnds> ends;
+    for (const auto& line : lines) ends.push_back({line.get(), line->StartBox, line->EndBox});
+    if (!HoldsARing(ends)) return 0;
+    int32_t leftOut = 0;
+    ends.clear();
+    for (auto& line : lines) {
+      ends.push_back({line.get(), line->StartBox, line->EndBox});
+      if (!EndsOnALineOrFork(ends.back()) || !LiesOnARing(ends, line.get())) continue;
+      ends.pop_back();
+      ++leftOut;
+      LeaveOut(std::move(line));
+    }
+    return leftOut;
+  }
+
+  static void TellLeftOut(int32_t leftOut, const std::string& kind) {
     if (leftOut == 0) return;
-    const std::string text = "Left out " + std::to_string(leftOut) + (leftOut == 1 ? " line" : " lines") +
-                             " from a fork to the same fork.";
+    const std::string text = "Left out " + std::to_string(leftOut) + (leftOut == 1 ? " line" : " lines") + kind;
     platform::showMessage(u"Error", Wide(text), platform::MessageIcon::Warning);
     plano::LogWarning("Diagram text: " + text);
   }

@@ -1,7 +1,11 @@
 // The members on whole diagrams, with identifiers of every kind and the edge cases of the
 // interface.
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -476,6 +480,139 @@ TEST_F(ControlDiagramTest, NoMemberMakesALineFromAForkToItself) {
   const auto& line = static_cast<GELine&>(*Session().FindObject(root));
   EXPECT_EQ(line.GetStart(), Session().FindObject(box));
   EXPECT_EQ(line.GetEnd(), Session().FindObject(fork));
+}
+
+// Whether every end of every line of the diagram is a symbol the diagram holds.
+bool EndsAllHeld(const GEDiagram& diagram) {
+  auto held = [&](const GEGraphicalSymbol* end) {
+    auto is = [end](const auto& symbol) { return symbol.get() == end; };
+    return !end || std::any_of(diagram.Boxes().begin(), diagram.Boxes().end(), is) ||
+           std::any_of(diagram.Forks().begin(), diagram.Forks().end(), is) ||
+           std::any_of(diagram.Lines().begin(), diagram.Lines().end(), is);
+  };
+  return std::all_of(diagram.Lines().begin(), diagram.Lines().end(),
+                     [&](const auto& line) { return held(line->StartBox) && held(line->EndBox); });
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The diagram texts that once made a ring of lines, whose deletion never ended: each is read
+// without the lines that close a ring, with one message, and then each line and each box left
+// deletes, each from a fresh read.
+TEST_F(ControlDiagramTest, RingReproducersAreReadWithoutTheirRingsAndEachSymbolDeletes) {
+  struct Case {
+    const char* file;
+    int leftOut;
+    int32_t lines;  // kept
+  };
+  const Case cases[] = {
+      {"ring-branch-back-to-its-fork-as-root-delete-6.txt", 1, 2},
+      {"ring-fork-to-its-own-root.txt", 1, 2},
+      {"ring-line-from-itself-to-a-box-delete-5.txt", 1, 0},
+      {"ring-three-lines-delete-any.txt", 2, 1},
+      {"ring-two-lines-ending-on-each-other-delete-5.txt", 1, 1},
+  };
+  const std::filesystem::path folder = std::filesystem::path(VELTRA_FUZZ_DIR) / "crashes" / "diagram_text";
+  std::vector<std::string> saved;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    if (item.path().filename().string().starts_with("ring-")) saved.push_back(item.path().filename().string());
+  }
+  std::sort(saved.begin(), saved.end());
+  std::vector<std::string> listed;
+  for (const Case& c : cases) listed.push_back(c.file);
+  EXPECT_EQ(saved, listed) << "every ring reproducer is replayed here";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string text = FileText(folder / c.file);
+    const std::string message =
+        "Left out " + std::to_string(c.leftOut) + (c.leftOut == 1 ? " line" : " lines") + " closing a ring of lines.";
+    auto read = [&] {
+      testUi().clear();
+      testUi().answerMessage(platform::ButtonOk, WideString(message.begin(), message.end()));
+      LogCapture log;
+      const int32_t diagram = ReadText(text);
+      EXPECT_EQ(testUi().messages().size(), 1u);
+      EXPECT_EQ(log.lines, std::vector<std::string>{"Diagram text: " + message});
+      return diagram;
+    };
+    const int32_t first = read();
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(Diagram(first).GetLineCount(), c.lines);
+    EXPECT_TRUE(EndsAllHeld(Diagram(first)));
+    const int32_t boxes = BoxCount(first);
+    for (int32_t index = 0; index < c.lines + boxes; ++index) {
+      SCOPED_TRACE(testing::Message() << "symbol " << index);
+      const int32_t diagram = read();
+      const GEDiagram& held = Diagram(diagram);
+      const GEGraphicalSymbol* symbol = index < c.lines ? static_cast<GEGraphicalSymbol*>(held.GetLine(index))
+                                                        : held.GetBox(index - c.lines);
+      int32_t result = -1;
+      control->GEDiagramRemoveSymbol(diagram, symbol->GetId(), &result);
+      EXPECT_NE(result, 2);
+      EXPECT_TRUE(EndsAllHeld(held));
+      EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+      control->GERemoveDiagram(diagram);
+    }
+  }
+}
+
+// The lines, each with its two ends, of a diagram as the members tell them.
+std::vector<std::array<int32_t, 3>> LinesAndEnds(IGEWindow& control, int32_t diagram) {
+  std::vector<std::array<int32_t, 3>> lines;
+  int32_t count = 0;
+  control.GEDiagramGetLineCount(diagram, &count);
+  for (int32_t index = 0; index < count; ++index) {
+    std::array<int32_t, 3> line{};
+    control.GEDiagramGetLine(diagram, index, &line[0]);
+    control.GELineGetStartBox(line[0], &line[1]);
+    control.GELineGetEndBox(line[0], &line[2]);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// No member makes a line end on itself, directly or through the lines it ends on or the lines
+// of its fork: each leaves the diagram as it was, and deleting any line still ends.
+TEST_F(ControlDiagramTest, NoMemberMakesARingOfLines) {
+  const int32_t second = NewBox(active);
+  int32_t fork = 0, root = 0, branch = 0;
+  control->GEDiagramCreateFork(active, 0, &fork);
+  control->GEDiagramCreateRoot(active, 0, box, fork, 1, &root);
+  control->GEDiagramCreateBranch(active, 0, fork, second, 1, &branch);
+  const int32_t line = NewLine(active, box, second);
+  const int32_t onLine = NewLine(active, second, line);
+  ASSERT_NE(onLine, 0);
+  struct Member {
+    const char* name;
+    std::function<void(int32_t& made)> call;  // the line a member makes, left 0 by the others
+  };
+  const Member members[] = {
+      {"GELineChangeEnds onto the line itself", [&](int32_t&) { control->GELineChangeEnds(line, line, second); }},
+      {"GELineChangeEnds onto a line ending on it", [&](int32_t&) { control->GELineChangeEnds(line, onLine, second); }},
+      {"GELineChangeEnds of a root onto its own branch", [&](int32_t&) { control->GELineChangeEnds(root, branch, fork); }},
+      {"GEDiagramCreateRoot from a branch of the fork",
+       [&](int32_t& made) { control->GEDiagramCreateRoot(active, 0, branch, fork, 1, &made); }},
+      {"GEDiagramCreateBranch onto the fork's root",
+       [&](int32_t& made) { control->GEDiagramCreateBranch(active, 0, fork, root, 1, &made); }},
+      {"GEDiagramCreateLine from the fork to its root",
+       [&](int32_t& made) { control->GEDiagramCreateLine(active, 0, fork, root, 1, &made); }},
+  };
+  const auto before = LinesAndEnds(*control.get(), active);
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.name);
+    int32_t made = 0;
+    member.call(made);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(LinesAndEnds(*control.get(), active), before);
+    EXPECT_EQ(control->GEDiagramRefresh(active), S_OK);
+  }
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(active, line, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(LinesAndEnds(*control.get(), active).size(), 2u) << "the line and the line on it went";
 }
 
 TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {

@@ -312,4 +312,25 @@ TEST_F(MalformedPasteTest, ALineFromAForkToItselfIsRefused) {
   EXPECT_EQ(Paste(Bytes()), nullptr);
 }
 
+// A ring through a fork: its root starting on one of its branches, or a branch ending on the
+// root. Its lines without the ring are pasted.
+TEST_F(MalformedPasteTest, ARingThroughAForkIsRefused) {
+  for (const bool rootOnBranch : {true, false}) {
+    SCOPED_TRACE(rootOnBranch ? "the root starts on a branch" : "a branch ends on the root");
+    diagram.Clean();
+    GEBox* a = PlacedBox(0, 0);
+    GEBox* b = PlacedBox(0, 300);
+    GEFork* fork = diagram.CreateForkFrom(nullptr);
+    GELine* root = Line(a, fork);
+    GELine* branch = Line(fork, b);
+    EXPECT_NE(Paste(Bytes()), nullptr);
+    if (rootOnBranch) {
+      root->SetStart(branch);
+    } else {
+      branch->SetEnd(root);
+    }
+    EXPECT_EQ(Paste(Bytes()), nullptr);
+  }
+}
+
 }  // namespace

@@ -191,6 +191,27 @@ TEST_F(HostLoad, ContainingBoxIsLinkedAndUnknownReferencesStayUnset) {
   EXPECT_EQ(diagram->Lines()[0]->GetStart(), nullptr);
 }
 
+// A line that would close a ring of lines with those before it keeps its ends on lines free, as
+// an unknown reference does: deleting a line of a ring would never end.
+TEST_F(HostLoad, ALineClosingARingOfLinesKeepsItsEndsOnLinesFree) {
+  BlockRecord records;
+  records.boxes = {Box(1), Box(2)};
+  records.lines = {Line(3, 1, 4), Line(4, 2, 3), Line(5, 5, 2), Line(6, 1, 3)};
+  auto diagram = Load(records);
+  ASSERT_TRUE(diagram);
+  const auto& lines = diagram->Lines();
+  const GEBox* first = diagram->Boxes()[0].get();
+  const GEBox* second = diagram->Boxes()[1].get();
+  using Ends = std::pair<const GEGraphicalSymbol*, const GEGraphicalSymbol*>;
+  auto ends = [](const GELine& line) { return Ends{line.GetStart(), line.GetEnd()}; };
+  EXPECT_EQ(ends(*lines[0]), Ends(first, lines[1].get()));
+  EXPECT_EQ(ends(*lines[1]), Ends(second, nullptr));
+  EXPECT_EQ(ends(*lines[2]), Ends(nullptr, second));
+  EXPECT_EQ(ends(*lines[3]), Ends(first, lines[0].get()));
+  EXPECT_EQ(diagram->DeleteSymbol(lines[1].get()), 1);
+  EXPECT_EQ(diagram->Lines().size(), 1u) << "the lines on it went too";
+}
+
 TEST_F(HostLoad, BlockOfAnotherVersionIsRefusedWithOneBox) {
   testUi().answerMessage(platform::ButtonOk, u"Incompatibile libraries");
   BlockRecord records;

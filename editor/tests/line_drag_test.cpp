@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "darvik/objects.h"
@@ -125,6 +126,68 @@ TEST_F(LineDragTest, TheStartOfAForksRootMayNotGoOntoItsFork) {
   EXPECT_TRUE(fork->Branches().empty());
   diagram->Refresh();
   EXPECT_NE(root->GetPath(), nullptr);
+}
+
+// A start dropped onto a line that ends on its line, directly or through another line, or onto
+// a fork whose root starts on its line, would make a ring of lines: the drop beeps before the
+// host is asked, and nothing changes.
+TEST_F(LineDragTest, NoStartGoesWhereItsLineWouldCloseARing) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    QPoint to;
+  };
+  const Case cases[] = {
+      {"a line ending on it", [&] { Line(c, line, {190, 200, 190, 130}); }, {190, 170}},
+      {"a line ending on a line that ends on it",
+       [&] { Line(nullptr, Line(c, line, {190, 200, 190, 130}), {450, 170, 190, 170}); }, {420, 176}},  // where it lies once routed
+      {"the fork whose root starts on it",
+       [&] { fork->Root = Line(line, fork, {200, 130, 200, 330, 60, 330}); }, {60, 330}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    TearDown();
+    diagram->Clean();
+    beeps = 0;
+    SetUp();
+    test.make();
+    Settle();
+    Click({250, 130});
+    Forget();
+    const std::vector<GELine*> lines = [&] {
+      std::vector<GELine*> all;
+      for (const auto& each : diagram->Lines()) all.push_back(each.get());
+      return all;
+    }();
+    std::vector<std::pair<GEGraphicalSymbol*, GEGraphicalSymbol*>> ends;
+    for (GELine* each : lines) ends.emplace_back(each->GetStart(), each->GetEnd());
+    Drag({100, 130}, test.to);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(host.Received(cbt_ChangeConnection));
+    ASSERT_EQ(diagram->GetLineCount(), int32_t(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(std::make_pair(lines[i]->GetStart(), lines[i]->GetEnd()), ends[i]) << "line " << i;
+    }
+    EXPECT_TRUE(fork->Branches().empty());
+    EXPECT_EQ(diagram->DeleteSymbol(line), 1);
+    EXPECT_EQ(diagram->GetLineCount(), 1) << "only the free line is left";
+  }
+}
+
+// A ring of lines made by hand, as no road makes one any more: the Delete key on one of its
+// lines deletes the ring once round and ends.
+TEST_F(LineDragTest, TheDeleteKeyOnALineOfARingDeletesTheRing) {
+  GELine* onLine = Line(c, line, {190, 200, 190, 130});
+  line->SetStart(onLine);
+  Settle();
+  Click({250, 130});
+  ASSERT_EQ(diagram->GetActiveSymbol(), line);
+  Forget();
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(std::count(host.codes.begin(), host.codes.end(), cbt_DeleteSymbol), 2);
+  EXPECT_EQ(diagram->Lines().size(), 1u);
+  EXPECT_EQ(diagram->Lines().front().get(), other);
+  EXPECT_EQ(diagram->GetBoxCount(), 3);
 }
 
 TEST_F(LineDragTest, RestrictedViewModeBeepsOnceAndAsksNothing) {

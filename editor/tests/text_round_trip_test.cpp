@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"6\" Li{SB 1,EB 2,LT 2,Cor \"50,25\\300,25\\\",}" + std::string(kHead) +
                      "Bkg 1,Boxes{1,2,3,},Lines{5,6,},}",
                  3, 2, 0},
-        HandText{"LinesEndingOnEachOther",
-                 "\"5\" Li{SB 6,LT 2,Cor \"10,10\\100,100\\\",}\"6\" Li{SB 5,LT 2,Cor \"200,10\\100,50\\\",}" +
+        HandText{"ALineStartingOnALineReadLater",
+                 "\"5\" Li{SB 6,LT 2,Cor \"10,10\\100,100\\\",}\"6\" Li{LT 2,Cor \"200,10\\100,50\\\",}" +
                      std::string(kHead) + "Bkg 1,Lines{5,6,},}",
                  0, 2, 0},
         HandText{"EveryShapeFieldAtZero", ShapesEverywhere("SC 0,SS 0,LW 0,D 0,Br 0,Bkg 0,LC 0,Ad 0,"), 1, 1, 0},

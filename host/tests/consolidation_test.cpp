@@ -78,6 +78,12 @@ class Scene {
     link("Element", "elemStyle", at(name), style(styleName));
   }
   void erase(const std::string& name) { DeleteObjectHard(at(name)); }
+  // The edge's start or end ("start", "end") moved onto another element.
+  void rewire(const std::string& name, const std::string& role, const std::string& target) {
+    const int32_t linkType = roleId("Edge", role);
+    DeleteLink(linkType, at(name), GetLinkedObjectId(at(name), linkType));
+    link("Edge", role, at(name), at(target));
+  }
 
   void reconcile() { host::ReconcileEditorDiagram(*window_); }
 
@@ -251,6 +257,28 @@ const ConsolidationCase kCases[] = {
        EXPECT_EQ(Out(s.ge(), &IGEWindow::GELineGetType, line), 2);
        EXPECT_EQ(Out(s.ge(), &IGEWindow::GESymbolGetShapeCode, line, 3), 3);
        EXPECT_EQ(s.lines().size(), 2u);
+     }},
+    // The model may let edges end on each other; their lines may not, as deleting one would
+    // never end: a line keeps the ends it had, and the rest follows the model.
+    {"AnEdgeMovedOntoItselfOrOntoAnEdgeEndingOnItKeepsItsLine",
+     [](Scene& s) {
+       s.node("A", "Plain");
+       s.node("B", "Plain");
+       s.edge("E1", "A", "B", "Solid");
+       s.edge("E2", "A", "E1", "Solid");
+       s.edge("E3", "B", "A", "Solid");
+     },
+     [](Scene& s) {
+       s.rewire("E1", "end", "E2");
+       s.rewire("E3", "start", "E3");
+       s.rewire("E2", "start", "B");
+     },
+     [](Scene& s) {
+       EXPECT_EQ(s.control().GELineGetEndPin(s.symbolOf("E1")), s.symbolOf("B"));
+       EXPECT_EQ(s.control().GELineGetStartPin(s.symbolOf("E2")), s.symbolOf("B"));
+       EXPECT_EQ(s.control().GELineGetEndPin(s.symbolOf("E2")), s.symbolOf("E1"));
+       EXPECT_EQ(s.control().GELineGetStartPin(s.symbolOf("E3")), s.symbolOf("B"));
+       EXPECT_EQ(s.lines().size(), 3u);
      }},
     {"PinsFollowThePortOrderAndLinesEndAtThem",
      [](Scene& s) {

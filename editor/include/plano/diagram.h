@@ -78,7 +78,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
 
   // Making symbols. The `...From` forms, pins and the line forms that take ends register the
   // symbol in the session; the others (readers, copies) do not. The line forms that take ends
-  // make no line from a fork to the same fork (null).
+  // make no line from a fork to the same fork and none that would close a ring of lines (null).
   GEBox* CreateBoxFrom(GEGraphicalObject* templ);
   GEBox* CreateBox(GEGraphicalObject* templ);
   GEFreeComment* CreateFreeCommentFrom(GEGraphicalObject* templ);
