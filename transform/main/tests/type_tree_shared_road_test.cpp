@@ -3,6 +3,9 @@
 // Whichever of its nodes the user drags to, adds to or deletes, the tree shows the same below
 // both, the tool definition says what the tree shows, and "Close" finds nothing amiss.
 #include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/wide_string.h"
@@ -42,6 +45,17 @@ class SharedTypeRoad : public main_testing::TypeDialogRoadTest {
     EXPECT_TRUE(walk([&](QDialog& dialog) { outcome.reopened = shownShape(dialog); }));
     return outcome;
   }
+  // The name field of the first tab, which shows the selected node's name, typed over key by key.
+  static void renameSelected(QDialog& dialog, const QString& from, const QString& to) {
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : tabs(dialog).currentWidget()->findChildren<QLineEdit*>()) {
+      if (edit->isVisible() && edit->text() == from && name == nullptr) name = edit;
+    }
+    ASSERT_NE(name, nullptr) << "no name field showing " << from.toStdString();
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, to);
+  }
   static void expectBox(const char* text) { ui().answerMessage(platform::ButtonOk, platform::fromUtf8(text)); }
 };
 
@@ -74,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DragCase{"B", "Seed/X/C", Drop::Above, "A(X(B C)) X(B C)", "VQ#Name A X"},
                     DragCase{"B", "A/X/C", Drop::Above, "A(X(B C)) X(B C)", "VQ#Name A X"},
                     DragCase{"Seed/X/C", "B", Drop::On, "A(X) B(C) X", "VQ#Name A B X"},
-                    DragCase{"A/X/C", "Seed", Drop::On, "A(X) B X C", "VQ#Name A B X C"}));
+                    DragCase{"A/X/C", "Seed", Drop::On, "A(X) B X C", "VQ#Name A B X C"},
+                    DragCase{"A/X", "B", Drop::On, "A B(X(C)) X(C)", "VQ#Name A B X"}));
 
-// A drop that would put a type below itself, or beside a node of its own type, goes back to
-// where it came from, and the message says why.
+// A drop that would put a type below itself, beside a node of its own type, or below a second
+// compartment type (which would take it from the first), goes back to where it came from, and
+// the message says why.
 struct RefusedCase {
   const char* dragged;
   const char* target;
@@ -107,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"A", "Seed/X/C", Drop::Below,
                     "Error in tree_node_change, compartment type \"X\" would lie below itself."},
         RefusedCase{"A/X", "Seed", Drop::On, "Error in tree_node_change, compartment type \"X\" stands there already."},
-        RefusedCase{"Seed/X", "A", Drop::On, "Error in tree_node_change, compartment type \"X\" stands there already."}));
+        RefusedCase{"Seed/X", "A", Drop::On, "Error in tree_node_change, compartment type \"X\" stands there already."},
+        RefusedCase{"Seed/X", "B", Drop::On, "Error in tree_node_change, compartment type \"X\" lies below \"A\" already."}));
 
 class SharedTypeButtons : public SharedTypeRoad, public testing::WithParamInterface<const char*> {};
 
@@ -132,6 +149,23 @@ TEST_P(SharedTypeButtons, AddChildAddsBelowBothNodes) {
   EXPECT_EQ(outcome.shown, shape);
   EXPECT_EQ(outcome.defined, shape);
   EXPECT_EQ(outcome.reopened, shape);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A type renamed in the name field of the first tab, at whichever of its nodes, shows its new
+// name at every node at once: the type X itself, or the child just added below one node of X.
+TEST_P(SharedTypeButtons, ARenameShowsAtBothNodes) {
+  const Outcome outcome = walked([](QDialog& dialog) {
+    clickNode(dialog, GetParam());
+    renameSelected(dialog, "X", "Y");
+    EXPECT_EQ(shownShape(dialog), "A(Y(C)) B Y(C)");
+    clickNode(dialog, GetParam() == std::string("A/X") ? "A/Y" : "Seed/Y");
+    clickButton(dialog, "AddChild");
+    renameSelected(dialog, "NewCompartment", "D");
+  });
+  EXPECT_EQ(outcome.shown, "A(Y(C D)) B Y(C D)");
+  EXPECT_EQ(outcome.defined, "A(Y(C D)) B Y(C D)");
+  EXPECT_EQ(outcome.reopened, "A(Y(C D)) B Y(C D)");
   EXPECT_TRUE(ui().messages().empty());
 }
 

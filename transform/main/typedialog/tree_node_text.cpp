@@ -7,6 +7,7 @@
 #include "forms/dialog_builders.h"
 #include "t7/message_natives.h"
 #include "typedialog/dialog_context.h"
+#include "typedialog/type_tree_sync.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -62,6 +63,7 @@ void T7_Func_update_treeNode() {
   trace.step(6, "read the attribute " + attrName + " and the name \"" + name + "\"");
   trace.step(7, "set the node's text");
   node.setAttrString(nm(attr::D_TreeNode_text), name);
+  nameAlikeAtEveryNodeOfItsType(node);
   trace.step(8, "set the type's attribute");
   type.setAttr(attrName, name);
   if (attrName == "caption") {

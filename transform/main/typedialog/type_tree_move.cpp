@@ -113,8 +113,21 @@ bool standsBesideItsType(const Move& move, const T7_Var_2& newParentNode) {
   return false;
 }
 
+// The parent compartment type that the moved type keeps when it leaves its old parent; null when
+// it has none besides the old parent. A compartment type has one parent compartment type: a link
+// to a second one would take the type from this one.
+T7_Var_2 keptParentCompartType(const Move& move) {
+  T7_Var_2 parent(nm(cls::CompartType));
+  if (parent.setFirstByRelation(move.type, nm(role::CompartType_parentCompartType)) &&
+      parent.isEqual(move.oldParentType)) {
+    parent.setNull();
+  }
+  return parent;
+}
+
 // What the tool definition cannot hold: a type below itself, which a type shown at several
-// places makes possible, or a type twice below one owner. Empty when the drop can be followed.
+// places makes possible, a type twice below one owner, or a type below two compartment types.
+// Empty when the drop can be followed.
 std::string refusalOf(const Move& move, const T7_Var_2& newParentNode) {
   const T7_Var_2 looping = firstTypeAmong(move.node, typesFromRootTo(newParentNode));
   if (!looping.isNull()) {
@@ -124,6 +137,12 @@ std::string refusalOf(const Move& move, const T7_Var_2& newParentNode) {
   if (standsBesideItsType(move, newParentNode)) {
     return "Error in tree_node_change, compartment type \"" + move.type.getAttrString(nm(attr::CompartType_id)) +
            "\" stands there already.";
+  }
+  const T7_Var_2 keptParent = keptParentCompartType(move);
+  const T7_Var_2 newParentType = typeShownBy(newParentNode);
+  if (!keptParent.isNull() && isCompartType(newParentType) && !newParentType.isEqual(keptParent)) {
+    return "Error in tree_node_change, compartment type \"" + move.type.getAttrString(nm(attr::CompartType_id)) +
+           "\" lies below \"" + keptParent.getAttrString(nm(attr::CompartType_id)) + "\" already.";
   }
   return "";
 }

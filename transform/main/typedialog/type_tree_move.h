@@ -8,9 +8,10 @@ extern "C" {
 
 // The "TreeNodeMove" handler. A drop at the top level is undone before anything changes: the
 // node goes back to its old place and the tree is refreshed. So is a drop that would put a type
-// below itself or beside a node of the same type, with a message saying so. The other nodes of
-// a type shown at several places follow the drop. The compartment types' order is then rebuilt
-// from the tree and the event deleted, also after a reported failure.
+// below itself, beside a node of the same type or below a second compartment type, with a
+// message saying so. The other nodes of a type shown at several places follow the drop. The
+// compartment types' order is then rebuilt from the tree and the event deleted, also after a
+// reported failure.
 T7_EXPORT void T7_Func_tree_node_change();
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "elements/commands.h"
@@ -131,6 +132,16 @@ bool showAlikeAtEveryNodeOfItsType(const T7_Var_2& node) {
     if (!other.isEqual(node)) mirroring.mirror(other, node);
   }
   return mirroring.changed();
+}
+
+void nameAlikeAtEveryNodeOfItsType(const T7_Var_2& node) {
+  T7_Var_2 root(nm(cls::D_TreeNode));
+  const T7_Var_2 type = typeShownBy(node);
+  if (type.isNull() || !findRootNode(root)) return;
+  Cursors others;
+  nodesOfType(root, type, others);
+  const std::string text = node.getAttrString(nm(attr::D_TreeNode_text));
+  for (T7_Var_2& other : others) other.setAttrString(nm(attr::D_TreeNode_text), text);
 }
 
 void refreshTree() {

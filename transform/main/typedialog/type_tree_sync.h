@@ -17,6 +17,8 @@ t7::T7_Var_2 typeShownBy(const t7::T7_Var_2& node);
 // moves into the node's order, the others go with their subtrees, and missing ones are made.
 // True when any node changed.
 bool showAlikeAtEveryNodeOfItsType(const t7::T7_Var_2& node);
+// Every other node of the node's type takes the node's text.
+void nameAlikeAtEveryNodeOfItsType(const t7::T7_Var_2& node);
 // Queues the refresh of the first tree, which shows it again from its nodes.
 void refreshTree();
 
