@@ -1,6 +1,7 @@
 #include "domain/attribute_table.h"
 
 #include <optional>
+#include <vector>
 
 #include "domain/attribute_retyping.h"
 #include "domain/domain_support.h"
@@ -42,7 +43,7 @@ bool readRow(const T7_Var_2& row, AttributeRow& read) {
 }
 
 // The row's attribute when the class has it, and the type its line shows: the row's, or the one
-// the class keeps; none when the row is left out of the text.
+// the class keeps; none when the class does not take it, and the row is left out of the text.
 std::optional<std::string> addRowAttribute(const std::string& className, const AttributeRow& row) {
   if (row.name.empty()) return row.typeName;
   if (t7::MM_existsAttr(className, row.name, row.typeName)) return row.typeName;
@@ -52,9 +53,38 @@ std::optional<std::string> addRowAttribute(const std::string& className, const A
   if (const auto oldType = ownOfferedType(className, row.name)) {
     return retypedAttribute(className, row.name, *oldType, row.typeName);
   }
-  if (t7::MM_existsClass(className)) t7::MM_addAttrByTypeName(className, row.name, row.typeName);
+  if (!t7::MM_existsClass(className)) return row.typeName;
+  // The metamodel's message says why an attribute it refuses was not made (a global attribute
+  // of that name has another type, say).
+  t7::MM_addAttrByTypeName(className, row.name, row.typeName);
+  if (!t7::MM_existsAttr(className, row.name, row.typeName)) return std::nullopt;
   return row.typeName;
 }
+
+// The table comes to show what the class holds: a refused row goes, and a row whose type the
+// class kept shows that type.
+class TableCorrection {
+ public:
+  void refuse(const T7_Var_2& row) { refused_.emplace_back(nm(cls::D_VTableRow)).assign(row); }
+  // The item the user chose stays linked to the cell until it is let go, and the table shown
+  // again would take its type back from it.
+  void showKeptType(AttributeRow& row, const std::string& keptType) {
+    T7_Var_2 chosen(nm(cls::D_Item));
+    while (chosen.setFirstByRelation(row.typeCell, nm(role::D_VTableCell_selectedItem))) {
+      row.typeCell.deleteLink(chosen, nm(role::D_VTableCell_selectedItem));
+    }
+    row.typeCell.setAttrString(nm(attr::D_VTableCell_value), keptType);
+    changed_ = true;
+  }
+  void apply(const T7_Var_2& table) {
+    for (T7_Var_2& row : refused_) row.deleteObj();
+    if (changed_ || !refused_.empty()) T7_Func_d_componentRefreshCmd(T7_Var_2(table), "Refresh");
+  }
+
+ private:
+  std::vector<T7_Var_2> refused_;
+  bool changed_ = false;
+};
 
 // The class gives up the attributes of the rows the user deleted.
 void detachDeletedRows(const std::string& className, const T7_Var_2& table) {
@@ -120,22 +150,23 @@ std::string T7_Func_add_atributes_from_table(std::string className, T7_Var_2 tab
   std::string text;
   T7_Var_2 row(nm(cls::D_VTableRow));
   AttributeRow read;
-  bool keptTypeShown = false;
+  TableCorrection correction;
   if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return text;
   do {
     if (!readRow(row, read)) {
       T7_Func_showMsg("Error in add_atributes_from_table");
       break;
     }
-    const auto shownType = read.deleted ? std::nullopt : addRowAttribute(className, read);
-    if (!shownType) continue;
+    if (read.deleted) continue;
+    const auto shownType = addRowAttribute(className, read);
+    if (!shownType) {
+      correction.refuse(row);
+      continue;
+    }
     text += read.name + ":" + *shownType + "\n";
-    if (*shownType == read.typeName) continue;
-    // The table shows the type the class kept.
-    read.typeCell.setAttrString(nm(attr::D_VTableCell_value), *shownType);
-    keptTypeShown = true;
+    if (*shownType != read.typeName) correction.showKeptType(read, *shownType);
   } while (row.next());
-  if (keptTypeShown) T7_Func_d_componentRefreshCmd(T7_Var_2(table), "Refresh");
+  correction.apply(table);
   return text;
 }
 

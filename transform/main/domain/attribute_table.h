@@ -19,8 +19,10 @@ T7_EXPORT void T7_Func_fill_attributeTable(t7::T7_Var_2 table);
 T7_EXPORT void T7_Func_update_attributeTable();
 T7_EXPORT void T7_Func_delete_attributeTable();
 // Adds the rows' missing attributes to the class, when it exists, and returns the compartment
-// text. A row with a name the metamodel cannot take, or a type other than the four base types,
-// is reported and left out.
+// text. A row the metamodel does not take (a name it cannot hold, a type other than the four base
+// types, a global attribute of that name with another type) is reported, left out and taken from
+// the table; a row whose type the class keeps shows that type, so the table shows what the class
+// holds.
 T7_EXPORT std::string T7_Func_add_atributes_from_table(std::string className, t7::T7_Var_2 table);
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // keeps everything the class declared, and its attribute table adds and removes attributes of
 // the same class.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -205,7 +206,8 @@ TEST_F(ClassDialog, ADeletedRowTakesItsAttributeAway) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-// Names and types that the metamodel cannot take are reported and left out; the class stays.
+// Names and types that the metamodel cannot take are reported and left out, and their rows go
+// from the table; the class stays.
 TEST_F(ClassDialog, BadRowsAreReportedAndLeftOut) {
   const int32_t box = classBox("Order");
   open(box);
@@ -220,6 +222,8 @@ TEST_F(ClassDialog, BadRowsAreReportedAndLeftOut) {
   handle("update_attributeTable", table());
   EXPECT_EQ(attributesOf("Order"), Set{"ok:Integer"});
   EXPECT_EQ(textOf(box, "Attributes"), "ok:Integer\n");
+  EXPECT_EQ(tableRows(table()), (Rows{{"ok", "Integer"}}));
+  EXPECT_EQ(queuedCommandNames().back(), "OkCmd");
   EXPECT_EQ(ui().messages().size(), 4u);
 }
 
@@ -315,15 +319,23 @@ struct AttributeEdit {
 
 void PrintTo(const AttributeEdit& edit, std::ostream* out) { *out << edit.label; }
 
-class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterface<AttributeEdit> {
+// The dialog shown and walked with mouse and keys.
+class ClassDialogWalked : public ClassDialog {
  protected:
   static QPushButton* button(QDialog& dialog, const QString& caption) {
     QPushButton* found = main_testing::buttonOf(dialog, caption);
     if (found == nullptr) ADD_FAILURE() << "no button " << caption.toStdString();
     return found;
   }
+  // A refresh replaces the table; the one replaced stays hidden until it is freed.
+  static QTableWidget* shownTable(QDialog& dialog) {
+    for (QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+      if (table->isVisible()) return table;
+    }
+    return nullptr;
+  }
   static bool inTable(QDialog& dialog, const QWidget& control) {
-    auto* table = dialog.findChild<QTableWidget*>();
+    QTableWidget* table = shownTable(dialog);
     return table != nullptr && control.parentWidget() == table->viewport();
   }
   // The control of the table's cell of that kind in the one row.
@@ -355,6 +367,10 @@ class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterfac
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(combo->currentText(), type);
   }
+  static std::string shownType(QDialog& dialog) {
+    auto* type = cellControl<QComboBox>(dialog);
+    return type != nullptr ? type->currentText().toStdString() : "";
+  }
   static void clickTheNameField(QDialog& dialog) {
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
       if (!inTable(dialog, *edit)) return QTest::mouseClick(edit, Qt::LeftButton);
@@ -362,6 +378,8 @@ class ClassDialogShown : public ClassDialog, public ::testing::WithParamInterfac
     ADD_FAILURE() << "no name field";
   }
 };
+
+class ClassDialogShown : public ClassDialogWalked, public ::testing::WithParamInterface<AttributeEdit> {};
 
 TEST_P(ClassDialogShown, WhatTheTableShowsWhenItClosesIsKept) {
   const AttributeEdit& edit = GetParam();
@@ -403,6 +421,86 @@ INSTANTIATE_TEST_SUITE_P(EachEdit, ClassDialogShown,
                                            AttributeEdit{"LeavingForTheNameFirst", false, true, true},
                                            AttributeEdit{"AnotherTypeForAnAttribute", true, false, false}),
                          [](const ::testing::TestParamInfo<AttributeEdit>& info) { return std::string(info.param.label); });
+
+// An attribute the class does not take, through the dialog shown: "number" added with the type
+// Boolean while the global attribute "number" is an Integer, or an attribute that another class
+// shares given another type. The message says why, and the table shows what the class holds at
+// once, whether the focus leaves the table for the name field or for "Close"; so does the box,
+// also after the dialog is opened again.
+struct RefusedEdit {
+  const char* label;
+  bool shared;  // Order's "number", a String, is Item's too; else Item's "number" is an Integer
+  bool leaveForTheName;
+  const char16_t* message;
+  int rowsShown;
+  const char* text;
+};
+
+void PrintTo(const RefusedEdit& edit, std::ostream* out) { *out << edit.label; }
+
+class ClassDialogRefusals : public ClassDialogWalked, public ::testing::WithParamInterface<RefusedEdit> {};
+
+TEST_P(ClassDialogRefusals, TheTableAndTheBoxShowWhatTheClassHolds) {
+  const RefusedEdit& edit = GetParam();
+  const int32_t box = classBox("Order");
+  classBox("Item");
+  const char* const sharedType = edit.shared ? "String" : "Integer";
+  t7::MM_addAttrByTypeName("Item", "number", sharedType);
+  if (edit.shared) {
+    t7::MM_addAttrByTypeName("Order", "number", "String");
+    setText(box, "Attributes", "number:String\n");
+  }
+  ui().answerMessage(platform::ButtonOk, edit.message);
+  platform::setModalHook([&](QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (!edit.shared) {
+      QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
+      typeName(dialog, "number");
+    }
+    chooseType(dialog, edit.shared ? "Integer" : "Boolean");
+    if (edit.leaveForTheName) {
+      clickTheNameField(dialog);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(ui().messages().size(), 1u) << "the message comes as the focus leaves the table";
+      ASSERT_NE(shownTable(dialog), nullptr);
+      EXPECT_EQ(shownTable(dialog)->rowCount(), edit.rowsShown);
+      if (edit.rowsShown > 0) {
+        EXPECT_EQ(shownType(dialog), "String");
+      }
+    }
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(attributesOf("Order"), edit.shared ? Set{"number:String"} : Set{});
+  EXPECT_EQ(attributesOf("Item"), Set{std::string("number:") + sharedType});
+  EXPECT_EQ(textOf(box, "Attributes"), edit.text);
+  ASSERT_EQ(ui().messages().size(), 1u);
+  int rowsOnReopening = -1;
+  platform::setModalHook([&](QDialog& dialog) {
+    rowsOnReopening = shownTable(dialog)->rowCount();
+    if (rowsOnReopening > 0) {
+      EXPECT_EQ(shownType(dialog), "String");
+    }
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(rowsOnReopening, edit.rowsShown);
+  EXPECT_EQ(textOf(box, "Attributes"), edit.text);
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
+constexpr const char16_t* kRedefinition = u"Global attribute \"number\" type redefinition requested.";
+constexpr const char16_t* kKept = u"Attribute \"number\" keeps the type String: class \"Item\" has it too.";
+
+INSTANTIATE_TEST_SUITE_P(EachRefusal, ClassDialogRefusals,
+                         ::testing::Values(RefusedEdit{"GlobalTypeLeavingForTheName", false, true, kRedefinition, 0, ""},
+                                           RefusedEdit{"GlobalTypeClosing", false, false, kRedefinition, 0, ""},
+                                           RefusedEdit{"SharedLeavingForTheName", true, true, kKept, 1, "number:String\n"},
+                                           RefusedEdit{"SharedClosing", true, false, kKept, 1, "number:String\n"}),
+                         [](const ::testing::TestParamInfo<RefusedEdit>& info) { return std::string(info.param.label); });
 
 // The box's pop-up item "Properties" asks for the generated property form of the class type,
 // which describes none: the user is told so, and no form opens. A double click opens "Class".
