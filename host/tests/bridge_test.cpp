@@ -494,7 +494,7 @@ TEST_F(BridgeTest, OkCommandsAnswerMovesByTheirElement) {
     link("Command", "graphDiagram", ok, classes);
     if (test.withElement) link("OkCmd", "element", ok, node);
     VL_Mavo_EnqueueCmd();
-    EXPECT_EQ(host::ApplyOkCommand(*window, test.code), test.answer);
+    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, box), test.answer);
     EXPECT_EQ(window->PendingAction, test.pending);
     EXPECT_EQ(objectCount("OkCmd"), 0);
     EXPECT_TRUE(window->RecordUndoSteps);
@@ -507,6 +507,44 @@ TEST_F(BridgeTest, OkCommandsAnswerMovesByTheirElement) {
   EXPECT_EQ(control->shapes[0].first, box);
   const std::vector<int32_t>& prototypes = control->boxes[window->TemplateDiagram];
   EXPECT_NE(std::find(prototypes.begin(), prototypes.end(), control->shapes[0].second), prototypes.end());
+}
+
+// A moved line end that put a new edge in the line's place: the control keeps the drop, and the
+// dragged line shows the new edge in the look of a line prototype, so that what ends on it stays.
+// An edge already shown, or a line whose own edge still stands, waits for the reconciliation.
+TEST_F(BridgeTest, AMovedLineEndKeepsItsDropWhenANewEdgeTookTheLinesPlace) {
+  const struct {
+    const char* name;
+    bool oldEdgeGone;
+    bool successorShown;
+    int32_t code;
+  } cases[] = {{"end moved", true, false, cbt_ChangeEnd},
+               {"start moved", true, false, cbt_ChangeStart},
+               {"old edge stands", false, false, cbt_ChangeEnd},
+               {"successor shown already", true, true, cbt_ChangeEnd}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    control->shapes.clear();
+    const int32_t edge = createObject("Edge");
+    const int32_t line = control->addLine(window->EditorDiagram);
+    control->extIds[line] = edge;
+    const int32_t successor = createObject("Edge");
+    if (test.successorShown) control->extIds[control->addLine(window->EditorDiagram)] = successor;
+    if (test.oldEdgeGone) DeleteObjectHard(edge);
+    const int32_t ok = createObject("OkCmd");
+    link("Command", "graphDiagram", ok, classes);
+    link("OkCmd", "element", ok, successor);
+    VL_Mavo_EnqueueCmd();
+    const bool handedOver = test.oldEdgeGone && !test.successorShown;
+    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, line), handedOver ? line : 0);
+    EXPECT_EQ(control->extIds[line], handedOver ? successor : edge);
+    ASSERT_EQ(control->shapes.size(), handedOver ? 1u : 0u);
+    if (handedOver) {
+      const std::vector<int32_t>& prototypes = control->lines[window->TemplateDiagram];
+      EXPECT_NE(std::find(prototypes.begin(), prototypes.end(), control->shapes[0].second), prototypes.end());
+    }
+    QApplication::sendPostedEvents();
+  }
 }
 
 struct DoubleClickCase {

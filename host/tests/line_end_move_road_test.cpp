@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -74,6 +75,24 @@ class LineEndMoveRoadTest : public RoadTest {
   }
 
   static QPoint at(const GPoint& point) { return {point.x, point.y}; }
+
+  static double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+  static double distance(const GPoint& a, QPointF b) { return distance(QPointF(a.x, a.y), b); }
+
+  // The point of the polyline nearest the place.
+  static QPointF nearestPointOf(const std::vector<GPoint>& points, const GPoint& place) {
+    const QPointF p(place.x, place.y);
+    QPointF nearest(points.front().x, points.front().y);
+    for (size_t index = 1; index < points.size(); ++index) {
+      const QPointF a(points[index - 1].x, points[index - 1].y), b(points[index].x, points[index].y);
+      const QPointF ab = b - a;
+      const double length = QPointF::dotProduct(ab, ab);
+      const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0);
+      const QPointF onSegment = a + t * ab;
+      if (distance(onSegment, p) < distance(nearest, p)) nearest = onSegment;
+    }
+    return nearest;
+  }
   static QPoint middleOf(const std::vector<GPoint>& points) {
     return (at(points.front()) + at(points.back())) / 2;
   }
@@ -109,9 +128,11 @@ class LineEndMoveRoadTest : public RoadTest {
   }
 
   // The line's end dragged onto the fourth box gives way to a new line from the first box to
-  // it, on which the note ends, in the model and in the control; the new line, 0 when none.
+  // it, on which the note ends where it ended before, in the model and in the control; the new
+  // line, 0 when none.
   static int32_t moveEndToFourthBox(TMyMDIForm* window, const Drawn& drawn) {
     const std::vector<int32_t> boxElements = elementsOf(window, drawn.boxes);
+    const std::vector<GPoint> notePoints = pointsOf(window, drawn.note);
     dragEnd(window, drawn.line, false, centreOf(window, drawn.boxes[3]));
     EXPECT_EQ(ObjectExists(drawn.line), 0) << "the line gave way";
     EXPECT_EQ(ObjectExists(drawn.note), 1) << "the note stays";
@@ -121,6 +142,10 @@ class LineEndMoveRoadTest : public RoadTest {
     EXPECT_EQ(partnersOf(successor, "start"), std::vector<int32_t>{boxElements[0]});
     EXPECT_EQ(partnersOf(successor, "end"), std::vector<int32_t>{boxElements[3]});
     expectShownOn(window, drawn.note, successor);
+    const std::vector<GPoint> kept = pointsOf(window, drawn.note);
+    EXPECT_EQ(kept.front(), notePoints.front());
+    EXPECT_LE(distance(kept.back(), nearestPointOf(pointsOf(window, successor), notePoints.back())), 1.5)
+        << "the note ends on the new line where it is nearest its old end";
     return successor;
   }
 
@@ -211,12 +236,6 @@ TEST_F(LineEndMoveRoadTest, OnAProjectDiagramTheNoteStaysOnTheMovedLineAndARingI
   expectShownOn(window, drawn.note, successor);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
-
-}  // namespace
-}  // namespace host_testing
-
-namespace host_testing {
-namespace {
 
 // On the type diagram the note's line type ends on the moved line's new type, so that a
 // project of the tool may draw it on a line of that type.

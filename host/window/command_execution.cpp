@@ -26,6 +26,8 @@ constexpr int32_t kRunTransformations = 2;
 constexpr int32_t kUnknownClass = -1;
 constexpr int32_t kChangeParent = 17;
 constexpr int32_t kKeepChange = 17;
+constexpr int32_t kChangeStart = 21;
+constexpr int32_t kChangeEnd = 22;
 constexpr int32_t kPasteAction = 24;
 constexpr int32_t kBoxClass = 9;
 
@@ -123,7 +125,19 @@ void applyChangeOfParent(TMyMDIForm& window, int32_t element) {
   SynchronizeCompartments(window, box, element);
 }
 
-int32_t answerOkCommand(TMyMDIForm& window, int32_t action) {
+// A line whose moved end made a new edge in its place: the dragged line keeps the drop and shows
+// the new edge, in its style, so the lines that end on it stay where they are; the consolidation
+// then finds it showing the edge. False when the edge is not such a successor.
+bool handOverLine(TMyMDIForm& window, int32_t line, int32_t edge) {
+  if (line == 0 || GetObjectTypeId(edge) != ids().edge.cls || SymbolOfElement(window, edge) != 0) return false;
+  if (ObjectExists(ElementOfSymbol(window, line)) != 0) return false;
+  const int32_t style = GetLinkedObjectId(edge, ids().element.elemStyle);
+  window.Control().GESymbolSetShape(line, GetLinePrototype(window, style > 0 ? style : 0));
+  window.Control().GESymbolSetExtId(line, edge, style > 0 ? style : 0);
+  return true;
+}
+
+int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
   VL_Mavo_CallTransformation(1);
   const int32_t command = VL_Mavo_GetCurrentCommand(ids().okCmd.cls);
   if (command <= 0) return 0;
@@ -137,6 +151,8 @@ int32_t answerOkCommand(TMyMDIForm& window, int32_t action) {
     PostWindowMessage(window, kContinue);
     answer = kKeepChange;
   } else {
+    const bool lineEnd = action == kChangeStart || action == kChangeEnd;
+    if (lineEnd && handOverLine(window, symbol, element)) answer = symbol;
     PostWindowMessage(window, kReconcileThenContinue);
   }
   DeleteObjectHard(command);
@@ -183,8 +199,8 @@ int32_t ExecuteCommand(TMyMDIForm& window, int32_t command) {
   return withoutOwnUndoSteps(window, [&] { return executeByClass(window, command); });
 }
 
-int32_t ApplyOkCommand(TMyMDIForm& window, int32_t action) {
-  return withoutOwnUndoSteps(window, [&] { return answerOkCommand(window, action); });
+int32_t ApplyOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
+  return withoutOwnUndoSteps(window, [&] { return answerOkCommand(window, action, symbol); });
 }
 
 void ShowUserMenu(TMyMDIForm& window, int32_t command) {
