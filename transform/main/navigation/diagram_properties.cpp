@@ -42,13 +42,14 @@ T7_Var_2 newTab(T7_Var_2& tabContainer, const char* caption, const char* id) {
   return tab;
 }
 
+// A number row shows a stored text that is no number as it stands, so that the form opens and
+// the user can mend it there.
 void addDiagramTypeRows(T7_Var_2& tab, const T7_Var_2& diagramType) {
   T7_Func_add_Row_void_properties(T7_Var_2(tab), "Name", T7_Func_get_elemType_attr_value(diagramType, "caption"),
                                   "caption", kWriteBack);
   for (const IntegerRow& row : kIntegerRows) {
-    T7_Func_add_Row_void_int_properties(T7_Var_2(tab), row.caption,
-                                        T7_Func_get_elemType_int_attr_value(diagramType, row.attribute), row.attribute,
-                                        kWriteBack);
+    T7_Func_add_Row_void_properties(T7_Var_2(tab), row.caption, shownIntAttrValue(diagramType, row.attribute),
+                                    row.attribute, kWriteBack);
   }
 }
 
@@ -131,9 +132,8 @@ void writeField(T7_Var_2& diagramType, T7_Var_2& field) {
     T7_Func_showMsg("\"" + text + "\" is not a value of " + attribute + ", which stays " +
                     diagramType.getAttrByObjType(attribute) + ".");
   }
-  const std::string kept = integerRowOf(attribute) == nullptr
-                               ? diagramType.getAttrByObjType(attribute)
-                               : T7_Func_IntToStr(T7_Func_get_elemType_int_attr_value(diagramType, attribute));
+  const std::string kept = integerRowOf(attribute) == nullptr ? diagramType.getAttrByObjType(attribute)
+                                                              : shownIntAttrValue(diagramType, attribute);
   field.setAttrString(nm(attr::D_TextBox_text), kept);
   T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }

@@ -233,6 +233,29 @@ TEST_F(DiagramProperties, AFieldWritesItsTextIntoTheDiagramTypeOrKeepsTheOldValu
   }
 }
 
+// A project may hold a number attribute with a text that is no number: the form still opens and
+// shows it as stored, so that the user can mend it there; a text the field does not take keeps it.
+TEST_F(DiagramProperties, AStoredTextThatIsNoNumberIsShownAndTheFormOpens) {
+  setAttr(diagramType, "layoutMode", "fast");
+  setAttr(diagramType, "printZoom", "1..2");
+  generate();
+  EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));
+  EXPECT_TRUE(ui().messages().empty());
+  const int32_t layoutMode = fieldWithId("layoutMode");
+  ASSERT_NE(layoutMode, 0);
+  EXPECT_EQ(attrOf(layoutMode, "text"), "fast");
+  EXPECT_EQ(attrOf(fieldWithId("printZoom"), "text"), "1..2");
+  setAttr(layoutMode, "text", "faster");
+  ui().answerMessage(platform::ButtonOk, u"Layout Mode takes whole numbers only: \"faster\" is not taken.");
+  leaveField(layoutMode);
+  EXPECT_EQ(attrOf(diagramType, "layoutMode"), "fast");
+  EXPECT_EQ(attrOf(layoutMode, "text"), "fast") << "the field shows the kept value again";
+  setAttr(layoutMode, "text", "2");
+  leaveField(layoutMode);
+  EXPECT_EQ(attrOf(diagramType, "layoutMode"), "2");
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
 TEST_F(DiagramProperties, AFieldWithoutEventOrDiagramTypeChangesNothing) {
   generate();
   removeEvents();
