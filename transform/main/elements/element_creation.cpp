@@ -4,6 +4,7 @@
 #include "elements/compartment_tree.h"
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
+#include "elements/multiplicity_limit.h"
 #include "elements/style_application.h"
 #include "elements/supertype_guard.h"
 #include "elements/tree_traversal.h"
@@ -25,9 +26,9 @@ const char* const kCompartTypeRole = "compartType";
 bool multiplicityHolds(const T7_Var_2& diagram, const T7_Var_2& elemType, SupertypeGuard& guard) {
   T7_Var_2 super(nm(cls::ElemType));
   if (!guard.enter(elemType)) return true;
-  const std::string limit = elemType.getAttrByObjType(nm(attr::ElemType_multiplicityConstraint));
-  if (!limit.empty() && T7_Func_get_number_of_elementType_elements_in_graphDiagram_with_supertypes(
-                            T7_Var_2(elemType), T7_Var_2(diagram)) >= T7_Func_StrToInt(limit)) {
+  const auto limit = multiplicityLimit(elemType, attr::ElemType_multiplicityConstraint);
+  if (limit && T7_Func_get_number_of_elementType_elements_in_graphDiagram_with_supertypes(
+                   T7_Var_2(elemType), T7_Var_2(diagram)) >= *limit) {
     return false;
   }
   super.assign(T7_Func_get_supertype_of(T7_Var_2(elemType)));

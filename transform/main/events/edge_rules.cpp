@@ -3,6 +3,7 @@
 #include "elements/commands.h"
 #include "elements/element_creation.h"
 #include "elements/model_accessors.h"
+#include "elements/multiplicity_limit.h"
 #include "elements/supertype_guard.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
@@ -13,14 +14,14 @@ using t7::T7_Var_2;
 
 namespace {
 
-// The edges of the type (or below it) along the element's role stay below the limit text.
+// The edges of the type (or below it) along the element's role stay below the limit.
 bool endLimitHolds(const T7_Var_2& edgeType, const toolmm::Name& limitAttr, const T7_Var_2& element,
                    const toolmm::Name& edgesRole) {
-  const std::string limit = edgeType.getAttrByObjType(nm(limitAttr));
-  if (limit.empty()) return true;
+  const auto limit = multiplicityLimit(edgeType, limitAttr);
+  if (!limit) return true;
   const int32_t count = T7_Func_get_number_of_edgeType_elements_to_element_thru_roleName_with_supertypes(
       T7_Var_2(edgeType), T7_Var_2(element), nm(edgesRole));
-  return count < T7_Func_StrToInt(limit);
+  return count < *limit;
 }
 
 bool edgeLimitsHold(const T7_Var_2& edgeType, const T7_Var_2& start, const T7_Var_2& end, SupertypeGuard& guard) {

@@ -138,6 +138,21 @@ TEST_F(Paste, TheMultiplicityCountsWhatThisPasteAdded) {
   EXPECT_EQ(described(pasteInto(diagram)), Texts{"Node L1"});
 }
 
+// A limit that is no whole number, as a tool written before the type dialog refused it may hold,
+// keeps every copy of the type out of the paste with one message for the paste.
+TEST_F(Paste, ALimitThatIsNoWholeNumberIsNamedOnceForThePaste) {
+  node("L1", "Limited");
+  node("L2", "Limited");
+  node("B1");
+  select({"L1", "L2", "B1"});
+  copySelection();
+  main_test_kit::setAttr(type("Limited"), "multiplicityConstraint", "0..5");
+  ui().answerMessage(platform::ButtonOk, u"The element type \"Limited\" has the Multiplicity \"0..5\", "
+                                         u"which is not a whole number of 0 or more");
+  EXPECT_EQ(described(pasteInto(diagram)), Texts{"Node B1"});
+  EXPECT_EQ(ui().messages().size(), 1u);
+}
+
 // The limit is checked at a copy's own turn only: a line brings its end along regardless.
 TEST_F(Paste, ALineBringsAlongAnEndThatTheLimitSkipped) {
   const int32_t limited = node("L", "Limited");

@@ -179,6 +179,27 @@ TEST_F(ElementMoves, ARefusedReplacementRestoresTheEdgesLinks) {
   EXPECT_TRUE(queuedCommands().empty());
 }
 
+// A tool written before the type dialog refused such texts may hold one as the limit of the type
+// called for: the move is refused with the one message naming the type and the text, before the
+// old edge goes.
+TEST_F(ElementMoves, AReplacementWhoseLimitIsNoWholeNumberIsNamedAndKeepsTheEdge) {
+  main_test_kit::setAttr(type("B"), "startMultiplicityConstraint", "0..5");
+  addPaletteLine({"A", "B"});
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  const int32_t edge = edgeOf("A", x, y);
+  ui().answerMessage(platform::ButtonOk, u"The element type \"B\" has the Start Multiplicity Constraint \"0..5\", "
+                                         u"which is not a whole number of 0 or more");
+  moveEnd(edge, nodeOf("Z"));
+  EXPECT_EQ(ui().messages().size(), 1u);
+  ASSERT_EQ(ObjectExists(edge), 1);
+  EXPECT_EQ(typeOf(edge), "A");
+  EXPECT_EQ(partnerOf(edge, "start"), x);
+  EXPECT_EQ(partnerOf(edge, "end"), y);
+  EXPECT_TRUE(queuedCommands().empty());
+  EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+}
+
 // No edge can be made of a type without a style, so the edge stays as it was.
 TEST_F(ElementMoves, AnEndMovedWhereATypeWithoutStyleIsCalledForKeepsTheEdge) {
   addPaletteLine({"A", "Bare"});

@@ -1,6 +1,7 @@
 // Boxes drawn from the palette: the constraints of the tool definition, the order in which a new
 // node is made, and the commands its creation leaves on the chain.
 #include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/element_tool.h"
@@ -36,6 +37,9 @@ class NewBoxes : public main_testing::ElementToolTest {
         nodeType("Limited", {}, {{"multiplicityConstraint", "3"}}),
         nodeType("SubLimited", {"Limited"}, {{"multiplicityConstraint", "2"}}),
         nodeType("Counted", {}, {{"multiplicityConstraint", "x"}}),
+        nodeType("SubCounted", {"Counted"}),
+        nodeType("Negative", {}, {{"multiplicityConstraint", "-1"}}),
+        nodeType("Ranged", {}, {{"multiplicityConstraint", "0..5"}}),
         nodeType("Shown", {}, {{"openPropertiesOnElementCreate", "true"}, {"procProperties", "third_hook"}})};
     table.diagramTypes.push_back({"diagramTypeDiagram", ""});
     table.styles = {{"Box", "BoxStyle"}, {"Shown", "ShownStyle"}};
@@ -138,14 +142,32 @@ TEST_F(NewBoxes, PaletteBoxesWithoutOrWithTwoTypes) {
   EXPECT_TRUE(elementsOf("Box").empty());
 }
 
-TEST_F(NewBoxes, ANonNumericLimitEndsTheCallWithTheRuntimesError) {
-  const int32_t event = main_test_kit::createObject("NewBoxEvent");
-  link("NewBoxEvent", "paletteBox", event, paletteItemOf("Counted"));
-  ui().answerMessage(platform::ButtonOk);
-  callMain();
-  EXPECT_TRUE(elementsOf("Counted").empty());
-  EXPECT_EQ(ObjectExists(event), 1) << "left for the editor host to delete";
-  EXPECT_EQ(ui().messages().size(), 1u);
+struct StoredLimitCase {
+  const char* drawn;
+  const char* holder;  // the type whose limit is named
+  const char* limit;
+};
+
+// A tool written before the type dialog refused such texts may hold one: the box is not drawn,
+// and the one message names the type that holds the text and the text.
+TEST_F(NewBoxes, ALimitThatIsNoWholeNumberIsNamedOnceAndNothingIsDrawn) {
+  const StoredLimitCase cases[] = {{"Counted", "Counted", "x"},
+                                   {"SubCounted", "Counted", "x"},
+                                   {"Negative", "Negative", "-1"},
+                                   {"Ranged", "Ranged", "0..5"}};
+  for (const StoredLimitCase& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    ui().clear();
+    const int32_t event = main_test_kit::createObject("NewBoxEvent");
+    link("NewBoxEvent", "paletteBox", event, paletteItemOf(c.drawn));
+    ui().answerMessage(platform::ButtonOk,
+                       platform::fromUtf8(std::string("The element type \"") + c.holder + "\" has the Multiplicity \"" +
+                                          c.limit + "\", which is not a whole number of 0 or more"));
+    callMain();
+    EXPECT_TRUE(elementsOf(c.drawn).empty());
+    EXPECT_EQ(ui().messages().size(), 1u);
+    EXPECT_EQ(ObjectExists(event), 0) << "handled as any refused box";
+  }
 }
 
 TEST_F(NewBoxes, AGeneratedDiagramIsTheElementsTarget) {

@@ -1,6 +1,7 @@
 // Lines drawn from the palette: which edge type a pair of elements gets, the limits on edges
 // leaving and entering one element, and the order in which a new edge is made.
 #include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/element_tool.h"
@@ -36,12 +37,18 @@ class NewLines : public main_testing::ElementToolTest {
                        elemType("EdgeType", "SubOne", {"One"}),
                        elemType("EdgeType", "EndOne", {}, {{"endMultiplicityConstraint", "1"}}),
                        elemType("EdgeType", "Two", {}, {{"startMultiplicityConstraint", "2"}}),
-                       elemType("EdgeType", "Under", {"Two"})};
-    for (const char* edge : {"A", "C", "Bare", "One", "SubOne", "EndOne", "Two", "Under"}) {
+                       elemType("EdgeType", "Under", {"Two"}),
+                       elemType("EdgeType", "Many", {}, {{"multiplicityConstraint", "many"}}),
+                       elemType("EdgeType", "Ranged", {}, {{"startMultiplicityConstraint", "0..5"}}),
+                       elemType("EdgeType", "SubRanged", {"Ranged"}),
+                       elemType("EdgeType", "Below", {}, {{"endMultiplicityConstraint", "-1"}})};
+    for (const char* edge : {"A", "C", "Bare", "One", "SubOne", "EndOne", "Two", "Under", "Many", "Ranged",
+                             "SubRanged", "Below"}) {
       table.pairs.push_back({edge, "X", "Y"});
     }
     table.pairs.push_back({"B", "X", "Z"});
-    for (const char* edge : {"A", "B", "C", "One", "SubOne", "EndOne", "Two", "Under"}) {
+    for (const char* edge :
+         {"A", "B", "C", "One", "SubOne", "EndOne", "Two", "Under", "Many", "Ranged", "SubRanged", "Below"}) {
       table.styles.push_back({edge, std::string(edge) + "Style"});
     }
   }
@@ -125,6 +132,34 @@ TEST_F(NewLines, StartAndEndLimitsHoldForTheTypeAndItsFirstSupertype) {
     drawLine(addPaletteLine({c.drawn}), x, y);
     EXPECT_EQ(typeOfNewEdge(before), c.made ? c.drawn : "");
     walkChain();
+  }
+}
+
+struct StoredLimitCase {
+  const char* drawn;
+  const char* holder;  // the type whose limit is named
+  const char* field;
+  const char* limit;
+};
+
+// A tool written before the type dialog refused such texts may hold one in any of a line type's
+// three limits: the line is not drawn, and the one message names the type and the text.
+TEST_F(NewLines, ALimitThatIsNoWholeNumberIsNamedOnceAndNothingIsDrawn) {
+  const StoredLimitCase cases[] = {{"Many", "Many", "Multiplicity", "many"},
+                                   {"Ranged", "Ranged", "Start Multiplicity Constraint", "0..5"},
+                                   {"SubRanged", "Ranged", "Start Multiplicity Constraint", "0..5"},
+                                   {"Below", "Below", "End Multiplicity Constraint", "-1"}};
+  for (const StoredLimitCase& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    ui().clear();
+    const size_t before = main_test_kit::objectsOf("Edge").size();
+    ui().answerMessage(platform::ButtonOk,
+                       platform::fromUtf8(std::string("The element type \"") + c.holder + "\" has the " + c.field +
+                                          " \"" + c.limit + "\", which is not a whole number of 0 or more"));
+    EXPECT_EQ(drawLine(addPaletteLine({c.drawn}), nodeOf("X"), nodeOf("Y")), 0) << "no commands";
+    EXPECT_EQ(typeOfNewEdge(before), "");
+    EXPECT_EQ(ui().messages().size(), 1u);
+    EXPECT_TRUE(main_test_kit::objectsOf("NewLineEvent").empty());
   }
 }
 

@@ -1,6 +1,9 @@
 // The handlers of the element-type dialog's text fields, check boxes and name field, run as the
 // dialog engine runs them: the control's value written back first, then a dialog event on it.
+#include <algorithm>
+
 #include "main_test_kit/chain_inspector.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/type_dialog_tool.h"
 
@@ -55,8 +58,8 @@ class TypeDialogFields : public main_testing::TypeDialogTest {
 
 TEST_F(TypeDialogFields, ATextRowWritesTheSelectedType) {
   select(type("Seed"));
-  handle("update_from_inputField", field("multiplicityConstraint", "0..*"));
-  EXPECT_EQ(attrOf(type("Seed"), "multiplicityConstraint"), "0..*");
+  handle("update_from_inputField", field("multiplicityConstraint", "5"));
+  EXPECT_EQ(attrOf(type("Seed"), "multiplicityConstraint"), "5");
   EXPECT_FALSE(eventLeft());
   handle("update_from_inputField", field("nameForStereotypeBase", "Base"));
   handle("update_from_inputField", field("multiplicityConstraint", ""));
@@ -66,6 +69,49 @@ TEST_F(TypeDialogFields, ATextRowWritesTheSelectedType) {
   handle("update_from_inputField", field("startValue", "none"));
   EXPECT_EQ(attrOf(label, "startValue"), "none");
   EXPECT_TRUE(ui().messages().empty());
+}
+
+struct MultiplicityField {
+  const char* type;
+  const char* attribute;
+  const char* caption;
+};
+
+struct MultiplicityCase {
+  const char* typed;
+  const char* kept;  // what the type holds after
+  bool refused;
+};
+
+// Where elements are drawn the three multiplicity fields are read as numbers: each takes nothing
+// or a whole number of 0 or more; another text is refused naming the field, the type keeps its
+// value and the field shows it again.
+TEST_F(TypeDialogFields, MultiplicityFieldsTakeNothingOrAWholeNumberOfZeroOrMore) {
+  const MultiplicityField fields[] = {{"Seed", "multiplicityConstraint", "Multiplicity"},
+                                      {"Flow", "startMultiplicityConstraint", "Start Multiplicity Constraint"},
+                                      {"Flow", "endMultiplicityConstraint", "End Multiplicity Constraint"}};
+  const MultiplicityCase cases[] = {{"3", "3", false},    {"0..5", "3", true}, {"-1", "3", true},
+                                    {"abc", "3", true},   {"+07", "7", false}, {"0", "0", false},
+                                    {"", "", false},      {"1..*", "", true},  {" 2", "", true},
+                                    {"2147483648", "", true}};
+  for (const MultiplicityField& f : fields) {
+    select(type(f.type));
+    for (const MultiplicityCase& c : cases) {
+      SCOPED_TRACE(std::string(f.attribute) + " \"" + c.typed + "\"");
+      ui().clear();
+      const std::string refusal =
+          std::string(f.caption) + " takes whole numbers from 0 to 2147483647: \"" + c.typed + "\" is not taken.";
+      if (c.refused) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(refusal));
+      const int32_t input = field(f.attribute, c.typed);
+      handle("update_from_inputField", input);
+      EXPECT_EQ(attrOf(type(f.type), f.attribute), c.kept);
+      EXPECT_EQ(ui().messages().size(), c.refused ? 1u : 0u);
+      EXPECT_EQ(attrOf(input, "text"), c.refused ? c.kept : c.typed);
+      const Ids receivers = refreshed();
+      EXPECT_EQ(std::count(receivers.begin(), receivers.end(), input), c.refused ? 1 : 0) << "the field shown again";
+      EXPECT_FALSE(eventLeft());
+    }
+  }
 }
 
 TEST_F(TypeDialogFields, IdAndCaptionTakeTheTextAndTheNodeKeepsItsOwn) {

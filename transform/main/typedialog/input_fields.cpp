@@ -1,6 +1,12 @@
 #include "typedialog/input_fields.h"
 
+#include <optional>
+#include <string>
+
+#include "editors/decimal_number.h"
+#include "elements/commands.h"
 #include "elements/log_and_events.h"
+#include "elements/multiplicity_limit.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"
@@ -10,6 +16,25 @@
 
 using namespace t7main;
 using t7::T7_Var_2;
+
+namespace {
+
+// A multiplicity field is read as a number where elements are drawn, so it takes nothing else;
+// none after the message. Every other field keeps its text as typed.
+std::optional<std::string> valueToStore(const std::string& attribute, const std::string& text) {
+  const char* multiplicity = multiplicityFieldCaption(attribute);
+  if (multiplicity == nullptr || text.empty()) return text;
+  const auto number = reportedDecimalNumber(multiplicity, text, kMultiplicityRange);
+  if (!number) return std::nullopt;
+  return std::to_string(*number);
+}
+
+void showKeptValue(T7_Var_2& field, const std::string& kept) {
+  field.setAttrString(nm(attr::D_TextBox_text), kept);
+  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -34,8 +59,14 @@ void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
     return;
   }
   trace.step(2, "read the field's id and text");
+  const std::string attribute = source.getAttrByObjType(nm(attr::D_Component_id));
+  const auto value = valueToStore(attribute, source.getAttrByObjType(nm(attr::D_TextBox_text)));
   trace.step(3, "set the attribute of that name");
-  elem_type.setAttr(source.getAttrByObjType(nm(attr::D_Component_id)), source.getAttrByObjType(nm(attr::D_TextBox_text)));
+  if (value) {
+    elem_type.setAttr(attribute, *value);
+  } else {
+    showKeptValue(source, elem_type.getAttrByObjType(attribute));
+  }
   trace.step(4, "delete the event");
   T7_Func_delete_event();
 }
