@@ -137,6 +137,98 @@ TEST_F(ProjectSafetyRoadTest, RedoneBoxesOfAClosedDiagramOpenWhereTheyWereDrawn)
   EXPECT_EQ(reopened->Control().GEDiagramGetLineCount(reopened->EditorDiagram), 1);
 }
 
+// Opening a diagram that is already there (its seed double-clicked) changes nothing that Undo
+// could take back: the tool bar offers Undo only for what the user did.
+class OpeningDiagramsRoadTest : public ProjectSafetyRoadTest {
+ protected:
+  static constexpr QPoint kSeedAt{200, 150};
+
+  // The seed drawn in the project diagram and its diagram opened; its window, null when none.
+  static TMyMDIForm* drawSeedAndOpenIt(TMyMDIForm* project) {
+    if (drawBox(project, paletteButton(project, "Seed"), kSeedAt) == 0) return nullptr;
+    return openSeedDiagram(project);
+  }
+  // The project diagram's window active, the seed's diagram opened by a double click.
+  TMyMDIForm* openSeedDiagramFrom(TMyMDIForm* project) {
+    main.area->setActiveSubWindow(project);
+    return openSeedDiagram(project);
+  }
+  static TMyMDIForm* openSeedDiagram(TMyMDIForm* project) {
+    const size_t before = host::EditorWindows().size();
+    doubleClick(project, kSeedAt);
+    return host::EditorWindows().size() == before + 1 ? host::EditorWindows().back() : nullptr;
+  }
+  static void closeWindow(TMyMDIForm* window) {
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The tool bar's Undo as the user sees it, for the window it serves.
+  static bool undoOffered(TMyMDIForm* window) {
+    host::TGEToolBar* bar = host::EditorToolBar();
+    EXPECT_EQ(bar->BoundWindow(), window);
+    return bar->UndoButton->isEnabled();
+  }
+  static void clickUndoOnToolBar() {
+    host::EditorToolBar()->UndoButton->click();
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+TEST_F(OpeningDiagramsRoadTest, AReopenedProjectOffersNoUndoAsItsDiagramsOpen) {
+  createProjectFrom(seededTool());
+  TMyMDIForm* sub = drawSeedAndOpenIt(onlyWindow());
+  ASSERT_NE(sub, nullptr);
+  ASSERT_NE(drawBox(sub, paletteButton(sub, "Task"), {150, 120}), 0);
+  saveCloseAndReopen();
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  EXPECT_FALSE(undoOffered(project)) << "the project diagram";
+
+  sub = openSeedDiagramFrom(project);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_FALSE(undoOffered(sub)) << "its diagram opened";
+  EXPECT_EQ(CanUndo(sub->DiagramId), 0);
+  clickUndoOnToolBar();
+  EXPECT_EQ(host::EditorWindows().size(), 2u);
+  EXPECT_EQ(boxes(sub).size(), 1u);
+
+  closeWindow(sub);
+  sub = openSeedDiagramFrom(project);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_FALSE(undoOffered(sub)) << "its window closed and opened again";
+  EXPECT_EQ(CanUndo(sub->DiagramId), 0);
+  main.area->setActiveSubWindow(project);
+  EXPECT_FALSE(undoOffered(project)) << "the project diagram active again";
+}
+
+// In a new project, the diagram the seed's first double click made is the step before the
+// window opened again: the next Undo takes it away, and Undo all ends at the start.
+TEST_F(OpeningDiagramsRoadTest, AfterADiagramOpensAgainUndoTakesBackTheStepBefore) {
+  createProjectFrom(seededTool());
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  TMyMDIForm* sub = drawSeedAndOpenIt(project);
+  ASSERT_NE(sub, nullptr);
+  const int32_t diagram = sub->DiagramId;
+  EXPECT_TRUE(undoOffered(sub)) << "the diagram was made";
+  closeWindow(sub);
+  sub = openSeedDiagramFrom(project);
+  ASSERT_NE(sub, nullptr);
+  ASSERT_EQ(sub->DiagramId, diagram);
+  EXPECT_TRUE(undoOffered(sub));
+
+  clickUndoOnToolBar();
+  EXPECT_EQ(ObjectExists(diagram), 0) << "one Undo takes the diagram back";
+  ASSERT_EQ(host::EditorWindows(), std::vector<TMyMDIForm*>{project});
+  main.area->setActiveSubWindow(project);
+  EXPECT_TRUE(undoOffered(project)) << "the seed";
+  clickUndoOnToolBar();
+  EXPECT_TRUE(boxes(project).empty());
+  EXPECT_FALSE(undoOffered(project)) << "back at the start";
+  EXPECT_EQ(CanUndo(project->DiagramId), 0);
+}
+
 TEST_F(ProjectSafetyRoadTest, PrintingStoresWhatTheOpenWindowShowsFirst) {
   createProjectFrom(roadTool());
   TMyMDIForm* window = onlyWindow();

@@ -117,6 +117,25 @@ TEST_F(UndoSteps, ClicksThatOnlySelectAddNoStep) {
   EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
 }
 
+// A click whose transformation makes a command and carries it out (opening a diagram that is
+// already there) leaves the data as they were: no step to undo, and what was undone can still
+// be redone. The command's value and links go with it.
+TEST_F(UndoSteps, AnObjectMadeAndDeletedWithinAClickAddsNoStep) {
+  for (int i = 0; i < 3; ++i) Items(Undo(0));
+  ASSERT_EQ(CanUndo(0), 0);
+  Click();
+  const int32_t command = CreateObject(circle);
+  AddProperty(command, name, u"open");
+  CreateLink(member, b2, command);
+  DeleteObjectHard(command);
+  EXPECT_EQ(CanUndo(0), 0);
+  Click();
+  EXPECT_EQ(CanUndo(0), 0);
+  EXPECT_EQ(Items(Undo(0)), Pairs{});
+  EXPECT_EQ(CanRedo(0), 1);
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 2}));
+}
+
 TEST_F(UndoSteps, ADiagramHasChangedOnlyThroughAStepOfTheCurrentCheckPoint) {
   EXPECT_EQ(DiagramAlreadyChanged(kDiagramA) & 0xFF, 1);
   Step(kDiagramA, kClosed);

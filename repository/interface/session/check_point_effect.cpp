@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "repository/my_heap.h"
 #include "repository/my_link_type.h"
@@ -71,6 +72,7 @@ class Effect {
     std::unordered_map<int32_t, int32_t> net;
     for (const MyChange& change : changes_) {
       if (change.kind != MyChangeKind::ObjectCreated && change.kind != MyChangeKind::ObjectDestroyed) continue;
+      if (change.kind == MyChangeKind::ObjectCreated) createdHere_.insert(change.object);
       eventObjects_.try_emplace(change.object, IsEventType(change.type));
       net[change.object] += Adds(change.kind) ? 1 : -1;
     }
@@ -108,6 +110,8 @@ class Effect {
           break;
         case MyChangeKind::TypeExtended: return true;
         case MyChangeKind::ReadSet:
+          // A new object is marked read as it is made: that says nothing of the data before.
+          if (createdHere_.count(change.object) != 0) break;
           reads.try_emplace(change.object, ReadFlag{!change.flag, change.flag}).first->second.after = change.flag;
           break;
         default: break;
@@ -124,6 +128,8 @@ class Effect {
   const std::deque<MyChange>& changes_;
   const MyObjType* eventType_;
   std::unordered_map<int32_t, bool> eventObjects_;
+  // Objects made within the check point: whether they stay is judged with the objects.
+  std::unordered_set<int32_t> createdHere_;
 };
 
 }  // namespace
