@@ -1,7 +1,8 @@
 #pragma once
 // Whether the data changes of a check point leave a trace once those of event objects (class
 // Event and its subclasses, with their links) are set aside. Every click creates a check point
-// and an event object that the next event deletes; a click that only selects so leaves none.
+// and an event object that the next event deletes; a click that only selects so leaves none,
+// nor does one whose transformations make a command and carry it out.
 #include <deque>
 
 #include "repository/my_change_log.h"
