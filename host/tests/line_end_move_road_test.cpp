@@ -16,6 +16,7 @@
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/road_fixture.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -261,6 +262,39 @@ TEST_F(LineEndMoveRoadTest, OnATypeDiagramTheLineOnTheMovedLineKeepsItsEndAndIts
   EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{successor});
   expectShownOn(window, drawn.note, successor);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// The tool bar's Undo takes the move back whole and Redo brings it again, in the model and in
+// the control, without a word from the repository.
+TEST_F(LineEndMoveRoadTest, UndoAndRedoTakeAMovedEndBackAndBringItAgain) {
+  TMyMDIForm* window = newToolsTypeDiagram();
+  ASSERT_NE(window, nullptr);
+  QToolButton* line = paletteButton(window, "Line");
+  const Drawn drawn = drawLineWithNote(window, paletteButton(window, "Box"), line, line);
+  ASSERT_NE(drawn.note, 0);
+  const int32_t successor = moveEndToFourthBox(window, drawn);
+  ASSERT_NE(successor, 0);
+  const auto clickOnToolBar = [](QToolButton* button) {
+    button->click();
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+
+  clickOnToolBar(host::EditorToolBar()->UndoButton);
+  EXPECT_EQ(ObjectExists(successor), 0);
+  ASSERT_EQ(ObjectExists(drawn.line), 1);
+  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{drawn.line});
+  expectShownOn(window, drawn.note, drawn.line);
+  click(window, middleOf(pointsOf(window, drawn.line)), Qt::LeftButton);
+  EXPECT_EQ(shownMessages(), Texts{});
+
+  clickOnToolBar(host::EditorToolBar()->RedoButton);
+  EXPECT_EQ(ObjectExists(drawn.line), 0);
+  ASSERT_EQ(ObjectExists(successor), 1);
+  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{successor});
+  expectShownOn(window, drawn.note, successor);
+  click(window, middleOf(pointsOf(window, successor)), Qt::LeftButton);
+  EXPECT_EQ(shownMessages(), Texts{});
 }
 
 // A line stored without its start (as a faulty move once saved it) is left out with one

@@ -194,7 +194,8 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
 // theirs without storing it. The opened state changes nothing.
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   const bool opened = window.LastUndoStep < 0;
-  if (window.RecordUndoSteps) CreateCheckPoint();
+  if (window.RecordUndoSteps && !window.KeptChangeJoinsStep) CreateCheckPoint();
+  window.KeptChangeJoinsStep = false;
   if (!opened) SaveDiagramToRepository(window);
   DiagramChanged(window.DiagramId, editorStep);
   window.LastUndoStep = editorStep;

@@ -126,14 +126,15 @@ void applyChangeOfParent(TMyMDIForm& window, int32_t element) {
 }
 
 // A line whose moved end made a new edge in its place: the dragged line keeps the drop and shows
-// the new edge, in its style, so the lines that end on it stay where they are; the consolidation
-// then finds it showing the edge. False when the edge is not such a successor.
+// the new edge, in its style and compartments, so the lines that end on it stay where they are.
+// False when the edge is not such a successor.
 bool handOverLine(TMyMDIForm& window, int32_t line, int32_t edge) {
   if (line == 0 || GetObjectTypeId(edge) != ids().edge.cls || SymbolOfElement(window, edge) != 0) return false;
   if (ObjectExists(ElementOfSymbol(window, line)) != 0) return false;
   const int32_t style = GetLinkedObjectId(edge, ids().element.elemStyle);
   window.Control().GESymbolSetShape(line, GetLinePrototype(window, style > 0 ? style : 0));
   window.Control().GESymbolSetExtId(line, edge, style > 0 ? style : 0);
+  SynchronizeCompartments(window, line, edge);
   return true;
 }
 
@@ -152,8 +153,13 @@ int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
     answer = kKeepChange;
   } else {
     const bool lineEnd = action == kChangeStart || action == kChangeEnd;
-    if (lineEnd && handOverLine(window, symbol, element)) answer = symbol;
-    PostWindowMessage(window, kReconcileThenContinue);
+    if (lineEnd && handOverLine(window, symbol, element)) {
+      answer = symbol;
+      window.KeptChangeJoinsStep = true;
+      PostWindowMessage(window, kContinue);
+    } else {
+      PostWindowMessage(window, kReconcileThenContinue);
+    }
   }
   DeleteObjectHard(command);
   return answer;
@@ -254,6 +260,7 @@ void HandleWindowMessage(TMyMDIForm& window, int32_t wParam) {
       VL_Mavo_Continue();
       break;
     case kContinue:
+      window.KeptChangeJoinsStep = false;
       VL_Mavo_Continue();
       break;
     default:

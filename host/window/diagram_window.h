@@ -99,6 +99,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   int32_t TemplateDiagram = 0;
   int32_t Rebuilding = 0;
   bool RecordUndoSteps = false;
+  // The control keeps a change the transformations have already made: its next undo step
+  // belongs to their step rather than opening one of its own.
+  bool KeptChangeJoinsStep = false;
   // The editor step the control reported last; -1 before the first.
   int32_t LastUndoStep = -1;
   WideString DiagramCaption;
