@@ -92,8 +92,8 @@ class RingGraph {
   std::vector<std::vector<size_t>> leadsTo_;
 };
 
-}  // namespace
-
+// Whether the line ends on a line or a fork: one that does not lies on no ring, whatever ends
+// on it.
 bool EndsOnALineOrFork(const LineEnds& line) {
   for (const GEGraphicalSymbol* end : {line.start, line.end}) {
     if (end && (end->IsLine() || end->IsFork())) return true;
@@ -101,11 +101,31 @@ bool EndsOnALineOrFork(const LineEnds& line) {
   return false;
 }
 
+// Whether `line` lies on a ring of `lines` (it is one of them); an end on a line that is not
+// one of them leads nowhere.
 bool LiesOnARing(const std::vector<LineEnds>& lines, const GELine* line) {
   return RingGraph(lines).LeadsBack(line);
 }
 
+}  // namespace
+
 bool HoldsARing(const std::vector<LineEnds>& lines) { return RingGraph(lines).AnyRing(); }
+
+void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
+                            const std::function<std::optional<LineEnds>(size_t)>& closing) {
+  if (!HoldsARing(lines)) return;
+  std::vector<LineEnds> taken;
+  taken.reserve(lines.size());
+  for (size_t index = 0; index < lines.size(); ++index) {
+    taken.push_back(lines[index]);
+    if (!EndsOnALineOrFork(taken.back()) || !LiesOnARing(taken, lines[index].line)) continue;
+    if (const std::optional<LineEnds> kept = closing(index)) {
+      taken.back() = *kept;
+    } else {
+      taken.pop_back();
+    }
+  }
+}
 
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end) {

@@ -152,15 +152,12 @@ class Builder {
   void FreeEndsClosingRings() {
     std::vector<LineEnds> ends;
     for (const auto& line : diagram_.Lines()) ends.push_back({line.get(), line->StartBox, line->EndBox});
-    if (!HoldsARing(ends)) return;
-    ends.clear();
-    for (const auto& line : diagram_.Lines()) {
-      ends.push_back({line.get(), line->StartBox, line->EndBox});
-      if (!EndsOnALineOrFork(ends.back()) || !LiesOnARing(ends, line.get())) continue;
-      if (line->StartBox && line->StartBox->IsLine()) line->StartBox = nullptr;
-      if (line->EndBox && line->EndBox->IsLine()) line->EndBox = nullptr;
-      ends.back() = {line.get(), line->StartBox, line->EndBox};
-    }
+    TakeLinesBreakingRings(ends, [&](size_t index) -> std::optional<LineEnds> {
+      GELine& line = *diagram_.Lines()[index];
+      if (line.StartBox && line.StartBox->IsLine()) line.StartBox = nullptr;
+      if (line.EndBox && line.EndBox->IsLine()) line.EndBox = nullptr;
+      return LineEnds{&line, line.StartBox, line.EndBox};
+    });
   }
 
   GEDiagram& diagram_;

@@ -614,16 +614,12 @@ class TextReader {
   int32_t LeaveOutRings(std::vector<std::unique_ptr<GELine>>& lines) {
     std::vector<LineEnds> ends;
     for (const auto& line : lines) ends.push_back({line.get(), line->StartBox, line->EndBox});
-    if (!HoldsARing(ends)) return 0;
     int32_t leftOut = 0;
-    ends.clear();
-    for (auto& line : lines) {
-      ends.push_back({line.get(), line->StartBox, line->EndBox});
-      if (!EndsOnALineOrFork(ends.back()) || !LiesOnARing(ends, line.get())) continue;
-      ends.pop_back();
+    TakeLinesBreakingRings(ends, [&](size_t index) -> std::optional<LineEnds> {
       ++leftOut;
-      LeaveOut(std::move(line));
-    }
+      LeaveOut(std::move(lines[index]));
+      return std::nullopt;
+    });
     return leftOut;
   }
 

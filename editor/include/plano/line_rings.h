@@ -3,6 +3,9 @@
 // as one, ending where their other ends are. A ring is one of these ending on itself, directly
 // or through the lines it ends on: deleting it would delete what it ends on first, without end,
 // so no diagram holds one.
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class GEDiagram;
@@ -15,14 +18,13 @@ struct LineEnds {
   const GEGraphicalSymbol* end;
 };
 
-// Whether the line ends on a line or a fork: one that does not lies on no ring, whatever ends
-// on it.
-bool EndsOnALineOrFork(const LineEnds& line);
-// Whether `line` lies on a ring of `lines` (it is one of them); an end on a line that is not
-// one of them leads nowhere.
-bool LiesOnARing(const std::vector<LineEnds>& lines, const GELine* line);
 // Whether any of `lines` lies on a ring.
 bool HoldsARing(const std::vector<LineEnds>& lines);
+// The lines taken in order, each joining those before it: `closing` is told the index of each
+// that would close a ring with them and answers the ends it joins with instead, or none when it
+// is left out. Lines that hold no ring are taken as they are, without a call.
+void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
+                            const std::function<std::optional<LineEnds>(size_t)>& closing);
 // Whether the diagram's `line` (null: a new line) with these ends would lie on a ring.
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end);
