@@ -231,3 +231,17 @@ loop:
 bool T7_Func_inverse(bool flag) { return !flag; }
 
 }  // extern "C"
+
+namespace t7main {
+
+std::vector<T7_Var_2> linkedObjects(const T7_Var_2& owner, const std::string& partnerClass, const std::string& role) {
+  std::vector<T7_Var_2> partners;
+  T7_Var_2 partner(partnerClass);
+  if (owner.isNull() || !partner.setFirstByRelation(owner, role)) return partners;
+  do {
+    partners.emplace_back(partnerClass).assign(partner);
+  } while (partner.next());
+  return partners;
+}
+
+}  // namespace t7main

@@ -4,6 +4,7 @@
 // read by name, and the supertype hierarchy with the counts that multiplicities need.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "t7/export.h"
 #include "t7/var.h"
@@ -62,3 +63,12 @@ T7_EXPORT int32_t T7_Func_get_number_of_edgeType_elements_to_element_thru_roleNa
 T7_EXPORT bool T7_Func_inverse(bool flag);
 
 }  // extern "C"
+
+namespace t7main {
+
+// The objects linked to the owner by the role, in link order, each on a cursor of its own that
+// stays on its object while links change; none below a null owner.
+std::vector<t7::T7_Var_2> linkedObjects(const t7::T7_Var_2& owner, const std::string& partnerClass,
+                                        const std::string& role);
+
+}  // namespace t7main

@@ -104,21 +104,10 @@ bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
   return leadsTo(heldOn(target, cls::Element), edge.getCurrentObjID(), passed);
 }
 
-std::vector<T7_Var_2> partnersOf(const T7_Var_2& owner, const toolmm::Name& partnerClass,
-                                 const toolmm::Name& partnerRole) {
-  std::vector<T7_Var_2> partners;
-  T7_Var_2 partner(nm(partnerClass));
-  if (!partner.setFirstByRelation(owner, nm(partnerRole))) return partners;
-  do {
-    partners.push_back(heldOn(partner, partnerClass));
-  } while (partner.next());
-  return partners;
-}
-
 // Each partner that names the one object as its end names the other instead.
 void moveEnds(const T7_Var_2& from, const T7_Var_2& to, const toolmm::Name& partnerClass,
               const toolmm::Name& partnersRole, const toolmm::Name& endRole) {
-  for (T7_Var_2& partner : partnersOf(from, partnerClass, partnersRole)) {
+  for (T7_Var_2& partner : linkedObjects(from, nm(partnerClass), nm(partnersRole))) {
     partner.deleteLink(from, nm(endRole));
     partner.addLink(to, nm(endRole));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/commands.h"
+#include "elements/model_accessors.h"
 #include "entry/traced_procedure.h"
 #include "forms/type_tree_nodes.h"
 
@@ -16,17 +17,9 @@ namespace {
 
 using Cursors = std::vector<T7_Var_2>;
 
-Cursors partnersOf(const T7_Var_2& owner, const toolmm::Name& className, const toolmm::Name& role) {
-  Cursors partners;
-  T7_Var_2 partner(nm(className));
-  if (!partner.setFirstByRelation(owner, nm(role))) return partners;
-  do {
-    partners.emplace_back(nm(className)).assign(partner);
-  } while (partner.next());
-  return partners;
+Cursors childrenOf(const T7_Var_2& node) {
+  return linkedObjects(node, nm(cls::D_TreeNode), nm(role::D_TreeNode_childNode));
 }
-
-Cursors childrenOf(const T7_Var_2& node) { return partnersOf(node, cls::D_TreeNode, role::D_TreeNode_childNode); }
 
 bool sameObjects(const Cursors& a, const Cursors& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),

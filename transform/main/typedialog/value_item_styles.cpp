@@ -14,18 +14,6 @@ T7_Var_2 activeDefinedType() {
   return elemType;
 }
 
-std::vector<T7_Var_2> linkedObjects(const T7_Var_2& owner, const char* partnerClass, const char* role) {
-  std::vector<T7_Var_2> partners;
-  T7_Var_2 partner(partnerClass);
-  if (owner.isNull() || !partner.setFirstByRelation(owner, role)) return partners;
-  do {
-    T7_Var_2 copy(partnerClass);
-    copy.assign(partner);
-    partners.push_back(copy);
-  } while (partner.next());
-  return partners;
-}
-
 T7_Var_2 styleNamed(const std::vector<T7_Var_2>& styles, const std::string& text) {
   if (text.empty()) return T7_Var_2(nm(cls::ElemStyle));
   for (const char* attrName : {"caption", "id"}) {

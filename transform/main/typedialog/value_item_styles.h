@@ -11,8 +11,6 @@ namespace t7main {
 
 // The element type the active element stands for; null when there is none.
 t7::T7_Var_2 activeDefinedType();
-// The objects linked to the owner by the role, in link order; none below a null owner.
-std::vector<t7::T7_Var_2> linkedObjects(const t7::T7_Var_2& owner, const char* partnerClass, const char* role);
 // The first style whose caption is the text, else the first whose id is (as older tools
 // stored the id); null for an empty text or when none matches.
 t7::T7_Var_2 styleNamed(const std::vector<t7::T7_Var_2>& styles, const std::string& text);

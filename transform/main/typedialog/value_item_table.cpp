@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "forms/dialog_builders.h"

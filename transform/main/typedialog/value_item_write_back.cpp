@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "elements/dialog_utilities.h"
+#include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
 #include "forms/handled_event.h"
