@@ -9,6 +9,7 @@
 #include "head/command_chain.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
+#include "plano/callbacks.h"
 #include "repository/oxu_rep.h"
 #include "undo/undo_floor.h"
 #include "window/busy_scope.h"
@@ -26,8 +27,6 @@ constexpr int32_t kRunTransformations = 2;
 constexpr int32_t kUnknownClass = -1;
 constexpr int32_t kChangeParent = 17;
 constexpr int32_t kKeepChange = 17;
-constexpr int32_t kChangeStart = 21;
-constexpr int32_t kChangeEnd = 22;
 constexpr int32_t kPasteAction = 24;
 constexpr int32_t kBoxClass = 9;
 
@@ -152,7 +151,7 @@ int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
     PostWindowMessage(window, kContinue);
     answer = kKeepChange;
   } else {
-    const bool lineEnd = action == kChangeStart || action == kChangeEnd;
+    const bool lineEnd = action == cbt_ChangeStart || action == cbt_ChangeEnd;
     if (lineEnd && handOverLine(window, symbol, element)) {
       answer = symbol;
       window.KeptChangeJoinsStep = true;

@@ -9,6 +9,7 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "forms/dialog_builders.h"
 #include "forms/handled_event.h"
 #include "forms/labelled_rows.h"
 #include "t7/message_natives.h"
@@ -84,8 +85,7 @@ bool selectedStyle(T7_Var_2& tree, T7_Var_2& node, T7_Var_2& style) {
 
 // The field shows the stored value again.
 void showStoredValue(T7_Var_2& field, const T7_Var_2& style, const PanelRow& row) {
-  field.setAttrString(nm(attr::D_TextBox_text), shownValue(style, row));
-  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
+  showFieldText(field, shownValue(style, row));
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ std::optional<std::string> storedValue(const std::string& attrName, const std::s
 
 // The field shows the value the diagram type keeps.
 void showKeptValue(T7_Var_2& field, const T7_Var_2& targetType, const std::string& attrName) {
-  field.setAttrString(nm(attr::D_TextBox_text), shownIntAttrValue(targetType, attrName));
-  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
+  showFieldText(field, shownIntAttrValue(targetType, attrName));
 }
 
 }  // namespace

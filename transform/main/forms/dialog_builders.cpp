@@ -1,5 +1,6 @@
 #include "forms/dialog_builders.h"
 
+#include "elements/commands.h"
 #include "elements/dialog_utilities.h"
 #include "entry/tool_names.h"
 #include "t7/message_natives.h"
@@ -64,6 +65,11 @@ T7_Var_2 newTableColumn(T7_Var_2& tableType, const std::string& caption, bool ed
   column.setAttrBool(nm(attr::D_VTableColumnType_editable), editable);
   column.setAttrInt(nm(attr::D_VTableColumnType_horizontalAlignment), -1);
   return column;
+}
+
+void showFieldText(T7_Var_2& field, const std::string& text) {
+  field.setAttrString(nm(attr::D_TextBox_text), text);
+  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
 
 }  // namespace t7main

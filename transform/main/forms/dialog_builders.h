@@ -44,5 +44,7 @@ t7::T7_Var_2 newButtonClosedForm(const std::string& caption);
 t7::T7_Var_2 newTableColumn(t7::T7_Var_2& tableType, const std::string& caption, bool editable);
 // A new button, last in the box, whose click runs the procedure of main.
 t7::T7_Var_2 newDialogButton(t7::T7_Var_2& box, const std::string& caption, const std::string& clickProcedure);
+// The text box shows the text at once, as a field whose typed value was refused shows the kept one.
+void showFieldText(t7::T7_Var_2& field, const std::string& text);
 
 }  // namespace t7main

@@ -134,8 +134,7 @@ void writeField(T7_Var_2& diagramType, T7_Var_2& field) {
   }
   const std::string kept = integerRowOf(attribute) == nullptr ? diagramType.getAttrByObjType(attribute)
                                                               : shownIntAttrValue(diagramType, attribute);
-  field.setAttrString(nm(attr::D_TextBox_text), kept);
-  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
+  showFieldText(field, kept);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editors/decimal_number.h"
-#include "elements/commands.h"
 #include "elements/log_and_events.h"
 #include "elements/multiplicity_limit.h"
 #include "entry/tool_names.h"
@@ -27,11 +26,6 @@ std::optional<std::string> valueToStore(const std::string& attribute, const std:
   const auto number = reportedDecimalNumber(multiplicity, text, kMultiplicityRange);
   if (!number) return std::nullopt;
   return std::to_string(*number);
-}
-
-void showKeptValue(T7_Var_2& field, const std::string& kept) {
-  field.setAttrString(nm(attr::D_TextBox_text), kept);
-  T7_Func_d_componentRefreshCmd(T7_Var_2(field), "Refresh");
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ void T7_Func_get_from_inputField(T7_Var_2 elem_type) {
   if (value) {
     elem_type.setAttr(attribute, *value);
   } else {
-    showKeptValue(source, elem_type.getAttrByObjType(attribute));
+    showFieldText(source, elem_type.getAttrByObjType(attribute));
   }
   trace.step(4, "delete the event");
   T7_Func_delete_event();
