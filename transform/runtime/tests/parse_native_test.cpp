@@ -12,6 +12,12 @@ namespace {
 
 platform::testing::RecordingUi& ui() { return platform::testing::testUi(); }
 
+std::string alternativesOf(int count) {
+  std::string words;
+  for (int i = 0; i < count; ++i) words += "|w" + std::to_string(i);
+  return words;
+}
+
 struct ParseCase {
   const char* pattern;
   const char* text;
@@ -46,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"([(?#)]++)(?#c)", "(?#", "(?#", nullptr},
                       ParseCase{"(\\Q?+(?#)\\E)", "?+(?#)", "?+(?#)", nullptr}));
 
+// Patterns up to the compiler's bounds are compiled and matched as any other; a "|" in brackets,
+// a comment or a quoted run is no alternative.
+TEST(ParseNativeBounds, APatternAtTheBoundsIsMatched) {
+  const std::string thousandAlternatives = "[|](?#|)\\Q|\\E(w" + alternativesOf(999) + ")";
+  EXPECT_EQ(T7_Func_parse(thousandAlternatives, "||w998", ";"), "w998");
+  const std::string longest = "(a*)" + std::string(10000 - 4, 'b');
+  EXPECT_EQ(T7_Func_parse(longest, "aa" + std::string(10000 - 4, 'b'), ";"), "aa");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 // Patterns whose match would take long: stopped with a message naming the pattern, every group
 // then counting as unmatched.
 struct CostlyPattern {
@@ -54,12 +70,6 @@ struct CostlyPattern {
   std::string text;
   friend void PrintTo(const CostlyPattern& c, std::ostream* out) { *out << c.what; }
 };
-
-std::string alternativesOf(int count) {
-  std::string words;
-  for (int i = 0; i < count; ++i) words += "|w" + std::to_string(i);
-  return words;
-}
 
 class CostlyPatterns : public ::testing::TestWithParam<CostlyPattern> {};
 
@@ -80,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         CostlyPattern{"NestedStarsBeforeManyAlternatives", "(a*)*(a" + alternativesOf(400) + ")*(a*)*",
                       std::string(20, 'a') + "!" + std::string(8, 'a')},
         CostlyPattern{"RepeatedWordAmongManyAlternatives", "(\\w+" + alternativesOf(3000) + ")*(x)(y)",
-                      "w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1"}),
+                      "w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1w1"},
+        // Refused before the compiler, whose start-map builder recurses once per alternative;
+        // groups are counted by the pattern's own brackets, named ones too.
+        CostlyPattern{"RepeatOfManyEmptyAlternatives", "(a)(?:" + std::string(40000, '|') + ")*(b)(c)", "abc"},
+        CostlyPattern{"AlternativesBeyondTheBound", "(?<first>a)(?:b)\\((?'second'c)[(|](?#(|)(?P<third>x" +
+                      alternativesOf(1001) + ")\\Q(|\\E", "abc"},
+        CostlyPattern{"PatternBeyondTheLengthBound", "(a)(b)(c)" + std::string(10000, 'd'), "abc"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
