@@ -2,9 +2,14 @@
 // compartment_values.cpp. Work on an occurrence goes to its definition.
 #include "elements/compartment_tree.h"
 
+#include <deque>
+#include <optional>
+#include <vector>
+
 #include "elements/compartment_styles.h"
 #include "elements/compartment_values.h"
 #include "elements/model_accessors.h"
+#include "elements/partner_walk.h"
 #include "elements/property_side.h"
 #include "elements/tree_traversal.h"
 #include "entry/tool_names.h"
@@ -35,6 +40,21 @@ T7_Var_2 parentCompartmentOf(const T7_Var_2& compartment) {
 void composeParentOf(const T7_Var_2& compartment) {
   const T7_Var_2 parent = parentCompartmentOf(compartment);
   if (!parent.isNull()) T7_Func_compose(parent, kUp);
+}
+
+PartnerRole subCompartments() { return {nm(cls::Compartment), nm(role::Compartment_subCompartment)}; }
+
+// The end of a compartment's deletion, once its sub-compartments are gone.
+void deleteEmptiedCompartment(T7_Var_2& compartment, bool withTransformations) {
+  if (withTransformations) {
+    const std::string value = compartment.getAttrString(nm(attr::Compartment_value));
+    compartment.setAttrString(nm(attr::Compartment_input), "");
+    // A leaf whose compose procedure keeps its own value does not reach its parent that way; the
+    // parent is composed again without the emptied input all the same.
+    if (T7_Func_compose(compartment, kUp) == value) composeParentOf(compartment);
+    T7_Func_compartment_delete_transformations(compartment);
+  }
+  compartment.deleteObj();
 }
 
 // Every compartment of the type t that the clone holds goes back to the instance, one only
@@ -144,23 +164,23 @@ void T7_Func_delete_compartment(T7_Var_2 compartment) {
 void T7_Func_delete_compartment_helper(T7_Var_2 compartment, bool withTransformations) {
   T7_Func_delete_subcompartments(compartment, nm(cls::Compartment), nm(role::Compartment_subCompartment),
                                  withTransformations);
-  if (withTransformations) {
-    const std::string value = compartment.getAttrString(nm(attr::Compartment_value));
-    compartment.setAttrString(nm(attr::Compartment_input), "");
-    // A leaf whose compose procedure keeps its own value does not reach its parent that way; the
-    // parent is composed again without the emptied input all the same.
-    if (T7_Func_compose(compartment, kUp) == value) composeParentOf(compartment);
-    T7_Func_compartment_delete_transformations(compartment);
-  }
-  compartment.deleteObj();
+  deleteEmptiedCompartment(compartment, withTransformations);
 }
 
-void T7_Func_delete_subcompartments(T7_Var_2 instance, std::string, std::string role, bool withTransformations) {
-  T7_Var_2 child(nm(cls::Compartment));
-  if (!child.setFirstByRelation(instance, role)) return;
-loop:
-  T7_Func_delete_compartment_helper(child, withTransformations);
-  if (child.next()) goto loop;
+// A stored model may nest compartments deep: the compartments whose sub-compartments are going
+// wait in a list of their own, not on the stack, each deleted after its sub-compartments.
+void T7_Func_delete_subcompartments(T7_Var_2 instance, std::string, std::string childRole, bool withTransformations) {
+  std::deque<PartnerWalk> open;
+  open.emplace_back(instance, std::vector<PartnerRole>{{nm(cls::Compartment), childRole}});
+  while (true) {
+    if (const std::optional<T7_Var_2> child = open.back().next()) {
+      open.emplace_back(*child, std::vector<PartnerRole>{subCompartments()});
+      continue;
+    }
+    if (open.size() == 1) return;
+    deleteEmptiedCompartment(open.back().owner(), withTransformations);
+    open.pop_back();
+  }
 }
 
 T7_Var_2 T7_Func_get_compartment_root_compartment(T7_Var_2 compartment) {

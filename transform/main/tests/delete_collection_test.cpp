@@ -33,7 +33,10 @@ class DeleteCollection : public main_testing::ElementToolTest {
     table.elemTypes = {elemType("NodeType", "Box", {}, kDomainHook), elemType("PortType", "Pin", {}, kDomainHook),
                        elemType("EdgeType", "Line", {}, kDomainHook),
                        elemType("NodeType", "Own", {}, {{"procDeleteElement", "other_hook"}}),
-                       elemType("NodeType", "Heir", {"Own"}, kDomainHook)};
+                       elemType("NodeType", "Heir", {"Own"}, kDomainHook),
+                       elemType("NodeType", "Drawn", {}, {{"procDeleteElement", "default_delete_element"},
+                                                          {"procDeleteElementDomain", "record_hook"}}),
+                       elemType("EdgeType", "Relay", {}, {{"procDeleteElement", "cascade_hook"}})};
     table.compartTypes = {{"Box", "Name", {{"procDeleteCompartmentDomain", "third_hook"}}}};
   }
 
@@ -61,6 +64,32 @@ class DeleteCollection : public main_testing::ElementToolTest {
   }
 
   void deleteSelection() { runEvent("DeleteCollectionEvent", {}); }
+
+  // A line from the start whose end is given later, as a stored model may tie lines into rings.
+  int32_t lineFrom(int32_t start) const {
+    const int32_t line = createObject("Edge");
+    link("Element", "elemType", line, type("Line"));
+    link("Element", "graphDiagram", line, diagram);
+    link("Edge", "start", line, start);
+    return line;
+  }
+
+  // Lines each ending on the one before, the first on a box, all starting on one box.
+  std::vector<int32_t> chainOfLines(size_t length, const std::vector<std::string>& typesInTurn = {"Line"}) const {
+    const int32_t box = nodeOf("Box");
+    std::vector<int32_t> chain{edgeOf(typesInTurn[0], box, nodeOf("Box"))};
+    while (chain.size() < length) {
+      chain.push_back(edgeOf(typesInTurn[chain.size() % typesInTurn.size()], box, chain.back()));
+    }
+    return chain;
+  }
+
+  // The recorded calls, told apart from the expected ones without printing thousands of them.
+  static void expectCalls(const Calls& expected) {
+    const Calls recorded = recordedCalls();
+    ASSERT_EQ(recorded.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(recorded[i], expected[i]) << "call " << i;
+  }
 
   static Calls hooksOf(const std::vector<int32_t>& elements) {
     Calls calls;
@@ -123,6 +152,115 @@ TEST_F(DeleteCollection, ALineAndItsEndBoxAreEachDeletedOnceInEitherOrder) {
     EXPECT_EQ(recordedCalls(), hooksOf({onLine, line, box}));
     walkChain();
   }
+}
+
+// Lines each ending on the line before, as a project file, an import or a script may hold them:
+// deleting the first takes the last first, however long the chain.
+TEST_F(DeleteCollection, AChainOfLinesOnLinesGoesFromItsFirstLineHoweverLong) {
+  const std::vector<int32_t> chain = chainOfLines(20000);
+  select({chain.front()});
+  deleteSelection();
+  expectCalls(hooksOf({chain.rbegin(), chain.rend()}));
+  EXPECT_EQ(main_test_kit::objectCount("Edge"), 0);
+}
+
+TEST_F(DeleteCollection, NestedBoxesGoInnermostFirstHoweverDeep) {
+  std::vector<int32_t> nested{nodeOf("Box")};
+  while (nested.size() < 20000) nested.push_back(nodeOf("Box", nested.back()));
+  select({nested.front()});
+  deleteSelection();
+  expectCalls(hooksOf({nested.rbegin(), nested.rend()}));
+  EXPECT_EQ(main_test_kit::objectCount("Node"), 0);
+}
+
+// A box type drawn in a tool definition names the default deletion as its own procedure.
+TEST_F(DeleteCollection, BoxesWhoseTypeNamesTheDefaultDeletionGoHoweverDeep) {
+  const int32_t outer = nodeOf("Drawn");
+  std::vector<int32_t> nested{outer};
+  while (nested.size() < 20000) nested.push_back(nodeOf("Drawn", nested.back()));
+  const int32_t line = edgeOf("Line", nested.back(), nodeOf("Box"));
+  select({outer});
+  deleteSelection();
+  Calls expected = hooksOf({line});
+  for (const std::string& call : hooksOf({nested.rbegin(), nested.rend()})) expected.push_back(call);
+  expectCalls(expected);
+  EXPECT_EQ(ObjectExists(line), 0);
+}
+
+// Compartments each inside the one before, as a stored model may nest them: all go with their
+// box, however deep.
+TEST_F(DeleteCollection, DeeplyNestedCompartmentsGoWithTheirBox) {
+  const int32_t before = main_test_kit::objectCount("Compartment");
+  const int32_t box = nodeOf("Box");
+  std::vector<int32_t> nested{withCompartment(box)};
+  while (nested.size() < 20000) {
+    const int32_t compartment = createObject("Compartment");
+    link("Compartment", "subCompartment", nested.back(), compartment);
+    nested.push_back(compartment);
+  }
+  select({box});
+  deleteSelection();
+  EXPECT_EQ(recordedCalls(), hooksOf({box}));
+  EXPECT_EQ(main_test_kit::objectCount("Compartment"), before);
+}
+
+// A type's own procedure that deletes the lines on its element through the cascade procedure
+// runs once for each of its elements, in the chain's order, and the lines between go by default.
+TEST_F(DeleteCollection, OwnProceduresThatCascadeAgainRunOnceEachInAChain) {
+  const std::vector<int32_t> chain = chainOfLines(4, {"Line", "Relay"});
+  select({chain.front()});
+  deleteSelection();
+  EXPECT_EQ(recordedCalls(), (Calls{called("cascade_hook", chain[1]), called("cascade_hook", chain[3]),
+                                    called("record_hook", chain[2]), called("record_hook", chain[0])}));
+  EXPECT_EQ(main_test_kit::objectCount("Edge"), 0);
+}
+
+// Rings that a stored model may hold: deleting the box under them ends, each element asked for
+// once, a line's dependants before it.
+TEST_F(DeleteCollection, RingsOfLinesOnLinesAreDeletedEachOnce) {
+  {
+    SCOPED_TRACE("two lines ending on each other");
+    const int32_t box = nodeOf("Box");
+    const int32_t first = lineFrom(box);
+    const int32_t second = lineFrom(box);
+    link("Edge", "end", first, second);
+    link("Edge", "end", second, first);
+    select({box});
+    deleteSelection();
+    EXPECT_EQ(recordedCalls(), hooksOf({second, first, box}));
+    walkChain();
+  }
+  {
+    SCOPED_TRACE("a line ending on itself");
+    const int32_t box = nodeOf("Box");
+    const int32_t line = lineFrom(box);
+    link("Edge", "end", line, line);
+    select({line});
+    deleteSelection();
+    EXPECT_EQ(recordedCalls(), hooksOf({line}));
+    EXPECT_EQ(ObjectExists(box), 1);
+    walkChain();
+  }
+  {
+    SCOPED_TRACE("three lines, each ending on the next");
+    const int32_t box = nodeOf("Box");
+    const std::vector<int32_t> lines{lineFrom(box), lineFrom(box), lineFrom(box)};
+    for (size_t i = 0; i < lines.size(); ++i) link("Edge", "end", lines[i], lines[(i + 1) % lines.size()]);
+    select({box});
+    deleteSelection();
+    EXPECT_EQ(recordedCalls(), hooksOf({lines[1], lines[2], lines[0], box}));
+    walkChain();
+  }
+  {
+    SCOPED_TRACE("two boxes, each inside the other");
+    const int32_t outer = nodeOf("Box");
+    const int32_t inner = nodeOf("Box", outer);
+    link("Node", "container", outer, inner);
+    select({outer});
+    deleteSelection();
+    EXPECT_EQ(recordedCalls(), hooksOf({inner, outer}));
+  }
+  EXPECT_EQ(main_test_kit::objectCount("Edge"), 0);
 }
 
 TEST_F(DeleteCollection, OnlyTheOwnTypesDeleteProcedureTakesOver) {

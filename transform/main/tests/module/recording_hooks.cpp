@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "elements/element_deletion.h"
 #include "support/call_log.h"
 #include "t7/cursor_natives.h"
 #include "t7/export.h"
@@ -55,6 +56,14 @@ T7_EXPORT bool T7_Func_release_hook(T7_Var_2& v) {
 // A type's own delete procedure that removes the element it is given.
 T7_EXPORT void T7_Func_delete_given_hook(T7_Var_2& v) {
   recordWithObject("delete_given_hook", v);
+  v.deleteObj();
+}
+
+// A type's own delete procedure that deletes the lines on the element through the cascade
+// procedure the tools call, then the element.
+T7_EXPORT void T7_Func_cascade_hook(T7_Var_2& v) {
+  recordWithObject("cascade_hook", v);
+  T7_Func_delete_connected_edges(T7_Var_2(v));
   v.deleteObj();
 }
 
