@@ -1,9 +1,13 @@
 #include "elements/incomplete_lines.h"
 
+#include <deque>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "elements/compartment_tree.h"
+#include "elements/partner_walk.h"
 #include "entry/tool_names.h"
 #include "t7/message_natives.h"
 
@@ -17,18 +21,45 @@ bool hasPartner(const T7_Var_2& line, const toolmm::Name& endRole) {
   return end.setFirstByRelation(line, nm(endRole));
 }
 
+// A line held by itself, not by its place in a walk that its deletion changes.
+T7_Var_2 heldLine(const T7_Var_2& line) {
+  T7_Var_2 held(nm(cls::Edge));
+  held.setFirstToRoot(nm(cls::Edge));
+  held.assign(line);
+  return held;
+}
+
 std::vector<T7_Var_2> linesMissingAnEnd() {
   std::vector<T7_Var_2> found;
   T7_Var_2 line(nm(cls::Edge));
   if (!line.setFirstToRoot(nm(cls::Edge))) return found;
   do {
-    if (hasPartner(line, role::Edge_start) && hasPartner(line, role::Edge_end)) continue;
-    T7_Var_2 held(nm(cls::Edge));
-    held.setFirstToRoot(nm(cls::Edge));
-    held.assign(line);
-    found.push_back(held);
+    if (!hasPartner(line, role::Edge_start) || !hasPartner(line, role::Edge_end)) found.push_back(heldLine(line));
   } while (line.next());
   return found;
+}
+
+// The line with the lines that start or end on it, which lose that end with it, and so on; each
+// goes after those on it, once. Answers how many went.
+size_t leaveOutWithLinesOnIt(const T7_Var_2& line, std::unordered_set<int32_t>& taken) {
+  std::deque<PartnerWalk> open;
+  const auto take = [&](const T7_Var_2& taking) {
+    const int32_t objID = taking.getCurrentObjID();
+    if (objID == t7::badObjID || !taken.insert(objID).second) return;
+    open.emplace_back(taking, std::vector{kStartingEdges, kEndingEdges});
+  };
+  size_t count = 0;
+  take(line);
+  while (!open.empty()) {
+    if (const std::optional<T7_Var_2> onIt = open.back().next()) {
+      take(*onIt);
+      continue;
+    }
+    LeaveOutLine(open.back().owner());
+    open.pop_back();
+    ++count;
+  }
+  return count;
 }
 
 std::string leftOutMessage(size_t count) {
@@ -37,17 +68,17 @@ std::string leftOutMessage(size_t count) {
 
 }  // namespace
 
-// A line that ended on a line left out loses that end in turn, so the walk goes on until no
-// line misses one.
+void LeaveOutLine(T7_Var_2& line) {
+  T7_Func_delete_subcompartments(T7_Var_2(line), nm(cls::Compartment), nm(role::Element_compartment), false);
+  line.deleteObj();
+}
+
+// A line that ended on a line left out loses that end in turn: the lines on each line left out
+// are found from it, not by walking all lines again.
 void LeaveOutLinesMissingAnEnd() {
+  std::unordered_set<int32_t> taken;
   size_t count = 0;
-  for (std::vector<T7_Var_2> found = linesMissingAnEnd(); !found.empty(); found = linesMissingAnEnd()) {
-    for (T7_Var_2& line : found) {
-      T7_Func_delete_subcompartments(T7_Var_2(line), nm(cls::Compartment), nm(role::Element_compartment), false);
-      line.deleteObj();
-    }
-    count += found.size();
-  }
+  for (const T7_Var_2& line : linesMissingAnEnd()) count += leaveOutWithLinesOnIt(line, taken);
   if (count > 0) T7_Func_showMsg(leftOutMessage(count));
 }
 

@@ -2,6 +2,7 @@
 
 #include "elements/commands.h"
 #include "elements/incomplete_lines.h"
+#include "elements/line_rings.h"
 #include "elements/model_accessors.h"
 #include "entry/diagnostics.h"
 #include "entry/tool_names.h"
@@ -67,6 +68,7 @@ void T7_Func_show_project_diagram() {
 
 void T7_Func_project_opened() {
   LeaveOutLinesMissingAnEnd();
+  LeaveOutLinesClosingRings();
   T7_Func_show_project_diagram();
   makeSingletons();
 }

@@ -1,5 +1,6 @@
 // The import of "ExportResult.txt" into the repository, the emptying of the repository and the
 // clean-up of the default tool definition's diagram types, which leaves them in place.
+#include "elements/line_rings.h"
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 #include "import_export/export_file.h"
@@ -32,6 +33,7 @@ void importExportResult(bool tellObjects) {
     if (tellObjects) {
       T7_Func_showMsg("Imported " + export_file::objectsText(made) + " from \"" + export_file::fullName() + "\".");
     }
+    LeaveOutLinesClosingRings();
   } else {
     call.statement(6, "call showMsg(fault)");
     T7_Func_showMsg(fault);

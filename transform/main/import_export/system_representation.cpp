@@ -7,6 +7,7 @@
 #include <set>
 
 #include "elements/commands.h"
+#include "elements/line_rings.h"
 #include "entry/tool_names.h"
 #include "entry/traced_call.h"
 #include "import_export/import_export.h"
@@ -105,6 +106,7 @@ void T7_Func_continueMakingSystemRep() {
       T7_Func_showMsg(std::to_string(dropped) + " command, event and chain objects of \"" + kExportResult +
                       "\" were not made.");
     }
+    LeaveOutLinesClosingRings();
     T7_Func_execTransfCmd_withoutDiagram("finishMakingSystemRep");
   }
   call.exit(90, "end");

@@ -121,6 +121,104 @@ TEST_F(ToolWithProjectDiagram, AnOpenedProjectLeavesOutTheLinesMissingAnEnd) {
   EXPECT_EQ(partnersOf(onWhole, "end"), std::vector<int32_t>{whole});
 }
 
+// Lines on lines tied into rings, as an older project may hold them: each line that would close
+// a ring with the lines before it is left out, and the lines that ended on it lose that end.
+class RingsInAnOpenedProject : public ToolWithProjectDiagram {
+ protected:
+  void SetUp() override {
+    ToolWithProjectDiagram::SetUp();
+    openProject("Beta");
+    diagram = objectsOf("GraphDiagram").front();
+    box = element("Node");
+  }
+
+  int32_t element(const char* className) const {
+    const int32_t made = main_test_kit::createObject(className);
+    main_test_kit::link("Element", "graphDiagram", made, diagram);
+    return made;
+  }
+
+  // A line from the box whose end is given later.
+  int32_t lineFromTheBox() const {
+    const int32_t line = element("Edge");
+    main_test_kit::link("Edge", "start", line, box);
+    return line;
+  }
+
+  static void endOn(int32_t line, int32_t end) { main_test_kit::link("Edge", "end", line, end); }
+
+  // The project opened again, with the boxes it shows then.
+  void reopen(const std::vector<std::string>& messages) {
+    const size_t shownBefore = boxTexts().size();
+    for (size_t i = 0; i < messages.size(); ++i) ui().answerMessage(platform::ButtonOk);
+    openProject("Beta");
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()),
+              messages);
+  }
+
+  int32_t diagram = 0;
+  int32_t box = 0;
+};
+
+TEST_F(RingsInAnOpenedProject, ALineEndingOnItselfIsLeftOut) {
+  const int32_t line = lineFromTheBox();
+  endOn(line, line);
+  const int32_t compartment = main_test_kit::createObject("Compartment");
+  main_test_kit::link("Element", "compartment", line, compartment);
+  reopen({"Left out 1 line closing a ring of lines ending on lines."});
+  EXPECT_EQ(ObjectExists(line), 0);
+  EXPECT_EQ(ObjectExists(compartment), 0);
+  EXPECT_EQ(ObjectExists(box), 1);
+}
+
+// The last line of the ring closes it; the others end on it, one through another.
+TEST_F(RingsInAnOpenedProject, TheLineClosingARingGoesAndTheLinesOnItAfterIt) {
+  const std::vector<int32_t> ring{lineFromTheBox(), lineFromTheBox(), lineFromTheBox()};
+  for (size_t i = 0; i < ring.size(); ++i) endOn(ring[i], ring[(i + 1) % ring.size()]);
+  const int32_t other = element("Node");
+  const int32_t whole = lineFromTheBox();
+  endOn(whole, other);
+  const int32_t onWhole = lineFromTheBox();
+  endOn(onWhole, whole);
+  reopen({"Left out 1 line closing a ring of lines ending on lines.", "Left out 2 lines with a missing end."});
+  for (const int32_t gone : ring) EXPECT_EQ(ObjectExists(gone), 0);
+  for (const int32_t kept : {box, other, whole, onWhole}) EXPECT_EQ(ObjectExists(kept), 1);
+  reopen({});
+}
+
+TEST_F(RingsInAnOpenedProject, EachRingLosesTheLineThatClosesIt) {
+  for (int ring = 0; ring < 2; ++ring) {
+    const int32_t first = lineFromTheBox();
+    const int32_t second = lineFromTheBox();
+    endOn(first, second);
+    endOn(second, first);
+  }
+  reopen({"Left out 2 lines closing a ring of lines ending on lines.", "Left out 2 lines with a missing end."});
+  EXPECT_EQ(objectCount("Edge"), 0);
+}
+
+// A chain of lines each ending on the one before, whose first line lost its end: all go at once.
+TEST_F(ToolWithProjectDiagram, LinesOnALineMissingAnEndGoWithItHoweverDeep) {
+  openProject("Beta");
+  const int32_t diagram = objectsOf("GraphDiagram").front();
+  const int32_t box = main_test_kit::createObject("Node");
+  main_test_kit::link("Element", "graphDiagram", box, diagram);
+  int32_t previous = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const int32_t line = main_test_kit::createObject("Edge");
+    main_test_kit::link("Element", "graphDiagram", line, diagram);
+    main_test_kit::link("Edge", "start", line, box);
+    if (previous != 0) main_test_kit::link("Edge", "end", line, previous);
+    previous = line;
+  }
+  ui().answerMessage(platform::ButtonOk);
+  openProject("Beta");
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Left out 20000 lines with a missing end."});
+  EXPECT_EQ(objectCount("Edge"), 0);
+  EXPECT_EQ(ObjectExists(box), 1);
+}
+
 using MetamodelOnlyTool = main_testing::MainProjectTest;
 
 TEST_F(MetamodelOnlyTool, NewProjectReportsTheMissingTypeOnce) {

@@ -185,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "9, unknown role \"owner\" of class \"Spy\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two lines ending on each other, which no project holds: the second closes the ring and is left
+// out after the import, and the first, which ended on it, with it.
+TEST_F(Import, ALineClosingARingOfLinesOnLinesIsLeftOut) {
+  writeExportResult(scriptOf({"addObj pp_1:Node;", "addObj pp_2:Edge;", "addObj pp_3:Edge;", "addLink pp_2.start.pp_1;",
+                              "addLink pp_2.end.pp_3;", "addLink pp_3.start.pp_1;", "addLink pp_3.end.pp_2;"}));
+  const size_t lines = objectsOf("Edge").size();
+  const size_t boxes = objectsOf("Node").size();
+  for (int box = 0; box < 3; ++box) ui().answerMessage(platform::ButtonOk);
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts(), (Texts{"Imported 3 objects from \"" + fullName("ExportResult.txt") + "\".",
+                               "Left out 1 line closing a ring of lines ending on lines.",
+                               "Left out 1 line with a missing end."}));
+  EXPECT_EQ(objectsOf("Edge").size(), lines);
+  EXPECT_EQ(objectsOf("Node").size(), boxes + 1);
+}
+
 TEST_F(Import, WhatAScriptDeclaresItMayUse) {
   writeExportResult(framed(
       " addClass Spy;\n addClass Agent;\n addRel Agent.subClassOf.Spy;\n addAttr Spy.code:Integer;\n"

@@ -86,6 +86,23 @@ TEST_F(SystemRepresentation, AGoodFileReplacesTheContentAndMakesItsSystemDiagram
   EXPECT_LE(objectsOf("FirstCmdPtr").size(), 1u);
 }
 
+// A line ending on itself, which no project holds, is left out of the new content.
+TEST_F(SystemRepresentation, ALineClosingARingOfLinesOnLinesIsLeftOut) {
+  Texts script = kSystemScript;
+  for (const char* statement : {"addObj pp_6:Node;", "addObj pp_7:Edge;", "addLink pp_7.start.pp_6;",
+                                "addLink pp_7.end.pp_7;"}) {
+    script.push_back(statement);
+  }
+  writeExportResult(scriptOf(script));
+  ui().answerMessage(platform::ButtonYes, kQuestion);
+  for (int box = 0; box < 4; ++box) ui().answerMessage(platform::ButtonOk);
+  runByName("makeSystemRep");
+  ASSERT_EQ(boxTexts().size(), 5u);
+  EXPECT_EQ(boxTexts()[3], "Left out 1 line closing a ring of lines ending on lines.");
+  EXPECT_TRUE(objectsOf("Edge").empty());
+  EXPECT_EQ(objectsOf("Node").size(), 1u);
+}
+
 TEST_F(SystemRepresentation, NoOrAFileThatDoesNotReadChangesNothing) {
   writeExportResult(scriptOf(kSystemScript));
   const RepositoryState before = repositoryState();
