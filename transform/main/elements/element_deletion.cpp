@@ -28,9 +28,10 @@ const PartnerRole kChildren{nm(cls::Node), nm(role::Node_child)};
 const PartnerRole kComponents{nm(cls::Node), nm(role::Node_component)};
 
 // Lines end on lines, and a stored model may nest boxes deep, so a cascade keeps its elements in
-// a list of its own rather than on the stack. The elements whose deletion began in the outermost
-// cascade (and in those that the types' own procedures start within it) are not begun again:
-// each goes through delete_element once, and a ring of lines ends.
+// a list of its own rather than on the stack. An element whose default deletion began in the
+// outermost cascade (or in one that a type's own procedure starts within it) is not begun again,
+// so a ring of lines ends. A type's own procedure is asked each time, as it always was: it may
+// delete what leads back to its element and then be asked to delete that element plainly.
 std::unordered_set<int32_t>* gBegun = nullptr;
 
 class BegunScope {
@@ -44,10 +45,10 @@ class BegunScope {
   BegunScope(const BegunScope&) = delete;
   BegunScope& operator=(const BegunScope&) = delete;
 
-  // False when the element's deletion began before.
-  static bool begin(const T7_Var_2& element) {
+  static void begin(const T7_Var_2& element) { gBegun->insert(element.getCurrentObjID()); }
+  static bool begun(const T7_Var_2& element) {
     const int32_t objID = element.getCurrentObjID();
-    return objID == t7::badObjID || gBegun->insert(objID).second;
+    return objID != t7::badObjID && gBegun->contains(objID);
   }
 
  private:
@@ -103,7 +104,7 @@ std::unique_ptr<Deletion> defaultDeletionOf(const T7_Var_2& element) {
 // delete_element's choice: the element's own type's procedure runs at once (it may start
 // cascades of its own); the default deletion is handed back to the caller's list.
 std::unique_ptr<Deletion> deletionThroughType(const T7_Var_2& element) {
-  if (!BegunScope::begin(element)) return nullptr;
+  if (BegunScope::begun(element)) return nullptr;
   T7_Var_2 elemType(nm(cls::ElemType));
   elemType.assign(T7_Func_get_elemType(T7_Var_2(element)));
   // Only the element's own type is asked: a supertype's procedure does not take over. A type
