@@ -1,0 +1,73 @@
+// A chain of lines each ending on the line before, as a project file or a script may hold it,
+// through the main library's entry T7_LibMain: deleted from its first line by the editor's
+// Delete, and left out when the project opens after its first line lost its end. Each has
+// linear work: a chain twice as long takes no more than 2.5 times as long.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "deletion_project.h"
+#include "main_test_kit/tool_fixture.h"
+#include "platform/wide_string.h"
+#include "rounds/benchmark_rounds.h"
+
+namespace {
+
+using main_deletion_bench::DeletionProject;
+
+DeletionProject* gProject = nullptr;
+
+bool skippedWithoutProject(benchmark::State& state) {
+  if (gProject->failure().empty()) return false;
+  state.SkipWithError(gProject->failure().c_str());
+  return true;
+}
+
+bool leftLines(benchmark::State& state) {
+  if (main_test_kit::objectCount("Edge") == 0) return false;
+  state.SkipWithError("lines were left");
+  return true;
+}
+
+void BM_DeleteChainOfLinesOnLines(benchmark::State& state) {
+  if (skippedWithoutProject(state)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int32_t first = gProject->drawChainOfLines(static_cast<int>(state.range(0)), false).front();
+    state.ResumeTiming();
+    gProject->deleteSelected(first);
+  }
+  leftLines(state);
+}
+BENCHMARK(BM_DeleteChainOfLinesOnLines)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LeaveOutChainOnALineMissingAnEnd(benchmark::State& state) {
+  if (skippedWithoutProject(state)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    gProject->drawChainOfLines(static_cast<int>(state.range(0)), true);
+    state.ResumeTiming();
+    gProject->reopen();
+  }
+  leftLines(state);
+}
+BENCHMARK(BM_LeaveOutChainOnALineMissingAnEnd)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  InitializeBenchmarkRounds(&argc, argv);
+  auto project = std::make_unique<DeletionProject>();
+  gProject = project.get();
+  RunBenchmarkRounds();
+  for (const auto& message : project->ui().messages()) {
+    const std::string text = platform::toUtf8(message.text);
+    if (!text.starts_with("Left out ")) std::fprintf(stderr, "message box: %s\n", text.c_str());
+  }
+  benchmark::Shutdown();
+  return 0;
+}
