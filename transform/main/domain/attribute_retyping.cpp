@@ -1,8 +1,8 @@
 #include "domain/attribute_retyping.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "domain/attribute_holders.h"
 #include "domain/domain_support.h"
 #include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
@@ -14,20 +14,6 @@ namespace t7main {
 namespace {
 
 namespace repo = t7::RepositoryUser;
-
-bool declares(const std::string& className, int32_t attrID) {
-  const repo::IdVector own = repo::getDirectAttrTypeIDs(className);
-  return std::find(own.begin(), own.end(), attrID) != own.end();
-}
-
-// Another class that declares the attribute itself; empty when there is none.
-std::string otherClassDeclaring(const std::string& className, int32_t attrID) {
-  for (const int32_t classID : repo::getAllClassIDs()) {
-    const std::string other = repo::getTypeName(classID);
-    if (other != className && declares(other, attrID)) return other;
-  }
-  return {};
-}
 
 // Shows why the attribute keeps its type; false when nothing stands in the way.
 bool keepsItsType(const std::string& className, const std::string& attrName, const std::string& oldType,
@@ -46,7 +32,7 @@ bool keepsItsType(const std::string& className, const std::string& attrName, con
 
 std::optional<std::string> ownOfferedType(const std::string& className, const std::string& attrName) {
   const int32_t attrID = repo::getAttrTypeID(repo::getClassID(className), attrName);
-  if (attrID == 0 || !declares(className, attrID)) return std::nullopt;
+  if (attrID == 0 || !declaresAttribute(className, attrID)) return std::nullopt;
   const std::string typeName = repo::getBaseTypeName(attrID);
   const auto* offered = std::find(std::begin(kTableAttributeTypes), std::end(kTableAttributeTypes), typeName);
   return offered != std::end(kTableAttributeTypes) ? std::optional<std::string>(typeName) : std::nullopt;

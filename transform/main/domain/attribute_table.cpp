@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "domain/attribute_holders.h"
+#include "domain/attribute_renaming.h"
 #include "domain/attribute_retyping.h"
 #include "domain/domain_support.h"
 #include "elements/commands.h"
@@ -23,57 +25,86 @@ using t7::T7_Var_2;
 
 namespace {
 
+// A row as the table shows it, and the attribute of the class it stands for: the cell after the
+// shown ones holds that attribute's name, which the table does not show; a row the user added
+// stands for none until it is written back.
 struct AttributeRow {
   std::string name;
   std::string typeName;
+  std::string heldName;
   bool deleted = false;
+  T7_Var_2 nameCell;
   T7_Var_2 typeCell;
+  T7_Var_2 heldCell;
 };
 
-// Null when a row lacks its two cells.
+// False when a row lacks its two shown cells.
 bool readRow(const T7_Var_2& row, AttributeRow& read) {
   T7_Var_2 cell(nm(cls::D_VTableCell));
   read.deleted = row.getAttrBool(nm(attr::D_VTableRow_deleted));
   if (!cell.setFirstByRelation(row, nm(role::D_VTableRow_vTableCell))) return false;
   read.name = cell.getAttrString(nm(attr::D_VTableCell_value));
+  read.nameCell.assign(cell);
   if (!cell.next()) return false;
   read.typeName = cell.getAttrString(nm(attr::D_VTableCell_value));
   read.typeCell.assign(cell);
+  read.heldName.clear();
+  read.heldCell.setNull();
+  if (cell.next()) {
+    read.heldName = cell.getAttrString(nm(attr::D_VTableCell_value));
+    read.heldCell.assign(cell);
+  }
   return true;
 }
 
-// The row's attribute when the class has it, and the type its line shows: the row's, or the one
-// the class keeps; none when the class does not take it, and the row is left out of the text.
-std::optional<std::string> addRowAttribute(const std::string& className, const AttributeRow& row) {
-  if (row.name.empty()) return row.typeName;
-  if (t7::MM_existsAttr(className, row.name, row.typeName)) return row.typeName;
+bool declaresOwn(const std::string& className, const std::string& attrName) {
+  const int32_t attrID = t7::RepositoryUser::getAttrTypeID(t7::RepositoryUser::getClassID(className), attrName);
+  return attrID != 0 && declaresAttribute(className, attrID);
+}
+
+// The attribute the class has for a row that names one it does not stand for, the attribute the
+// row names is added; none when the class does not take it, and the row is left out of the text.
+std::optional<ShownAttribute> addedAttribute(const std::string& className, const AttributeRow& row) {
+  const ShownAttribute asShown{row.name, row.typeName};
+  if (t7::MM_existsAttr(className, row.name, row.typeName)) return asShown;
   // An attribute of a type the table does not offer (an enumeration) stays as it is.
-  if (t7::RepositoryUser::hasAttr(className, row.name) && !isAttributeTypeName(row.typeName)) return row.typeName;
+  if (t7::RepositoryUser::hasAttr(className, row.name) && !isAttributeTypeName(row.typeName)) return asShown;
   if (refusedAttribute(row.name, row.typeName)) return std::nullopt;
   if (const auto oldType = ownOfferedType(className, row.name)) {
-    return retypedAttribute(className, row.name, *oldType, row.typeName);
+    return ShownAttribute{row.name, retypedAttribute(className, row.name, *oldType, row.typeName)};
   }
-  if (!t7::MM_existsClass(className)) return row.typeName;
+  if (!t7::MM_existsClass(className)) return asShown;
+  releaseUnheldAttribute(row.name, row.typeName);
   // The metamodel's message says why an attribute it refuses was not made (a global attribute
   // of that name has another type, say).
   t7::MM_addAttrByTypeName(className, row.name, row.typeName);
   if (!t7::MM_existsAttr(className, row.name, row.typeName)) return std::nullopt;
-  return row.typeName;
+  return asShown;
 }
 
-// The table comes to show what the class holds: a refused row goes, and a row whose type the
-// class kept shows that type.
+// The attribute the row's line shows: the row's, or the one the class keeps; none when the class
+// does not take a new row's attribute.
+std::optional<ShownAttribute> rowAttribute(const std::string& className, const AttributeRow& row) {
+  if (!row.heldName.empty() && row.heldName != row.name && declaresOwn(className, row.heldName)) {
+    return renamedAttribute(className, row.heldName, {row.name, row.typeName});
+  }
+  if (row.name.empty()) return ShownAttribute{row.name, row.typeName};
+  // Another row stands for the class's attribute of that name.
+  if (row.heldName != row.name && declaresOwn(className, row.name)) {
+    T7_Func_showMsg("Class \"" + className + "\" has an attribute \"" + row.name + "\" already.");
+    return std::nullopt;
+  }
+  return addedAttribute(className, row);
+}
+
+// The table comes to show what the class holds: a refused new row goes, and a row whose name or
+// type the class kept shows them.
 class TableCorrection {
  public:
   void refuse(const T7_Var_2& row) { refused_.emplace_back(nm(cls::D_VTableRow)).assign(row); }
-  // The item the user chose stays linked to the cell until it is let go, and the table shown
-  // again would take its type back from it.
-  void showKeptType(AttributeRow& row, const std::string& keptType) {
-    T7_Var_2 chosen(nm(cls::D_Item));
-    while (chosen.setFirstByRelation(row.typeCell, nm(role::D_VTableCell_selectedItem))) {
-      row.typeCell.deleteLink(chosen, nm(role::D_VTableCell_selectedItem));
-    }
-    row.typeCell.setAttrString(nm(attr::D_VTableCell_value), keptType);
+  void showKept(AttributeRow& row, const ShownAttribute& kept) {
+    if (kept.name != row.name) row.nameCell.setAttrString(nm(attr::D_VTableCell_value), kept.name);
+    if (kept.typeName != row.typeName) showKeptType(row, kept.typeName);
     changed_ = true;
   }
   void apply(const T7_Var_2& table) {
@@ -82,20 +113,40 @@ class TableCorrection {
   }
 
  private:
+  // The item the user chose stays linked to the cell until it is let go, and the table shown
+  // again would take its type back from it.
+  static void showKeptType(AttributeRow& row, const std::string& keptType) {
+    T7_Var_2 chosen(nm(cls::D_Item));
+    while (chosen.setFirstByRelation(row.typeCell, nm(role::D_VTableCell_selectedItem))) {
+      row.typeCell.deleteLink(chosen, nm(role::D_VTableCell_selectedItem));
+    }
+    row.typeCell.setAttrString(nm(attr::D_VTableCell_value), keptType);
+  }
+
   std::vector<T7_Var_2> refused_;
   bool changed_ = false;
 };
 
-// The class gives up the attributes of the rows the user deleted.
+// The row stands for the class's attribute of that name from now on; an empty name for none.
+void standFor(T7_Var_2& row, AttributeRow& read, const std::string& attrName) {
+  if (read.heldCell.isNull()) {
+    read.heldCell.assign(newDialogObject(cls::D_VTableCell));
+    row.addLink(read.heldCell, nm(role::D_VTableRow_vTableCell));
+  }
+  read.heldCell.setAttrString(nm(attr::D_VTableCell_value), attrName);
+}
+
+// The class gives up the attributes of the rows the user deleted, each once.
 void detachDeletedRows(const std::string& className, const T7_Var_2& table) {
   T7_Var_2 row(nm(cls::D_VTableRow));
   AttributeRow read;
   if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return;
   do {
-    if (readRow(row, read) && read.deleted && !read.name.empty() &&
-        t7::RepositoryUser::hasAttr(className, read.name) && !keptToolClass(className)) {
-      t7::MM_detachAttr(read.name, className);
+    if (!readRow(row, read) || !read.deleted || read.heldName.empty()) continue;
+    if (declaresOwn(className, read.heldName) && !keptToolClass(className)) {
+      t7::MM_detachAttr(read.heldName, className);
     }
+    standFor(row, read, "");
   } while (row.next());
 }
 
@@ -142,7 +193,7 @@ void T7_Func_fill_attributeTable(T7_Var_2 table) {
   auto& walk = t7::MMElemIter::instance();
   for (bool more = walk.firstDirectAttr(className, name, typeName); more;
        more = walk.nextDirectAttr(className, name, typeName)) {
-    addTableRow(table, {name, typeName});
+    addTableRow(table, {name, typeName, name});
   }
 }
 
@@ -158,13 +209,14 @@ std::string T7_Func_add_atributes_from_table(std::string className, T7_Var_2 tab
       break;
     }
     if (read.deleted) continue;
-    const auto shownType = addRowAttribute(className, read);
-    if (!shownType) {
+    const auto shown = rowAttribute(className, read);
+    if (!shown) {
       correction.refuse(row);
       continue;
     }
-    text += read.name + ":" + *shownType + "\n";
-    if (*shownType != read.typeName) correction.showKeptType(read, *shownType);
+    text += shown->name + ":" + shown->typeName + "\n";
+    if (shown->name != read.name || shown->typeName != read.typeName) correction.showKept(read, *shown);
+    standFor(row, read, shown->name);
   } while (row.next());
   correction.apply(table);
   return text;

@@ -1,8 +1,8 @@
 #pragma once
 // The attribute table of the class dialog: one row per attribute that the class declares, with
 // its name and type. Leaving the table or deleting a row writes the rows back: new rows become
-// attributes of the class, a deleted row's attribute leaves it, and the rows become the lines
-// "<name>:<type>" of the box's Attributes compartment.
+// attributes of the class, a renamed row's attribute takes its new name, a deleted row's attribute
+// leaves it, and the rows become the lines "<name>:<type>" of the box's Attributes compartment.
 #include <string>
 
 #include "t7/export.h"
@@ -18,10 +18,11 @@ T7_EXPORT void T7_Func_fill_attributeTable(t7::T7_Var_2 table);
 // "FocusLost" and "DeleteButtonClick" handlers.
 T7_EXPORT void T7_Func_update_attributeTable();
 T7_EXPORT void T7_Func_delete_attributeTable();
-// Adds the rows' missing attributes to the class, when it exists, and returns the compartment
-// text. A row the metamodel does not take (a name it cannot hold, a type other than the four base
-// types, a global attribute of that name with another type) is reported, left out and taken from
-// the table; a row whose type the class keeps shows that type, so the table shows what the class
+// Adds the rows' missing attributes to the class, when it exists, renames the attributes whose
+// rows the user renamed, and returns the compartment text. A new row the class does not take (an
+// attribute the class has already, a name the metamodel cannot hold, a type other than the four
+// base types, a global attribute of that name with another type that a class or an object holds)
+// is reported, left out and taken from the table; a row whose name or type the class keeps shows them, so the table shows what the class
 // holds.
 T7_EXPORT std::string T7_Func_add_atributes_from_table(std::string className, t7::T7_Var_2 table);
 

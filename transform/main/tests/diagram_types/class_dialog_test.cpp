@@ -18,6 +18,7 @@
 #include "repository/oxu_rep.h"
 #include "support/dialog_buttons.h"
 #include "t7/metamodel_editing.h"
+#include "t7/repository_user.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::classNameOf;
@@ -63,7 +64,7 @@ TEST_F(ClassDialog, OpensWithTheNameAndTheClassesOwnAttributes) {
   EXPECT_EQ(attrOf(form(), "minimumWidth"), "250");
   EXPECT_EQ(attrOf(nameField(), "id"), "Order");
   EXPECT_EQ(attrOf(nameField(), "text"), "Order");
-  EXPECT_EQ(tableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}}));
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}}));
   const int32_t tableType = partnersOf(table(), "type").at(0);
   EXPECT_EQ(attrOf(tableType, "insertButtonCaption"), "AddAttribute");
   const Ids columns = partnersOf(tableType, "column");
@@ -222,7 +223,7 @@ TEST_F(ClassDialog, BadRowsAreReportedAndLeftOut) {
   handle("update_attributeTable", table());
   EXPECT_EQ(attributesOf("Order"), Set{"ok:Integer"});
   EXPECT_EQ(textOf(box, "Attributes"), "ok:Integer\n");
-  EXPECT_EQ(tableRows(table()), (Rows{{"ok", "Integer"}}));
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"ok", "Integer"}}));
   EXPECT_EQ(queuedCommandNames().back(), "OkCmd");
   EXPECT_EQ(ui().messages().size(), 4u);
 }
@@ -238,7 +239,7 @@ TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
   const int32_t order = main_test_kit::createObject("Order");
   setAttr(order, "paid", "yes");
   open(box);
-  ASSERT_EQ(tableRows(table()), (Rows{{"number", "String"}, {"note", "String"}, {"paid", "String"}}));
+  ASSERT_EQ(shownTableRows(table()), (Rows{{"number", "String"}, {"note", "String"}, {"paid", "String"}}));
   for (int32_t row : partnersOf(table(), "vTableRow")) setAttr(partnersOf(row, "vTableCell").at(1), "value", "Integer");
   ui().answerMessage(platform::ButtonOk, u"Attribute \"note\" keeps the type String: class \"Line\" has it too.");
   ui().answerMessage(platform::ButtonOk, u"Can't detach property type \"paid\" from object type \"Order\"");
@@ -247,12 +248,164 @@ TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
   EXPECT_EQ(attributesOf("Line"), Set{"note:String"});
   EXPECT_EQ(attrOf(order, "paid"), "yes");
   EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nnote:String\npaid:String\n");
-  EXPECT_EQ(tableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}, {"paid", "String"}}));
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}, {"paid", "String"}}));
   const Texts queued = queuedCommandNames();
   EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows them";
   EXPECT_EQ(queued.back(), "OkCmd");
   EXPECT_EQ(ui().messages().size(), 2u);
 }
+
+// A row given another name gives the class the attribute of that name in place of the old one,
+// which other classes keep. Where the new name cannot be the class's, the class keeps the old
+// attribute, the row shows its old name and type again and the message says why; the next
+// write-back leaves everything as it is.
+struct RenameCase {
+  const char* label;
+  Texts edited;  // the first row's name and type after the edit
+  bool valueKept;  // an object of Item keeps a value of "number"
+  Texts shown;  // the first row afterwards
+  Set holds;
+  const char* message;  // none when the rename is taken
+};
+
+void PrintTo(const RenameCase& rename, std::ostream* out) { *out << rename.label; }
+
+class ClassDialogRenames : public ClassDialog, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(ClassDialogRenames, TheClassHoldsWhatTheRowShows) {
+  const RenameCase& rename = GetParam();
+  classBox("Order");
+  const int32_t box = classBox("Item");
+  for (const char* name : {"number", "code"}) t7::MM_addAttrByTypeName("Order", name, "Integer");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  t7::MM_addAttrByTypeName("Item", "number", "Integer");
+  t7::MM_addAttrByTypeName("Item", "note", "String");
+  t7::MM_createGlobalAttr("spare", t7::RepositoryUser::baseTypeCodeOf("Boolean"));
+  if (rename.valueKept) setAttr(main_test_kit::createObject("Item"), "number", "7");
+  open(box);
+  const Ids cells = partnersOf(partnersOf(table(), "vTableRow").at(0), "vTableCell");
+  setAttr(cells.at(0), "value", rename.edited.at(0));
+  setAttr(cells.at(1), "value", rename.edited.at(1));
+  if (rename.message != nullptr) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(rename.message));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    handle("update_attributeTable", table());
+    EXPECT_EQ(attributesOf("Item"), rename.holds);
+    EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "code:Integer", "flag:Boolean"}));
+    EXPECT_EQ(textOf(box, "Attributes"), rename.shown.at(0) + ":" + rename.shown.at(1) + "\nnote:String\n");
+    EXPECT_EQ(shownTableRows(table()), (Rows{rename.shown, {"note", "String"}}));
+  }
+  const Texts told = boxTexts();
+  ASSERT_EQ(told.size(), rename.message != nullptr ? 1u : 0u);
+  if (rename.message != nullptr) {
+    EXPECT_EQ(told.front().rfind(rename.message, 0), 0u) << told.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRename, ClassDialogRenames,
+    ::testing::Values(
+        RenameCase{"AFreeName", {"count", "Integer"}, false, {"count", "Integer"}, {"count:Integer", "note:String"},
+                   nullptr},
+        RenameCase{"AnotherClassesNameOfTheType", {"code", "Integer"}, false, {"code", "Integer"},
+                   {"code:Integer", "note:String"}, nullptr},
+        RenameCase{"AnotherClassesNameAndType", {"flag", "Boolean"}, false, {"flag", "Boolean"},
+                   {"flag:Boolean", "note:String"}, nullptr},
+        RenameCase{"ANameNoOneHoldsOfAnotherType", {"spare", "Integer"}, false, {"spare", "Integer"},
+                   {"spare:Integer", "note:String"}, nullptr},
+        RenameCase{"AnotherClassesNameOfAnotherType", {"flag", "String"}, false, {"number", "Integer"},
+                   {"number:Integer", "note:String"},
+                   "The attribute \"number\" keeps its name: \"flag\" is an attribute of another type (Boolean) "
+                   "already."},
+        RenameCase{"TheClassesOtherAttribute", {"note", "Integer"}, false, {"number", "Integer"},
+                   {"number:Integer", "note:String"},
+                   "The attribute \"number\" keeps its name: class \"Item\" has an attribute \"note\" already."},
+        RenameCase{"AnEmptyName", {"", "Integer"}, false, {"number", "Integer"}, {"number:Integer", "note:String"},
+                   "The attribute \"number\" keeps its name: the name may not be empty."},
+        RenameCase{"APackagePath", {"a::b", "Integer"}, false, {"number", "Integer"}, {"number:Integer", "note:String"},
+                   "Attribute name \"a::b\" may not hold \"#\" or \"::\"."},
+        RenameCase{"AValueOfTheOldOne", {"count", "Integer"}, true, {"number", "Integer"},
+                   {"number:Integer", "note:String"},
+                   "Can't detach property type \"number\" from object type \"Item\"."}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.label); });
+
+// A row renamed and deleted before it was written back takes the attribute it stood for away.
+TEST_F(ClassDialog, ARenamedRowDeletedTakesItsAttributeAway) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "note", "String");
+  open(box);
+  const int32_t first = partnersOf(table(), "vTableRow").at(0);
+  setAttr(partnersOf(first, "vTableCell").at(0), "value", "count");
+  main_test_kit::link("D#VTable", "selectedRow", table(), first);
+  handle("delete_attributeTable", table(), "DeleteButtonClick");
+  EXPECT_EQ(attributesOf("Order"), Set{"note:String"});
+  EXPECT_EQ(textOf(box, "Attributes"), "note:String\n");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A new row that names an attribute another row stands for, of its type or another, goes with a
+// message: the class keeps the attribute as it is, and its one row shows it.
+TEST_F(ClassDialog, ANewRowOfAnAttributeTheClassHasGoes) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  open(box);
+  addRow(table(), {"number", "Boolean"});
+  addRow(table(), {"number", "Integer"});
+  for (int told = 0; told < 2; ++told) {
+    ui().answerMessage(platform::ButtonOk, u"Class \"Order\" has an attribute \"number\" already.");
+  }
+  handle("update_attributeTable", table());
+  EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\n");
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}}));
+  EXPECT_EQ(boxTexts(), (Texts(2, "Class \"Order\" has an attribute \"number\" already.")));
+}
+
+// A global attribute that no class holds and no object keeps a value of, as the class's deleted
+// row leaves it, takes another type in the same dialog; another class holding it, or an object
+// keeping a value of it, still keeps its type.
+struct FreedNameCase {
+  const char* label;
+  bool otherClassHolds;
+  bool valueKept;
+  const char* text;
+};
+
+void PrintTo(const FreedNameCase& freed, std::ostream* out) { *out << freed.label; }
+
+class ClassDialogFreedNames : public ClassDialog, public ::testing::WithParamInterface<FreedNameCase> {};
+
+TEST_P(ClassDialogFreedNames, ADeletedAttributesNameTakesAnotherTypeWhereNoOneHoldsIt) {
+  const FreedNameCase& freed = GetParam();
+  const int32_t box = classBox("Order");
+  classBox("Item");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  if (freed.otherClassHolds) t7::MM_addAttrByTypeName("Item", "flag", "Boolean");
+  if (freed.valueKept) setAttr(main_test_kit::createObject("Order"), "flag", "true");
+  open(box);
+  main_test_kit::link("D#VTable", "selectedRow", table(), partnersOf(table(), "vTableRow").at(1));
+  handle("delete_attributeTable", table(), "DeleteButtonClick");
+  ASSERT_EQ(attributesOf("Order"), Set{"number:Integer"});
+  addRow(table(), {"flag", "String"});
+  const bool taken = !freed.otherClassHolds && !freed.valueKept;
+  if (!taken) ui().answerMessage(platform::ButtonOk, u"Global attribute \"flag\" type redefinition requested.");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    handle("update_attributeTable", table());
+    EXPECT_EQ(attributesOf("Order"), taken ? (Set{"number:Integer", "flag:String"}) : Set{"number:Integer"});
+    EXPECT_EQ(attributesOf("Item"), freed.otherClassHolds ? Set{"flag:Boolean"} : Set{});
+    EXPECT_EQ(textOf(box, "Attributes"), freed.text);
+  }
+  EXPECT_EQ(ui().messages().size(), taken ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHolder, ClassDialogFreedNames,
+                         ::testing::Values(FreedNameCase{"NoOne", false, false, "number:Integer\nflag:String\n"},
+                                           FreedNameCase{"AnotherClass", true, false, "number:Integer\n"},
+                                           FreedNameCase{"AnObjectsValue", false, true, "number:Integer\n"}),
+                         [](const ::testing::TestParamInfo<FreedNameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ClassDialog, ARenameAddsTheTablesRows) {
   const int32_t box = classBox("Order");
@@ -354,8 +507,8 @@ class ClassDialogWalked : public ClassDialog {
     QTest::keyClicks(edit, name);
   }
   // A click opens the list, whose keys move to the type and take it.
-  static void chooseType(QDialog& dialog, const QString& type) {
-    auto* combo = cellControl<QComboBox>(dialog);
+  static void chooseType(QDialog& dialog, const QString& type) { chooseTypeIn(cellControl<QComboBox>(dialog), type); }
+  static void chooseTypeIn(QComboBox* combo, const QString& type) {
     ASSERT_NE(combo, nullptr);
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* list = combo->view();
@@ -370,6 +523,45 @@ class ClassDialogWalked : public ClassDialog {
   static std::string shownType(QDialog& dialog) {
     auto* type = cellControl<QComboBox>(dialog);
     return type != nullptr ? type->currentText().toStdString() : "";
+  }
+  // The control of that kind that the shown table shows in the cell; none when it shows none.
+  template <typename Control>
+  static Control* controlAt(QDialog& dialog, int row, int column) {
+    QTableWidget* table = shownTable(dialog);
+    if (table == nullptr) return nullptr;
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    for (Control* control : table->viewport()->findChildren<Control*>()) {
+      if (control->isVisible() && control->geometry().contains(at)) return control;
+    }
+    return nullptr;
+  }
+  // The control of that kind in the cell once the user clicked it, which selects its row.
+  template <typename Control>
+  static Control* clickedCell(QDialog& dialog, int row, int column) {
+    QTableWidget* table = shownTable(dialog);
+    if (table == nullptr) return nullptr;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, column)).center());
+    Control* control = controlAt<Control>(dialog, row, column);
+    if (control == nullptr) ADD_FAILURE() << "no control in the cell " << row << ", " << column;
+    return control;
+  }
+  static void renameRow(QDialog& dialog, int row, const char* name) {
+    auto* edit = clickedCell<QLineEdit>(dialog, row, 0);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, name);
+  }
+  // Each row as the user sees it, selected in turn.
+  static Rows shownRows(QDialog& dialog) {
+    Rows rows;
+    QTableWidget* table = shownTable(dialog);
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+      auto* name = clickedCell<QLineEdit>(dialog, row, 0);
+      auto* type = controlAt<QComboBox>(dialog, row, 1);
+      rows.push_back({name != nullptr ? name->text().toStdString() : "?",
+                      type != nullptr ? type->currentText().toStdString() : "?"});
+    }
+    return rows;
   }
   static void clickTheNameField(QDialog& dialog) {
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
@@ -501,6 +693,134 @@ INSTANTIATE_TEST_SUITE_P(EachRefusal, ClassDialogRefusals,
                                            RefusedEdit{"SharedLeavingForTheName", true, true, kKept, 1, "number:String\n"},
                                            RefusedEdit{"SharedClosing", true, false, kKept, 1, "number:String\n"}),
                          [](const ::testing::TestParamInfo<RefusedEdit>& info) { return std::string(info.param.label); });
+
+// An attribute renamed in the dialog shown, Item's "number" to a name of Order's: to "flag",
+// Order's Boolean, the class keeps "number" and the row shows it again at once, whether the focus
+// leaves the table for the name field or for "Close", and the message says why; to "code", Order's
+// Integer, Item takes "code" for "number". The box shows what the class holds, also after the
+// dialog is opened and closed again.
+struct ShownRename {
+  const char* label;
+  const char* newName;
+  bool leaveForTheName;
+  bool refused;
+};
+
+void PrintTo(const ShownRename& rename, std::ostream* out) { *out << rename.label; }
+
+class ClassDialogShownRenames : public ClassDialogWalked, public ::testing::WithParamInterface<ShownRename> {};
+
+TEST_P(ClassDialogShownRenames, TheRowAndTheBoxShowWhatTheClassHolds) {
+  const ShownRename& rename = GetParam();
+  classBox("Order");
+  const int32_t box = classBox("Item");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  t7::MM_addAttrByTypeName("Order", "code", "Integer");
+  t7::MM_addAttrByTypeName("Item", "number", "Integer");
+  setText(box, "Attributes", "number:Integer\n");
+  const std::string kept = rename.refused ? "number" : rename.newName;
+  const char* const refusal =
+      "The attribute \"number\" keeps its name: \"flag\" is an attribute of another type (Boolean) already.";
+  if (rename.refused) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(refusal));
+  platform::setModalHook([&](QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    renameRow(dialog, 0, rename.newName);
+    if (rename.leaveForTheName) {
+      clickTheNameField(dialog);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(ui().messages().size(), rename.refused ? 1u : 0u) << "the message comes as the focus leaves the table";
+      EXPECT_EQ(shownRows(dialog), (Rows{{kept, "Integer"}}));
+    }
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(attributesOf("Item"), Set{kept + ":Integer"});
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:Boolean", "code:Integer"}));
+  EXPECT_EQ(textOf(box, "Attributes"), kept + ":Integer\n");
+  EXPECT_EQ(boxTexts(), rename.refused ? Texts{refusal} : Texts{});
+  Rows rowsOnReopening;
+  platform::setModalHook([&](QDialog& dialog) {
+    rowsOnReopening = shownRows(dialog);
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(rowsOnReopening, (Rows{{kept, "Integer"}}));
+  EXPECT_EQ(textOf(box, "Attributes"), kept + ":Integer\n");
+  EXPECT_EQ(ui().messages().size(), rename.refused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRename, ClassDialogShownRenames,
+                         ::testing::Values(ShownRename{"RefusedLeavingForTheName", "flag", true, true},
+                                           ShownRename{"RefusedClosing", "flag", false, true},
+                                           ShownRename{"TakenLeavingForTheName", "code", true, false},
+                                           ShownRename{"TakenClosing", "code", false, false}),
+                         [](const ::testing::TestParamInfo<ShownRename>& info) { return std::string(info.param.label); });
+
+// Order's "flag", a Boolean that no other class has, deleted in the dialog shown: the name is
+// free, and "flag" added again as a String is made, in the same dialog or in a new one.
+class ClassDialogFreedName : public ClassDialogWalked, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClassDialogFreedName, ADeletedAttributesNameTakesAnotherType) {
+  const bool sameDialog = GetParam();
+  const int32_t box = classBox("Order");
+  classBox("Item");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  t7::MM_addAttrByTypeName("Item", "number", "Integer");
+  setText(box, "Attributes", "number:Integer\nflag:Boolean\n");
+  // The new row comes after the selected one, "number".
+  const auto addFlag = [](QDialog& dialog) {
+    ASSERT_NE(clickedCell<QLineEdit>(dialog, 0, 0), nullptr);
+    QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
+    auto* name = clickedCell<QLineEdit>(dialog, 1, 0);
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "flag");
+    chooseTypeIn(controlAt<QComboBox>(dialog, 1, 1), "String");
+  };
+  platform::setModalHook([&](QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_NE(clickedCell<QLineEdit>(dialog, 1, 0), nullptr);
+    QTest::mouseClick(button(dialog, "DeleteAttribute"), Qt::LeftButton);
+    if (sameDialog) addFlag(dialog);
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  if (!sameDialog) {
+    EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
+    EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\n");
+    platform::setModalHook([&](QDialog& dialog) {
+      dialog.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      addFlag(dialog);
+      QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+    });
+    open(box);
+    VL_Mavo_Continue();
+  }
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:String"}));
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nflag:String\n");
+  EXPECT_TRUE(ui().messages().empty());
+  Rows rowsOnReopening;
+  platform::setModalHook([&](QDialog& dialog) {
+    rowsOnReopening = shownRows(dialog);
+    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+  });
+  open(box);
+  VL_Mavo_Continue();
+  EXPECT_EQ(rowsOnReopening, (Rows{{"number", "Integer"}, {"flag", "String"}}));
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:String"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherDialog, ClassDialogFreedName, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "SameDialog" : "NewDialog");
+                         });
 
 // The box's pop-up item "Properties" asks for the generated property form of the class type,
 // which describes none: the user is told so, and no form opens. A double click opens "Class".

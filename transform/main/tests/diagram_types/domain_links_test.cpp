@@ -97,7 +97,7 @@ TEST_F(DomainLinks, TheNameFormShowsTheAttributeTable) {
   const int32_t field = componentsWithId(componentsWithId(dialog, "HorizontalRow").at(0), "Order").at(0);
   EXPECT_EQ(attrOf(field, "text"), "Order");
   EXPECT_TRUE(partnersOf(field, "eventHandler").empty());
-  EXPECT_EQ(tableRows(componentsWithId(dialog, "VTable").at(0)), (std::vector<Texts>{{"number", "Integer"}}));
+  EXPECT_EQ(shownTableRows(componentsWithId(dialog, "VTable").at(0)), (std::vector<Texts>{{"number", "Integer"}}));
   const int32_t close = partnersOf(dialog, "defaultButton").at(0);
   EXPECT_EQ(attrOf(partnersOf(close, "eventHandler").at(0), "procedureName"), "close_form");
   EXPECT_EQ(queuedCommandNames(), (Texts{"D#Command ShowModal", "D#Command Delete"}));

@@ -1,5 +1,7 @@
 #include "diagram_types/domain_project.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "main_test_kit/chain_inspector.h"
@@ -126,6 +128,13 @@ std::vector<std::vector<std::string>> DomainTest::tableRows(int32_t table) {
     for (int32_t cell : partnersOf(row, "vTableCell")) cells.push_back(attrOf(cell, "value"));
     rows.push_back(cells);
   }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> DomainTest::shownTableRows(int32_t table) {
+  const size_t columns = partnersOf(partnersOf(table, "type").at(0), "column").size();
+  std::vector<std::vector<std::string>> rows = tableRows(table);
+  for (std::vector<std::string>& cells : rows) cells.resize(std::min(cells.size(), columns));
   return rows;
 }
 

@@ -35,6 +35,8 @@ class DomainTest : public DefaultToolTest {
   static std::vector<int32_t> componentsWithId(int32_t container, const std::string& id);
   // The rows of a table, deleted rows included, each as its cell values.
   static std::vector<std::vector<std::string>> tableRows(int32_t table);
+  // The same, each cut to the cells its columns show: a row may keep more than it shows.
+  static std::vector<std::vector<std::string>> shownTableRows(int32_t table);
   static int32_t addRow(int32_t table, const std::vector<std::string>& cells);
 
   // The metamodel, read through the repository.

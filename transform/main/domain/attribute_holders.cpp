@@ -1,0 +1,45 @@
+#include "domain/attribute_holders.h"
+
+#include <algorithm>
+
+#include "repository/oxu_rep.h"
+#include "t7/metamodel_editing.h"
+#include "t7/repository_user.h"
+
+namespace t7main {
+namespace {
+
+namespace repo = t7::RepositoryUser;
+
+// The objects of the classes without a superclass are all the objects there are.
+bool objectKeepsValue(int32_t attrID) {
+  for (const int32_t classID : repo::getAllClassIDs()) {
+    if (GetExtendsId(classID) == 0 && CanDetachPropertyType(classID, attrID, 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool declaresAttribute(const std::string& className, int32_t attrID) {
+  const repo::IdVector own = repo::getDirectAttrTypeIDs(className);
+  return std::find(own.begin(), own.end(), attrID) != own.end();
+}
+
+std::string otherClassDeclaring(const std::string& className, int32_t attrID) {
+  for (const int32_t classID : repo::getAllClassIDs()) {
+    const std::string other = repo::getTypeName(classID);
+    if (other != className && declaresAttribute(other, attrID)) return other;
+  }
+  return {};
+}
+
+void releaseUnheldAttribute(const std::string& attrName, const std::string& typeName) {
+  const int32_t attrID = repo::getAttrTypeID(0, attrName);
+  if (attrID == 0 || repo::baseTypesMatch(repo::getBaseTypeCode(attrID), repo::baseTypeCodeOf(typeName))) return;
+  // The repository refuses to delete an attribute that a class uses or that is read-only.
+  if (CanDeletePropertyType(attrID, 0) == 0 || objectKeepsValue(attrID)) return;
+  t7::MM_deleteGlobalAttr(attrName);
+}
+
+}  // namespace t7main

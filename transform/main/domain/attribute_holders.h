@@ -1,0 +1,17 @@
+#pragma once
+// Who holds a global attribute of the metamodel: the classes that declare it themselves and the
+// objects that keep a value of it. An attribute that no one holds any more stands in no one's
+// way, so its name may be made again with another type.
+#include <cstdint>
+#include <string>
+
+namespace t7main {
+
+bool declaresAttribute(const std::string& className, int32_t attrID);
+// Another class that declares the attribute itself; empty when there is none.
+std::string otherClassDeclaring(const std::string& className, int32_t attrID);
+// The global attribute of that name goes when its type is not the one asked for and no class
+// declares it and no object keeps a value of it.
+void releaseUnheldAttribute(const std::string& attrName, const std::string& typeName);
+
+}  // namespace t7main
