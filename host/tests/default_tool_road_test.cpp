@@ -749,5 +749,101 @@ TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodel
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
+// The texts a box shows in the window, compartment by compartment.
+std::vector<std::string> shownTexts(TMyMDIForm* window, int32_t symbol) {
+  EditorControl& control = window->Control();
+  std::vector<std::string> texts;
+  for (int32_t index = 0; index < control.GESymbolGetCompartmentCount(symbol); ++index) {
+    texts.push_back(platform::toUtf8(control.GECompartmentGetText(control.GESymbolGetCompartment(symbol, index))));
+  }
+  return texts;
+}
+
+// The boxes of a domain show what their classes hold: Item's "number" renamed to "flag", which
+// Order has as a Boolean, keeps its name with a message saying why, and Order's "flag" deleted
+// leaves the name free for a String in the next dialog.
+TEST_F(DefaultToolRoadTest, DomainClassBoxesShowWhatTheirClassesHold) {
+  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+  ASSERT_NE(specification, nullptr);
+  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
+  doubleClick(specification, {200, 150});
+  TMyMDIForm* window = host::EditorWindows().back();
+  closeFormsTyping(QString());
+  ASSERT_NE(drawBox(window, paletteButton(window, "Domain"), kEmptyPlace), 0);
+  const QPoint orderAt{200, 250};
+  const QPoint itemAt{400, 250};
+  const int32_t orderBox = drawBox(window, paletteButton(window, "Domain Class"), orderAt);
+  const int32_t itemBox = drawBox(window, paletteButton(window, "Domain Class"), itemAt);
+  ASSERT_NE(itemBox, 0);
+
+  using Attributes = std::vector<std::pair<std::string, std::string>>;
+  const auto nameWith = [](const std::string& name, const Attributes& attributes) {
+    return [name, attributes](QDialog& form) {
+      auto* table = form.findChild<QTableWidget*>();
+      ASSERT_NE(table, nullptr);
+      for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+        if (!table->isAncestorOf(field)) typeInto(field, name);
+      }
+      for (size_t row = 0; row < attributes.size(); ++row) {
+        clickButton(form, "AddAttribute");
+        typeInto(cellControl<QComboBox>(*table, static_cast<int>(row), 1), attributes[row].second);
+        typeInto(cellControl<QLineEdit>(*table, static_cast<int>(row), 0), attributes[row].first);
+      }
+      leave(table);
+      clickButton(form, "Close");
+    };
+  };
+  platform::setModalHook(nameWith("Order", {{"number", "Integer"}, {"flag", "Boolean"}}));
+  doubleClick(window, orderAt);
+  platform::setModalHook(nameWith("Item", {{"number", "Integer"}}));
+  doubleClick(window, itemAt);
+  ASSERT_EQ(shownTexts(window, orderBox), (std::vector<std::string>{"Order", "number:Integer\nflag:Boolean\n"}));
+  ASSERT_EQ(shownTexts(window, itemBox), (std::vector<std::string>{"Item", "number:Integer\n"}));
+
+  const char* const refusal =
+      "The attribute \"number\" keeps its name: \"flag\" is an attribute of another type (Boolean) already.";
+  platform::testing::testUi().answerMessage(platform::ButtonOk, platform::fromUtf8(refusal));
+  std::string shownName;
+  platform::setModalHook([&shownName](QDialog& form) {
+    typeInto(cellControl<QLineEdit>(*visibleTable(form), 0, 0), "flag");
+    leave(visibleTable(form));
+    QLineEdit* name = cellControl<QLineEdit>(*visibleTable(form), 0, 0);
+    shownName = name != nullptr ? name->text().toStdString() : "";
+    clickButton(form, "Close");
+  });
+  doubleClick(window, itemAt);
+  EXPECT_EQ(shownName, "number");
+  EXPECT_EQ(shownTexts(window, itemBox), (std::vector<std::string>{"Item", "number:Integer\n"}));
+  const int32_t item = GetObjectTypeIdByName(u"Item");
+  EXPECT_NE(GetPropertyTypeIdByName(item, u"number"), 0);
+  EXPECT_EQ(GetPropertyTypeIdByName(item, u"flag"), 0);
+
+  platform::setModalHook([](QDialog& form) {
+    ASSERT_NE(cellControl<QLineEdit>(*visibleTable(form), 1, 0), nullptr);
+    clickButton(form, "DeleteAttribute");
+    clickButton(form, "Close");
+  });
+  doubleClick(window, orderAt);
+  EXPECT_EQ(shownTexts(window, orderBox), (std::vector<std::string>{"Order", "number:Integer\n"}));
+  platform::setModalHook([](QDialog& form) {
+    ASSERT_NE(cellControl<QLineEdit>(*visibleTable(form), 0, 0), nullptr);
+    clickButton(form, "AddAttribute");
+    typeInto(cellControl<QComboBox>(*visibleTable(form), 1, 1), "String");
+    typeInto(cellControl<QLineEdit>(*visibleTable(form), 1, 0), "flag");
+    leave(visibleTable(form));
+    clickButton(form, "Close");
+  });
+  doubleClick(window, orderAt);
+  EXPECT_EQ(shownTexts(window, orderBox), (std::vector<std::string>{"Order", "number:Integer\nflag:String\n"}));
+  const int32_t flag = GetPropertyTypeIdByName(GetObjectTypeIdByName(u"Order"), u"flag");
+  uint8_t baseType = 0;
+  uint8_t cardinality = 0;
+  ASSERT_NE(flag, 0);
+  GetPropertyTypeAttributesMain(flag, &baseType, &cardinality);
+  EXPECT_EQ(baseType, 0) << "a String";
+  EXPECT_EQ(platform::testing::testUi().messages().size(), 1u);
+  EXPECT_EQ(platform::toUtf8(platform::testing::testUi().messages().at(0).text), refusal);
+}
+
 }  // namespace
 }  // namespace host_testing

@@ -62,8 +62,9 @@ bool declaresOwn(const std::string& className, const std::string& attrName) {
   return attrID != 0 && declaresAttribute(className, attrID);
 }
 
-// The attribute the class has for a row that names one it does not stand for, the attribute the
-// row names is added; none when the class does not take it, and the row is left out of the text.
+// The attribute the class has for a new row or a row under the name it stands for: the row's,
+// added where the class lacks it, or the one whose type the class keeps; none when the class does
+// not take it, and the row is left out of the text.
 std::optional<ShownAttribute> addedAttribute(const std::string& className, const AttributeRow& row) {
   const ShownAttribute asShown{row.name, row.typeName};
   if (t7::MM_existsAttr(className, row.name, row.typeName)) return asShown;
