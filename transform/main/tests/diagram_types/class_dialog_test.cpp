@@ -540,7 +540,8 @@ class ClassDialogWalked : public ClassDialog {
   static Control* clickedCell(QDialog& dialog, int row, int column) {
     QTableWidget* table = shownTable(dialog);
     if (table == nullptr) return nullptr;
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, column)).center());
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     Control* control = controlAt<Control>(dialog, row, column);
     if (control == nullptr) ADD_FAILURE() << "no control in the cell " << row << ", " << column;
     return control;
