@@ -1,6 +1,8 @@
 #include "plano/line_rings.h"
 
-#include <numeric>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -28,21 +30,6 @@ class RingGraph {
         if (target != nodes_.end()) leadsTo_[Find(i)].push_back(Find(target->second));
       }
     }
-  }
-
-  bool LeadsBack(const GELine* line) {
-    const size_t from = Find(nodes_.at(line));
-    std::unordered_set<size_t> seen;
-    std::vector<size_t> open{from};
-    while (!open.empty()) {
-      const size_t node = open.back();
-      open.pop_back();
-      for (const size_t next : leadsTo_[node]) {
-        if (next == from) return true;
-        if (seen.insert(next).second) open.push_back(next);
-      }
-    }
-    return false;
   }
 
   // Depth first with an explicit stack: a representative met again while still on the path
@@ -86,10 +73,97 @@ class RingGraph {
 
   void Join(size_t a, size_t b) { parent_[Find(a)] = Find(b); }
 
-  // A new line's key is null; no end is.
   std::unordered_map<const GEGraphicalSymbol*, size_t> nodes_;
   std::vector<size_t> parent_;
   std::vector<std::vector<size_t>> leadsTo_;
+};
+
+// The lines among which a ring is looked for. They hold none: each is asked about one more
+// line, or one line with new ends, that is not among them.
+class LineSet {
+ public:
+  virtual ~LineSet() = default;
+  // The ends of one of them; none for a line that is not one of them, which leads nowhere.
+  virtual std::optional<LineEnds> EndsOf(const GEGraphicalSymbol* line) = 0;
+  // Those with an end on the fork.
+  virtual const std::vector<const GELine*>& LinesAt(const GEGraphicalSymbol* fork) = 0;
+  // Whether any of them ends on the line.
+  virtual bool AnyEndsOn(const GELine* line) = 0;
+};
+
+// A walk from a line along the links to the lines it ends on, one unit at a time: a fork, the
+// lines with an end on it and the forks at those lines' other ends make one unit.
+class RingWalk {
+ public:
+  RingWalk(LineSet& lines, const LineEnds& line) : lines_(lines), line_(line) {
+    for (const GEGraphicalSymbol* end : {line.start, line.end}) {
+      if (end && end->IsFork() && end != forks_[0]) (forks_[0] ? forks_[1] : forks_[0]) = end;
+    }
+  }
+
+  bool HasForks() const { return forks_[0] != nullptr; }
+
+  // The line's unit is its forks' units joined with it. As the lines held no ring, a ring
+  // through it leaves that unit by the line's ends on lines, or from one fork's unit towards
+  // the other's or towards a line ending on the line (`enteredByALine`), and comes back.
+  bool ClosesARing(bool enteredByALine) {
+    if (forks_[1] || enteredByALine) {
+      for (const GEGraphicalSymbol* fork : forks_) {
+        if (fork && !units_.count(fork)) Enter(fork);
+      }
+    }
+    for (const GEGraphicalSymbol* end : {line_.start, line_.end}) {
+      if (end && end->IsLine()) targets_.push_back(end);
+    }
+    while (!targets_.empty()) {
+      const GEGraphicalSymbol* target = targets_.back();
+      targets_.pop_back();
+      if (target == line_.line) return true;
+      if (const auto unit = units_.find(target); unit != units_.end()) {
+        if (unit->second) return true;
+      } else if (lines_.EndsOf(target) && Enter(target)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  // Notes every member of the unit with whether the unit holds one of the line's forks, which
+  // it answers, and keeps the lines its members end on as targets.
+  bool Enter(const GEGraphicalSymbol* first) {
+    std::vector<const GEGraphicalSymbol*> members{first}, open{first};
+    std::unordered_set<const GEGraphicalSymbol*> met{first};
+    auto meet = [&](const GEGraphicalSymbol* member) {
+      if (!met.insert(member).second) return;
+      members.push_back(member);
+      open.push_back(member);
+    };
+    bool holdsAFork = false;
+    while (!open.empty()) {
+      const GEGraphicalSymbol* member = open.back();
+      open.pop_back();
+      if (member->IsFork()) {
+        holdsAFork = holdsAFork || member == forks_[0] || member == forks_[1];
+        for (const GELine* line : lines_.LinesAt(member)) meet(line);
+        continue;
+      }
+      const std::optional<LineEnds> ends = lines_.EndsOf(member);
+      for (const GEGraphicalSymbol* end : {ends->start, ends->end}) {
+        if (end && end->IsFork()) meet(end);
+        if (end && end->IsLine()) targets_.push_back(end);
+      }
+    }
+    for (const GEGraphicalSymbol* member : members) units_.emplace(member, holdsAFork);
+    return holdsAFork;
+  }
+
+  LineSet& lines_;
+  const LineEnds line_;
+  std::array<const GEGraphicalSymbol*, 2> forks_{};
+  // Each member of the units entered, with whether its unit holds one of the line's forks.
+  std::unordered_map<const GEGraphicalSymbol*, bool> units_;
+  std::vector<const GEGraphicalSymbol*> targets_;
 };
 
 // Whether the line ends on a line or a fork: one that does not lies on no ring, whatever ends
@@ -101,11 +175,81 @@ bool EndsOnALineOrFork(const LineEnds& line) {
   return false;
 }
 
-// Whether `line` lies on a ring of `lines` (it is one of them); an end on a line that is not
-// one of them leads nowhere.
-bool LiesOnARing(const std::vector<LineEnds>& lines, const GELine* line) {
-  return RingGraph(lines).LeadsBack(line);
+// Whether `line`, not one of `lines`, would lie on a ring with them. A line without forks that
+// nothing else ends on is its unit alone, which no walk enters again.
+bool LiesOnARing(LineSet& lines, const LineEnds& line) {
+  if (line.line && (line.start == line.line || line.end == line.line)) return true;
+  if (!EndsOnALineOrFork(line)) return false;
+  RingWalk walk(lines, line);
+  const bool enteredByALine = line.line && lines.AnyEndsOn(line.line);
+  if (!walk.HasForks() && !enteredByALine) return false;
+  return walk.ClosesARing(enteredByALine);
 }
+
+// The lines taken so far by a read.
+class TakenLines : public LineSet {
+ public:
+  void Take(const LineEnds& line) {
+    ends_.emplace(line.line, line);
+    for (const GEGraphicalSymbol* end : {line.start, line.end}) {
+      if (end && end->IsFork()) atFork_[end].push_back(line.line);
+      if (end && end->IsLine()) endedOn_.insert(end);
+    }
+  }
+
+  std::optional<LineEnds> EndsOf(const GEGraphicalSymbol* line) override {
+    const auto found = ends_.find(line);
+    if (found == ends_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  const std::vector<const GELine*>& LinesAt(const GEGraphicalSymbol* fork) override { return atFork_[fork]; }
+
+  bool AnyEndsOn(const GELine* line) override { return endedOn_.count(line) != 0; }
+
+ private:
+  std::unordered_map<const GEGraphicalSymbol*, LineEnds> ends_;
+  std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> atFork_;
+  std::unordered_set<const GEGraphicalSymbol*> endedOn_;
+};
+
+// A diagram's lines but the one asked about. The lines at each fork are found once, when a
+// walk first meets a fork.
+class DiagramLines : public LineSet {
+ public:
+  DiagramLines(const GEDiagram& diagram, const GELine* apart) : diagram_(diagram), apart_(apart) {}
+
+  std::optional<LineEnds> EndsOf(const GEGraphicalSymbol* line) override {
+    const auto* held = static_cast<const GELine*>(line);
+    return LineEnds{held, held->StartBox, held->EndBox};
+  }
+
+  const std::vector<const GELine*>& LinesAt(const GEGraphicalSymbol* fork) override {
+    if (!atFork_) FindLinesAtForks();
+    return (*atFork_)[fork];
+  }
+
+  bool AnyEndsOn(const GELine* line) override {
+    return std::any_of(diagram_.Lines().begin(), diagram_.Lines().end(), [&](const auto& other) {
+      return other.get() != apart_ && (other->StartBox == line || other->EndBox == line);
+    });
+  }
+
+ private:
+  void FindLinesAtForks() {
+    atFork_.emplace();
+    for (const auto& line : diagram_.Lines()) {
+      if (line.get() == apart_) continue;
+      for (const GEGraphicalSymbol* end : {line->StartBox, line->EndBox}) {
+        if (end && end->IsFork()) (*atFork_)[end].push_back(line.get());
+      }
+    }
+  }
+
+  const GEDiagram& diagram_;
+  const GELine* apart_;
+  std::optional<std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>>> atFork_;
+};
 
 }  // namespace
 
@@ -114,27 +258,18 @@ bool HoldsARing(const std::vector<LineEnds>& lines) { return RingGraph(lines).An
 void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
                             const std::function<std::optional<LineEnds>(size_t)>& closing) {
   if (!HoldsARing(lines)) return;
-  std::vector<LineEnds> taken;
-  taken.reserve(lines.size());
+  TakenLines taken;
   for (size_t index = 0; index < lines.size(); ++index) {
-    taken.push_back(lines[index]);
-    if (!EndsOnALineOrFork(taken.back()) || !LiesOnARing(taken, lines[index].line)) continue;
-    if (const std::optional<LineEnds> kept = closing(index)) {
-      taken.back() = *kept;
-    } else {
-      taken.pop_back();
+    if (!LiesOnARing(taken, lines[index])) {
+      taken.Take(lines[index]);
+    } else if (const std::optional<LineEnds> kept = closing(index)) {
+      taken.Take(*kept);
     }
   }
 }
 
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end) {
-  if (!EndsOnALineOrFork({line, start, end})) return false;
-  std::vector<LineEnds> lines;
-  lines.reserve(diagram.Lines().size() + 1);
-  for (const auto& other : diagram.Lines()) {
-    if (other.get() != line) lines.push_back({other.get(), other->StartBox, other->EndBox});
-  }
-  lines.push_back({line, start, end});
-  return LiesOnARing(lines, line);
+  DiagramLines lines(diagram, line);
+  return LiesOnARing(lines, {line, start, end});
 }

@@ -585,6 +585,9 @@ TEST_F(ControlDiagramTest, NoMemberMakesARingOfLines) {
   const int32_t line = NewLine(active, box, second);
   const int32_t onLine = NewLine(active, second, line);
   ASSERT_NE(onLine, 0);
+  int32_t branchOnLine = 0;
+  control->GEDiagramCreateBranch(active, 0, fork, line, 1, &branchOnLine);
+  ASSERT_NE(branchOnLine, 0);
   struct Member {
     const char* name;
     std::function<void(int32_t& made)> call;  // the line a member makes, left 0 by the others
@@ -593,6 +596,8 @@ TEST_F(ControlDiagramTest, NoMemberMakesARingOfLines) {
       {"GELineChangeEnds onto the line itself", [&](int32_t&) { control->GELineChangeEnds(line, line, second); }},
       {"GELineChangeEnds onto a line ending on it", [&](int32_t&) { control->GELineChangeEnds(line, onLine, second); }},
       {"GELineChangeEnds of a root onto its own branch", [&](int32_t&) { control->GELineChangeEnds(root, branch, fork); }},
+      {"GELineChangeEnds onto the fork of a branch ending on the line",
+       [&](int32_t&) { control->GELineChangeEnds(line, fork, second); }},
       {"GEDiagramCreateRoot from a branch of the fork",
        [&](int32_t& made) { control->GEDiagramCreateRoot(active, 0, branch, fork, 1, &made); }},
       {"GEDiagramCreateBranch onto the fork's root",
@@ -612,7 +617,7 @@ TEST_F(ControlDiagramTest, NoMemberMakesARingOfLines) {
   int32_t result = 0;
   control->GEDiagramRemoveSymbol(active, line, &result);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(LinesAndEnds(*control.get(), active).size(), 2u) << "the line and the line on it went";
+  EXPECT_EQ(LinesAndEnds(*control.get(), active).size(), 2u) << "the line and the lines on it went";
 }
 
 TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {

@@ -21,10 +21,13 @@ struct LineEnds {
 // Whether any of `lines` lies on a ring.
 bool HoldsARing(const std::vector<LineEnds>& lines);
 // The lines taken in order, each joining those before it: `closing` is told the index of each
-// that would close a ring with them and answers the ends it joins with instead, or none when it
-// is left out. Lines that hold no ring are taken as they are, without a call.
+// that would close a ring with them and answers the ends it joins with instead, which close
+// none, or none when it is left out. Lines that hold no ring are taken as they are, without a
+// call. Each line costs the walk from it through the lines before it that a ring would take.
 void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
                             const std::function<std::optional<LineEnds>(size_t)>& closing);
-// Whether the diagram's `line` (null: a new line) with these ends would lie on a ring.
+// Whether the diagram's `line` (null: a new line) with these ends would lie on a ring. The
+// diagram holds none; the walk goes from the line's ends, and the whole diagram is looked
+// through only for a line already held or for a fork met on the way.
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end);
