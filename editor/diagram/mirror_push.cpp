@@ -242,6 +242,16 @@ GPoint EndPointOf(const GELine& line, bool atStart) {
   return atStart ? p.At(0) : p.At(p.Count() - 1);
 }
 
+// A free end of a line without points, such as one whose start went with a line left out of a
+// ring, stands a spacing above the symbol its line ends on, or below the one it starts from:
+// at the diagram's origin the router drew a long line that every line on it followed.
+GPoint FreeEndPointOf(const GELine& line, bool atStart, int32_t spacing) {
+  const GEGraphicalSymbol* other = atStart ? line.EndBox : line.StartBox;
+  if (line.Points().Count() > 0 || !other || other->IsLine()) return EndPointOf(line, atStart);
+  const int32_t x = other->X + other->Width / 2;
+  return atStart ? GPoint{x, other->Y - spacing} : GPoint{x, other->Y + other->Height + spacing};
+}
+
 bool EndNeedsSupport(const GEGraphicalSymbol* end) { return !end || end->IsLine(); }
 
 }  // namespace
@@ -256,7 +266,7 @@ void DiagramMirror::MakePath(GELine& line) {
     GEGraphicalSymbol* end = atStart ? line.StartBox : line.EndBox;
     GSupport*& support = atStart ? line.StartSupport : line.EndSupport;
     if (!EndNeedsSupport(end) || support) continue;
-    const GPoint p = EndPointOf(line, atStart);
+    const GPoint p = end ? EndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
     support = layout_.AddSupportXY_D(p.x, p.y, orientations::any, direction(1), direction(2));
   }
   GVisualDiagramObject* start = line.StartSupport ? line.StartSupport : line.StartBox->LayoutObject;

@@ -153,6 +153,24 @@ TEST_F(MirrorTest, ABoxMadeAtAClickedPointIsCentredOnItUnlessItIsASwimlane) {
   }
 }
 
+// A free end without points of its own stands beside the symbol at the line's other end, where
+// the line costs the router least, and not at the diagram's origin; with points it stands at
+// the line's own end point.
+TEST_F(MirrorTest, AFreeEndStandsASpacingBesideTheOtherEndUnlessTheLineHasPoints) {
+  GEBox* box = PlacedBox(400, 300, 100, 40);
+  const int32_t spacing = diagram.LayoutDiagram()->GetDelta();
+  GELine* noStart = diagram.CreateLineBetween(nullptr, nullptr, box, kLineRectilinear);
+  GELine* noEnd = diagram.CreateLineBetween(nullptr, box, nullptr, kLineRectilinear);
+  GELine* drawn = Line(nullptr, box, {420, 100, 420, 300});
+  diagram.Refresh();
+  auto at = [](const GSupport* support) {
+    return support ? GPoint{support->rect.x, support->rect.y} : GPoint{-1, -1};
+  };
+  EXPECT_EQ(at(noStart->StartSupport), (GPoint{450, 300 - spacing}));
+  EXPECT_EQ(at(noEnd->EndSupport), (GPoint{450, 340 + spacing}));
+  EXPECT_EQ(at(drawn->StartSupport), (GPoint{420, 100}));
+}
+
 TEST_F(MirrorTest, LineEndsAreClippedToAnEllipse) {
   GEBox* a = PlacedBox(0, 0, 100, 60);
   a->GetShape().SetShapeCode(2);
