@@ -1,10 +1,12 @@
-// A line end dragged onto another box or line: the edge either takes the new end as it is, or
-// gives way to a new edge of the type that the palette lines of its type call for with the new
-// pair, which the lines on the old edge then end on.
+// A line end dragged onto another box or line: the edge gives way to a new edge of the type that
+// the palette lines of its type call for with the new pair, which the lines on the old edge then
+// end on; a line that defines a type of the tool takes the new end itself, and its type's pairs
+// follow. A drop that nothing admits changes nothing.
 #include <cstdint>
 #include <set>
 #include <vector>
 
+#include "elements/commands.h"
 #include "elements/element_creation.h"
 #include "elements/element_deletion.h"
 #include "elements/model_accessors.h"
@@ -48,12 +50,6 @@ T7_Var_2 heldOn(const T7_Var_2& found, const toolmm::Name& objectClass) {
   return held;
 }
 
-void reconnect(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& target) {
-  T7_Var_2 present(nm(cls::Element));
-  if (present.setFirstByRelation(edge, nm(move.movedEnd))) edge.deleteLink(present, nm(move.movedEnd));
-  edge.addLink(target, nm(move.movedEnd));
-}
-
 // While the edge is set aside it is unlinked from its type and ends, so that it does not count
 // against itself in the limits of its successor; its links come back whatever the work gives,
 // also when it throws.
@@ -86,22 +82,25 @@ bool hasElemStyle(const T7_Var_2& edgeType) {
   return style.setFirstByRelation(edgeType, nm(role::ElemType_elemStyle));
 }
 
-// Whether the line leads to the edge through the ends of lines: the edge's end dropped on it
-// would close a ring of lines, which no diagram can hold.
-bool leadsTo(const T7_Var_2& line, int32_t edgeId, std::set<int32_t>& passed) {
-  if (!line.isTypeOf(nm(cls::Edge))) return false;
-  if (line.getCurrentObjID() == edgeId) return true;
-  if (!passed.insert(line.getCurrentObjID()).second) return false;
-  for (const toolmm::Name* endRole : {&role::Edge_start, &role::Edge_end}) {
-    T7_Var_2 end(nm(cls::Element));
-    if (end.setFirstByRelation(line, nm(*endRole)) && leadsTo(heldOn(end, cls::Element), edgeId, passed)) return true;
+// Whether the target leads to the edge through the ends of lines: the edge's end dropped on it
+// would close a ring of lines, which no diagram can hold. A stored chain of lines on lines may be
+// thousands deep, so the walk keeps its own list of the lines still to pass.
+bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
+  const int32_t edgeId = edge.getCurrentObjID();
+  std::set<int32_t> passed;
+  std::vector<T7_Var_2> toPass{heldOn(target, cls::Element)};
+  while (!toPass.empty()) {
+    const T7_Var_2 line(toPass.back());
+    toPass.pop_back();
+    if (!line.isTypeOf(nm(cls::Edge))) continue;
+    if (line.getCurrentObjID() == edgeId) return true;
+    if (!passed.insert(line.getCurrentObjID()).second) continue;
+    for (const toolmm::Name* endRole : {&role::Edge_start, &role::Edge_end}) {
+      T7_Var_2 end(nm(cls::Element));
+      if (end.setFirstByRelation(line, nm(*endRole))) toPass.push_back(heldOn(end, cls::Element));
+    }
   }
   return false;
-}
-
-bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
-  std::set<int32_t> passed;
-  return leadsTo(heldOn(target, cls::Element), edge.getCurrentObjID(), passed);
 }
 
 // Each partner that names the one object as its end names the other instead.
@@ -152,6 +151,51 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
   T7_Func_delete_element(T7_Var_2(edge));
 }
 
+// The type that the element stands for, on a diagram that defines the tool's types; null when
+// it defines none.
+T7_Var_2 definedType(const T7_Var_2& element) {
+  T7_Var_2 type(nm(cls::ElemType));
+  type.setFirstByRelation(element, nm(role::Element_target_type));
+  return heldOn(type, cls::ElemType);
+}
+
+// Each pair of the defined type that names the present end's type on the moved side names the
+// target's type instead.
+void pairsFollow(const LineEndMove& move, const T7_Var_2& defined, const T7_Var_2& presentType,
+                 const T7_Var_2& targetType) {
+  const toolmm::Name& side = move.startMoves ? role::Pair_start : role::Pair_end;
+  for (T7_Var_2& pair : linkedObjects(defined, nm(cls::Pair), nm(role::EdgeType_pair))) {
+    if (!pair.isLinked(presentType, nm(side))) continue;
+    pair.deleteLink(presentType, nm(side));
+    pair.addLink(targetType, nm(side));
+  }
+}
+
+// A line that defines a type keeps the type, with everything that hangs on it, rather than give
+// way to a new line that would define a blank one: it takes the new end itself where its own
+// type admits the new pair within its limits and the target defines a type for the pairs to
+// name; otherwise the drop is refused.
+void moveDefiningLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& target) {
+  T7_Var_2 present(nm(cls::Element));
+  const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
+  const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
+  const T7_Var_2 targetType = definedType(target);
+  const Ends ends = newPair(move, keptHeld, target);
+  if (!present.setFirstByRelation(edge, nm(move.movedEnd)) || targetType.isNull()) return;
+  if (!T7_Func_exists_pair(T7_Var_2(type), T7_Var_2(ends.start), T7_Var_2(ends.end))) return;
+  bool limitsHold = false;
+  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
+  withEdgeSetAside(move, edge, keptHeld, presentHeld, [&] {
+    limitsHold = T7_Func_is_edge_multiplicity_constraints_satisfied(T7_Var_2(type), T7_Var_2(ends.start),
+                                                                      T7_Var_2(ends.end));
+  });
+  if (!limitsHold) return;
+  pairsFollow(move, definedType(edge), definedType(presentHeld), targetType);
+  edge.deleteLink(presentHeld, nm(move.movedEnd));
+  edge.addLink(target, nm(move.movedEnd));
+  T7_Func_okCmd(T7_Var_2(edge));
+}
+
 void moveLineEnd(const LineEndMove& move) {
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 event(nm(move.eventClass));
@@ -169,9 +213,15 @@ void moveLineEnd(const LineEndMove& move) {
     T7_Func_showMsg(kRingRefusal);
     goto DeleteEvent;
   }
+  if (!definedType(edge).isNull()) {
+    moveDefiningLine(move, edge, kept, target);
+    goto DeleteEvent;
+  }
   if (!paletteLine.setFirstByRelation(T7_Func_get_elemType(T7_Var_2(edge)), nm(role::ElemType_paletteElement))) {
     goto DeleteEvent;
   }
+  // A drop for which no palette line of the edge's type offers a type is refused: the edge keeps
+  // its end, as the editor shows it.
   do {
     const Ends ends = newPair(move, kept, target);
     newType.assign(T7_Func_get_valid_edgeType(T7_Var_2(paletteLine), T7_Var_2(ends.start), T7_Var_2(ends.end)));
@@ -179,7 +229,6 @@ void moveLineEnd(const LineEndMove& move) {
       replace(move, edge, diagram, newType, kept, target);
       goto DeleteEvent;
     }
-    reconnect(move, edge, target);
   } while (paletteLine.next());
 DeleteEvent:
   event.deleteObj();

@@ -132,28 +132,52 @@ TEST_F(ElementMoves, AnEndMovedToAnotherAdmittedElementGivesANewEdgeOfTheSameTyp
   EXPECT_EQ(partnerOf(newEdge(), "end"), y);
 }
 
-TEST_F(ElementMoves, AnEndMovedWhereNoTypeAdmitsThePairIsReconnected) {
+// A pair that no palette line of the edge's type admits is refused before anything changes, so
+// the edge keeps the end that the editor, which the refusal sends back, shows.
+TEST_F(ElementMoves, AnEndMovedWhereNoTypeAdmitsThePairIsRefused) {
   addPaletteLine({"A", "B"});
-  const int32_t edge = edgeOf("A", nodeOf("X"), nodeOf("Y"));
-  const int32_t w = nodeOf("W");
-  moveEnd(edge, w);
-  EXPECT_EQ(typeOf(edge), "A");
-  EXPECT_EQ(partnerOf(edge, "end"), w);
-  EXPECT_EQ(main_test_kit::partnersOf(edge, "end").size(), 1u);
-  EXPECT_TRUE(queuedCommands().empty());
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  for (const bool startMoves : {false, true}) {
+    SCOPED_TRACE(startMoves ? "start" : "end");
+    const int32_t edge = edgeOf("A", x, y);
+    if (startMoves) {
+      moveStart(edge, nodeOf("Z"));
+    } else {
+      moveEnd(edge, nodeOf("W"));
+    }
+    ASSERT_EQ(ObjectExists(edge), 1);
+    EXPECT_EQ(typeOf(edge), "A");
+    EXPECT_EQ(main_test_kit::partnersOf(edge, "start"), std::vector<int32_t>{x});
+    EXPECT_EQ(main_test_kit::partnersOf(edge, "end"), std::vector<int32_t>{y});
+    EXPECT_TRUE(queuedCommands().empty());
+    EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+  }
+  EXPECT_TRUE(ui().messages().empty());
 }
 
-TEST_F(ElementMoves, TheFirstPaletteLineReconnectsBeforeTheSecondReplaces) {
+// Where the first palette line offers no type and the second does, the second replaces the edge;
+// where the replacement is refused, the edge keeps its former end.
+TEST_F(ElementMoves, TheSecondPaletteLineReplacesWhereTheFirstOffersNoType) {
   addPaletteLine({"C"});
   addPaletteLine({"C", "D"});
   const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
   const int32_t w = nodeOf("W");
-  const int32_t edge = edgeOf("C", x, nodeOf("Y"));
+  const int32_t edge = edgeOf("C", x, y);
   moveEnd(edge, w);
   EXPECT_EQ(ObjectExists(edge), 0);
   EXPECT_EQ(typeOf(newEdge()), "D");
   EXPECT_EQ(partnerOf(newEdge(), "start"), x);
   EXPECT_EQ(partnerOf(newEdge(), "end"), w);
+  walkChain();
+
+  main_test_kit::setAttr(type("D"), "endMultiplicityConstraint", "1");
+  const int32_t kept = edgeOf("C", x, y);
+  moveEnd(kept, w);
+  ASSERT_EQ(ObjectExists(kept), 1);
+  EXPECT_EQ(main_test_kit::partnersOf(kept, "end"), std::vector<int32_t>{y});
+  EXPECT_TRUE(queuedCommands().empty());
 }
 
 TEST_F(ElementMoves, TheMovedEdgeDoesNotCountAgainstItsOwnLimit) {
@@ -291,6 +315,114 @@ TEST_F(ElementMoves, ADropOnALineThatLeadsBackToTheEdgeIsRefused) {
       EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
     }
   }
+}
+
+// Elements that stand for types of a tool, as on a diagram that defines types: each node
+// defines a node type, the line an edge type with one pair between the types of its ends.
+struct DefiningLine {
+  int32_t edge, definedType, pair;
+};
+
+class DefiningLineMoves : public ElementMoves {
+ protected:
+  int32_t definingNodeOf(const char* typeId) {
+    const int32_t node = nodeOf(typeId);
+    main_test_kit::link("Element", "target_type", node, main_test_kit::createObject("NodeType"));
+    return node;
+  }
+  static int32_t definedTypeOf(int32_t element) { return partnerOf(element, "target_type"); }
+  DefiningLine definingLineOf(const char* typeId, int32_t start, int32_t end) {
+    const DefiningLine line{edgeOf(typeId, start, end), main_test_kit::createObject("EdgeType"),
+                            main_test_kit::createObject("Pair")};
+    main_test_kit::link("Element", "target_type", line.edge, line.definedType);
+    main_test_kit::link("EdgeType", "pair", line.definedType, line.pair);
+    main_test_kit::link("Pair", "start", line.pair, definedTypeOf(start));
+    main_test_kit::link("Pair", "end", line.pair, definedTypeOf(end));
+    return line;
+  }
+  static std::vector<int32_t> ends(int32_t object) {
+    return {partnerOf(object, "start"), partnerOf(object, "end")};
+  }
+};
+
+// A line that defines a type takes the moved end itself where its own type admits the new pair:
+// the type it defines, and everything on that type, stays, and the type's pair names the type
+// the new end defines. The OkCmd names the line, which the editor keeps.
+TEST_F(DefiningLineMoves, TheLineKeepsItsTypeAndThePairFollowsTheEnd) {
+  addPaletteLine({"A", "B"});
+  const int32_t x = definingNodeOf("X");
+  const int32_t y = definingNodeOf("Y");
+  for (const bool startMoves : {false, true}) {
+    SCOPED_TRACE(startMoves ? "start" : "end");
+    const DefiningLine line = definingLineOf("A", x, y);
+    const int32_t target = definingNodeOf(startMoves ? "X2" : "Y");
+    if (startMoves) {
+      moveStart(line.edge, target);
+    } else {
+      moveEnd(line.edge, target);
+    }
+    ASSERT_EQ(ObjectExists(line.edge), 1);
+    EXPECT_EQ(typeOf(line.edge), "A");
+    EXPECT_EQ(ends(line.edge), (startMoves ? std::vector<int32_t>{target, y} : std::vector<int32_t>{x, target}));
+    EXPECT_EQ(definedTypeOf(line.edge), line.definedType);
+    EXPECT_EQ(ends(line.pair), (startMoves ? std::vector<int32_t>{definedTypeOf(target), definedTypeOf(y)}
+                                           : std::vector<int32_t>{definedTypeOf(x), definedTypeOf(target)}));
+    EXPECT_EQ(queuedCommandNames(), Names{"OkCmd"});
+    EXPECT_EQ(newEdge(), line.edge);
+    EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+    walkChain();
+  }
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// Where the line's own type does not admit the new pair (even though another type of its palette
+// line would), where its limit is reached, or where the target defines no type, the drop is
+// refused before anything changes.
+TEST_F(DefiningLineMoves, ADropTheLinesTypeDoesNotAdmitIsRefused) {
+  addPaletteLine({"A", "B"});
+  addPaletteLine({"C"});
+  main_test_kit::setAttr(type("C"), "endMultiplicityConstraint", "1");
+  const int32_t x = definingNodeOf("X");
+  const int32_t full = definingNodeOf("Y");
+  edgeOf("C", x, full);
+  const struct {
+    const char* name;
+    const char* lineType;
+    int32_t target;
+  } cases[] = {{"a pair of another type", "A", definingNodeOf("Z")},
+               {"a pair of no type", "A", definingNodeOf("W")},
+               {"an end at its limit", "C", full},
+               {"an end that defines no type", "A", nodeOf("Y")}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const int32_t y = definingNodeOf("Y");
+    const DefiningLine line = definingLineOf(test.lineType, x, y);
+    const size_t edges = main_test_kit::objectsOf("Edge").size();
+    moveEnd(line.edge, test.target);
+    ASSERT_EQ(ObjectExists(line.edge), 1);
+    EXPECT_EQ(ends(line.edge), (std::vector<int32_t>{x, y}));
+    EXPECT_EQ(ends(line.pair), (std::vector<int32_t>{definedTypeOf(x), definedTypeOf(y)}));
+    EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), edges);
+    EXPECT_TRUE(queuedCommands().empty());
+    EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+  }
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A chain of lines each ending on the one before, far deeper than a walk with a frame per line
+// could go: dropping the first line's end on the last closes a ring and is refused.
+TEST_F(ElementMoves, ARingThroughAVeryLongChainOfLinesIsRefused) {
+  addPaletteLine({"A"});
+  const int32_t x = nodeOf("X");
+  const int32_t y = nodeOf("Y");
+  const int32_t first = edgeOf("A", x, y);
+  int32_t last = first;
+  for (int count = 0; count < 20000; ++count) last = edgeOf("Note", x, last);
+  ui().answerMessage(platform::ButtonOk, u"A line end cannot be dropped on a line that ends on its own line.");
+  moveEnd(first, last);
+  EXPECT_EQ(boxTexts(), Texts{"A line end cannot be dropped on a line that ends on its own line."});
+  EXPECT_EQ(partnerOf(first, "end"), y);
+  EXPECT_TRUE(queuedCommands().empty());
 }
 
 TEST_F(ElementMoves, AStartMovedToASubtypesElementGivesANewEdge) {
