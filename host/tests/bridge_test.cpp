@@ -494,7 +494,7 @@ TEST_F(BridgeTest, OkCommandsAnswerMovesByTheirElement) {
     link("Command", "graphDiagram", ok, classes);
     if (test.withElement) link("OkCmd", "element", ok, node);
     VL_Mavo_EnqueueCmd();
-    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, box), test.answer);
+    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, box, 0), test.answer);
     EXPECT_EQ(window->PendingAction, test.pending);
     EXPECT_EQ(objectCount("OkCmd"), 0);
     EXPECT_TRUE(window->RecordUndoSteps);
@@ -536,7 +536,7 @@ TEST_F(BridgeTest, AMovedLineEndKeepsItsDropWhenANewEdgeTookTheLinesPlace) {
     link("OkCmd", "element", ok, successor);
     VL_Mavo_EnqueueCmd();
     const bool handedOver = test.oldEdgeGone && !test.successorShown;
-    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, line), handedOver ? line : 0);
+    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, line, 0), handedOver ? line : 0);
     EXPECT_EQ(control->extIds[line], handedOver ? successor : edge);
     ASSERT_EQ(control->shapes.size(), handedOver ? 1u : 0u);
     if (handedOver) {
@@ -544,6 +544,40 @@ TEST_F(BridgeTest, AMovedLineEndKeepsItsDropWhenANewEdgeTookTheLinesPlace) {
       EXPECT_NE(std::find(prototypes.begin(), prototypes.end(), control->shapes[0].second), prototypes.end());
     }
     QApplication::sendPostedEvents();
+  }
+}
+
+// A moved line end that the line's own edge took in the model: the control keeps the drop, and
+// its undo step joins the transformations' step. An edge whose moved end is elsewhere in the
+// model waits for the reconciliation.
+TEST_F(BridgeTest, AMovedLineEndKeepsItsDropWhereTheLinesEdgeTookTheNewEnd) {
+  const struct {
+    const char* name;
+    int32_t code;
+    const char* role;  // the edge's role that the model links
+    bool toTarget;     // to the element of the box under the drop, or to another
+    bool kept;
+  } cases[] = {{"end", cbt_ChangeEnd, "end", true, true},
+               {"start", cbt_ChangeStart, "start", true, true},
+               {"end elsewhere", cbt_ChangeEnd, "end", false, false},
+               {"the other end on the target", cbt_ChangeStart, "end", true, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const int32_t target = newNode();
+    const int32_t targetBox = boxOf(target);
+    const int32_t edge = createObject("Edge");
+    link("Edge", test.role, edge, test.toTarget ? target : newNode());
+    const int32_t line = control->addLine(window->EditorDiagram);
+    control->extIds[line] = edge;
+    const int32_t ok = createObject("OkCmd");
+    link("Command", "graphDiagram", ok, classes);
+    link("OkCmd", "element", ok, edge);
+    VL_Mavo_EnqueueCmd();
+    EXPECT_EQ(host::ApplyOkCommand(*window, test.code, line, targetBox), test.kept ? line : 0);
+    EXPECT_EQ(window->KeptChangeJoinsStep, test.kept);
+    EXPECT_EQ(control->extIds[line], edge);
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(window->KeptChangeJoinsStep);
   }
 }
 

@@ -1,8 +1,9 @@
-// A line end dragged to another box in the real control, on a project diagram whose tool lets a
-// "Note" end on a "Flow" and on the type diagram of a new tool: the line gives way to a new one,
-// and the lines that ended on it end on the new line, also after the project is saved and
-// opened again; a drop onto a line that ends on the dragged line changes nothing; a stored line
-// that lost an end is left out when its project opens.
+// A line end dragged to another box in the real control. On a project diagram whose tool lets a
+// "Note" end on a "Flow" the line gives way to a new one, and the lines that ended on it end on
+// the new line, also after the project is saved and opened again; on a type diagram the line
+// keeps the type it defines and takes the new end itself, the type's pair following it. A drop
+// that the tool does not allow, or onto a line that ends on the dragged line, changes nothing;
+// a stored line that lost an end is left out when its project opens.
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@
 
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
-#include "support/road_fixture.h"
-#include "toolbar/editor_tool_bar.h"
+#include "support/model_and_window.h"
+#include "support/tasks_tool.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -54,28 +55,20 @@ struct Drawn {
   int32_t line = 0, note = 0;
 };
 
-class LineEndMoveRoadTest : public RoadTest {
+class LineEndMoveRoadTest : public TasksToolRoadTest {
  protected:
   void SetUp() override { main.window.resize(900, 700); }
 
-  // The symbol showing the element, 0 when none does.
-  static int32_t symbolOf(TMyMDIForm* window, int32_t element) {
-    EditorControl& control = window->Control();
-    for (int32_t index = 0; index < control.GEDiagramGetLineCount(window->EditorDiagram); ++index) {
-      const int32_t line = control.GEDiagramGetLine(window->EditorDiagram, index);
-      if (control.GESymbolGetExtId(line) == element) return line;
-    }
-    return 0;
-  }
-
-  static std::vector<GPoint> pointsOf(TMyMDIForm* window, int32_t element) {
-    for (const hostblock::LineRecord& line : savedBlock(window).lines) {
-      if (line.symbol.extId1 == element) return line.points;
-    }
-    return {};
-  }
-
   static QPoint at(const GPoint& point) { return {point.x, point.y}; }
+
+  // The edges of the window's diagram in the model.
+  static std::vector<int32_t> edgesOf(TMyMDIForm* window) {
+    std::vector<int32_t> edges;
+    for (const int32_t element : partnersOf(window->DiagramId, "element")) {
+      if (main_test_kit::classNameOf(element) == "Edge") edges.push_back(element);
+    }
+    return edges;
+  }
 
   static double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
   static double distance(const GPoint& a, QPointF b) { return distance(QPointF(a.x, a.y), b); }
@@ -94,13 +87,10 @@ class LineEndMoveRoadTest : public RoadTest {
     }
     return nearest;
   }
-  static QPoint middleOf(const std::vector<GPoint>& points) {
-    return (at(points.front()) + at(points.back())) / 2;
-  }
 
-  // A line drawn with the palette button from the box at one place to the symbol at the other;
-  // 0 when none was drawn.
-  static int32_t drawLine(TMyMDIForm* window, QToolButton* button, QPoint from, QPoint to) {
+  // The element of a line drawn with the palette button from the box at one place to the
+  // symbol at the other; 0 when none was drawn.
+  static int32_t lineElementDrawn(TMyMDIForm* window, QToolButton* button, QPoint from, QPoint to) {
     EditorControl& control = window->Control();
     const int32_t before = control.GEDiagramGetLineCount(window->EditorDiagram);
     button->click();
@@ -109,55 +99,47 @@ class LineEndMoveRoadTest : public RoadTest {
     return control.GESymbolGetExtId(control.GEDiagramGetLine(window->EditorDiagram, before));
   }
 
-  // The line is selected, and its end (or start) dragged to the place.
-  static void dragEnd(TMyMDIForm* window, int32_t line, bool start, QPoint to) {
-    const std::vector<GPoint> points = pointsOf(window, line);
-    ASSERT_GE(points.size(), 2u);
-    click(window, middleOf(points), Qt::LeftButton);
-    drag(window, at(start ? points.front() : points.back()), to);
-  }
-
   static Drawn drawLineWithNote(TMyMDIForm* window, QToolButton* box, QToolButton* line, QToolButton* note) {
     Drawn drawn;
     for (const QPoint place : {QPoint{150, 120}, QPoint{450, 120}, QPoint{300, 400}, QPoint{700, 400}}) {
       drawn.boxes.push_back(drawBox(window, box, place));
     }
-    drawn.line = drawLine(window, line, centreOf(window, drawn.boxes[0]), centreOf(window, drawn.boxes[1]));
+    drawn.line = lineElementDrawn(window, line, centreOf(window, drawn.boxes[0]), centreOf(window, drawn.boxes[1]));
     if (drawn.line == 0) return drawn;
-    drawn.note = drawLine(window, note, centreOf(window, drawn.boxes[2]), middleOf(pointsOf(window, drawn.line)));
+    drawn.note = lineElementDrawn(window, note, centreOf(window, drawn.boxes[2]), middleOf(pointsOf(window, drawn.line)));
     return drawn;
   }
 
-  // The line's end dragged onto the fourth box gives way to a new line from the first box to
-  // it, on which the note ends where it ended before, in the model and in the control; the new
-  // line, 0 when none.
+  // The line's end dragged onto the fourth box: the note ends, in the model and in the control,
+  // on the line that now joins the first box to the fourth (the line itself, or the new line it
+  // gave way to), where it is nearest its old end; that line, 0 when none.
   static int32_t moveEndToFourthBox(TMyMDIForm* window, const Drawn& drawn) {
     const std::vector<int32_t> boxElements = elementsOf(window, drawn.boxes);
     const std::vector<GPoint> notePoints = pointsOf(window, drawn.note);
     dragEnd(window, drawn.line, false, centreOf(window, drawn.boxes[3]));
-    EXPECT_EQ(ObjectExists(drawn.line), 0) << "the line gave way";
     EXPECT_EQ(ObjectExists(drawn.note), 1) << "the note stays";
     const std::vector<int32_t> ends = partnersOf(drawn.note, "end");
     if (ends.size() != 1u) return 0;
-    const int32_t successor = ends.front();
-    EXPECT_EQ(partnersOf(successor, "start"), std::vector<int32_t>{boxElements[0]});
-    EXPECT_EQ(partnersOf(successor, "end"), std::vector<int32_t>{boxElements[3]});
-    expectShownOn(window, drawn.note, successor);
+    const int32_t moved = ends.front();
+    EXPECT_EQ(partnersOf(moved, "start"), std::vector<int32_t>{boxElements[0]});
+    EXPECT_EQ(partnersOf(moved, "end"), std::vector<int32_t>{boxElements[3]});
+    expectShownOn(window, drawn.note, moved);
     const std::vector<GPoint> kept = pointsOf(window, drawn.note);
     EXPECT_EQ(kept.front(), notePoints.front());
-    EXPECT_LE(distance(kept.back(), nearestPointOf(pointsOf(window, successor), notePoints.back())), 1.5)
-        << "the note ends on the new line where it is nearest its old end";
-    return successor;
+    EXPECT_LE(distance(kept.back(), nearestPointOf(pointsOf(window, moved), notePoints.back())), 1.5)
+        << "the note ends on the moved line where it is nearest its old end";
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    return moved;
   }
 
   // The control shows the note ending on the line, and both lines once.
   static void expectShownOn(TMyMDIForm* window, int32_t note, int32_t line) {
     EditorControl& control = window->Control();
     EXPECT_EQ(control.GEDiagramGetLineCount(window->EditorDiagram), 2);
-    const int32_t noteSymbol = symbolOf(window, note);
+    const int32_t noteSymbol = lineOf(window, note);
     ASSERT_NE(noteSymbol, 0);
-    ASSERT_NE(symbolOf(window, line), 0);
-    EXPECT_EQ(control.GELineGetEndBox(noteSymbol), symbolOf(window, line));
+    ASSERT_NE(lineOf(window, line), 0);
+    EXPECT_EQ(control.GELineGetEndBox(noteSymbol), lineOf(window, line));
   }
 
   // A drop onto the note, which ends on the line, would close a ring: the line, the note and
@@ -227,6 +209,8 @@ TEST_F(LineEndMoveRoadTest, OnAProjectDiagramTheNoteStaysOnTheMovedLineAndARingI
   ASSERT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{drawn.line});
   const int32_t successor = moveEndToFourthBox(window, drawn);
   ASSERT_NE(successor, 0);
+  EXPECT_NE(successor, drawn.line);
+  EXPECT_EQ(ObjectExists(drawn.line), 0) << "the line gave way";
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
   expectRingDropRefused(window, drawn, successor);
 
@@ -238,63 +222,208 @@ TEST_F(LineEndMoveRoadTest, OnAProjectDiagramTheNoteStaysOnTheMovedLineAndARingI
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
-// On the type diagram the note's line type ends on the moved line's new type, so that a
-// project of the tool may draw it on a line of that type.
-TEST_F(LineEndMoveRoadTest, OnATypeDiagramTheLineOnTheMovedLineKeepsItsEndAndItsType) {
+// On a type diagram the moved line keeps the type it defines and takes the new end itself, and
+// its type's pair leads to the type of the new end, while the note stays on it with its own type
+// ending on the line's; no blank type is made.
+TEST_F(LineEndMoveRoadTest, OnATypeDiagramTheMovedLineKeepsItsTypeAndTheLineOnIt) {
   TMyMDIForm* window = newToolsTypeDiagram();
   ASSERT_NE(window, nullptr);
   QToolButton* line = paletteButton(window, "Line");
   const Drawn drawn = drawLineWithNote(window, paletteButton(window, "Box"), line, line);
   ASSERT_NE(drawn.note, 0);
   ASSERT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{drawn.line});
-  const int32_t successor = moveEndToFourthBox(window, drawn);
-  ASSERT_NE(successor, 0);
+  const std::vector<int32_t> lineType = partnersOf(drawn.line, "target_type");
+  ASSERT_EQ(lineType.size(), 1u);
+  const size_t edgeTypes = main_test_kit::objectsOf("EdgeType").size();
+  EXPECT_EQ(moveEndToFourthBox(window, drawn), drawn.line);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_EQ(partnersOf(drawn.line, "target_type"), lineType);
+  EXPECT_EQ(main_test_kit::objectsOf("EdgeType").size(), edgeTypes);
+  const std::vector<int32_t> linePairs = partnersOf(lineType.front(), "pair");
+  ASSERT_EQ(linePairs.size(), 1u);
+  EXPECT_EQ(partnersOf(linePairs.front(), "end"), partnersOf(partnersOf(drawn.line, "end").front(), "target_type"));
   const std::vector<int32_t> noteType = partnersOf(drawn.note, "target_type");
   ASSERT_EQ(noteType.size(), 1u);
-  const std::vector<int32_t> pairs = partnersOf(noteType.front(), "pair");
-  ASSERT_EQ(pairs.size(), 1u);
-  EXPECT_EQ(partnersOf(pairs.front(), "end"), partnersOf(successor, "target_type"));
-  expectRingDropRefused(window, drawn, successor);
+  const std::vector<int32_t> notePairs = partnersOf(noteType.front(), "pair");
+  ASSERT_EQ(notePairs.size(), 1u);
+  EXPECT_EQ(partnersOf(notePairs.front(), "end"), lineType);
+  expectRingDropRefused(window, drawn, drawn.line);
 
   window = reopenedTypeDiagram();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{successor});
-  expectShownOn(window, drawn.note, successor);
+  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{drawn.line});
+  expectShownOn(window, drawn.note, drawn.line);
+  EXPECT_EQ(shownInWindow(window), heldInModel(window));
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
-// The tool bar's Undo takes the move back whole and Redo brings it again, in the model and in
-// the control, without a word from the repository.
-TEST_F(LineEndMoveRoadTest, UndoAndRedoTakeAMovedEndBackAndBringItAgain) {
-  TMyMDIForm* window = newToolsTypeDiagram();
+// One Undo takes a moved end back whole and one Redo brings it again, in the model and in the
+// control alike, without a word from the repository: on a project diagram, where the line gave
+// way to a new one, and on a type diagram, where the line took the new end itself.
+class LineEndUndoRoadTest : public LineEndMoveRoadTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The line and the note drawn on a project diagram, or on a type diagram; its window.
+  TMyMDIForm* drawnWithNote(Drawn& drawn) {
+    if (GetParam()) {
+      TMyMDIForm* window = newToolsTypeDiagram();
+      if (window == nullptr) return nullptr;
+      QToolButton* line = paletteButton(window, "Line");
+      drawn = drawLineWithNote(window, paletteButton(window, "Box"), line, line);
+      return window;
+    }
+    createProjectFrom(noteTool());
+    TMyMDIForm* window = onlyWindow();
+    if (window == nullptr) return nullptr;
+    drawn = drawLineWithNote(window, paletteButton(window, "Process"), paletteButton(window, "Flow"),
+                             paletteButton(window, "Note"));
+    return window;
+  }
+
+  // The line that the note ends on joins the first box to the box at the index, in the model
+  // and in the control, and clicking it tells nothing.
+  static void expectNoteOn(TMyMDIForm* window, const Drawn& drawn, int32_t line, size_t endBox) {
+    ASSERT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(partnersOf(line, "end"), elementsOf(window, {drawn.boxes[endBox]}));
+    EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{line});
+    expectShownOn(window, drawn.note, line);
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    click(window, middleOf(pointsOf(window, line)), Qt::LeftButton);
+    EXPECT_EQ(shownMessages(), Texts{});
+  }
+};
+
+TEST_P(LineEndUndoRoadTest, UndoAndRedoTakeAMovedEndBackAndBringItAgain) {
+  Drawn drawn;
+  TMyMDIForm* window = drawnWithNote(drawn);
   ASSERT_NE(window, nullptr);
-  QToolButton* line = paletteButton(window, "Line");
-  const Drawn drawn = drawLineWithNote(window, paletteButton(window, "Box"), line, line);
   ASSERT_NE(drawn.note, 0);
-  const int32_t successor = moveEndToFourthBox(window, drawn);
-  ASSERT_NE(successor, 0);
-  const auto clickOnToolBar = [](QToolButton* button) {
-    button->click();
-    QApplication::sendPostedEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const int32_t moved = moveEndToFourthBox(window, drawn);
+  ASSERT_NE(moved, 0);
+  EXPECT_EQ(moved == drawn.line, GetParam());
+
+  chooseFromDiagramMenu(window, "Undo1");
+  expectNoteOn(window, drawn, drawn.line, 1);
+  if (moved != drawn.line) EXPECT_EQ(ObjectExists(moved), 0);
+
+  chooseFromDiagramMenu(window, "Redo1");
+  expectNoteOn(window, drawn, moved, 3);
+  if (moved != drawn.line) EXPECT_EQ(ObjectExists(drawn.line), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, LineEndUndoRoadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TypeDiagram" : "ProjectDiagram";
+                         });
+
+// In a plan of the README's tool, the end of a "Leads to" dropped onto a second Task, and its
+// start onto a second Goal (pairs the tool does not allow), goes back in the window and changes
+// nothing in the model, also after the project is saved and opened again; the line then still
+// moves onto the second Goal, which the tool allows.
+TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
+  TMyMDIForm* plan = drawnMonday();
+  ASSERT_NE(plan, nullptr);
+  const int32_t secondTask = drawBox(plan, paletteButton(plan, "Task"), {150, 400});
+  const int32_t secondGoal = drawBox(plan, paletteButton(plan, "Goal"), {600, 120});
+  ASSERT_NE(secondGoal, 0);
+  const std::vector<int32_t> lines = edgesOf(plan);
+  ASSERT_EQ(lines.size(), 1u);
+  const int32_t line = lines.front();
+  const std::vector<int32_t> start = partnersOf(line, "start");
+  const std::vector<int32_t> end = partnersOf(line, "end");
+  const auto expectUnchanged = [&](TMyMDIForm* window) {
+    ASSERT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(partnersOf(line, "start"), start);
+    EXPECT_EQ(partnersOf(line, "end"), end);
+    EXPECT_EQ(edgesOf(window), lines);
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    EXPECT_EQ(shownMessages(), Texts{});
+  };
+  dragEnd(plan, line, false, centreOf(plan, secondTask));
+  expectUnchanged(plan);
+  dragEnd(plan, line, true, centreOf(plan, secondGoal));
+  expectUnchanged(plan);
+  dragEnd(plan, line, false, centreOf(plan, secondTask));
+  expectUnchanged(plan);
+
+  saveCloseAndReopen();
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  doubleClick(project, kMondayAt);
+  plan = host::EditorWindows().back();
+  ASSERT_NE(plan, project);
+  expectUnchanged(plan);
+  dragEnd(plan, line, false, centreOf(plan, boxes(plan).back()));
+  EXPECT_EQ(ObjectExists(line), 0);
+  const std::vector<int32_t> successor = edgesOf(plan);
+  ASSERT_EQ(successor.size(), 1u);
+  EXPECT_EQ(partnersOf(successor.front(), "start"), start);
+  EXPECT_EQ(partnersOf(successor.front(), "end"), elementsOf(plan, {boxes(plan).back()}));
+  EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
+}
+
+// On the type diagram of the README's tool, the "Leads to" line dragged from the Goal onto a
+// third box type keeps its type, with its name, palette entry and style, and the type's pair now
+// leads to the third type; no blank type is made. A drop onto a "Domain", which the type diagram
+// joins no line to, changes nothing. One Undo and one Redo take the move back and bring it
+// again. A project of the tool then draws "Leads to" from a Task to the third box, and no
+// longer to a Goal.
+TEST_F(LineEndMoveRoadTest, OnATypeDiagramTheMovedLineKeepsTheTypeItDefines) {
+  const fs::path tool = fs::current_path() / "Tools" / "Tasks";
+  TMyMDIForm* typeDiagram = startTasksTool(tool);
+  ASSERT_NE(typeDiagram, nullptr);
+  defineTaskGoalAndLeadsTo(typeDiagram);
+  defineBoxType(typeDiagram, kReviewAt, "Review", "4");
+  const int32_t domain = drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), {700, 200});
+  ASSERT_NE(domain, 0);
+  const std::vector<int32_t> lines = elementsOf(typeDiagram, {typeDiagram->Control().GEDiagramGetLine(typeDiagram->EditorDiagram, 0)});
+  const int32_t line = lines.front();
+  const std::vector<int32_t> leadsTo = partnersOf(line, "target_type");
+  ASSERT_EQ(leadsTo.size(), 1u);
+  const std::vector<int32_t> palette = partnersOf(leadsTo.front(), "paletteElement");
+  const std::vector<int32_t> styles = partnersOf(leadsTo.front(), "elemStyle");
+  ASSERT_EQ(palette.size(), 1u);
+  const std::vector<int32_t> pairs = partnersOf(leadsTo.front(), "pair");
+  ASSERT_EQ(pairs.size(), 1u);
+  const std::vector<int32_t> goalType = partnersOf(pairs.front(), "end");
+  const std::vector<int32_t> edgeTypes = main_test_kit::objectsOf("EdgeType");
+  const int32_t review = elementsOf(typeDiagram, {boxes(typeDiagram)[2]}).front();
+  const std::vector<int32_t> reviewType = partnersOf(review, "target_type");
+  ASSERT_EQ(reviewType.size(), 1u);
+  const auto expectLeadingTo = [&](const std::vector<int32_t>& endType) {
+    ASSERT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(partnersOf(line, "target_type"), leadsTo);
+    EXPECT_EQ(main_test_kit::attrOf(leadsTo.front(), "caption"), "Leads to");
+    EXPECT_EQ(partnersOf(leadsTo.front(), "paletteElement"), palette);
+    EXPECT_EQ(partnersOf(leadsTo.front(), "elemStyle"), styles);
+    EXPECT_EQ(partnersOf(leadsTo.front(), "pair"), pairs);
+    EXPECT_EQ(partnersOf(pairs.front(), "end"), endType);
+    EXPECT_EQ(main_test_kit::objectsOf("EdgeType"), edgeTypes);
+    EXPECT_EQ(shownInWindow(typeDiagram), heldInModel(typeDiagram));
+    EXPECT_EQ(shownMessages(), Texts{});
   };
 
-  clickOnToolBar(host::EditorToolBar()->UndoButton);
-  EXPECT_EQ(ObjectExists(successor), 0);
-  ASSERT_EQ(ObjectExists(drawn.line), 1);
-  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{drawn.line});
-  expectShownOn(window, drawn.note, drawn.line);
-  click(window, middleOf(pointsOf(window, drawn.line)), Qt::LeftButton);
-  EXPECT_EQ(shownMessages(), Texts{});
+  dragEnd(typeDiagram, line, false, kReviewAt);
+  expectLeadingTo(reviewType);
+  EXPECT_EQ(partnersOf(line, "end"), std::vector<int32_t>{review});
+  dragEnd(typeDiagram, line, false, centreOf(typeDiagram, domain));
+  expectLeadingTo(reviewType);
+  chooseFromDiagramMenu(typeDiagram, "Undo1");
+  expectLeadingTo(goalType);
+  chooseFromDiagramMenu(typeDiagram, "Redo1");
+  expectLeadingTo(reviewType);
 
-  clickOnToolBar(host::EditorToolBar()->RedoButton);
-  EXPECT_EQ(ObjectExists(drawn.line), 0);
-  ASSERT_EQ(ObjectExists(successor), 1);
-  EXPECT_EQ(partnersOf(drawn.note, "end"), std::vector<int32_t>{successor});
-  expectShownOn(window, drawn.note, successor);
-  click(window, middleOf(pointsOf(window, successor)), Qt::LeftButton);
-  EXPECT_EQ(shownMessages(), Texts{});
+  saveAndClose();
+  createProjectFrom(tool);
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  TMyMDIForm* plan = drawMonday(project, kMondayAt);
+  ASSERT_NE(plan, nullptr);
+  ASSERT_NE(drawBox(plan, paletteButton(plan, "Task"), kTaskAt), 0);
+  ASSERT_NE(drawBox(plan, paletteButton(plan, "Goal"), kGoalAt), 0);
+  ASSERT_NE(drawBox(plan, paletteButton(plan, "Review"), kReviewAt), 0);
+  EXPECT_EQ(drawLine(plan, "Leads to", kTaskAt, kGoalAt), 0);
+  EXPECT_NE(drawLine(plan, "Leads to", kTaskAt, kReviewAt), 0);
+  EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
 }
 
 // A line stored without its start (as a faulty move once saved it) is left out with one
@@ -305,8 +434,8 @@ TEST_F(LineEndMoveRoadTest, AStoredLineWithoutItsStartIsLeftOutWhenTheProjectOpe
   QToolButton* box = paletteButton(window, "Box");
   const int32_t first = drawBox(window, box, {150, 120});
   const int32_t second = drawBox(window, box, {450, 120});
-  const int32_t half = drawLine(window, paletteButton(window, "Line"), centreOf(window, first),
-                                centreOf(window, second));
+  const int32_t half = lineElementDrawn(window, paletteButton(window, "Line"), centreOf(window, first),
+                                        centreOf(window, second));
   ASSERT_NE(half, 0);
   const int32_t end = partnersOf(half, "end").front();
   const int32_t start = partnersOf(half, "start").front();

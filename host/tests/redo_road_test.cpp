@@ -1,12 +1,8 @@
 // Undo and Redo in a project of the first tool a user builds: everything undone closes the
 // window of a plan whose seed the undo removed, and everything redone gives the plan back as it
 // was drawn, in the window opened again and in the project saved and opened again.
-#include <QAction>
-#include <QApplication>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +16,8 @@
 namespace host_testing {
 namespace {
 
-namespace fs = std::filesystem;
 using host::TMyMDIForm;
 
-constexpr QPoint kMondayAt{200, 150};
 // More than the user's actions take, so that a history that does not end fails the test.
 constexpr int kMostSteps = 50;
 
@@ -50,30 +44,8 @@ void PrintTo(const ShownDiagram& shown, std::ostream* out) {
   }
 }
 
-// The Diagram menu's item, chosen as the user does; windows it closed are gone after.
-void chooseFromDiagramMenu(TMyMDIForm* window, const char* item) {
-  QAction* action = window->MenuItem(item);
-  ASSERT_NE(action, nullptr) << item;
-  action->trigger();
-  QApplication::sendPostedEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class RedoRoadTest : public TasksToolRoadTest {
  protected:
-  // A project of the tool "Tasks" with the plan "Monday" drawn; its window, null when it is not.
-  TMyMDIForm* drawnMonday() {
-    const fs::path tool = fs::current_path() / "Tools" / "Tasks";
-    TMyMDIForm* typeDiagram = startTasksTool(tool);
-    if (typeDiagram == nullptr) return nullptr;
-    defineTaskGoalAndLeadsTo(typeDiagram);
-    saveAndClose();
-    createProjectFrom(tool);
-    TMyMDIForm* project = onlyWindow();
-    TMyMDIForm* plan = project == nullptr ? nullptr : drawMonday(project, kMondayAt);
-    return plan != nullptr && drawTaskGoalAndLine(plan) ? plan : nullptr;
-  }
-
   // What the window shows of its diagram.
   static ShownDiagram shownIn(TMyMDIForm* window) {
     ShownDiagram shown{savedBlock(window), {}};

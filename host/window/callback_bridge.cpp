@@ -70,7 +70,7 @@ void reportMove(TMyMDIForm& window, const ClassRoleIds& eventIds, int32_t code, 
   const int32_t event = CreateEventObject(eventIds.cls);
   CreateLink(eventIds.first, event, element);
   linkElement(eventIds.second, event, ElementOfSymbol(window, target));
-  symbolId = ApplyOkCommand(window, code, symbolId);
+  symbolId = ApplyOkCommand(window, code, symbolId, target);
 }
 
 void disarmPalette(TMyMDIForm& window) {

@@ -137,7 +137,22 @@ bool handOverLine(TMyMDIForm& window, int32_t line, int32_t edge) {
   return true;
 }
 
-int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
+// A line whose own edge took the moved end in the model: the control keeps the drop it shows.
+bool keepsReconnection(TMyMDIForm& window, int32_t action, int32_t line, int32_t target, int32_t edge) {
+  if (line == 0 || ElementOfSymbol(window, line) != edge) return false;
+  const int32_t targetElement = ElementOfSymbol(window, target);
+  const int32_t movedEnd = action == cbt_ChangeStart ? ids().edge.start : ids().edge.end;
+  return targetElement != 0 && GetLinkedObjectId(edge, movedEnd) == targetElement;
+}
+
+// The control keeps a change the transformations made within the step their event opened: its
+// undo step joins that one, so that one Undo takes the change back in the model and the window.
+void keepChange(TMyMDIForm& window) {
+  window.KeptChangeJoinsStep = true;
+  PostWindowMessage(window, kContinue);
+}
+
+int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol, int32_t target) {
   VL_Mavo_CallTransformation(1);
   const int32_t command = VL_Mavo_GetCurrentCommand(ids().okCmd.cls);
   if (command <= 0) return 0;
@@ -152,10 +167,9 @@ int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
     answer = kKeepChange;
   } else {
     const bool lineEnd = action == cbt_ChangeStart || action == cbt_ChangeEnd;
-    if (lineEnd && handOverLine(window, symbol, element)) {
+    if (lineEnd && (handOverLine(window, symbol, element) || keepsReconnection(window, action, symbol, target, element))) {
       answer = symbol;
-      window.KeptChangeJoinsStep = true;
-      PostWindowMessage(window, kContinue);
+      keepChange(window);
     } else {
       PostWindowMessage(window, kReconcileThenContinue);
     }
@@ -204,8 +218,8 @@ int32_t ExecuteCommand(TMyMDIForm& window, int32_t command) {
   return withoutOwnUndoSteps(window, [&] { return executeByClass(window, command); });
 }
 
-int32_t ApplyOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol) {
-  return withoutOwnUndoSteps(window, [&] { return answerOkCommand(window, action, symbol); });
+int32_t ApplyOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol, int32_t target) {
+  return withoutOwnUndoSteps(window, [&] { return answerOkCommand(window, action, symbol, target); });
 }
 
 void ShowUserMenu(TMyMDIForm& window, int32_t command) {

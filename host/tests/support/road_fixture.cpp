@@ -1,6 +1,7 @@
 #include "support/road_fixture.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -48,8 +49,9 @@ QWidget* viewportOf(TMyMDIForm* window) {
   return area ? area->viewport() : nullptr;
 }
 
-void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, modifiers);
   QApplication::sendEvent(viewport, &event);
 }
 
@@ -147,11 +149,11 @@ void RoadTest::drag(TMyMDIForm* window, QPoint from, QPoint to) {
   QApplication::sendPostedEvents();
 }
 
-void RoadTest::click(TMyMDIForm* window, QPoint at, Qt::MouseButton button) {
+void RoadTest::click(TMyMDIForm* window, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   QWidget* viewport = viewportOf(window);
   ASSERT_NE(viewport, nullptr);
-  sendMouse(viewport, QEvent::MouseButtonPress, at, button, button);
-  sendMouse(viewport, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  sendMouse(viewport, QEvent::MouseButtonPress, at, button, button, modifiers);
+  sendMouse(viewport, QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
   QApplication::sendPostedEvents();
 }
 
@@ -184,6 +186,42 @@ hostblock::BlockRecord RoadTest::savedBlock(TMyMDIForm* window) {
             hostblock::ReadResult::Read)
       << reason;
   return block;
+}
+
+int32_t RoadTest::lineOf(TMyMDIForm* window, int32_t element) {
+  EditorControl& control = window->Control();
+  for (int32_t index = 0; index < control.GEDiagramGetLineCount(window->EditorDiagram); ++index) {
+    const int32_t line = control.GEDiagramGetLine(window->EditorDiagram, index);
+    if (control.GESymbolGetExtId(line) == element) return line;
+  }
+  return 0;
+}
+
+std::vector<GPoint> RoadTest::pointsOf(TMyMDIForm* window, int32_t element) {
+  for (const hostblock::LineRecord& line : savedBlock(window).lines) {
+    if (line.symbol.extId1 == element) return line.points;
+  }
+  return {};
+}
+
+QPoint RoadTest::middleOf(const std::vector<GPoint>& points) {
+  return (QPoint(points.front().x, points.front().y) + QPoint(points.back().x, points.back().y)) / 2;
+}
+
+void RoadTest::dragEnd(TMyMDIForm* window, int32_t element, bool start, QPoint to) {
+  const std::vector<GPoint> points = pointsOf(window, element);
+  ASSERT_GE(points.size(), 2u);
+  click(window, middleOf(points), Qt::LeftButton);
+  const GPoint& end = start ? points.front() : points.back();
+  drag(window, {end.x, end.y}, to);
+}
+
+void RoadTest::chooseFromDiagramMenu(TMyMDIForm* window, const char* item) {
+  QAction* action = window->MenuItem(item);
+  ASSERT_NE(action, nullptr) << item;
+  action->trigger();
+  QApplication::sendPostedEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::vector<std::string> RoadTest::shownPopUpMenu(TMyMDIForm* window) {

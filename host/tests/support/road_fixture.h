@@ -55,7 +55,8 @@ class RoadTest : public ::testing::Test {
   // The press and release of a mouse button at a place of the diagram, as the user makes them;
   // the left button is dragged when the places differ. Posted events are handled after.
   static void drag(host::TMyMDIForm* window, QPoint from, QPoint to);
-  static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button);
+  static void click(host::TMyMDIForm* window, QPoint at, Qt::MouseButton button,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   static void doubleClick(host::TMyMDIForm* window, QPoint at);
   // The press and release of a key in the window's editor, as the user types it, with the number
   // X gives the key (0: none). Posted events are handled after.
@@ -81,6 +82,17 @@ class RoadTest : public ::testing::Test {
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
   // The window's diagram as the editor control saves it for the host.
   static hostblock::BlockRecord savedBlock(host::TMyMDIForm* window);
+  // The line showing the element; 0 when none does.
+  static int32_t lineOf(host::TMyMDIForm* window, int32_t element);
+  // The points of the line showing the element, from its start to its end; none when no line
+  // shows it.
+  static std::vector<GPoint> pointsOf(host::TMyMDIForm* window, int32_t element);
+  static QPoint middleOf(const std::vector<GPoint>& points);
+  // The line showing the element is selected, and its end (or start) dragged to the place.
+  static void dragEnd(host::TMyMDIForm* window, int32_t element, bool start, QPoint to);
+  // The item of the window's Diagram menu chosen as the user does; windows it closed are gone
+  // after.
+  static void chooseFromDiagramMenu(host::TMyMDIForm* window, const char* item);
 
   HostMainWindow main;
 

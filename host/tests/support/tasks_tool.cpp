@@ -111,6 +111,11 @@ void TasksToolRoadTest::defineTaskGoalAndLeadsTo(TMyMDIForm* typeDiagram) {
   withForms([](QDialog& form) { nameType(form, "Leads to", "3"); }, [&] { doubleClick(typeDiagram, kLeadsToAt); });
 }
 
+void TasksToolRoadTest::defineBoxType(TMyMDIForm* typeDiagram, QPoint at, const QString& name, const QString& nr) {
+  ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Box"), at), 0);
+  withForms([&](QDialog& form) { nameType(form, name, nr); }, [&] { doubleClick(typeDiagram, at); });
+}
+
 TMyMDIForm* TasksToolRoadTest::drawMonday(TMyMDIForm* project, QPoint at) {
   QToolButton* seed = paletteButton(project, "Plan");
   if (seed == nullptr) return nullptr;
@@ -131,6 +136,18 @@ bool TasksToolRoadTest::drawTaskGoalAndLine(TMyMDIForm* plan) {
   if (drawBox(plan, paletteButton(plan, "Goal"), kGoalAt) == 0) return false;
   withForms([](QDialog& form) { typeBeside(form, "Name", "Report sent"); }, [&] { doubleClick(plan, kGoalAt); });
   return drawLine(plan, "Leads to", kTaskAt, kGoalAt) != 0;
+}
+
+TMyMDIForm* TasksToolRoadTest::drawnMonday() {
+  const std::filesystem::path tool = std::filesystem::current_path() / "Tools" / "Tasks";
+  TMyMDIForm* typeDiagram = startTasksTool(tool);
+  if (typeDiagram == nullptr) return nullptr;
+  defineTaskGoalAndLeadsTo(typeDiagram);
+  saveAndClose();
+  createProjectFrom(tool);
+  TMyMDIForm* project = onlyWindow();
+  TMyMDIForm* plan = project == nullptr ? nullptr : drawMonday(project, kMondayAt);
+  return plan != nullptr && drawTaskGoalAndLine(plan) ? plan : nullptr;
 }
 
 std::string TasksToolRoadTest::openAndCloseForm(TMyMDIForm* window, QPoint at) {

@@ -26,6 +26,9 @@ class TasksToolRoadTest : public RoadTest {
   static host::TMyMDIForm* openPlanType(host::TMyMDIForm* toolProject);
   // The box and line types of the plan drawn and defined in the type's diagram.
   static void defineTaskGoalAndLeadsTo(host::TMyMDIForm* typeDiagram);
+  // A box drawn at the place of the type's diagram, whose type is named, with its palette entry
+  // of the number, in its "Box Properties".
+  static void defineBoxType(host::TMyMDIForm* typeDiagram, QPoint at, const QString& name, const QString& nr);
 
   // The seed "Monday" drawn at the place of the project diagram and named in its form; its
   // diagram "Plan Monday" opened by a double click. Null when the diagram does not open.
@@ -34,6 +37,10 @@ class TasksToolRoadTest : public RoadTest {
   // the Goal drawn in the plan; false when one of them was not drawn.
   static bool drawTaskGoalAndLine(host::TMyMDIForm* plan);
 
+  // A project of the tool "Tasks", made in the test's folder, with the plan "Monday" drawn as the
+  // README's walk draws it; the plan's window, null when it is not drawn.
+  host::TMyMDIForm* drawnMonday();
+
   // The form that a double click at the place opens, closed at once as it shows; its caption,
   // empty when none opened.
   static std::string openAndCloseForm(host::TMyMDIForm* window, QPoint at);
@@ -41,8 +48,11 @@ class TasksToolRoadTest : public RoadTest {
   // when none was drawn.
   static int32_t drawLine(host::TMyMDIForm* window, const QString& button, QPoint from, QPoint to);
 
+  static constexpr QPoint kMondayAt{200, 150};
   static constexpr QPoint kTaskAt{150, 120};
   static constexpr QPoint kGoalAt{420, 300};
+  // Where a third box type, or a box of it, goes.
+  static constexpr QPoint kReviewAt{420, 120};
   static constexpr QPoint kLeadsToAt{(kTaskAt.x() + kGoalAt.x()) / 2, (kTaskAt.y() + kGoalAt.y()) / 2};
 
  private:

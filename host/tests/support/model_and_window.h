@@ -1,0 +1,23 @@
+#pragma once
+// What a diagram holds as the model has it and as its window shows it, one text an element: a
+// box with its container, a pin with its box, a line with its two ends, each named by element;
+// a symbol without element, or a second symbol of one element, shows as such. The two agree
+// when the window shows what the model holds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+class TMyMDIForm;
+}
+
+namespace host_testing {
+
+using DiagramTexts = std::vector<std::string>;
+
+// The elements of the window's diagram in the repository, sorted.
+DiagramTexts heldInModel(host::TMyMDIForm* window);
+// The symbols of the window's editor control, sorted.
+DiagramTexts shownInWindow(host::TMyMDIForm* window);
+
+}  // namespace host_testing
