@@ -63,11 +63,12 @@ void reportSymbolEvent(TMyMDIForm& window, const ClassRoleIds& eventIds, int32_t
   VL_Mavo_CallTransformationMain();
 }
 
-// A line end or a box moved by the user: the model decides whether the control keeps it.
+// A line end or a box moved by the user: the model decides whether the control keeps it. The
+// boxes of a selection moved together are one step: a box after one whose move was kept joins it.
 void reportMove(TMyMDIForm& window, const ClassRoleIds& eventIds, int32_t code, int32_t target, int32_t& symbolId) {
   const int32_t element = symbolId != 0 ? ElementOfSymbol(window, symbolId) : 0;
   if (element == 0) return;
-  const int32_t event = CreateEventObject(eventIds.cls);
+  const int32_t event = CreateEventObject(eventIds.cls, !window.KeptChangeJoinsStep);
   CreateLink(eventIds.first, event, element);
   linkElement(eventIds.second, event, ElementOfSymbol(window, target));
   symbolId = ApplyOkCommand(window, code, symbolId, target);

@@ -163,7 +163,7 @@ int32_t answerOkCommand(TMyMDIForm& window, int32_t action, int32_t symbol, int3
     PostWindowMessage(window, kReconcileThenContinue);
   } else if (action == kChangeParent) {
     applyChangeOfParent(window, element);
-    PostWindowMessage(window, kContinue);
+    keepChange(window);
     answer = kKeepChange;
   } else {
     const bool lineEnd = action == cbt_ChangeStart || action == cbt_ChangeEnd;

@@ -5,12 +5,12 @@
 
 namespace host {
 
-int32_t CreateEventObject(int32_t eventClass) {
+int32_t CreateEventObject(int32_t eventClass, bool newStep) {
   const int32_t eventType = editorIds().event.cls;
   for (int32_t index = GetObjectNum(eventType) - 1; index >= 0; --index) {
     DeleteObjectHard(GetObjectIdByIndex(eventType, index));
   }
-  CreateCheckPoint();
+  if (newStep) CreateCheckPoint();
   return CreateObject(eventClass);
 }
 

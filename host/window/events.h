@@ -4,8 +4,9 @@
 
 namespace host {
 
-// Deletes every existing event, records a repository check point and creates one event of the
-// class, so that the transformations see only the new one.
-int32_t CreateEventObject(int32_t eventClass);
+// Deletes every existing event, records a repository check point unless the event belongs to
+// the step already open, and creates one event of the class, so that the transformations see
+// only the new one.
+int32_t CreateEventObject(int32_t eventClass, bool newStep = true);
 
 }  // namespace host
