@@ -1,7 +1,7 @@
 // A line end dragged onto another box or line: the edge gives way to a new edge of the type that
 // the palette lines of its type call for with the new pair, which the lines on the old edge then
-// end on; a line that defines a type of the tool takes the new end itself, and its type's pairs
-// follow. A drop that nothing admits changes nothing.
+// end on; a line that stands for part of the tool, on a diagram that defines its types, takes the
+// new end itself, and what it stands for follows. A drop that nothing admits changes nothing.
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "entry/tool_names.h"
 #include "events/edge_rules.h"
 #include "events/element_events.h"
+#include "events/line_meanings.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -39,15 +40,6 @@ struct Ends {
 
 Ends newPair(const LineEndMove& move, const T7_Var_2& kept, const T7_Var_2& target) {
   return move.startMoves ? Ends{target, kept} : Ends{kept, target};
-}
-
-// A cursor on the object itself rather than on a link to it, so that it stays on the object
-// while the link is removed.
-T7_Var_2 heldOn(const T7_Var_2& found, const toolmm::Name& objectClass) {
-  T7_Var_2 held(nm(objectClass));
-  held.setFirstToRoot(nm(objectClass));
-  held.assign(found);
-  return held;
 }
 
 // While the edge is set aside it is unlinked from its type and ends, so that it does not count
@@ -112,25 +104,11 @@ void moveEnds(const T7_Var_2& from, const T7_Var_2& to, const toolmm::Name& part
   }
 }
 
-// A pair naming the old line's type as an end (the type of a line drawn onto it, on a diagram
-// that defines types) names the successor's type instead.
-void moveTypeEnds(const T7_Var_2& edge, const T7_Var_2& successor) {
-  T7_Var_2 oldType(nm(cls::ElemType));
-  T7_Var_2 newType(nm(cls::ElemType));
-  if (!oldType.setFirstByRelation(edge, nm(role::Element_target_type))) return;
-  if (!newType.setFirstByRelation(successor, nm(role::Element_target_type))) return;
-  const T7_Var_2 from = heldOn(oldType, cls::ElemType);
-  const T7_Var_2 to = heldOn(newType, cls::ElemType);
-  moveEnds(from, to, cls::Pair, role::ElemType_startPair, role::Pair_start);
-  moveEnds(from, to, cls::Pair, role::ElemType_endPair, role::Pair_end);
-}
-
 // The lines that ended on the old edge end on its successor, so that deleting the old edge takes
 // none of them along.
 void carryLinesOnto(const T7_Var_2& edge, const T7_Var_2& successor) {
   moveEnds(edge, successor, cls::Edge, role::Element_eStart, role::Edge_start);
   moveEnds(edge, successor, cls::Edge, role::Element_eEnd, role::Edge_end);
-  moveTypeEnds(edge, successor);
 }
 
 // The successor is made while the old edge still stands, so that a refusal, or a start or end
@@ -151,46 +129,29 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
   T7_Func_delete_element(T7_Var_2(edge));
 }
 
-// The type that the element stands for, on a diagram that defines the tool's types; null when
-// it defines none.
-T7_Var_2 definedType(const T7_Var_2& element) {
-  T7_Var_2 type(nm(cls::ElemType));
-  type.setFirstByRelation(element, nm(role::Element_target_type));
-  return heldOn(type, cls::ElemType);
-}
-
-// Each pair of the defined type that names the present end's type on the moved side names the
-// target's type instead.
-void pairsFollow(const LineEndMove& move, const T7_Var_2& defined, const T7_Var_2& presentType,
-                 const T7_Var_2& targetType) {
-  const toolmm::Name& side = move.startMoves ? role::Pair_start : role::Pair_end;
-  for (T7_Var_2& pair : linkedObjects(defined, nm(cls::Pair), nm(role::EdgeType_pair))) {
-    if (!pair.isLinked(presentType, nm(side))) continue;
-    pair.deleteLink(presentType, nm(side));
-    pair.addLink(targetType, nm(side));
-  }
-}
-
-// A line that defines a type keeps the type, with everything that hangs on it, rather than give
-// way to a new line that would define a blank one: it takes the new end itself where its own
-// type admits the new pair within its limits and the target defines a type for the pairs to
-// name; otherwise the drop is refused.
-void moveDefiningLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& target) {
+// A line that stands for part of the tool, on a diagram that defines its types, keeps it rather
+// than give way to a new line that would stand for a blank type or nothing: it takes the new end
+// itself where its own type admits the new pair within its limits and the elements at its ends
+// and the target define types, and what it stands for follows the end; otherwise the drop is
+// refused.
+void moveStandingLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& target,
+                      MeaningFollows follow) {
   T7_Var_2 present(nm(cls::Element));
   const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
   const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
-  const T7_Var_2 targetType = definedType(target);
   const Ends ends = newPair(move, keptHeld, target);
-  if (!present.setFirstByRelation(edge, nm(move.movedEnd)) || targetType.isNull()) return;
+  if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
+  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
+  const EndTypes types{definedType(keptHeld), definedType(presentHeld), definedType(target)};
+  if (types.kept.isNull() || types.present.isNull() || types.target.isNull()) return;
   if (!T7_Func_exists_pair(T7_Var_2(type), T7_Var_2(ends.start), T7_Var_2(ends.end))) return;
   bool limitsHold = false;
-  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
   withEdgeSetAside(move, edge, keptHeld, presentHeld, [&] {
     limitsHold = T7_Func_is_edge_multiplicity_constraints_satisfied(T7_Var_2(type), T7_Var_2(ends.start),
                                                                       T7_Var_2(ends.end));
   });
   if (!limitsHold) return;
-  pairsFollow(move, definedType(edge), definedType(presentHeld), targetType);
+  follow(edge, move.startMoves, types);
   edge.deleteLink(presentHeld, nm(move.movedEnd));
   edge.addLink(target, nm(move.movedEnd));
   T7_Func_okCmd(T7_Var_2(edge));
@@ -213,8 +174,8 @@ void moveLineEnd(const LineEndMove& move) {
     T7_Func_showMsg(kRingRefusal);
     goto DeleteEvent;
   }
-  if (!definedType(edge).isNull()) {
-    moveDefiningLine(move, edge, kept, target);
+  if (const MeaningFollows follow = meaningOf(edge)) {
+    moveStandingLine(move, edge, kept, target, follow);
     goto DeleteEvent;
   }
   if (!paletteLine.setFirstByRelation(T7_Func_get_elemType(T7_Var_2(edge)), nm(role::ElemType_paletteElement))) {

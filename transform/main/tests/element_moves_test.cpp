@@ -20,7 +20,8 @@ main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::
 
 // Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y and X to a
 // Note, B joins X to Z and may leave an element once, C joins X to Y and D X to W; Bare, which
-// has no style, joins X to Z and W to Y; a Note joins X to an A or a Note.
+// has no style, joins X to Z and W to Y; a Note joins X to an A or a Note; Sub, a SubType line,
+// joins X to Y.
 class ElementMoves : public main_testing::ElementToolTest {
  protected:
   void addTypes(main_test_kit::ToolTable& table) const override {
@@ -38,11 +39,12 @@ class ElementMoves : public main_testing::ElementToolTest {
                        elemType("EdgeType", "D"),
                        elemType("EdgeType", "Lone"),
                        elemType("EdgeType", "Bare"),
-                       elemType("EdgeType", "Note")};
+                       elemType("EdgeType", "Note"),
+                       elemType("EdgeType", "Sub", {}, {{"procCreateElementDomain", "create_subtype"}})};
     table.pairs = {{"A", "X", "Y"},    {"A", "X", "Note"}, {"B", "X", "Z"},    {"C", "X", "Y"},
                    {"D", "X", "W"},    {"Lone", "X", "Y"}, {"Bare", "X", "Z"}, {"Bare", "W", "Y"},
-                   {"Note", "X", "A"}, {"Note", "X", "Note"}};
-    for (const char* edge : {"A", "B", "C", "D", "Lone", "Note"}) {
+                   {"Note", "X", "A"}, {"Note", "X", "Note"}, {"Sub", "X", "Y"}};
+    for (const char* edge : {"A", "B", "C", "D", "Lone", "Note", "Sub"}) {
       table.styles.push_back({edge, std::string(edge) + "Style"});
     }
   }
@@ -370,6 +372,37 @@ TEST_F(DefiningLineMoves, TheLineKeepsItsTypeAndThePairFollowsTheEnd) {
     EXPECT_EQ(queuedCommandNames(), Names{"OkCmd"});
     EXPECT_EQ(newEdge(), line.edge);
     EXPECT_TRUE(main_test_kit::objectsOf("Event").empty());
+    walkChain();
+  }
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A SubType line stands for its start's type being a subtype of its end's: it takes the moved
+// end itself, and the subtype link follows, from the end's former type to the target's, or from
+// the start's former type to the target's.
+TEST_F(DefiningLineMoves, ASubTypeLineKeepsStandingForTheSubtypeLink) {
+  addPaletteLine({"Sub"});
+  for (const bool startMoves : {false, true}) {
+    SCOPED_TRACE(startMoves ? "start" : "end");
+    const int32_t x = definingNodeOf("X");
+    const int32_t y = definingNodeOf("Y");
+    const int32_t line = edgeOf("Sub", x, y);
+    main_test_kit::link("ElemType", "supertype", definedTypeOf(x), definedTypeOf(y));
+    const int32_t target = definingNodeOf(startMoves ? "X2" : "Y");
+    const size_t edges = main_test_kit::objectsOf("Edge").size();
+    if (startMoves) {
+      moveStart(line, target);
+    } else {
+      moveEnd(line, target);
+    }
+    ASSERT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), edges);
+    EXPECT_EQ(ends(line), (startMoves ? std::vector<int32_t>{target, y} : std::vector<int32_t>{x, target}));
+    const int32_t subtype = definedTypeOf(startMoves ? target : x);
+    const int32_t supertype = definedTypeOf(startMoves ? y : target);
+    EXPECT_EQ(main_test_kit::partnersOf(subtype, "supertype"), std::vector<int32_t>{supertype});
+    if (startMoves) EXPECT_TRUE(main_test_kit::partnersOf(definedTypeOf(x), "supertype").empty());
+    EXPECT_EQ(queuedCommandNames(), Names{"OkCmd"});
     walkChain();
   }
   EXPECT_TRUE(ui().messages().empty());

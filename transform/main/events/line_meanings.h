@@ -1,0 +1,31 @@
+#pragma once
+// What a line on a diagram that defines the tool's types stands for: the type it defines, whose
+// pairs name the types that its ends define, or, for a SubType line, its start's type being a
+// subtype of its end's. A moved end takes it along from the type of the end's former element to
+// the type of the new one.
+#include "tool_metamodel/names.h"
+#include "t7/var.h"
+
+namespace t7main {
+
+// A cursor on the object itself rather than on a link to it, so that it stays on the object
+// while the links of a move change.
+t7::T7_Var_2 heldOn(const t7::T7_Var_2& found, const toolmm::Name& objectClass);
+
+// The types that the elements at a moved line's ends define: the end that stays, the end that
+// moves, and the element it is dropped on.
+struct EndTypes {
+  t7::T7_Var_2 kept, present, target;
+};
+
+// Moves what the line stands for from the present end's type to the target's.
+using MeaningFollows = void (*)(const t7::T7_Var_2& line, bool startMoves, const EndTypes& types);
+
+// How what the line stands for follows its moved end; null for a line that stands for nothing of
+// the tool.
+MeaningFollows meaningOf(const t7::T7_Var_2& line);
+
+// The type that the element defines, held; null when it defines none.
+t7::T7_Var_2 definedType(const t7::T7_Var_2& element);
+
+}  // namespace t7main
