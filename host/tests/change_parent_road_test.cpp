@@ -25,9 +25,6 @@ namespace {
 using host::TMyMDIForm;
 using main_test_kit::partnersOf;
 
-constexpr QPoint kFirstDomainAt{250, 250};
-constexpr QPoint kSecondDomainAt{700, 250};
-
 // Two domains side by side on the type diagram of the tool "Tasks", and classes drawn in the
 // first; the elements of the domains and the classes.
 struct Domains {
@@ -37,6 +34,9 @@ struct Domains {
 
 class ChangeParentRoadTest : public TasksToolRoadTest {
  protected:
+  static constexpr QPoint kFirstDomainAt{250, 250};
+  static constexpr QPoint kSecondDomainAt{700, 250};
+
   void SetUp() override { main.window.resize(900, 700); }
 
   TMyMDIForm* typeDiagramWithDomains(Domains& domains, std::vector<QPoint> classPlaces) {
@@ -55,16 +55,6 @@ class ChangeParentRoadTest : public TasksToolRoadTest {
   static int32_t elementOf(TMyMDIForm* window, int32_t symbol) {
     return symbol == 0 ? 0 : elementsOf(window, {symbol}).front();
   }
-  static QPoint placeOfElement(TMyMDIForm* window, int32_t element) {
-    const std::vector<int32_t> shown = boxes(window);
-    const std::vector<int32_t> elements = elementsOf(window, shown);
-    for (size_t index = 0; index < shown.size(); ++index) {
-      if (elements[index] == element) return centreOf(window, shown[index]);
-    }
-    ADD_FAILURE() << "no box shows " << element;
-    return {};
-  }
-
   // The classes lie in the domain in the model, and the window shows what the model holds.
   static void expectIn(TMyMDIForm* window, const std::vector<int32_t>& classes, int32_t domain) {
     for (const int32_t cls : classes) EXPECT_EQ(partnersOf(cls, "container"), std::vector<int32_t>{domain});
@@ -79,7 +69,7 @@ TEST_F(ChangeParentRoadTest, OneUndoAndOneRedoTakeAChangeOfParentBackAndBringItA
   ASSERT_NE(domains.classes.front(), 0);
   expectIn(typeDiagram, domains.classes, domains.first);
 
-  drag(typeDiagram, placeOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
+  drag(typeDiagram, centreOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
   expectIn(typeDiagram, domains.classes, domains.second);
   chooseFromDiagramMenu(typeDiagram, "Undo1");
   expectIn(typeDiagram, domains.classes, domains.first);
@@ -102,7 +92,7 @@ TEST_F(ChangeParentRoadTest, AnUndoneChangeOfParentIsNotSaved) {
   Domains domains;
   TMyMDIForm* typeDiagram = typeDiagramWithDomains(domains, {{200, 200}});
   ASSERT_NE(typeDiagram, nullptr);
-  drag(typeDiagram, placeOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
+  drag(typeDiagram, centreOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
   chooseFromDiagramMenu(typeDiagram, "Undo1");
 
   saveCloseAndReopen();
@@ -111,7 +101,7 @@ TEST_F(ChangeParentRoadTest, AnUndoneChangeOfParentIsNotSaved) {
   expectIn(typeDiagram, domains.classes, domains.first);
   VL_Mavo_SaveAllDiagrams();
   ASSERT_EQ(ProjectModified(), 0);
-  drag(typeDiagram, placeOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
+  drag(typeDiagram, centreOfElement(typeDiagram, domains.classes.front()), kSecondDomainAt);
   expectIn(typeDiagram, domains.classes, domains.second);
   chooseFromDiagramMenu(typeDiagram, "Undo1");
   expectIn(typeDiagram, domains.classes, domains.first);
@@ -125,8 +115,8 @@ TEST_F(ChangeParentRoadTest, ClassesMovedTogetherAreOneStep) {
   TMyMDIForm* typeDiagram = typeDiagramWithDomains(domains, {{200, 120}, {200, 350}});
   ASSERT_NE(typeDiagram, nullptr);
   ASSERT_EQ(domains.classes.size(), 2u);
-  const QPoint first = placeOfElement(typeDiagram, domains.classes[0]);
-  const QPoint second = placeOfElement(typeDiagram, domains.classes[1]);
+  const QPoint first = centreOfElement(typeDiagram, domains.classes[0]);
+  const QPoint second = centreOfElement(typeDiagram, domains.classes[1]);
   click(typeDiagram, first, Qt::LeftButton);
   click(typeDiagram, second, Qt::LeftButton, Qt::ShiftModifier);
   drag(typeDiagram, first, first + (kSecondDomainAt - kFirstDomainAt));

@@ -6,12 +6,11 @@
 // click.
 #include <QApplication>
 #include <QDialog>
-#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -82,32 +81,6 @@ class DiagramTypeEditorsRoadTest : public RoadTest {
     platform::setModalHook({});
   }
 
-  // The first row that the user adds to the form's shown table, its first cells typed.
-  static void addFirstRow(QDialog& form, const QStringList& texts) {
-    QTableWidget* table = nullptr;
-    for (QTableWidget* candidate : form.findChildren<QTableWidget*>()) {
-      if (candidate->isVisible()) table = table ? table : candidate;
-    }
-    ASSERT_NE(table, nullptr);
-    clickButton(form, "AddElement");
-    ASSERT_EQ(table->rowCount(), 1);
-    QList<QLineEdit*> cells;
-    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
-      if (editor->isVisible() && editor->isEnabled()) cells.append(editor);
-    }
-    ASSERT_GE(cells.size(), texts.size());
-    for (qsizetype at = 0; at < texts.size(); ++at) {
-      for (const QChar key : texts[at]) cells[at]->insert(key);
-    }
-    QLineEdit* cell = cells[texts.size() - 1];
-    // The user leaves the cell, and with it the table.
-    for (QWidget* left : std::initializer_list<QWidget*>{cell, table}) {
-      QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-      QApplication::sendEvent(left, &gained);
-      QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-      QApplication::sendEvent(left, &lost);
-    }
-  }
   static constexpr QPoint kEmptyPlace{300, 250};
   static constexpr QPoint kTypeBoxPlace{200, 150};
   TMyMDIForm* project = nullptr;

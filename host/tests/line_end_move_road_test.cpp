@@ -61,15 +61,6 @@ class LineEndMoveRoadTest : public TasksToolRoadTest {
 
   static QPoint at(const GPoint& point) { return {point.x, point.y}; }
 
-  // The edges of the window's diagram in the model.
-  static std::vector<int32_t> edgesOf(TMyMDIForm* window) {
-    std::vector<int32_t> edges;
-    for (const int32_t element : partnersOf(window->DiagramId, "element")) {
-      if (main_test_kit::classNameOf(element) == "Edge") edges.push_back(element);
-    }
-    return edges;
-  }
-
   static double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
   static double distance(const GPoint& a, QPointF b) { return distance(QPointF(a.x, a.y), b); }
 
@@ -325,7 +316,7 @@ TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
   const int32_t secondTask = drawBox(plan, paletteButton(plan, "Task"), {150, 400});
   const int32_t secondGoal = drawBox(plan, paletteButton(plan, "Goal"), {600, 120});
   ASSERT_NE(secondGoal, 0);
-  const std::vector<int32_t> lines = edgesOf(plan);
+  const std::vector<int32_t> lines = edgesHeldIn(plan);
   ASSERT_EQ(lines.size(), 1u);
   const int32_t line = lines.front();
   const std::vector<int32_t> start = partnersOf(line, "start");
@@ -334,7 +325,7 @@ TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
     ASSERT_EQ(ObjectExists(line), 1);
     EXPECT_EQ(partnersOf(line, "start"), start);
     EXPECT_EQ(partnersOf(line, "end"), end);
-    EXPECT_EQ(edgesOf(window), lines);
+    EXPECT_EQ(edgesHeldIn(window), lines);
     EXPECT_EQ(shownInWindow(window), heldInModel(window));
     EXPECT_EQ(shownMessages(), Texts{});
   };
@@ -354,7 +345,7 @@ TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
   expectUnchanged(plan);
   dragEnd(plan, line, false, centreOf(plan, boxes(plan).back()));
   EXPECT_EQ(ObjectExists(line), 0);
-  const std::vector<int32_t> successor = edgesOf(plan);
+  const std::vector<int32_t> successor = edgesHeldIn(plan);
   ASSERT_EQ(successor.size(), 1u);
   EXPECT_EQ(partnersOf(successor.front(), "start"), start);
   EXPECT_EQ(partnersOf(successor.front(), "end"), elementsOf(plan, {boxes(plan).back()}));
@@ -424,6 +415,120 @@ TEST_F(LineEndMoveRoadTest, OnATypeDiagramTheMovedLineKeepsTheTypeItDefines) {
   EXPECT_EQ(drawLine(plan, "Leads to", kTaskAt, kGoalAt), 0);
   EXPECT_NE(drawLine(plan, "Leads to", kTaskAt, kReviewAt), 0);
   EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
+}
+
+// What a line of a diagram that defines types stands for, read from the model: the types that
+// its ends define, the pairs of the type the line defines and the supertypes of its start's type.
+struct Standing {
+  std::vector<int32_t> endTypes;
+  std::vector<std::vector<int32_t>> pairEnds;
+  std::vector<int32_t> startSupertypes;
+  bool operator==(const Standing&) const = default;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+  *out << "end types";
+  for (const int32_t type : standing.endTypes) *out << " " << type;
+  for (const auto& pair : standing.pairEnds) *out << ", pair " << pair.front() << " " << pair.back();
+  *out << ", start supertypes";
+  for (const int32_t type : standing.startSupertypes) *out << " " << type;
+}
+
+class StandingLineRoadTest : public LineEndMoveRoadTest {
+ protected:
+  static std::vector<int32_t> typeOf(int32_t element) { return partnersOf(element, "target_type"); }
+
+  static Standing standingOf(int32_t line) {
+    Standing standing;
+    const std::vector<int32_t> start = partnersOf(line, "start");
+    const std::vector<int32_t> end = partnersOf(line, "end");
+    if (start.size() != 1 || end.size() != 1) return standing;
+    standing.endTypes = typeOf(start.front());
+    for (const int32_t type : typeOf(end.front())) standing.endTypes.push_back(type);
+    for (const int32_t lineType : typeOf(line)) {
+      for (const int32_t pair : partnersOf(lineType, "pair")) {
+        std::vector<int32_t> ends = partnersOf(pair, "start");
+        for (const int32_t type : partnersOf(pair, "end")) ends.push_back(type);
+        standing.pairEnds.push_back(ends);
+      }
+    }
+    for (const int32_t type : typeOf(start.front())) standing.startSupertypes = partnersOf(type, "supertype");
+    return standing;
+  }
+
+  // The line drawn with the palette button between the boxes at the first two places; its end
+  // then dragged onto the box at the third, it keeps what it stands for, which now names the
+  // third box's type, in the model and the window alike, and one Undo and one Redo take the move
+  // back and bring it again, without a message. The expected standing names the line's end types
+  // by their indices, 0 for the start's, 1 for the end's.
+  static void expectMoveKeepsWhatTheLineStandsFor(TMyMDIForm* window, const QString& button,
+                                                  const std::vector<QPoint>& places, const Standing& byIndex) {
+    const size_t edgeTypes = main_test_kit::objectsOf("EdgeType").size();
+    const int32_t line = lineElementDrawn(window, paletteButton(window, button), places[0], places[1]);
+    ASSERT_NE(line, 0);
+    const std::vector<int32_t> definedType = typeOf(line);
+    const Standing drawn = standingOf(line);
+    EXPECT_EQ(drawn, inTypes(drawn.endTypes, byIndex));
+    dragEnd(window, line, false, places[2]);
+    ASSERT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(typeOf(line), definedType);
+    EXPECT_EQ(main_test_kit::objectsOf("EdgeType").size(), edgeTypes + definedType.size());
+    EXPECT_EQ(partnersOf(line, "end"), std::vector<int32_t>{elementAt(window, places[2])});
+    const Standing moved = standingOf(line);
+    EXPECT_EQ(moved, inTypes(moved.endTypes, byIndex));
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    chooseFromDiagramMenu(window, "Undo1");
+    EXPECT_EQ(standingOf(line), drawn);
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    chooseFromDiagramMenu(window, "Redo1");
+    EXPECT_EQ(standingOf(line), moved);
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    EXPECT_EQ(shownMessages(), Texts{});
+  }
+
+  // The standing whose pairs and supertypes name the end types by index, in those types.
+  static Standing inTypes(const std::vector<int32_t>& endTypes, const Standing& byIndex) {
+    Standing standing{endTypes, {}, {}};
+    if (endTypes.size() != 2) return standing;
+    for (const auto& pair : byIndex.pairEnds) standing.pairEnds.push_back({endTypes[pair.front()], endTypes[pair.back()]});
+    for (const int32_t index : byIndex.startSupertypes) standing.startSupertypes.push_back(endTypes[index]);
+    return standing;
+  }
+};
+
+// On a type diagram a "Line" defines a type whose pair follows the moved end, and a "SubType"
+// line makes its start's type a subtype of its end's, which follows the moved end as well.
+TEST_F(StandingLineRoadTest, OnATypeDiagramTheLinesMeaningFollowsTheMovedEnd) {
+  TMyMDIForm* window = newToolsTypeDiagram();
+  ASSERT_NE(window, nullptr);
+  const std::vector<QPoint> places = {{150, 120}, {450, 120}, {450, 350}};
+  for (const QPoint place : places) ASSERT_NE(drawBox(window, paletteButton(window, "Box"), place), 0);
+  {
+    SCOPED_TRACE("Line");
+    expectMoveKeepsWhatTheLineStandsFor(window, "Line", places, {{}, {{0, 1}}, {}});
+  }
+  chooseFromDiagramMenu(window, "Undo1");
+  chooseFromDiagramMenu(window, "Undo1");
+  ASSERT_TRUE(edgesHeldIn(window).empty());
+  SCOPED_TRACE("SubType");
+  expectMoveKeepsWhatTheLineStandsFor(window, "SubType", places, {{}, {}, {1}});
+}
+
+// On the specification diagram a "Diagram Line" between two "Diagram Type" boxes defines a line
+// type of the project diagram between their seed types, whose pair follows the moved end.
+TEST_F(StandingLineRoadTest, OnTheSpecificationDiagramADiagramLinesPairFollowsTheMovedEnd) {
+  createToolInto(fs::current_path() / "Tools" / "Plans");
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  click(project, kEmptyPlace, Qt::RightButton);
+  choosePopUpItem(project, "Specification Diagram");
+  TMyMDIForm* specification = host::EditorWindows().back();
+  ASSERT_NE(specification, project);
+  const std::vector<QPoint> places = {{150, 120}, {450, 120}, {450, 350}};
+  for (const QPoint place : places) {
+    ASSERT_NE(drawBox(specification, paletteButton(specification, "Diagram Type"), place), 0);
+  }
+  expectMoveKeepsWhatTheLineStandsFor(specification, "Diagram Line", places, {{}, {{0, 1}}, {}});
 }
 
 // A line stored without its start (as a faulty move once saved it) is left out with one

@@ -74,6 +74,14 @@ DiagramTexts heldInModel(TMyMDIForm* window) {
   return sorted(texts);
 }
 
+std::vector<int32_t> edgesHeldIn(TMyMDIForm* window) {
+  std::vector<int32_t> edges;
+  for (const int32_t element : partnersOf(window->DiagramId, "element")) {
+    if (main_test_kit::classNameOf(element) == "Edge") edges.push_back(element);
+  }
+  return edges;
+}
+
 DiagramTexts shownInWindow(TMyMDIForm* window) {
   EditorControl& control = window->Control();
   const int32_t diagram = window->EditorDiagram;

@@ -19,5 +19,7 @@ using DiagramTexts = std::vector<std::string>;
 DiagramTexts heldInModel(host::TMyMDIForm* window);
 // The symbols of the window's editor control, sorted.
 DiagramTexts shownInWindow(host::TMyMDIForm* window);
+// The edges of the window's diagram in the repository, in the diagram's order.
+std::vector<int32_t> edgesHeldIn(host::TMyMDIForm* window);
 
 }  // namespace host_testing

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRect>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -286,6 +289,29 @@ QPoint RoadTest::centreOf(TMyMDIForm* window, int32_t box) {
   return {place.x + place.width / 2, place.y + place.height / 2};
 }
 
+int32_t RoadTest::elementAt(TMyMDIForm* window, QPoint place) {
+  int32_t found = 0;
+  int64_t foundArea = 0;
+  for (const int32_t box : boxes(window)) {
+    const BoxPlace at = placeOf(window, box);
+    const int64_t area = int64_t{at.width} * at.height;
+    if (!QRect(at.x, at.y, at.width, at.height).contains(place) || (found != 0 && area >= foundArea)) continue;
+    found = elementsOf(window, {box}).front();
+    foundArea = area;
+  }
+  return found;
+}
+
+QPoint RoadTest::centreOfElement(TMyMDIForm* window, int32_t element) {
+  const std::vector<int32_t> shown = boxes(window);
+  const std::vector<int32_t> elements = elementsOf(window, shown);
+  for (size_t index = 0; index < shown.size(); ++index) {
+    if (elements[index] == element) return centreOf(window, shown[index]);
+  }
+  ADD_FAILURE() << "no box shows " << element;
+  return {};
+}
+
 std::vector<int32_t> RoadTest::elementsOf(TMyMDIForm* window, const std::vector<int32_t>& symbols) {
   std::vector<int32_t> elements;
   for (const int32_t symbol : symbols) elements.push_back(window->Control().GESymbolGetExtId(symbol));
@@ -329,6 +355,45 @@ void typeBeside(QDialog& form, const QString& caption, const QString& text) {
   }
   ASSERT_NE(field, nullptr) << "no field " << caption.toStdString();
   typeInto(field, text);
+}
+
+void addFirstRow(QDialog& form, const QStringList& texts) {
+  QTableWidget* table = nullptr;
+  for (QTableWidget* candidate : form.findChildren<QTableWidget*>()) {
+    if (candidate->isVisible()) table = table ? table : candidate;
+  }
+  ASSERT_NE(table, nullptr);
+  clickButton(form, "AddElement");
+  ASSERT_EQ(table->rowCount(), 1);
+  QList<QLineEdit*> cells;
+  for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible() && editor->isEnabled()) cells.append(editor);
+  }
+  ASSERT_GE(cells.size(), texts.size());
+  for (qsizetype at = 0; at < texts.size(); ++at) {
+    for (const QChar key : texts[at]) cells[at]->insert(key);
+  }
+  QLineEdit* cell = cells[texts.size() - 1];
+  // The user leaves the cell, and with it the table.
+  for (QWidget* left : std::initializer_list<QWidget*>{cell, table}) {
+    QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(left, &gained);
+    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(left, &lost);
+  }
+}
+
+void chooseTab(QDialog& form, const QString& caption) {
+  for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible()) continue;
+    for (int index = 0; index < tabs->count(); ++index) {
+      if (tabs->tabText(index) != caption) continue;
+      tabs->setCurrentIndex(index);
+      QApplication::sendPostedEvents();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 
 void chooseRowType(QDialog& form, const char* kind) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,6 +80,10 @@ class RoadTest : public ::testing::Test {
   static std::vector<int32_t> boxes(host::TMyMDIForm* window);
   static BoxPlace placeOf(host::TMyMDIForm* window, int32_t box);
   static QPoint centreOf(host::TMyMDIForm* window, int32_t box);
+  // The element of the innermost box at the place; 0 when no box is there.
+  static int32_t elementAt(host::TMyMDIForm* window, QPoint place);
+  // The centre of the box showing the element; a failure when none shows it.
+  static QPoint centreOfElement(host::TMyMDIForm* window, int32_t element);
   static std::vector<int32_t> elementsOf(host::TMyMDIForm* window, const std::vector<int32_t>& symbols);
   // The window's diagram as the editor control saves it for the host.
   static hostblock::BlockRecord savedBlock(host::TMyMDIForm* window);
@@ -114,6 +119,12 @@ void typeInto(QComboBox* box, const QString& text);
 // The same in the field beside the label, or in the combo box there when it takes typed text
 // and stands nearer; a failure when there is neither.
 void typeBeside(QDialog& form, const QString& caption, const QString& text);
+
+// The user adds the first row to the form's shown table with its "AddElement" button, types its
+// first cells and leaves the table.
+void addFirstRow(QDialog& form, const QStringList& texts);
+// The user clicks the visible tab with the caption; a failure when there is none.
+void chooseTab(QDialog& form, const QString& caption);
 
 // The user drops the "Row Type" list down and picks the kind.
 void chooseRowType(QDialog& form, const char* kind);

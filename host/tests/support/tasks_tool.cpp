@@ -116,6 +116,18 @@ void TasksToolRoadTest::defineBoxType(TMyMDIForm* typeDiagram, QPoint at, const 
   withForms([&](QDialog& form) { nameType(form, name, nr); }, [&] { doubleClick(typeDiagram, at); });
 }
 
+void TasksToolRoadTest::addCutAndPaste(TMyMDIForm* typeDiagram) {
+  click(typeDiagram, kFreePlace, Qt::RightButton);
+  withForms(
+      [](QDialog& form) {
+        chooseTab(form, "Diagram");
+        addFirstRow(form, {"Paste", "paste", "1"});
+        chooseTab(form, "Collection");
+        addFirstRow(form, {"Cut", "cut", "1"});
+      },
+      [&] { choosePopUpItem(typeDiagram, "Add PopUp"); });
+}
+
 TMyMDIForm* TasksToolRoadTest::drawMonday(TMyMDIForm* project, QPoint at) {
   QToolButton* seed = paletteButton(project, "Plan");
   if (seed == nullptr) return nullptr;
@@ -138,11 +150,12 @@ bool TasksToolRoadTest::drawTaskGoalAndLine(TMyMDIForm* plan) {
   return drawLine(plan, "Leads to", kTaskAt, kGoalAt) != 0;
 }
 
-TMyMDIForm* TasksToolRoadTest::drawnMonday() {
+TMyMDIForm* TasksToolRoadTest::drawnMonday(const std::function<void(TMyMDIForm*)>& onPlanType) {
   const std::filesystem::path tool = std::filesystem::current_path() / "Tools" / "Tasks";
   TMyMDIForm* typeDiagram = startTasksTool(tool);
   if (typeDiagram == nullptr) return nullptr;
   defineTaskGoalAndLeadsTo(typeDiagram);
+  if (onPlanType) onPlanType(typeDiagram);
   saveAndClose();
   createProjectFrom(tool);
   TMyMDIForm* project = onlyWindow();

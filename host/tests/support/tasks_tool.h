@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/road_fixture.h"
@@ -38,8 +39,12 @@ class TasksToolRoadTest : public RoadTest {
   static bool drawTaskGoalAndLine(host::TMyMDIForm* plan);
 
   // A project of the tool "Tasks", made in the test's folder, with the plan "Monday" drawn as the
-  // README's walk draws it; the plan's window, null when it is not drawn.
-  host::TMyMDIForm* drawnMonday();
+  // README's walk draws it; the plan's window, null when it is not drawn. The further work is
+  // done on the plan's type diagram before the tool is saved.
+  host::TMyMDIForm* drawnMonday(const std::function<void(host::TMyMDIForm*)>& onPlanType = {});
+  // The pop-up item "Cut" added to the menu of a selection on the type's diagrams, and "Paste" to
+  // that of their empty place, in the "Add PopUp" form of the type's diagram.
+  static void addCutAndPaste(host::TMyMDIForm* typeDiagram);
 
   // The form that a double click at the place opens, closed at once as it shows; its caption,
   // empty when none opened.
