@@ -44,14 +44,11 @@ class AnsweredEventsRoadTest : public TasksToolRoadTest {
   static constexpr QPoint kSecondDomainAt{750, 600};
   static constexpr QPoint kClassAt{200, 550};
 
-  void SetUp() override { main.window.resize(1600, 1200); }
-
   // The window made large enough for the places of the tables, as the user drags its corner.
   static void enlarge(TMyMDIForm* window) {
     window->resize(1200, 1100);
     QApplication::sendPostedEvents();
   }
-
 
   // Each event done, undone and redone in turn, the window and the model compared after each.
   static void doUndoAndRedo(TMyMDIForm* window, const std::vector<AnsweredEvent>& events) {

@@ -352,6 +352,41 @@ TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
   EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
 }
 
+// A plan stored with a "Leads to" from a Task to a Task (as a refused drop once left it) is the
+// user's data: it opens as it is, and the line still moves to a Goal, which the tool allows.
+TEST_F(LineEndMoveRoadTest, APlanHoldingAPairTheToolDoesNotAllowOpensAsItIs) {
+  TMyMDIForm* plan = drawnMonday();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_NE(drawBox(plan, paletteButton(plan, "Task"), {150, 400}), 0);
+  const int32_t secondTask = elementAt(plan, {150, 400});
+  const std::vector<int32_t> lines = edgesHeldIn(plan);
+  ASSERT_EQ(lines.size(), 1u);
+  const int32_t line = lines.front();
+  const std::vector<int32_t> start = partnersOf(line, "start");
+  const int32_t goal = partnersOf(line, "end").front();
+  ASSERT_EQ(DeleteLink(main_test_kit::roleId("Edge", "end"), line, goal), 1);
+  main_test_kit::link("Edge", "end", line, secondTask);
+
+  saveCloseAndReopen();
+  TMyMDIForm* project = onlyWindow();
+  ASSERT_NE(project, nullptr);
+  doubleClick(project, kMondayAt);
+  plan = host::EditorWindows().back();
+  ASSERT_NE(plan, project);
+  EXPECT_EQ(edgesHeldIn(plan), lines);
+  EXPECT_EQ(partnersOf(line, "start"), start);
+  EXPECT_EQ(partnersOf(line, "end"), std::vector<int32_t>{secondTask});
+  EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
+  EXPECT_EQ(shownMessages(), Texts{});
+
+  dragEnd(plan, line, false, centreOfElement(plan, goal));
+  const std::vector<int32_t> successor = edgesHeldIn(plan);
+  ASSERT_EQ(successor.size(), 1u);
+  EXPECT_EQ(partnersOf(successor.front(), "end"), std::vector<int32_t>{goal});
+  EXPECT_EQ(shownInWindow(plan), heldInModel(plan));
+  EXPECT_EQ(shownMessages(), Texts{});
+}
+
 // On the type diagram of the README's tool, the "Leads to" line dragged from the Goal onto a
 // third box type keeps its type, with its name, palette entry and style, and the type's pair now
 // leads to the third type; no blank type is made. A drop onto a "Domain", which the type diagram
