@@ -9,16 +9,14 @@
 
 #include "platform/testing/recording_ui.h"
 #include "plano/gif_writer.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
 using platform::ButtonOk;
 using platform::testing::testUi;
 
-std::vector<uint8_t> ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using plano_test::ReadFile;
 
 QImage OneColour(int32_t w, int32_t h, QRgb colour) {
   QImage image(w, h, QImage::Format_Indexed8);

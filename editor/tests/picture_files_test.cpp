@@ -15,6 +15,7 @@
 #include "plano/boxes.h"
 #include "plano/pictures.h"
 #include "tests/emf_reader.h"
+#include "tests/file_bytes.h"
 #include "tests/scripted_host.h"
 
 namespace {
@@ -24,10 +25,7 @@ using platform::testing::testUi;
 
 constexpr int32_t kBackground = 0x00FF8040;
 
-std::vector<uint8_t> ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using plano_test::ReadFile;
 
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
   return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;

@@ -11,6 +11,7 @@
 #include "platform/testing/recording_ui.h"
 #include "plano/lines.h"
 #include "plano/text_format.h"
+#include "tests/ascii_text.h"
 #include "tests/capture.h"
 #include "tests/fakes.h"
 
@@ -19,19 +20,14 @@ using plano_test::LogCapture;
 
 namespace {
 
-WideString W(std::string_view text) { return WideString(text.begin(), text.end()); }
+using plano_test::N;
+using plano_test::W;
 
 // A loaded diagram takes its geometry from its layout diagram, which settles symbols by a few
 // units and sizes compartments by their texts; everything else must come back as it was written.
 std::string WithoutGeometry(const std::string& text) {
   static const std::regex geometry(R"((\b(X|Y|W|H|DW|DH) -?\d+,)|(\bCor \"[^"]*\",))");
   return std::regex_replace(text, geometry, "");
-}
-
-std::string N(const WideString& text) {
-  std::string out;
-  for (const char16_t c : text) out.push_back(char(c));
-  return out;
 }
 
 TEST(TextKeywords, TableIsSortedWithoutRegardToCaseAndCoversEveryToken) {
@@ -138,7 +134,7 @@ TEST_F(TextFormat, PinPositionIsWrittenWithAPointAndReadInEveryForm) {
 }
 
 // A diagram with a record of every class and every kind of link.
-void Populate(plano_test::DiagramFixture& f) {
+void PopulateForText(plano_test::DiagramFixture& f) {
   GEBox& outer = *f.diagram.AddBox(f.NewBox());
   outer.SetName(u"Outer");
   outer.RefObjectId = u"ref 7";
@@ -185,7 +181,7 @@ void Populate(plano_test::DiagramFixture& f) {
 }
 
 TEST_F(TextFormat, SaveLoadSaveGivesTheSameText) {
-  Populate(*this);
+  PopulateForText(*this);
   const std::string text = Saved();
   TextLoadResult result = TextLoadResult::NoText;
   auto loaded = Load(text, &result);
@@ -210,7 +206,7 @@ TEST_F(TextFormat, SaveLoadSaveGivesTheSameText) {
 }
 
 TEST_F(TextFormat, FileRoundTripKeepsTheText) {
-  Populate(*this);
+  PopulateForText(*this);
   ASSERT_TRUE(SaveDiagramFile(diagram, u"diagram.txt"));
   TextLoadResult result = TextLoadResult::NoText;
   auto loaded = LoadDiagramFile(loadSession, u"diagram.txt", &result);
@@ -221,7 +217,7 @@ TEST_F(TextFormat, FileRoundTripKeepsTheText) {
 }
 
 TEST_F(TextFormat, AnEmptyFileNameIsAskedForAndCancellingDoesNothing) {
-  Populate(*this);
+  PopulateForText(*this);
   testUi().answerSaveFile(std::nullopt);
   EXPECT_FALSE(SaveDiagramFile(diagram, u""));
   testUi().answerSaveFile(WideString(u"chosen.txt"));
@@ -267,7 +263,7 @@ struct BrokenText {
   size_t boxesKept;
 };
 
-std::string Box(int id) { return "\r\n\"" + std::to_string(id) + "\" Bo{X 1,Y 2,}\r\n"; }
+std::string BoxText(int id) { return "\r\n\"" + std::to_string(id) + "\" Bo{X 1,Y 2,}\r\n"; }
 
 class TextReaderRefusal : public ::testing::TestWithParam<BrokenText> {};
 
@@ -287,7 +283,7 @@ TEST_P(TextReaderRefusal, StopsWithItsBoxAndKeepsWhatWasRead) {
   ASSERT_EQ(log.lines.size(), 1u);
 }
 
-const std::string kKeptBox = Box(5) + "\"9\" Diagram{Boxes{5,},}";
+const std::string kKeptBox = BoxText(5) + "\"9\" Diagram{Boxes{5,},}";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextReaderRefusal,
@@ -297,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenText{"EndInsideQuotes", kKeptBox + "\"3\" Bo{Name \"open", u"Unexpected end after double quote", 0, 1},
         BrokenText{"FontNamingABox", kKeptBox + "\"3\" Com{F 5,}", u"Invalid attribute value.", 2, 1},
         BrokenText{"GraphicalValueInAFont", kKeptBox + "\"3\" Fo{W 5,}", u"Invalid attribute name.", 2, 1},
-        BrokenText{"ObjectUnderTwoOwners", "\"1\" Com{}" + Box(2) + "\"3\" Bo{Co{1,},}\"4\" Bo{Co{1,},}",
+        BrokenText{"ObjectUnderTwoOwners", "\"1\" Com{}" + BoxText(2) + "\"3\" Bo{Co{1,},}\"4\" Bo{Co{1,},}",
                    u"Invalid attribute value.", 1, 0},
         BrokenText{"HeaderIdentifierNotDecimal", kKeptBox + "\"x1\" Bo{", u"Invalid object identifier.", 0, 1},
         BrokenText{"LoneOpeningBrace", kKeptBox + "{", u"Invalid delimiter: code=123", 0, 1},
@@ -321,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextFormat, UnlistedObjectsAreDroppedWithTheReferencesToThem) {
-  auto loaded = Load(Box(1) + Box(2) + "\"3\" Pi{}\"4\" Li{SB 1,EB 2,SPin 3,}\"9\" Diagram{Lines{4,},Boxes{2,},}");
+  auto loaded = Load(BoxText(1) + BoxText(2) + "\"3\" Pi{}\"4\" Li{SB 1,EB 2,SPin 3,}\"9\" Diagram{Lines{4,},Boxes{2,},}");
   const GELine& line = *loaded->Lines().at(0);
   EXPECT_EQ(line.StartBox, nullptr);
   EXPECT_EQ(line.SPin, nullptr);
@@ -341,7 +337,7 @@ class TextReaderDamaged : public TextFormat {
 };
 
 TEST_F(TextReaderDamaged, EveryPrefixAndRandomChangesReadWithoutHarm) {
-  Populate(*this);
+  PopulateForText(*this);
   const std::string text = Saved();
   for (size_t n = 0; n < text.size(); n += 3) {
     auto loaded = Load(text.substr(0, n));

@@ -12,6 +12,7 @@
 #include "plano/lines.h"
 #include "plano/session.h"
 #include "plano/text_format.h"
+#include "tests/ascii_text.h"
 #include "tests/capture.h"
 #include "tests/fakes.h"
 
@@ -19,13 +20,8 @@ using platform::testing::testUi;
 
 namespace {
 
-WideString W(std::string_view text) { return WideString(text.begin(), text.end()); }
-
-std::string N(const WideString& text) {
-  std::string out;
-  for (const char16_t c : text) out.push_back(char(c));
-  return out;
-}
+using plano_test::N;
+using plano_test::W;
 
 int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
 

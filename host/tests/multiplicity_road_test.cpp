@@ -26,8 +26,6 @@ using host::TMyMDIForm;
 using main_test_kit::attrOf;
 using Texts = std::vector<std::string>;
 
-constexpr QPoint kMondayAt{200, 150};
-
 int32_t taskType() { return main_test_kit::objectsById("NodeType").at("Task"); }
 int32_t leadsToType() { return main_test_kit::objectsById("EdgeType").at("Leads to"); }
 

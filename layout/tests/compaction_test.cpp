@@ -3,12 +3,9 @@
 #include <limits>
 
 #include "text_fixture.h"
+#include "layout_checks.h"
 
 namespace {
-
-bool overlap(const GRectangle& a, const GRectangle& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
 
 std::vector<GRectangle> rectsOf(const std::vector<GNode*>& nodes) {
   std::vector<GRectangle> rects;

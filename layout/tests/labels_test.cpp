@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "diagram_fixture.h"
+#include "layout_checks.h"
 
 namespace {
-
-bool overlap(const GRectangle& a, const GRectangle& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
 
 std::vector<GBaseLabel*> labelsOf(GDiagram& d) {
   std::vector<GBaseLabel*> all;

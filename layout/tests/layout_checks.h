@@ -1,5 +1,5 @@
 #pragma once
-// Checks shared by the layout driver tests: the state of a whole diagram as text, so that two
+// Checks shared by the layout tests: the state of a whole diagram as text, so that two
 // runs or a run and its rollback can be compared, and the placement rules every layout keeps.
 #include <gtest/gtest.h>
 

@@ -168,7 +168,7 @@ std::string spreadRow(int32_t rectilinearPaths, bool withSupport, bool nested, b
   return text;
 }
 
-struct LabelCase {
+struct LabelRemovalCase {
   const char* name;
   int32_t rectilinear;
   bool support;
@@ -177,10 +177,10 @@ struct LabelCase {
   bool compacts;
 };
 
-class RemoveLabelIntersections : public testing::TestWithParam<LabelCase> {};
+class RemoveLabelIntersections : public testing::TestWithParam<LabelRemovalCase> {};
 
 TEST_P(RemoveLabelIntersections, RunsOnlyOnPlainMostlyStraightDiagrams) {
-  const LabelCase& c = GetParam();
+  const LabelRemovalCase& c = GetParam();
   DiagramPtr d = loadDiagram(layoutMode::automatic, spreadRow(c.rectilinear, c.support, c.nested, c.label));
   const std::string before = describe(*d);
   d->RemoveLabelIntersections();
@@ -198,11 +198,11 @@ TEST_P(RemoveLabelIntersections, RunsOnlyOnPlainMostlyStraightDiagrams) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, RemoveLabelIntersections,
-                         testing::Values(LabelCase{"support", 0, true, false, false, false},
-                                         LabelCase{"nested", 0, false, true, false, false},
-                                         LabelCase{"threeOfFiveRectilinear", 3, false, false, false, false},
-                                         LabelCase{"twoOfFiveRectilinear", 2, false, false, false, true},
-                                         LabelCase{"withALabel", 0, false, false, true, true}),
+                         testing::Values(LabelRemovalCase{"support", 0, true, false, false, false},
+                                         LabelRemovalCase{"nested", 0, false, true, false, false},
+                                         LabelRemovalCase{"threeOfFiveRectilinear", 3, false, false, false, false},
+                                         LabelRemovalCase{"twoOfFiveRectilinear", 2, false, false, false, true},
+                                         LabelRemovalCase{"withALabel", 0, false, false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,12 +5,9 @@
 
 #include "diagram_fixture.h"
 #include "drawing_measures.h"
+#include "layout_checks.h"
 
 namespace {
-
-bool overlap(const GRectangle& a, const GRectangle& b) {
-  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
 
 int32_t centreX(const GRectangle& r) { return r.x + r.l / 2; }
 
@@ -435,12 +432,12 @@ struct LabelledPath {
   GLabel* label;
 };
 
-struct LabelCase {
+struct FlaggedLabelCase {
   label_adj adjustment;
   int32_t expectedX;
 };
 
-class FlaggedLabels : public testing::TestWithParam<LabelCase> {};
+class FlaggedLabels : public testing::TestWithParam<FlaggedLabelCase> {};
 
 TEST_P(FlaggedLabels, ArePulledToTheirPathsEnd) {
   LabelledPath l(GetParam().adjustment);
@@ -453,7 +450,7 @@ TEST_P(FlaggedLabels, ArePulledToTheirPathsEnd) {
 // At the start: the label begins the label-node distance after the node's right edge; at the
 // end it ends that far before the end node's left edge; a free label stays.
 INSTANTIATE_TEST_SUITE_P(Table, FlaggedLabels,
-                         testing::Values(LabelCase{label_adj::start, 42}, LabelCase{label_adj::end, 400 - 2 - 30},
-                                         LabelCase{label_adj::any, 200}, LabelCase{label_adj::middle, 200}));
+                         testing::Values(FlaggedLabelCase{label_adj::start, 42}, FlaggedLabelCase{label_adj::end, 400 - 2 - 30},
+                                         FlaggedLabelCase{label_adj::any, 200}, FlaggedLabelCase{label_adj::middle, 200}));
 
 }  // namespace

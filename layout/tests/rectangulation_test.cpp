@@ -11,12 +11,12 @@
 
 namespace {
 
-struct Box {
+struct TileBox {
   int32_t left, top, right, bottom;
-  bool operator==(const Box&) const = default;
+  bool operator==(const TileBox&) const = default;
 };
 
-Box boxOf(const rectangulation& r, int32_t t) {
+TileBox boxOf(const rectangulation& r, int32_t t) {
   return {r.Coord(t, kLeft), r.Coord(t, kTop), r.Coord(t, kRight), r.Coord(t, kBottom)};
 }
 
@@ -28,8 +28,8 @@ std::vector<int32_t> liveTiles(const rectangulation& r) {
   return live;
 }
 
-std::vector<Box> boxes(const rectangulation& r) {
-  std::vector<Box> all;
+std::vector<TileBox> boxes(const rectangulation& r) {
+  std::vector<TileBox> all;
   for (int32_t t : liveTiles(r)) all.push_back(boxOf(r, t));
   return all;
 }
@@ -37,7 +37,7 @@ std::vector<Box> boxes(const rectangulation& r) {
 // Every side runs over the tile's extent, pieces ascend, twins agree and face each other.
 void expectConsistent(const rectangulation& r) {
   for (int32_t t : liveTiles(r)) {
-    const Box b = boxOf(r, t);
+    const TileBox b = boxOf(r, t);
     for (int32_t code = kLeft; code <= kBottom; ++code) {
       const int32_t side = r.SideOf(t, code);
       ASSERT_EQ(r.SideAt(side).tile, t);
@@ -72,7 +72,7 @@ void expectConsistent(const rectangulation& r) {
 TEST(Rectangulation, WithoutObjectsOneTileWithOneFreePiecePerSide) {
   rectangulation r(0, 0, 100, 50, 5, 0);
   ASSERT_EQ(liveTiles(r).size(), 1u);
-  EXPECT_EQ(boxOf(r, 0), (Box{0, 0, 100, 50}));
+  EXPECT_EQ(boxOf(r, 0), (TileBox{0, 0, 100, 50}));
   for (int32_t code = kLeft; code <= kBottom; ++code) {
     const int32_t head = r.SideAt(r.SideOf(0, code)).head;
     EXPECT_EQ(r.Seg(head).mark, kFree);
@@ -89,7 +89,7 @@ TEST(Rectangulation, OneRectangleIsWalledOnEveryFace) {
   r.BuildObjectSides(1);
   expectConsistent(r);
   const int32_t inside = r.LocateTile(40, 50);
-  EXPECT_EQ(boxOf(r, inside), (Box{20, 30, 60, 70}));
+  EXPECT_EQ(boxOf(r, inside), (TileBox{20, 30, 60, 70}));
   // The free plane around it needs four tiles, the rectangle one.
   EXPECT_EQ(liveTiles(r).size(), 5u);
   for (int32_t code = kLeft; code <= kBottom; ++code) {
@@ -103,9 +103,9 @@ TEST(Rectangulation, OneRectangleIsWalledOnEveryFace) {
   }
 }
 
-std::vector<Box> sortedBoxes(const rectangulation& r) {
-  std::vector<Box> all = boxes(r);
-  std::sort(all.begin(), all.end(), [](const Box& a, const Box& b) {
+std::vector<TileBox> sortedBoxes(const rectangulation& r) {
+  std::vector<TileBox> all = boxes(r);
+  std::sort(all.begin(), all.end(), [](const TileBox& a, const TileBox& b) {
     return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
   });
   return all;
@@ -118,15 +118,15 @@ TEST(Rectangulation, FirstRectangleTakesTopAndRightEdgesFirst) {
   rectangulation r(0, 0, 100, 100, 11, 0);
   r.InsertRect(20, 30, 60, 70, 0);
   r.MergeAll();
-  EXPECT_EQ(sortedBoxes(r), (std::vector<Box>{{0, 0, 100, 30},
+  EXPECT_EQ(sortedBoxes(r), (std::vector<TileBox>{{0, 0, 100, 30},
                                               {0, 30, 20, 100},
                                               {20, 30, 60, 70},
                                               {20, 70, 60, 100},
                                               {60, 30, 100, 100}}));
   // A point on a boundary between pieces goes through the piece whose end it is: from the top
   // tile, x = 20 leads into the tile left of the rectangle and x = 60 into the rectangle.
-  EXPECT_EQ(boxOf(r, r.LocateTile(20, 100)), (Box{0, 30, 20, 100}));
-  EXPECT_EQ(boxOf(r, r.LocateTile(60, 50)), (Box{20, 30, 60, 70}));
+  EXPECT_EQ(boxOf(r, r.LocateTile(20, 100)), (TileBox{0, 30, 20, 100}));
+  EXPECT_EQ(boxOf(r, r.LocateTile(60, 50)), (TileBox{20, 30, 60, 70}));
 }
 
 // The second step leaves the bit clear too; the same rectangle again only marks walls. The third
@@ -141,7 +141,7 @@ TEST(Rectangulation, ThirdRectangleTakesLeftAndBottomEdgesFirst) {
   r.SetLineCoords();
   r.BuildObjectSides(3);
   expectConsistent(r);
-  EXPECT_EQ(sortedBoxes(r), (std::vector<Box>{{0, 0, 100, 30},
+  EXPECT_EQ(sortedBoxes(r), (std::vector<TileBox>{{0, 0, 100, 30},
                                               {0, 30, 20, 100},
                                               {20, 30, 60, 70},
                                               {20, 70, 60, 100},
@@ -168,7 +168,7 @@ TEST(Rectangulation, AnEdgeOnATileSideOnlyMarksIt) {
   r.SetLineCoords();
   r.BuildObjectSides(2);
   expectConsistent(r);
-  EXPECT_EQ(boxOf(r, r.LocateTile(50, 30)), (Box{40, 20, 60, 40}));
+  EXPECT_EQ(boxOf(r, r.LocateTile(50, 30)), (TileBox{40, 20, 60, 40}));
   EXPECT_EQ(liveTiles(r).size(), before + 1);
   // The shared edge carries the owner inserted last on both its faces.
   EXPECT_EQ(r.ObjectSide(1, kLeft).size(), 2u);
@@ -192,16 +192,16 @@ TEST(Rectangulation, RandomRectanglesTileTheBox) {
   for (int32_t round = 0; round < 30; ++round) {
     const int32_t n = 1 + static_cast<int32_t>(random() % 25);
     rectangulation r(0, 0, 400, 400, n * 6 + 5, 0);
-    std::vector<Box> objects;
+    std::vector<TileBox> objects;
     while (static_cast<int32_t>(objects.size()) < n) {
-      const Box b{static_cast<int32_t>(random() % 350) + 10, static_cast<int32_t>(random() % 350) + 10, 0, 0};
-      const Box o{b.left, b.top, b.left + 2 + static_cast<int32_t>(random() % 80),
+      const TileBox b{static_cast<int32_t>(random() % 350) + 10, static_cast<int32_t>(random() % 350) + 10, 0, 0};
+      const TileBox o{b.left, b.top, b.left + 2 + static_cast<int32_t>(random() % 80),
                   b.top + 2 + static_cast<int32_t>(random() % 80)};
-      auto within = [](const Box& inner, const Box& outer) {
+      auto within = [](const TileBox& inner, const TileBox& outer) {
         return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
                inner.bottom <= outer.bottom;
       };
-      const bool overlaps = std::any_of(objects.begin(), objects.end(), [&](const Box& q) {
+      const bool overlaps = std::any_of(objects.begin(), objects.end(), [&](const TileBox& q) {
         const bool meet = o.left < q.right && q.left < o.right && o.top < q.bottom && q.top < o.bottom;
         return meet && !within(o, q) && !within(q, o);
       });
@@ -214,7 +214,7 @@ TEST(Rectangulation, RandomRectanglesTileTheBox) {
     r.BuildObjectSides(n);
     expectConsistent(r);
     int64_t area = 0;
-    const std::vector<Box> tiles = boxes(r);
+    const std::vector<TileBox> tiles = boxes(r);
     for (size_t i = 0; i < tiles.size(); ++i) {
       area += int64_t{tiles[i].right - tiles[i].left} * (tiles[i].bottom - tiles[i].top);
       for (size_t j = i + 1; j < tiles.size(); ++j) {
@@ -225,7 +225,7 @@ TEST(Rectangulation, RandomRectanglesTileTheBox) {
     }
     EXPECT_EQ(area, 400 * 400);
     for (int32_t i = 0; i < n; ++i) {
-      const Box& o = objects[static_cast<size_t>(i)];
+      const TileBox& o = objects[static_cast<size_t>(i)];
       for (int32_t code = kLeft; code <= kBottom; ++code) {
         int64_t covered = 0;
         for (int32_t p : r.ObjectSide(i, code)) covered += r.End(p) - r.Seg(p).start;
@@ -243,7 +243,7 @@ struct WallPiece {
   int32_t start, end, line;
   uint8_t mark;
   int32_t owner;
-  Box facing;
+  TileBox facing;
   bool operator==(const WallPiece&) const = default;
 };
 
@@ -253,7 +253,7 @@ std::vector<WallPiece> wallsOf(const rectangulation& r, int32_t objects) {
     for (int32_t code = kLeft; code <= kBottom; ++code) {
       for (int32_t p : r.ObjectSide(i, code)) {
         const Segment& s = r.Seg(p);
-        const Box facing = s.neighbour < 0 ? Box{} : boxOf(r, s.neighbour);
+        const TileBox facing = s.neighbour < 0 ? TileBox{} : boxOf(r, s.neighbour);
         walls.push_back({s.start, r.End(p), s.line, s.mark, s.owner, facing});
       }
     }
@@ -275,9 +275,9 @@ TEST(Rectangulation, LayingOutKeepsTilesAndWalls) {
   r.MergeAll();
   r.SetLineCoords();
   r.BuildObjectSides(n);
-  const std::vector<Box> tiles = sortedBoxes(r);
+  const std::vector<TileBox> tiles = sortedBoxes(r);
   const std::vector<WallPiece> walls = wallsOf(r, n);
-  const Box centre = boxOf(r, r.LocateTile(500, 500));
+  const TileBox centre = boxOf(r, r.LocateTile(500, 500));
   r.LayOut();
   ASSERT_NO_FATAL_FAILURE(expectConsistent(r));
   EXPECT_EQ(sortedBoxes(r), tiles);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr GUID kClass{0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 0xFF}};
 constexpr GUID kOther{0x12345679, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 0xFF}};
-const std::string kModules = TEST_MODULE_DIR;
+const std::string kComModules = TEST_MODULE_DIR;
 
 TEST(ComGuidTest, TextFormRoundTripsAndRejectsOtherShapes) {
   EXPECT_EQ(guidText(kClass), "{12345678-9ABC-DEF0-0102-0304050607FF}");
@@ -106,8 +106,8 @@ TEST_F(ComRegistryTest, CreationFailsPlainlyForEachMissingPiece) {
   };
   const Case cases[] = {{"not registered", "", REGDB_E_CLASSNOTREG},
                         {"relative module path", "counter_a.so", CO_E_DLLNOTFOUND},
-                        {"missing module", kModules + "/none.so", CO_E_DLLNOTFOUND},
-                        {"module without a class factory", kModules + "/counter_a.so", CO_E_ERRORINDLL}};
+                        {"missing module", kComModules + "/none.so", CO_E_DLLNOTFOUND},
+                        {"module without a class factory", kComModules + "/counter_a.so", CO_E_ERRORINDLL}};
   for (const Case& c : cases) {
     unregisterClass(kClass);
     if (!c.module.empty()) registerClass(Entry(kClass, "a.A", c.module));

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "interface/session/session.h"
+#include "messages_test_support.h"
 #include "platform/bstr.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/vcl.h"
@@ -25,14 +25,8 @@ namespace interface_test {
 
 namespace fs = std::filesystem;
 
-inline platform::DateTime FixedMoment() { return {2026, 12, 13, 8, 5, 9, 0}; }
-
-inline std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using repository_test::FixedMoment;
+using repository_test::ReadBytes;
 
 inline void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

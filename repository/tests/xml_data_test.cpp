@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "model_fixture.h"
 #include "repository/data_xml.h"
 #include "repository/metamodel_xml.h"
@@ -13,11 +11,7 @@
 
 namespace {
 
-std::string withFixedTime(const WideString& text) {
-  static const std::regex time("Time=\"\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2} U\"");
-  return std::regex_replace(platform::toUtf8(text), time, "Time=\"2026.12.14 08:00:00 U\"",
-                            std::regex_constants::format_first_only);
-}
+using xmltest::withFixedTime;
 
 // Teams with ordered members, a single leader and persons with a single and a many-valued
 // property. Property type 3 belongs to no type.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "platform/wide_string.h"
@@ -20,5 +21,13 @@ inline std::string goldenBytes(const char* name) {
 }
 
 inline WideString goldenText(const char* name) { return platform::fromUtf8(goldenBytes(name)); }
+
+// The writing time is the only part of a file that changes from run to run: the written text
+// in UTF-8 with the golden files' time in its place.
+inline std::string withFixedTime(const WideString& text) {
+  static const std::regex time("Time=\"\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2} U\"");
+  return std::regex_replace(platform::toUtf8(text), time, "Time=\"2026.12.14 08:00:00 U\"",
+                            std::regex_constants::format_first_only);
+}
 
 }  // namespace xmltest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "model_fixture.h"
 #include "repository/metamodel_xml.h"
 #include "repository/my_index.h"
@@ -12,12 +10,7 @@ namespace {
 
 using model_test::LinkAttributes;
 
-// The writing time is the only part of a file that changes from run to run.
-std::string withFixedTime(const WideString& text) {
-  static const std::regex time("Time=\"\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2} U\"");
-  return std::regex_replace(platform::toUtf8(text), time, "Time=\"2026.12.14 08:00:00 U\"",
-                            std::regex_constants::format_first_only);
-}
+using xmltest::withFixedTime;
 
 class MetamodelXml : public model_test::ModelFixture {
  protected:

@@ -10,10 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string here() { return fs::current_path().string(); }
+std::string testFolder() { return fs::current_path().string(); }
 
 TEST(ToolLinkCheck, NamedToolsMustBePlainFolderNamesUnderTheToolsFolder) {
-  const std::string tools = here() + "/Tools";
+  const std::string tools = testFolder() + "/Tools";
   fs::create_directories(tools + "/UML");
   struct Case {
     std::string name, toolsFolder;
@@ -43,13 +43,13 @@ TEST(ToolLinkCheck, ExplicitFolderMustBeAFullPathHoldingATool) {
     std::string path;
     bool accepted;
   };
-  const Case cases[] = {{here() + "/Definition", true}, {here() + "/Libraries", true}, {here() + "/Empty", false},
-                        {here() + "/Missing", false},   {"Definition", false},         {"", false},
+  const Case cases[] = {{testFolder() + "/Definition", true}, {testFolder() + "/Libraries", true}, {testFolder() + "/Empty", false},
+                        {testFolder() + "/Missing", false},   {"Definition", false},         {"", false},
                         {"/", false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(checkToolLink({"&", c.path}, here() + "/Tools").accepted, c.accepted) << c.path;
+    EXPECT_EQ(checkToolLink({"&", c.path}, testFolder() + "/Tools").accepted, c.accepted) << c.path;
   }
-  EXPECT_EQ(checkToolLink({"&", ""}, here() + "/Tools").reason, "the project file gives no tool folder");
+  EXPECT_EQ(checkToolLink({"&", ""}, testFolder() + "/Tools").reason, "the project file gives no tool folder");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ class TasksToolRoadTest : public RoadTest {
   // when none was drawn.
   static int32_t drawLine(host::TMyMDIForm* window, const QString& button, QPoint from, QPoint to);
 
+  // Where the seed "Monday" is drawn on the project diagram.
   static constexpr QPoint kMondayAt{200, 150};
   static constexpr QPoint kTaskAt{150, 120};
   static constexpr QPoint kGoalAt{420, 300};

@@ -19,16 +19,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct WayOut {
+struct ViewChoiceWayOut {
   const char* what;
   std::string chosen;  // in the combo box before leaving; unchanged when empty
   void (*leave)(QDialog& dialog);
   std::string inForce;  // the view in force afterwards
 };
 
-void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+void PrintTo(const ViewChoiceWayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
 
-class ChangeViewShown : public main_testing::RuntimeDialogsTest<main_testing::ViewSwitchingToolTest>, public ::testing::WithParamInterface<WayOut> {
+class ChangeViewShown : public main_testing::RuntimeDialogsTest<main_testing::ViewSwitchingToolTest>, public ::testing::WithParamInterface<ViewChoiceWayOut> {
  protected:
   std::string viewInForce() const {
     const auto activeViews = partnersOf(diagram, "activeView");
@@ -39,7 +39,7 @@ class ChangeViewShown : public main_testing::RuntimeDialogsTest<main_testing::Vi
 };
 
 TEST_P(ChangeViewShown, OpensOnTheViewInForceAndLeavesNoDialogObject) {
-  const WayOut& c = GetParam();
+  const ViewChoiceWayOut& c = GetParam();
   newView("Print");
   const int32_t screen = newView("Screen");
   const int32_t activeView = main_test_kit::createObject("ActiveView");
@@ -68,10 +68,10 @@ TEST_P(ChangeViewShown, OpensOnTheViewInForceAndLeavesNoDialogObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ChangeViewShown,
-    ::testing::Values(WayOut{"OK unchanged", "", [](QDialog& d) { press(d, "OK"); }, "Screen"},
-                      WayOut{"OK on another", "Print", [](QDialog& d) { press(d, "OK"); }, "Print"},
-                      WayOut{"OK on no view", " - no view - ", [](QDialog& d) { press(d, "OK"); }, ""},
-                      WayOut{"Cancel", "Print", [](QDialog& d) { press(d, "Cancel"); }, "Screen"},
-                      WayOut{"close box", "Print", [](QDialog& d) { d.close(); }, "Screen"}));
+    ::testing::Values(ViewChoiceWayOut{"OK unchanged", "", [](QDialog& d) { press(d, "OK"); }, "Screen"},
+                      ViewChoiceWayOut{"OK on another", "Print", [](QDialog& d) { press(d, "OK"); }, "Print"},
+                      ViewChoiceWayOut{"OK on no view", " - no view - ", [](QDialog& d) { press(d, "OK"); }, ""},
+                      ViewChoiceWayOut{"Cancel", "Print", [](QDialog& d) { press(d, "Cancel"); }, "Screen"},
+                      ViewChoiceWayOut{"close box", "Print", [](QDialog& d) { d.close(); }, "Screen"}));
 
 }  // namespace

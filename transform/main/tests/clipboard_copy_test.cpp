@@ -44,13 +44,13 @@ class CopyWorld : public main_testing::ClipboardToolTest {
   }
 };
 
-struct CopyCase {
+struct ClipboardCopyCase {
   const char* name;
   Texts selection;
   Texts clipboard;
 };
 
-class CopyRules : public CopyWorld, public testing::WithParamInterface<CopyCase> {};
+class CopyRules : public CopyWorld, public testing::WithParamInterface<ClipboardCopyCase> {};
 
 const Texts kA = {"Node A", "Port a1 on A", "Port a2 on A"};
 const Texts kB = {"Node B", "Port b1 on B"};
@@ -87,27 +87,27 @@ TEST_P(CopyRules, TheSelectionGivesTheseCopiesInThisOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, CopyRules,
-    testing::Values(CopyCase{"TwoNodesAndTheirLine", {"A", "B", "AB"}, joined({kA, kB, {"Edge AB A->B"}})},
-                    CopyCase{"TwoNodesWithoutTheirLine", {"A", "B"}, joined({kA, kB})},
-                    CopyCase{"ALoneLine", {"AB"}, {}},
-                    CopyCase{"ALinesEndMissing", {"AB", "A"}, kA},
-                    CopyCase{"APinAlone", {"a1"}, {}},
-                    CopyCase{"APlainNode", {"C"}, {"Node C"}},
-                    CopyCase{"AFrameWithItsWholeContent", {"F"}, kF},
-                    CopyCase{"ASelectedInnerNodeIsTopLevel",
+    testing::Values(ClipboardCopyCase{"TwoNodesAndTheirLine", {"A", "B", "AB"}, joined({kA, kB, {"Edge AB A->B"}})},
+                    ClipboardCopyCase{"TwoNodesWithoutTheirLine", {"A", "B"}, joined({kA, kB})},
+                    ClipboardCopyCase{"ALoneLine", {"AB"}, {}},
+                    ClipboardCopyCase{"ALinesEndMissing", {"AB", "A"}, kA},
+                    ClipboardCopyCase{"APinAlone", {"a1"}, {}},
+                    ClipboardCopyCase{"APlainNode", {"C"}, {"Node C"}},
+                    ClipboardCopyCase{"AFrameWithItsWholeContent", {"F"}, kF},
+                    ClipboardCopyCase{"ASelectedInnerNodeIsTopLevel",
                              {"F", "I1"},
                              {"Node F", "Node I1", "Node I2 in F", "Node I3 in I2"}},
-                    CopyCase{"ALineFirstCopiesItsEndsOnce", {"AB", "A", "B"}, joined({kA, kB, {"Edge AB A->B"}})},
-                    CopyCase{"ALineBetweenPins", {"Pins", "A", "B"}, joined({kA, kB, {"Edge Pins a1->b1"}})},
-                    CopyCase{"ALineFromAnUnselectedInnerNode",
+                    ClipboardCopyCase{"ALineFirstCopiesItsEndsOnce", {"AB", "A", "B"}, joined({kA, kB, {"Edge AB A->B"}})},
+                    ClipboardCopyCase{"ALineBetweenPins", {"Pins", "A", "B"}, joined({kA, kB, {"Edge Pins a1->b1"}})},
+                    ClipboardCopyCase{"ALineFromAnUnselectedInnerNode",
                              {"Inner", "F", "B"},
                              joined({kF, kB, {"Edge Inner I1->B"}})},
-                    CopyCase{"ALineAtALineBringsThatLine",
+                    ClipboardCopyCase{"ALineAtALineBringsThatLine",
                              {"A", "B", "C", "OnLine"},
                              joined({kA, kB, {"Node C", "Edge AB A->B", "Edge OnLine C->AB"}})},
-                    CopyCase{"ALineThatEndsAtItself", {"A", "Loop"}, kA},
-                    CopyCase{"NothingSelected", {}, {}}),
-    [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+                    ClipboardCopyCase{"ALineThatEndsAtItself", {"A", "Loop"}, kA},
+                    ClipboardCopyCase{"NothingSelected", {}, {}}),
+    [](const testing::TestParamInfo<ClipboardCopyCase>& info) { return std::string(info.param.name); });
 
 class CopyFeatures : public main_testing::ClipboardToolTest {
  protected:

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "platform/path.h"
 #include "platform/qt_ui.h"
@@ -13,17 +12,11 @@
 
 using main_test_kit::objectCount;
 using main_test_kit::partnersOf;
-using main_testing::buttonOf;
+using main_testing::press;
 
 namespace {
 
 using Ids = std::vector<int32_t>;
-
-void click(QDialog& dialog, const QString& caption) {
-  QPushButton* button = buttonOf(dialog, caption);
-  ASSERT_NE(button, nullptr) << caption.toStdString();
-  button->click();
-}
 
 // Order has occurrences in both diagrams; the dialog engine comes from the runtime folder.
 class DefinitionDialogs : public main_testing::OccurrenceToolTest {
@@ -106,7 +99,7 @@ TEST_F(DefinitionDialogs, EachFormHasCancelAndItsDefaultButton) {
 TEST_F(DefinitionDialogs, CancelChangesNothing) {
   for (const char* caption : {"Delete All", "Rename"}) {
     pickShown(caption, [](QDialog& dialog) {
-      click(dialog, "Cancel");
+      press(dialog, "Cancel");
       EXPECT_FALSE(dialog.isVisible());
     });
     expectNoDialogObjects();
@@ -118,7 +111,7 @@ TEST_F(DefinitionDialogs, CancelChangesNothing) {
 TEST_F(DefinitionDialogs, DeleteAllReachesEveryDiagram) {
   pickShown("Delete All", [](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Confirm Delete");
-    click(dialog, "Delete All");
+    press(dialog, "Delete All");
     EXPECT_FALSE(dialog.isVisible());
   });
   expectNoDialogObjects();
@@ -137,7 +130,7 @@ TEST_F(DefinitionDialogs, RenamingIntoAnExistingDefinitionJoinsIt) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "Order");
     name->setText("Invoice");
-    click(dialog, "Rename");
+    press(dialog, "Rename");
     EXPECT_FALSE(dialog.isVisible());
   });
   expectNoDialogObjects();
@@ -154,7 +147,7 @@ TEST_F(DefinitionDialogs, TheNameIsReadFromThePressedButtonsForm) {
   main_test_kit::link("D#Container", "component", older, otherText);
   pickShown("Rename", [](QDialog& dialog) {
     dialog.findChild<QLineEdit*>()->setText("Invoice");
-    click(dialog, "Rename");
+    press(dialog, "Rename");
   });
   EXPECT_EQ(valueOf(compartmentOf(order, "Name")), "Invoice");
   EXPECT_EQ(valueOf(compartmentOf(elsewhere, "Name")), "Invoice");
@@ -165,10 +158,10 @@ TEST_F(DefinitionDialogs, AnEmptyNameIsRefusedAndTheFormStaysOpen) {
   pickShown("Rename", [this](QDialog& dialog) {
     dialog.findChild<QLineEdit*>()->setText("");
     ui().answerMessage(platform::ButtonOk, u"");
-    click(dialog, "Rename");
+    press(dialog, "Rename");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"The name of a definition cannot be empty."});
     EXPECT_TRUE(dialog.isVisible());
-    click(dialog, "Cancel");
+    press(dialog, "Cancel");
   });
   expectNoDialogObjects();
   EXPECT_EQ(valueOf(compartmentOf(order, "Name")), "Order");
@@ -177,7 +170,7 @@ TEST_F(DefinitionDialogs, AnEmptyNameIsRefusedAndTheFormStaysOpen) {
 
 TEST_F(DefinitionDialogs, AnUnchangedNameChangesNothing) {
   const int32_t definition = definitionOf(order);
-  pickShown("Rename", [](QDialog& dialog) { click(dialog, "Rename"); });
+  pickShown("Rename", [](QDialog& dialog) { press(dialog, "Rename"); });
   expectNoDialogObjects();
   EXPECT_EQ(definitionOf(order), definition);
   EXPECT_EQ(partnersOf(definition, "occurrence"), (Ids{order, elsewhere}));

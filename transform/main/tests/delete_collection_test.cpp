@@ -18,10 +18,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
-                                    std::map<std::string, std::string> attributes = {}) {
-  return {className, id, "", std::move(supertypes), std::move(attributes)};
-}
+using main_testing::elemType;
 
 const std::map<std::string, std::string> kDomainHook = {{"procDeleteElementDomain", "record_hook"}};
 

@@ -13,10 +13,7 @@ namespace {
 using Names = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
-                                    std::map<std::string, std::string> attributes = {}) {
-  return {className, id, "", std::move(supertypes), std::move(attributes)};
-}
+using main_testing::elemType;
 
 // Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y and X to a
 // Note, B joins X to Z and may leave an element once, C joins X to Y and D X to W; Bare, which

@@ -11,9 +11,7 @@ namespace {
 using TypeTest = bool (*)(T7_Var_2, T7_Var_2);
 using Count = int32_t (*)(T7_Var_2, T7_Var_2);
 
-main_test_kit::ElemTypeRow nodeType(const char* id, std::vector<std::string> supertypes = {}) {
-  return {"NodeType", id, "", std::move(supertypes), {}};
-}
+using main_testing::nodeType;
 
 // Top above Left and Right, both above Bottom; Single above Lone; Ping and Pong above each other.
 class TypeHierarchy : public main_testing::MainProjectTest {

@@ -30,8 +30,8 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 using Texts = std::vector<std::string>;
-using Line = std::pair<int32_t, int32_t>;
-using Lines = std::vector<Line>;
+using LineEnds = std::pair<int32_t, int32_t>;
+using Lines = std::vector<LineEnds>;
 
 constexpr const char* kNewDiagram = " - New diagram - ";
 

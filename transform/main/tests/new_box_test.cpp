@@ -17,10 +17,7 @@ namespace {
 using Calls = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
-main_test_kit::ElemTypeRow nodeType(const char* id, std::vector<std::string> supertypes = {},
-                                    std::map<std::string, std::string> attributes = {}) {
-  return {"NodeType", id, "", std::move(supertypes), std::move(attributes)};
-}
+using main_testing::nodeType;
 
 // Frame and its subtype SubFrame may hold an Inner (and an Inner's subtype); Pinned needs a
 // container; Limited allows three per diagram, its subtype SubLimited two of its own.
@@ -142,7 +139,7 @@ TEST_F(NewBoxes, PaletteBoxesWithoutOrWithTwoTypes) {
   EXPECT_TRUE(elementsOf("Box").empty());
 }
 
-struct StoredLimitCase {
+struct StoredBoxLimitCase {
   const char* drawn;
   const char* holder;  // the type whose limit is named
   const char* limit;
@@ -151,11 +148,11 @@ struct StoredLimitCase {
 // A tool written before the type dialog refused such texts may hold one: the box is not drawn,
 // and the one message names the type that holds the text and the text.
 TEST_F(NewBoxes, ALimitThatIsNoWholeNumberIsNamedOnceAndNothingIsDrawn) {
-  const StoredLimitCase cases[] = {{"Counted", "Counted", "x"},
+  const StoredBoxLimitCase cases[] = {{"Counted", "Counted", "x"},
                                    {"SubCounted", "Counted", "x"},
                                    {"Negative", "Negative", "-1"},
                                    {"Ranged", "Ranged", "0..5"}};
-  for (const StoredLimitCase& c : cases) {
+  for (const StoredBoxLimitCase& c : cases) {
     SCOPED_TRACE(c.drawn);
     ui().clear();
     const int32_t event = main_test_kit::createObject("NewBoxEvent");

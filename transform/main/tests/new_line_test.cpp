@@ -14,10 +14,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
-                                    std::map<std::string, std::string> attributes = {}) {
-  return {className, id, "", std::move(supertypes), std::move(attributes)};
-}
+using main_testing::elemType;
 
 // A joins X to Y, B joins X to Z, C joins X to Y as well; Bare has a pair but no style. One
 // leaves each element once (and counts its subtype SubOne); Two allows two leaving edges, which
@@ -135,7 +132,7 @@ TEST_F(NewLines, StartAndEndLimitsHoldForTheTypeAndItsFirstSupertype) {
   }
 }
 
-struct StoredLimitCase {
+struct StoredLineLimitCase {
   const char* drawn;
   const char* holder;  // the type whose limit is named
   const char* field;
@@ -145,11 +142,11 @@ struct StoredLimitCase {
 // A tool written before the type dialog refused such texts may hold one in any of a line type's
 // three limits: the line is not drawn, and the one message names the type and the text.
 TEST_F(NewLines, ALimitThatIsNoWholeNumberIsNamedOnceAndNothingIsDrawn) {
-  const StoredLimitCase cases[] = {{"Many", "Many", "Multiplicity", "many"},
+  const StoredLineLimitCase cases[] = {{"Many", "Many", "Multiplicity", "many"},
                                    {"Ranged", "Ranged", "Start Multiplicity Constraint", "0..5"},
                                    {"SubRanged", "Ranged", "Start Multiplicity Constraint", "0..5"},
                                    {"Below", "Below", "End Multiplicity Constraint", "-1"}};
-  for (const StoredLimitCase& c : cases) {
+  for (const StoredLineLimitCase& c : cases) {
     SCOPED_TRACE(c.drawn);
     ui().clear();
     const size_t before = main_test_kit::objectsOf("Edge").size();

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <functional>
 #include <map>
 
@@ -26,7 +25,7 @@ using main_test_kit::classNameOf;
 using main_test_kit::link;
 using main_test_kit::objectCount;
 using main_test_kit::setAttr;
-using main_testing::buttonOf;
+using main_testing::press;
 using t7::T7_Var_2;
 
 namespace {
@@ -58,12 +57,6 @@ void editAndLeave(QWidget* control, const std::function<void()>& edit) {
   edit();
   QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(control, &lost);
-}
-
-void click(QDialog& dialog, const QString& caption) {
-  QPushButton* button = buttonOf(dialog, caption);
-  ASSERT_NE(button, nullptr) << caption.toStdString();
-  button->click();
 }
 
 class PropertyFormRoad : public main_testing::RuntimeDialogsTest<main_testing::FormWriteBackTest> {
@@ -125,18 +118,18 @@ TEST_F(PropertyFormRoad, EditsReachTheCompartmentsThroughNestedForms) {
                auto* checkBox = dialog.findChild<QCheckBox*>();
                ASSERT_NE(checkBox, nullptr);
                checkBox->click();
-               click(dialog, "<-");
-               click(dialog, "Close");
+               press(dialog, "<-");
+               press(dialog, "Close");
              }},
             {"Ref Properties",
              [](QDialog& dialog) {
                EXPECT_NE(lineEditWith(dialog, "Main"), nullptr);
-               click(dialog, "<-");
-               click(dialog, "Close");
+               press(dialog, "<-");
+               press(dialog, "Close");
              }},
             {"Street Properties", [](QDialog& dialog) {
                typeAndLeave(lineEditWith(dialog, "7"), "12");
-               click(dialog, "Close");
+               press(dialog, "Close");
              }}});
   EXPECT_EQ(shownTitles, (Texts{"Box Properties", "Ref Properties", "Street Properties"}));
   EXPECT_EQ(valueOf(name), "Invoice");
@@ -168,7 +161,7 @@ TEST_F(PropertyFormRoad, TheComboBoxTextAreaAndLinesAreWrittenBack) {
                    editAndLeave(text, [text] { text->setPlainText("line one"); });
                  }
                }
-               click(dialog, "Close");
+               press(dialog, "Close");
              }}});
   EXPECT_EQ(valueOf(kind), "Concrete");
   EXPECT_EQ(valueOf(note), "first\nsecond");
@@ -183,7 +176,7 @@ TEST_F(PropertyFormRoad, TheComboBoxTextAreaAndLinesAreWrittenBack) {
 
 TEST_F(PropertyFormRoad, TwoElementsOfOneTypeGetFreshForms) {
   const int32_t first = box;
-  openWith({{"Box Properties", [](QDialog& dialog) { click(dialog, "Close"); }}});
+  openWith({{"Box Properties", [](QDialog& dialog) { press(dialog, "Close"); }}});
   EXPECT_EQ(objectCount("D#Form"), 0);
   box = newBox();
   link("GraphDiagram", "element", main_test_kit::objectsOf("GraphDiagram").front(), box);
@@ -191,7 +184,7 @@ TEST_F(PropertyFormRoad, TwoElementsOfOneTypeGetFreshForms) {
   openWith({{"Box Properties", [](QDialog& dialog) {
                EXPECT_NE(lineEditWith(dialog, "Second"), nullptr);
                EXPECT_EQ(lineEditWith(dialog, "Order"), nullptr) << "nothing of the first form";
-               click(dialog, "Close");
+               press(dialog, "Close");
              }}});
   EXPECT_EQ(shownTitles, Texts{"Box Properties"});
   EXPECT_EQ(hookCalls(), (Texts{called("record_hook", first), called("record_hook", box)}));
@@ -199,12 +192,7 @@ TEST_F(PropertyFormRoad, TwoElementsOfOneTypeGetFreshForms) {
   EXPECT_TRUE(main_test_kit::partnersOf(first, "form").empty());
 }
 
-struct WayOut {
-  const char* what;
-  void (*leave)(QDialog& dialog);
-};
-
-void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+using main_testing::WayOut;
 
 class PropertyFormWaysOut : public PropertyFormRoad, public ::testing::WithParamInterface<WayOut> {};
 
@@ -223,7 +211,7 @@ TEST_P(PropertyFormWaysOut, EveryWayOutClosesTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, PropertyFormWaysOut,
-    ::testing::Values(WayOut{"Close", [](QDialog& dialog) { click(dialog, "Close"); }},
+    ::testing::Values(WayOut{"Close", [](QDialog& dialog) { press(dialog, "Close"); }},
                       WayOut{"close box", [](QDialog& dialog) { dialog.close(); }},
                       WayOut{"Esc", [](QDialog& dialog) {
                                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -29,7 +29,7 @@ Control* shownWith(QDialog& dialog, const QString& text, const std::function<QSt
   return nullptr;
 }
 
-QLineEdit* lineEditWith(QDialog& dialog, const QString& text) {
+QLineEdit* shownLineEditWith(QDialog& dialog, const QString& text) {
   return shownWith<QLineEdit>(dialog, text, [](QLineEdit* edit) { return edit->text(); });
 }
 
@@ -114,7 +114,7 @@ TEST_F(PropertyFormShown, EveryRowKindIsShownWithItsValue) {
     EXPECT_EQ(tabs->tabText(0), "Main");
     EXPECT_EQ(tabs->tabText(1), "More");
 
-    QLineEdit* name = lineEditWith(dialog, "Order");
+    QLineEdit* name = shownLineEditWith(dialog, "Order");
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->isEnabled());
     EXPECT_EQ(name->toolTip(), "Name is taken");
@@ -137,10 +137,10 @@ TEST_F(PropertyFormShown, EveryRowKindIsShownWithItsValue) {
     EXPECT_TRUE(noteShown);
     EXPECT_TRUE(linesShown);
 
-    EXPECT_NE(lineEditWith(dialog, "Customer"), nullptr);
+    EXPECT_NE(shownLineEditWith(dialog, "Customer"), nullptr);
     EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 3) << "two \"<-\" and Close";
     EXPECT_NE(labelWith(dialog, "Author"), nullptr);
-    EXPECT_NE(lineEditWith(dialog, "Ann"), nullptr);
+    EXPECT_NE(shownLineEditWith(dialog, "Ann"), nullptr);
     EXPECT_NE(labelWith(dialog, "Shown title"), nullptr);
   });
   EXPECT_EQ(objectCount("D#Form"), 0) << "deleted once the modal showing ended";

@@ -14,13 +14,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct CopyCase {
+struct StyleCopyCase {
   const char* styleClass;
   const char* function;
   Texts attributes;
 };
 
-const std::vector<CopyCase> kCopies{
+const std::vector<StyleCopyCase> kCopies{
     {"CompartStyle", "copyCompartStyle",
      {"id", "caption", "nr", "alignment", "adjustment", "picture", "picWidth", "picHeight", "picPos", "picStyle",
       "adornment", "lineWidth", "lineColor", "fontTypeFace", "fontCharSet", "fontColor", "fontSize", "fontPitch",
@@ -37,13 +37,13 @@ const std::vector<CopyCase> kCopies{
 
 class StyleCopies : public main_testing::StereotypeToolTest {
  protected:
-  int32_t copy(const CopyCase& c, int32_t source) {
+  int32_t copy(const StyleCopyCase& c, int32_t source) {
     return procedure<T7_Var_2 (*)(T7_Var_2)>(c.function)(cursorOn(c.styleClass, source)).getCurrentObjID();
   }
 };
 
 TEST_F(StyleCopies, ACopyHoldsEveryAttributeAsItsSourceStoresIt) {
-  for (const CopyCase& c : kCopies) {
+  for (const StyleCopyCase& c : kCopies) {
     const int32_t source = newStyle(c.styleClass, "source");
     // Distinct values throughout, so that a value read from the wrong attribute shows.
     for (size_t index = 0; index < c.attributes.size(); ++index)
@@ -58,7 +58,7 @@ TEST_F(StyleCopies, ACopyHoldsEveryAttributeAsItsSourceStoresIt) {
 }
 
 TEST_F(StyleCopies, EmptyAndNonIntegerValuesAreCopiedAsTheyStand) {
-  for (const CopyCase& c : kCopies) {
+  for (const StyleCopyCase& c : kCopies) {
     const int32_t source = newStyle(c.styleClass, "");
     for (size_t index = 0; index < c.attributes.size(); ++index)
       setAttr(source, c.attributes[index], index % 2 == 0 ? "" : "12.5");

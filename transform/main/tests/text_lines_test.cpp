@@ -18,7 +18,7 @@ using Texts = std::vector<std::string>;
 
 // A line of the box after the user's edits: the compartment it shows (an index into the
 // compartments there were, -1 for none), its text and its flags.
-struct Line {
+struct EditedLine {
   int shows;
   const char* text;
   bool inserted = false;
@@ -29,7 +29,7 @@ struct Line {
 struct LinesCase {
   const char* name;
   Texts before;
-  std::vector<Line> lines;
+  std::vector<EditedLine> lines;
   Texts after;
   int writeBacks = 1;
   size_t okCmds = 0;
@@ -50,10 +50,10 @@ class TextLines : public main_testing::FormWriteBackTest {
     return values;
   }
   // The box's lines replaced by the case's.
-  void edit(const Ids& compartments, const std::vector<Line>& lines) {
+  void edit(const Ids& compartments, const std::vector<EditedLine>& lines) {
     const int32_t lineBox = controlOf("Lines");
     for (int32_t line : partnersOf(lineBox, "textLine")) DeleteObjectHard(line);
-    for (const Line& wanted : lines) {
+    for (const EditedLine& wanted : lines) {
       const int32_t line = createObject("D#TextLine");
       link("D#MultiLineTextBox", "textLine", lineBox, line);
       setAttr(line, "text", wanted.text);

@@ -22,12 +22,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct WayOut {
-  const char* what;
-  void (*leave)(QDialog& dialog);
-};
-
-void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+using main_testing::WayOut;
 
 class TypeDialogShown : public main_testing::RuntimeDialogsTest<main_testing::TypeDialogTest>, public ::testing::WithParamInterface<WayOut> {
  public:

@@ -14,10 +14,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-main_test_kit::ElemTypeRow nodeType(const char* id, std::vector<std::string> supertypes,
-                                    std::map<std::string, std::string> attributes = {}) {
-  return {"NodeType", id, "", std::move(supertypes), std::move(attributes)};
-}
+using main_testing::nodeType;
 
 // Base names its hooks, Derived inherits them; of Mixed's two supertypes only the second, Named,
 // names one; Ping and Pong are each other's supertype.

@@ -128,17 +128,17 @@ TEST_F(ViewStyles, AViewGivesTheStyleOfItsFirstCompartViewOfTheType) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
-struct CopyCase {
+struct ViewStyleCopyCase {
   const char* styleClass;
   std::map<std::string, std::string> values;
 };
 
-void PrintTo(const CopyCase& copyCase, std::ostream* out) { *out << copyCase.styleClass; }
+void PrintTo(const ViewStyleCopyCase& copyCase, std::ostream* out) { *out << copyCase.styleClass; }
 
-class ElemStyleCopy : public ViewStyles, public ::testing::WithParamInterface<CopyCase> {};
+class ElemStyleCopy : public ViewStyles, public ::testing::WithParamInterface<ViewStyleCopyCase> {};
 
 TEST_P(ElemStyleCopy, KeepsTheClassAndEveryStoredValueWithoutLinks) {
-  const CopyCase& c = GetParam();
+  const ViewStyleCopyCase& c = GetParam();
   const int32_t source = createObject(c.styleClass);
   for (const auto& [name, value] : c.values) setAttr(source, name, value);
   link("ElemType", "elemStyle", type("class"), source);
@@ -154,15 +154,15 @@ TEST_P(ElemStyleCopy, KeepsTheClassAndEveryStoredValueWithoutLinks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, ElemStyleCopy,
-    ::testing::Values(CopyCase{"ElemStyle", {{"id", "plain"}, {"caption", "Plain"}, {"lineColor", "255"}}},
-                      CopyCase{"NodeStyle",
+    ::testing::Values(ViewStyleCopyCase{"ElemStyle", {{"id", "plain"}, {"caption", "Plain"}, {"lineColor", "255"}}},
+                      ViewStyleCopyCase{"NodeStyle",
                                {{"id", "node"},
                                 {"shapeCode", "3"},
                                 {"bkgColor", "16777215"},
                                 {"width", "120"},
                                 {"height", "abc"},
                                 {"picture", "a \"b\".bmp"}}},
-                      CopyCase{"EdgeStyle",
+                      ViewStyleCopyCase{"EdgeStyle",
                                {{"id", "edge"},
                                 {"lineWidth", "2"},
                                 {"lineType", "1"},

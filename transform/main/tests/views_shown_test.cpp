@@ -83,12 +83,7 @@ class ViewsShown : public main_testing::RuntimeDialogsTest<main_testing::ViewsTo
   Texts titles;
 };
 
-struct WayOut {
-  const char* what;
-  void (*leave)(QDialog& dialog);
-};
-
-void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+using main_testing::WayOut;
 
 void clickClose(QDialog& dialog) { press(dialog, "Close"); }
 

@@ -16,8 +16,6 @@ void PrintTo(LinkKind k, std::ostream* out) { *out << "link kind " << int(k); }
 
 namespace {
 
-const Table& table() { return toolMetamodel(); }
-
 struct LinkDecision {
   const char* owner;
   const char* role;
@@ -34,7 +32,7 @@ class LinkDecisionTest : public ::testing::TestWithParam<LinkDecision> {};
 
 TEST_P(LinkDecisionTest, HoldsInTheTable) {
   const LinkDecision& d = GetParam();
-  auto role = findRole(table(), d.owner, d.role);
+  auto role = findRole(toolMetamodel(), d.owner, d.role);
   ASSERT_TRUE(role);
   EXPECT_EQ(role->target(), d.target);
   EXPECT_EQ(role->partner->role, d.inverse);
@@ -95,10 +93,10 @@ std::set<std::string_view> reachOfHardDelete(std::string_view start) {
   while (!pending.empty()) {
     std::string_view owner = pending.back();
     pending.pop_back();
-    for (const Role& role : rolesOf(table(), owner)) {
+    for (const Role& role : rolesOf(toolMetamodel(), owner)) {
       if (!role.cascades()) continue;
-      for (const ClassEntry& c : table().classes)
-        if (isKindOf(table(), c.name, role.target()) && reached.insert(c.name).second)
+      for (const ClassEntry& c : toolMetamodel().classes)
+        if (isKindOf(toolMetamodel(), c.name, role.target()) && reached.insert(c.name).second)
           pending.push_back(c.name);
     }
   }
@@ -108,8 +106,8 @@ std::set<std::string_view> reachOfHardDelete(std::string_view start) {
 bool isDialogClass(std::string_view name) { return name.starts_with("D#"); }
 
 TEST(CascadeTest, CommandsEventsAndPointersRemoveOnlyThemselves) {
-  for (const ClassEntry& c : table().classes) {
-    bool isCommandOrEvent = isKindOf(table(), c.name, "Command") || isKindOf(table(), c.name, "Event");
+  for (const ClassEntry& c : toolMetamodel().classes) {
+    bool isCommandOrEvent = isKindOf(toolMetamodel(), c.name, "Command") || isKindOf(toolMetamodel(), c.name, "Event");
     if (isCommandOrEvent) {
       EXPECT_TRUE(reachOfHardDelete(c.name).empty()) << c.name;
     }
@@ -120,7 +118,7 @@ TEST(CascadeTest, CommandsEventsAndPointersRemoveOnlyThemselves) {
 }
 
 TEST(CascadeTest, NoCompositionCrossesBetweenDialogsAndTheModel) {
-  for (const LinkPair& pair : table().links) {
+  for (const LinkPair& pair : toolMetamodel().links) {
     if (pair.kind == LinkKind::Composition) {
       EXPECT_EQ(isDialogClass(pair.first.owner), isDialogClass(pair.second.owner))
           << pair.first.owner << "." << pair.first.role;
@@ -143,7 +141,7 @@ TEST(CascadeTest, DeletingADiagramRemovesItsContentButNoTypeOrStyle) {
   for (const char* part : {"Element", "Node", "Edge", "Port", "Compartment", "Collection"})
     EXPECT_TRUE(reached.count(part)) << part;
   for (std::string_view name : reached)
-    EXPECT_TRUE(isKindOf(table(), name, "PresentationElement") || name == "Collection") << name;
+    EXPECT_TRUE(isKindOf(toolMetamodel(), name, "PresentationElement") || name == "Collection") << name;
 }
 
 struct CascadeRule {
@@ -157,7 +155,7 @@ void PrintTo(const CascadeRule& r, std::ostream* out) { *out << r.owner << "." <
 class CascadeRuleTest : public ::testing::TestWithParam<CascadeRule> {};
 
 TEST_P(CascadeRuleTest, HoldsInTheTable) {
-  auto role = findRole(table(), GetParam().owner, GetParam().role);
+  auto role = findRole(toolMetamodel(), GetParam().owner, GetParam().role);
   ASSERT_TRUE(role);
   EXPECT_EQ(role->cascades(), GetParam().cascades);
 }

@@ -13,11 +13,9 @@
 namespace toolmm {
 namespace {
 
-const Table& table() { return toolMetamodel(); }
-
 TEST(ToolMetamodelTest, IsConsistent) {
   std::string all;
-  for (const auto& problem : findProblems(table())) all += problem + "\n";
+  for (const auto& problem : findProblems(toolMetamodel())) all += problem + "\n";
   EXPECT_TRUE(all.empty()) << all;
 }
 
@@ -25,7 +23,7 @@ TEST(ToolMetamodelTest, OnlyTheProcedureDescriptionsLieInAPackage) {
   // Engines find a class in a package only by its qualified name, so "#" classes must lie in
   // none; the procedure-description check asks for "Utility::Operation" and "Utility::Prm".
   std::set<std::string_view> packaged;
-  for (const ClassEntry& c : table().classes)
+  for (const ClassEntry& c : toolMetamodel().classes)
     if (!packageOf(c.name).empty()) packaged.insert(c.name);
   EXPECT_EQ(packaged, (std::set<std::string_view>{"Utility::Operation", "Utility::Prm"}));
   for (std::string_view name : packaged) EXPECT_EQ(packageOf(name), "Utility");
@@ -35,7 +33,7 @@ TEST(ToolMetamodelTest, AttributesAreSingleValuedTextExceptTheTypedOnes) {
   // A multi-valued attribute keeps its first value for ever, and the runtime refuses "" for
   // an Integer and "0"/"1" for a Boolean, so only attributes whose readers need the type have it.
   std::set<std::pair<std::string_view, BaseType>> typed;
-  for (const AttributeEntry& a : table().attributes) {
+  for (const AttributeEntry& a : toolMetamodel().attributes) {
     EXPECT_EQ(a.cardinality, Cardinality::ZeroOrOne) << a.owner << "." << a.name;
     if (a.baseType != BaseType::String) typed.insert({a.name, a.baseType});
   }
@@ -80,7 +78,7 @@ TEST(ToolMetamodelTest, KeepsTheGeneralisationsTheEnginesDispatchOn) {
            {"StyleDialogCmd", "Command"},
            {"SaveStylesCmd", "Command"},
        }) {
-    const ClassEntry* c = findClass(table(), g.subclass);
+    const ClassEntry* c = findClass(toolMetamodel(), g.subclass);
     ASSERT_NE(c, nullptr) << g.subclass;
     EXPECT_EQ(c->superClass, g.superClass) << g.subclass;
   }
@@ -89,8 +87,8 @@ TEST(ToolMetamodelTest, KeepsTheGeneralisationsTheEnginesDispatchOn) {
 TEST(ToolMetamodelTest, TreeCommandsAreDirectSubclassesOfTheDialogCommand) {
   // The chain walk hands a command to the dialog engine only when its class or its direct
   // super class is D#Command; one level deeper it would go to the editor host.
-  for (const ClassEntry& c : table().classes) {
-    if (isKindOf(table(), c.name, "D#Command") && c.name != "D#Command") {
+  for (const ClassEntry& c : toolMetamodel().classes) {
+    if (isKindOf(toolMetamodel(), c.name, "D#Command") && c.name != "D#Command") {
       EXPECT_EQ(c.superClass, "D#Command") << c.name;
     }
   }
@@ -99,17 +97,17 @@ TEST(ToolMetamodelTest, TreeCommandsAreDirectSubclassesOfTheDialogCommand) {
 TEST(ToolMetamodelTest, ElementOrCompartmentRolesReachACommonSuperClass) {
   for (auto [owner, role] : {std::pair{"D#Form", "presentationElement"},
                              std::pair{"D#MultiLineTextBox", "generatorRoot"}}) {
-    auto r = findRole(table(), owner, role);
+    auto r = findRole(toolMetamodel(), owner, role);
     ASSERT_TRUE(r) << owner << "." << role;
-    EXPECT_TRUE(isKindOf(table(), "Element", r->target())) << r->target();
-    EXPECT_TRUE(isKindOf(table(), "Compartment", r->target())) << r->target();
+    EXPECT_TRUE(isKindOf(toolMetamodel(), "Element", r->target())) << r->target();
+    EXPECT_TRUE(isKindOf(toolMetamodel(), "Compartment", r->target())) << r->target();
   }
 }
 
 TEST(ToolMetamodelTest, BoxNestingKeepsBothPairsApart) {
   // Both pairs are read by the engines; which one later code keeps in step is its decision.
-  auto parent = findRole(table(), "Node", "parent");
-  auto container = findRole(table(), "Node", "container");
+  auto parent = findRole(toolMetamodel(), "Node", "parent");
+  auto container = findRole(toolMetamodel(), "Node", "container");
   ASSERT_TRUE(parent && container);
   EXPECT_EQ(parent->partner->role, "child");
   EXPECT_EQ(container->partner->role, "component");
@@ -119,11 +117,11 @@ TEST(ToolMetamodelTest, BoxNestingKeepsBothPairsApart) {
 TEST(ToolMetamodelTest, CarriesTheTreeNodeLinkBesideTheSubCompartmentComposition) {
   // Opening the element-type dialog adds D#TreeNode.typeWithMapping only right after it added
   // the sub-compartment composition, so a seed with the composition needs the link too.
-  auto sub = findRole(table(), "CompartType", "subCompartType");
+  auto sub = findRole(toolMetamodel(), "CompartType", "subCompartType");
   ASSERT_TRUE(sub);
   EXPECT_TRUE(sub->cascades());
   EXPECT_EQ(sub->partner->role, "parentCompartType");
-  auto treeNode = findRole(table(), "D#TreeNode", "typeWithMapping");
+  auto treeNode = findRole(toolMetamodel(), "D#TreeNode", "typeWithMapping");
   ASSERT_TRUE(treeNode);
   EXPECT_EQ(treeNode->target(), "Mapping#TypeWithMapping");
   EXPECT_EQ(treeNode->partner->role, "treeNode");
@@ -131,14 +129,14 @@ TEST(ToolMetamodelTest, CarriesTheTreeNodeLinkBesideTheSubCompartmentComposition
 
 TEST(ToolMetamodelTest, LeavesOutTheSpecialCompartmentLink) {
   // Added at run time without a test first: having it already would make that add fail.
-  EXPECT_FALSE(findRole(table(), "CompartStyle", "specialCompartment"));
-  EXPECT_FALSE(findRole(table(), "Compartment", "specialCompartStyle"));
+  EXPECT_FALSE(findRole(toolMetamodel(), "CompartStyle", "specialCompartment"));
+  EXPECT_FALSE(findRole(toolMetamodel(), "Compartment", "specialCompartStyle"));
 }
 
 TEST(ToolMetamodelTest, SuperClassesComeFirstSoIdentifiersFollowTheTable) {
   // A builder creates classes in table order and needs each super class's identifier first.
   std::set<std::string_view> created;
-  for (const ClassEntry& c : table().classes) {
+  for (const ClassEntry& c : toolMetamodel().classes) {
     if (!c.superClass.empty()) {
       EXPECT_TRUE(created.count(c.superClass)) << c.name;
     }
@@ -148,8 +146,8 @@ TEST(ToolMetamodelTest, SuperClassesComeFirstSoIdentifiersFollowTheTable) {
 
 TEST(ToolMetamodelTest, SharedAttributesBecomeOnePropertyTypeEach) {
   std::set<std::string_view> names;
-  for (const AttributeEntry& a : table().attributes) names.insert(a.name);
-  auto types = propertyTypes(table());
+  for (const AttributeEntry& a : toolMetamodel().attributes) names.insert(a.name);
+  auto types = propertyTypes(toolMetamodel());
   EXPECT_EQ(types.size(), names.size());
   // "name" and "Utility::name" are different property types: one lies in package Utility.
   EXPECT_TRUE(names.count("name") && names.count("Utility::name"));
@@ -163,11 +161,11 @@ static_assert(attr::Utility_Operation_Utility_isFunct.text == "Utility::isFunct"
 static_assert(role::Command_next.text == "next");
 
 TEST(ToolMetamodelTest, ConstantsNameWhatTheTableHolds) {
-  auto next = findRole(table(), cls::D_AddTreeNodeCmd.text, role::Command_next.text);
+  auto next = findRole(toolMetamodel(), cls::D_AddTreeNodeCmd.text, role::Command_next.text);
   ASSERT_TRUE(next);
   EXPECT_EQ(next->partner->role, role::Command_previous.text);
   const AttributeEntry* caption =
-      findAttribute(table(), cls::NodeType.text, attr::ElemType_caption.text);
+      findAttribute(toolMetamodel(), cls::NodeType.text, attr::ElemType_caption.text);
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->owner, cls::ElemType.text);
 }

@@ -9,39 +9,39 @@
 
 namespace {
 
-platform::testing::RecordingUi& ui() { return platform::testing::testUi(); }
+using platform::testing::testUi;
 
 std::vector<std::u16string> boxTexts() {
   std::vector<std::u16string> texts;
-  for (const auto& message : ui().messages()) texts.push_back(message.text);
+  for (const auto& message : testUi().messages()) texts.push_back(message.text);
   return texts;
 }
 
 TEST(ShowMsg, ShowsThePlainBoxWithOneOkButton) {
-  ui().answerMessage(platform::ButtonOk, u"Done.");
+  testUi().answerMessage(platform::ButtonOk, u"Done.");
   T7_Func_showMsg("Done.");
-  ASSERT_EQ(ui().messages().size(), 1u);
-  EXPECT_EQ(ui().messages()[0].text, u"Done.");
-  EXPECT_EQ(ui().messages()[0].caption, u"");
-  EXPECT_EQ(ui().messages()[0].buttons, platform::ButtonOk);
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(testUi().messages()[0].text, u"Done.");
+  EXPECT_EQ(testUi().messages()[0].caption, u"");
+  EXPECT_EQ(testUi().messages()[0].buttons, platform::ButtonOk);
 }
 
 TEST(ShowMsg, TextIsReadInTheSystemCodePage) {
-  ui().answerMessage(platform::ButtonOk);
+  testUi().answerMessage(platform::ButtonOk);
   T7_Func_showMsg("\xE0");  // a-ogonek in Windows-1257
   EXPECT_EQ(boxTexts(), std::vector<std::u16string>{u"\u0105"});
 }
 
 TEST(IteratorTest, ShowsEachPartInItsOwnBox) {
   const std::vector<std::u16string> parts = {u"a", u"bc", u"", u"d"};
-  for (const auto& part : parts) ui().answerMessage(platform::ButtonOk, part);
+  for (const auto& part : parts) testUi().answerMessage(platform::ButtonOk, part);
   T7_Func_iterator_test("a, bc, , d", ", ");
   EXPECT_EQ(boxTexts(), parts);
 }
 
 TEST(IteratorTest, EmptyTextShowsNothing) {
   T7_Func_iterator_test("", ",");
-  EXPECT_TRUE(ui().messages().empty());
+  EXPECT_TRUE(testUi().messages().empty());
 }
 
 }  // namespace

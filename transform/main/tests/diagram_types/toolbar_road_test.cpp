@@ -8,18 +8,14 @@
 
 #include "diagram_types/diagram_type_editing.h"
 #include "platform/qt_ui.h"
+#include "support/runtime_dialogs.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::objectsOf;
 
 namespace {
 
-struct WayOut {
-  const char* what;
-  void (*leave)(QDialog& dialog);
-};
-
-void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.what; }
+using main_testing::WayOut;
 
 QPushButton* buttonOf(QDialog& dialog, const QString& caption) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

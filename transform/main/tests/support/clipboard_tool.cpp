@@ -13,8 +13,8 @@ using main_test_kit::partnersOf;
 
 namespace {
 
-main_test_kit::ElemTypeRow elemType(const char* className, const char* id,
-                                    std::map<std::string, std::string> attributes = {}) {
+main_test_kit::ElemTypeRow typeRow(const char* className, const char* id,
+                                   std::map<std::string, std::string> attributes = {}) {
   return {className, id, "", {}, std::move(attributes)};
 }
 
@@ -30,12 +30,12 @@ main_test_kit::ToolTable ClipboardToolTest::toolTable() const {
 }
 
 void ClipboardToolTest::addTypes(main_test_kit::ToolTable& table) const {
-  table.elemTypes = {elemType("NodeType", "Box"),
-                     elemType("PortType", "Pin"),
-                     elemType("EdgeType", "Line"),
-                     elemType("NodeType", "Limited", {{"multiplicityConstraint", "1"}}),
-                     elemType("NodeType", "Own", {{"procDeleteElement", "delete_given_hook"}}),
-                     elemType("NodeType", "Foreign")};
+  table.elemTypes = {typeRow("NodeType", "Box"),
+                     typeRow("PortType", "Pin"),
+                     typeRow("EdgeType", "Line"),
+                     typeRow("NodeType", "Limited", {{"multiplicityConstraint", "1"}}),
+                     typeRow("NodeType", "Own", {{"procDeleteElement", "delete_given_hook"}}),
+                     typeRow("NodeType", "Foreign")};
   for (const auto& row : table.elemTypes) table.styles.push_back({row.id, row.id + "Style"});
   table.compartTypes = {{"Box", "Name", {}}, {"Box", "Kind", {}}};
   table.popUps = {{"Box", "Copy", "copy"}, {"Box", "Cut", "cut"}, {"Box", "Paste", "paste"}};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_main_window.h"
@@ -15,6 +16,18 @@
 #include "t7/var.h"
 
 namespace main_testing {
+
+// A row of the tool's element types, of the class (NodeType, EdgeType or PortType) and on no
+// diagram type of its own.
+inline main_test_kit::ElemTypeRow elemType(const char* className, const char* id, std::vector<std::string> supertypes = {},
+                                           std::map<std::string, std::string> attributes = {}) {
+  return {className, id, "", std::move(supertypes), std::move(attributes)};
+}
+
+inline main_test_kit::ElemTypeRow nodeType(const char* id, std::vector<std::string> supertypes = {},
+                                           std::map<std::string, std::string> attributes = {}) {
+  return elemType("NodeType", id, std::move(supertypes), std::move(attributes));
+}
 
 class MainProjectTest : public head::testing::MainWindowTest {
  protected:

@@ -13,7 +13,7 @@ namespace {
 
 using RelationWalkPartnerLists = RuntimeFixture;
 
-LinkedPartnersIDListS& partnerLists() { return LinkedPartnersIDListS::instance(); }
+LinkedPartnersIDListS& partnerListCache() { return LinkedPartnersIDListS::instance(); }
 
 TEST_F(RelationWalkPartnerLists, InheritedRoleReadsTheCachedListOfThePair) {
   const int32_t source = newObject(classA);
@@ -21,10 +21,10 @@ TEST_F(RelationWalkPartnerLists, InheritedRoleReadsTheCachedListOfThePair) {
   link(partner, source, first);
   T7_Var_2::ReferenceByRelation walk;
   ASSERT_TRUE(walk.setFirstByRelationToObj(source, "partner"));
-  EXPECT_TRUE(partnerLists().isCached(partner, source));
+  EXPECT_TRUE(partnerListCache().isCached(partner, source));
 
   link(partner, source, newObject(classC));
-  const LinkedPartnersIDListS::MyLinkedPartnersList* list = partnerLists().getPartners(partner, source);
+  const LinkedPartnersIDListS::MyLinkedPartnersList* list = partnerListCache().getPartners(partner, source);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->size(), 1) << "a direct link waits for the next session";
   EXPECT_EQ(walk.getObjIDAtPosition(), first);
@@ -35,7 +35,7 @@ TEST_F(RelationWalkPartnerLists, IdThatNamesNoObjectGetsNoListAndStoresNone) {
   constexpr int32_t missing = 2099999999;
   T7_Var_2::ReferenceByRelation walk;
   EXPECT_FALSE(walk.setFirstByRelationToObj(missing, "partner"));
-  EXPECT_FALSE(partnerLists().isCached(partner, missing));
+  EXPECT_FALSE(partnerListCache().isCached(partner, missing));
   EXPECT_EQ(walk.getObjIDAtPosition(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "metamodel_codes.h"
 #include "platform/testing/open_files.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-constexpr uint8_t kText = 0;
-constexpr uint8_t kInteger = 1;
-constexpr uint8_t kFloat = 2;
-constexpr uint8_t kBoolean = 3;
-constexpr uint8_t kSingle = 1;
-constexpr uint8_t kMany = 2;
-constexpr uint8_t kAssociation = 4;
-constexpr uint8_t kWhole = 2;
-constexpr uint8_t kPart = 12;
+using namespace metamodel_codes;
 
 int32_t attribute(const char16_t* name, uint8_t baseType, int32_t classID) {
   const int32_t id = CreatePropertyType(name, u"", baseType, kSingle, u"", u"");
@@ -42,10 +35,10 @@ RuntimeFixture::RuntimeFixture() {
   classB = CreateObjectType(classC, u"B", u"");
   classA = CreateObjectType(classB, u"A", u"");
   classD = CreateObjectType(classC, u"D", u"");
-  attrName = attribute(u"name", kText, classC);
+  attrName = attribute(u"name", kString, classC);
   attrCount = attribute(u"count", kInteger, classC);
   attrFlag = attribute(u"flag", kBoolean, classC);
-  attrRatio = attribute(u"ratio", kFloat, classC);
+  attrRatio = attribute(u"ratio", kReal, classC);
   partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
   partnerOf = GetInverseLinkTypeId(partner);
   part = CreateLinkType(u"part", u"", u"whole", classC, kMany, kWhole, 0, classC, kSingle, kPart, 0);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "metamodel_codes.h"
 #include "platform/vcl.h"
 #include "repository/oxu_rep.h"
 #include "script_project.h"
@@ -16,12 +17,10 @@
 
 namespace {
 
-constexpr uint8_t kString = 0, kInteger = 1, kReal = 2, kBoolean = 3, kEnumeration = 7;
-constexpr uint8_t kOptional = 1, kMany = 2, kOne = 3, kOneOrMore = 4;
-constexpr uint8_t kAssociation = 4, kWhole = 2, kPart = 12;
+using namespace metamodel_codes;
 
 int32_t attribute(int32_t classID, const char16_t* name, uint8_t baseType) {
-  const int32_t id = CreatePropertyType1(name, u"", baseType, kOptional, u"");
+  const int32_t id = CreatePropertyType1(name, u"", baseType, kSingle, u"");
   AddPropertyType(classID, id);
   return id;
 }
@@ -155,7 +154,7 @@ TEST_F(ScriptExport, InheritanceValuesAndLinkTypesAreWrittenOnce) {
   const int32_t size = attribute(base, u"size", kInteger);
   const int32_t kind = attribute(derived, u"kind", kEnumeration);
   EXPECT_EQ(SetEnum(kind, u"big", 1), 0);
-  const int32_t pair = CreateLinkType(u"next", u"", u"previous", derived, kMany, kAssociation, 1, bare, kOptional,
+  const int32_t pair = CreateLinkType(u"next", u"", u"previous", derived, kMany, kAssociation, 1, bare, kSingle,
                                       kAssociation, 0);
   const int32_t d = object(derived);
   const int32_t n = object(bare);
@@ -196,7 +195,7 @@ class ScriptRoundTrip : public ScriptProject {
     const int32_t flag = attribute(part, u"flag", kBoolean);
     const int32_t uses = CreateLinkType(u"uses", u"", u"usedBy", thing, kOneOrMore, kAssociation, 1, thing, kOne,
                                         kAssociation, 0);
-    const int32_t parts = CreateLinkType(u"parts", u"", u"owner", whole, kMany, kWhole, 1, part, kOptional, kPart, 0);
+    const int32_t parts = CreateLinkType(u"parts", u"", u"owner", whole, kMany, kWhole, 1, part, kSingle, kPart, 0);
     const int32_t t0 = object(thing), t1 = object(thing), p0 = object(part), p1 = object(part), w = object(whole);
     set(t0, text, u"");
     set(t1, text, u"say \"hi\" \\ there\nsecond line\r\nthird");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "metamodel_codes.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/metamodel_editing.h"
@@ -13,17 +14,13 @@ namespace RU = t7::RepositoryUser;
 
 namespace {
 
-constexpr uint8_t kIntegerType = 1;
-constexpr uint8_t kSingle = 1;
-constexpr int32_t kString = 0;
-constexpr int32_t kInteger = 1;
-constexpr int32_t kMany = 2;
+using namespace metamodel_codes;
 
 int32_t packageID(const char16_t* name) { return GetPackageIdByName(name); }
 int32_t classID(const char16_t* name) { return GetObjectTypeIdByName(name); }
 int32_t globalAttrID(const char16_t* name) { return GetPropertyTypeIdByName(0, name); }
 int32_t globalInteger(const char16_t* name) {
-  return CreatePropertyType(name, u"", kIntegerType, kSingle, u"", u"");
+  return CreatePropertyType(name, u"", kInteger, kSingle, u"", u"");
 }
 
 using MetamodelEditing = RuntimeFixture;

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "metamodel_codes.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/mm_elem_iter.h"
@@ -11,9 +12,7 @@ using t7::MMElemIter;
 
 namespace {
 
-constexpr uint8_t kIntegerType = 1;
-constexpr uint8_t kDateTimeType = 5;
-constexpr uint8_t kSingle = 1;
+using namespace metamodel_codes;
 
 MMElemIter& iter() { return MMElemIter::instance(); }
 
@@ -27,7 +26,7 @@ class MetamodelWalks : public RuntimeFixture {
  protected:
   // B gets two own attributes: size (integer) and when (date-time).
   void giveBOwnAttributes() {
-    for (const auto& [name, type] : {std::pair{u"size", kIntegerType}, std::pair{u"when", kDateTimeType}}) {
+    for (const auto& [name, type] : {std::pair{u"size", kInteger}, std::pair{u"when", kDateTime}}) {
       AddPropertyType(classB, CreatePropertyType(name, u"", type, kSingle, u"", u""));
     }
   }
