@@ -15,6 +15,11 @@ function(veltra_add_test name)
   # Test sources are small beside the headers they include (GoogleTest, Qt, the standard
   # library): compiled eight to a unit, those are parsed and instantiated once per unit.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELTRA_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  if(VELTRA_UNITY_TESTS)
+    # Once the folder has given the program all its sources and settings (a deferred call reads
+    # its arguments when it runs, so the name is written into it now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL veltra_check_one_unit [[${name}]])")
+  endif()
   # The code under test is in the libraries, optimised as built; the tests' own code only calls
   # it, and compiles a fifth faster with less optimisation.
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -29,6 +34,47 @@ function(veltra_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set_property(GLOBAL APPEND PROPERTY VELTRA_TEST_PROGRAMS ${name})
+endfunction()
+
+# veltra_check_one_unit(<test program>)
+# The units of eight take the program's sources in their order, so adding or removing a file
+# brings other files together in a unit. The target <test program>_one_unit compiles all of them
+# in one unit, only checked (-fsyntax-only): a file-local name that two of the files define fails
+# the build there, whichever units the files fall in. Sources compiled alone are left out; a
+# program of one unit is checked by its own build.
+function(veltra_check_one_unit name)
+  get_target_property(unity ${name} UNITY_BUILD)
+  if(NOT unity)
+    return()
+  endif()
+  get_target_property(sources ${name} SOURCES)
+  set(unit_sources "")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT alone)
+      list(APPEND unit_sources ${source})
+    endif()
+  endforeach()
+  list(LENGTH unit_sources count)
+  get_target_property(batch ${name} UNITY_BUILD_BATCH_SIZE)
+  if(count LESS_EQUAL batch)
+    return()
+  endif()
+  set(check ${name}_one_unit)
+  add_library(${check} OBJECT ${unit_sources})
+  get_target_property(automoc ${name} AUTOMOC)
+  set_target_properties(${check} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0 AUTOMOC ${automoc}
+    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/check_only.sh)
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
+    get_target_property(values ${name} ${property})
+    if(values)
+      set_property(TARGET ${check} PROPERTY ${property} ${values})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VELTRA_TEST_CHECKS ${check})
 endfunction()
 
 # veltra_add_transformation_module(<name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
