@@ -20,12 +20,14 @@
 #include "form_factory.h"
 #include "forms/scroll_bars.h"
 #include "list_boxes.h"
+#include "platform/testing/recording_ui.h"
 #include "scroll_box.h"
 
 namespace formara::testing {
 namespace {
 
 using Kind = ComponentTreeNodeKind;
+using platform::testing::testUi;
 
 class FactoryTest : public ControlsTest {};
 

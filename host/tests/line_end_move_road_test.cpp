@@ -4,6 +4,7 @@
 // keeps the type it defines and takes the new end itself, the type's pair following it. A drop
 // that the tool does not allow, or onto a line that ends on the dragged line, changes nothing;
 // a stored line that lost an end is left out when its project opens.
+#include <QApplication>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

@@ -76,7 +76,7 @@ std::string extras(const RandomCase& c) {
   return text;
 }
 
-DiagramPtr load(const RandomCase& c, int32_t style) {
+DiagramPtr loadRandom(const RandomCase& c, int32_t style) {
   DiagramPtr d = loadDiagram(style == 8 ? layoutMode::matrix : layoutMode::automatic, c.text);
   for (const auto& [id, containerStyle] : c.containerStyles) objectOf(*d, id.c_str())->SetLayoutStyle(containerStyle);
   for (const auto& [id, code] : c.directions) objectOf<GPath>(*d, id.c_str())->setDirection(code);
@@ -95,13 +95,13 @@ TEST_P(RandomDiagrams, KeepThePlacementRulesAndGiveTheSameResultTwice) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     const RandomCase c = randomCase(seed * 7919u + static_cast<uint32_t>(run.style), run.nested);
     SCOPED_TRACE("style " + std::to_string(run.style) + ", case:\n" + c.text + extras(c));
-    DiagramPtr d = load(c, run.style);
+    DiagramPtr d = loadRandom(c, run.style);
     const int32_t objectCount = d->all->Count();
     d->Layout(run.style);
     expectObjectsBack(*d, objectCount);
     expectPlacementRules(*d);
     expectPathsRouted(*d);
-    DiagramPtr again = load(c, run.style);
+    DiagramPtr again = loadRandom(c, run.style);
     again->Layout(run.style);
     EXPECT_EQ(describe(*again), describe(*d));
     if (testing::Test::HasFailure()) return;

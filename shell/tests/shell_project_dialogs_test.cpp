@@ -1,8 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>

@@ -24,12 +24,15 @@ namespace {
   static_assert(requires(const C r, T v) { r.set##A(v); });                         \
   static_assert(requires(const C r) { r.delete##A(); });
 DIALOG_ATTRIBUTE_MEMBERS(ASSERT_ATTRIBUTE_MEMBERS)
+#undef ASSERT_ATTRIBUTE_MEMBERS
 
 #define ASSERT_ROLE(C, role, T) static_assert(std::is_same_v<decltype(std::declval<const C&>().role()), LinkSet<T>>);
 DIALOG_ROLES(ASSERT_ROLE)
+#undef ASSERT_ROLE
 
 #define ASSERT_MEMBER(C, expression) static_assert(requires(C r) { expression; });
 DIALOG_OTHER_MEMBERS(ASSERT_MEMBER)
+#undef ASSERT_MEMBER
 
 // A value text as a project file may hold it, what it reads as, a value to write and its text.
 template <typename T>
@@ -103,11 +106,13 @@ TEST_F(EngineMembersTest, EveryAttributeReadsWritesAndRemovesItsValue) {
 #define READ_AND_WRITE(C, a, A, T) \
   readAndWrite<C, T>(#C, #a, C##Ids.a, {&C::get##A, &C::has##A, &C::set##A, &C::delete##A});
   DIALOG_ATTRIBUTE_MEMBERS(READ_AND_WRITE)
+#undef READ_AND_WRITE
 }
 
 TEST_F(EngineMembersTest, EveryRoleLinksAndUnlinks) {
 #define LINK_AND_UNLINK(C, role, T) linkAndUnlink<C, T>(#C "." #role, &C::role);
   DIALOG_ROLES(LINK_AND_UNLINK)
+#undef LINK_AND_UNLINK
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using namespace metamodel_codes;
 
-int32_t attribute(const char16_t* name, uint8_t baseType, int32_t classID) {
+int32_t newAttribute(const char16_t* name, uint8_t baseType, int32_t classID) {
   const int32_t id = CreatePropertyType(name, u"", baseType, kSingle, u"", u"");
   AddPropertyType(classID, id);
   return id;
@@ -35,10 +35,10 @@ RuntimeFixture::RuntimeFixture() {
   classB = CreateObjectType(classC, u"B", u"");
   classA = CreateObjectType(classB, u"A", u"");
   classD = CreateObjectType(classC, u"D", u"");
-  attrName = attribute(u"name", kString, classC);
-  attrCount = attribute(u"count", kInteger, classC);
-  attrFlag = attribute(u"flag", kBoolean, classC);
-  attrRatio = attribute(u"ratio", kReal, classC);
+  attrName = newAttribute(u"name", kString, classC);
+  attrCount = newAttribute(u"count", kInteger, classC);
+  attrFlag = newAttribute(u"flag", kBoolean, classC);
+  attrRatio = newAttribute(u"ratio", kReal, classC);
   partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
   partnerOf = GetInverseLinkTypeId(partner);
   part = CreateLinkType(u"part", u"", u"whole", classC, kMany, kWhole, 0, classC, kSingle, kPart, 0);
