@@ -27,15 +27,22 @@ int32_t TmyCollection::IndexOf(const GVisualDiagramObject* object) const {
   return found == items_.end() ? -1 : static_cast<int32_t>(found - items_.begin());
 }
 
+// The objects added last are the likeliest to go first: a deletion taking a chain of lines from
+// its far end removes each at once.
+int32_t TmyCollection::LastIndexOf(const GVisualDiagramObject* object) const {
+  auto found = std::find(items_.rbegin(), items_.rend(), object);
+  return found == items_.rend() ? -1 : static_cast<int32_t>(items_.rend() - found) - 1;
+}
+
 void TmyCollection::Remove(GVisualDiagramObject* object) {
-  const int32_t at = IndexOf(object);
+  const int32_t at = LastIndexOf(object);
   if (at < 0) return;
   items_.erase(items_.begin() + at);
   Renumber(static_cast<size_t>(at));
 }
 
 void TmyCollection::Delete(GVisualDiagramObject* object) {
-  if (IndexOf(object) < 0) return;
+  if (LastIndexOf(object) < 0) return;
   Remove(object);
   delete object;
 }

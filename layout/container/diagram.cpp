@@ -158,10 +158,10 @@ void GDiagram::ForgetObject(GVisualDiagramObject* object) {
     auto& members = static_cast<GCluster*>(clusters->Get(i))->members;
     members.erase(std::remove(members.begin(), members.end(), object), members.end());
   }
-  if (object->kind != ObjectKind::path) return;
+  if (object->kind != ObjectKind::path || static_cast<GPath*>(object)->associatedSupports == 0) return;
   for (int32_t i = 0; i < supports->Count(); ++i) {
     auto* support = static_cast<GSupport*>(supports->Get(i));
-    if (support->associatedPath == object) support->associatedPath = nullptr;
+    if (support->associatedPath == object) support->changeAssociation(nullptr);
   }
 }
 

@@ -10,7 +10,7 @@ GPath* GDiagram::addPath_D(GVisualDiagramObject* start, GVisualDiagramObject* en
       return static_cast<GBaseNode*>(object);
     }
     GSupport* support = AddSupportXY_D(0, 0, orientations::any, direction::up, direction::down);
-    if (object->kind == ObjectKind::path) support->associatedPath = static_cast<GPath*>(object);
+    if (object->kind == ObjectKind::path) support->changeAssociation(static_cast<GPath*>(object));
     path->shape = pathtype::polyline;
     return support;
   };

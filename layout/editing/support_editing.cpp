@@ -46,6 +46,7 @@ void GDiagram::ChangeSupportOrientation(GSupport* support, orientations o) {
 }
 
 void GDiagram::DelSupport(GSupport* support) {
+  support->changeAssociation(nullptr);
   support->DeletePaths();
   if (support->father != nullptr) support->father->DeleteSon(support);
   supports->Remove(support);

@@ -2,6 +2,7 @@
 // Helpers over the object arrays and collections of a diagram.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "darvik/collection.h"
@@ -17,4 +18,12 @@ template <typename T>
 void eraseFirst(std::vector<T>& items, const T& item) {
   auto found = std::find(items.begin(), items.end(), item);
   if (found != items.end()) items.erase(found);
+}
+
+// The same for arrays that hold an object once, or twice side by side (a loop at its node), where
+// the last occurrence is the same to remove and the one found soonest when the object came last.
+template <typename T>
+void eraseLast(std::vector<T>& items, const T& item) {
+  auto found = std::find(items.rbegin(), items.rend(), item);
+  if (found != items.rend()) items.erase(std::next(found).base());
 }

@@ -10,7 +10,7 @@ void GBaseNode::MoveRel(int32_t dx, int32_t dy) {
   rect.y += dy;
 }
 
-void GBaseNode::Del1Path(GPath* path) { eraseFirst(paths, path); }
+void GBaseNode::Del1Path(GPath* path) { eraseLast(paths, path); }
 
 void GBaseNode::DeletePaths() {
   while (!paths.empty()) diagram->DelPath(paths.front());
@@ -82,7 +82,13 @@ void GNode::SetPathInvalid() {
   for (GBaseNode* son : sons) son->SetPathInvalid();
 }
 
-void GNode::DeleteSon(GBaseNode* son) { eraseFirst(sons, son); }
+void GNode::DeleteSon(GBaseNode* son) { eraseLast(sons, son); }
+
+void GSupport::changeAssociation(GPath* path) {
+  if (associatedPath != nullptr) --associatedPath->associatedSupports;
+  associatedPath = path;
+  if (path != nullptr) ++path->associatedSupports;
+}
 
 GNode* GNode::IsUnder(int32_t x, int32_t y) {
   if (!rect.ContainsHalfOpen(x, y)) return nullptr;

@@ -29,6 +29,8 @@ class DARVIK_API TmyCollection {
   void Restore(std::vector<GVisualDiagramObject*> items);
 
  private:
+  // An object is in a list once; looking from the end finds it soonest when it came last.
+  int32_t LastIndexOf(const GVisualDiagramObject* object) const;
   void Renumber(size_t from);
 
   int32_t capacity_;

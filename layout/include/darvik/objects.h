@@ -117,7 +117,8 @@ class DARVIK_API GSupport : public GBaseNode {
 
   bool LoadAtr(GTextReader& reader, const std::string& name) override;
   virtual void Move(int32_t x, int32_t y) { MoveRel(x - rect.x, y - rect.y); }
-  void changeAssociation(GPath* path) { associatedPath = path; }
+  // The path counts the supports on it.
+  void changeAssociation(GPath* path);
 
   orientations orientation;
   uint8_t extent = 2;
@@ -187,6 +188,9 @@ class DARVIK_API GPath : public GVisualDiagramObject {
   std::vector<GLabel*> labels;
   GConnector* beginConnector = nullptr;
   GConnector* endConnector = nullptr;
+  // How many supports sit on the path (their associatedPath): a deleted path looks for them only
+  // when there are any.
+  int32_t associatedSupports = 0;
 
  private:
   void StraightenWith(bool everyShortcut);
