@@ -135,10 +135,6 @@ class PasteInserter {
       target_.Select(line);
       return;
     }
-    if (start && start->IsFork() && Find<GEFork>(start->GetId())) static_cast<GEFork*>(start)->RemoveBranch(line);
-    if (end && end->IsFork() && Find<GEFork>(end->GetId()) && static_cast<GEFork*>(end)->Root == line) {
-      static_cast<GEFork*>(end)->Root = nullptr;
-    }
     target_.DeleteLine(line, 0, true);
   }
 

@@ -1,8 +1,10 @@
 // Deleting symbols with the host's consent: each callback may refuse, and what was done before a
 // refusal stays done.
 #include <algorithm>
+#include <iterator>
 
 #include "darvik/diagram.h"
+#include "diagram/deletion_cascade.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/diagram_host.h"
@@ -10,12 +12,13 @@
 
 namespace {
 
+// Symbols made last are the likeliest to go first, as the lines at the end of a chain do.
 template <typename T>
 std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* symbol) {
-  const auto found = std::find_if(list.begin(), list.end(), [symbol](const auto& p) { return p.get() == symbol; });
-  if (found == list.end()) return nullptr;
+  const auto found = std::find_if(list.rbegin(), list.rend(), [symbol](const auto& p) { return p.get() == symbol; });
+  if (found == list.rend()) return nullptr;
   std::unique_ptr<T> taken = std::move(*found);
-  list.erase(found);
+  list.erase(std::next(found).base());
   return taken;
 }
 
@@ -23,24 +26,6 @@ template <typename T>
 void Drop(std::vector<T*>& list, const GEGraphicalSymbol* symbol) {
   list.erase(std::remove(list.begin(), list.end(), symbol), list.end());
 }
-
-bool EndsOn(const GELine& line, const GEGraphicalSymbol* symbol) {
-  return line.StartBox == symbol || line.EndBox == symbol;
-}
-
-// Marks a symbol as on its way for the guard's life.
-template <typename T>
-class Marked {
- public:
-  Marked(std::unordered_set<T*>& marks, T* symbol) : marks_(marks), symbol_(symbol) { marks_.insert(symbol); }
-  ~Marked() { marks_.erase(symbol_); }
-  Marked(const Marked&) = delete;
-  Marked& operator=(const Marked&) = delete;
-
- private:
-  std::unordered_set<T*>& marks_;
-  T* symbol_;
-};
 
 GNode* NodeOf(const GEObject* object) {
   return object && object->IsBox() ? static_cast<GNode*>(static_cast<const GEBox*>(object)->LayoutObject) : nullptr;
@@ -51,6 +36,16 @@ void ForgetLabels(GEGraphicalSymbol& symbol, GDiagram* layout) {
     GECompartment& c = *symbol.GetCompartment(i);
     if (GBaseLabel* label = c.GetLabel(); label && layout) layout->DelLabel(label);
     c.LayoutObject = nullptr;
+  }
+}
+
+// The layout library hangs a support on the node under it: a fork's inside a box, and those of
+// free line ends and of ends on lines that lie over it. They stay when the node goes, which would
+// take them along with the paths of their lines.
+void KeepSupports(GDiagram& layout, GNode& node) {
+  const std::vector<GBaseNode*> sons = node.sons;
+  for (GBaseNode* son : sons) {
+    if (son->kind == ObjectKind::support) layout.SetSupportFather_D(static_cast<GSupport*>(son), node.father);
   }
 }
 
@@ -95,49 +90,84 @@ void GEDiagram::RepaintDeleted(GEGraphicalSymbol& symbol) {
   LeaveSelection(symbol);
 }
 
+// A box on its way; the boxes it contains that are still to be handed to its father or deleted,
+// the last first.
+struct GEDiagram::BoxOnItsWay {
+  GEBox* box;
+  int32_t cascaded;
+  bool quiet;
+  GEObject* father = nullptr;
+  std::vector<GEBox*> contained;
+};
+
+// A contained box that the host does not hand to the father goes before the box, with its own
+// callbacks: the boxes wait on a list rather than in nested calls, so that boxes nested however
+// deep cost no stack.
 int32_t GEDiagram::DeleteBox(GEBox* box, int32_t cascaded, bool quiet) {
-  if (!quiet && !Ask(cbt_DeleteSymbol, cascaded, 0, box->GetId())) return 0;
-  if (!DeleteLinesOn(box, quiet)) return 0;
-  GEObject* father = box->GetOwner();
-  const std::vector<GEBox*> contained = box->ContainedBoxes();
-  for (auto child = contained.rbegin(); child != contained.rend(); ++child) {
-    GEBox* inner = *child;
-    const int32_t fatherId = father && father->IsBox() ? father->GetId() : 0;
-    if (Ask(cbt_ChangeParent, box->GetId(), fatherId, inner->GetId())) {
-      inner->LeaveFather();
-      inner->SetFather(father);
-      if (GNode* node = NodeOf(inner)) {
-        Guarded("MoveNodeFather_D", [&] {
-          layoutDiagram_->MoveNodeFather_D(node, inner->X + inner->Width / 2, inner->Y + inner->Height / 2,
-                                           NodeOf(father));
-        });
-      }
-      inner->SetFlag(kChangedPosition);
-    } else if (!DeleteBox(inner, 1, false)) {
-      return 0;
+  std::vector<BoxOnItsWay> going;
+  if (!BeginBoxDeletion(going.emplace_back(BoxOnItsWay{box, cascaded, quiet}))) return 0;
+  while (!going.empty()) {
+    if (GEBox* inner = HandContainedBoxes(going.back())) {
+      if (!BeginBoxDeletion(going.emplace_back(BoxOnItsWay{inner, 1, false}))) return 0;
+      continue;
     }
+    if (!EndBoxDeletion(going.back())) return 0;
+    going.pop_back();
   }
+  return 1;
+}
+
+bool GEDiagram::BeginBoxDeletion(BoxOnItsWay& going) {
+  GEBox* box = going.box;
+  if (!going.quiet && !Ask(cbt_DeleteSymbol, going.cascaded, 0, box->GetId())) return false;
+  // Lines that end on a symbol go before it: no line may be left ending on a deleted one.
+  if (!DeletionCascade(*this, going.quiet).LinesOn(box)) return false;
+  going.father = box->GetOwner();
+  going.contained = box->ContainedBoxes();
+  return true;
+}
+
+// The contained boxes the host hands to the father move there; answers the first it refuses.
+GEBox* GEDiagram::HandContainedBoxes(BoxOnItsWay& going) {
+  GEObject* father = going.father;
+  while (!going.contained.empty()) {
+    GEBox* inner = going.contained.back();
+    going.contained.pop_back();
+    const int32_t fatherId = father && father->IsBox() ? father->GetId() : 0;
+    if (!Ask(cbt_ChangeParent, going.box->GetId(), fatherId, inner->GetId())) return inner;
+    inner->LeaveFather();
+    inner->SetFather(father);
+    if (GNode* node = NodeOf(inner)) {
+      Guarded("MoveNodeFather_D", [&] {
+        layoutDiagram_->MoveNodeFather_D(node, inner->X + inner->Width / 2, inner->Y + inner->Height / 2,
+                                         NodeOf(father));
+      });
+    }
+    inner->SetFlag(kChangedPosition);
+  }
+  return nullptr;
+}
+
+bool GEDiagram::EndBoxDeletion(BoxOnItsWay& going) {
+  GEBox* box = going.box;
+  GEObject* father = going.father;
   const bool inBox = father && father->IsBox();
-  if (inBox && !quiet && !Ask(cbt_DeleteInclusionWithChild, box->GetId(), father->GetId(), box->GetId())) return 0;
+  if (inBox && !going.quiet && !Ask(cbt_DeleteInclusionWithChild, box->GetId(), father->GetId(), box->GetId())) {
+    return false;
+  }
   // Asked before the box leaves its father, so that a refused box stays drawn inside it.
-  if (!quiet && !Ask(cbt_DeleteSymbolJust, 1, 1, box->GetId())) return 0;
+  if (!going.quiet && !Ask(cbt_DeleteSymbolJust, 1, 1, box->GetId())) return false;
   box->LeaveFather();
   RepaintDeleted(*box);
   ForgetSymbol(*box);
   if (GNode* node = NodeOf(box)) {
-    // Forks inside the box stay; their supports must not go with its node.
-    for (auto& fork : forks_) {
-      auto* support = static_cast<GSupport*>(fork->LayoutObject);
-      if (support && support->father == node) {
-        Guarded("SetSupportFather_D", [&] { layoutDiagram_->SetSupportFather_D(support, node->father); });
-      }
-    }
+    Guarded("SetSupportFather_D", [&] { KeepSupports(*layoutDiagram_, *node); });
     Guarded("DelNode", [&] { layoutDiagram_->DelNode(node); });
   }
   box->LayoutObject = nullptr;
   for (int32_t i = 0; i < box->GetPinCount(); ++i) box->GetPin(i)->LayoutObject = nullptr;
   Take(boxes_, box);
-  return 1;
+  return true;
 }
 
 int32_t GEDiagram::DeletePin(GEPin* pin, bool quiet) {
@@ -189,52 +219,44 @@ void GEDiagram::RemoveLine(GELine* line) {
       *support = nullptr;
     }
   });
-  // A line of a ring whose own lines are going may end on this one.
-  for (GELine* waiting : clearing_) {
-    if (waiting->StartBox == line) waiting->StartBox = nullptr;
-    if (waiting->EndBox == line) waiting->EndBox = nullptr;
+  // No fork may keep naming the line as its root or a branch.
+  for (GEGraphicalSymbol* end : {line->StartBox, line->EndBox}) {
+    if (!end || !end->IsFork()) continue;
+    auto* fork = static_cast<GEFork*>(end);
+    fork->RemoveBranch(line);
+    if (fork->Root == line) fork->Root = nullptr;
   }
+  // A line of a ring whose own lines are going may end on this one.
+  if (!clearing_.empty()) {
+    for (GELine* waiting : cascade_->LinesEndingOn(line)) {
+      if (!clearing_.count(waiting)) continue;
+      if (waiting->StartBox == line) waiting->StartBox = nullptr;
+      if (waiting->EndBox == line) waiting->EndBox = nullptr;
+    }
+  }
+  for (DeletionCascade* cascade = cascade_; cascade; cascade = cascade->Outer()) cascade->Forget(line);
   Take(lines_, line);
 }
 
-// Lines that end on a symbol go before it: no line may be left ending on a deleted one.
-int32_t GEDiagram::DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet) {
-  for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
-    i = std::min(i, GetLineCount() - 1);
-    if (i < 0) break;
-    GELine* other = lines_[i].get();
-    if (EndsOn(*other, symbol) && !DeleteLineCascade(other, 1, quiet)) return 0;
-  }
-  return 1;
-}
-
-int32_t GEDiagram::ClearLinesOn(GELine* line, bool quiet) {
-  const Marked<GELine> marked(clearing_, line);
-  return DeleteLinesOn(line, quiet);
-}
-
-// A line reached again while its own lines go (a ring of lines, which no diagram should hold)
-// is left to the deletion on its way: each line goes once and the cascade ends.
 int32_t GEDiagram::DeleteLineCascade(GELine* line, int32_t cascaded, bool quiet) {
-  if (clearing_.count(line)) return 1;
-  if (!ClearLinesOn(line, quiet)) return 0;
-  if (line->StartBox && line->StartBox->IsFork()) {
-    auto* fork = static_cast<GEFork*>(line->StartBox);
-    if (!DeleteLine(line, cascaded, quiet)) return 0;
-    fork->RemoveBranch(line);
-    return fork->Branches().empty() ? DeleteFork(fork, quiet) : 1;
-  }
-  if (line->EndBox && line->EndBox->IsFork()) {
-    auto* fork = static_cast<GEFork*>(line->EndBox);
-    if (!forksGoing_.count(fork)) return DeleteFork(fork, quiet);
-    if (!DeleteLine(line, cascaded, quiet)) return 0;
-    if (fork->Root == line) fork->Root = nullptr;
-    return 1;
-  }
-  return DeleteLine(line, cascaded, quiet);
+  return DeletionCascade(*this, quiet).Line(line, cascaded);
 }
 
 void GEDiagram::LeaveGoingFork(GELine& line, GEFork& fork, bool branch) {
+  // The fork's support would take the line's path along: the end becomes a free one where the
+  // fork stands.
+  if (GPath* path = line.GetPath()) {
+    Guarded("ChangePathEnds_D", [&] {
+      GSupport* free = layoutDiagram_->AddSupportXY_D(fork.X, fork.Y, orientations::any, direction(1), direction(2));
+      if (branch) {
+        layoutDiagram_->ChangePathEnds_D(path, free, path->getEndNode());
+        line.StartSupport = free;
+      } else {
+        layoutDiagram_->ChangePathEnds_D(path, path->getBeginNode(), free);
+        line.EndSupport = free;
+      }
+    });
+  }
   if (branch) {
     line.StartBox = nullptr;
     fork.RemoveBranch(&line);
@@ -244,24 +266,9 @@ void GEDiagram::LeaveGoingFork(GELine& line, GEFork& fork, bool branch) {
   }
 }
 
-int32_t GEDiagram::DeleteFork(GEFork* fork, bool quiet) {
-  if (forksGoing_.count(fork)) return 1;
-  const Marked<GEFork> marked(forksGoing_, fork);
-  for (const bool branches : {true, false}) {
-    for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
-      i = std::min(i, GetLineCount() - 1);
-      if (i < 0) break;
-      GELine* line = lines_[i].get();
-      if ((branches ? line->StartBox : line->EndBox) != fork) continue;
-      if (clearing_.count(line)) {
-        LeaveGoingFork(*line, *fork, branches);
-        continue;
-      }
-      if (!ClearLinesOn(line, quiet) || !DeleteLine(line, 1, quiet)) return 0;
-      if (branches) fork->RemoveBranch(line);
-      if (!branches && fork->Root == line) fork->Root = nullptr;
-    }
-  }
+int32_t GEDiagram::DeleteFork(GEFork* fork, bool quiet) { return DeletionCascade(*this, quiet).Fork(fork); }
+
+void GEDiagram::RemoveFork(GEFork* fork) {
   modified_ = true;
   if (IsShown()) {
     GERect bounds;
@@ -278,7 +285,6 @@ int32_t GEDiagram::DeleteFork(GEFork* fork, bool quiet) {
   }
   fork->LayoutObject = nullptr;
   Take(forks_, fork);
-  return 1;
 }
 
 int32_t GEDiagram::DeleteCompartment(GECompartment* compartment) {

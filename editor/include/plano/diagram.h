@@ -11,6 +11,7 @@
 #include "plano/graphical.h"
 #include "plano/undo_tree.h"
 
+class DeletionCascade;
 class GDiagram;
 class GEBox;
 class GEDiagramHost;
@@ -217,6 +218,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   int32_t LabelNodeDistance;
 
  private:
+  friend class DeletionCascade;
   friend class DiagramMirror;
   friend class DiagramStreamReader;
 
@@ -232,13 +234,17 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   // Repaint and selection bookkeeping of a deleted box, line or free comment.
   void RepaintDeleted(GEGraphicalSymbol& symbol);
   bool Ask(int32_t code, int32_t mouseX, int32_t mouseY, int32_t symbolId);
+  // The steps of a box's deletion; false when the host refused.
+  struct BoxOnItsWay;
+  bool BeginBoxDeletion(BoxOnItsWay& going);
+  GEBox* HandContainedBoxes(BoxOnItsWay& going);
+  bool EndBoxDeletion(BoxOnItsWay& going);
   void RemoveLine(GELine* line);
-  int32_t DeleteLinesOn(const GEGraphicalSymbol* symbol, bool quiet);
-  // DeleteLinesOn for a line, which is marked as on its way meanwhile.
-  int32_t ClearLinesOn(GELine* line, bool quiet);
   // A line of a fork on its way whose own lines are still going: it leaves the fork, and its own
   // deletion takes it when they are gone.
   void LeaveGoingFork(GELine& line, GEFork& fork, bool branch);
+  // What is left of a fork's deletion once its lines are gone.
+  void RemoveFork(GEFork* fork);
   void AddSymbolsToBounds(GERect& rect);
   void PaintHighlight(GEPainter& painter, bool noHighlight);
   template <typename T>
@@ -281,4 +287,6 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   // reaches one of them again leaves it to the one on its way, so that each goes once.
   std::unordered_set<GELine*> clearing_;
   std::unordered_set<GEFork*> forksGoing_;
+  // The deletion cascade running, null when none is.
+  DeletionCascade* cascade_ = nullptr;
 };
