@@ -63,8 +63,25 @@ void LineEndWiring::ClearConnector() {
 }
 
 void LineEndWiring::AttachNode(GEGraphicalSymbol& symbol) {
+  if (!symbol.LayoutObject) DropPath();
   SetPathEnd(symbol.LayoutObject);
   DeleteSupport();
+}
+
+// A symbol not pushed yet has no node to take the path's end, and the support the path still
+// ends on would take it along: the path goes first, with its labels, and the next refresh makes
+// it anew between the line's ends.
+void LineEndWiring::DropPath() {
+  GPath* path = Path();
+  if (!path) return;
+  layout_->DelPath(path);
+  line_.LayoutObject = nullptr;
+  line_.SetFlag(kChangedPosition);
+  for (int32_t i = 0; i < line_.GetCompartmentCount(); ++i) {
+    GECompartment& c = *line_.GetCompartment(i);
+    c.LayoutObject = nullptr;
+    c.SetFlag(kChangedPosition);
+  }
 }
 
 void LineEndWiring::AttachPin(GEPin& pin) {

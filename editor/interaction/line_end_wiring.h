@@ -45,6 +45,7 @@ class LineEndWiring {
   GPath* Path() const;
   void SetPathEnd(void* node);
   void DeleteSupport();
+  void DropPath();
 
   GDiagram* layout_;
   GELine& line_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "darvik/diagram.h"
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -557,6 +558,51 @@ TEST_F(ControlDiagramTest, RingReproducersAreReadWithoutTheirRingsAndEachSymbolD
       control->GERemoveDiagram(diagram);
     }
   }
+}
+
+// Whether every fork names as its root and branches only lines the diagram holds, and every
+// box, line and fork only layout objects its layout diagram holds.
+bool ForksAndMirrorHeld(const GEDiagram& diagram) {
+  auto held = [&](const GELine* line) {
+    return std::any_of(diagram.Lines().begin(), diagram.Lines().end(), [line](const auto& l) { return l.get() == line; });
+  };
+  const TmyCollection& layout = *diagram.LayoutDiagram()->all;
+  auto mirrored = [&](const void* object) {
+    return !object || layout.IndexOf(static_cast<const GVisualDiagramObject*>(object)) >= 0;
+  };
+  for (const auto& fork : diagram.Forks()) {
+    if ((fork->Root && !held(fork->Root)) || !mirrored(fork->LayoutObject)) return false;
+    if (!std::all_of(fork->Branches().begin(), fork->Branches().end(), held)) return false;
+  }
+  for (const auto& line : diagram.Lines()) {
+    if (!mirrored(line->LayoutObject) || !mirrored(line->StartSupport) || !mirrored(line->EndSupport)) return false;
+  }
+  return std::all_of(diagram.Boxes().begin(), diagram.Boxes().end(),
+                     [&](const auto& box) { return mirrored(box->LayoutObject); });
+}
+
+// The host moves a line's free end onto a box made since the last refresh: without a layout node
+// yet to take the path's end, the line's path goes with the free end's support and the refresh
+// makes it anew between the new ends.
+TEST_F(ControlDiagramTest, AFreeLineEndMovedOntoABoxNotYetRefreshedGetsANewPath) {
+  const int32_t line = NewLine(active, box, 0);
+  ASSERT_NE(line, 0);
+  control->GEDiagramRefresh(active);
+  GEDiagram& diagram = Diagram(active);
+  ASSERT_NE(diagram.GetLine(0)->EndSupport, nullptr);
+  const int32_t fresh = NewBox(active);
+  EXPECT_EQ(control->GELineChangeEnds(line, box, fresh), S_OK);
+  ASSERT_TRUE(ForksAndMirrorHeld(diagram));
+  const GELine& moved = *diagram.GetLine(0);
+  EXPECT_EQ(moved.GetEnd(), Session().FindObject(fresh));
+  EXPECT_EQ(moved.EndSupport, nullptr);
+  ASSERT_NE(moved.GetPath(), nullptr);
+  EXPECT_EQ(moved.GetPath()->getEndNode(), static_cast<GEBox*>(Session().FindObject(fresh))->LayoutObject);
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(active, line, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(diagram.LayoutDiagram()->pathList->Count(), 0);
+  EXPECT_EQ(diagram.LayoutDiagram()->supports->Count(), 0);
 }
 
 // The lines, each with its two ends, of a diagram as the members tell them.
