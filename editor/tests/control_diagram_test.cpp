@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "darvik/diagram.h"
@@ -581,6 +582,102 @@ bool ForksAndMirrorHeld(const GEDiagram& diagram) {
                      [&](const auto& box) { return mirrored(box->LayoutObject); });
 }
 
+// The diagram texts and host blocks that once left a deleted line named by a fork, or a line
+// with a path its deleted end support took along: each is read through the control and shown,
+// and taken apart from each of its boxes and lines in turn, the host keeping contained boxes or
+// not. After every deletion a refresh follows, and nothing that went may still be named.
+TEST_F(ControlDiagramTest, DeletionReproducersAreTakenApartFromEachSymbol) {
+  struct Case {
+    const char* file;
+    int messages;  // shown by the reading, each answered
+  };
+  const Case cases[] = {
+      {"diagram_text/uaf-fork-branch-after-deleting-the-fork-it-ends-on.txt", 0},
+      {"diagram_text/uaf-fork-root-after-deleting-the-root-of-the-fork-before.txt", 0},
+      {"diagram_text/uaf-path-of-a-half-line-after-deleting-another-box.txt", 0},
+      {"diagram_text/uaf-path-of-a-half-line-after-deleting-its-container.txt", 0},
+      {"diagram_text/uaf-path-of-a-line-whose-ring-partner-was-left-out-after-deleting-its-container.txt", 1},
+      {"diagram_text/uaf-ring-pair-left-out-then-deleting-the-other-box.txt", 1},
+      {"host_block/uaf-ring-pair-ends-freed-then-deleting-a-box.block", 0},
+  };
+  const std::filesystem::path crashes = std::filesystem::path(VELTRA_FUZZ_DIR) / "crashes";
+  std::vector<std::string> saved;
+  for (const char* reader : {"diagram_text", "host_block"}) {
+    for (const auto& item : std::filesystem::directory_iterator(crashes / reader)) {
+      const std::string name = item.path().filename().string();
+      if (name.starts_with("uaf-")) saved.push_back(std::string(reader) + "/" + name);
+    }
+  }
+  std::sort(saved.begin(), saved.end());
+  std::vector<std::string> listed;
+  for (const Case& c : cases) listed.push_back(c.file);
+  EXPECT_EQ(saved, listed) << "every deletion reproducer is replayed here";
+  EventSink& host = sinks[0];
+  ConnectSink(0);
+  bool keepContained = true;
+  host.onCallback = [&](int32_t code, int32_t& symbolId) {
+    if (code == cbt_ChangeParent && !keepContained) symbolId = 0;
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = FileText(crashes / c.file);
+    const bool block = std::string_view(c.file).starts_with("host_block");
+    auto read = [&] {
+      testUi().clear();
+      for (int i = 0; i < c.messages; ++i) testUi().answerMessage(platform::ButtonOk);
+      LogCapture log;
+      int32_t diagram = 0;
+      if (block) {
+        control->GEDiagramLoadForVL(BlockOf(std::vector<uint8_t>(bytes.begin(), bytes.end())).release(), &diagram);
+      } else {
+        diagram = ReadText(bytes);
+      }
+      EXPECT_EQ(testUi().messages().size(), size_t(c.messages));
+      control->GESetActiveDiagram(diagram);
+      return diagram;
+    };
+    const int32_t first = read();
+    ASSERT_NE(first, 0) << c.file;
+    const int32_t lines = Diagram(first).GetLineCount(), boxes = BoxCount(first);
+    control->GERemoveDiagram(first);
+    for (const bool keep : {true, false}) {
+      keepContained = keep;
+      for (int32_t index = 0; index < lines + boxes; ++index) {
+        SCOPED_TRACE(testing::Message() << c.file << (keep ? ", contained boxes kept" : "") << ", first symbol "
+                                        << index);
+        const int32_t diagram = read();
+        const GEDiagram& held = Diagram(diagram);
+        control->GESaveForUndo(ut_Reposition);
+        int32_t id = index < lines ? held.GetLine(index)->GetId() : held.GetBox(index - lines)->GetId();
+        // The first box left, else the first line the control lets go; each deletion undone and
+        // done again.
+        for (int32_t step = 0; id != 0; ++step) {
+          SCOPED_TRACE(testing::Message() << "deletion " << step);
+          int32_t result = -1;
+          control->GEDiagramRemoveSymbol(diagram, id, &result);
+          EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+          ASSERT_TRUE(EndsAllHeld(held));
+          ASSERT_TRUE(ForksAndMirrorHeld(held));
+          const int32_t linesLeft = held.GetLineCount();
+          control->GESaveForUndo(ut_Reposition);
+          control->GEMakeUndo();
+          ASSERT_TRUE(EndsAllHeld(held) && ForksAndMirrorHeld(held));
+          control->GEMakeRedo();
+          ASSERT_TRUE(EndsAllHeld(held) && ForksAndMirrorHeld(held));
+          EXPECT_EQ(held.GetLineCount(), linesLeft);
+          id = held.GetBoxCount() > 0 ? held.GetBox(0)->GetId() : 0;
+          for (int32_t i = 0; id == 0 && i < held.GetLineCount(); ++i) {
+            const GELine* line = held.GetLine(i);
+            const auto* fork = line->EndBox && line->EndBox->IsFork() ? static_cast<GEFork*>(line->EndBox) : nullptr;
+            if (!fork || fork->Branches().size() < 2) id = line->GetId();
+          }
+        }
+        EXPECT_EQ(held.GetLineCount(), 0);
+        control->GERemoveDiagram(diagram);
+      }
+    }
+  }
+}
+
 // The host moves a line's free end onto a box made since the last refresh: without a layout node
 // yet to take the path's end, the line's path goes with the free end's support and the refresh
 // makes it anew between the new ends.
@@ -603,6 +700,38 @@ TEST_F(ControlDiagramTest, AFreeLineEndMovedOntoABoxNotYetRefreshedGetsANewPath)
   EXPECT_EQ(result, 1);
   EXPECT_EQ(diagram.LayoutDiagram()->pathList->Count(), 0);
   EXPECT_EQ(diagram.LayoutDiagram()->supports->Count(), 0);
+}
+
+// A chain of lines, each starting on the line before, deleted from its first line through the
+// control: the deletion goes as deep as the chain is long, and the host is asked for each line
+// once, the last line first.
+TEST_F(ControlDiagramTest, ALongChainOfLinesOnLinesDeletesFromItsFirstLine) {
+  constexpr int32_t kChain = 100000;
+  const int32_t end = NewBox(active);
+  const int32_t first = NewLine(active, box, end);
+  GEDiagram& diagram = Diagram(active);
+  auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(first));
+  for (int32_t i = 1; i < kChain; ++i) {
+    GELine* line = diagram.CreateLine(nullptr);
+    line->RegisterInSession();
+    line->SetStart(start);
+    line->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(end)));
+    start = line;
+  }
+  const int32_t last = start->GetId();
+  EventSink& host = sinks[0];
+  ConnectSink(0);
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(active, first, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(diagram.GetLineCount(), 0);
+  std::vector<int32_t> asked;
+  for (const ReceivedEvent& event : host.events) {
+    if (event.eventType == cbt_DeleteSymbol) asked.push_back(event.symbolId);
+  }
+  ASSERT_EQ(asked.size(), size_t(kChain));
+  EXPECT_EQ(asked.front(), last);
+  EXPECT_EQ(asked.back(), first);
 }
 
 // The lines, each with its two ends, of a diagram as the members tell them.

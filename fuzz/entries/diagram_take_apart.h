@@ -1,0 +1,15 @@
+#pragma once
+// A diagram that an entry has read, taken apart as a user does: the first line or the first box,
+// then a box, a line and a fork in turn until none is left, refreshing after each. After every
+// step no line or fork may name a symbol that went, and every layout object of a box, line or
+// fork must still be in the layout diagram; otherwise the process stops, as a fuzz target does on
+// a fault.
+class GEDiagram;
+
+namespace fuzzentry {
+
+enum class FirstDeleted { kLine, kBox };
+
+void TakeApart(GEDiagram& diagram, FirstDeleted first);
+
+}  // namespace fuzzentry
