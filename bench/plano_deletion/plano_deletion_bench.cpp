@@ -4,6 +4,8 @@
 // chain of 20,000 lines sits beside the one of 10,000.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 
 #include "darvik/diagram.h"
@@ -47,7 +49,16 @@ struct ChainOfLines {
   GEDiagram diagram{session};
 };
 
+// Freed memory stays with the allocator: handing it back to the system while a chain goes, and
+// taking it again for the next chain, would cost more than the deletion, and more in one round
+// than in the next.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+}
+
 void BM_DeleteChainOfLinesOnLines(benchmark::State& state) {
+  KeepFreedMemory();
   for (auto _ : state) {
     state.PauseTiming();
     auto chain = std::make_unique<ChainOfLines>(state.range(0));
@@ -61,7 +72,7 @@ void BM_DeleteChainOfLinesOnLines(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-// One deletion each: making the chain's layout mirror takes far longer than deleting it.
-BENCHMARK(BM_DeleteChainOfLinesOnLines)->Arg(10000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Three deletions each: making the chain's layout mirror takes far longer than deleting it.
+BENCHMARK(BM_DeleteChainOfLinesOnLines)->Arg(10000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
