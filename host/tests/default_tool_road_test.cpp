@@ -74,6 +74,17 @@ class DefaultToolRoadTest : public RoadTest {
     return diagramTypeButton ? drawBox(specification, diagramTypeButton, at) : 0;
   }
 
+  // A diagram type drawn on the specification diagram, its diagram opened with its form closed
+  // and a "Domain" box drawn at its empty place; the type diagram's window, null when a step fails.
+  TMyMDIForm* domainOnANewType() {
+    TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+    if (specification == nullptr || drawDiagramType(specification, {200, 150}) == 0) return nullptr;
+    doubleClick(specification, {200, 150});
+    TMyMDIForm* window = host::EditorWindows().back();
+    closeFormsTyping(QString());
+    return drawBox(window, paletteButton(window, "Domain"), kEmptyPlace) != 0 ? window : nullptr;
+  }
+
   // The diagram of a diagram type offers the tool's items for drawing element types, each with
   // its picture, in sight.
   static void expectDrawingPalette(TMyMDIForm* window) {
@@ -677,13 +688,8 @@ Control* cellControl(QTableWidget& table, int row, int column) {
 // association whose roles are typed in "Association", are the metamodel's; deleting the line
 // takes the pair of roles away again.
 TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodels) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
-  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
-  doubleClick(specification, {200, 150});
-  TMyMDIForm* window = host::EditorWindows().back();
-  closeFormsTyping(QString());
-  ASSERT_NE(drawBox(window, paletteButton(window, "Domain"), kEmptyPlace), 0);
+  TMyMDIForm* window = domainOnANewType();
+  ASSERT_NE(window, nullptr);
   const QPoint first{200, 250};
   const QPoint second{400, 250};
   const int32_t firstBox = drawBox(window, paletteButton(window, "Domain Class"), first);
@@ -763,13 +769,8 @@ std::vector<std::string> shownTexts(TMyMDIForm* window, int32_t symbol) {
 // Order has as a Boolean, keeps its name with a message saying why, and Order's "flag" deleted
 // leaves the name free for a String in the next dialog.
 TEST_F(DefaultToolRoadTest, DomainClassBoxesShowWhatTheirClassesHold) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
-  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
-  doubleClick(specification, {200, 150});
-  TMyMDIForm* window = host::EditorWindows().back();
-  closeFormsTyping(QString());
-  ASSERT_NE(drawBox(window, paletteButton(window, "Domain"), kEmptyPlace), 0);
+  TMyMDIForm* window = domainOnANewType();
+  ASSERT_NE(window, nullptr);
   const QPoint orderAt{200, 250};
   const QPoint itemAt{400, 250};
   const int32_t orderBox = drawBox(window, paletteButton(window, "Domain Class"), orderAt);

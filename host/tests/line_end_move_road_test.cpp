@@ -338,11 +338,8 @@ TEST_F(LineEndMoveRoadTest, OnAPlanADropTheToolDoesNotAllowChangesNothing) {
   expectUnchanged(plan);
 
   saveCloseAndReopen();
-  TMyMDIForm* project = onlyWindow();
-  ASSERT_NE(project, nullptr);
-  doubleClick(project, kMondayAt);
-  plan = host::EditorWindows().back();
-  ASSERT_NE(plan, project);
+  plan = openMonday(onlyWindow());
+  ASSERT_NE(plan, nullptr);
   expectUnchanged(plan);
   dragEnd(plan, line, false, centreOf(plan, boxes(plan).back()));
   EXPECT_EQ(ObjectExists(line), 0);
@@ -369,11 +366,8 @@ TEST_F(LineEndMoveRoadTest, APlanHoldingAPairTheToolDoesNotAllowOpensAsItIs) {
   main_test_kit::link("Edge", "end", line, secondTask);
 
   saveCloseAndReopen();
-  TMyMDIForm* project = onlyWindow();
-  ASSERT_NE(project, nullptr);
-  doubleClick(project, kMondayAt);
-  plan = host::EditorWindows().back();
-  ASSERT_NE(plan, project);
+  plan = openMonday(onlyWindow());
+  ASSERT_NE(plan, nullptr);
   EXPECT_EQ(edgesHeldIn(plan), lines);
   EXPECT_EQ(partnersOf(line, "start"), start);
   EXPECT_EQ(partnersOf(line, "end"), std::vector<int32_t>{secondTask});

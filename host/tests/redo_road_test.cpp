@@ -65,11 +65,6 @@ class RedoRoadTest : public TasksToolRoadTest {
     }
     return shown;
   }
-
-  static TMyMDIForm* openMonday(TMyMDIForm* project) {
-    doubleClick(project, kMondayAt);
-    return host::EditorWindows().size() == 2 ? host::EditorWindows().back() : nullptr;
-  }
 };
 
 TEST_F(RedoRoadTest, EverythingRedoneGivesAPlanWhoseWindowTheUndoClosedItsLookBack) {

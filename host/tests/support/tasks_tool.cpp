@@ -163,6 +163,12 @@ TMyMDIForm* TasksToolRoadTest::drawnMonday(const std::function<void(TMyMDIForm*)
   return plan != nullptr && drawTaskGoalAndLine(plan) ? plan : nullptr;
 }
 
+TMyMDIForm* TasksToolRoadTest::openMonday(TMyMDIForm* project) {
+  if (project == nullptr) return nullptr;
+  doubleClick(project, kMondayAt);
+  return host::EditorWindows().size() == 2 ? host::EditorWindows().back() : nullptr;
+}
+
 std::string TasksToolRoadTest::openAndCloseForm(TMyMDIForm* window, QPoint at) {
   std::string caption;
   withForms([&caption](QDialog& form) { caption = form.windowTitle().toStdString(); }, [&] { doubleClick(window, at); });

@@ -34,6 +34,8 @@ class TasksToolRoadTest : public RoadTest {
   // The seed "Monday" drawn at the place of the project diagram and named in its form; its
   // diagram "Plan Monday" opened by a double click. Null when the diagram does not open.
   static host::TMyMDIForm* drawMonday(host::TMyMDIForm* project, QPoint at);
+  // The plan "Monday" opened from the project diagram as the second window; null when it is not.
+  static host::TMyMDIForm* openMonday(host::TMyMDIForm* project);
   // A Task with its Title and Owner, a Goal with its Name and a "Leads to" line from the Task to
   // the Goal drawn in the plan; false when one of them was not drawn.
   static bool drawTaskGoalAndLine(host::TMyMDIForm* plan);
