@@ -9,6 +9,7 @@
 #include "elements/compartment_tree.h"
 #include "elements/partner_walk.h"
 #include "entry/tool_names.h"
+#include "paths/objects.h"
 #include "t7/message_natives.h"
 
 using t7::T7_Var_2;
@@ -21,20 +22,14 @@ bool hasPartner(const T7_Var_2& line, const toolmm::Name& endRole) {
   return end.setFirstByRelation(line, nm(endRole));
 }
 
-// A line held by itself, not by its place in a walk that its deletion changes.
-T7_Var_2 heldLine(const T7_Var_2& line) {
-  T7_Var_2 held(nm(cls::Edge));
-  held.setFirstToRoot(nm(cls::Edge));
-  held.assign(line);
-  return held;
-}
-
 std::vector<T7_Var_2> linesMissingAnEnd() {
   std::vector<T7_Var_2> found;
   T7_Var_2 line(nm(cls::Edge));
   if (!line.setFirstToRoot(nm(cls::Edge))) return found;
   do {
-    if (!hasPartner(line, role::Edge_start) || !hasPartner(line, role::Edge_end)) found.push_back(heldLine(line));
+    if (!hasPartner(line, role::Edge_start) || !hasPartner(line, role::Edge_end)) {
+      found.push_back(sameObject(line, nm(cls::Edge)));
+    }
   } while (line.next());
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "paths/objects.h"
 
 using t7::T7_Var_2;
 
@@ -47,17 +48,10 @@ MeaningFollows meaningOf(const T7_Var_2& line) {
   return nullptr;
 }
 
-T7_Var_2 heldOn(const T7_Var_2& found, const toolmm::Name& objectClass) {
-  T7_Var_2 held(nm(objectClass));
-  held.setFirstToRoot(nm(objectClass));
-  held.assign(found);
-  return held;
-}
-
 T7_Var_2 definedType(const T7_Var_2& element) {
   T7_Var_2 type(nm(cls::ElemType));
   type.setFirstByRelation(element, nm(role::Element_target_type));
-  return heldOn(type, cls::ElemType);
+  return sameObject(type, nm(cls::ElemType));
 }
 
 }  // namespace t7main

@@ -8,10 +8,6 @@
 
 namespace t7main {
 
-// A cursor on the object itself rather than on a link to it, so that it stays on the object
-// while the links of a move change.
-t7::T7_Var_2 heldOn(const t7::T7_Var_2& found, const toolmm::Name& objectClass);
-
 // The types that the elements at a moved line's ends define: the end that stays, the end that
 // moves, and the element it is dropped on.
 struct EndTypes {

@@ -14,6 +14,7 @@
 #include "events/edge_rules.h"
 #include "events/element_events.h"
 #include "events/line_meanings.h"
+#include "paths/objects.h"
 #include "t7/message_natives.h"
 
 using namespace t7main;
@@ -48,8 +49,8 @@ Ends newPair(const LineEndMove& move, const T7_Var_2& kept, const T7_Var_2& targ
 template <typename Work>
 void withEdgeSetAside(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& present,
                       Work work) {
-  const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
-  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
+  const T7_Var_2 type = sameObject(T7_Func_get_elemType(T7_Var_2(edge)), nm(cls::ElemType));
+  const T7_Var_2 presentHeld = sameObject(present, nm(cls::Element));
   edge.deleteLink(type, nm(role::Element_elemType));
   edge.deleteLink(kept, nm(move.keptEnd));
   edge.deleteLink(presentHeld, nm(move.movedEnd));
@@ -80,7 +81,7 @@ bool hasElemStyle(const T7_Var_2& edgeType) {
 bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
   const int32_t edgeId = edge.getCurrentObjID();
   std::set<int32_t> passed;
-  std::vector<T7_Var_2> toPass{heldOn(target, cls::Element)};
+  std::vector<T7_Var_2> toPass{sameObject(target, nm(cls::Element))};
   while (!toPass.empty()) {
     const T7_Var_2 line(toPass.back());
     toPass.pop_back();
@@ -89,7 +90,7 @@ bool closesARing(const T7_Var_2& edge, const T7_Var_2& target) {
     if (!passed.insert(line.getCurrentObjID()).second) continue;
     for (const toolmm::Name* endRole : {&role::Edge_start, &role::Edge_end}) {
       T7_Var_2 end(nm(cls::Element));
-      if (end.setFirstByRelation(line, nm(*endRole))) toPass.push_back(heldOn(end, cls::Element));
+      if (end.setFirstByRelation(line, nm(*endRole))) toPass.push_back(sameObject(end, nm(cls::Element)));
     }
   }
   return false;
@@ -117,7 +118,7 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
              const T7_Var_2& kept, const T7_Var_2& target) {
   T7_Var_2 present(nm(cls::Element));
   T7_Var_2 successor(nm(cls::Edge));
-  const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
+  const T7_Var_2 keptHeld = sameObject(kept, nm(cls::Element));
   const Ends ends = newPair(move, keptHeld, target);
   if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
   if (!hasElemStyle(newType)) return;
@@ -137,11 +138,11 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
 void moveStandingLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& target,
                       MeaningFollows follow) {
   T7_Var_2 present(nm(cls::Element));
-  const T7_Var_2 keptHeld = heldOn(kept, cls::Element);
-  const T7_Var_2 type = heldOn(T7_Func_get_elemType(T7_Var_2(edge)), cls::ElemType);
+  const T7_Var_2 keptHeld = sameObject(kept, nm(cls::Element));
+  const T7_Var_2 type = sameObject(T7_Func_get_elemType(T7_Var_2(edge)), nm(cls::ElemType));
   const Ends ends = newPair(move, keptHeld, target);
   if (!present.setFirstByRelation(edge, nm(move.movedEnd))) return;
-  const T7_Var_2 presentHeld = heldOn(present, cls::Element);
+  const T7_Var_2 presentHeld = sameObject(present, nm(cls::Element));
   const EndTypes types{definedType(keptHeld), definedType(presentHeld), definedType(target)};
   if (types.kept.isNull() || types.present.isNull() || types.target.isNull()) return;
   if (!T7_Func_exists_pair(T7_Var_2(type), T7_Var_2(ends.start), T7_Var_2(ends.end))) return;

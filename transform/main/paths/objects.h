@@ -1,5 +1,5 @@
 #pragma once
-// Small cursor questions that the path walks and the mappings share.
+// Small cursor questions that the path walks, the mappings and the edits of lines share.
 #include <string>
 
 #include "t7/var.h"
