@@ -9,6 +9,7 @@
 
 #include "plano/diagram.h"
 #include "plano/lines.h"
+#include "platform/directed_rings.h"
 
 namespace {
 
@@ -32,32 +33,8 @@ class RingGraph {
     }
   }
 
-  // Depth first with an explicit stack: a representative met again while still on the path
-  // closes a ring.
-  bool AnyRing() {
-    enum Mark : uint8_t { kUnseen, kOnPath, kDone };
-    std::vector<Mark> marks(parent_.size(), kUnseen);
-    for (size_t root = 0; root < parent_.size(); ++root) {
-      if (Find(root) != root || marks[root] != kUnseen) continue;
-      std::vector<std::pair<size_t, size_t>> path{{root, 0}};
-      marks[root] = kOnPath;
-      while (!path.empty()) {
-        auto& [node, next] = path.back();
-        if (next == leadsTo_[node].size()) {
-          marks[node] = kDone;
-          path.pop_back();
-          continue;
-        }
-        const size_t target = leadsTo_[node][next++];
-        if (marks[target] == kOnPath) return true;
-        if (marks[target] == kUnseen) {
-          marks[target] = kOnPath;
-          path.push_back({target, 0});
-        }
-      }
-    }
-    return false;
-  }
+  // Only the representatives lead anywhere: the other nodes close no ring.
+  bool AnyRing() const { return platform::holdsARing(leadsTo_); }
 
  private:
   size_t NodeOf(const GEGraphicalSymbol* symbol) {

@@ -1,14 +1,14 @@
 #include "elements/line_rings.h"
 
-#include <string>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "elements/incomplete_lines.h"
 #include "entry/tool_names.h"
+#include "platform/directed_rings.h"
 #include "t7/message_natives.h"
 
 using t7::T7_Var_2;
@@ -36,31 +36,7 @@ class LineGraph {
   T7_Var_2& line(size_t index) { return lines_[index]; }
   bool endsOnALine(size_t index) const { return !endsOn_[index].empty(); }
 
-  // Depth first with a list of its own: a line met again while still on the path closes a ring.
-  bool holdsARing() const {
-    enum Mark : uint8_t { kUnseen, kOnPath, kDone };
-    std::vector<Mark> marks(lines_.size(), kUnseen);
-    for (size_t root = 0; root < lines_.size(); ++root) {
-      if (marks[root] != kUnseen) continue;
-      std::vector<std::pair<size_t, size_t>> path{{root, 0}};
-      marks[root] = kOnPath;
-      while (!path.empty()) {
-        auto& [index, next] = path.back();
-        if (next == endsOn_[index].size()) {
-          marks[index] = kDone;
-          path.pop_back();
-          continue;
-        }
-        const size_t target = endsOn_[index][next++];
-        if (marks[target] == kOnPath) return true;
-        if (marks[target] == kUnseen) {
-          marks[target] = kOnPath;
-          path.push_back({target, 0});
-        }
-      }
-    }
-    return false;
-  }
+  bool holdsARing() const { return platform::holdsARing(endsOn_); }
 
   // Whether the line leads back to itself through the taken lines it ends on.
   bool leadsBack(size_t from, const std::vector<bool>& taken) const {
