@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "darvik/diagram.h"
+#include "diagram_take_apart.h"
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -561,27 +562,6 @@ TEST_F(ControlDiagramTest, RingReproducersAreReadWithoutTheirRingsAndEachSymbolD
   }
 }
 
-// Whether every fork names as its root and branches only lines the diagram holds, and every
-// box, line and fork only layout objects its layout diagram holds.
-bool ForksAndMirrorHeld(const GEDiagram& diagram) {
-  auto held = [&](const GELine* line) {
-    return std::any_of(diagram.Lines().begin(), diagram.Lines().end(), [line](const auto& l) { return l.get() == line; });
-  };
-  const TmyCollection& layout = *diagram.LayoutDiagram()->all;
-  auto mirrored = [&](const void* object) {
-    return !object || layout.IndexOf(static_cast<const GVisualDiagramObject*>(object)) >= 0;
-  };
-  for (const auto& fork : diagram.Forks()) {
-    if ((fork->Root && !held(fork->Root)) || !mirrored(fork->LayoutObject)) return false;
-    if (!std::all_of(fork->Branches().begin(), fork->Branches().end(), held)) return false;
-  }
-  for (const auto& line : diagram.Lines()) {
-    if (!mirrored(line->LayoutObject) || !mirrored(line->StartSupport) || !mirrored(line->EndSupport)) return false;
-  }
-  return std::all_of(diagram.Boxes().begin(), diagram.Boxes().end(),
-                     [&](const auto& box) { return mirrored(box->LayoutObject); });
-}
-
 // The diagram texts and host blocks that once left a deleted line named by a fork, or a line
 // with a path its deleted end support took along: each is read through the control and shown,
 // and taken apart from each of its boxes and lines in turn, the host keeping contained boxes or
@@ -656,13 +636,13 @@ TEST_F(ControlDiagramTest, DeletionReproducersAreTakenApartFromEachSymbol) {
           control->GEDiagramRemoveSymbol(diagram, id, &result);
           EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
           ASSERT_TRUE(EndsAllHeld(held));
-          ASSERT_TRUE(ForksAndMirrorHeld(held));
+          ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
           const int32_t linesLeft = held.GetLineCount();
           control->GESaveForUndo(ut_Reposition);
           control->GEMakeUndo();
-          ASSERT_TRUE(EndsAllHeld(held) && ForksAndMirrorHeld(held));
+          ASSERT_TRUE(EndsAllHeld(held) && fuzzentry::NamesOnlyWhatIsThere(held));
           control->GEMakeRedo();
-          ASSERT_TRUE(EndsAllHeld(held) && ForksAndMirrorHeld(held));
+          ASSERT_TRUE(EndsAllHeld(held) && fuzzentry::NamesOnlyWhatIsThere(held));
           EXPECT_EQ(held.GetLineCount(), linesLeft);
           id = held.GetBoxCount() > 0 ? held.GetBox(0)->GetId() : 0;
           for (int32_t i = 0; id == 0 && i < held.GetLineCount(); ++i) {
@@ -689,7 +669,7 @@ TEST_F(ControlDiagramTest, AFreeLineEndMovedOntoABoxNotYetRefreshedGetsANewPath)
   ASSERT_NE(diagram.GetLine(0)->EndSupport, nullptr);
   const int32_t fresh = NewBox(active);
   EXPECT_EQ(control->GELineChangeEnds(line, box, fresh), S_OK);
-  ASSERT_TRUE(ForksAndMirrorHeld(diagram));
+  ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(diagram));
   const GELine& moved = *diagram.GetLine(0);
   EXPECT_EQ(moved.GetEnd(), Session().FindObject(fresh));
   EXPECT_EQ(moved.EndSupport, nullptr);

@@ -24,36 +24,6 @@ std::unordered_set<const void*> LayoutObjects(const GDiagram& layout) {
   return objects;
 }
 
-// Whether every symbol a line or a fork names, and every layout object of a box, line or fork,
-// is still there.
-bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
-  std::unordered_set<const void*> symbols;
-  AddAll(symbols, diagram.Boxes());
-  AddAll(symbols, diagram.Lines());
-  AddAll(symbols, diagram.Forks());
-  const std::unordered_set<const void*> layout = LayoutObjects(*diagram.LayoutDiagram());
-  auto held = [&](const std::unordered_set<const void*>& set, const void* object) {
-    return !object || set.count(object) != 0;
-  };
-  for (const auto& line : diagram.Lines()) {
-    if (!held(symbols, line->StartBox) || !held(symbols, line->EndBox)) return false;
-    for (const void* object : {static_cast<const void*>(line->GetPath()), static_cast<const void*>(line->StartSupport),
-                               static_cast<const void*>(line->EndSupport)}) {
-      if (!held(layout, object)) return false;
-    }
-  }
-  for (const auto& fork : diagram.Forks()) {
-    if (!held(symbols, fork->Root) || !held(layout, fork->LayoutObject)) return false;
-    for (const GELine* branch : fork->Branches()) {
-      if (!held(symbols, branch)) return false;
-    }
-  }
-  for (const auto& box : diagram.Boxes()) {
-    if (!held(layout, box->LayoutObject)) return false;
-  }
-  return true;
-}
-
 void Check(const GEDiagram& diagram) {
   if (NamesOnlyWhatIsThere(diagram)) return;
   std::fputs("a deletion left a symbol or a layout object named that is gone\n", stderr);
@@ -82,6 +52,34 @@ bool Step(GEDiagram& diagram, bool (*deletion)(GEDiagram&)) {
 }
 
 }  // namespace
+
+bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
+  std::unordered_set<const void*> symbols;
+  AddAll(symbols, diagram.Boxes());
+  AddAll(symbols, diagram.Lines());
+  AddAll(symbols, diagram.Forks());
+  const std::unordered_set<const void*> layout = LayoutObjects(*diagram.LayoutDiagram());
+  auto held = [&](const std::unordered_set<const void*>& set, const void* object) {
+    return !object || set.count(object) != 0;
+  };
+  for (const auto& line : diagram.Lines()) {
+    if (!held(symbols, line->StartBox) || !held(symbols, line->EndBox)) return false;
+    for (const void* object : {static_cast<const void*>(line->GetPath()), static_cast<const void*>(line->StartSupport),
+                               static_cast<const void*>(line->EndSupport)}) {
+      if (!held(layout, object)) return false;
+    }
+  }
+  for (const auto& fork : diagram.Forks()) {
+    if (!held(symbols, fork->Root) || !held(layout, fork->LayoutObject)) return false;
+    for (const GELine* branch : fork->Branches()) {
+      if (!held(symbols, branch)) return false;
+    }
+  }
+  for (const auto& box : diagram.Boxes()) {
+    if (!held(layout, box->LayoutObject)) return false;
+  }
+  return true;
+}
 
 void TakeApart(GEDiagram& diagram, FirstDeleted first) {
   Check(diagram);
