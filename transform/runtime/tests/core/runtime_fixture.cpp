@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "metamodel_codes.h"
 #include "platform/testing/open_files.h"
 #include "platform/wide_string.h"
+#include "repository/my_link_type.h"
+#include "repository/my_prop_type.h"
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
 #include "t7/logger.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-using namespace metamodel_codes;
-
 int32_t newAttribute(const char16_t* name, uint8_t baseType, int32_t classID) {
-  const int32_t id = CreatePropertyType(name, u"", baseType, kSingle, u"", u"");
+  const int32_t id = CreatePropertyType(name, u"", baseType, myCard_ZeroOrOne, u"", u"");
   AddPropertyType(classID, id);
   return id;
 }
@@ -35,13 +34,15 @@ RuntimeFixture::RuntimeFixture() {
   classB = CreateObjectType(classC, u"B", u"");
   classA = CreateObjectType(classB, u"A", u"");
   classD = CreateObjectType(classC, u"D", u"");
-  attrName = newAttribute(u"name", kString, classC);
-  attrCount = newAttribute(u"count", kInteger, classC);
-  attrFlag = newAttribute(u"flag", kBoolean, classC);
-  attrRatio = newAttribute(u"ratio", kReal, classC);
-  partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
+  attrName = newAttribute(u"name", myBase_Text, classC);
+  attrCount = newAttribute(u"count", myBase_Integer, classC);
+  attrFlag = newAttribute(u"flag", myBase_Boolean, classC);
+  attrRatio = newAttribute(u"ratio", myBase_Float, classC);
+  partner = CreateLinkType(u"partner", u"", u"partnerOf", classC, myCard_Many, myRole_Indifferent, 0, classC,
+                           myCard_Many, myRole_Indifferent, 0);
   partnerOf = GetInverseLinkTypeId(partner);
-  part = CreateLinkType(u"part", u"", u"whole", classC, kMany, kWhole, 0, classC, kSingle, kPart, 0);
+  part = CreateLinkType(u"part", u"", u"whole", classC, myCard_Many, myRole_Whole, 0, classC, myCard_ZeroOrOne,
+                        myRole_PartOf, 0);
   EXPECT_NE(partner, 0);
   EXPECT_NE(part, 0);
   t7::T7_Var_2::beginSession();

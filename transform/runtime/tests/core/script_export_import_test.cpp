@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "metamodel_codes.h"
 #include "platform/vcl.h"
+#include "repository/my_link_type.h"
+#include "repository/my_prop_type.h"
 #include "repository/oxu_rep.h"
 #include "script_project.h"
 #include "t7/metamodel_editing.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-using namespace metamodel_codes;
-
 int32_t attribute(int32_t classID, const char16_t* name, uint8_t baseType) {
-  const int32_t id = CreatePropertyType1(name, u"", baseType, kSingle, u"");
+  const int32_t id = CreatePropertyType1(name, u"", baseType, myCard_ZeroOrOne, u"");
   AddPropertyType(classID, id);
   return id;
 }
@@ -63,7 +62,7 @@ TEST_F(ScriptExport, OneClassInAPackageIsWrittenLineByLine) {
   t7::MM_addClass("Pkg::A");
   const int32_t classA = GetObjectTypeIdByName(u"Pkg::A");
   ASSERT_NE(classA, 0);
-  const int32_t name = attribute(classA, u"name", kString);
+  const int32_t name = attribute(classA, u"name", myBase_Text);
   const int32_t a = object(classA);
   set(a, name, u"x\"y");
 
@@ -81,8 +80,8 @@ class ScriptSelection : public ScriptProject {
   ScriptSelection() {
     classA = CreateObjectType(0, u"A", u"");
     classB = CreateObjectType(0, u"B", u"");
-    const int32_t link = CreateLinkType(u"toB", u"", u"toA", classA, kMany, kAssociation, 0, classB, kMany,
-                                        kAssociation, 0);
+    const int32_t link = CreateLinkType(u"toB", u"", u"toA", classA, myCard_Many, myRole_Indifferent, 0, classB,
+                                        myCard_Many, myRole_Indifferent, 0);
     for (int i = 0; i < 3; ++i) a[i] = object(classA);
     for (int i = 0; i < 3; ++i) b[i] = object(classB);
     CreateLink(link, a[1], b[2]);
@@ -150,12 +149,12 @@ TEST_F(ScriptExport, InheritanceValuesAndLinkTypesAreWrittenOnce) {
   const int32_t base = CreateObjectType(0, u"Base", u"");
   const int32_t derived = CreateObjectType(base, u"Derived", u"");
   const int32_t bare = CreateObjectType(0, u"Bare", u"");
-  const int32_t label = attribute(base, u"label", kString);
-  const int32_t size = attribute(base, u"size", kInteger);
-  const int32_t kind = attribute(derived, u"kind", kEnumeration);
+  const int32_t label = attribute(base, u"label", myBase_Text);
+  const int32_t size = attribute(base, u"size", myBase_Integer);
+  const int32_t kind = attribute(derived, u"kind", myBase_Enumeration);
   EXPECT_EQ(SetEnum(kind, u"big", 1), 0);
-  const int32_t pair = CreateLinkType(u"next", u"", u"previous", derived, kMany, kAssociation, 1, bare, kSingle,
-                                      kAssociation, 0);
+  const int32_t pair = CreateLinkType(u"next", u"", u"previous", derived, myCard_Many, myRole_Indifferent, 1, bare,
+                                      myCard_ZeroOrOne, myRole_Indifferent, 0);
   const int32_t d = object(derived);
   const int32_t n = object(bare);
   set(d, kind, u"big");
@@ -189,13 +188,14 @@ class ScriptRoundTrip : public ScriptProject {
     const int32_t thing = CreateObjectType(0, u"Thing", u"A described thing");
     const int32_t part = CreateObjectType(thing, u"Part", u"");
     const int32_t whole = CreateObjectType(0, u"Whole", u"");
-    const int32_t text = attribute(thing, u"text", kString);
-    const int32_t count = attribute(thing, u"count", kInteger);
-    const int32_t ratio = attribute(part, u"ratio", kReal);
-    const int32_t flag = attribute(part, u"flag", kBoolean);
-    const int32_t uses = CreateLinkType(u"uses", u"", u"usedBy", thing, kOneOrMore, kAssociation, 1, thing, kOne,
-                                        kAssociation, 0);
-    const int32_t parts = CreateLinkType(u"parts", u"", u"owner", whole, kMany, kWhole, 1, part, kSingle, kPart, 0);
+    const int32_t text = attribute(thing, u"text", myBase_Text);
+    const int32_t count = attribute(thing, u"count", myBase_Integer);
+    const int32_t ratio = attribute(part, u"ratio", myBase_Float);
+    const int32_t flag = attribute(part, u"flag", myBase_Boolean);
+    const int32_t uses = CreateLinkType(u"uses", u"", u"usedBy", thing, myCard_OneOrMore, myRole_Indifferent, 1, thing,
+                                        myCard_One, myRole_Indifferent, 0);
+    const int32_t parts = CreateLinkType(u"parts", u"", u"owner", whole, myCard_Many, myRole_Whole, 1, part,
+                                         myCard_ZeroOrOne, myRole_PartOf, 0);
     const int32_t t0 = object(thing), t1 = object(thing), p0 = object(part), p1 = object(part), w = object(whole);
     set(t0, text, u"");
     set(t1, text, u"say \"hi\" \\ there\nsecond line\r\nthird");
@@ -247,7 +247,7 @@ TEST_F(ScriptRoundTrip, AddRelKeepsTheDescriptionOfAnExistingClass) {
 
 TEST_F(ScriptExport, EnumerationAndDateAttributesComeBackAsText) {
   const int32_t c = CreateObjectType(0, u"C", u"");
-  const int32_t kind = attribute(c, u"kind", kEnumeration);
+  const int32_t kind = attribute(c, u"kind", myBase_Enumeration);
   SetEnum(kind, u"red", 1);
   set(object(c), kind, u"red");
   writeScriptFile(exportData("*", true), "ExportResult.txt");
@@ -255,7 +255,7 @@ TEST_F(ScriptExport, EnumerationAndDateAttributesComeBackAsText) {
   T7_Func_import_metamodel_and_data("ExportResult.txt");
   const int32_t imported = GetPropertyTypeIdByName(GetObjectTypeIdByName(u"C"), u"kind");
   ASSERT_NE(imported, 0);
-  EXPECT_EQ(GetPropertyBaseType(imported), kString);
+  EXPECT_EQ(GetPropertyBaseType(imported), myBase_Text);
   EXPECT_NE(describeData().find("kind=[red]"), std::string::npos) << describeData();
 }
 
@@ -264,8 +264,9 @@ class ScriptReader : public ScriptProject {
  protected:
   ScriptReader() {
     classC = CreateObjectType(0, u"C", u"");
-    name = attribute(classC, u"name", kString);
-    link = CreateLinkType(u"to", u"", u"from", classC, kMany, kAssociation, 0, classC, kMany, kAssociation, 0);
+    name = attribute(classC, u"name", myBase_Text);
+    link = CreateLinkType(u"to", u"", u"from", classC, myCard_Many, myRole_Indifferent, 0, classC, myCard_Many,
+                          myRole_Indifferent, 0);
   }
   static std::string script(const std::string& statements) {
     return "transformation T;\r\n\r\nmain procedure p();\r\nbegin;\r\n" + statements;
@@ -312,10 +313,10 @@ TEST_F(ScriptReader, ValuesAndLinksGoToMappedObjectsOnly) {
 TEST_F(ScriptReader, SetPointerFBindsACompartmentTypeById) {
   const int32_t elemType = CreateObjectType(0, u"ElemType", u"");
   const int32_t compartType = CreateObjectType(0, u"CompartType", u"");
-  const int32_t elemId = attribute(elemType, u"id", kString);
-  const int32_t compartId = attribute(compartType, u"id", kString);
-  const int32_t compartTypes = CreateLinkType(u"compartType", u"", u"elemType", elemType, kMany, kAssociation, 0,
-                                              compartType, kMany, kAssociation, 0);
+  const int32_t elemId = attribute(elemType, u"id", myBase_Text);
+  const int32_t compartId = attribute(compartType, u"id", myBase_Text);
+  const int32_t compartTypes = CreateLinkType(u"compartType", u"", u"elemType", elemType, myCard_Many,
+                                              myRole_Indifferent, 0, compartType, myCard_Many, myRole_Indifferent, 0);
   const int32_t box = object(elemType);
   set(box, elemId, u"Box");
   const int32_t other = object(compartType), wanted = object(compartType);
@@ -324,7 +325,8 @@ TEST_F(ScriptReader, SetPointerFBindsACompartmentTypeById) {
   CreateLink(compartTypes, box, other);
   CreateLink(compartTypes, box, wanted);
   const int32_t target = CreateObjectType(0, u"T", u"");
-  CreateLinkType(u"type", u"", u"users", target, kMany, kAssociation, 0, compartType, kMany, kAssociation, 0);
+  CreateLinkType(u"type", u"", u"users", target, myCard_Many, myRole_Indifferent, 0, compartType, myCard_Many,
+                 myRole_Indifferent, 0);
   writeFile("s.txt", script(" setPointerF pp_3 = getCompartType(Box,Name);\n addObj pp_4:T;\n"
                             " addLink pp_4.type.pp_3;\n"));
   T7_Func_import_metamodel_and_data("s.txt");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "metamodel_codes.h"
+#include "repository/my_prop_type.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/metamodel_editing.h"
@@ -14,13 +14,11 @@ namespace RU = t7::RepositoryUser;
 
 namespace {
 
-using namespace metamodel_codes;
-
 int32_t packageID(const char16_t* name) { return GetPackageIdByName(name); }
 int32_t classID(const char16_t* name) { return GetObjectTypeIdByName(name); }
 int32_t globalAttrID(const char16_t* name) { return GetPropertyTypeIdByName(0, name); }
 int32_t globalInteger(const char16_t* name) {
-  return CreatePropertyType(name, u"", kInteger, kSingle, u"", u"");
+  return CreatePropertyType(name, u"", myBase_Integer, myCard_ZeroOrOne, u"", u"");
 }
 
 using MetamodelEditing = RuntimeFixture;
@@ -56,7 +54,7 @@ TEST_F(MetamodelEditing, ClassIsDeletedUnlessUnknown) {
 
 TEST_F(MetamodelEditing, AttributeOfTheSameTypeOnTheClassChangesNothing) {
   const size_t attributes = RU::getAttrTypeIDs("A").size();
-  t7::MM_addAttr("A", "count", kInteger);
+  t7::MM_addAttr("A", "count", myBase_Integer);
   t7::MM_addAttrByTypeName("A", "name", "String");
   EXPECT_EQ(RU::getAttrTypeIDs("A").size(), attributes) << "inherited attributes count as the class's";
   EXPECT_TRUE(boxTexts().empty());
@@ -64,7 +62,7 @@ TEST_F(MetamodelEditing, AttributeOfTheSameTypeOnTheClassChangesNothing) {
 
 TEST_F(MetamodelEditing, GlobalAttributeOfTheSameTypeIsAttachedNotMadeAgain) {
   const int32_t global = globalInteger(u"g");
-  t7::MM_addAttr("D", "g", kInteger);
+  t7::MM_addAttr("D", "g", myBase_Integer);
   EXPECT_EQ(RU::getAttrTypeID(classD, "g"), global);
   EXPECT_EQ(globalAttrID(u"g"), global);
   EXPECT_TRUE(boxTexts().empty());
@@ -80,7 +78,7 @@ TEST_F(MetamodelEditing, NewAttributeIsMadeGlobalThenAttached) {
 }
 
 TEST_F(MetamodelEditing, GlobalAttributeIsPlacedInItsPackagesAndDeletedSilently) {
-  t7::MM_createGlobalAttr("Pk::h", kString);
+  t7::MM_createGlobalAttr("Pk::h", myBase_Text);
   const int32_t h = globalAttrID(u"Pk::h");
   ASSERT_NE(h, 0);
   EXPECT_EQ(GetEntityPackageId(h), packageID(u"Pk"));
@@ -100,7 +98,7 @@ TEST_F(MetamodelEditing, AttributeIsAttachedAndDetached) {
 }
 
 TEST_F(MetamodelEditing, AssociationRolesTakeTheirPackage) {
-  t7::MM_addAssoc("C", "Pa::left", kMany, "D", "Pa::right", kSingle, true, false);
+  t7::MM_addAssoc("C", "Pa::left", myCard_Many, "D", "Pa::right", myCard_ZeroOrOne, true, false);
   const int32_t left = RU::getLinkTypeID(classC, "Pa::left");
   ASSERT_NE(left, 0);
   EXPECT_EQ(GetEntityPackageId(left), packageID(u"Pa"));
@@ -110,7 +108,7 @@ TEST_F(MetamodelEditing, AssociationRolesTakeTheirPackage) {
 }
 
 TEST_F(MetamodelEditing, CompositionMakesClassATheWhole) {
-  t7::MM_addCompos("C", "kids", kMany, "D", "owner", kSingle, false, false);
+  t7::MM_addCompos("C", "kids", myCard_Many, "D", "owner", myCard_ZeroOrOne, false, false);
   EXPECT_TRUE(RU::isComposition("C", "kids"));
   EXPECT_TRUE(boxTexts().empty());
 }
@@ -139,7 +137,7 @@ TEST_F(MetamodelEditing, UnknownClassesAreAlsoTraced) {
 
   const size_t second = traceText().size();
   ui().answerMessage(platform::ButtonOk);
-  t7::MM_addAttr("X", "name", kString);
+  t7::MM_addAttr("X", "name", myBase_Text);
   EXPECT_EQ(traceSince(second), "") << "shown only";
 }
 
@@ -178,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EmptyClassName", [] { t7::MM_addClass(""); }, {u"Class name can not be empty."}},
         Refusal{"ExistingClass", [] { t7::MM_addClass("C"); }, {u"Class \"C\" already exists."}},
         Refusal{"UnknownClassOfAttribute",
-                [] { t7::MM_addAttr("X", "a", kInteger); },
+                [] { t7::MM_addAttr("X", "a", myBase_Integer); },
                 {u"Class \"X\" does not exist.\n Can not connect attribute \"a\"."}},
         Refusal{"AttributeTypeRedefinition",
-                [] { t7::MM_addAttr("C", "count", kString); },
+                [] { t7::MM_addAttr("C", "count", myBase_Text); },
                 {u"Error. Incompatible attribute types.\nClass \"C\" already has attribute \"count.\n Attribute type "
                  u"redefinition requested."}},
         Refusal{"EnumerationNeverMatches",
@@ -189,33 +187,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {u"Error. Incompatible attribute types.\nClass \"C\" already has attribute \"count.\n Attribute type "
                  u"redefinition requested."}},
         Refusal{"GlobalAttributeTypeRedefinition",
-                [] { t7::MM_addAttr("C", "g", kString); },
+                [] { t7::MM_addAttr("C", "g", myBase_Text); },
                 {u"Error. Incompatible attribute types.\nGlobal attribute \"g\" type redefinition requested."}},
         Refusal{"NewAttributeOfNoElementaryType",
                 [] { t7::MM_addAttrByTypeName("C", "w", "Color"); },
                 {u"Attribute \"w\" was not created.", u"Attribute \"w\" does not exist."}},
         Refusal{"ExistingGlobalAttribute",
-                [] { t7::MM_createGlobalAttr("g", kInteger); },
+                [] { t7::MM_createGlobalAttr("g", myBase_Integer); },
                 {u"Attribute \"g\" already exists."}},
         Refusal{"UnknownGlobalAttribute",
                 [] { t7::MM_attachAttr("nothing", "C"); },
                 {u"Attribute \"nothing\" does not exist."}},
         Refusal{"AttachToUnknownClass", [] { t7::MM_detachAttr("g", "X"); }, {u"Class \"X\" does not exist."}},
         Refusal{"BothRolesEmpty",
-                [] { t7::MM_addAssoc("C", "", kMany, "D", "", kMany, false, false); },
+                [] { t7::MM_addAssoc("C", "", myCard_Many, "D", "", myCard_Many, false, false); },
                 {u"At least one role name must not be empty.", kNotCreatedEmpty}},
         Refusal{"RolesInDifferentPackages",
-                [] { t7::MM_addAssoc("C", "P1::r", kMany, "D", "P2::s", kMany, false, false); },
+                [] { t7::MM_addAssoc("C", "P1::r", myCard_Many, "D", "P2::s", myCard_Many, false, false); },
                 {u"Assoc and inverse assoc can not be placed in different packages.",
                  u"Association \"P1::r\"/\"P2::s\" between classes \"C\" \"D\" was not created."}},
         Refusal{"ExistingRole",
-                [] { t7::MM_addAssoc("C", "partner", kMany, "D", "again", kMany, false, false); },
+                [] { t7::MM_addAssoc("C", "partner", myCard_Many, "D", "again", myCard_Many, false, false); },
                 {kNotCreatedPartner}},
         Refusal{"CardinalityOutsideTheCodes",
-                [] { t7::MM_addCompos("C", "partner", 5, "D", "again", kMany, false, false); },
+                [] { t7::MM_addCompos("C", "partner", 5, "D", "again", myCard_Many, false, false); },
                 {kNotCreatedPartner}},
         Refusal{"UnknownClassOfAssociation",
-                [] { t7::MM_addAssoc("X", "r", kMany, "Y", "s", kMany, false, false); },
+                [] { t7::MM_addAssoc("X", "r", myCard_Many, "Y", "s", myCard_Many, false, false); },
                 {u"Class \"X\" does not exist."}},
         Refusal{"UnknownClassesOfDeletedAssociation",
                 [] { t7::MM_deleteAssoc("C", "partner", "Y"); },

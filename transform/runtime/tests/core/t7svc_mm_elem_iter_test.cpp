@@ -3,7 +3,8 @@
 #include <tuple>
 #include <vector>
 
-#include "metamodel_codes.h"
+#include "repository/my_link_type.h"
+#include "repository/my_prop_type.h"
 #include "repository/oxu_rep.h"
 #include "runtime_fixture.h"
 #include "t7/mm_elem_iter.h"
@@ -11,8 +12,6 @@
 using t7::MMElemIter;
 
 namespace {
-
-using namespace metamodel_codes;
 
 MMElemIter& iter() { return MMElemIter::instance(); }
 
@@ -26,8 +25,8 @@ class MetamodelWalks : public RuntimeFixture {
  protected:
   // B gets two own attributes: size (integer) and when (date-time).
   void giveBOwnAttributes() {
-    for (const auto& [name, type] : {std::pair{u"size", kInteger}, std::pair{u"when", kDateTime}}) {
-      AddPropertyType(classB, CreatePropertyType(name, u"", type, kSingle, u"", u""));
+    for (const auto& [name, type] : {std::pair{u"size", myBase_Integer}, std::pair{u"when", myBase_DateTime}}) {
+      AddPropertyType(classB, CreatePropertyType(name, u"", type, myCard_ZeroOrOne, u"", u""));
     }
   }
 
@@ -145,7 +144,8 @@ TEST_F(MetamodelWalks, AssociationsWithInverseAndPartner) {
   EXPECT_EQ(assocs("C", &MMElemIter::firstDirectAssoc, &MMElemIter::nextDirectAssoc), ofC);
   EXPECT_TRUE(assocs("A", &MMElemIter::firstDirectAssoc, &MMElemIter::nextDirectAssoc).empty());
 
-  const int32_t own = CreateLinkType(u"mine", u"", u"theirs", classB, kSingle, 4, 0, classD, kSingle, 4, 0);
+  const int32_t own = CreateLinkType(u"mine", u"", u"theirs", classB, myCard_ZeroOrOne, myRole_Indifferent, 0, classD,
+                                     myCard_ZeroOrOne, myRole_Indifferent, 0);
   ASSERT_NE(own, 0);
   EXPECT_EQ(assocs("B", &MMElemIter::firstDirectAssoc, &MMElemIter::nextDirectAssoc),
             (std::vector<Assoc>{{"mine", "theirs", "D"}}));
