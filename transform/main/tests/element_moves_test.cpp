@@ -15,6 +15,11 @@ using Texts = std::vector<std::string>;
 
 using main_testing::elemType;
 
+// Lines on the edge: a Note ending on it, a Note starting on it, and a Note ending on the first.
+struct LinesOnAnEdge {
+  int32_t onEnd, onStart, onNote;
+};
+
 // Nest may lie in a Nest or a Frame; Pinned must lie in a Frame. A joins X to Y and X to a
 // Note, B joins X to Z and may leave an element once, C joins X to Y and D X to W; Bare, which
 // has no style, joins X to Z and W to Y; a Note joins X to an A or a Note; Sub, a SubType line,
@@ -59,6 +64,18 @@ class ElementMoves : public main_testing::ElementToolTest {
   }
   void moveStart(int32_t edge, int32_t target) {
     runEvent("MoveLineStartPointEvent", {{"edge", edge}, {"target", target}});
+  }
+  void moveStartOrEnd(bool startMoves, int32_t edge, int32_t target) {
+    if (startMoves) {
+      moveStart(edge, target);
+    } else {
+      moveEnd(edge, target);
+    }
+  }
+
+  LinesOnAnEdge linesOn(int32_t edge) {
+    const int32_t onEnd = edgeOf("Note", nodeOf("X"), edge);
+    return {onEnd, edgeOf("Note", edge, nodeOf("Y")), edgeOf("Note", nodeOf("X"), onEnd)};
   }
 
   static std::string typeOf(int32_t edge) { return attrOf(partnerOf(edge, "elemType"), "id"); }
@@ -140,11 +157,7 @@ TEST_F(ElementMoves, AnEndMovedWhereNoTypeAdmitsThePairIsRefused) {
   for (const bool startMoves : {false, true}) {
     SCOPED_TRACE(startMoves ? "start" : "end");
     const int32_t edge = edgeOf("A", x, y);
-    if (startMoves) {
-      moveStart(edge, nodeOf("Z"));
-    } else {
-      moveEnd(edge, nodeOf("W"));
-    }
+    moveStartOrEnd(startMoves, edge, nodeOf(startMoves ? "Z" : "W"));
     ASSERT_EQ(ObjectExists(edge), 1);
     EXPECT_EQ(typeOf(edge), "A");
     EXPECT_EQ(main_test_kit::partnersOf(edge, "start"), std::vector<int32_t>{x});
@@ -231,11 +244,7 @@ TEST_F(ElementMoves, AnEndMovedWhereATypeWithoutStyleIsCalledForKeepsTheEdge) {
   for (const bool startMoves : {false, true}) {
     SCOPED_TRACE(startMoves ? "start" : "end");
     const int32_t edge = edgeOf("A", x, y);
-    if (startMoves) {
-      moveStart(edge, nodeOf("W"));
-    } else {
-      moveEnd(edge, nodeOf("Z"));
-    }
+    moveStartOrEnd(startMoves, edge, nodeOf(startMoves ? "W" : "Z"));
     ASSERT_EQ(ObjectExists(edge), 1);
     EXPECT_EQ(typeOf(edge), "A");
     EXPECT_EQ(partnerOf(edge, "start"), x);
@@ -246,24 +255,14 @@ TEST_F(ElementMoves, AnEndMovedWhereATypeWithoutStyleIsCalledForKeepsTheEdge) {
   EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), 2u);
 }
 
-// Lines on the edge: a Note ending on it, a Note starting on it, and a Note ending on the first.
-struct LinesOnAnEdge {
-  int32_t onEnd, onStart, onNote;
-};
-
 TEST_F(ElementMoves, TheLinesOnAReplacedEdgeEndOnItsSuccessor) {
   addPaletteLine({"A", "B"});
   for (const bool startMoves : {false, true}) {
     SCOPED_TRACE(startMoves ? "start" : "end");
     const int32_t x = nodeOf("X");
     const int32_t edge = edgeOf("A", x, nodeOf("Y"));
-    const int32_t onEnd = edgeOf("Note", nodeOf("X"), edge);
-    const LinesOnAnEdge lines{onEnd, edgeOf("Note", edge, nodeOf("Y")), edgeOf("Note", nodeOf("X"), onEnd)};
-    if (startMoves) {
-      moveStart(edge, nodeOf("X2"));
-    } else {
-      moveEnd(edge, nodeOf("Y"));
-    }
+    const LinesOnAnEdge lines = linesOn(edge);
+    moveStartOrEnd(startMoves, edge, nodeOf(startMoves ? "X2" : "Y"));
     const int32_t successor = newEdge();
     walkChain();
     ASSERT_NE(successor, 0);
@@ -286,8 +285,7 @@ TEST_F(ElementMoves, ADropOnALineThatLeadsBackToTheEdgeIsRefused) {
   const int32_t x = nodeOf("X");
   const int32_t y = nodeOf("Y");
   const int32_t edge = edgeOf("A", x, y);
-  const int32_t onEnd = edgeOf("Note", nodeOf("X"), edge);
-  const LinesOnAnEdge lines{onEnd, edgeOf("Note", edge, nodeOf("Y")), edgeOf("Note", nodeOf("X"), onEnd)};
+  const LinesOnAnEdge lines = linesOn(edge);
   const size_t edges = main_test_kit::objectsOf("Edge").size();
   const struct {
     const char* name;
@@ -298,11 +296,7 @@ TEST_F(ElementMoves, ADropOnALineThatLeadsBackToTheEdgeIsRefused) {
     for (const bool startMoves : {false, true}) {
       SCOPED_TRACE(std::string(target.name) + (startMoves ? ", start" : ", end"));
       ui().answerMessage(platform::ButtonOk, u"A line end cannot be dropped on a line that ends on its own line.");
-      if (startMoves) {
-        moveStart(edge, target.target);
-      } else {
-        moveEnd(edge, target.target);
-      }
+      moveStartOrEnd(startMoves, edge, target.target);
       EXPECT_EQ(boxTexts(), Texts{"A line end cannot be dropped on a line that ends on its own line."});
       ui().clear();
       ASSERT_EQ(ObjectExists(edge), 1);
@@ -355,11 +349,7 @@ TEST_F(DefiningLineMoves, TheLineKeepsItsTypeAndThePairFollowsTheEnd) {
     SCOPED_TRACE(startMoves ? "start" : "end");
     const DefiningLine line = definingLineOf("A", x, y);
     const int32_t target = definingNodeOf(startMoves ? "X2" : "Y");
-    if (startMoves) {
-      moveStart(line.edge, target);
-    } else {
-      moveEnd(line.edge, target);
-    }
+    moveStartOrEnd(startMoves, line.edge, target);
     ASSERT_EQ(ObjectExists(line.edge), 1);
     EXPECT_EQ(typeOf(line.edge), "A");
     EXPECT_EQ(ends(line.edge), (startMoves ? std::vector<int32_t>{target, y} : std::vector<int32_t>{x, target}));
@@ -387,11 +377,7 @@ TEST_F(DefiningLineMoves, ASubTypeLineKeepsStandingForTheSubtypeLink) {
     main_test_kit::link("ElemType", "supertype", definedTypeOf(x), definedTypeOf(y));
     const int32_t target = definingNodeOf(startMoves ? "X2" : "Y");
     const size_t edges = main_test_kit::objectsOf("Edge").size();
-    if (startMoves) {
-      moveStart(line, target);
-    } else {
-      moveEnd(line, target);
-    }
+    moveStartOrEnd(startMoves, line, target);
     ASSERT_EQ(ObjectExists(line), 1);
     EXPECT_EQ(main_test_kit::objectsOf("Edge").size(), edges);
     EXPECT_EQ(ends(line), (startMoves ? std::vector<int32_t>{target, y} : std::vector<int32_t>{x, target}));
