@@ -1,6 +1,9 @@
 // The "Class" dialog of a class box: its name field names or renames the metamodel class, which
 // keeps everything the class declared, and its attribute table adds and removes attributes of
 // the same class.
+#include <functional>
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -570,6 +573,29 @@ class ClassDialogWalked : public ClassDialog {
     }
     ADD_FAILURE() << "no name field";
   }
+  // The dialog opened on the box and shown: the user looks at it and presses "Close". The hook
+  // stays until the test ends, so it holds what it runs.
+  void openAndClose(int32_t box, std::function<void(QDialog&)> look) {
+    platform::setModalHook([look = std::move(look)](QDialog& dialog) {
+      look(dialog);
+      QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
+    });
+    open(box);
+    VL_Mavo_Continue();
+  }
+  // The same once the dialog is the active window, so that mouse and keys reach it.
+  void openAndWalk(int32_t box, std::function<void(QDialog&)> steps) {
+    openAndClose(box, [steps = std::move(steps)](QDialog& dialog) {
+      dialog.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      steps(dialog);
+    });
+  }
+  Rows rowsShownOnReopening(int32_t box) {
+    const auto rows = std::make_shared<Rows>();
+    openAndClose(box, [rows](QDialog& dialog) { *rows = shownRows(dialog); });
+    return *rows;
+  }
 };
 
 class ClassDialogShown : public ClassDialogWalked, public ::testing::WithParamInterface<AttributeEdit> {};
@@ -579,32 +605,24 @@ TEST_P(ClassDialogShown, WhatTheTableShowsWhenItClosesIsKept) {
   const int32_t box = classBox("Order");
   if (edit.existing) t7::MM_addAttrByTypeName("Order", "number", "String");
   std::vector<int> rowsShown;
-  platform::setModalHook([&](QDialog& dialog) {
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  openAndWalk(box, [&](QDialog& dialog) {
     if (!edit.existing) QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
     if (!edit.existing && edit.nameFirst) typeName(dialog, "number");
     chooseType(dialog, "Integer");
     if (!edit.existing && !edit.nameFirst) typeName(dialog, "number");
     if (edit.leaveForTheName) clickTheNameField(dialog);
     rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
   EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\n");
   EXPECT_TRUE(ui().messages().empty());
-  platform::setModalHook([&](QDialog& dialog) {
+  openAndClose(box, [&](QDialog& dialog) {
     rowsShown.push_back(dialog.findChild<QTableWidget*>()->rowCount());
     auto* name = cellControl<QLineEdit>(dialog);
     EXPECT_TRUE(name != nullptr && name->text() == "number");
     auto* type = cellControl<QComboBox>(dialog);
     EXPECT_TRUE(type != nullptr && type->currentText() == "Integer");
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   EXPECT_EQ(rowsShown, (std::vector<int>{1, 1}));
 }
 
@@ -644,9 +662,7 @@ TEST_P(ClassDialogRefusals, TheTableAndTheBoxShowWhatTheClassHolds) {
     setText(box, "Attributes", "number:String\n");
   }
   ui().answerMessage(platform::ButtonOk, edit.message);
-  platform::setModalHook([&](QDialog& dialog) {
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  openAndWalk(box, [&](QDialog& dialog) {
     if (!edit.shared) {
       QTest::mouseClick(button(dialog, "AddAttribute"), Qt::LeftButton);
       typeName(dialog, "number");
@@ -662,24 +678,18 @@ TEST_P(ClassDialogRefusals, TheTableAndTheBoxShowWhatTheClassHolds) {
         EXPECT_EQ(shownType(dialog), "String");
       }
     }
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   EXPECT_EQ(attributesOf("Order"), edit.shared ? Set{"number:String"} : Set{});
   EXPECT_EQ(attributesOf("Item"), Set{std::string("number:") + sharedType});
   EXPECT_EQ(textOf(box, "Attributes"), edit.text);
   ASSERT_EQ(ui().messages().size(), 1u);
   int rowsOnReopening = -1;
-  platform::setModalHook([&](QDialog& dialog) {
+  openAndClose(box, [&](QDialog& dialog) {
     rowsOnReopening = shownTable(dialog)->rowCount();
     if (rowsOnReopening > 0) {
       EXPECT_EQ(shownType(dialog), "String");
     }
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   EXPECT_EQ(rowsOnReopening, edit.rowsShown);
   EXPECT_EQ(textOf(box, "Attributes"), edit.text);
   EXPECT_EQ(ui().messages().size(), 1u);
@@ -724,9 +734,7 @@ TEST_P(ClassDialogShownRenames, TheRowAndTheBoxShowWhatTheClassHolds) {
   const char* const refusal =
       "The attribute \"number\" keeps its name: \"flag\" is an attribute of another type (Boolean) already.";
   if (rename.refused) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(refusal));
-  platform::setModalHook([&](QDialog& dialog) {
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  openAndWalk(box, [&](QDialog& dialog) {
     renameRow(dialog, 0, rename.newName);
     if (rename.leaveForTheName) {
       clickTheNameField(dialog);
@@ -734,22 +742,12 @@ TEST_P(ClassDialogShownRenames, TheRowAndTheBoxShowWhatTheClassHolds) {
       EXPECT_EQ(ui().messages().size(), rename.refused ? 1u : 0u) << "the message comes as the focus leaves the table";
       EXPECT_EQ(shownRows(dialog), (Rows{{kept, "Integer"}}));
     }
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   EXPECT_EQ(attributesOf("Item"), Set{kept + ":Integer"});
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:Boolean", "code:Integer"}));
   EXPECT_EQ(textOf(box, "Attributes"), kept + ":Integer\n");
   EXPECT_EQ(boxTexts(), rename.refused ? Texts{refusal} : Texts{});
-  Rows rowsOnReopening;
-  platform::setModalHook([&](QDialog& dialog) {
-    rowsOnReopening = shownRows(dialog);
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
-  });
-  open(box);
-  VL_Mavo_Continue();
-  EXPECT_EQ(rowsOnReopening, (Rows{{kept, "Integer"}}));
+  EXPECT_EQ(rowsShownOnReopening(box), (Rows{{kept, "Integer"}}));
   EXPECT_EQ(textOf(box, "Attributes"), kept + ":Integer\n");
   EXPECT_EQ(ui().messages().size(), rename.refused ? 1u : 0u);
 }
@@ -782,39 +780,20 @@ TEST_P(ClassDialogFreedName, ADeletedAttributesNameTakesAnotherType) {
     QTest::keyClicks(name, "flag");
     chooseTypeIn(controlAt<QComboBox>(dialog, 1, 1), "String");
   };
-  platform::setModalHook([&](QDialog& dialog) {
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  openAndWalk(box, [&](QDialog& dialog) {
     ASSERT_NE(clickedCell<QLineEdit>(dialog, 1, 0), nullptr);
     QTest::mouseClick(button(dialog, "DeleteAttribute"), Qt::LeftButton);
     if (sameDialog) addFlag(dialog);
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
   });
-  open(box);
-  VL_Mavo_Continue();
   if (!sameDialog) {
     EXPECT_EQ(attributesOf("Order"), Set{"number:Integer"});
     EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\n");
-    platform::setModalHook([&](QDialog& dialog) {
-      dialog.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-      addFlag(dialog);
-      QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
-    });
-    open(box);
-    VL_Mavo_Continue();
+    openAndWalk(box, addFlag);
   }
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:String"}));
   EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nflag:String\n");
   EXPECT_TRUE(ui().messages().empty());
-  Rows rowsOnReopening;
-  platform::setModalHook([&](QDialog& dialog) {
-    rowsOnReopening = shownRows(dialog);
-    QTest::mouseClick(button(dialog, "Close"), Qt::LeftButton);
-  });
-  open(box);
-  VL_Mavo_Continue();
-  EXPECT_EQ(rowsOnReopening, (Rows{{"number", "Integer"}, {"flag", "String"}}));
+  EXPECT_EQ(rowsShownOnReopening(box), (Rows{{"number", "Integer"}, {"flag", "String"}}));
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:String"}));
 }
 
