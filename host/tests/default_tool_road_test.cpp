@@ -167,6 +167,12 @@ class DefaultToolRoadTest : public RoadTest {
       if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setCurrentText(QString::fromStdString(text));
     });
   }
+  // The user types the name into the "Class" dialog's name field, the one line outside its table.
+  static void typeClassName(QDialog& form, const QTableWidget& table, const std::string& name) {
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+      if (!table.isAncestorOf(field)) typeInto(field, name);
+    }
+  }
   // The user picks the combo box's item at the index; answers the item's text.
   static std::string choose(QWidget* control, int index) {
     auto* combo = qobject_cast<QComboBox*>(control);
@@ -703,9 +709,7 @@ TEST_F(DefaultToolRoadTest, ClassesAndAnAssociationDrawnInADomainAreTheMetamodel
     if (form.windowTitle() == QStringLiteral("Class") && !classes.empty()) {
       auto* table = form.findChild<QTableWidget*>();
       ASSERT_NE(table, nullptr);
-      for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
-        if (!table->isAncestorOf(field)) typeInto(field, classes.front().first);
-      }
+      typeClassName(form, *table, classes.front().first);
       clickButton(form, "AddAttribute");
       ASSERT_EQ(table->rowCount(), 1);
       typeInto(cellControl<QComboBox>(*table, 0, 1), "Integer");
@@ -782,9 +786,7 @@ TEST_F(DefaultToolRoadTest, DomainClassBoxesShowWhatTheirClassesHold) {
     return [name, attributes](QDialog& form) {
       auto* table = form.findChild<QTableWidget*>();
       ASSERT_NE(table, nullptr);
-      for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
-        if (!table->isAncestorOf(field)) typeInto(field, name);
-      }
+      typeClassName(form, *table, name);
       for (size_t row = 0; row < attributes.size(); ++row) {
         clickButton(form, "AddAttribute");
         typeInto(cellControl<QComboBox>(*table, static_cast<int>(row), 1), attributes[row].second);
