@@ -1,5 +1,5 @@
 // The default tool's own road through the whole product, offscreen: the project diagram's
-// pop-up opens the specification diagram in a window of its own; a "Diagram Type" box drawn
+// pop-up opens the diagram of diagram types in a window of its own; a "Diagram Type" box drawn
 // there puts its diagram type on the project diagram's palette; saved, closed and reopened, box
 // and palette entry are still there, and a double click on the box opens its diagram with the
 // palette of the diagram-type diagrams in sight.
@@ -54,8 +54,8 @@ class DefaultToolRoadTest : public RoadTest {
     createProjectFrom(fs::path(platform::runtimeFolder()) / "Tools" / "Default");
   }
 
-  // The specification diagram, opened from the project diagram's pop-up in a window of its own.
-  static TMyMDIForm* openSpecificationDiagram(TMyMDIForm* project) {
+  // The diagram of diagram types, opened from the project diagram's pop-up in a window of its own.
+  static TMyMDIForm* openDiagramTypesDiagram(TMyMDIForm* project) {
     click(project, kEmptyPlace, Qt::RightButton);
     choosePopUpItem(project, "Specification Diagram");
     const int32_t type = main_test_kit::objectsById("GraphDiagramType").at("specificationDgr");
@@ -69,17 +69,17 @@ class DefaultToolRoadTest : public RoadTest {
     return captions;
   }
 
-  static int32_t drawDiagramType(TMyMDIForm* specification, QPoint at) {
-    QToolButton* diagramTypeButton = paletteButton(specification, "Diagram Type");
-    return diagramTypeButton ? drawBox(specification, diagramTypeButton, at) : 0;
+  static int32_t drawDiagramType(TMyMDIForm* typesDiagram, QPoint at) {
+    QToolButton* diagramTypeButton = paletteButton(typesDiagram, "Diagram Type");
+    return diagramTypeButton ? drawBox(typesDiagram, diagramTypeButton, at) : 0;
   }
 
-  // A diagram type drawn on the specification diagram, its diagram opened with its form closed
+  // A diagram type drawn on the diagram of diagram types, its diagram opened with its form closed
   // and a "Domain" box drawn at its empty place; the type diagram's window, null when a step fails.
   TMyMDIForm* domainOnANewType() {
-    TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-    if (specification == nullptr || drawDiagramType(specification, {200, 150}) == 0) return nullptr;
-    doubleClick(specification, {200, 150});
+    TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+    if (typesDiagram == nullptr || drawDiagramType(typesDiagram, {200, 150}) == 0) return nullptr;
+    doubleClick(typesDiagram, {200, 150});
     TMyMDIForm* window = host::EditorWindows().back();
     closeFormsTyping(QString());
     return drawBox(window, paletteButton(window, "Domain"), kEmptyPlace) != 0 ? window : nullptr;
@@ -198,13 +198,13 @@ class DefaultToolRoadTest : public RoadTest {
     RoadTest::TearDown();
   }
 
-  // The diagram of a diagram type drawn on the specification diagram, opened by a double click
+  // The diagram of a diagram type drawn on the diagram of diagram types, opened by a double click
   // on its box; null when it did not open.
   TMyMDIForm* openNewDiagramTypesDiagram() {
-    TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
+    TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
     const QPoint at{200, 150};
-    if (specification == nullptr || drawDiagramType(specification, at) == 0) return nullptr;
-    doubleClick(specification, at);
+    if (typesDiagram == nullptr || drawDiagramType(typesDiagram, at) == 0) return nullptr;
+    doubleClick(typesDiagram, at);
     return host::EditorWindows().size() == 3u ? host::EditorWindows().back() : nullptr;
   }
 
@@ -229,20 +229,20 @@ class DefaultToolRoadTest : public RoadTest {
   std::vector<std::string> shownForms;
 };
 
-TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnTheProjectPaletteAfterReopening) {
+TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheDiagramOfDiagramTypesIsOnTheProjectPaletteAfterReopening) {
   TMyMDIForm* project = onlyWindow();
   ASSERT_NE(project, nullptr);
   const int32_t projectDiagram = project->DiagramId;
   EXPECT_TRUE(project->PaletteItems.empty());
 
-  TMyMDIForm* specification = openSpecificationDiagram(project);
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(project);
+  ASSERT_NE(typesDiagram, nullptr);
   EXPECT_EQ(host::EditorWindows().size(), 2u);
   const QPoint at{200, 150};
-  const int32_t box = drawDiagramType(specification, at);
+  const int32_t box = drawDiagramType(typesDiagram, at);
   ASSERT_NE(box, 0);
-  const BoxPlace drawn = placeOf(specification, box);
-  const int32_t element = elementsOf(specification, {box}).front();
+  const BoxPlace drawn = placeOf(typesDiagram, box);
+  const int32_t element = elementsOf(typesDiagram, {box}).front();
   const std::vector<int32_t> targets = partnersOf(element, "target");
   ASSERT_EQ(targets.size(), 1u);
   const int32_t diagram = targets.front();
@@ -258,14 +258,14 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->DiagramId, projectDiagram);
   EXPECT_EQ(paletteCaptions(project), std::vector<std::u16string>{u"my new diagram"});
-  specification = openSpecificationDiagram(project);
-  ASSERT_NE(specification, nullptr);
-  const std::vector<int32_t> reopened = boxes(specification);
+  typesDiagram = openDiagramTypesDiagram(project);
+  ASSERT_NE(typesDiagram, nullptr);
+  const std::vector<int32_t> reopened = boxes(typesDiagram);
   ASSERT_EQ(reopened.size(), 1u);
-  EXPECT_EQ(elementsOf(specification, reopened), std::vector<int32_t>{element});
-  EXPECT_EQ(placeOf(specification, reopened.front()), drawn);
+  EXPECT_EQ(elementsOf(typesDiagram, reopened), std::vector<int32_t>{element});
+  EXPECT_EQ(placeOf(typesDiagram, reopened.front()), drawn);
 
-  doubleClick(specification, at);
+  doubleClick(typesDiagram, at);
   ASSERT_EQ(host::EditorWindows().size(), 3u);
   EXPECT_EQ(host::EditorWindows().back()->DiagramId, diagram);
   EXPECT_EQ(host::ActiveDiagramId(), diagram);
@@ -275,15 +275,15 @@ TEST_F(DefaultToolRoadTest, ADiagramTypeDrawnOnTheSpecificationDiagramIsOnThePro
 
 // The diagram of a new diagram type has no caption yet: the title is its type's caption alone.
 TEST_F(DefaultToolRoadTest, ADoubleClickOnANewDiagramTypeOpensItsDiagramWithTheDrawingPalette) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  const int32_t box = drawDiagramType(specification, at);
+  const int32_t box = drawDiagramType(typesDiagram, at);
   ASSERT_NE(box, 0);
-  const std::vector<int32_t> targets = partnersOf(elementsOf(specification, {box}).front(), "target");
+  const std::vector<int32_t> targets = partnersOf(elementsOf(typesDiagram, {box}).front(), "target");
   ASSERT_EQ(targets.size(), 1u);
 
-  doubleClick(specification, at);
+  doubleClick(typesDiagram, at);
   ASSERT_EQ(host::EditorWindows().size(), 3u);
   TMyMDIForm* window = host::EditorWindows().back();
   EXPECT_EQ(window->DiagramId, targets.front());
@@ -295,9 +295,9 @@ TEST_F(DefaultToolRoadTest, ADoubleClickOnANewDiagramTypeOpensItsDiagramWithTheD
 TEST_F(DefaultToolRoadTest, APlacedSeedOpensItsFormAndTheNameTypedThereNamesItsDiagram) {
   TMyMDIForm* project = onlyWindow();
   ASSERT_NE(project, nullptr);
-  TMyMDIForm* specification = openSpecificationDiagram(project);
-  ASSERT_NE(specification, nullptr);
-  ASSERT_NE(drawDiagramType(specification, {200, 150}), 0);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(project);
+  ASSERT_NE(typesDiagram, nullptr);
+  ASSERT_NE(drawDiagramType(typesDiagram, {200, 150}), 0);
   QToolButton* seedButton = paletteButton(project, "my new diagram");
   ASSERT_NE(seedButton, nullptr);
 
@@ -318,11 +318,11 @@ TEST_F(DefaultToolRoadTest, APlacedSeedOpensItsFormAndTheNameTypedThereNamesItsD
 }
 
 TEST_F(DefaultToolRoadTest, ADoubleClickOnADomainBoxOpensItsForm) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  ASSERT_NE(drawDiagramType(specification, at), 0);
-  doubleClick(specification, at);
+  ASSERT_NE(drawDiagramType(typesDiagram, at), 0);
+  doubleClick(typesDiagram, at);
   ASSERT_EQ(host::EditorWindows().size(), 3u);
   TMyMDIForm* window = host::EditorWindows().back();
   QToolButton* domainButton = paletteButton(window, "Domain");
@@ -341,12 +341,12 @@ TEST_F(DefaultToolRoadTest, ADoubleClickOnADomainBoxOpensItsForm) {
 // the colour chosen in its "Style" are the box's once the form is closed, also after the project
 // is opened again.
 TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesForm) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  const int32_t box = drawDiagramType(specification, at);
+  const int32_t box = drawDiagramType(typesDiagram, at);
   ASSERT_NE(box, 0);
-  const int32_t element = elementsOf(specification, {box}).front();
+  const int32_t element = elementsOf(typesDiagram, {box}).front();
   const std::vector<int32_t> seedTypes = partnersOf(element, "target_type");
   ASSERT_EQ(seedTypes.size(), 1u);
   platform::setModalHook([this](QDialog& form) {
@@ -372,16 +372,16 @@ TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesFor
       }
     }
   });
-  click(specification, at, Qt::RightButton);
-  choosePopUpItem(specification, "Properties");
+  click(typesDiagram, at, Qt::RightButton);
+  choosePopUpItem(typesDiagram, "Properties");
   EXPECT_EQ(shownForms, (std::vector<std::string>{"Box Properties", "Box Style"}));
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
   EXPECT_EQ(main_test_kit::attrOf(seedTypes.front(), "caption"), "Orders");
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
 
   saveCloseAndReopen();
-  specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   std::vector<std::string> names;
   for (int32_t compartment : partnersOf(element, "compartment")) {
     names.push_back(main_test_kit::attrOf(compartment, "input"));
@@ -396,12 +396,12 @@ TEST_F(DefaultToolRoadTest, TheSeedTypeOfADiagramTypeIsRenamedInItsPropertiesFor
 // type and deletes one of them again: closing leaves the type one compartment type more, and
 // the box a compartment per compartment type, in the tree's order, beside its name.
 TEST_F(DefaultToolRoadTest, CompartmentTypesAddedInThePropertiesFormAreTheBoxsOnClosing) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  const int32_t box = drawDiagramType(specification, at);
+  const int32_t box = drawDiagramType(typesDiagram, at);
   ASSERT_NE(box, 0);
-  const int32_t element = elementsOf(specification, {box}).front();
+  const int32_t element = elementsOf(typesDiagram, {box}).front();
   const std::vector<int32_t> seedTypes = partnersOf(element, "target_type");
   ASSERT_EQ(seedTypes.size(), 1u);
   const std::vector<int32_t> typesBefore = partnersOf(seedTypes.front(), "compartType");
@@ -432,8 +432,8 @@ TEST_F(DefaultToolRoadTest, CompartmentTypesAddedInThePropertiesFormAreTheBoxsOn
     }
     click("Close");
   });
-  click(specification, at, Qt::RightButton);
-  choosePopUpItem(specification, "Properties");
+  click(typesDiagram, at, Qt::RightButton);
+  choosePopUpItem(typesDiagram, "Properties");
   EXPECT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
   EXPECT_EQ(treeAfterDeleting, (std::vector<std::string>{"Name", "NewCompartment"}));
@@ -453,11 +453,11 @@ TEST_F(DefaultToolRoadTest, CompartmentTypesAddedInThePropertiesFormAreTheBoxsOn
 
 // Boxes and a line drawn on a diagram type's diagram define the element types they stand for.
 TEST_F(DefaultToolRoadTest, BoxesAndALineDrawnOnADiagramTypesDiagramDefineTheirTypes) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  ASSERT_NE(drawDiagramType(specification, at), 0);
-  doubleClick(specification, at);
+  ASSERT_NE(drawDiagramType(typesDiagram, at), 0);
+  doubleClick(typesDiagram, at);
   TMyMDIForm* window = host::EditorWindows().back();
   const int32_t first = drawBox(window, paletteButton(window, "Box"), {150, 120});
   const int32_t second = drawBox(window, paletteButton(window, "Box"), {420, 300});
@@ -480,20 +480,20 @@ TEST_F(DefaultToolRoadTest, BoxesAndALineDrawnOnADiagramTypesDiagramDefineTheirT
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
-// A line between two diagram-type boxes of the specification diagram defines a line type of the
+// A line between two diagram-type boxes of the diagram of diagram types defines a line type of the
 // project diagram joining their diagram types' seeds.
 TEST_F(DefaultToolRoadTest, ADiagramLineBetweenDiagramTypesDefinesAProjectLineType) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
-  const int32_t first = drawDiagramType(specification, {150, 120});
-  const int32_t second = drawDiagramType(specification, {420, 300});
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
+  const int32_t first = drawDiagramType(typesDiagram, {150, 120});
+  const int32_t second = drawDiagramType(typesDiagram, {420, 300});
   ASSERT_NE(second, 0);
-  paletteButton(specification, "Diagram Line")->click();
-  drag(specification, {150, 120}, {420, 300});
-  EditorControl& control = specification->Control();
-  ASSERT_EQ(control.GEDiagramGetLineCount(specification->EditorDiagram), 1);
+  paletteButton(typesDiagram, "Diagram Line")->click();
+  drag(typesDiagram, {150, 120}, {420, 300});
+  EditorControl& control = typesDiagram->Control();
+  ASSERT_EQ(control.GEDiagramGetLineCount(typesDiagram->EditorDiagram), 1);
   const std::vector<int32_t> elements =
-      elementsOf(specification, {first, second, control.GEDiagramGetLine(specification->EditorDiagram, 0)});
+      elementsOf(typesDiagram, {first, second, control.GEDiagramGetLine(typesDiagram->EditorDiagram, 0)});
   const std::vector<int32_t> lineTypes = partnersOf(elements[2], "target_type");
   ASSERT_EQ(lineTypes.size(), 1u);
   const std::vector<int32_t> diagramTypes = partnersOf(lineTypes[0], "graphDiagramType");
@@ -508,11 +508,11 @@ TEST_F(DefaultToolRoadTest, ADiagramLineBetweenDiagramTypesDefinesAProjectLineTy
 // A drawn box's double click opens its type's "Box Properties": a compartment type added there,
 // selected, shows on every tab in turn.
 TEST_F(DefaultToolRoadTest, ADrawnBoxsPropertiesShowANewCompartmentTypeOnEveryTab) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  ASSERT_NE(drawDiagramType(specification, at), 0);
-  doubleClick(specification, at);
+  ASSERT_NE(drawDiagramType(typesDiagram, at), 0);
+  doubleClick(typesDiagram, at);
   TMyMDIForm* window = host::EditorWindows().back();
   const int32_t box = drawBox(window, paletteButton(window, "Box"), {150, 120});
   ASSERT_NE(box, 0);
@@ -551,11 +551,11 @@ TEST_F(DefaultToolRoadTest, ADrawnBoxsPropertiesShowANewCompartmentTypeOnEveryTa
 // items and their styles, which its table shows again after another node was selected; a row
 // added to the pop-up table is the type's menu item once the table is left.
 TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheTypes) {
-  TMyMDIForm* specification = openSpecificationDiagram(onlyWindow());
-  ASSERT_NE(specification, nullptr);
+  TMyMDIForm* typesDiagram = openDiagramTypesDiagram(onlyWindow());
+  ASSERT_NE(typesDiagram, nullptr);
   const QPoint at{200, 150};
-  ASSERT_NE(drawDiagramType(specification, at), 0);
-  doubleClick(specification, at);
+  ASSERT_NE(drawDiagramType(typesDiagram, at), 0);
+  doubleClick(typesDiagram, at);
   TMyMDIForm* window = host::EditorWindows().back();
   const int32_t box = drawBox(window, paletteButton(window, "Box"), {150, 120});
   ASSERT_NE(box, 0);

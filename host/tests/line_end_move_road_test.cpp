@@ -158,7 +158,7 @@ class LineEndMoveRoadTest : public TasksToolRoadTest {
     }
   }
 
-  // The new tool's type diagram: a diagram type drawn on its specification diagram, whose
+  // The new tool's type diagram: a diagram type drawn on its diagram of diagram types, whose
   // diagram is then opened; null when a window does not open.
   TMyMDIForm* newToolsTypeDiagram() {
     createToolInto(fs::current_path() / "Tools" / "Plans");
@@ -166,9 +166,9 @@ class LineEndMoveRoadTest : public TasksToolRoadTest {
     if (project == nullptr) return nullptr;
     click(project, kEmptyPlace, Qt::RightButton);
     choosePopUpItem(project, "Specification Diagram");
-    TMyMDIForm* specification = host::EditorWindows().back();
-    if (drawBox(specification, paletteButton(specification, "Diagram Type"), kTypeBoxPlace) == 0) return nullptr;
-    return typeDiagramOf(specification);
+    TMyMDIForm* typesDiagram = host::EditorWindows().back();
+    if (drawBox(typesDiagram, paletteButton(typesDiagram, "Diagram Type"), kTypeBoxPlace) == 0) return nullptr;
+    return typeDiagramOf(typesDiagram);
   }
 
   // The tool saved, closed and opened again, and its type diagram opened.
@@ -181,10 +181,10 @@ class LineEndMoveRoadTest : public TasksToolRoadTest {
     return typeDiagramOf(host::EditorWindows().back());
   }
 
-  static TMyMDIForm* typeDiagramOf(TMyMDIForm* specification) {
-    doubleClick(specification, kTypeBoxPlace);
+  static TMyMDIForm* typeDiagramOf(TMyMDIForm* typesDiagram) {
+    doubleClick(typesDiagram, kTypeBoxPlace);
     TMyMDIForm* typeWindow = host::EditorWindows().back();
-    return typeWindow == specification ? nullptr : typeWindow;
+    return typeWindow == typesDiagram ? nullptr : typeWindow;
   }
 
   static constexpr QPoint kEmptyPlace{300, 250};
@@ -544,21 +544,21 @@ TEST_F(StandingLineRoadTest, OnATypeDiagramTheLinesMeaningFollowsTheMovedEnd) {
   expectMoveKeepsWhatTheLineStandsFor(window, "SubType", places, {{}, {}, {1}});
 }
 
-// On the specification diagram a "Diagram Line" between two "Diagram Type" boxes defines a line
+// On the diagram of diagram types a "Diagram Line" between two "Diagram Type" boxes defines a line
 // type of the project diagram between their seed types, whose pair follows the moved end.
-TEST_F(StandingLineRoadTest, OnTheSpecificationDiagramADiagramLinesPairFollowsTheMovedEnd) {
+TEST_F(StandingLineRoadTest, OnTheDiagramOfDiagramTypesADiagramLinesPairFollowsTheMovedEnd) {
   createToolInto(fs::current_path() / "Tools" / "Plans");
   TMyMDIForm* project = onlyWindow();
   ASSERT_NE(project, nullptr);
   click(project, kEmptyPlace, Qt::RightButton);
   choosePopUpItem(project, "Specification Diagram");
-  TMyMDIForm* specification = host::EditorWindows().back();
-  ASSERT_NE(specification, project);
+  TMyMDIForm* typesDiagram = host::EditorWindows().back();
+  ASSERT_NE(typesDiagram, project);
   const std::vector<QPoint> places = {{150, 120}, {450, 120}, {450, 350}};
   for (const QPoint place : places) {
-    ASSERT_NE(drawBox(specification, paletteButton(specification, "Diagram Type"), place), 0);
+    ASSERT_NE(drawBox(typesDiagram, paletteButton(typesDiagram, "Diagram Type"), place), 0);
   }
-  expectMoveKeepsWhatTheLineStandsFor(specification, "Diagram Line", places, {{}, {{0, 1}}, {}});
+  expectMoveKeepsWhatTheLineStandsFor(typesDiagram, "Diagram Line", places, {{}, {{0, 1}}, {}});
 }
 
 // A line stored without its start (as a faulty move once saved it) is left out with one
