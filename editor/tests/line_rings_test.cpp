@@ -77,13 +77,13 @@ struct RingMaterial {
     for (auto& line : lines) line = std::make_unique<GELine>();
   }
 
-  const GEGraphicalSymbol* AnyEnd(std::mt19937& random, bool withForks) {
+  const GEGraphicalSymbol* AnyEnd(std::mt19937& random) {
     const int kind = std::uniform_int_distribution<int>(0, 9)(random);
     auto pick = [&random](const auto& symbols) {
       return symbols[std::uniform_int_distribution<size_t>(0, std::size(symbols) - 1)(random)].get();
     };
     if (kind == 0) return nullptr;
-    if (kind <= 2 || (kind <= 5 && !withForks)) return pick(boxes);
+    if (kind <= 2) return pick(boxes);
     if (kind <= 5) return pick(forks);
     return pick(lines);
   }
@@ -93,17 +93,19 @@ struct RingMaterial {
   std::unique_ptr<GELine> lines[12];
 };
 
-// Each line in turn is asked about as the reader asks, and the plain search over the lines
-// taken so far says which would close a ring; left out or kept with its ends on lines free.
+// Each line in turn is asked about as the readers ask, and the plain search over the lines
+// taken so far says which would close a ring; left out, or kept with its ends on lines free
+// where that closes none (a line through a fork may still close one). A kept line stays on its
+// forks and joins the lines taken, so that a later line ending on it closes a ring through them.
 TEST(LineRings, AReadLeavesOutOrFreesTheLinesThatThePlainSearchFindsClosingARing) {
   std::mt19937 random(132);
   RingMaterial material;
   for (int round = 0; round < 4000; ++round) {
-    const bool freeing = round % 2 == 1;  // as a host block, which holds no forks
+    const bool freeing = round % 2 == 1;
     std::vector<LineEnds> listed;
     const size_t count = std::uniform_int_distribution<size_t>(1, std::size(material.lines))(random);
     for (size_t i = 0; i < count; ++i) {
-      listed.push_back({material.lines[i].get(), material.AnyEnd(random, !freeing), material.AnyEnd(random, !freeing)});
+      listed.push_back({material.lines[i].get(), material.AnyEnd(random), material.AnyEnd(random)});
     }
     auto freed = [](LineEnds line) {
       for (const GEGraphicalSymbol** end : {&line.start, &line.end}) {
@@ -112,13 +114,15 @@ TEST(LineRings, AReadLeavesOutOrFreesTheLinesThatThePlainSearchFindsClosingARing
       return line;
     };
     std::vector<size_t> expected;
+    std::unordered_map<size_t, LineEnds> kept;
     std::vector<LineEnds> taken;
     for (size_t i = 0; i < listed.size(); ++i) {
       taken.push_back(listed[i]);
       if (!RingOracle(taken).LiesOnARing(taken.size() - 1)) continue;
       expected.push_back(i);
-      if (freeing) {
-        taken.back() = freed(listed[i]);
+      taken.back() = freed(listed[i]);
+      if (freeing && !RingOracle(taken).LiesOnARing(taken.size() - 1)) {
+        kept.emplace(i, taken.back());
       } else {
         taken.pop_back();
       }
@@ -126,8 +130,9 @@ TEST(LineRings, AReadLeavesOutOrFreesTheLinesThatThePlainSearchFindsClosingARing
     std::vector<size_t> asked;
     TakeLinesBreakingRings(listed, [&](size_t index) -> std::optional<LineEnds> {
       asked.push_back(index);
-      if (freeing) return freed(listed[index]);
-      return std::nullopt;
+      const auto found = kept.find(index);
+      if (found == kept.end()) return std::nullopt;
+      return found->second;
     });
     ASSERT_EQ(asked, expected) << "round " << round;
     ASSERT_EQ(HoldsARing(listed), !expected.empty()) << "round " << round;
@@ -143,7 +148,7 @@ TEST(LineRings, ADiagramsLineClosesARingWhereThePlainSearchFindsOne) {
     GEDiagram& diagram = fixture.diagram;
     for (size_t i = 0; i < std::size(material.lines); ++i) diagram.AddLine(std::make_unique<GELine>());
     auto anyEnd = [&]() -> GEGraphicalSymbol* {
-      const GEGraphicalSymbol* end = material.AnyEnd(random, true);
+      const GEGraphicalSymbol* end = material.AnyEnd(random);
       if (!end || !end->IsLine()) return const_cast<GEGraphicalSymbol*>(end);
       return diagram.Lines()[std::uniform_int_distribution<size_t>(0, diagram.Lines().size() - 1)(random)].get();
     };
