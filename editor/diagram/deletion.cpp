@@ -137,15 +137,18 @@ GEBox* GEDiagram::HandContainedBoxes(BoxOnItsWay& going) {
     if (!Ask(cbt_ChangeParent, going.box->GetId(), fatherId, inner->GetId())) return inner;
     inner->LeaveFather();
     inner->SetFather(father);
-    if (GNode* node = NodeOf(inner)) {
-      Guarded("MoveNodeFather_D", [&] {
-        layoutDiagram_->MoveNodeFather_D(node, inner->X + inner->Width / 2, inner->Y + inner->Height / 2,
-                                         NodeOf(father));
-      });
-    }
+    HangNodeUnderFather(*inner);
     inner->SetFlag(kChangedPosition);
   }
   return nullptr;
+}
+
+void GEDiagram::HangNodeUnderFather(GEBox& box) {
+  GNode* node = NodeOf(&box);
+  if (!node || !layoutDiagram_) return;
+  Guarded("MoveNodeFather_D", [&] {
+    layoutDiagram_->MoveNodeFather_D(node, box.X + box.Width / 2, box.Y + box.Height / 2, NodeOf(box.GetOwner()));
+  });
 }
 
 bool GEDiagram::EndBoxDeletion(BoxOnItsWay& going) {
@@ -160,6 +163,8 @@ bool GEDiagram::EndBoxDeletion(BoxOnItsWay& going) {
   box->LeaveFather();
   RepaintDeleted(*box);
   ForgetSymbol(*box);
+  // A line that names one of the box's pins but ends elsewhere stays; the pins go with the box.
+  for (int32_t i = 0; i < box->GetPinCount(); ++i) LinesLeavePin(box->GetPin(i));
   if (GNode* node = NodeOf(box)) {
     Guarded("SetSupportFather_D", [&] { KeepSupports(*layoutDiagram_, *node); });
     Guarded("DelNode", [&] { layoutDiagram_->DelNode(node); });
@@ -172,6 +177,19 @@ bool GEDiagram::EndBoxDeletion(BoxOnItsWay& going) {
 
 int32_t GEDiagram::DeletePin(GEPin* pin, bool quiet) {
   if (!quiet && !Ask(cbt_DeleteSymbol, 0, 0, pin->GetId())) return 0;
+  LinesLeavePin(pin);
+  if (IsShown()) pin->Invalidate(Host().Window());
+  GEObject* owner = pin->GetOwner();
+  std::unique_ptr<GEPin> taken = owner && owner->IsBox() ? static_cast<GEBox*>(owner)->TakePin(pin) : Take(pins_, pin);
+  ForgetSymbol(*pin);
+  if (auto* connector = static_cast<GConnector*>(pin->LayoutObject)) {
+    Guarded("delConnector_D", [&] { layoutDiagram_->delConnector_D(connector); });
+  }
+  pin->LayoutObject = nullptr;
+  return 1;
+}
+
+void GEDiagram::LinesLeavePin(const GEPin* pin) {
   for (int32_t i = GetLineCount() - 1; i >= 0; --i) {
     GELine& line = *lines_[i];
     if (line.SPin == pin) {
@@ -183,15 +201,6 @@ int32_t GEDiagram::DeletePin(GEPin* pin, bool quiet) {
       line.EPin = nullptr;
     }
   }
-  if (IsShown()) pin->Invalidate(Host().Window());
-  GEObject* owner = pin->GetOwner();
-  std::unique_ptr<GEPin> taken = owner && owner->IsBox() ? static_cast<GEBox*>(owner)->TakePin(pin) : Take(pins_, pin);
-  ForgetSymbol(*pin);
-  if (auto* connector = static_cast<GConnector*>(pin->LayoutObject)) {
-    Guarded("delConnector_D", [&] { layoutDiagram_->delConnector_D(connector); });
-  }
-  pin->LayoutObject = nullptr;
-  return 1;
 }
 
 int32_t GEDiagram::DeleteFreeComment(GEFreeComment* comment) {

@@ -58,6 +58,7 @@ void GEAbstractBox::ChangeFather(GEObject* father) {
   if (father == GetOwner()) return;
   LeaveFather();
   SetFather(father);
+  if (GEDiagram* diagram = FindDiagram()) diagram->HangNodeUnderFather(static_cast<GEBox&>(*this));
 }
 
 int32_t GEAbstractBox::LeftMargin() const { return MarginsOf(GetShape().GetShapeCode(), Width, Height).left; }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "darvik/diagram.h"
+#include "corpus_replay.h"
 #include "diagram_take_apart.h"
+#include "reader_entries.h"
 #include "platform/testing/recording_ui.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -572,6 +574,7 @@ TEST_F(ControlDiagramTest, DeletionReproducersAreTakenApartFromEachSymbol) {
     int messages;  // shown by the reading, each answered
   };
   const Case cases[] = {
+      {"diagram_text/uaf-end-pin-of-a-line-without-end-box-after-deleting-the-box.txt", 0},
       {"diagram_text/uaf-fork-branch-after-deleting-the-fork-it-ends-on.txt", 0},
       {"diagram_text/uaf-fork-root-after-deleting-the-root-of-the-fork-before.txt", 0},
       {"diagram_text/uaf-path-of-a-half-line-after-deleting-another-box.txt", 0},
@@ -656,6 +659,98 @@ TEST_F(ControlDiagramTest, DeletionReproducersAreTakenApartFromEachSymbol) {
       }
     }
   }
+}
+
+// Box 2 inside box 1, box 3 beside them; a line from box 2 to box 3 and one from a free point
+// over box 2 to box 3.
+std::string ContainerWithALeavingBox(std::string_view layout) {
+  return std::string("\"1\" Bo{W 200,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 50,H 40,X 30,Y 40,}"
+                     "\"3\" Bo{W 80,H 60,X 300,Y 40,}\"10\" Li{SB 2,EB 3,LT 1,}"
+                     "\"11\" Li{EB 3,LT 1,Cor \"45,60\\310,70\\\",}\"100\" Diagram{") +
+         std::string(layout) + "Boxes{1,2,3,},Lines{10,11,},}";
+}
+
+GNode* NodeOf(const GESession& session, int32_t box) {
+  return static_cast<GNode*>(static_cast<GEBox*>(session.FindObject(box))->LayoutObject);
+}
+
+// The host takes a box out of its container, or puts it into another, and deletes the container
+// before any refresh: the box's layout node, with the paths and supports on it, went under its
+// new father at once, so the container's node takes none of them along. In every layout style.
+TEST_F(ControlDiagramTest, ABoxThatLeftItsContainerOutlivesTheContainersDeletion) {
+  for (const char* layout : {"", "LayoutType 1,Layout 3,Status 120,", "LayoutType 2,Layout 2,Status 120,",
+                             "LayoutType 2,Layout 7,", "LayoutType 0,Layout 5,Status 100,"}) {
+    for (const int32_t newFather : {0, 3}) {
+      SCOPED_TRACE(testing::Message() << layout << " into " << newFather);
+      const int32_t diagram = ReadText(ContainerWithALeavingBox(layout));
+      ASSERT_NE(diagram, 0);
+      control->GESetActiveDiagram(diagram);
+      control->GEDiagramRefresh(diagram);
+      const GEDiagram& held = Diagram(diagram);
+      // The boxes stand in the list as the text numbers them.
+      auto idOf = [&](int32_t number) { return held.GetBox(number - 1)->GetId(); };
+      const int32_t container = idOf(1), leaving = idOf(2), father = newFather ? idOf(newFather) : 0;
+      control->GESymbolSetFather(leaving, father);
+      EXPECT_EQ(NodeOf(Session(), leaving)->father, father ? NodeOf(Session(), father) : nullptr);
+      int32_t result = 0;
+      control->GEDiagramRemoveSymbol(diagram, container, &result);
+      EXPECT_EQ(result, 1);
+      ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+      EXPECT_EQ(held.GetLineCount(), 2);
+      EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+      ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+      control->GEDiagramRemoveSymbol(diagram, leaving, &result);
+      control->GEDiagramRefresh(diagram);
+      ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+      EXPECT_EQ(held.GetLineCount(), 1);
+      control->GERemoveDiagram(diagram);
+    }
+  }
+}
+
+// A line naming a pin of a box it does not end on keeps its own ends when the box goes, and lets
+// the pin go with the box: nothing names the freed pin, and the next refresh reads none of it.
+TEST_F(ControlDiagramTest, ALineLetsGoOfAPinOfADeletedBoxItDoesNotEndOn) {
+  struct Case {
+    const char* line;
+    bool start, end;  // whether the line keeps box 2 as its start, its end
+  };
+  const Case cases[] = {
+      {"\"10\" Li{EPin 5,}", false, false},
+      {"\"10\" Li{SPin 5,}", false, false},
+      {"\"10\" Li{SB 2,EPin 5,}", true, false},
+      {"\"10\" Li{SB 2,EB 2,SPin 5,EPin 6,}", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const int32_t diagram = ReadText(std::string("\"5\" Pi{W 10,H 10,}\"6\" Pi{W 10,H 10,}"
+                                                 "\"1\" Bo{W 60,H 40,X 10,Y 10,Pins{5,6,},}"
+                                                 "\"2\" Bo{W 60,H 40,X 200,Y 10,}") +
+                                     c.line + "\"9000\" Diagram{Boxes{1,2,},Lines{10,},}");
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    control->GEDiagramRefresh(diagram);
+    const GEDiagram& held = Diagram(diagram);
+    int32_t result = 0;
+    const GEGraphicalSymbol* kept = held.GetBox(1);
+    control->GEDiagramRemoveSymbol(diagram, held.GetBox(0)->GetId(), &result);
+    EXPECT_EQ(result, 1);
+    ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    ASSERT_EQ(held.GetLineCount(), 1);
+    const GELine& line = *held.GetLine(0);
+    EXPECT_EQ(line.GetStartPin(), nullptr);
+    EXPECT_EQ(line.GetEndPin(), nullptr);
+    EXPECT_EQ(line.GetStart(), c.start ? kept : nullptr);
+    EXPECT_EQ(line.GetEnd(), c.end ? kept : nullptr);
+    EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+    ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    control->GERemoveDiagram(diagram);
+  }
+}
+
+// The control's public operations in the orders the fuzz target was seeded with or found.
+TEST_F(ControlDiagramTest, SavedControlOperationsLeaveNothingNamedThatWent) {
+  fuzzentry::ReplaySavedInputs("control_operations", fuzzentry::FeedControlOperations);
 }
 
 // The host moves a line's free end onto a box made since the last refresh: without a layout node

@@ -18,6 +18,16 @@ void AddAll(std::unordered_set<const void*>& set, const std::vector<std::unique_
   for (const auto& item : list) set.insert(item.get());
 }
 
+// The pins of the diagram's boxes and its own.
+std::unordered_set<const void*> Pins(const GEDiagram& diagram) {
+  std::unordered_set<const void*> pins;
+  AddAll(pins, diagram.Pins());
+  for (const auto& box : diagram.Boxes()) {
+    for (int32_t i = 0; i < box->GetPinCount(); ++i) pins.insert(box->GetPin(i));
+  }
+  return pins;
+}
+
 std::unordered_set<const void*> LayoutObjects(const GDiagram& layout) {
   std::unordered_set<const void*> objects;
   for (int32_t i = 0; i < layout.all->Count(); ++i) objects.insert(layout.all->Get(i));
@@ -58,12 +68,14 @@ bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
   AddAll(symbols, diagram.Boxes());
   AddAll(symbols, diagram.Lines());
   AddAll(symbols, diagram.Forks());
+  const std::unordered_set<const void*> pins = Pins(diagram);
   const std::unordered_set<const void*> layout = LayoutObjects(*diagram.LayoutDiagram());
   auto held = [&](const std::unordered_set<const void*>& set, const void* object) {
     return !object || set.count(object) != 0;
   };
   for (const auto& line : diagram.Lines()) {
     if (!held(symbols, line->StartBox) || !held(symbols, line->EndBox)) return false;
+    if (!held(pins, line->SPin) || !held(pins, line->EPin)) return false;
     for (const void* object : {static_cast<const void*>(line->GetPath()), static_cast<const void*>(line->StartSupport),
                                static_cast<const void*>(line->EndSupport)}) {
       if (!held(layout, object)) return false;

@@ -12,8 +12,8 @@ enum class FirstDeleted { kLine, kBox };
 
 void TakeApart(GEDiagram& diagram, FirstDeleted first);
 
-// Whether every symbol a line or a fork names, and every layout object of a box, line or fork,
-// is still there.
+// Whether every symbol a line or a fork names, a line's pins too, and every layout object of a
+// box, line or fork, is still there.
 bool NamesOnlyWhatIsThere(const GEDiagram& diagram);
 
 }  // namespace fuzzentry

@@ -17,6 +17,9 @@ int FeedExchangeImport(const uint8_t* data, size_t size);
 int FeedTagTreeFiles(const uint8_t* data, size_t size);
 // The editor's diagram text.
 int FeedDiagramText(const uint8_t* data, size_t size);
+// A diagram text read through the control, then the control's public operations on it, in any
+// order a host may call them.
+int FeedControlOperations(const uint8_t* data, size_t size);
 // The editor's host block, loaded and pasted.
 int FeedHostBlock(const uint8_t* data, size_t size);
 // The editor's clipboard data, read for a paste.

@@ -206,6 +206,10 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
 
   void AlignAndSize(int32_t horizontal, int32_t vertical, int32_t widthMode, int32_t heightMode);
   void MoveBoxWithSubtree(GEBox* box, int32_t dx, int32_t dy);
+  // A box that changed its father takes its layout node, with all that hangs on it, under the
+  // father's node at once rather than at the next refresh: a former father deleted before that
+  // would take the node along.
+  void HangNodeUnderFather(GEBox& box);
 
   int32_t Bkg = kSystemWindowColor;
   int32_t ScreenZoomCoeff = 1000;
@@ -240,6 +244,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   GEBox* HandContainedBoxes(BoxOnItsWay& going);
   bool EndBoxDeletion(BoxOnItsWay& going);
   void RemoveLine(GELine* line);
+  // Every line whose end names the pin lets it go, whatever box the line names.
+  void LinesLeavePin(const GEPin* pin);
   // A line of a fork on its way whose own lines are still going: it leaves the fork, and its own
   // deletion takes it when they are gone.
   void LeaveGoingFork(GELine& line, GEFork& fork, bool branch);
