@@ -21,7 +21,7 @@
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/model_and_window.h"
-#include "support/tasks_tool.h"
+#include "support/editing_road.h"
 #include "window/diagram_window.h"
 
 namespace host_testing {
@@ -30,140 +30,8 @@ namespace {
 using host::TMyMDIForm;
 using main_test_kit::partnersOf;
 
-struct AnsweredEvent {
-  const char* name;
-  std::function<void()> act;
-  bool changesTheModel;
-};
-
-class AnsweredEventsRoadTest : public TasksToolRoadTest {
+class AnsweredEventsRoadTest : public EditingRoadTest {
  protected:
-  // Where the boxes of the tables go; a place names the box drawn there.
-  static constexpr QPoint kSecondTaskAt{150, 450};
-  static constexpr QPoint kSecondGoalAt{700, 120};
-  static constexpr QPoint kFreePlace{500, 600};
-  static constexpr QPoint kFirstBoxAt{150, 120};
-  static constexpr QPoint kSecondBoxAt{450, 120};
-  static constexpr QPoint kThirdBoxAt{750, 120};
-  static constexpr QPoint kFirstDomainAt{250, 600};
-  static constexpr QPoint kSecondDomainAt{750, 600};
-  static constexpr QPoint kClassAt{200, 550};
-
-  // The window made large enough for the places of the tables, as the user drags its corner.
-  static void enlarge(TMyMDIForm* window) {
-    window->resize(1200, 1100);
-    QApplication::sendPostedEvents();
-  }
-
-  // Each event done, undone and redone in turn, the window and the model compared after each.
-  static void doUndoAndRedo(TMyMDIForm* window, const std::vector<AnsweredEvent>& events) {
-    for (const AnsweredEvent& event : events) {
-      SCOPED_TRACE(event.name);
-      const DiagramTexts before = heldInModel(window);
-      event.act();
-      const DiagramTexts after = heldInModel(window);
-      EXPECT_EQ(after != before, event.changesTheModel);
-      EXPECT_EQ(shownInWindow(window), after) << "done";
-      chooseFromDiagramMenu(window, "Undo1");
-      if (event.changesTheModel) {
-        EXPECT_EQ(heldInModel(window), before) << "undone";
-      }
-      EXPECT_EQ(shownInWindow(window), heldInModel(window)) << "undone";
-      chooseFromDiagramMenu(window, "Redo1");
-      EXPECT_EQ(heldInModel(window), after) << "redone";
-      EXPECT_EQ(shownInWindow(window), after) << "redone";
-      EXPECT_TRUE(platform::testing::testUi().messages().empty());
-    }
-  }
-
-  // The edge of the window's diagram from the one element to the other; 0 when there is none.
-  static int32_t edgeBetween(TMyMDIForm* window, int32_t start, int32_t end) {
-    for (const int32_t edge : edgesHeldIn(window)) {
-      if (partnersOf(edge, "start") == std::vector<int32_t>{start} && partnersOf(edge, "end") == std::vector<int32_t>{end}) {
-        return edge;
-      }
-    }
-    return 0;
-  }
-
-  // The symbols within the rectangle selected by a rubber band and taken out by the pop-up item
-  // "Cut" that a right click on one of them offers for the selection.
-  static void cut(TMyMDIForm* window, QRect around, QPoint at) {
-    drag(window, around.topLeft(), around.bottomRight());
-    click(window, at, Qt::RightButton);
-    choosePopUpItem(window, "Cut");
-  }
-
-  static void paste(TMyMDIForm* window, QPoint at) {
-    click(window, at, Qt::RightButton);
-    choosePopUpItem(window, "Paste");
-  }
-
-  static void deleteBox(TMyMDIForm* window, int32_t element) {
-    click(window, centreOfElement(window, element), Qt::LeftButton);
-    pressKey(window, Qt::Key_Delete);
-  }
-
-  // The point of the line's route at the fraction of its length from its start.
-  static QPoint pointAlong(const std::vector<GPoint>& points, double fraction) {
-    double length = 0;
-    for (size_t index = 1; index < points.size(); ++index) length += std::hypot(points[index].x - points[index - 1].x, points[index].y - points[index - 1].y);
-    double left = length * fraction;
-    for (size_t index = 1; index < points.size(); ++index) {
-      const QPointF from(points[index - 1].x, points[index - 1].y), to(points[index].x, points[index].y);
-      const double segment = std::hypot(to.x() - from.x(), to.y() - from.y());
-      if (left <= segment && segment > 0) return (from + (to - from) * (left / segment)).toPoint();
-      left -= segment;
-    }
-    return {points.back().x, points.back().y};
-  }
-
-  // The line selected at a quarter of its length, clear of the ends that lines drawn onto its
-  // middle or its last quarter have there, and deleted.
-  static void deleteLine(TMyMDIForm* window, int32_t element) {
-    click(window, pointAlong(pointsOf(window, element), 0.25), Qt::LeftButton);
-    pressKey(window, Qt::Key_Delete);
-  }
-
-  static void deleteSymbolOf(TMyMDIForm* window, int32_t element) {
-    if (lineOf(window, element) != 0) {
-      deleteLine(window, element);
-    } else {
-      deleteBox(window, element);
-    }
-  }
-
-  // The class of the box at the place named in the "Class" form that a double click opens.
-  static void nameClass(TMyMDIForm* window, QPoint at, const QString& name) {
-    platform::setModalHook([&name](QDialog& form) {
-      const auto* attributes = form.findChild<QTableWidget*>();
-      for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
-        if (attributes == nullptr || !attributes->isAncestorOf(field)) typeInto(field, name);
-      }
-      clickButton(form, "Close");
-    });
-    doubleClick(window, at);
-    platform::setModalHook({});
-  }
-
-  // The act deletes the element. Each class that goes with it, itself or a domain's classes,
-  // says that classes are not deleted from the metamodel, and the user answers it.
-  static void answeringClassDeletions(TMyMDIForm* window, int32_t element, const std::function<void()>& act) {
-    size_t classes = 0;
-    if (lineOf(window, element) == 0) {
-      classes = partnersOf(element, "component").size() + partnersOf(element, "container").size();
-    }
-    for (size_t answer = 0; answer < classes; ++answer) {
-      platform::testing::testUi().answerMessage(platform::ButtonOk, kClassesStay);
-    }
-    act();
-    EXPECT_EQ(platform::testing::testUi().pendingAnswers(), 0u);
-    EXPECT_EQ(platform::testing::testUi().messages().size(), classes);
-    platform::testing::testUi().clear();
-  }
-
-  static constexpr char16_t kClassesStay[] = u"Delete funkcija vel nav realizeta";
-
   // Which symbol goes next when a diagram is taken apart.
   enum class DeletionOrder { BoxesFirst, FirstLineFirst, LastLineFirst };
 
