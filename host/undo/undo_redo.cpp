@@ -10,7 +10,9 @@
 #include "host/trovi.h"
 #include "platform/ui_services.h"
 #include "repository/oxu_rep.h"
+#include "repository/shown_state.h"
 #include "toolbar/editor_tool_bar.h"
+#include "window/diagram_storage.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -18,6 +20,8 @@ namespace host {
 namespace {
 
 constexpr int32_t kGoToState = 41;
+constexpr int32_t kShowModel = -2;
+constexpr int32_t kNewUndoStep = 0;
 
 // Windows whose diagram the step removed are freed without saving: there is nothing left to
 // save or to announce. The metamodel and profile windows name no object and stay.
@@ -35,12 +39,28 @@ void followDiagrams() {
   }
 }
 
+// A window opened after the step was made has no editor state of it: it is brought in line
+// with the model, and the state it then shows is where the history stands.
+void showModelAnew(TMyMDIForm& window) {
+  const int32_t shownBefore = window.LastUndoStep;
+  window.ShowsHistoryState = true;
+  ReconcileEditorDiagram(window);
+  if (window.LastUndoStep == shownBefore) window.Control().GESaveForUndo(kNewUndoStep);
+  window.ShowsHistoryState = false;
+}
+
 // Each pair (diagram, state) of the step puts that diagram's window into the editor state.
 void returnEditors(const OxuIdList& pairs) {
   for (int32_t index = 0; index + 1 < pairs.Count(); index += 2) {
     const int32_t diagram = pairs.Item(index);
-    if (diagram == 0) continue;
-    if (TMyMDIForm* window = FindEditorWindow(diagram)) window->Control().GESetOption(kGoToState, pairs.Item(index + 1));
+    const int32_t state = pairs.Item(index + 1);
+    TMyMDIForm* window = diagram != 0 ? FindEditorWindow(diagram) : nullptr;
+    if (window == nullptr) continue;
+    if (state == kShowModel) {
+      showModelAnew(*window);
+    } else {
+      window->Control().GESetOption(kGoToState, state);
+    }
   }
 }
 

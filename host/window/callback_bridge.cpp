@@ -17,6 +17,7 @@
 #include "plano/diagram_host.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/shown_state.h"
 #include "toolbar/editor_tool_bar.h"
 #include "window/busy_scope.h"
 #include "window/command_execution.h"
@@ -195,11 +196,15 @@ void keyDownMessage(TMyMDIForm& window, int32_t virtualKey, int32_t& symbolId) {
 // theirs without storing it. The opened state changes nothing.
 void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   const bool opened = window.LastUndoStep < 0;
+  window.LastUndoStep = editorStep;
+  if (window.ShowsHistoryState) {
+    DiagramShowsStep(window.DiagramId, editorStep);
+    return;
+  }
   if (window.RecordUndoSteps && !window.KeptChangeJoinsStep) CreateCheckPoint();
   window.KeptChangeJoinsStep = false;
   if (!opened) SaveDiagramToRepository(window);
   DiagramChanged(window.DiagramId, editorStep);
-  window.LastUndoStep = editorStep;
   if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
 }
 

@@ -7,6 +7,7 @@
 #include "host/stored_geometry.h"
 #include "platform/ui_services.h"
 #include "repository/oxu_rep.h"
+#include "repository/shown_state.h"
 #include "storage/repository_access.h"
 #include "window/diagram_window.h"
 
@@ -43,8 +44,16 @@ bool LoadDiagramFromRepository(TMyMDIForm& window) {
   return load.incomplete;
 }
 
+// What the window shows is stored, whatever asked for it (an editor step, a save, a closing
+// window, a copy): the stored texts are no undo step of their own.
 void SaveDiagramToRepository(TMyMDIForm& window) {
-  if (platform::MemoryBlockPtr block = savedBlockOf(window)) StoreDiagramTexts(window.DiagramId, std::move(block));
+  platform::MemoryBlockPtr block = savedBlockOf(window);
+  if (!block) return;
+  struct Storing {
+    Storing() { StoringDiagram(1); }
+    ~Storing() { StoringDiagram(0); }
+  } storing;
+  StoreDiagramTexts(window.DiagramId, std::move(block));
 }
 
 void SaveStylesToRepository(TMyMDIForm& window) {

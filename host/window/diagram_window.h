@@ -104,6 +104,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   bool KeptChangeJoinsStep = false;
   // The editor step the control reported last; -1 before the first.
   int32_t LastUndoStep = -1;
+  // The window shows the model anew after an undo or a redo: its next step is the state the
+  // history stands at, no step of its own.
+  bool ShowsHistoryState = false;
   WideString DiagramCaption;
   int32_t EditorDiagram = 0;
   std::vector<TPaletteItem> PaletteItems;

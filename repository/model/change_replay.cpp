@@ -2,6 +2,7 @@
 // change was recorded (changes made while recording was off), so every step takes the model as
 // it finds it.
 #include "repository/my_change_log.h"
+#include "repository/my_heap.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
@@ -29,6 +30,8 @@ class MyChangeReplay {
         return forward ? Retype(change.object, change.type, change.position)
                        : Retype(change.object, change.other, change.otherPosition);
       case MyChangeKind::ReadSet: return SetRead(change.object, forward ? change.flag : !change.flag);
+      case MyChangeKind::ObjectTypeCreated:
+        return forward ? CreateObjType(change) : MyObjType::DeleteUnused(ObjType(change.object));
     }
   }
 
@@ -104,6 +107,17 @@ class MyChangeReplay {
       model_.RegisterEntity(object, objectId);
     }
     type->PlaceInstance(object, position);
+  }
+
+  // Back under its identifier and name, below its super type when that is still there.
+  void CreateObjType(const MyChange& change) {
+    if (model_.GetEntityById(myCat_None, change.object) != nullptr) return;
+    auto* type = new MyObjType(&model_, change.object, model_.heap().TextOrEmpty(change.other));
+    if (model_.GetEntityById(myCat_None, change.object) != type) {
+      delete type;
+      return;
+    }
+    if (MyObjType* super = ObjType(change.type)) type->SetAsExtensionOf(super);
   }
 
   void SetRead(int32_t objectId, bool read) {

@@ -42,7 +42,7 @@ MyObjType::~MyObjType() {
   if (model() == nullptr || model()->IsDestroying()) return;
   // Recorded changes of its instances could no longer be replayed; their deletion is not one.
   // A type that never got an identifier had no instances, and the history stays.
-  if (IsRegistered()) model()->ForgetChanges();
+  if (IsRegistered() && !leavesHistory_) model()->ForgetChanges();
   MyUnrecordedChanges unrecorded(*model());
   DetachFromModel();
   LeaveModel();
@@ -72,6 +72,20 @@ void MyObjType::DetachFromModel() {
     if (reaching == all.end()) break;
     delete *reaching;
   }
+}
+
+bool MyObjType::Unused() const {
+  if (!instances_.empty() || !extensions_.empty() || !linkTypes_.empty() || model() == nullptr) return false;
+  const auto& all = model()->linkTypes();
+  return std::none_of(all.begin(), all.end(), [this](const MyLinkType* linkType) {
+    return linkType->SideObjectType1 == this || linkType->SideObjectType2 == this;
+  });
+}
+
+void MyObjType::DeleteUnused(MyObjType* type) {
+  if (type == nullptr || !type->Unused()) return;
+  type->leavesHistory_ = true;
+  delete type;
 }
 
 // Asked for every value and link read, so the chain is walked in place.

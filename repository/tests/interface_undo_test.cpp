@@ -4,7 +4,15 @@ namespace {
 
 using interface_test::Items;
 
-class UndoInterface : public interface_test::ConnectedFixture {};
+// The types the fixture makes are saved and read again, so that the history starts empty.
+class UndoInterface : public interface_test::ConnectedFixture {
+ protected:
+  void SetUp() override {
+    ConnectedFixture::SetUp();
+    ASSERT_EQ(SaveRequest(11), 1);
+    ASSERT_EQ(Reconnect(), 1);
+  }
+};
 
 // An empty history holds no step: the editor that asks drops its own states up to its step.
 TEST_F(UndoInterface, AnEmptyHistoryHasNothingToUndoOrRedoAndStepListsAreNeverNull) {

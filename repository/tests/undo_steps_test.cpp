@@ -2,6 +2,7 @@
 // diagrams and editor steps they answer, and how old history is trimmed.
 #include <limits>
 
+#include "repository/shown_state.h"
 #include "undo_fixture.h"
 
 namespace {
@@ -66,15 +67,94 @@ TEST_F(UndoSteps, TheFirstStepsOfWindowsAnswerNothingAndTheHistoryEnds) {
   EXPECT_EQ(CanRedo(kDiagramA), 1);
 }
 
-// The host closes windows while it undoes: their check points keep what can be redone.
+// The host closes windows while it undoes: their check points keep what can be redone, and a
+// closed window is sent no step.
 TEST_F(UndoSteps, AClosedWindowKeepsTheRedoBranchAndAnswersNoStep) {
   Items(Undo(0));
   Step(kDiagramB, kClosed);
   EXPECT_EQ(CanRedo(kDiagramA), 1);
-  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, 3}));
   // The window of B closed after its step 2, so B has no step to go back to.
   EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 2}));
   EXPECT_EQ(Items(Undo(kDiagramA)), Pairs{});
+}
+
+// A window closed and opened again has an editor of its own: the steps of the closed one are
+// no state of it, so moving over them asks it to show the model anew (-2), and the state it then
+// shows is where the history stands. Its own steps are sent again.
+TEST_F(UndoSteps, AWindowOpenedAgainShowsTheModelAnewWhereItsEditorHasNoState) {
+  constexpr int32_t kShowModel = -2;
+  Items(Undo(0));
+  Step(kDiagramA, kClosed);
+  Step(kDiagramA, 0);
+  EXPECT_EQ(CanRedo(kDiagramA), 1) << "neither the closing nor the opening is a step";
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, kShowModel, kDiagramB, 3}));
+  DiagramShowsStep(kDiagramA, 1);
+  EXPECT_EQ(CanRedo(kDiagramA), 0);
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 0, kDiagramB, 2}));
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramA, 1, kDiagramB, 3}));
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramA, 0, kDiagramB, 2}));
+  // The check point of B's edit holds the closing and the opening of A's window.
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramB, 1, kDiagramA, kShowModel}));
+  DiagramShowsStep(kDiagramA, 2);
+  EXPECT_EQ(Items(Redo(kDiagramA)), (Pairs{kDiagramB, 2, kDiagramA, 0}));
+  EXPECT_EQ(Items(Undo(kDiagramA)), (Pairs{kDiagramB, 1, kDiagramA, 2}));
+}
+
+// Stored texts of what a window shows make no step of their own, between an undo and its redo
+// or after a redo; they are taken back before the history moves, so that the step it replays
+// finds the data it was made on.
+TEST_F(UndoSteps, StoringWhatAWindowShowsIsNoStepAndTheHistoryMovesOverIt) {
+  const auto store = [&](const char16_t* text) {
+    CreateCheckPoint();
+    StoringDiagram(1);
+    AddProperty(b2, name, text);
+    StoringDiagram(0);
+  };
+  const auto nameOf = [&](int32_t object) {
+    return interface_test::Text([&](BSTR* out) { GetPropertyValue(out, object, name); });
+  };
+  Items(Undo(0));
+  ASSERT_EQ(nameOf(b2), u"two");
+  store(u"stored after the undo");
+  EXPECT_EQ(CanRedo(0), 1);
+  EXPECT_EQ(CanUndo(0), 1);
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+  EXPECT_EQ(nameOf(b2), u"both");
+  EXPECT_EQ(GetObjectIdByPropertyValue(box, name, u"stored after the undo"), 0);
+  store(u"stored after the redo");
+  EXPECT_EQ(CanRedo(0), 0);
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(nameOf(b2), u"two");
+  store(u"kept with the next step");
+  CreateCheckPoint();
+  AddProperty(b1, name, u"next step");
+  EXPECT_EQ(CanRedo(0), 0);
+  Items(Undo(0));
+  EXPECT_EQ(nameOf(b1), u"edited");
+  EXPECT_EQ(nameOf(b2), u"two");
+  Items(Redo(0));
+  EXPECT_EQ(nameOf(b1), u"next step");
+  EXPECT_EQ(nameOf(b2), u"kept with the next step");
+}
+
+// A class made for a tool's element goes with the step that made it and comes back with its
+// redo, under its identifier and name; the history goes on.
+TEST_F(UndoSteps, AClassMadeInAStepIsTakenBackAndMadeAgain) {
+  CreateCheckPoint();
+  const int32_t made = CreateObjectType(box, u"Pad", u"");
+  ASSERT_NE(made, 0);
+  DiagramChanged(kDiagramA, 4);
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 3}));
+  EXPECT_EQ(GetObjectTypeIdByName(u"Pad"), 0);
+  EXPECT_EQ(CanUndo(0), 1);
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 4}));
+  EXPECT_EQ(GetObjectTypeIdByName(u"Pad"), made);
+  EXPECT_EQ(GetModel()->GetTypeById(myCat_ObjType, made)->id(), made);
+  const int32_t instance = CreateObject(made);
+  CreateCheckPoint();
+  EXPECT_EQ(Items(Undo(0)), Pairs{}) << "the object made after the step is not undone by it";
+  (void)instance;
 }
 
 TEST_F(UndoSteps, AnEditorStepAfterAnUndoDropsTheRedoBranch) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main_test_kit/tool_fixture.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "window/diagram_window.h"
 
@@ -100,6 +101,46 @@ DiagramTexts shownInWindow(TMyMDIForm* window) {
                              shown.of(control.GELineGetEndPin(line))));
   }
   return shown.texts();
+}
+
+namespace {
+
+std::string elementTexts(int32_t element, std::vector<std::string> texts) {
+  texts.erase(std::remove(texts.begin(), texts.end(), std::string()), texts.end());
+  std::sort(texts.begin(), texts.end());
+  std::string text = "element " + std::to_string(element) + ":";
+  for (const std::string& each : texts) text += " [" + each + "]";
+  return text;
+}
+
+}  // namespace
+
+DiagramTexts textsHeldInModel(TMyMDIForm* window) {
+  DiagramTexts texts;
+  for (const int32_t element : partnersOf(window->DiagramId, "element")) {
+    std::vector<std::string> values;
+    for (const int32_t compartment : partnersOf(element, "compartment")) {
+      values.push_back(main_test_kit::attrOf(compartment, "input"));
+    }
+    texts.push_back(elementTexts(element, std::move(values)));
+  }
+  return sorted(texts);
+}
+
+DiagramTexts textsShownInWindow(TMyMDIForm* window) {
+  EditorControl& control = window->Control();
+  const int32_t diagram = window->EditorDiagram;
+  DiagramTexts texts;
+  const auto add = [&](int32_t symbol) {
+    std::vector<std::string> shown;
+    for (int32_t index = 0, count = control.GESymbolGetCompartmentCount(symbol); index < count; ++index) {
+      shown.push_back(platform::toUtf8(control.GECompartmentGetText(control.GESymbolGetCompartment(symbol, index))));
+    }
+    texts.push_back(elementTexts(control.GESymbolGetExtId(symbol), std::move(shown)));
+  };
+  for (int32_t index = 0; index < control.GEDiagramGetBoxCount(diagram); ++index) add(control.GEDiagramGetBox(diagram, index));
+  for (int32_t index = 0; index < control.GEDiagramGetLineCount(diagram); ++index) add(control.GEDiagramGetLine(diagram, index));
+  return sorted(texts);
 }
 
 }  // namespace host_testing

@@ -19,6 +19,10 @@ using DiagramTexts = std::vector<std::string>;
 DiagramTexts heldInModel(host::TMyMDIForm* window);
 // The symbols of the window's editor control, sorted.
 DiagramTexts shownInWindow(host::TMyMDIForm* window);
+// The texts of the compartments of the window's diagram's elements, one text an element with
+// its texts that are not empty, as the repository holds them and as the window shows them.
+DiagramTexts textsHeldInModel(host::TMyMDIForm* window);
+DiagramTexts textsShownInWindow(host::TMyMDIForm* window);
 // The edges of the window's diagram in the repository, in the diagram's order.
 std::vector<int32_t> edgesHeldIn(host::TMyMDIForm* window);
 

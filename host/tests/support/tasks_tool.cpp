@@ -1,10 +1,13 @@
 #include "support/tasks_tool.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/qt_ui.h"
 #include "window/diagram_window.h"
@@ -84,6 +87,16 @@ TMyMDIForm* TasksToolRoadTest::openPlanType(TMyMDIForm* toolProject) {
   TMyMDIForm* specification = openSpecification(toolProject);
   if (specification == nullptr) return nullptr;
   return windowOpenedBy([&] { doubleClick(specification, kTypeBoxAt); });
+}
+
+TMyMDIForm* TasksToolRoadTest::closeAndReopenPlanType(TMyMDIForm* typeDiagram) {
+  const std::vector<TMyMDIForm*>& windows = host::EditorWindows();
+  const auto shown = std::find(windows.begin(), windows.end(), typeDiagram);
+  if (shown == windows.end() || shown == windows.begin()) return nullptr;
+  TMyMDIForm* diagramOfTypes = *(shown - 1);
+  typeDiagram->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return windowOpenedBy([&] { doubleClick(diagramOfTypes, kTypeBoxAt); });
 }
 
 TMyMDIForm* TasksToolRoadTest::openSpecification(TMyMDIForm* toolProject) {

@@ -25,6 +25,9 @@ class TasksToolRoadTest : public RoadTest {
   // The diagram of the type "Plan" opened from the tool's project diagram; null when it does
   // not open.
   static host::TMyMDIForm* openPlanType(host::TMyMDIForm* toolProject);
+  // The window of the type's diagram closed as the user closes it and opened again by a double
+  // click on the type's box in the window opened before it; null when it does not open.
+  static host::TMyMDIForm* closeAndReopenPlanType(host::TMyMDIForm* typeDiagram);
   // The box and line types of the plan drawn and defined in the type's diagram.
   static void defineTaskGoalAndLeadsTo(host::TMyMDIForm* typeDiagram);
   // A box drawn at the place of the type's diagram, whose type is named, with its palette entry

@@ -17,6 +17,8 @@ enum class MyChangeKind : uint8_t {
   LinkRemoved,
   TypeExtended,
   ReadSet,
+  // An object type made through the interface: a class of a tool being defined.
+  ObjectTypeCreated,
 };
 
 struct MyChange {
@@ -24,9 +26,11 @@ struct MyChange {
   // ObjectDestroyed: the object's read flag; ReadSet: the new flag.
   bool flag = false;
   int32_t object = 0;
-  // The object type (for TypeExtended the new one), property type or link type.
+  // The object type (for TypeExtended the new one, for ObjectTypeCreated its super type),
+  // property type or link type.
   int32_t type = 0;
-  // The link partner, the heap offset of the value text, or the former object type.
+  // The link partner, the heap offset of the value text (for ObjectTypeCreated of the type's
+  // name), or the former object type.
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property
   // type, or among the object's links of the link type (-1: the object held no entry).
@@ -59,6 +63,6 @@ class OXU_REP_API MyUnrecordedChanges {
 // Replay without recording: Revert puts the model back as it was before the change, Reapply
 // makes the change again. Both take the model as it is: a missing object or type skips the
 // change, an entry already there is not added twice, and a position beyond its list's end
-// becomes its end.
+// becomes its end. An object type made is taken back only while nothing uses it.
 OXU_REP_API void RevertChange(MyModel& model, const MyChange& change);
 OXU_REP_API void ReapplyChange(MyModel& model, const MyChange& change);

@@ -21,6 +21,10 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   ~MyObjType() override;
 
   bool CanDelete(bool report) override;
+  // No object, subtype or link type uses the type: it can go without ending the recorded
+  // history, whose changes it cannot be part of.
+  bool Unused() const;
+  static void DeleteUnused(MyObjType* type);
   bool UsesPropertyType(int32_t id) override;
   bool UsesObjectType(int32_t id) override;
   bool UsesLinkType(int32_t id) override;
@@ -73,4 +77,5 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   MyObjType* superType_ = nullptr;
   std::vector<MyObjType*> extensions_;
   std::vector<MyObject*, LargePageAllocator<MyObject*>> instances_;
+  bool leavesHistory_ = false;
 };

@@ -6,6 +6,8 @@
 #include "interface/metamodel/metamodel_editing.h"
 #include "interface/session/session.h"
 #include "repository/message_table.h"
+#include "repository/my_change_log.h"
+#include "repository/my_heap.h"
 #include "repository/messages.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
@@ -181,12 +183,16 @@ int32_t CreateObjectType(int32_t extendsTypeId, const char16_t* name, const char
     MyObjType* type = NewNamed<MyObjType>(name);
     if (type == nullptr) return 0;
     type->Description = TextOf(description);
-    if (extendsTypeId != 0) {
-      if (MyObjType* super = ObjTypeOf(extendsTypeId)) {
-        type->SetAsExtensionOf(super);
-      } else {
-        MXXW(u"CreateObjectType - invalid ExtendsTypeId: %s.", Decimal(extendsTypeId));
-      }
+    MyObjType* super = extendsTypeId != 0 ? ObjTypeOf(extendsTypeId) : nullptr;
+    if (super != nullptr) {
+      type->SetAsExtensionOf(super);
+    } else if (extendsTypeId != 0) {
+      MXXW(u"CreateObjectType - invalid ExtendsTypeId: %s.", Decimal(extendsTypeId));
+    }
+    // A class made for a tool's element is taken back with the step that named the element.
+    if (MyChangeLog* log = type->model()->changeLog()) {
+      log->Record({MyChangeKind::ObjectTypeCreated, false, type->id(), super != nullptr ? super->id() : 0,
+                   type->model()->heap().Store(type->Name()), 0, 0});
     }
     return type->id();
   });

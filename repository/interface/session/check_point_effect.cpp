@@ -108,7 +108,8 @@ class Effect {
         case MyChangeKind::LinkRemoved:
           if (!IsEvent(change.other)) links.Count(KeyOf(change), Adds(change.kind));
           break;
-        case MyChangeKind::TypeExtended: return true;
+        case MyChangeKind::TypeExtended:
+        case MyChangeKind::ObjectTypeCreated: return true;
         case MyChangeKind::ReadSet:
           // A new object is marked read as it is made: that says nothing of the data before.
           if (createdHere_.count(change.object) != 0) break;

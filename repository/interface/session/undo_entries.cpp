@@ -6,6 +6,7 @@
 #include "interface/session/undo_history.h"
 #include "repository/messages.h"
 #include "repository/oxu_rep.h"
+#include "repository/shown_state.h"
 
 using repif::ConnectedModel;
 using repif::Guarded;
@@ -62,6 +63,16 @@ void DiagramChanged(int32_t diagramId, int32_t editorStep) {
   GuardedVoid("DiagramChanged", [&] {
     if (ConnectedModel() != nullptr) History().DiagramChanged(diagramId, editorStep);
   });
+}
+
+void DiagramShowsStep(int32_t diagramId, int32_t editorStep) {
+  GuardedVoid("DiagramShowsStep", [&] {
+    if (ConnectedModel() != nullptr) History().DiagramShows(diagramId, editorStep);
+  });
+}
+
+void StoringDiagram(int32_t on) {
+  GuardedVoid("StoringDiagram", [&] { History().SetStoring(on != 0); });
 }
 
 int32_t DiagramAlreadyChanged(int32_t diagramId) {

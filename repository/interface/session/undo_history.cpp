@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 #include "interface/session/check_point_effect.h"
 #include "interface/session/session.h"
@@ -12,37 +11,38 @@ namespace repif {
 
 namespace {
 
-using Reports = std::vector<std::pair<int32_t, int32_t>>;
-
-std::optional<int32_t> LastStep(const Reports& reports, int32_t diagram) {
-  const auto found = std::find_if(reports.rbegin(), reports.rend(), [&](const auto& report) { return report.first == diagram; });
-  return found == reports.rend() ? std::nullopt : std::optional<int32_t>(found->second);
-}
-
-bool ClosedWithin(const Reports& reports, int32_t diagram) {
-  return std::any_of(reports.begin(), reports.end(),
-                     [&](const auto& report) { return report.first == diagram && report.second < 0; });
+template <typename Report>
+std::optional<Report> LastStep(const std::vector<Report>& reports, int32_t diagram) {
+  const auto found = std::find_if(reports.rbegin(), reports.rend(), [&](const Report& report) { return report.diagram == diagram; });
+  return found == reports.rend() ? std::nullopt : std::optional<Report>(*found);
 }
 
 // Each diagram once, in the order of its first report.
-std::vector<int32_t> Diagrams(const Reports& reports) {
+template <typename Report>
+std::vector<int32_t> Diagrams(const std::vector<Report>& reports) {
   std::vector<int32_t> diagrams;
-  for (const auto& report : reports) {
-    if (std::find(diagrams.begin(), diagrams.end(), report.first) == diagrams.end()) diagrams.push_back(report.first);
+  for (const Report& report : reports) {
+    if (std::find(diagrams.begin(), diagrams.end(), report.diagram) == diagrams.end()) diagrams.push_back(report.diagram);
   }
   return diagrams;
 }
 
-// Each diagram once, with its last step.
-Reports LastSteps(const Reports& reports) {
-  Reports last;
-  for (const int32_t diagram : Diagrams(reports)) last.emplace_back(diagram, *LastStep(reports, diagram));
+// Each diagram once, with its last report.
+template <typename Report>
+std::vector<Report> LastSteps(const std::vector<Report>& reports) {
+  std::vector<Report> last;
+  for (const int32_t diagram : Diagrams(reports)) last.push_back(*LastStep(reports, diagram));
   return last;
 }
 
 void AddPair(StepPairs& pairs, int32_t diagram, int32_t step) {
   pairs.push_back(diagram);
   pairs.push_back(step);
+}
+
+template <typename Changes>
+void Append(std::deque<MyChange>& to, Changes&& changes) {
+  to.insert(to.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
 }
 
 }  // namespace
@@ -55,7 +55,9 @@ UndoHistory& History() {
 void ResetUndoHistory() { History().Restart(ConnectedModel()); }
 
 void UndoHistory::Record(const MyChange& change) {
-  if (recording_ && !ended_) open_.changes.push_back(change);
+  if (!recording_ || ended_) return;
+  open_.changes.push_back(change);
+  open_.stored.push_back(storing_);
 }
 
 // The editors keep their states: the step each reached last is where a later step's undo
@@ -73,6 +75,7 @@ void UndoHistory::Clear() {
   open_ = {};
   done_.clear();
   undone_.clear();
+  loose_.clear();
   analysedChanges_ = 0;
   openLeavesTrace_ = false;
 }
@@ -80,41 +83,80 @@ void UndoHistory::Clear() {
 void UndoHistory::Restart(MyModel* model) {
   Clear();
   base_.clear();
+  generations_.clear();
+  shown_.clear();
   ended_ = false;
   recording_ = true;
+  storing_ = false;
   if (model != nullptr) model->SetChangeLog(this);
 }
 
+int32_t UndoHistory::GenerationOf(int32_t diagram) const {
+  const auto found = generations_.find(diagram);
+  return found == generations_.end() ? 0 : found->second;
+}
+
+bool UndoHistory::Shown(int32_t diagram) const {
+  const auto found = shown_.find(diagram);
+  return found != shown_.end() && found->second;
+}
+
+// A closed window ends its generation: the steps of its editor are no state of the next one.
+void UndoHistory::AddReport(Reports& reports, int32_t diagram, int32_t step) {
+  reports.push_back({diagram, step, GenerationOf(diagram)});
+  shown_[diagram] = step >= 0;
+  if (step < 0) ++generations_[diagram];
+}
+
+// Stored texts alone leave no trace: they show what the last step left.
 bool UndoHistory::OpenIsReal(const MyModel& model) const {
-  if (!StepsToGoBackTo(open_.reports).empty()) return true;
+  if (GoesBack(open_.reports)) return true;
   if (analysedChanges_ != open_.changes.size()) {
-    openLeavesTrace_ = LeavesTrace(model, open_.changes);
+    if (std::find(open_.stored.begin(), open_.stored.end(), true) == open_.stored.end()) {
+      openLeavesTrace_ = LeavesTrace(model, open_.changes);
+    } else {
+      std::deque<MyChange> made;
+      for (size_t i = 0; i < open_.changes.size(); ++i) {
+        if (!open_.stored[i]) made.push_back(open_.changes[i]);
+      }
+      openLeavesTrace_ = LeavesTrace(model, made);
+    }
     analysedChanges_ = open_.changes.size();
   }
   return openLeavesTrace_;
 }
 
-// A real check point ends what could be redone; one that is not joins the check point before it.
+// A real check point ends what could be redone and keeps the loose changes before its own; one
+// that is not leaves its changes loose and joins its reports to the check point before it.
 void UndoHistory::CloseOpen(const MyModel& model) {
   ended_ = false;
   const bool real = OpenIsReal(model);
   CheckPoint point = std::exchange(open_, {});
   analysedChanges_ = 0;
   openLeavesTrace_ = false;
+  point.stored.clear();
   if (real) {
     undone_.clear();
     point.real = true;
+    Append(loose_, std::move(point.changes));
+    point.changes = std::exchange(loose_, {});
     done_.push_back(std::move(point));
-  } else if (point.changes.empty() && point.reports.empty()) {
     return;
-  } else if (done_.empty()) {
+  }
+  Append(loose_, std::move(point.changes));
+  point.changes.clear();
+  if (point.reports.empty()) return;
+  if (done_.empty()) {
     done_.push_back(std::move(point));
   } else {
     CheckPoint& previous = done_.back();
-    previous.changes.insert(previous.changes.end(), std::make_move_iterator(point.changes.begin()),
-                            std::make_move_iterator(point.changes.end()));
     previous.reports.insert(previous.reports.end(), point.reports.begin(), point.reports.end());
   }
+}
+
+void UndoHistory::RevertLoose(MyModel& model) {
+  for (auto change = loose_.rbegin(); change != loose_.rend(); ++change) RevertChange(model, *change);
+  loose_.clear();
 }
 
 void UndoHistory::CreateCheckPoint(const MyModel& model) { CloseOpen(model); }
@@ -122,28 +164,39 @@ void UndoHistory::CreateCheckPoint(const MyModel& model) { CloseOpen(model); }
 void UndoHistory::DiagramChanged(int32_t diagram, int32_t step) {
   if (!recording_) return;
   if (ended_) {
-    base_.emplace_back(diagram, step);
+    AddReport(base_, diagram, step);
     base_ = LastSteps(base_);
     return;
   }
-  open_.reports.emplace_back(diagram, step);
+  AddReport(open_.reports, diagram, step);
+}
+
+void UndoHistory::DiagramShows(int32_t diagram, int32_t step) {
+  if (step < 0) return;
+  if (ended_ || done_.empty()) {
+    AddReport(base_, diagram, step);
+    base_ = LastSteps(base_);
+    return;
+  }
+  AddReport(done_.back().reports, diagram, step);
 }
 
 bool UndoHistory::DiagramAlreadyChanged(int32_t diagram) const {
-  const std::optional<int32_t> step = LastStep(open_.reports, diagram);
-  return step && *step >= 0;
+  const std::optional<Report> report = LastStep(open_.reports, diagram);
+  return report && report->step >= 0;
 }
 
-int32_t UndoHistory::StepBefore(int32_t diagram) const {
+std::optional<UndoHistory::Report> UndoHistory::StepBefore(int32_t diagram) const {
   for (auto point = done_.rbegin(); point != done_.rend(); ++point) {
-    if (const std::optional<int32_t> step = LastStep(point->reports, diagram)) return *step;
+    if (std::optional<Report> report = LastStep(point->reports, diagram)) return report;
   }
-  return LastStep(base_, diagram).value_or(-1);
+  return LastStep(base_, diagram);
 }
 
 StepPairs UndoHistory::Undo(MyModel& model) {
   CloseOpen(model);
   if (done_.empty() || !done_.back().real) return {};
+  RevertLoose(model);
   CheckPoint point = std::move(done_.back());
   done_.pop_back();
   for (auto change = point.changes.rbegin(); change != point.changes.rend(); ++change) RevertChange(model, *change);
@@ -153,29 +206,50 @@ StepPairs UndoHistory::Undo(MyModel& model) {
   return pairs;
 }
 
-// A diagram whose window closed within the check point answers nothing: a window open now
-// shows it in another editor. A window's first step has no step before it.
+// An editor goes back to its step before the check point when it is the editor that made it;
+// a window opened since shows the model anew. A window's first step has no step before it.
 StepPairs UndoHistory::StepsToGoBackTo(const Reports& reports) const {
   StepPairs pairs;
   for (const int32_t diagram : Diagrams(reports)) {
-    if (ClosedWithin(reports, diagram)) continue;
-    const int32_t step = StepBefore(diagram);
-    if (step >= 0) AddPair(pairs, diagram, step);
+    const int32_t generation = GenerationOf(diagram);
+    const std::optional<Report> before = StepBefore(diagram);
+    if (before && before->step >= 0 && before->generation == generation) {
+      AddPair(pairs, diagram, before->step);
+      continue;
+    }
+    const bool ownFirstSteps = !before && std::all_of(reports.begin(), reports.end(), [&](const Report& report) {
+      return report.diagram != diagram || report.generation == generation;
+    });
+    if (!ownFirstSteps && Shown(diagram)) AddPair(pairs, diagram, kShowModel);
   }
   return pairs;
+}
+
+// Whether undoing the check point takes an editor back to a step of its own.
+bool UndoHistory::GoesBack(const Reports& reports) const {
+  const StepPairs pairs = StepsToGoBackTo(reports);
+  for (size_t index = 1; index < pairs.size(); index += 2) {
+    if (pairs[index] >= 0) return true;
+  }
+  return false;
 }
 
 StepPairs UndoHistory::Redo(MyModel& model) {
   CloseOpen(model);
   if (undone_.empty()) return {};
+  RevertLoose(model);
   CheckPoint point = std::move(undone_.back());
   undone_.pop_back();
   for (const MyChange& change : point.changes) ReapplyChange(model, change);
   ++model.dataChanges;
   StepPairs pairs;
   for (const int32_t diagram : Diagrams(point.reports)) {
-    const int32_t step = LastStep(point.reports, diagram).value_or(-1);
-    if (step >= 0) AddPair(pairs, diagram, step);
+    const Report last = *LastStep(point.reports, diagram);
+    if (last.step >= 0 && last.generation == GenerationOf(diagram)) {
+      AddPair(pairs, diagram, last.step);
+    } else if (Shown(diagram)) {
+      AddPair(pairs, diagram, kShowModel);
+    }
   }
   done_.push_back(std::move(point));
   return pairs;
@@ -193,7 +267,7 @@ bool UndoHistory::CanRedo(const MyModel& model) const { return !undone_.empty() 
 // that an editor whose states are all taken can save new ones.
 StepPairs UndoHistory::ClearOldHistory(int32_t diagram, int32_t step) {
   if (step < 0) return {};
-  const std::pair<int32_t, int32_t> wanted(diagram, step);
+  const Report wanted{diagram, step, GenerationOf(diagram)};
   auto reached = [&](const CheckPoint& point) {
     return std::find(point.reports.begin(), point.reports.end(), wanted) != point.reports.end();
   };
@@ -205,7 +279,7 @@ StepPairs UndoHistory::ClearOldHistory(int32_t diagram, int32_t step) {
 }
 
 // Drops the oldest check points; every diagram they reported keeps its editor's states from
-// the last step they hold, the calling diagram first.
+// the last step they hold, the calling diagram first. Editors that are gone keep nothing.
 StepPairs UndoHistory::Trim(size_t count, int32_t diagram) {
   Reports dropped;
   for (size_t i = 0; i < count; ++i) dropped.insert(dropped.end(), done_[i].reports.begin(), done_[i].reports.end());
@@ -216,8 +290,8 @@ StepPairs UndoHistory::Trim(size_t count, int32_t diagram) {
   std::stable_partition(diagrams.begin(), diagrams.end(), [&](int32_t each) { return each == diagram; });
   StepPairs pairs;
   for (const int32_t each : diagrams) {
-    const int32_t kept = LastStep(dropped, each).value_or(-1);
-    if (kept >= 0) AddPair(pairs, each, kept);
+    const Report kept = *LastStep(dropped, each);
+    if (kept.step >= 0 && kept.generation == GenerationOf(each)) AddPair(pairs, each, kept.step);
   }
   return pairs;
 }

@@ -8,7 +8,9 @@
 // A check point that leaves no trace (apart from event objects) and reports no editor step an
 // editor could go back from is folded into the one before it when the next begins, so each
 // step of the history is one user action that Undo shows; a click that only selects adds none,
-// nor does a window closed while undoing (-1) or the first step of a window just opened.
+// nor does a window closed while undoing (-1), the first step of a window just opened, or the
+// storing of what a window shows. What such a check point changed is taken back before Undo or
+// Redo replays a step, which was made on the data without it.
 //
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
 // a file and deleting a type end it too, with the rest of the check point they fell in; metamodel
@@ -16,6 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,8 +29,10 @@ class MyModel;
 
 namespace repif {
 
-// Pairs of 32-bit items: diagram, editor step.
+// Pairs of 32-bit items: diagram, editor step. The step kShowModel asks the diagram's open
+// window to show the model as it is now: the editor that made the step is gone.
 using StepPairs = std::vector<int32_t>;
+constexpr int32_t kShowModel = -2;
 
 class UndoHistory final : public MyChangeLog {
  public:
@@ -36,9 +42,15 @@ class UndoHistory final : public MyChangeLog {
   // Empty and recording, heard by the model when there is one.
   void Restart(MyModel* model);
   void SetRecording(bool on) { recording_ = on; }
+  // While set, the changes store what the editors show: they are kept, so that later steps
+  // replay on the data they were made on, but make no step of their own.
+  void SetStoring(bool on) { storing_ = on; }
 
   void CreateCheckPoint(const MyModel& model);
   void DiagramChanged(int32_t diagram, int32_t step);
+  // The diagram's editor shows the state the history stands at in the step: a window that
+  // showed the model anew after an undo or a redo.
+  void DiagramShows(int32_t diagram, int32_t step);
   bool DiagramAlreadyChanged(int32_t diagram) const;
   StepPairs Undo(MyModel& model);
   StepPairs Redo(MyModel& model);
@@ -47,12 +59,21 @@ class UndoHistory final : public MyChangeLog {
   StepPairs ClearOldHistory(int32_t diagram, int32_t step);
 
  private:
-  // Editor steps in the order reported: diagram, step (-1: its window was closed).
-  using Reports = std::vector<std::pair<int32_t, int32_t>>;
+  // An editor step as reported: diagram, step (-1: its window was closed) and the generation of
+  // the diagram's windows, which a closed window ends.
+  struct Report {
+    int32_t diagram;
+    int32_t step;
+    int32_t generation;
+    bool operator==(const Report&) const = default;
+  };
+  using Reports = std::vector<Report>;
 
   struct CheckPoint {
     // In blocks: a large step grows without copying what it holds.
     std::deque<MyChange> changes;
+    // Which of the changes are stored texts, for the open check point.
+    std::vector<bool> stored;
     Reports reports;
     bool real = false;
   };
@@ -60,21 +81,33 @@ class UndoHistory final : public MyChangeLog {
   void Clear();
   bool OpenIsReal(const MyModel& model) const;
   void CloseOpen(const MyModel& model);
+  void RevertLoose(MyModel& model);
+  int32_t GenerationOf(int32_t diagram) const;
+  bool Shown(int32_t diagram) const;
+  void AddReport(Reports& reports, int32_t diagram, int32_t step);
   // The step the diagram's editor was in before the check points still to be undone.
-  int32_t StepBefore(int32_t diagram) const;
+  std::optional<Report> StepBefore(int32_t diagram) const;
   // The diagrams of the reports with the steps their editors go back to when the check point
   // they belong to, the newest, is undone: none when it only holds first steps of windows.
   StepPairs StepsToGoBackTo(const Reports& reports) const;
+  bool GoesBack(const Reports& reports) const;
   StepPairs Trim(size_t count, int32_t diagram);
 
   bool recording_ = true;
+  bool storing_ = false;
   // The history ended within the open check point; it starts again at the next one.
   bool ended_ = false;
   CheckPoint open_;
   std::vector<CheckPoint> done_;
   std::vector<CheckPoint> undone_;
+  // Changes of check points that made no step, since the last step, undo or redo: taken back
+  // before the history moves, or kept with the next step.
+  std::deque<MyChange> loose_;
   // The last step of each diagram in check points that were trimmed away.
   Reports base_;
+  // Per diagram: the generation of its windows, and whether one is open in it.
+  std::unordered_map<int32_t, int32_t> generations_;
+  std::unordered_map<int32_t, bool> shown_;
   mutable size_t analysedChanges_ = 0;
   mutable bool openLeavesTrace_ = false;
 };

@@ -1,0 +1,156 @@
+// The window's undo steps and the project's are one history: a save, a window closed and opened
+// again, a copy, a cut and a dialog's naming neither add a step to one of them alone nor lose
+// one, so that Undo and Redo after them do what they did before, in the model and in the window.
+#include <QApplication>
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "head/lifecycle.h"
+#include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
+#include "support/editing_road.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+using main_test_kit::partnersOf;
+
+// What a diagram holds, as the model has it and as the window shows it.
+struct Held {
+  DiagramTexts symbols;
+  DiagramTexts texts;
+  bool operator==(const Held&) const = default;
+};
+
+Held heldBy(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
+Held shownBy(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
+
+void PrintTo(const Held& held, std::ostream* out) {
+  for (const std::string& text : held.symbols) *out << "\n  " << text;
+  for (const std::string& text : held.texts) *out << "\n  " << text;
+}
+
+class OneHistoryRoadTest : public EditingRoadTest {
+ protected:
+  // The project saved as the user saves it.
+  static void save() {
+    VL_Mavo_SaveAllDiagrams();
+    ASSERT_EQ(SaveRequest(11), 1);
+  }
+
+  void undo() { chooseFromDiagramMenu(window, "Undo1"); }
+  void redo() { chooseFromDiagramMenu(window, "Redo1"); }
+
+  // The model holds what was expected, and the window shows it.
+  void expectHeld(const Held& expected, const char* when) {
+    EXPECT_EQ(heldBy(window), expected) << when;
+    EXPECT_EQ(shownBy(window), heldBy(window)) << when;
+  }
+
+  // A tool's type diagram with two domains and a class in the first; each tool of a test in a
+  // folder of its own.
+  void startWithTwoDomainsAndAClass() {
+    window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools) / "Tools" / "Tasks");
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+    drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
+    drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
+    drawBox(window, paletteButton(window, "Domain Class"), kClassAt);
+    ASSERT_EQ(partnersOf(elementAt(window, kClassAt), "container"), std::vector<int32_t>{elementAt(window, kFirstDomainAt)});
+  }
+
+  TMyMDIForm* window = nullptr;
+  int tools = 0;
+};
+
+struct Edit {
+  const char* name;
+  std::function<void(TMyMDIForm*)> act;
+};
+
+// An edit is undone, the diagram stored, the edit redone, the diagram stored again and the edit
+// undone once more: each Undo and Redo does what it did without the storing, in the model and in
+// the window, and the tool bar offers what the history holds.
+TEST_F(OneHistoryRoadTest, StoringTheDiagramBetweenUndoAndRedoKeepsTheStep) {
+  const std::vector<Edit> edits = {
+      {"a class moved into the other domain", [](TMyMDIForm* w) { drag(w, kClassAt, kSecondDomainAt); }},
+      {"a class named", [](TMyMDIForm* w) { nameClass(w, kClassAt, "Pad"); }},
+      {"a domain with its class deleted",
+       [](TMyMDIForm* w) {
+         const int32_t domain = elementAt(w, kFirstDomainAt);
+         answeringClassDeletions(w, domain, [&] { deleteBox(w, domain); });
+       }},
+  };
+  const std::vector<std::pair<const char*, bool>> storings = {{"a save", false}, {"the window closed and opened again", true}};
+  for (const Edit& edit : edits) {
+    for (const auto& [storing, reopens] : storings) {
+      SCOPED_TRACE(std::string(edit.name) + ", " + storing);
+      startWithTwoDomainsAndAClass();
+      const auto store = [&, reopens = reopens] {
+        if (reopens) {
+          window = closeAndReopenPlanType(window);
+          ASSERT_NE(window, nullptr);
+          enlarge(window);
+        } else {
+          save();
+        }
+      };
+      const Held before = heldBy(window);
+      edit.act(window);
+      QApplication::sendPostedEvents();
+      const Held after = heldBy(window);
+      ASSERT_NE(after, before);
+      undo();
+      expectHeld(before, "undone");
+      store();
+      expectHeld(before, "undone and stored");
+      EXPECT_NE(CanRedo(window->DiagramId), 0) << "the redo is still offered";
+      redo();
+      expectHeld(after, "redone after storing");
+      EXPECT_EQ(CanRedo(window->DiagramId), 0);
+      store();
+      expectHeld(after, "redone and stored");
+      undo();
+      expectHeld(before, "undone after storing");
+      redo();
+      expectHeld(after, "redone again");
+      EXPECT_TRUE(platform::testing::testUi().messages().empty());
+      saveAndClose();
+    }
+  }
+}
+
+// One Undo takes back the naming of a new class in the tool and in its box together, so that the
+// name is free again, and Redo brings both back.
+TEST_F(OneHistoryRoadTest, UndoOfAClassesNamingTakesTheClassOutOfTheTool) {
+  startWithTwoDomainsAndAClass();
+  const Held nameless = heldBy(window);
+  nameClass(window, kClassAt, "Pad");
+  QApplication::sendPostedEvents();
+  const Held named = heldBy(window);
+  ASSERT_NE(named, nameless);
+  ASSERT_NE(GetObjectTypeIdByName(u"Pad"), 0);
+  undo();
+  expectHeld(nameless, "undone");
+  EXPECT_EQ(GetObjectTypeIdByName(u"Pad"), 0);
+  redo();
+  expectHeld(named, "redone");
+  EXPECT_NE(GetObjectTypeIdByName(u"Pad"), 0);
+  undo();
+  nameClass(window, kClassAt, "Pad");
+  QApplication::sendPostedEvents();
+  expectHeld(named, "named again");
+  EXPECT_NE(GetObjectTypeIdByName(u"Pad"), 0);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+}  // namespace
+}  // namespace host_testing
