@@ -1,6 +1,6 @@
 // The stereotype line between two element-type boxes or two element-type lines: the element
-// type at its start becomes a subtype of the one at its end. Its "Delete" item names delete,
-// as the other kinds' do; a double click on it runs nothing.
+// type at its start becomes a subtype of the one at its end, until the line goes. Its "Delete"
+// item names delete, as the other kinds' do; a double click on it runs nothing.
 #include "const/main_procedures.h"
 #include "const/procedures.h"
 #include "root/elem_types.h"
@@ -15,7 +15,8 @@ T7_Var_2 T7_Func_create_diagramType_stereotype_type(T7_Var_2 graphDiagramType, T
   T7_Var_2 edgeType = newElemType(cls::EdgeType,
                                   {{attr::ElemType_id, "stereotype"},
                                    {attr::ElemType_caption, "stereotype"},
-                                   {attr::ElemType_procCreateElementDomain, proc::create_subtype}},
+                                   {attr::ElemType_procCreateElementDomain, proc::create_subtype},
+                                   {attr::ElemType_procDeleteElementDomain, proc::delete_subtype}},
                                   graphDiagramType);
   T7_Func_connect_elemType_to_palette_by_name(T7_Var_2(edgeType), T7_Var_2(palette), "Stereotype");
   addPopUpMenu(edgeType, "stereotype", {{"Delete", proc::delete_}, {"Properties", ""}});

@@ -12,6 +12,7 @@
 #include "elements/partner_walk.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
+#include "events/line_meanings.h"
 #include "occurrences/definitions.h"
 
 using namespace t7main;
@@ -149,6 +150,10 @@ void T7_Func_default_delete_element(T7_Var_2& element) {
 void T7_Func_element_delete_transformations(T7_Var_2 element) { T7_Func_element_domain_delete(T7_Var_2(element)); }
 
 void T7_Func_element_domain_delete(T7_Var_2 element) {
+  if (const MeaningGoes goes = unnamedMeaningDeletionOf(element)) {
+    goes(element);
+    return;
+  }
   T7_Func_call_element_proc_thru_type(T7_Var_2(element), nm(attr::ElemType_procDeleteElementDomain));
 }
 

@@ -1,8 +1,11 @@
 #include "events/line_meanings.h"
 
+#include "domain/domain_links.h"
 #include "elements/model_accessors.h"
+#include "elements/type_hooks.h"
 #include "entry/tool_names.h"
 #include "paths/objects.h"
+#include "typedialog/drawn_types.h"
 
 using t7::T7_Var_2;
 
@@ -13,6 +16,8 @@ namespace {
 // The procedure that a SubType line's type names for its new lines, which makes the start's type
 // a subtype of the end's.
 const char* const kSubtypeProcedure = "create_subtype";
+// The double click that opens the Association dialog, whose Close makes the line's pair of roles.
+const char* const kAssociationDialog = "association_properties";
 
 // Each pair of the defined type that names the present end's type on the moved side names the
 // target's type instead.
@@ -44,6 +49,20 @@ MeaningFollows meaningOf(const T7_Var_2& line) {
   const T7_Var_2 type = T7_Func_get_elemType(T7_Var_2(line));
   if (!type.isNull() && type.getAttrString(nm(attr::ElemType_procCreateElementDomain)) == kSubtypeProcedure) {
     return &supertypeFollows;
+  }
+  return nullptr;
+}
+
+MeaningGoes unnamedMeaningDeletionOf(const T7_Var_2& line) {
+  T7_Var_2 type(nm(cls::ElemType));
+  if (!type.setFirstByRelation(line, nm(role::Element_elemType)) ||
+      !T7_Func_get_first_non_empty_attr_value_with_supertypes(T7_Var_2(type), nm(attr::ElemType_procDeleteElementDomain))
+           .empty()) {
+    return nullptr;
+  }
+  if (type.getAttrString(nm(attr::ElemType_procCreateElementDomain)) == kSubtypeProcedure) return &T7_Func_delete_subtype;
+  if (type.isTypeOf(nm(cls::EdgeType)) && type.getAttrString(nm(attr::ElemType_l2ClickEvent)) == kAssociationDialog) {
+    return &T7_Func_delete_association_domain;
   }
   return nullptr;
 }

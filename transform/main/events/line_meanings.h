@@ -21,6 +21,14 @@ using MeaningFollows = void (*)(const t7::T7_Var_2& line, bool startMoves, const
 // the tool.
 MeaningFollows meaningOf(const t7::T7_Var_2& line);
 
+// Takes back what the line stands for, for a line whose type names no procedure that does: the
+// tools written before SubType lines and compositions named theirs leave them so.
+using MeaningGoes = void (*)(t7::T7_Var_2& line);
+
+// How an unnamed deletion takes back what the line stands for; null for a line that stands for
+// nothing of the tool, or whose type names its procedure.
+MeaningGoes unnamedMeaningDeletionOf(const t7::T7_Var_2& line);
+
 // The type that the element defines, held; null when it defines none.
 t7::T7_Var_2 definedType(const t7::T7_Var_2& element);
 

@@ -151,6 +151,18 @@ Failure:
   trace.showStep(5, "Error in create_subtype");
 }
 
+void T7_Func_delete_subtype(T7_Var_2& line) {
+  auto trace = TracedProcedure::procedure("delete_subtype", {{"line", line}});
+  Ends ends;
+  trace.step(1, "take the types that the line's ends define");
+  // A line whose end defines no type any more stands for no link.
+  if (!findEnds(line, ends)) return;
+  trace.step(2, "the start's type gives up the end's as supertype");
+  if (ends.startType.isLinked(ends.endType, nm(role::ElemType_supertype))) {
+    ends.startType.deleteLink(ends.endType, nm(role::ElemType_supertype));
+  }
+}
+
 void T7_Func_kavu_test(T7_Var_2 element) {
   auto trace = TracedProcedure::procedure("kavu_test", {{"element", element}});
   trace.step(1, "run T7_LibMain of \"test1.dll\"");

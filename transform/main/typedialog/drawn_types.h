@@ -14,6 +14,9 @@ T7_EXPORT void T7_Func_add_type(t7::T7_Var_2 element);
 // The type at the start of the line being drawn gets the one at its end as supertype; the ends
 // come from the event, the argument is not read.
 T7_EXPORT void T7_Func_create_subtype(t7::T7_Var_2 element);
+// Takes back what create_subtype made: the type at the line's start no longer has the one at its
+// end as supertype.
+T7_EXPORT void T7_Func_delete_subtype(t7::T7_Var_2& line);
 // Runs the entry of the test library "test1" of the runtime folder, if there is one. The pop-up
 // item hands it the element it was picked on, which it does not read.
 T7_EXPORT void T7_Func_kavu_test(t7::T7_Var_2 element);

@@ -38,6 +38,7 @@ inline constexpr const char* delete_association_domain = "delete_association_dom
 inline constexpr const char* diagramType_create_class = "diagramType_create_class";    // issue 83
 inline constexpr const char* delete_class = "delete_class";                            // issue 51
 inline constexpr const char* create_subtype = "create_subtype";                        // issue 79
+inline constexpr const char* delete_subtype = "delete_subtype";                        // issue 137
 inline constexpr const char* default_compose = "default_compose";                      // issue 45
 inline constexpr const char* default_decompose = "default_decompose";                  // issue 45
 inline constexpr const char* subclassOf_domain = "subclassOf_domain";                // issue 83

@@ -259,6 +259,66 @@ TEST_F(DomainLinks, TheToolsOwnMetamodelStaysAsItIs) {
   EXPECT_EQ(ui().messages().size(), 3u);
 }
 
+// Deleting a line takes back the link it stands for: a SubType line its start's supertype, a
+// composition or an association its pair of roles, a generalization its superclass. Tools stored
+// before the default tool named the procedure of SubType lines and compositions do the same.
+struct LineLinkCase {
+  const char* label;
+  const char* typeId;
+  bool namedAsStoredBefore;  // the line's type names no delete procedure
+};
+
+void PrintTo(const LineLinkCase& line, std::ostream* out) { *out << line.label; }
+
+class DeletedLineLinks : public DomainLinks, public ::testing::WithParamInterface<LineLinkCase> {
+ protected:
+  // Two boxes that define element types on the type diagram.
+  std::pair<int32_t, int32_t> typeBoxes() {
+    const int32_t palette = firstPartner(typeById("ElemType", "box"), "paletteElement");
+    const int32_t first = drawBox(typeDiagram, palette);
+    const int32_t second = drawBox(typeDiagram, palette);
+    walkChain();
+    removeEvents();
+    return {first, second};
+  }
+
+  // Whether the link that the line between the boxes stands for is there.
+  bool linked(const std::string& typeId, int32_t start, int32_t end) const {
+    if (typeId == "stereotype") {
+      return partnersOf(firstPartner(start, "target_type"), "supertype") == Ids{firstPartner(end, "target_type")};
+    }
+    if (typeId == "generalization") return superClassOf("Order") == "Line";
+    return !roleOf("Order", "lines").partner.empty() && !roleOf("Line", "order").partner.empty();
+  }
+};
+
+TEST_P(DeletedLineLinks, TakeTheirLinkAlong) {
+  const std::string typeId = GetParam().typeId;
+  const auto [start, end] = typeId == "stereotype" ? typeBoxes() : std::pair{order, line};
+  ASSERT_NE(start, 0);
+  ASSERT_NE(end, 0);
+  if (GetParam().namedAsStoredBefore) setAttr(typeById("ElemType", typeId), "procDeleteElementDomain", "");
+  const int32_t edge = drawLine(typeId, start, end);
+  ASSERT_NE(edge, 0);
+  if (typeId == "association" || typeId == "composition") closeDialog(edge, {"order", "lines", "*", "*"});
+  ASSERT_TRUE(linked(typeId, start, end));
+  deleteLine(edge);
+  EXPECT_EQ(ObjectExists(edge), 0);
+  EXPECT_FALSE(linked(typeId, start, end));
+  EXPECT_EQ(ObjectExists(start), 1);
+  EXPECT_EQ(ObjectExists(end), 1);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLine, DeletedLineLinks,
+    ::testing::Values(LineLinkCase{"SubType", "stereotype", false}, LineLinkCase{"StoredSubType", "stereotype", true},
+                      LineLinkCase{"Composition", "composition", false},
+                      LineLinkCase{"StoredComposition", "composition", true},
+                      LineLinkCase{"Association", "association", false},
+                      LineLinkCase{"Generalization", "generalization", false}),
+    [](const ::testing::TestParamInfo<LineLinkCase>& info) { return std::string(info.param.label); });
+
 TEST_F(DomainLinks, LinesWithoutTheirEndsReport) {
   const int32_t edge = drawLine("association", order, line);
   DeleteLink(main_test_kit::roleId("Edge", "end"), edge, partnersOf(edge, "end").at(0));

@@ -1,0 +1,182 @@
+// Lines of a tool's type diagram that stand for a link, deleted through the real control as a
+// user deletes them: the link goes with the line, in the model and in the window, and where the
+// link is tool data, one Undo brings back both and one Redo takes both away again.
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
+#include "support/model_and_window.h"
+#include "support/tasks_tool.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+using main_test_kit::partnersOf;
+
+// How the user deletes the line once it is selected.
+struct LineDeletion {
+  const char* name;
+  bool byPopUp;
+};
+
+const LineDeletion kLineDeletions[] = {{"the Delete key", false}, {"the pop-up item Delete", true}};
+
+class TypeLinksRoadTest : public TasksToolRoadTest {
+ protected:
+  static constexpr QPoint kStartAt{150, 120};
+  static constexpr QPoint kEndAt{450, 120};
+  static constexpr QPoint kDomainAt{300, 450};
+  static constexpr QPoint kFirstClassAt{200, 420};
+  static constexpr QPoint kSecondClassAt{400, 420};
+
+  // Where the user clicks a straight line between the two places to select it: a third of its
+  // way, clear of its ends.
+  static QPoint onLineBetween(QPoint from, QPoint to) { return from + (to - from) / 3; }
+
+  // The element of the line drawn with the palette button between the boxes at the places; 0
+  // when none was drawn.
+  static int32_t lineElementBetween(TMyMDIForm* window, const QString& button, QPoint from, QPoint to) {
+    const int32_t symbol = drawLine(window, button, from, to);
+    return symbol == 0 ? 0 : window->Control().GESymbolGetExtId(symbol);
+  }
+
+  static std::vector<int32_t> definedTypeAt(TMyMDIForm* window, QPoint at) {
+    return partnersOf(elementAt(window, at), "target_type");
+  }
+
+  // The classes of the boxes at the places named in the "Class" form their double click opens.
+  static void nameClasses(TMyMDIForm* window, const std::vector<std::pair<QPoint, QString>>& classes) {
+    for (const auto& [at, name] : classes) {
+      platform::setModalHook([&name](QDialog& form) {
+        const auto* attributes = form.findChild<QTableWidget*>();
+        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+          if (attributes == nullptr || !attributes->isAncestorOf(field)) typeInto(field, name);
+        }
+        clickButton(form, "Close");
+      });
+      doubleClick(window, at);
+    }
+    platform::setModalHook({});
+  }
+
+  // The roles typed into the "Association" form that a double click on the line opens.
+  static void typeRoles(TMyMDIForm* window, QPoint onLine) {
+    platform::setModalHook([](QDialog& form) {
+      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
+      ASSERT_EQ(roles.size(), 2);
+      typeInto(roles[0], "order");
+      typeInto(roles[1], "lines");
+      clickButton(form, "Close");
+    });
+    doubleClick(window, onLine);
+    platform::setModalHook({});
+  }
+
+  // The line at the place selected and deleted.
+  static void deleteLineAt(TMyMDIForm* window, QPoint onLine, const LineDeletion& deletion) {
+    click(window, onLine, Qt::LeftButton);
+    if (!deletion.byPopUp) {
+      pressKey(window, Qt::Key_Delete);
+      return;
+    }
+    click(window, onLine, Qt::RightButton);
+    choosePopUpItem(window, "Delete");
+  }
+
+  static void expectShownAsHeld(TMyMDIForm* window, const char* when) {
+    EXPECT_EQ(shownInWindow(window), heldInModel(window)) << when;
+  }
+};
+
+// A "SubType" line makes the type of the box at its start a subtype of the type of the box at its
+// end; deleted, the line takes the link along, Undo brings back both and Redo takes both again.
+TEST_F(TypeLinksRoadTest, ADeletedSubTypeLineTakesItsSubtypeLinkAlongAndUndoBringsBothBack) {
+  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  ASSERT_NE(typeDiagram, nullptr);
+  for (const QPoint at : {kStartAt, kEndAt}) ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Box"), at), 0);
+  const std::vector<int32_t> subtype = definedTypeAt(typeDiagram, kStartAt);
+  const std::vector<int32_t> supertype = definedTypeAt(typeDiagram, kEndAt);
+  ASSERT_EQ(subtype.size(), 1u);
+  ASSERT_EQ(supertype.size(), 1u);
+  for (const LineDeletion& deletion : kLineDeletions) {
+    SCOPED_TRACE(deletion.name);
+    const int32_t line = lineElementBetween(typeDiagram, "SubType", kStartAt, kEndAt);
+    ASSERT_NE(line, 0);
+    ASSERT_EQ(partnersOf(subtype.front(), "supertype"), supertype);
+    deleteLineAt(typeDiagram, onLineBetween(kStartAt, kEndAt), deletion);
+    EXPECT_EQ(ObjectExists(line), 0);
+    EXPECT_EQ(partnersOf(subtype.front(), "supertype"), std::vector<int32_t>{});
+    expectShownAsHeld(typeDiagram, "deleted");
+    chooseFromDiagramMenu(typeDiagram, "Undo1");
+    EXPECT_EQ(ObjectExists(line), 1);
+    EXPECT_EQ(partnersOf(subtype.front(), "supertype"), supertype);
+    expectShownAsHeld(typeDiagram, "undone");
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_EQ(ObjectExists(line), 0);
+    EXPECT_EQ(partnersOf(subtype.front(), "supertype"), std::vector<int32_t>{});
+    expectShownAsHeld(typeDiagram, "redone");
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  }
+}
+
+// Lines between classes in a domain stand for links of the domain metamodel: a superclass, or a
+// pair of roles typed into "Association". Deleting the line takes the link away.
+struct DomainLineCase {
+  const char* button;
+  bool typesRoles;
+  // Whether the metamodel holds the link of the line from class "Order" to class "Line".
+  std::function<bool()> linked;
+};
+
+TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
+  const auto orderHasLines = [] {
+    const int32_t lines = GetLinkTypeIdByName(GetObjectTypeIdByName(u"Order"), u"lines");
+    return lines != 0 && GetInverseLinkTypeId(lines) == GetLinkTypeIdByName(GetObjectTypeIdByName(u"Line"), u"order");
+  };
+  const DomainLineCase cases[] = {
+      {"Domain SubclassOf", false,
+       [] { return GetExtendsId(GetObjectTypeIdByName(u"Order")) == GetObjectTypeIdByName(u"Line"); }},
+      {"Domain Composition", true, orderHasLines},
+      {"Domain Association", true, orderHasLines},
+  };
+  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  ASSERT_NE(typeDiagram, nullptr);
+  ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), kDomainAt), 0);
+  for (const QPoint at : {kFirstClassAt, kSecondClassAt}) {
+    ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain Class"), at), 0);
+  }
+  nameClasses(typeDiagram, {{kFirstClassAt, "Order"}, {kSecondClassAt, "Line"}});
+  ASSERT_NE(GetObjectTypeIdByName(u"Line"), 0);
+  const QPoint onLine = onLineBetween(kFirstClassAt, kSecondClassAt);
+  for (const DomainLineCase& line : cases) {
+    SCOPED_TRACE(line.button);
+    // The form of an association opens as it is drawn, and is closed as it shows.
+    platform::setModalHook([](QDialog& form) { clickButton(form, "Close"); });
+    const int32_t element = lineElementBetween(typeDiagram, line.button, kFirstClassAt, kSecondClassAt);
+    platform::setModalHook({});
+    ASSERT_NE(element, 0);
+    if (line.typesRoles) typeRoles(typeDiagram, onLine);
+    ASSERT_TRUE(line.linked());
+    deleteLineAt(typeDiagram, onLine, kLineDeletions[0]);
+    EXPECT_EQ(ObjectExists(element), 0);
+    EXPECT_FALSE(line.linked());
+    expectShownAsHeld(typeDiagram, "deleted");
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace host_testing
