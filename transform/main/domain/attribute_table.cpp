@@ -15,6 +15,7 @@
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
 #include "forms/table_tab.h"
+#include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
@@ -98,8 +99,8 @@ std::optional<ShownAttribute> rowAttribute(const std::string& className, const A
   return addedAttribute(className, row);
 }
 
-// The table comes to show what the class holds: a refused new row goes, and a row whose name or
-// type the class kept shows them.
+// The table comes to show what the class holds: a refused new row goes, a row whose name or
+// type the class kept shows them, and a deleted row whose attribute the class kept comes back.
 class TableCorrection {
  public:
   void refuse(const T7_Var_2& row) { refused_.emplace_back(nm(cls::D_VTableRow)).assign(row); }
@@ -107,6 +108,10 @@ class TableCorrection {
     if (kept.name != row.name) row.nameCell.setAttrString(nm(attr::D_VTableCell_value), kept.name);
     if (kept.typeName != row.typeName) showKeptType(row, kept.typeName);
     changed_ = true;
+  }
+  void bringBack(T7_Var_2& row, AttributeRow& read, const ShownAttribute& kept) {
+    row.setAttrBool(nm(attr::D_VTableRow_deleted), false);
+    showKept(read, kept);
   }
   void apply(const T7_Var_2& table) {
     for (T7_Var_2& row : refused_) row.deleteObj();
@@ -137,18 +142,56 @@ void standFor(T7_Var_2& row, AttributeRow& read, const std::string& attrName) {
   read.heldCell.setAttrString(nm(attr::D_VTableCell_value), attrName);
 }
 
-// The class gives up the attributes of the rows the user deleted, each once.
-void detachDeletedRows(const std::string& className, const T7_Var_2& table) {
+// The attribute of the class that a deleted row stood for, when an object holds a value of it:
+// the repository names the object, as it does for a rename or a new type.
+std::optional<ShownAttribute> keptForAValue(const std::string& className, const std::string& attrName) {
+  const int32_t classID = t7::RepositoryUser::getClassID(className);
+  const int32_t attrID = t7::RepositoryUser::getAttrTypeID(classID, attrName);
+  if (CanDetachPropertyType(classID, attrID, 1) != 0) return std::nullopt;
+  return ShownAttribute{attrName, t7::RepositoryUser::getBaseTypeName(attrID)};
+}
+
+// The class gives up the attributes of the rows the user deleted, each once; a row whose attribute
+// an object holds a value of comes back, showing the attribute the class keeps.
+void detachDeletedRows(const std::string& className, const T7_Var_2& table, TableCorrection& correction) {
   T7_Var_2 row(nm(cls::D_VTableRow));
   AttributeRow read;
   if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return;
   do {
     if (!readRow(row, read) || !read.deleted || read.heldName.empty()) continue;
     if (declaresOwn(className, read.heldName) && !keptToolClass(className)) {
+      if (const auto kept = keptForAValue(className, read.heldName)) {
+        correction.bringBack(row, read, *kept);
+        continue;
+      }
       t7::MM_detachAttr(read.heldName, className);
     }
     standFor(row, read, "");
   } while (row.next());
+}
+
+// The rows that are not deleted written back to the class; the text of the box's Attributes.
+std::string writeRowsBack(const std::string& className, const T7_Var_2& table, TableCorrection& correction) {
+  std::string text;
+  T7_Var_2 row(nm(cls::D_VTableRow));
+  AttributeRow read;
+  if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return text;
+  do {
+    if (!readRow(row, read)) {
+      T7_Func_showMsg("Error in add_atributes_from_table");
+      break;
+    }
+    if (read.deleted) continue;
+    const auto shown = rowAttribute(className, read);
+    if (!shown) {
+      correction.refuse(row);
+      continue;
+    }
+    text += shown->name + ":" + shown->typeName + "\n";
+    if (shown->name != read.name || shown->typeName != read.typeName) correction.showKept(read, *shown);
+    standFor(row, read, shown->name);
+  } while (row.next());
+  return text;
 }
 
 }  // namespace
@@ -199,26 +242,8 @@ void T7_Func_fill_attributeTable(T7_Var_2 table) {
 }
 
 std::string T7_Func_add_atributes_from_table(std::string className, T7_Var_2 table) {
-  std::string text;
-  T7_Var_2 row(nm(cls::D_VTableRow));
-  AttributeRow read;
   TableCorrection correction;
-  if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return text;
-  do {
-    if (!readRow(row, read)) {
-      T7_Func_showMsg("Error in add_atributes_from_table");
-      break;
-    }
-    if (read.deleted) continue;
-    const auto shown = rowAttribute(className, read);
-    if (!shown) {
-      correction.refuse(row);
-      continue;
-    }
-    text += shown->name + ":" + shown->typeName + "\n";
-    if (shown->name != read.name || shown->typeName != read.typeName) correction.showKept(read, *shown);
-    standFor(row, read, shown->name);
-  } while (row.next());
+  const std::string text = writeRowsBack(className, table, correction);
   correction.apply(table);
   return text;
 }
@@ -233,8 +258,10 @@ void T7_Func_update_attributeTable() {
     return;
   }
   const std::string className = compartmentText(box, "Name");
-  detachDeletedRows(className, table);
-  const std::string text = T7_Func_add_atributes_from_table(className, T7_Var_2(table));
+  TableCorrection correction;
+  detachDeletedRows(className, table, correction);
+  const std::string text = writeRowsBack(className, table, correction);
+  correction.apply(table);
   deleteHandledEvent(event);
   setCompartmentText(box, "Attributes", text);
   T7_Func_okCmd(T7_Var_2(box));

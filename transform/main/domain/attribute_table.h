@@ -2,7 +2,8 @@
 // The attribute table of the class dialog: one row per attribute that the class declares, with
 // its name and type. Leaving the table or deleting a row writes the rows back: new rows become
 // attributes of the class, a renamed row's attribute takes its new name, a deleted row's attribute
-// leaves it, and the rows become the lines "<name>:<type>" of the box's Attributes compartment.
+// leaves it (unless an object holds a value of it: then the row comes back and a message names
+// the object), and the rows become the lines "<name>:<type>" of the box's Attributes compartment.
 #include <string>
 
 #include "t7/export.h"

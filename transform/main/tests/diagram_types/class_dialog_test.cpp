@@ -365,13 +365,64 @@ TEST_F(ClassDialog, ANewRowOfAnAttributeTheClassHasGoes) {
   EXPECT_EQ(boxTexts(), (Texts(2, "Class \"Order\" has an attribute \"number\" already.")));
 }
 
-// A global attribute that no class holds and no object keeps a value of, as the class's deleted
-// row leaves it, takes another type in the same dialog; another class holding it, or an object
-// keeping a value of it, still keeps its type.
+// A deleted row whose attribute an object holds a value of, as the user left it or renamed first,
+// comes back showing the attribute, which the class keeps with the object's value; the message
+// names the object, as for a rename or a new type. The next write-back changes nothing more, and a
+// new row of the name goes as one of an attribute the class has.
+struct HeldDeletionCase {
+  const char* label;
+  Texts edited;  // the second row's name and type before its delete
+};
+
+void PrintTo(const HeldDeletionCase& deletion, std::ostream* out) { *out << deletion.label; }
+
+class ClassDialogHeldDeletions : public ClassDialog, public ::testing::WithParamInterface<HeldDeletionCase> {};
+
+TEST_P(ClassDialogHeldDeletions, ARowWhoseAttributeAnObjectHoldsAValueOfComesBack) {
+  const int32_t box = classBox("Order");
+  t7::MM_addAttrByTypeName("Order", "number", "Integer");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  const int32_t order = main_test_kit::createObject("Order");
+  setAttr(order, "flag", "true");
+  open(box);
+  const int32_t second = partnersOf(table(), "vTableRow").at(1);
+  const Ids cells = partnersOf(second, "vTableCell");
+  setAttr(cells.at(0), "value", GetParam().edited.at(0));
+  setAttr(cells.at(1), "value", GetParam().edited.at(1));
+  main_test_kit::link("D#VTable", "selectedRow", table(), second);
+  ui().answerMessage(platform::ButtonOk, u"Can't detach property type \"flag\" from object type \"Order\".");
+  handle("delete_attributeTable", table(), "DeleteButtonClick");
+  handle("update_attributeTable", table());
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:Boolean"}));
+  EXPECT_EQ(attrOf(order, "flag"), "true");
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nflag:Boolean\n");
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}, {"flag", "Boolean"}}));
+  const Texts queued = queuedCommandNames();
+  EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows it again";
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(boxTexts().front().rfind("Can't detach property type \"flag\" from object type \"Order\".", 0), 0u)
+      << boxTexts().front();
+
+  addRow(table(), {"flag", "String"});
+  ui().answerMessage(platform::ButtonOk, u"Class \"Order\" has an attribute \"flag\" already.");
+  handle("update_attributeTable", table());
+  EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:Boolean"}));
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nflag:Boolean\n");
+  EXPECT_EQ(boxTexts().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDeletion, ClassDialogHeldDeletions,
+                         ::testing::Values(HeldDeletionCase{"AsShown", {"flag", "Boolean"}},
+                                           HeldDeletionCase{"RenamedAndRetypedFirst", {"count", "String"}}),
+                         [](const ::testing::TestParamInfo<HeldDeletionCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+// A global attribute that no class holds, as the class's deleted row leaves it, takes another type
+// in the same dialog; another class holding it still keeps its type.
 struct FreedNameCase {
   const char* label;
   bool otherClassHolds;
-  bool valueKept;
   const char* text;
 };
 
@@ -386,13 +437,12 @@ TEST_P(ClassDialogFreedNames, ADeletedAttributesNameTakesAnotherTypeWhereNoOneHo
   t7::MM_addAttrByTypeName("Order", "number", "Integer");
   t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
   if (freed.otherClassHolds) t7::MM_addAttrByTypeName("Item", "flag", "Boolean");
-  if (freed.valueKept) setAttr(main_test_kit::createObject("Order"), "flag", "true");
   open(box);
   main_test_kit::link("D#VTable", "selectedRow", table(), partnersOf(table(), "vTableRow").at(1));
   handle("delete_attributeTable", table(), "DeleteButtonClick");
   ASSERT_EQ(attributesOf("Order"), Set{"number:Integer"});
   addRow(table(), {"flag", "String"});
-  const bool taken = !freed.otherClassHolds && !freed.valueKept;
+  const bool taken = !freed.otherClassHolds;
   if (!taken) ui().answerMessage(platform::ButtonOk, u"Global attribute \"flag\" type redefinition requested.");
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -405,9 +455,8 @@ TEST_P(ClassDialogFreedNames, ADeletedAttributesNameTakesAnotherTypeWhereNoOneHo
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHolder, ClassDialogFreedNames,
-                         ::testing::Values(FreedNameCase{"NoOne", false, false, "number:Integer\nflag:String\n"},
-                                           FreedNameCase{"AnotherClass", true, false, "number:Integer\n"},
-                                           FreedNameCase{"AnObjectsValue", false, true, "number:Integer\n"}),
+                         ::testing::Values(FreedNameCase{"NoOne", false, "number:Integer\nflag:String\n"},
+                                           FreedNameCase{"AnotherClass", true, "number:Integer\n"}),
                          [](const ::testing::TestParamInfo<FreedNameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ClassDialog, ARenameAddsTheTablesRows) {
