@@ -198,6 +198,25 @@ TEST_F(RingsInAnOpenedProject, EachRingLosesTheLineThatClosesIt) {
   EXPECT_EQ(objectCount("Edge"), 0);
 }
 
+// A ring of two lines beside a chain of lines each ending on the one before: the ring loses its
+// line as before, and the chain, taken line by line, is never walked down again.
+TEST_F(RingsInAnOpenedProject, ARingBesideALongChainLeavesTheChainWhole) {
+  const int32_t first = lineFromTheBox();
+  const int32_t second = lineFromTheBox();
+  endOn(first, second);
+  endOn(second, first);
+  int32_t previous = element("Node");
+  for (int i = 0; i < 200000; ++i) {
+    const int32_t line = lineFromTheBox();
+    endOn(line, previous);
+    previous = line;
+  }
+  reopen({"Left out 1 line closing a ring of lines ending on lines.", "Left out 1 line with a missing end."});
+  EXPECT_EQ(ObjectExists(first), 0);
+  EXPECT_EQ(ObjectExists(second), 0);
+  EXPECT_EQ(objectCount("Edge"), 200000);
+}
+
 // A chain of lines each ending on the one before, whose first line lost its end: all go at once.
 TEST_F(ToolWithProjectDiagram, LinesOnALineMissingAnEndGoWithItHoweverDeep) {
   openProject("Beta");
