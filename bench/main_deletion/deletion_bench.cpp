@@ -1,7 +1,8 @@
 // A chain of lines each ending on the line before, as a project file or a script may hold it,
 // through the main library's entry T7_LibMain: deleted from its first line by the editor's
 // Delete, and left out when the project opens after its first line lost its end. Each has
-// linear work: a chain twice as long takes no more than 2.5 times as long.
+// linear work: a chain twice as long takes no more than 2.5 times as long. A project opened
+// with the chain whole beside a ring of lines takes as long as without the ring.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -49,11 +50,34 @@ void BM_LeaveOutChainOnALineMissingAnEnd(benchmark::State& state) {
     state.PauseTiming();
     gProject->drawChainOfLines(static_cast<int>(state.range(0)), true);
     state.ResumeTiming();
-    gProject->reopen();
+    gProject->reopen(1);
   }
   leftLines(state);
 }
 BENCHMARK(BM_LeaveOutChainOnALineMissingAnEnd)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The chain kept whole beside a ring of two lines, of which the project leaves out one closing
+// the ring and the other then missing its end; the open takes no longer than without the ring.
+void BM_OpenWithOneRing(benchmark::State& state) {
+  if (skippedWithoutProject(state)) return;
+  const bool withRing = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (withRing) gProject->drawRingOfTwoLines();
+    const int32_t first = gProject->drawChainOfLines(static_cast<int>(state.range(0)), false).front();
+    state.ResumeTiming();
+    gProject->reopen(withRing ? 2 : 0);
+    state.PauseTiming();
+    gProject->deleteSelected(first);
+    state.ResumeTiming();
+  }
+  leftLines(state);
+}
+BENCHMARK(BM_OpenWithOneRing)
+    ->ArgNames({"lines", "ring"})
+    ->ArgsProduct({{10000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

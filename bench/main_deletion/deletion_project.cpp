@@ -61,6 +61,15 @@ std::vector<int32_t> DeletionProject::drawChainOfLines(int length, bool firstLos
   return lines;
 }
 
+void DeletionProject::drawRingOfTwoLines() {
+  const int32_t box = element("Node", "Box");
+  const int32_t first = element("Edge", "Line");
+  const int32_t second = element("Edge", "Line");
+  for (const int32_t line : {first, second}) link("Edge", "start", line, box);
+  link("Edge", "end", first, second);
+  link("Edge", "end", second, first);
+}
+
 void DeletionProject::runEvent(const char* eventClass) {
   createObject(eventClass);
   platform::moduleFunction<void (*)()>(platform::loadedModule("main.so"), "T7_LibMain")();
@@ -73,8 +82,8 @@ void DeletionProject::deleteSelected(int32_t element) {
   runEvent("DeleteCollectionEvent");
 }
 
-void DeletionProject::reopen() {
-  answerOk();
+void DeletionProject::reopen(int boxes) {
+  for (int i = 0; i < boxes; ++i) answerOk();
   runEvent("OpenProjectEvent");
 }
 

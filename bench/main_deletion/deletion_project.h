@@ -15,10 +15,13 @@ class DeletionProject : public main_bench::MainBenchProject {
   // Lines from one box, each ending on the line before; the first ends on a second box, or on
   // nothing when it lost its end. Answers the lines in order.
   std::vector<int32_t> drawChainOfLines(int length, bool firstLostItsEnd);
+  // Two lines from one box, each ending on the other.
+  void drawRingOfTwoLines();
   // The element selected alone and deleted as the editor's Delete asks it, the chain walked.
   void deleteSelected(int32_t element);
-  // The project opened again as far as the main library is concerned, its message answered.
-  void reopen();
+  // The project opened again as far as the main library is concerned, the boxes it shows
+  // answered.
+  void reopen(int boxes);
 
  private:
   int32_t element(const char* className, const char* typeId);
