@@ -3,6 +3,7 @@
 // one, so that Undo and Redo after them do what they did before, in the model and in the window.
 #include <QApplication>
 #include <QRect>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -150,6 +151,80 @@ TEST_F(OneHistoryRoadTest, UndoOfAClassesNamingTakesTheClassOutOfTheTool) {
   expectHeld(named, "named again");
   EXPECT_NE(GetObjectTypeIdByName(u"Pad"), 0);
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// The road tool whose project diagram offers "Cut" and "Copy" on a right click on a selection and
+// "Paste" on a right click on the empty diagram.
+main_test_kit::ToolTable clipboardRoadTool() {
+  main_test_kit::ToolTable table = roadTool();
+  table.diagramMenus = {{"projectDiagram", "RClickCollection", "Cut", "cut"},
+                        {"projectDiagram", "RClickCollection", "Copy", "copy"},
+                        {"projectDiagram", "RClickEmpty", "Paste", "paste"}};
+  return table;
+}
+
+// Copy changes nothing the user sees and is no step; Cut is one step. After either, then Undo,
+// the next box drawn is in the model and in the window, and each Undo takes back one step of both.
+TEST_F(OneHistoryRoadTest, CopyIsNoStepAndCutIsOneStepOfBothHistories) {
+  constexpr QPoint kFirstAt{150, 120}, kSecondAt{420, 120}, kThirdAt{300, 400};
+  const QRect around(QPoint(40, 40), QPoint(560, 220));
+  for (const char* item : {"Copy", "Cut"}) {
+    SCOPED_TRACE(item);
+    createProjectFrom(clipboardRoadTool());
+    window = onlyWindow();
+    ASSERT_NE(window, nullptr);
+    QToolButton* process = paletteButton(window, "Process");
+    const Held empty = heldBy(window);
+    drawBox(window, process, kFirstAt);
+    const Held one = heldBy(window);
+    drawBox(window, process, kSecondAt);
+    const Held two = heldBy(window);
+    cut(window, around, kFirstAt, item);
+    const bool cuts = std::string(item) == "Cut";
+    expectHeld(cuts ? empty : two, "cut or copied");
+    undo();
+    expectHeld(cuts ? two : one, "undone once");
+    if (cuts) {
+      redo();
+      expectHeld(empty, "the cut redone");
+      undo();
+      expectHeld(two, "the cut undone again");
+    }
+    drawBox(window, process, kThirdAt);
+    EXPECT_EQ(shownBy(window), heldBy(window)) << "a box drawn after the undo";
+    undo();
+    expectHeld(cuts ? two : one, "the new box undone");
+    undo();
+    expectHeld(cuts ? one : empty, "undone once more");
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+    saveAndClose();
+  }
+}
+
+// On a type diagram a class cut by its pop-up item is one step; after Undo, Redo and Undo a new
+// class is drawn into the model and the window alike.
+TEST_F(OneHistoryRoadTest, AClassCutOnATypeDiagramIsOneStep) {
+  startWithTwoDomainsAndAClass();
+  constexpr QPoint kSecondClassAt{700, 550};
+  const Held withClass = heldBy(window);
+  click(window, kClassAt, Qt::LeftButton);
+  click(window, kClassAt, Qt::RightButton);
+  platform::testing::testUi().answerMessage(platform::ButtonOk, kClassesStay);
+  choosePopUpItem(window, "Cut");
+  platform::testing::testUi().clear();
+  const Held cutOut = heldBy(window);
+  ASSERT_NE(cutOut, withClass);
+  expectHeld(cutOut, "cut");
+  undo();
+  expectHeld(withClass, "undone");
+  redo();
+  expectHeld(cutOut, "redone");
+  undo();
+  expectHeld(withClass, "undone again");
+  drawBox(window, paletteButton(window, "Domain Class"), kSecondClassAt);
+  EXPECT_EQ(shownBy(window), heldBy(window)) << "a class drawn after the undo";
+  undo();
+  expectHeld(withClass, "the new class undone");
 }
 
 }  // namespace

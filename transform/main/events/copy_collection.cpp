@@ -11,12 +11,21 @@
 #include "entry/tool_names.h"
 #include "events/copy_rules.h"
 #include "events/graph_clipboard.h"
+#include "repository/oxu_rep.h"
 #include "t7/cursor_natives.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
 
 namespace {
+
+class UnrecordedChanges {
+ public:
+  UnrecordedChanges() { DisableUndo(); }
+  ~UnrecordedChanges() { EnableUndo(); }
+  UnrecordedChanges(const UnrecordedChanges&) = delete;
+  UnrecordedChanges& operator=(const UnrecordedChanges&) = delete;
+};
 
 void removeOwnCopyOriginalLinks(T7_Var_2& element) {
   T7_Var_2 partner(nm(cls::Element));
@@ -55,7 +64,10 @@ void T7_Func_CopyCollection() {
   T7_Func_delete_event();
 }
 
+// The clipboard belongs to no diagram: filling it is no undo step, and an undo leaves it as the
+// last copy made it.
 void T7_Func_finishCopyCollection() {
+  const UnrecordedChanges clipboardOnly;
   T7_Var_2 diagram(nm(cls::GraphDiagram));
   T7_Var_2 clipboard(nm(cls::GraphClipboard));
   clipboard.assign(T7_Func_get_graphClipboard());
