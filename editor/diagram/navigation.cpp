@@ -2,6 +2,8 @@
 // moving a box with the tree that hangs from it.
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "plano/boxes.h"
 #include "plano/diagram.h"
@@ -32,6 +34,77 @@ bool WithinBranchSpan(const GEFork& fork, int32_t v, bool vertical) {
   }
   return low < v && v < high;
 }
+
+// The trees hanging from a moved box, moved along: each fork rooted on a moved box takes its
+// root and branches, and the unmoved boxes its branches end on, which take their own trees.
+// The boxes wait on a work list, so that a tree however deep costs no stack, and the forks
+// rooted on a box are looked up in an index rather than through every fork for every box. A
+// box moves once, so that a ring of forks ends.
+class SubtreeMove {
+ public:
+  SubtreeMove(GEDiagram& diagram, int32_t dx, int32_t dy)
+      : diagram_(diagram), window_(diagram.IsShown() ? &diagram.Host().Window() : nullptr), dx_(dx), dy_(dy) {}
+
+  void From(GEBox& moved) {
+    open_.push_back(&moved);
+    while (!open_.empty()) {
+      GEBox* box = open_.back();
+      open_.pop_back();
+      for (GEFork* fork : ForksRootedOn(*box)) MoveTree(*fork);
+    }
+  }
+
+ private:
+  void MoveTree(GEFork& fork) {
+    GELine* root = fork.Root;
+    if (fork.Selected || root->Selected) return;
+    Move(*root);
+    fork.MoveBy(dx_, dy_);
+    for (GELine* branch : fork.Branches()) {
+      GEGraphicalSymbol* end = branch->EndBox;
+      if (branch->Selected || (end && end->Selected)) continue;
+      Move(*branch);
+      if (end && end->IsBox() && !(end->Flags & kChangedPosition)) {
+        end->MoveBy(dx_, dy_);
+        open_.push_back(static_cast<GEBox*>(end));
+      }
+    }
+  }
+
+  void Move(GELine& line) {
+    if (window_) line.Invalidate(*window_);
+    line.MoveBy(dx_, dy_);
+  }
+
+  // The first box's forks are looked for through every fork: most moves take no tree further.
+  const std::vector<GEFork*>& ForksRootedOn(const GEBox& box) {
+    if (++lookUps_ == 1) {
+      for (const auto& fork : diagram_.Forks()) {
+        if (fork->Root && fork->Root->StartBox == &box) firstForks_.push_back(fork.get());
+      }
+      return firstForks_;
+    }
+    if (lookUps_ == 2) Index();
+    const auto found = forksRootedOn_.find(&box);
+    return found == forksRootedOn_.end() ? none_ : found->second;
+  }
+
+  void Index() {
+    forksRootedOn_.reserve(diagram_.Forks().size());
+    for (const auto& fork : diagram_.Forks()) {
+      if (fork->Root && fork->Root->StartBox) forksRootedOn_[fork->Root->StartBox].push_back(fork.get());
+    }
+  }
+
+  GEDiagram& diagram_;
+  RepaintSink* window_;
+  const int32_t dx_, dy_;
+  std::vector<GEBox*> open_;
+  int32_t lookUps_ = 0;
+  std::vector<GEFork*> firstForks_;
+  std::unordered_map<const GEGraphicalSymbol*, std::vector<GEFork*>> forksRootedOn_;
+  const std::vector<GEFork*> none_;
+};
 
 // Forks at most this far from a moved box's corner take it in.
 constexpr int32_t kForkReach = 40;
@@ -174,21 +247,5 @@ void GEDiagram::MoveBoxWithSubtree(GEBox* box, int32_t dx, int32_t dy) {
   if (dx == 0 && dy == 0) return;
   box->MoveBy(dx, dy);
   if (LayoutType == 1) return;
-  const bool shown = IsShown();
-  for (auto& fork : forks_) {
-    GELine* root = fork->Root;
-    if (fork->Selected || !root || root->Selected || root->StartBox != box) continue;
-    if (shown) root->Invalidate(Host().Window());
-    root->MoveBy(dx, dy);
-    fork->MoveBy(dx, dy);
-    for (GELine* branch : fork->Branches()) {
-      GEGraphicalSymbol* end = branch->EndBox;
-      if (branch->Selected || (end && end->Selected)) continue;
-      if (shown) branch->Invalidate(Host().Window());
-      branch->MoveBy(dx, dy);
-      if (end && end->IsBox() && !(end->Flags & kChangedPosition)) {
-        MoveBoxWithSubtree(static_cast<GEBox*>(end), dx, dy);
-      }
-    }
-  }
+  SubtreeMove(*this, dx, dy).From(*box);
 }
