@@ -111,6 +111,10 @@ void buildNavigations(const ToolTable& table, const ToolObjects& objects) {
     link("ElemType", "navigation_target", objectOf(objects.elemTypes, row.elemType, "element type"),
          objectOf(objects.diagramTypes, row.diagramType, "diagram type"));
   }
+  for (const ContainerRow& row : table.containers) {
+    link("NodeType", "containerType", objectOf(objects.elemTypes, row.nodeType, "node type"),
+         objectOf(objects.elemTypes, row.containerType, "node type"));
+  }
 }
 
 void addPopUpItem(int32_t menu, const std::string& caption, const std::string& procedure) {

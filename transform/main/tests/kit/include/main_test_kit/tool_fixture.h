@@ -52,6 +52,12 @@ struct CompartStyleRow {
   std::string id;
 };
 
+// Boxes of the node type may stand inside boxes of the container type.
+struct ContainerRow {
+  std::string nodeType;
+  std::string containerType;
+};
+
 // Elements of the type navigate to diagrams of the diagram type.
 struct NavigationRow {
   std::string elemType;
@@ -95,6 +101,7 @@ struct ToolTable {
   std::vector<CompartStyleRow> compartStyles;
   std::vector<NavigationRow> navigations;
   std::vector<ToolRow> tools;
+  std::vector<ContainerRow> containers;
 };
 
 // A tool with the project diagram type and, unless the caption is empty, its diagram.
