@@ -1,9 +1,11 @@
 // The check that no line closes a ring of lines, on large diagrams: lines each made on the line
 // before, one by one, as the paste, the control's members and the host's reconciliation make
-// them; the branches of one fork made the same way; and a diagram text of lines each ending on the
-// line before, read and laid out, once as it is and once with its first line starting on its
-// last, which the reader leaves out, so that the first line has no start. Goals: twice the lines
-// take at most 2.5 times as long, and the ring adds at most a tenth to the read.
+// them; the branches of one fork made the same way; forks whose branches end on the branch
+// before, and lines on branches that end on the line before, where the check walks; and a
+// diagram text of lines each ending on the line before, read and laid out, once as it is and
+// once with its first line starting on its last, which the reader leaves out, so that the first
+// line has no start. Goals: twice the lines take at most 2.5 times as long, and the ring adds at
+// most a tenth to the read.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -77,6 +79,40 @@ void BM_BranchesOfOneForkMadeOneByOne(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BranchesOfOneForkMadeOneByOne)->Arg(3200)->Arg(6400)->Unit(benchmark::kMillisecond);
+
+// Forks made one after another, each with a root from the first box and a branch ending on the
+// branch of the fork before (the first on the second box): every branch has a fork end, so that
+// the check walks from it.
+void BM_ForksOnTheBranchBeforeMadeOneByOne(benchmark::State& state) {
+  const int32_t count = int32_t(state.range(0));
+  MakeInFreshDiagrams(state, [count](GEDiagram& diagram, GEBox* const* boxes) {
+    GEGraphicalSymbol* last = boxes[1];
+    for (int32_t i = 0; i < count; ++i) {
+      GEFork* fork = diagram.CreateForkFrom(nullptr);
+      diagram.CreateRoot(nullptr, boxes[0], fork, kLineRectilinear);
+      last = diagram.CreateBranch(nullptr, fork, last, kLineRectilinear);
+    }
+    benchmark::DoNotOptimize(last);
+  });
+}
+BENCHMARK(BM_ForksOnTheBranchBeforeMadeOneByOne)->Arg(3200)->Arg(6400)->Unit(benchmark::kMillisecond);
+
+// Lines each from the third box onto a fork's branch that ends on the line before (the first
+// branch on the second box): every fork's root from the first box, and each branch walked from.
+void BM_LinesOnBranchesOnTheLineBeforeMadeOneByOne(benchmark::State& state) {
+  const int32_t count = int32_t(state.range(0));
+  MakeInFreshDiagrams(state, [count](GEDiagram& diagram, GEBox* const* boxes) {
+    GEGraphicalSymbol* last = boxes[1];
+    for (int32_t i = 0; i < count; ++i) {
+      GEFork* fork = diagram.CreateForkFrom(nullptr);
+      diagram.CreateRoot(nullptr, boxes[0], fork, kLineRectilinear);
+      GELine* branch = diagram.CreateBranch(nullptr, fork, last, kLineRectilinear);
+      last = diagram.CreateLineBetween(nullptr, boxes[2], branch, kLineRectilinear);
+    }
+    benchmark::DoNotOptimize(last);
+  });
+}
+BENCHMARK(BM_LinesOnBranchesOnTheLineBeforeMadeOneByOne)->Arg(3200)->Arg(6400)->Unit(benchmark::kMillisecond);
 
 std::string Box(int32_t id, int32_t x, int32_t y) {
   return "\"" + std::to_string(id) + "\" Bo{W 40,H 30,X " + std::to_string(x) + ",Y " + std::to_string(y) + ",}\n";
