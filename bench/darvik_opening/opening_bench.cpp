@@ -2,7 +2,8 @@
 // out in the flow style as it is read. Three shapes that each stress one part of the layout:
 // separate boxes (one component each, packed side by side), boxes nested in one chain (the
 // routing plane cut around rectangles inside each other) and lines each ending on the line
-// before. Goals: the larger of each under 0.5 s, and at most 2.5 times the smaller.
+// before, with and without the first line's start. Goals: the larger of each under 0.5 s, and at
+// most 2.5 times the smaller; the chain without its start at most 1.5 times the chain with it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,9 +21,10 @@ std::string box(int32_t id, const std::string& inside = {}) {
   return "\"" + std::to_string(id) + "\" Bo{" + inside + "W 40,H 30,}\n";
 }
 
+// A start of 0: the line has none.
 std::string line(int32_t id, int32_t start, int32_t end) {
-  return "\"" + std::to_string(id) + "\" Li{SB " + std::to_string(start) + ",EB " + std::to_string(end) +
-         ",LT 1,}\n";
+  const std::string from = start == 0 ? std::string() : "SB " + std::to_string(start) + ",";
+  return "\"" + std::to_string(id) + "\" Li{" + from + "EB " + std::to_string(end) + ",LT 1,}\n";
 }
 
 // A status before the texts kept their layout: the diagram is laid out when it is read.
@@ -51,13 +53,14 @@ std::string nestedBoxes(int32_t n) {
   return text + diagram(n + 1, ids, {});
 }
 
-// Boxes 1 and 2 joined by the first line; every further line runs from box 3 to the line before.
-std::string chainedLines(int32_t n) {
+// Boxes 1 and 2 joined by the first line, or the first line to box 2 without a start, as a
+// ring's closing line dropped leaves it; every further line runs from box 3 to the line before.
+std::string chainedLines(int32_t n, bool withStart = true) {
   std::string text = box(1) + box(2) + box(3);
   std::string lines;
   for (int32_t k = 0; k < n; ++k) {
     const int32_t id = 4 + k;
-    text += k == 0 ? line(id, 1, 2) : line(id, 3, id - 1);
+    text += k == 0 ? line(id, withStart ? 1 : 0, 2) : line(id, 3, id - 1);
     lines += std::to_string(id) + ",";
   }
   return text + diagram(4 + n, "1,2,3,", lines);
@@ -81,9 +84,13 @@ void open(benchmark::State& state, const std::string& text) {
 void BM_SeparateBoxes(benchmark::State& state) { open(state, separateBoxes(int32_t(state.range(0)))); }
 void BM_NestedBoxes(benchmark::State& state) { open(state, nestedBoxes(int32_t(state.range(0)))); }
 void BM_ChainedLines(benchmark::State& state) { open(state, chainedLines(int32_t(state.range(0)))); }
+void BM_ChainedLinesWithoutStart(benchmark::State& state) {
+  open(state, chainedLines(int32_t(state.range(0)), false));
+}
 
 BENCHMARK(BM_SeparateBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainedLines)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainedLines)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainedLinesWithoutStart)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
