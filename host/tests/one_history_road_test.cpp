@@ -17,6 +17,7 @@
 #include "repository/oxu_rep.h"
 #include "support/editing_road.h"
 #include "window/diagram_window.h"
+#include "window/editor_windows.h"
 
 namespace host_testing {
 namespace {
@@ -225,6 +226,46 @@ TEST_F(OneHistoryRoadTest, AClassCutOnATypeDiagramIsOneStep) {
   EXPECT_EQ(shownBy(window), heldBy(window)) << "a class drawn after the undo";
   undo();
   expectHeld(withClass, "the new class undone");
+}
+
+// What changes nothing the user sees is no step: after it one Undo takes back the last edit in the
+// model and the window together, and after an Undo it leaves the Redo as it was. On a plan of the
+// README's tool, with a Goal drawn anew before each.
+TEST_F(OneHistoryRoadTest, WhatChangesNothingIsNoStep) {
+  window = drawnMonday();
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  const std::vector<std::pair<const char*, std::function<void()>>> unchanging = {
+      {"a form opened and closed unchanged", [&] { EXPECT_FALSE(openAndCloseForm(window, kTaskAt).empty()); }},
+      {"a refresh", [&] { chooseFromDiagramMenu(window, "RefreshDiagram1"); }},
+      {"a save", [] { save(); }},
+      {"the window closed and opened again",
+       [&] {
+         TMyMDIForm* project = host::EditorWindows().front();
+         window->close();
+         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         window = openMonday(project);
+         ASSERT_NE(window, nullptr);
+         enlarge(window);
+       }},
+  };
+  int32_t column = 0;
+  for (const auto& [name, act] : unchanging) {
+    SCOPED_TRACE(name);
+    const Held before = heldBy(window);
+    drawBox(window, paletteButton(window, "Goal"), QPoint(150 + 200 * column++, 600));
+    const Held after = heldBy(window);
+    ASSERT_NE(after, before);
+    act();
+    expectHeld(after, "done");
+    undo();
+    expectHeld(before, "the edit undone");
+    act();
+    expectHeld(before, "done after the undo");
+    redo();
+    expectHeld(after, "the edit redone");
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  }
 }
 
 }  // namespace
