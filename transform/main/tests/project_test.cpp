@@ -1,8 +1,10 @@
 // A created or opened project through the head library: the project diagram, the Project
 // object, the singletons, and the editor the head library is asked to open.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
@@ -121,6 +123,50 @@ TEST_F(ToolWithProjectDiagram, AnOpenedProjectLeavesOutTheLinesMissingAnEnd) {
   EXPECT_EQ(partnersOf(onWhole, "end"), std::vector<int32_t>{whole});
 }
 
+// Each stored line's start and end: the index of a line, or -1 for a box.
+using StoredLineEnds = std::vector<std::array<int, 2>>;
+
+// Rings found the plain way: each line in turn is kept unless a search over all lines kept before
+// it leads from it back to it.
+std::vector<bool> linesClosingRingsThePlainWay(const StoredLineEnds& ends) {
+  std::vector<bool> kept(ends.size(), false);
+  std::vector<bool> closing(ends.size(), false);
+  for (size_t line = 0; line < ends.size(); ++line) {
+    std::vector<bool> reached(ends.size(), false);
+    std::vector<size_t> open{line};
+    while (!open.empty()) {
+      const size_t at = open.back();
+      open.pop_back();
+      for (const int end : ends[at]) {
+        if (end < 0 || reached[static_cast<size_t>(end)]) continue;
+        reached[static_cast<size_t>(end)] = true;
+        if (kept[static_cast<size_t>(end)]) open.push_back(static_cast<size_t>(end));
+      }
+    }
+    closing[line] = reached[line];
+    kept[line] = !closing[line];
+  }
+  return closing;
+}
+
+// The lines gone with those given, each line with an end on a gone line going in turn.
+std::vector<bool> linesGoneWith(const StoredLineEnds& ends, std::vector<bool> gone) {
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t line = 0; line < ends.size(); ++line) {
+      if (gone[line]) continue;
+      for (const int end : ends[line]) {
+        if (end >= 0 && gone[static_cast<size_t>(end)]) gone[line] = more = true;
+      }
+    }
+  }
+  return gone;
+}
+
+std::string leftOutLinesText(size_t count, const std::string& why) {
+  return "Left out " + std::to_string(count) + (count == 1 ? " line " : " lines ") + why + ".";
+}
+
 // Lines on lines tied into rings, as an older project may hold them: each line that would close
 // a ring with the lines before it is left out, and the lines that ended on it lose that end.
 class RingsInAnOpenedProject : public ToolWithProjectDiagram {
@@ -196,6 +242,38 @@ TEST_F(RingsInAnOpenedProject, EachRingLosesTheLineThatClosesIt) {
   }
   reopen({"Left out 2 lines closing a ring of lines ending on lines.", "Left out 2 lines with a missing end."});
   EXPECT_EQ(objectCount("Edge"), 0);
+}
+
+// Lines whose starts and ends are drawn at random among a box and each other: the lines that go,
+// and how many each message tells, are those of the plain search.
+TEST_F(RingsInAnOpenedProject, TheLinesThePlainSearchFindsGo) {
+  std::mt19937 random(137);
+  for (int project = 0; project < 40; ++project) {
+    std::vector<int32_t> lines(6);
+    for (int32_t& line : lines) line = element("Edge");
+    // A box is as likely as two lines.
+    std::uniform_int_distribution<int> endOf(-2, static_cast<int>(lines.size()) - 1);
+    StoredLineEnds ends(lines.size());
+    for (size_t line = 0; line < lines.size(); ++line) {
+      for (size_t side = 0; side < 2; ++side) {
+        const int end = std::max(endOf(random), -1);
+        ends[line][side] = end;
+        main_test_kit::link("Edge", side == 0 ? "start" : "end", lines[line],
+                            end < 0 ? box : lines[static_cast<size_t>(end)]);
+      }
+    }
+    const std::vector<bool> closing = linesClosingRingsThePlainWay(ends);
+    const std::vector<bool> gone = linesGoneWith(ends, closing);
+    const auto closingCount = static_cast<size_t>(std::count(closing.begin(), closing.end(), true));
+    const auto goneCount = static_cast<size_t>(std::count(gone.begin(), gone.end(), true));
+    std::vector<std::string> messages;
+    if (closingCount > 0) messages.push_back(leftOutLinesText(closingCount, "closing a ring of lines ending on lines"));
+    if (goneCount > closingCount) messages.push_back(leftOutLinesText(goneCount - closingCount, "with a missing end"));
+    reopen(messages);
+    for (size_t line = 0; line < lines.size(); ++line) {
+      EXPECT_EQ(ObjectExists(lines[line]), gone[line] ? 0 : 1) << "project " << project << ", line " << line;
+    }
+  }
 }
 
 // A ring of two lines beside a chain of lines each ending on the one before: the ring loses its
