@@ -2,8 +2,9 @@
 // out in the flow style as it is read. Three shapes that each stress one part of the layout:
 // separate boxes (one component each, packed side by side), boxes nested in one chain (the
 // routing plane cut around rectangles inside each other) and lines each ending on the line
-// before, with and without the first line's start. Goals: the larger of each under 0.5 s, and at
-// most 2.5 times the smaller; the chain without its start at most 1.5 times the chain with it.
+// before, with and without the first line's start, the latter also among placed boxes as a ring
+// read without its closing line leaves it. Goals: the larger of each under 0.5 s, and at most 2.5
+// times the smaller; the chain without its start at most 1.5 times the chain with it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -66,6 +67,23 @@ std::string chainedLines(int32_t n, bool withStart = true) {
   return text + diagram(4 + n, "1,2,3,", lines);
 }
 
+std::string placedBox(int32_t id, int32_t x, int32_t y) {
+  return box(id, "X " + std::to_string(x) + ",Y " + std::to_string(y) + ",");
+}
+
+// The chain among placed boxes, its first line to box 2 from box 1, or from the last line: the
+// reader leaves out the last line, which closes the ring, so that the first line has no start.
+std::string placedChainedLines(int32_t n, bool ring) {
+  std::string text = placedBox(1, 20, 20) + placedBox(2, 20, 200) + placedBox(3, 300, 110);
+  std::string lines;
+  const int32_t first = 4, last = first + n - 1;
+  for (int32_t id = first; id <= last; ++id) {
+    text += id == first ? line(id, ring ? last : 1, 2) : line(id, 3, id - 1);
+    lines += std::to_string(id) + ",";
+  }
+  return text + diagram(last + 1, "1,2,3,", lines);
+}
+
 void open(benchmark::State& state, const std::string& text) {
   const std::u16string wide(text.begin(), text.end());
   GEStandaloneOwner owner;
@@ -87,10 +105,14 @@ void BM_ChainedLines(benchmark::State& state) { open(state, chainedLines(int32_t
 void BM_ChainedLinesWithoutStart(benchmark::State& state) {
   open(state, chainedLines(int32_t(state.range(0)), false));
 }
+void BM_PlacedChainedLines(benchmark::State& state) {
+  open(state, placedChainedLines(int32_t(state.range(0)), state.range(1) != 0));
+}
 
 BENCHMARK(BM_SeparateBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainedLines)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainedLinesWithoutStart)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacedChainedLines)->ArgsProduct({{1600}, {0, 1}})->ArgNames({"lines", "ring"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
