@@ -325,6 +325,31 @@ TEST_F(TextFormat, UnlistedObjectsAreDroppedWithTheReferencesToThem) {
   EXPECT_EQ(loadSession.Objects().Size(), 3u);  // the diagram, box 2 and the line
 }
 
+// A ring read without its closing line leaves a chain of lines on lines whose first line has no
+// start: that free start stands a spacing above the box its line ends on, as the text keeps its
+// layout and as it is laid out in the flow style when read, not at the diagram's origin, from
+// where the route drawn for the first line drew every line of the chain out with it.
+TEST_F(TextFormat, TheFreeStartARingLeavesStandsASpacingAboveTheBoxItsLineEndsOn) {
+  const std::string chain =
+      "\"1\" Bo{X 20,Y 20,W 40,H 30,}\"2\" Bo{X 20,Y 200,W 40,H 30,}\"3\" Bo{X 300,Y 110,W 40,H 30,}"
+      "\"4\" Li{SB 6,EB 2,LT 1,}\"5\" Li{SB 3,EB 4,LT 1,}\"6\" Li{SB 3,EB 5,LT 1,}";
+  for (const char* status : {"Status 100,", "Status 120,"}) {
+    SCOPED_TRACE(status);
+    testUi().clear();
+    testUi().answerMessage(platform::ButtonOk, u"Left out 1 line closing a ring of lines.");
+    LogCapture log;
+    auto loaded = Load(chain + "\"9\" Diagram{Layout 2," + status + "Boxes{1,2,3,},Lines{4,5,6,},}");
+    ASSERT_EQ(loaded->Lines().size(), 2u);
+    const GELine& first = *loaded->Lines()[0];
+    const GEBox& end = *loaded->Boxes()[1];
+    EXPECT_EQ(first.StartBox, nullptr);
+    ASSERT_NE(first.StartSupport, nullptr);
+    const int32_t spacing = loaded->LayoutDiagram()->GetDelta();
+    EXPECT_EQ(first.StartSupport->rect.x, end.X + end.Width / 2);
+    EXPECT_EQ(first.StartSupport->rect.y, end.Y - spacing);
+  }
+}
+
 class TextReaderDamaged : public TextFormat {
  protected:
   TextReaderDamaged() {
