@@ -33,6 +33,7 @@
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/model_and_window.h"
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
@@ -208,21 +209,23 @@ class DefaultToolRoadTest : public RoadTest {
     return host::EditorWindows().size() == 3u ? host::EditorWindows().back() : nullptr;
   }
 
-  // Whether the window's "Diagram" menu, opened, offers "Undo".
-  static bool undoOffered(TMyMDIForm* window) {
+  // Whether the window's "Diagram" menu, opened, offers the item ("Undo1", "Redo1").
+  static bool offered(TMyMDIForm* window, const char* item) {
     QMenu* diagram = window->MainMenu1()->findChild<QMenu*>(QStringLiteral("Diagram1"));
     if (diagram == nullptr) {
       ADD_FAILURE() << "the window has no \"Diagram\" menu";
       return false;
     }
     emit diagram->aboutToShow();
-    return window->MenuItem("Undo1")->isEnabled();
+    return window->MenuItem(item)->isEnabled();
   }
-  // The window's "Undo", when its menu offers it.
-  static void undoAsTheUserCan(TMyMDIForm* window) {
-    if (undoOffered(window)) window->MenuItem("Undo1")->trigger();
+  static bool undoOffered(TMyMDIForm* window) { return offered(window, "Undo1"); }
+  // The window's menu item, when its menu offers it.
+  static void asTheUserCan(TMyMDIForm* window, const char* item) {
+    if (offered(window, item)) window->MenuItem(item)->trigger();
     QApplication::sendPostedEvents();
   }
+  static void undoAsTheUserCan(TMyMDIForm* window) { asTheUserCan(window, "Undo1"); }
 
   static constexpr QPoint kEmptyPlace{300, 250};
   static constexpr uint32_t kNewColour = 0x00AA55;
@@ -632,10 +635,11 @@ TEST_F(DefaultToolRoadTest, ValueItemsAndAPopUpItemEditedInTheirTablesAreTheType
 }
 
 // A box type drawn on a diagram type's diagram and named in its "Box Properties": the dialog's
-// closing deletes the association that held the box's name meanwhile, and a step that deleted a
-// type ends the history with all it did. So Undo is not offered and leaves nothing half done (no
-// form or command of the closed dialog comes back, the box and its type keep the name); the form
-// opens and closes again without a message, and a box drawn after is taken back by Undo.
+// closing deletes the association that held the box's name meanwhile, which no link used, so the
+// step stays in the history. One Undo takes the naming back in the type and in the box together
+// and leaves nothing half done (no form or command of the closed dialog comes back), Redo brings
+// the name back to both; the form opens and closes again without a message, and a box drawn
+// after is taken back by Undo.
 TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
   TMyMDIForm* window = openNewDiagramTypesDiagram();
   ASSERT_NE(window, nullptr);
@@ -643,21 +647,31 @@ TEST_F(DefaultToolRoadTest, UndoAfterABoxTypeWasNamedLeavesNothingHalfDone) {
   const int32_t box = drawBox(window, paletteButton(window, "Box"), first);
   ASSERT_NE(box, 0);
   const int32_t type = partnersOf(elementsOf(window, {box}).front(), "target_type").at(0);
+  const std::vector<int32_t> names = partnersOf(elementsOf(window, {box}).front(), "compartment");
+  ASSERT_EQ(names.size(), 1u);
+  const auto named = [&](const std::string& caption, const std::string& input) {
+    EXPECT_EQ(main_test_kit::attrOf(type, "caption"), caption);
+    EXPECT_EQ(main_test_kit::attrOf(names.front(), "input"), input);
+    EXPECT_EQ(textsShownInWindow(window), textsHeldInModel(window));
+  };
+  const std::string caption = main_test_kit::attrOf(type, "caption");
+  const std::string input = main_test_kit::attrOf(names.front(), "input");
   closeFormsTyping(QStringLiteral("Order"));
   doubleClick(window, first);
   ASSERT_EQ(shownForms, std::vector<std::string>{"Box Properties"});
   const int32_t commands = main_test_kit::objectCount("Command");
+  named("Order", "Order");
 
-  EXPECT_FALSE(undoOffered(window));
+  EXPECT_TRUE(undoOffered(window));
   undoAsTheUserCan(window);
   EXPECT_EQ(main_test_kit::objectCount("D#Form"), 0);
   EXPECT_EQ(main_test_kit::objectCount("Command"), commands);
   EXPECT_EQ(boxes(window).size(), 1u);
   ASSERT_NE(ObjectExists(type), 0);
-  EXPECT_EQ(main_test_kit::attrOf(type, "caption"), "Order");
-  const std::vector<int32_t> names = partnersOf(elementsOf(window, {box}).front(), "compartment");
-  ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(main_test_kit::attrOf(names.front(), "input"), "Order");
+  named(caption, input);
+  EXPECT_TRUE(offered(window, "Redo1"));
+  asTheUserCan(window, "Redo1");
+  named("Order", "Order");
 
   const QPoint second{420, 300};
   const int32_t again = drawBox(window, paletteButton(window, "Box"), second);

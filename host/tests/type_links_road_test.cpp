@@ -133,7 +133,8 @@ TEST_F(TypeLinksRoadTest, ADeletedSubTypeLineTakesItsSubtypeLinkAlongAndUndoBrin
 }
 
 // Lines between classes in a domain stand for links of the domain metamodel: a superclass, or a
-// pair of roles typed into "Association". Deleting the line takes the link away.
+// pair of roles typed into "Association". Deleting the line takes the link away; Undo and Redo of
+// the step that made the link, and of the deletion, take and bring the line and the link together.
 struct DomainLineCase {
   const char* button;
   bool typesRoles;
@@ -170,10 +171,23 @@ TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
     ASSERT_NE(element, 0);
     if (line.typesRoles) typeRoles(typeDiagram, onLine);
     ASSERT_TRUE(line.linked());
+    chooseFromDiagramMenu(typeDiagram, "Undo1");
+    EXPECT_FALSE(line.linked()) << "the step that made the link undone";
+    expectShownAsHeld(typeDiagram, "made and undone");
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_TRUE(line.linked()) << "the step that made the link redone";
     deleteLineAt(typeDiagram, onLine, kLineDeletions[0]);
     EXPECT_EQ(ObjectExists(element), 0);
     EXPECT_FALSE(line.linked());
     expectShownAsHeld(typeDiagram, "deleted");
+    chooseFromDiagramMenu(typeDiagram, "Undo1");
+    EXPECT_NE(ObjectExists(element), 0);
+    EXPECT_TRUE(line.linked()) << "the deletion undone";
+    expectShownAsHeld(typeDiagram, "deleted and undone");
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_EQ(ObjectExists(element), 0);
+    EXPECT_FALSE(line.linked()) << "the deletion redone";
+    expectShownAsHeld(typeDiagram, "deleted again");
     EXPECT_TRUE(platform::testing::testUi().messages().empty());
   }
 }

@@ -7,6 +7,7 @@
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
+#include "repository/my_prop_type.h"
 
 MyChangeLog::~MyChangeLog() = default;
 
@@ -32,6 +33,13 @@ class MyChangeReplay {
       case MyChangeKind::ReadSet: return SetRead(change.object, forward ? change.flag : !change.flag);
       case MyChangeKind::ObjectTypeCreated:
         return forward ? CreateObjType(change) : MyObjType::DeleteUnused(ObjType(change.object));
+      case MyChangeKind::SuperTypeSet: return SetSuperType(change.object, forward ? change.type : change.other);
+      case MyChangeKind::LinkTypePairCreated: return forward ? MakeLinkTypePair(change) : DropLinkTypePair(change);
+      case MyChangeKind::LinkTypePairDeleted: return forward ? DropLinkTypePair(change) : MakeLinkTypePair(change);
+      case MyChangeKind::PropTypeCreated:
+        return forward ? MakePropType(change) : MyPropType::DeleteUnused(PropType(change.type));
+      case MyChangeKind::PropTypeAttached: return forward ? Attach(change) : Detach(change);
+      case MyChangeKind::PropTypeDetached: return forward ? Detach(change) : Attach(change);
     }
   }
 
@@ -118,6 +126,38 @@ class MyChangeReplay {
       return;
     }
     if (MyObjType* super = ObjType(change.type)) type->SetAsExtensionOf(super);
+  }
+
+  MyPropType* PropType(int32_t id) const {
+    return static_cast<MyPropType*>(model_.GetTypeById(myCat_PropType, id));
+  }
+
+  void MakePropType(const MyChange& change) {
+    MyPropType::MakeFromRecord(model_, change.type, model_.heap().TextOrEmpty(change.other));
+  }
+
+  void Attach(const MyChange& change) {
+    MyObjType* type = ObjType(change.object);
+    MyPropType* propType = PropType(change.type);
+    if (type != nullptr && propType != nullptr && !type->UsesPropertyTypeDirectly(propType->id())) {
+      type->PlacePropType(propType, change.position);
+    }
+  }
+
+  void Detach(const MyChange& change) {
+    if (MyObjType* type = ObjType(change.object)) type->RemovePropType(change.type);
+  }
+
+  void MakeLinkTypePair(const MyChange& change) {
+    MyLinkType::MakePairFromRecord(model_, change.object, change.type, model_.heap().TextOrEmpty(change.other));
+  }
+
+  void DropLinkTypePair(const MyChange& change) { MyLinkType::DeleteUnusedPair(LinkType(change.object)); }
+
+  void SetSuperType(int32_t typeId, int32_t superId) {
+    MyObjType* type = ObjType(typeId);
+    MyObjType* super = superId != 0 ? ObjType(superId) : nullptr;
+    if (type != nullptr && (super != nullptr || superId == 0)) type->SetAsExtensionOf(super);
   }
 
   void SetRead(int32_t objectId, bool read) {

@@ -1,6 +1,8 @@
 #include "repository/my_link_type.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model_text.h"
 #include "repository/message_table.h"
@@ -22,10 +24,13 @@ MyLinkType::MyLinkType(MyModel* model, int32_t id, WideString name)
 MyLinkType::~MyLinkType() {
   if (model() != nullptr && model()->IsDestroying()) return;
   // Recorded links of this type could no longer be replayed.
-  if (model() != nullptr) model()->ForgetChanges();
+  if (model() != nullptr && !leavesHistory_) model()->ForgetChanges();
   MyLinkType* inverse = InverseLinkType;
   InverseLinkType = nullptr;
-  if (inverse != nullptr) inverse->InverseLinkType = nullptr;
+  if (inverse != nullptr) {
+    inverse->InverseLinkType = nullptr;
+    inverse->leavesHistory_ = leavesHistory_;
+  }
   if (SideObjectType1 != nullptr) {
     SideObjectType1->RemoveLinkType(id());
     SideObjectType1 = nullptr;
@@ -37,6 +42,66 @@ MyLinkType::~MyLinkType() {
 void MyLinkType::Pair(MyLinkType* a, MyLinkType* b) {
   a->InverseLinkType = b;
   b->InverseLinkType = a;
+}
+
+MyLinkType* MyLinkType::MakePair(MyModel& model, int32_t id, int32_t inverseId, const WideString& name,
+                                 const WideString& inverseName, const WideString& description, const Side& side1,
+                                 const Side& side2) {
+  if (side1.type == nullptr || side2.type == nullptr) return nullptr;
+  if ((id != 0 && model.GetEntityById(myCat_None, id) != nullptr) ||
+      (inverseId != 0 && model.GetEntityById(myCat_None, inverseId) != nullptr)) {
+    return nullptr;
+  }
+  auto* linkType = new MyLinkType(&model, id, name);
+  auto* inverse = new MyLinkType(&model, inverseId, inverseName);
+  Pair(linkType, inverse);
+  linkType->Description = description;
+  linkType->SideObjectType1 = side1.type;
+  side1.type->AddLinkType(linkType);
+  linkType->Cardinality1 = side1.cardinality;
+  linkType->Role1 = side1.role;
+  linkType->Ordered1 = side1.ordered;
+  linkType->SideObjectType2 = side2.type;
+  linkType->Cardinality2 = side2.cardinality;
+  linkType->Role2 = side2.role;
+  linkType->Ordered2 = side2.ordered;
+  inverse->SideObjectType1 = side2.type;
+  side2.type->AddLinkType(inverse);
+  inverse->SideObjectType2 = side1.type;
+  linkType->DeriveMissingAttributes();
+  linkType->SynchronizeInverseLinkType();
+  return linkType;
+}
+
+// Names, description, then each side's type, cardinality, role and order.
+WideString MyLinkType::PairRecord() const {
+  return model_detail::JoinedFields(
+      {Name(), InverseLinkType != nullptr ? InverseLinkType->Name() : WideString(), Description,
+       Decimal(SideObjectType1 != nullptr ? SideObjectType1->id() : 0), Decimal(Cardinality1), Decimal(Role1),
+       Decimal(Ordered1), Decimal(SideObjectType2 != nullptr ? SideObjectType2->id() : 0), Decimal(Cardinality2),
+       Decimal(Role2), Decimal(Ordered2)});
+}
+
+MyLinkType* MyLinkType::MakePairFromRecord(MyModel& model, int32_t id, int32_t inverseId, std::u16string_view record) {
+  const std::vector<std::u16string_view> fields = model_detail::SplitFields(record);
+  if (fields.size() != 11) return nullptr;
+  const auto number = [&](size_t index) { return static_cast<uint8_t>(model_detail::DecimalOrZero(fields[index])); };
+  const auto side = [&](size_t first) {
+    auto* type = static_cast<MyObjType*>(model.GetTypeById(myCat_ObjType, model_detail::DecimalOrZero(fields[first])));
+    return Side{type, number(first + 1), number(first + 2), number(first + 3)};
+  };
+  return MakePair(model, id, inverseId, WideString(fields[0]), WideString(fields[1]), WideString(fields[2]), side(3),
+                  side(7));
+}
+
+bool MyLinkType::PairUnused() const {
+  return !HasLinkInstances() && (InverseLinkType == nullptr || !InverseLinkType->HasLinkInstances());
+}
+
+void MyLinkType::DeleteUnusedPair(MyLinkType* linkType) {
+  if (linkType == nullptr || !linkType->PairUnused()) return;
+  linkType->leavesHistory_ = true;
+  delete linkType;
 }
 
 namespace {

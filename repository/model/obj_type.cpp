@@ -109,6 +109,17 @@ void MyObjType::RemovePropType(int32_t id) {
   RemoveFirstWithId(propTypes_, id);
 }
 
+void MyObjType::PlacePropType(MyPropType* propType, int32_t index) {
+  NoteMemberChange();
+  const auto at = index >= 0 && static_cast<size_t>(index) < propTypes_.size() ? propTypes_.begin() + index : propTypes_.end();
+  propTypes_.insert(at, propType);
+}
+
+int32_t MyObjType::PropTypeIndexOf(int32_t id) const {
+  const auto found = std::find_if(propTypes_.begin(), propTypes_.end(), [&](const MyPropType* type) { return type->id() == id; });
+  return found == propTypes_.end() ? -1 : static_cast<int32_t>(found - propTypes_.begin());
+}
+
 bool MyObjType::UsesPropertyTypeDirectly(int32_t id) const { return HasId(propTypes_, id); }
 
 void MyObjType::AddLinkType(MyLinkType* linkType) {

@@ -5,6 +5,7 @@
 #include "repository/messages.h"
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
+#include "repository/my_object.h"
 #include "repository/my_wide_string_list.h"
 
 
@@ -18,7 +19,7 @@ MyPropType::MyPropType(MyModel* model, int32_t id, WideString name)
 MyPropType::~MyPropType() {
   if (model() == nullptr || model()->IsDestroying()) return;
   // Recorded values of this type could no longer be replayed.
-  model()->ForgetChanges();
+  if (!leavesHistory_) model()->ForgetChanges();
   for (MyObjType* objType : model()->objTypes()) {
     while (objType->UsesPropertyTypeDirectly(id())) objType->RemovePropType(id());
   }
@@ -28,6 +29,39 @@ MyPropType::~MyPropType() {
 void MyPropType::AddItem(const WideString& name, int32_t value) {
   itemNames->Add(name);
   itemValues.push_back(value);
+}
+
+// Name, description, base type, cardinality and default value.
+WideString MyPropType::Record() const {
+  return model_detail::JoinedFields(
+      {Name(), Description, model_detail::Decimal(baseType), model_detail::Decimal(cardinality), DefaultValue});
+}
+
+MyPropType* MyPropType::MakeFromRecord(MyModel& model, int32_t id, std::u16string_view record) {
+  const std::vector<std::u16string_view> fields = model_detail::SplitFields(record);
+  if (fields.size() != 5 || model.GetEntityById(myCat_None, id) != nullptr) return nullptr;
+  auto* type = new MyPropType(&model, id, WideString(fields[0]));
+  type->Description = WideString(fields[1]);
+  type->baseType = static_cast<uint8_t>(model_detail::DecimalOrZero(fields[2]));
+  type->cardinality = static_cast<uint8_t>(model_detail::DecimalOrZero(fields[3]));
+  type->DefaultValue = WideString(fields[4]);
+  return type;
+}
+
+bool MyPropType::Unused() const {
+  for (const MyObjType* objType : model()->objTypes()) {
+    if (objType->UsesPropertyTypeDirectly(id())) return false;
+    for (int32_t i = 0; i < objType->GetInstanceNum(); ++i) {
+      if (objType->GetInstanceByIndex(i)->HasPropertyValue(id())) return false;
+    }
+  }
+  return true;
+}
+
+void MyPropType::DeleteUnused(MyPropType* type) {
+  if (type == nullptr || type->model() == nullptr || !type->Unused()) return;
+  type->leavesHistory_ = true;
+  delete type;
 }
 
 bool MyPropType::CanDelete(bool report) {

@@ -2,6 +2,8 @@
 // diagrams and editor steps they answer, and how old history is trimmed.
 #include <limits>
 
+#include "repository/my_obj_type.h"
+#include "repository/my_prop_type.h"
 #include "repository/shown_state.h"
 #include "undo_fixture.h"
 
@@ -138,23 +140,88 @@ TEST_F(UndoSteps, StoringWhatAWindowShowsIsNoStepAndTheHistoryMovesOverIt) {
   EXPECT_EQ(nameOf(b2), u"kept with the next step");
 }
 
-// A class made for a tool's element goes with the step that made it and comes back with its
-// redo, under its identifier and name; the history goes on.
+// A class made for a tool's element, with an attribute of its own and one it shares, goes with
+// the step that made it and comes back with its redo, under its identifiers and names; the
+// history goes on.
 TEST_F(UndoSteps, AClassMadeInAStepIsTakenBackAndMadeAgain) {
   CreateCheckPoint();
   const int32_t made = CreateObjectType(box, u"Pad", u"");
   ASSERT_NE(made, 0);
+  const int32_t weight = CreatePropertyType(u"weight", u"", 1, 1, u"7", u"");
+  ASSERT_NE(weight, 0);
+  ASSERT_NE(AddPropertyType(made, weight), 0);
+  ASSERT_NE(AddPropertyType(made, name), 0);
   DiagramChanged(kDiagramA, 4);
   EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 3}));
   EXPECT_EQ(GetObjectTypeIdByName(u"Pad"), 0);
+  EXPECT_EQ(GetModel()->GetTypeById(myCat_PropType, weight), nullptr);
+  EXPECT_NE(GetModel()->GetTypeById(myCat_PropType, name), nullptr);
   EXPECT_EQ(CanUndo(0), 1);
   EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 4}));
   EXPECT_EQ(GetObjectTypeIdByName(u"Pad"), made);
-  EXPECT_EQ(GetModel()->GetTypeById(myCat_ObjType, made)->id(), made);
+  const auto* pad = static_cast<const MyObjType*>(GetModel()->GetTypeById(myCat_ObjType, made));
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->superType()->id(), box);
+  EXPECT_EQ(pad->PropTypeIndexOf(weight), 0);
+  EXPECT_EQ(pad->PropTypeIndexOf(name), 1);
+  EXPECT_EQ(GetModel()->GetTypeById(myCat_PropType, weight)->Name(), u"weight");
   const int32_t instance = CreateObject(made);
   CreateCheckPoint();
   EXPECT_EQ(Items(Undo(0)), Pairs{}) << "the object made after the step is not undone by it";
   (void)instance;
+}
+
+// A generalization set or cleared in a step goes and comes back with it.
+TEST_F(UndoSteps, ASuperTypeSetInAStepIsTakenBackAndSetAgain) {
+  const int32_t circleType = circle;
+  for (const int32_t super : {box, 0}) {
+    SCOPED_TRACE(super);
+    const int32_t before = GetExtendsId(circleType);
+    CreateCheckPoint();
+    ASSERT_NE(UpdateObjectType1(super, circleType, u"Circle", u""), 0);
+    DiagramChanged(kDiagramA, 4);
+    Items(Undo(0));
+    EXPECT_EQ(GetExtendsId(circleType), before);
+    EXPECT_EQ(CanRedo(0), 1);
+    Items(Redo(0));
+    EXPECT_EQ(GetExtendsId(circleType), super);
+  }
+}
+
+// A pair of link types made in a step, and one no link uses deleted in a step, goes and comes
+// back with the step under its identifiers, names and sides; the history goes on. A pair in use
+// still ends the history when deleted.
+TEST_F(UndoSteps, ALinkTypePairMadeOrDeletedInAStepGoesAndComesBackWithIt) {
+  const auto pairHeld = [&](int32_t linkType) {
+    return GetInverseLinkTypeId(linkType) != 0 && GetLinkTypeIdByName(box, u"owner") == linkType &&
+           GetLinkTypeIdByName(circle, u"owned") == GetInverseLinkTypeId(linkType);
+  };
+  CreateCheckPoint();
+  const int32_t made = CreateLinkType(u"owner", u"", u"owned", box, 2, 0, 1, circle, 1, 0, 0);
+  ASSERT_NE(made, 0);
+  DiagramChanged(kDiagramA, 4);
+  Items(Undo(0));
+  EXPECT_EQ(GetLinkTypeIdByName(box, u"owner"), 0);
+  EXPECT_EQ(CanRedo(0), 1);
+  Items(Redo(0));
+  EXPECT_TRUE(pairHeld(made));
+
+  CreateCheckPoint();
+  ASSERT_NE(DeleteLinkType(made), 0);
+  DiagramChanged(kDiagramA, 5);
+  EXPECT_EQ(GetLinkTypeIdByName(box, u"owner"), 0);
+  Items(Undo(0));
+  EXPECT_TRUE(pairHeld(made));
+  Items(Redo(0));
+  EXPECT_EQ(GetLinkTypeIdByName(box, u"owner"), 0);
+  Items(Undo(0));
+  EXPECT_EQ(CanUndo(0), 1);
+
+  CreateCheckPoint();
+  CreateLink(made, b1, c1);
+  CreateCheckPoint();
+  ASSERT_NE(DeleteLinkType(made), 0);
+  EXPECT_EQ(CanUndo(0), 0);
 }
 
 TEST_F(UndoSteps, AnEditorStepAfterAnUndoDropsTheRedoBranch) {

@@ -19,6 +19,17 @@ enum class MyChangeKind : uint8_t {
   ReadSet,
   // An object type made through the interface: a class of a tool being defined.
   ObjectTypeCreated,
+  // An object type's super type set through the interface: a generalization of a tool's classes.
+  SuperTypeSet,
+  // A link type with its inverse made or deleted through the interface while no link of it
+  // existed: an association of a tool's classes.
+  LinkTypePairCreated,
+  LinkTypePairDeleted,
+  // A property type made through the interface, and one attached to or detached from an object
+  // type: an attribute of a tool's class.
+  PropTypeCreated,
+  PropTypeAttached,
+  PropTypeDetached,
 };
 
 struct MyChange {
@@ -26,14 +37,16 @@ struct MyChange {
   // ObjectDestroyed: the object's read flag; ReadSet: the new flag.
   bool flag = false;
   int32_t object = 0;
-  // The object type (for TypeExtended the new one, for ObjectTypeCreated its super type),
-  // property type or link type.
+  // The object type (for TypeExtended the new one, for ObjectTypeCreated and SuperTypeSet the
+  // super type; 0 for none), property type or link type (for a link type pair the inverse).
   int32_t type = 0;
   // The link partner, the heap offset of the value text (for ObjectTypeCreated of the type's
-  // name), or the former object type.
+  // name, for a link type pair or PropTypeCreated of its record), or the former object type
+  // (for SuperTypeSet the former super type).
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property
-  // type, or among the object's links of the link type (-1: the object held no entry).
+  // type, among the object's links of the link type (-1: the object held no entry), or among
+  // the object type's property types.
   int32_t position = 0;
   // The place in the former type's instance list, or among the partner's links of the inverse
   // link type (-1: the partner held no entry).

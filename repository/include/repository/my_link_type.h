@@ -32,6 +32,25 @@ class OXU_REP_API MyLinkType : public MyNamedEntity {
   // Makes the two link types each other's inverse.
   static void Pair(MyLinkType* a, MyLinkType* b);
 
+  struct Side {
+    MyObjType* type = nullptr;
+    uint8_t cardinality = 0;
+    uint8_t role = 0;
+    uint8_t ordered = 0;
+  };
+  // A pair made under the identifiers (0: new ones), from side 1 to side 2; null when the
+  // identifiers are taken.
+  static MyLinkType* MakePair(MyModel& model, int32_t id, int32_t inverseId, const WideString& name,
+                              const WideString& inverseName, const WideString& description, const Side& side1,
+                              const Side& side2);
+  // What makes the pair again under its identifiers, as one text: what the undo history keeps
+  // of a pair of a tool's classes made or deleted while no link of it exists.
+  WideString PairRecord() const;
+  static MyLinkType* MakePairFromRecord(MyModel& model, int32_t id, int32_t inverseId, std::u16string_view record);
+  // No object holds a link of the pair: it can go without ending the recorded history.
+  bool PairUnused() const;
+  static void DeleteUnusedPair(MyLinkType* linkType);
+
   MyObjType* SideObjectType1 = nullptr;
   uint8_t Cardinality1 = 0;
   uint8_t Indifferent1 = 0;
@@ -52,6 +71,8 @@ class OXU_REP_API MyLinkType : public MyNamedEntity {
   void DeriveFromRole();
   void DeriveRoles();
   bool HasLinkInstances() const;
+
+  bool leavesHistory_ = false;
 };
 
 // -1 or 1: which direction of a pair stores the links where only one may; the two directions

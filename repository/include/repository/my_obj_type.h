@@ -32,6 +32,10 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   const std::vector<MyPropType*>& propTypes() const { return propTypes_; }
   void AddPropType(MyPropType* propType);
   void RemovePropType(int32_t id);
+  // Puts the property type at the index of the type's list; beyond its end puts it last.
+  void PlacePropType(MyPropType* propType, int32_t index);
+  // The index of the property type in the type's own list, or -1.
+  int32_t PropTypeIndexOf(int32_t id) const;
   bool UsesPropertyTypeDirectly(int32_t id) const;
   const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
   void AddLinkType(MyLinkType* linkType);

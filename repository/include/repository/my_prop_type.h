@@ -46,6 +46,13 @@ class OXU_REP_API MyPropType : public MyNamedEntity {
   bool UsesLinkType(int32_t id) override { return false; }
 
   void AddItem(const WideString& name, int32_t value);
+  // What makes the type again under its identifier, as one text, for the undo history.
+  WideString Record() const;
+  static MyPropType* MakeFromRecord(MyModel& model, int32_t id, std::u16string_view record);
+  // No object type lists it and no object holds a value of it: it can go without ending the
+  // recorded history.
+  bool Unused() const;
+  static void DeleteUnused(MyPropType* type);
   int32_t ItemCount() const { return static_cast<int32_t>(itemValues.size()); }
 
   uint8_t baseType = myBase_Text;
@@ -54,4 +61,7 @@ class OXU_REP_API MyPropType : public MyNamedEntity {
   // Enumeration items: name i belongs to value i.
   std::unique_ptr<MyWideStringList> itemNames;
   std::vector<int32_t> itemValues;
+
+ private:
+  bool leavesHistory_ = false;
 };

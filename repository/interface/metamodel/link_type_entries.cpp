@@ -3,7 +3,10 @@
 #include "interface/entry_support.h"
 #include "interface/metamodel/metamodel_editing.h"
 #include "interface/session/session.h"
+#include "repository/my_change_log.h"
+#include "repository/my_heap.h"
 #include "repository/my_link_type.h"
+#include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/oxu_rep.h"
@@ -19,30 +22,26 @@ struct LinkSide {
   uint8_t ordered = 0;
 };
 
+// A pair of a tool's classes made in a step goes with it and comes back with its redo.
+void RecordPair(MyChangeKind kind, const MyLinkType& linkType) {
+  MyModel& model = *linkType.model();
+  MyChangeLog* log = model.changeLog();
+  if (log == nullptr || linkType.InverseLinkType == nullptr) return;
+  log->Record({kind, false, linkType.id(), linkType.InverseLinkType->id(), model.heap().Store(linkType.PairRecord()), 0, 0});
+}
+
 int32_t NewLinkTypePair(const char16_t* name, const char16_t* description, const char16_t* inverseName,
                         const LinkSide& side1, const LinkSide& side2) {
   MyModel* model = ConnectedModel();
   MyObjType* type1 = ObjTypeOf(side1.type);
   MyObjType* type2 = ObjTypeOf(side2.type);
   if (model == nullptr || type1 == nullptr || type2 == nullptr) return 0;
-  auto* linkType = new MyLinkType(model, 0, TextOf(name));
-  auto* inverse = new MyLinkType(model, 0, TextOf(inverseName));
-  MyLinkType::Pair(linkType, inverse);
-  linkType->Description = TextOf(description);
-  linkType->SideObjectType1 = type1;
-  type1->AddLinkType(linkType);
-  linkType->Cardinality1 = side1.cardinality;
-  linkType->Role1 = side1.role;
-  linkType->Ordered1 = side1.ordered;
-  linkType->SideObjectType2 = type2;
-  linkType->Cardinality2 = side2.cardinality;
-  linkType->Role2 = side2.role;
-  linkType->Ordered2 = side2.ordered;
-  inverse->SideObjectType1 = type2;
-  type2->AddLinkType(inverse);
-  inverse->SideObjectType2 = type1;
-  linkType->DeriveMissingAttributes();
-  linkType->SynchronizeInverseLinkType();
+  MyLinkType* linkType =
+      MyLinkType::MakePair(*model, 0, 0, TextOf(name), TextOf(inverseName), TextOf(description),
+                           {type1, side1.cardinality, side1.role, side1.ordered},
+                           {type2, side2.cardinality, side2.role, side2.ordered});
+  if (linkType == nullptr) return 0;
+  RecordPair(MyChangeKind::LinkTypePairCreated, *linkType);
   return Counted(*model, linkType->id());
 }
 
@@ -102,9 +101,18 @@ int32_t CanDeleteLinkType(int32_t id, uint8_t report) {
   return Guarded("CanDeleteLinkType", 0, [&] { return CanDeleteEntity(LinkTypeOf(id), report); });
 }
 
+// A pair no link uses goes as a step of the history; one in use ends the history, whose
+// recorded links of it could no longer be replayed.
 int32_t DeleteLinkType(int32_t id) {
   return Guarded("DeleteLinkType", 0, [&] {
-    return DeleteEntity(LinkTypeOf(id), RemoveLinksOf);
+    MyLinkType* linkType = LinkTypeOf(id);
+    if (linkType == nullptr || !linkType->PairUnused() || linkType->model()->changeLog() == nullptr) {
+      return DeleteEntity(linkType, RemoveLinksOf);
+    }
+    MyModel& model = *linkType->model();
+    RecordPair(MyChangeKind::LinkTypePairDeleted, *linkType);
+    MyLinkType::DeleteUnusedPair(linkType);
+    return Counted(model, 1);
   });
 }
 }

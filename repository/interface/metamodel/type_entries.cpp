@@ -53,7 +53,13 @@ int32_t UpdateObjectTypeTo(int32_t extendsTypeId, MyObjType& type, const char16_
   }
   type.Rename(TextOf(name));
   type.Description = TextOf(description);
+  const MyObjType* former = type.superType();
   type.SetAsExtensionOf(super);
+  // A generalization of a tool's classes is taken back with the step of the line that made it.
+  if (MyChangeLog* log = type.model()->changeLog(); log != nullptr && former != super) {
+    log->Record({MyChangeKind::SuperTypeSet, false, type.id(), super != nullptr ? super->id() : 0,
+                 former != nullptr ? former->id() : 0, 0, 0});
+  }
   return Counted(*type.model(), 1);
 }
 
@@ -71,6 +77,10 @@ int32_t NewPropertyType(const char16_t* name, const char16_t* description, uint8
   if (model == nullptr) return 0;
   auto* type = new MyPropType(model, 0, TextOf(name));
   SetPropertyType(*type, description, baseType, cardinality, defaultValue);
+  // An attribute made for a tool's class goes with the step that made the class.
+  if (MyChangeLog* log = model->changeLog(); log != nullptr && type->id() != 0) {
+    log->Record({MyChangeKind::PropTypeCreated, false, 0, type->id(), model->heap().Store(type->Record()), 0, 0});
+  }
   return Counted(*model, type->id());
 }
 
@@ -114,6 +124,11 @@ void RemoveValuesOf(MyModel& model, MyPropType& propType) {
       if (object->HasPropertyValue(propType.id())) object->RemoveProperty(&propType);
     }
   }
+}
+
+// An attribute attached to a tool's class or taken off it goes and comes back with its step.
+void RecordAttachment(MyObjType& type, MyChangeKind kind, int32_t propTypeId, int32_t index) {
+  if (MyChangeLog* log = type.model()->changeLog()) log->Record({kind, false, type.id(), propTypeId, 0, index, 0});
 }
 
 template <typename Entity>
@@ -222,6 +237,7 @@ int32_t AddPropertyType(int32_t objectTypeId, int32_t propertyTypeId) {
     if (propType == nullptr) return 0;
     return WithEntity(ObjTypeOf(objectTypeId), 0, [&](MyObjType& type) {
       type.AddPropType(propType);
+      RecordAttachment(type, MyChangeKind::PropTypeAttached, propertyTypeId, type.PropTypeIndexOf(propertyTypeId));
       return Counted(*type.model(), 1);
     });
   });
@@ -231,7 +247,9 @@ int32_t RemovePropertyType(int32_t objectTypeId, int32_t propertyTypeId) {
   return Guarded("RemovePropertyType", 0, [&] {
     if (PropTypeOf(propertyTypeId) == nullptr) return 0;
     return WithEntity(ObjTypeOf(objectTypeId), 0, [&](MyObjType& type) {
+      const int32_t index = type.PropTypeIndexOf(propertyTypeId);
       type.RemovePropType(propertyTypeId);
+      if (index >= 0) RecordAttachment(type, MyChangeKind::PropTypeDetached, propertyTypeId, index);
       return Counted(*type.model(), 1);
     });
   });

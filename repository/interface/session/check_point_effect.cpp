@@ -120,7 +120,13 @@ class Effect {
           if (!IsEvent(change.other)) links.Count(KeyOf(change), Adds(change.kind));
           break;
         case MyChangeKind::TypeExtended:
-        case MyChangeKind::ObjectTypeCreated: return true;
+        case MyChangeKind::ObjectTypeCreated:
+        case MyChangeKind::SuperTypeSet:
+        case MyChangeKind::LinkTypePairCreated:
+        case MyChangeKind::LinkTypePairDeleted:
+        case MyChangeKind::PropTypeCreated:
+        case MyChangeKind::PropTypeAttached:
+        case MyChangeKind::PropTypeDetached: return true;
         case MyChangeKind::ReadSet:
           // A new object is marked read as it is made: that says nothing of the data before.
           if (createdHere_.count(change.object) != 0) break;
