@@ -5,16 +5,18 @@
 // the latest check point, Redo makes the latest undone one again; a data change or an editor
 // step after an undo ends what could be redone.
 //
-// A check point that leaves no trace (apart from event objects) and reports no editor step an
-// editor could go back from is folded into the one before it when the next begins, so each
-// step of the history is one user action that Undo shows; a click that only selects adds none,
-// nor does a window closed while undoing (-1), the first step of a window just opened, or the
-// storing of what a window shows. What such a check point changed is taken back before Undo or
-// Redo replays a step, which was made on the data without it.
+// A check point that leaves no trace (apart from event objects and the commands they queue)
+// and reports no editor step an editor could go back from makes no step: its reports join the
+// check point before it, so each step of the history is one user action that Undo shows. A
+// click that only selects adds none, nor does a window closed while undoing (-1), the first step
+// of a window just opened, or the storing of what a window shows. What such a check point
+// changed is taken back before Undo or Redo replays a step, which was made on the data without
+// it, or kept with the next step.
 //
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
-// a file and deleting a type end it too, with the rest of the check point they fell in; metamodel
-// changes are not undone.
+// a file and deleting a type that data use end it too, with the rest of the check point they
+// fell in. The metamodel changes a tool's definition makes through the interface (classes,
+// their attributes and generalizations, pairs of link types no link uses) are steps like data.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
