@@ -11,7 +11,6 @@
 // list is passed over. After every operation no line or fork may name a symbol that went, nor
 // any symbol a layout object that went; otherwise the process stops, as a fuzz target does on a
 // fault.
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,26 +28,17 @@
 #include "plano/session.h"
 #include "plano/warnings.h"
 #include "platform/bstr.h"
+#include "offscreen_application.h"
 #include "reader_entries.h"
 
 namespace fuzzentry {
 
 namespace {
 
-// The fuzz targets have no application of their own; a test program has one already.
-void MakeApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
-
 // Made once per process and never released: it would outlive the application at the exit.
 IGEWindow& Control() {
   static IGEWindow* control = [] {
-    MakeApplication();
+    MakeOffscreenApplication();
     return TGEWindowImpl::Create();
   }();
   return *control;

@@ -17,6 +17,7 @@
 #include "repository/oxu_rep.h"
 #include "repository/testing_hooks.h"
 #include "repository_models.h"
+#include "offscreen_application.h"
 #include "scratch_folder.h"
 #include "solve/kept_solutions.h"
 #include "state/dialog_host.h"
@@ -45,16 +46,6 @@ QuietHost& quietHost() {
   return host;
 }
 
-// The fuzz targets have no application of their own; a test program has one already.
-void MakeApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
-
 const std::filesystem::path& ProjectFolder() {
   static const std::filesystem::path folder = QuietSubfolder("DialogProject", "my_debug.txt");
   return folder;
@@ -63,7 +54,7 @@ const std::filesystem::path& ProjectFolder() {
 // A project of the scratch folder with the tool metamodel, without undo; the reader's warnings
 // go to no file, which would otherwise be opened for every line and grow input after input.
 bool ConnectOnce() {
-  MakeApplication();
+  MakeOffscreenApplication();
   const std::filesystem::path& project = ProjectFolder();
   std::ofstream(project / "metamodel.xml") << "<?xml version=\"1.0\"?>\n<RUV_Metamodel/>\n";
   SetSoftwareRootForTesting(platform::fromUtf8(ScratchFolder().string()));
