@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +16,7 @@
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/model_and_window.h"
-#include "support/tasks_tool.h"
+#include "support/editing_road.h"
 #include "window/diagram_window.h"
 
 namespace host_testing {
@@ -34,7 +33,7 @@ struct LineDeletion {
 
 const LineDeletion kLineDeletions[] = {{"the Delete key", false}, {"the pop-up item Delete", true}};
 
-class TypeLinksRoadTest : public TasksToolRoadTest {
+class TypeLinksRoadTest : public EditingRoadTest {
  protected:
   static constexpr QPoint kStartAt{150, 120};
   static constexpr QPoint kEndAt{450, 120};
@@ -59,17 +58,7 @@ class TypeLinksRoadTest : public TasksToolRoadTest {
 
   // The classes of the boxes at the places named in the "Class" form their double click opens.
   static void nameClasses(TMyMDIForm* window, const std::vector<std::pair<QPoint, QString>>& classes) {
-    for (const auto& [at, name] : classes) {
-      platform::setModalHook([&name](QDialog& form) {
-        const auto* attributes = form.findChild<QTableWidget*>();
-        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
-          if (attributes == nullptr || !attributes->isAncestorOf(field)) typeInto(field, name);
-        }
-        clickButton(form, "Close");
-      });
-      doubleClick(window, at);
-    }
-    platform::setModalHook({});
+    for (const auto& [at, name] : classes) nameClass(window, at, name);
   }
 
   // The roles typed into the "Association" form that a double click on the line opens.
