@@ -117,6 +117,22 @@ void buildNavigations(const ToolTable& table, const ToolObjects& objects) {
   }
 }
 
+// One form an element type, its rows in the order of the table.
+void buildPropertyForms(const ToolTable& table, const ToolObjects& objects) {
+  std::map<std::string, int32_t> forms;
+  for (const PropertyFormRow& row : table.propertyForms) {
+    int32_t& form = forms[row.elemType];
+    if (form == 0) {
+      form = createWithId("PropertyDiagram", row.elemType + "Properties");
+      link("ElemType", "propertyDiagram", objectOf(objects.elemTypes, row.elemType, "element type"), form);
+    }
+    const int32_t propertyRow = createObject("PropertyRow");
+    setAttr(propertyRow, "rowType", row.rowType);
+    link("PropertyDiagram", "propertyRow", form, propertyRow);
+    link("CompartType", "propertyRow", objectOf(objects.compartTypes, row.compartType, "compartment type"), propertyRow);
+  }
+}
+
 void addPopUpItem(int32_t menu, const std::string& caption, const std::string& procedure) {
   const int32_t item = createObject("PopUpElement");
   setAttr(item, "caption", caption);
@@ -236,6 +252,7 @@ ToolObjects buildToolDefinition(const ToolTable& table) {
   buildElemTypes(table, objects);
   buildPairsAndPalette(table, objects);
   buildStylesAndCompartments(table, objects);
+  buildPropertyForms(table, objects);
   buildPopUps(table, objects);
   buildNavigations(table, objects);
   buildToolbars(table, objects);

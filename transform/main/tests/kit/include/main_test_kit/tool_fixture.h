@@ -58,6 +58,13 @@ struct ContainerRow {
   std::string containerType;
 };
 
+// The element type's property form shows the compartment type in a row of the kind ("InputRow").
+struct PropertyFormRow {
+  std::string elemType;
+  std::string compartType;
+  std::string rowType;
+};
+
 // Elements of the type navigate to diagrams of the diagram type.
 struct NavigationRow {
   std::string elemType;
@@ -102,6 +109,7 @@ struct ToolTable {
   std::vector<NavigationRow> navigations;
   std::vector<ToolRow> tools;
   std::vector<ContainerRow> containers;
+  std::vector<PropertyFormRow> propertyForms;
 };
 
 // A tool with the project diagram type and, unless the caption is empty, its diagram.
