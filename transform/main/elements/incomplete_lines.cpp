@@ -68,12 +68,14 @@ void LeaveOutLine(T7_Var_2& line) {
   line.deleteObj();
 }
 
+void LeaveOutLinesMissingAnEnd() { LeaveOutLinesMissingAnEnd(linesMissingAnEnd()); }
+
 // A line that ended on a line left out loses that end in turn: the lines on each line left out
 // are found from it, not by walking all lines again.
-void LeaveOutLinesMissingAnEnd() {
+void LeaveOutLinesMissingAnEnd(const std::vector<T7_Var_2>& missingAnEnd) {
   std::unordered_set<int32_t> taken;
   size_t count = 0;
-  for (const T7_Var_2& line : linesMissingAnEnd()) count += leaveOutWithLinesOnIt(line, taken);
+  for (const T7_Var_2& line : missingAnEnd) count += leaveOutWithLinesOnIt(line, taken);
   if (count > 0) T7_Func_showMsg(leftOutMessage(count));
 }
 

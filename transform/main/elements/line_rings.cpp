@@ -9,6 +9,7 @@
 
 #include "elements/incomplete_lines.h"
 #include "entry/tool_names.h"
+#include "paths/objects.h"
 #include "platform/directed_rings.h"
 #include "t7/message_natives.h"
 
@@ -17,28 +18,60 @@ using t7::T7_Var_2;
 namespace t7main {
 namespace {
 
-// The project's lines in its order, each with the lines it starts or ends on.
+// The lines that go, each on a cursor of its own.
+struct GoingLines {
+  std::vector<T7_Var_2> closing;
+  std::vector<T7_Var_2> missingAnEnd;
+};
+
+// The project's lines in its order, each with the lines it starts or ends on. The lines are
+// read in one walk and held by their identifiers: a cursor is made only for a line that goes.
 class LineGraph {
  public:
   LineGraph() {
+    std::vector<std::vector<int32_t>> endIDs;
     T7_Var_2 line(nm(cls::Edge));
     if (!line.setFirstToRoot(nm(cls::Edge))) return;
     do {
-      indexOf_.emplace(line.getCurrentObjID(), lines_.size());
-      lines_.emplace_back(line);
+      indexOf_.emplace(line.getCurrentObjID(), endIDs.size());
+      std::vector<int32_t>& ends = endIDs.emplace_back();
+      const bool hasStart = addEnds(line, role::Edge_start, ends);
+      const bool hasEnd = addEnds(line, role::Edge_end, ends);
+      lacksAnEnd_.push_back(!hasStart || !hasEnd);
     } while (line.next());
-    endsOn_.resize(lines_.size());
-    taken_.resize(lines_.size(), false);
-    endedOnByATakenLine_.resize(lines_.size(), false);
-    for (size_t index = 0; index < lines_.size(); ++index) {
-      for (const toolmm::Name& endRole : {role::Edge_start, role::Edge_end}) addEndsOn(index, endRole);
+    endsOn_.resize(endIDs.size());
+    for (size_t index = 0; index < endIDs.size(); ++index) {
+      for (const int32_t end : endIDs[index]) {
+        const auto target = indexOf_.find(end);
+        if (target != indexOf_.end()) endsOn_[index].push_back(target->second);
+      }
     }
+    taken_.resize(endsOn_.size(), false);
+    endedOnByATakenLine_.resize(endsOn_.size(), false);
   }
 
-  size_t size() const { return lines_.size(); }
-  T7_Var_2& line(size_t index) { return lines_[index]; }
+  size_t size() const { return endsOn_.size(); }
 
   bool holdsARing() const { return platform::holdsARing(endsOn_); }
+
+  // The lines that go, in the project's order: those closing a ring, and those that lack an end
+  // once they went, which lacked one before or were on one.
+  GoingLines cursorsOnLinesGoing(const std::vector<bool>& closing) const {
+    GoingLines going;
+    T7_Var_2 line(nm(cls::Edge));
+    if (!line.setFirstToRoot(nm(cls::Edge))) return going;
+    do {
+      const auto found = indexOf_.find(line.getCurrentObjID());
+      if (found == indexOf_.end()) continue;
+      const size_t index = found->second;
+      if (closing[index]) {
+        going.closing.push_back(sameObject(line, nm(cls::Edge)));
+      } else if (lacksAnEnd_[index] || endsOnAny(index, closing)) {
+        going.missingAnEnd.push_back(sameObject(line, nm(cls::Edge)));
+      }
+    } while (line.next());
+    return going;
+  }
 
   // Takes the line among those that rings are looked for through.
   void take(size_t index) {
@@ -65,22 +98,27 @@ class LineGraph {
   }
 
  private:
+  // Keeps the objects the line has as that end; answers whether it has any.
+  static bool addEnds(const T7_Var_2& line, const toolmm::Name& endRole, std::vector<int32_t>& ends) {
+    T7_Var_2 end(nm(cls::Element));
+    if (!end.setFirstByRelation(line, nm(endRole))) return false;
+    do {
+      ends.push_back(end.getCurrentObjID());
+    } while (end.next());
+    return true;
+  }
+
   bool endsOnItself(size_t index) const {
     return std::find(endsOn_[index].begin(), endsOn_[index].end(), index) != endsOn_[index].end();
   }
 
-  void addEndsOn(size_t index, const toolmm::Name& endRole) {
-    T7_Var_2 end(nm(cls::Element));
-    if (!end.setFirstByRelation(lines_[index], nm(endRole))) return;
-    do {
-      const auto target = indexOf_.find(end.getCurrentObjID());
-      if (target != indexOf_.end()) endsOn_[index].push_back(target->second);
-    } while (end.next());
+  bool endsOnAny(size_t index, const std::vector<bool>& lines) const {
+    return std::any_of(endsOn_[index].begin(), endsOn_[index].end(), [&](size_t target) { return lines[target]; });
   }
 
-  std::vector<T7_Var_2> lines_;
   std::unordered_map<int32_t, size_t> indexOf_;
   std::vector<std::vector<size_t>> endsOn_;
+  std::vector<bool> lacksAnEnd_;
   std::vector<bool> taken_;
   std::vector<bool> endedOnByATakenLine_;
 };
@@ -95,17 +133,18 @@ std::string leftOutMessage(size_t count) {
 void LeaveOutLinesClosingRings() {
   LineGraph graph;
   if (!graph.holdsARing()) return;
-  std::vector<size_t> closing;
+  std::vector<bool> closing(graph.size(), false);
   for (size_t index = 0; index < graph.size(); ++index) {
     if (graph.closesARing(index)) {
-      closing.push_back(index);
+      closing[index] = true;
     } else {
       graph.take(index);
     }
   }
-  for (const size_t index : closing) LeaveOutLine(graph.line(index));
-  T7_Func_showMsg(leftOutMessage(closing.size()));
-  LeaveOutLinesMissingAnEnd();
+  GoingLines going = graph.cursorsOnLinesGoing(closing);
+  for (T7_Var_2& line : going.closing) LeaveOutLine(line);
+  T7_Func_showMsg(leftOutMessage(going.closing.size()));
+  LeaveOutLinesMissingAnEnd(going.missingAnEnd);
 }
 
 }  // namespace t7main

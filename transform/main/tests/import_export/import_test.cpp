@@ -201,6 +201,22 @@ TEST_F(Import, ALineClosingARingOfLinesOnLinesIsLeftOut) {
   EXPECT_EQ(objectsOf("Node").size(), boxes + 1);
 }
 
+// Beside the ring, a line imported without its end, and a line on it: they go with the line the
+// ring lost, in one count.
+TEST_F(Import, LinesMissingAnEndGoWithTheLinesOnALineClosingARing) {
+  writeExportResult(scriptOf({"addObj pp_1:Node;", "addObj pp_2:Edge;", "addObj pp_3:Edge;", "addObj pp_4:Edge;",
+                              "addObj pp_5:Edge;", "addLink pp_2.start.pp_1;", "addLink pp_2.end.pp_3;",
+                              "addLink pp_3.start.pp_1;", "addLink pp_3.end.pp_2;", "addLink pp_4.start.pp_1;",
+                              "addLink pp_5.start.pp_1;", "addLink pp_5.end.pp_4;"}));
+  const size_t lines = objectsOf("Edge").size();
+  for (int box = 0; box < 3; ++box) ui().answerMessage(platform::ButtonOk);
+  importThroughPopUp();
+  EXPECT_EQ(boxTexts(), (Texts{"Imported 5 objects from \"" + fullName("ExportResult.txt") + "\".",
+                               "Left out 1 line closing a ring of lines ending on lines.",
+                               "Left out 3 lines with a missing end."}));
+  EXPECT_EQ(objectsOf("Edge").size(), lines);
+}
+
 TEST_F(Import, WhatAScriptDeclaresItMayUse) {
   writeExportResult(framed(
       " addClass Spy;\n addClass Agent;\n addRel Agent.subClassOf.Spy;\n addAttr Spy.code:Integer;\n"
