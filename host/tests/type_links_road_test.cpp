@@ -181,5 +181,28 @@ TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
   }
 }
 
+// A class copied and then the other one: the clipboard lets the first copy go without its type's
+// delete procedure, which would show the tool's message for a class deleted and take a copied
+// line's link out of the tool as for the original. Copy shows nothing and changes no class.
+TEST_F(TypeLinksRoadTest, ACopyLeavesTheClipboardWithoutItsTypesDeleteProcedure) {
+  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  ASSERT_NE(typeDiagram, nullptr);
+  ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), kDomainAt), 0);
+  for (const QPoint at : {kFirstClassAt, kSecondClassAt}) {
+    ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain Class"), at), 0);
+  }
+  nameClasses(typeDiagram, {{kFirstClassAt, "Order"}, {kSecondClassAt, "Line"}});
+  const int32_t clipboard = main_test_kit::objectsOf("GraphClipboard").front();
+  for (const QPoint at : {kFirstClassAt, kSecondClassAt, kFirstClassAt}) {
+    click(typeDiagram, at, Qt::LeftButton);
+    click(typeDiagram, at, Qt::RightButton);
+    choosePopUpItem(typeDiagram, "Copy");
+    EXPECT_EQ(partnersOf(clipboard, "element").size(), 1u);
+  }
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  EXPECT_NE(GetObjectTypeIdByName(u"Order"), 0);
+  EXPECT_NE(GetObjectTypeIdByName(u"Line"), 0);
+}
+
 }  // namespace
 }  // namespace host_testing

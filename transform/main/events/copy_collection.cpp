@@ -2,8 +2,10 @@
 // made, each after the copies it depends on, which is what paste relies on.
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "elements/commands.h"
+#include "elements/compartment_tree.h"
 #include "elements/element_deletion.h"
 #include "elements/feature_copy.h"
 #include "elements/log_and_events.h"
@@ -79,14 +81,22 @@ void T7_Func_finishCopyCollection() {
   T7_Func_removeCopyOriginalLinks(T7_Var_2(clipboard));
 }
 
+// The copies are no diagram's elements: they go with their compartments but without their
+// types' procedures, which would ask the user or change the tool as for the originals (a copied
+// association's roles named the original's pair in the metamodel).
 void T7_Func_clearGraphClipboard() {
   T7_Var_2 clipboard(nm(cls::GraphClipboard));
   T7_Var_2 element(nm(cls::Element));
   clipboard.assign(T7_Func_get_graphClipboard());
   if (!element.setFirstByRelation(clipboard, nm(role::GraphClipboard_element))) return;
+  std::vector<T7_Var_2> copies;
   do {
-    T7_Func_delete_element(T7_Var_2(element));
+    copies.push_back(element);
   } while (element.next());
+  for (T7_Var_2& copy : copies) {
+    T7_Func_delete_subcompartments(T7_Var_2(copy), nm(cls::Compartment), nm(role::Element_compartment), false);
+    copy.deleteObj();
+  }
 }
 
 void T7_Func_copy_contents_from_to(T7_Var_2 collection, T7_Var_2 clipboard) {

@@ -217,7 +217,9 @@ TEST_F(CopyFeatures, AnElementWithoutTypeOrStyleIsCopiedWithTheRuntimesMessageFo
 
 class SecondCopy : public main_testing::ClipboardToolTest {};
 
-TEST_F(SecondCopy, ReplacesTheFirstThroughEachCopysOwnDeleteProcedure) {
+// The first copy goes without its type's delete procedure: a copy is no element of a diagram,
+// and the procedure would act on the tool as for the original.
+TEST_F(SecondCopy, ReplacesTheFirstWithoutTheCopysOwnDeleteProcedure) {
   const int32_t own = node("O", "Own");
   const int32_t box = node("A");
   select({"O"});
@@ -229,8 +231,7 @@ TEST_F(SecondCopy, ReplacesTheFirstThroughEachCopysOwnDeleteProcedure) {
   pick("Copy");
   VL_Mavo_Continue();
   EXPECT_EQ(clipboardContents(), Texts{"Node A"});
-  EXPECT_EQ(recordedCalls(), (Texts{"VL_Trovi_Continue SaveDgrCmd", "VL_Tree_Continue SaveDgrCmd",
-                                    called("delete_given_hook", firstCopy)}));
+  EXPECT_EQ(recordedCalls(), (Texts{"VL_Trovi_Continue SaveDgrCmd", "VL_Tree_Continue SaveDgrCmd"}));
   EXPECT_EQ(ObjectExists(firstCopy), 0);
   EXPECT_EQ(ObjectExists(own), 1) << "the selection is not what the clipboard clears";
   EXPECT_EQ(ObjectExists(box), 1);
