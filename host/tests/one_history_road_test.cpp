@@ -268,5 +268,20 @@ TEST_F(OneHistoryRoadTest, WhatChangesNothingIsNoStep) {
   }
 }
 
+// A box drawn after Undo took the diagram back to empty is in the model and in the window.
+TEST_F(OneHistoryRoadTest, ABoxDrawnAfterUndoingToAnEmptyDiagramIsShown) {
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  QToolButton* process = paletteButton(window, "Process");
+  const Held empty = heldBy(window);
+  drawBox(window, process, {150, 120});
+  undo();
+  expectHeld(empty, "undone");
+  drawBox(window, process, {420, 300});
+  EXPECT_NE(heldBy(window), empty);
+  EXPECT_EQ(shownBy(window), heldBy(window)) << "drawn after the undo";
+}
+
 }  // namespace
 }  // namespace host_testing

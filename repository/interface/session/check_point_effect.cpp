@@ -41,8 +41,7 @@ class Effect {
   Effect(const MyModel& model, const std::deque<MyChange>& changes)
       : model_(model),
         changes_(changes),
-        eventType_(TypeNamed(model, u"Event")),
-        commandType_(TypeNamed(model, u"Command")) {}
+        eventType_(static_cast<MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Event")))) {}
 
   bool LeavesTrace() { return ObjectsLeaveTrace() || ContentsLeaveTrace(); }
 
@@ -54,25 +53,15 @@ class Effect {
   using ValueKey = std::tuple<int32_t, int32_t, WideString>;
   using LinkKey = std::array<int32_t, 5>;
 
-  static const MyObjType* TypeNamed(const MyModel& model, const char16_t* name) {
-    return static_cast<MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(name)));
-  }
-
-  static bool Within(const MyObjType* type, const MyObjType* base) {
-    return base != nullptr && type != nullptr && (type == base || type->ExtendsExtends(base));
-  }
-
-  // Events and the commands they queue live only while the host and the transformations answer
-  // an action: a command made in one check point and carried out in the next is no trace.
   bool IsEventType(int32_t typeId) const {
     const auto* type = static_cast<const MyObjType*>(model_.GetTypeById(myCat_ObjType, typeId));
-    return Within(type, eventType_) || Within(type, commandType_);
+    return eventType_ != nullptr && type != nullptr && (type == eventType_ || type->ExtendsExtends(eventType_));
   }
 
   // Objects created or destroyed here are judged by the type recorded with them, the others by
   // their type now.
   bool IsEvent(int32_t objectId) const {
-    if (eventType_ == nullptr && commandType_ == nullptr) return false;
+    if (eventType_ == nullptr) return false;
     const auto known = eventObjects_.find(objectId);
     if (known != eventObjects_.end()) return known->second;
     const MyObject* object = model_.GetObjectById(0, objectId);
@@ -145,7 +134,6 @@ class Effect {
   const MyModel& model_;
   const std::deque<MyChange>& changes_;
   const MyObjType* eventType_;
-  const MyObjType* commandType_;
   std::unordered_map<int32_t, bool> eventObjects_;
   // Objects made within the check point: whether they stay is judged with the objects.
   std::unordered_set<int32_t> createdHere_;

@@ -6,6 +6,9 @@
 #include "interface/session/check_point_effect.h"
 #include "interface/session/session.h"
 #include "repository/my_model.h"
+#include "repository/my_obj_type.h"
+#include "repository/my_object.h"
+#include "repository/oxu_rep.h"
 
 namespace repif {
 
@@ -55,7 +58,7 @@ UndoHistory& History() {
 void ResetUndoHistory() { History().Restart(ConnectedModel()); }
 
 void UndoHistory::Record(const MyChange& change) {
-  if (!recording_ || ended_) return;
+  if (!recording_ || ended_ || Queued(change)) return;
   open_.changes.push_back(change);
   open_.stored.push_back(storing_);
 }
@@ -88,7 +91,36 @@ void UndoHistory::Restart(MyModel* model) {
   ended_ = false;
   recording_ = true;
   storing_ = false;
+  model_ = model;
+  commandTypes_.clear();
   if (model != nullptr) model->SetChangeLog(this);
+}
+
+bool UndoHistory::IsCommandType(int32_t typeId) {
+  const auto [known, added] = commandTypes_.try_emplace(typeId, false);
+  if (!added || model_ == nullptr) return known->second;
+  const auto* type = static_cast<const MyObjType*>(model_->GetTypeById(myCat_ObjType, typeId));
+  const auto* command = static_cast<const MyObjType*>(model_->GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Command")));
+  known->second = type != nullptr && command != nullptr && (type == command || type->ExtendsExtends(command));
+  return known->second;
+}
+
+bool UndoHistory::Queued(const MyChange& change) {
+  const auto isCommand = [&](int32_t objectId) {
+    const MyObject* object = model_ != nullptr ? model_->GetObjectById(0, objectId) : nullptr;
+    return object != nullptr && object->type() != nullptr && IsCommandType(object->type()->id());
+  };
+  switch (change.kind) {
+    case MyChangeKind::ObjectCreated:
+    case MyChangeKind::ObjectDestroyed: return IsCommandType(change.type);
+    case MyChangeKind::ValueAdded:
+    case MyChangeKind::ValueRemoved:
+    case MyChangeKind::ReadSet:
+    case MyChangeKind::TypeExtended: return isCommand(change.object);
+    case MyChangeKind::LinkAdded:
+    case MyChangeKind::LinkRemoved: return isCommand(change.object) || isCommand(change.other);
+    default: return false;
+  }
 }
 
 int32_t UndoHistory::GenerationOf(int32_t diagram) const {

@@ -5,8 +5,11 @@
 // the latest check point, Redo makes the latest undone one again; a data change or an editor
 // step after an undo ends what could be redone.
 //
-// A check point that leaves no trace (apart from event objects and the commands they queue)
-// and reports no editor step an editor could go back from makes no step: its reports join the
+// Commands and their links are not recorded: the head library's chain runs them, and undo must
+// neither run one again nor stop the chain.
+//
+// A check point that leaves no trace (apart from event objects) and reports no editor step an
+// editor could go back from makes no step: its reports join the
 // check point before it, so each step of the history is one user action that Undo shows. A
 // click that only selects adds none, nor does a window closed while undoing (-1), the first step
 // of a window just opened, or the storing of what a window shows. What such a check point
@@ -95,6 +98,14 @@ class UndoHistory final : public MyChangeLog {
   bool GoesBack(const Reports& reports) const;
   StepPairs Trim(size_t count, int32_t diagram);
 
+  // Commands run the host's and the transformations' answer to an action through a chain the
+  // head library keeps too: taken back, they would run again or stop the chain.
+  bool Queued(const MyChange& change);
+  bool IsCommandType(int32_t typeId);
+
+  MyModel* model_ = nullptr;
+  // Object types by whether they are commands, as asked.
+  std::unordered_map<int32_t, bool> commandTypes_;
   bool recording_ = true;
   bool storing_ = false;
   // The history ended within the open check point; it starts again at the next one.
