@@ -154,6 +154,27 @@ TEST_F(OneHistoryRoadTest, UndoOfAClassesNamingTakesTheClassOutOfTheTool) {
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
+// A class named again: one Undo gives the class and the box their former name back, Redo the new.
+TEST_F(OneHistoryRoadTest, UndoOfAClassesRenamingBringsTheFormerClassBack) {
+  startWithTwoDomainsAndAClass();
+  nameClass(window, kClassAt, "Pad");
+  QApplication::sendPostedEvents();
+  const Held pad = heldBy(window);
+  nameClass(window, kClassAt, "Pod");
+  QApplication::sendPostedEvents();
+  const Held pod = heldBy(window);
+  ASSERT_NE(pod, pad);
+  const auto classes = [] { return std::pair(GetObjectTypeIdByName(u"Pad") != 0, GetObjectTypeIdByName(u"Pod") != 0); };
+  ASSERT_EQ(classes(), std::pair(false, true));
+  undo();
+  expectHeld(pad, "undone");
+  EXPECT_EQ(classes(), std::pair(true, false));
+  redo();
+  expectHeld(pod, "redone");
+  EXPECT_EQ(classes(), std::pair(false, true));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
 // The road tool whose project diagram offers "Cut" and "Copy" on a right click on a selection and
 // "Paste" on a right click on the empty diagram.
 main_test_kit::ToolTable clipboardRoadTool() {

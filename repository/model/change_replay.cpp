@@ -33,6 +33,8 @@ class MyChangeReplay {
       case MyChangeKind::ReadSet: return SetRead(change.object, forward ? change.flag : !change.flag);
       case MyChangeKind::ObjectTypeCreated:
         return forward ? CreateObjType(change) : MyObjType::DeleteUnused(ObjType(change.object));
+      case MyChangeKind::ObjectTypeDeleted:
+        return forward ? MyObjType::DeleteUnused(ObjType(change.object)) : CreateObjType(change);
       case MyChangeKind::SuperTypeSet: return SetSuperType(change.object, forward ? change.type : change.other);
       case MyChangeKind::LinkTypePairCreated: return forward ? MakeLinkTypePair(change) : DropLinkTypePair(change);
       case MyChangeKind::LinkTypePairDeleted: return forward ? DropLinkTypePair(change) : MakeLinkTypePair(change);

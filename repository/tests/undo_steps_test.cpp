@@ -37,6 +37,10 @@ class UndoSteps : public UndoFixture {
     DiagramChanged(kDiagramB, 3);
   }
 
+  // A link type that links use goes: the history ends, as its recorded links could no longer be
+  // replayed.
+  void DeleteATypeInUse() { ASSERT_NE(DeleteLinkType(member), 0); }
+
   static void Step(int32_t diagram, int32_t step) {
     CreateCheckPoint();
     DiagramChanged(diagram, step);
@@ -169,6 +173,26 @@ TEST_F(UndoSteps, AClassMadeInAStepIsTakenBackAndMadeAgain) {
   CreateCheckPoint();
   EXPECT_EQ(Items(Undo(0)), Pairs{}) << "the object made after the step is not undone by it";
   (void)instance;
+}
+
+// A class nothing uses deleted in a step, as a renamed class is, comes back with its undo under
+// its identifier, name, super type and attributes, and goes again with its redo.
+TEST_F(UndoSteps, AnUnusedClassDeletedInAStepComesBackWithItsAttributes) {
+  ASSERT_NE(AddPropertyType(bigBox, size), 0);
+  ASSERT_NE(AddPropertyType(bigBox, kind), 0);
+  CreateCheckPoint();
+  ASSERT_NE(DeleteObjectType(bigBox), 0);
+  DiagramChanged(kDiagramA, 4);
+  EXPECT_EQ(GetObjectTypeIdByName(u"BigBox"), 0);
+  Items(Undo(0));
+  ASSERT_EQ(GetObjectTypeIdByName(u"BigBox"), bigBox);
+  const auto* restored = static_cast<const MyObjType*>(GetModel()->GetTypeById(myCat_ObjType, bigBox));
+  EXPECT_EQ(restored->superType()->id(), box);
+  EXPECT_EQ(restored->PropTypeIndexOf(size), 0);
+  EXPECT_EQ(restored->PropTypeIndexOf(kind), 1);
+  Items(Redo(0));
+  EXPECT_EQ(GetObjectTypeIdByName(u"BigBox"), 0);
+  EXPECT_EQ(CanUndo(0), 1);
 }
 
 // A generalization set or cleared in a step goes and comes back with it.
@@ -324,7 +348,7 @@ TEST_F(UndoSteps, StepsTheHistoryDoesNotHoldAreDroppedByTheirEditorAlone) {
 // After the history ended the editors keep their states; one whose states are all taken
 // must still be able to drop the oldest to save a new one.
 TEST_F(UndoSteps, AfterTheHistoryEndedEditorsDropTheStepsTheyAsk) {
-  DeleteObjectType(click);
+  DeleteATypeInUse();
   EXPECT_EQ(Items(ClearOldHistory(kDiagramA, 2)), (Pairs{kDiagramA, 2}));
   EXPECT_EQ(Items(ClearOldHistory(kDiagramB, 1)), (Pairs{kDiagramB, 1}));
 }
@@ -352,7 +376,7 @@ TEST_F(UndoSteps, AFailedTypeCreationKeepsTheHistory) {
 }
 
 TEST_F(UndoSteps, DeletingATypeReadingOrReconnectingEndsTheHistory) {
-  DeleteObjectType(click);
+  DeleteATypeInUse();
   EXPECT_EQ(CanUndo(0), 0);
   CreateCheckPoint();
   AddProperty(b1, name, u"after");
@@ -368,7 +392,7 @@ TEST_F(UndoSteps, DeletingATypeReadingOrReconnectingEndsTheHistory) {
 TEST_F(UndoSteps, TheCheckPointATypeWentInIsNotUndoneAndLaterStepsReturnTheEditors) {
   CreateCheckPoint();
   AddProperty(b1, name, u"before");
-  DeleteObjectType(click);
+  DeleteATypeInUse();
   AddProperty(b1, name, u"after");
   DiagramChanged(kDiagramA, 4);
   EXPECT_EQ(CanUndo(0), 0);

@@ -17,8 +17,10 @@ enum class MyChangeKind : uint8_t {
   LinkRemoved,
   TypeExtended,
   ReadSet,
-  // An object type made through the interface: a class of a tool being defined.
+  // An object type made through the interface: a class of a tool being defined; and one that
+  // nothing used deleted through the interface, as when a class is renamed.
   ObjectTypeCreated,
+  ObjectTypeDeleted,
   // An object type's super type set through the interface: a generalization of a tool's classes.
   SuperTypeSet,
   // A link type with its inverse made or deleted through the interface while no link of it
@@ -37,11 +39,11 @@ struct MyChange {
   // ObjectDestroyed: the object's read flag; ReadSet: the new flag.
   bool flag = false;
   int32_t object = 0;
-  // The object type (for TypeExtended the new one, for ObjectTypeCreated and SuperTypeSet the
-  // super type; 0 for none), property type or link type (for a link type pair the inverse).
+  // The object type (for TypeExtended the new one, for ObjectTypeCreated, ObjectTypeDeleted and
+  // SuperTypeSet the super type; 0 for none), property type or link type (for a link type pair the inverse).
   int32_t type = 0;
-  // The link partner, the heap offset of the value text (for ObjectTypeCreated of the type's
-  // name, for a link type pair or PropTypeCreated of its record), or the former object type
+  // The link partner, the heap offset of the value text (for ObjectTypeCreated and
+  // ObjectTypeDeleted of the type's name, for a link type pair or PropTypeCreated of its record), or the former object type
   // (for SuperTypeSet the former super type).
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property

@@ -259,8 +259,24 @@ int32_t CanDeleteObjectType(int32_t typeId, uint8_t report) {
   return Guarded("CanDeleteObjectType", 0, [&] { return CanDeleteEntity(ObjTypeOf(typeId), report); });
 }
 
+// A class nothing uses goes as a step of the history, its attributes let go first; one in use
+// ends the history, whose recorded changes of its objects could no longer be replayed.
 int32_t DeleteObjectType(int32_t typeId) {
-  return Guarded("DeleteObjectType", 0, [&] { return DeleteChecked(ObjTypeOf(typeId)); });
+  return Guarded("DeleteObjectType", 0, [&] {
+    MyObjType* type = ObjTypeOf(typeId);
+    MyChangeLog* log = type != nullptr ? type->model()->changeLog() : nullptr;
+    if (log == nullptr || !type->Unused() || !type->CanDelete(true)) return DeleteChecked(type);
+    MyModel& model = *type->model();
+    while (!type->propTypes().empty()) {
+      const int32_t last = type->propTypes().back()->id();
+      type->RemovePropType(last);
+      RecordAttachment(*type, MyChangeKind::PropTypeDetached, last, static_cast<int32_t>(type->propTypes().size()));
+    }
+    log->Record({MyChangeKind::ObjectTypeDeleted, false, type->id(), type->superType() != nullptr ? type->superType()->id() : 0,
+                 model.heap().Store(type->Name()), 0, 0});
+    MyObjType::DeleteUnused(type);
+    return Counted(model, 1);
+  });
 }
 
 int32_t CreatePropertyType1(const char16_t* name, const char16_t* description, uint8_t baseType, uint8_t cardinality,

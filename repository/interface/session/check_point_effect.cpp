@@ -110,6 +110,7 @@ class Effect {
           break;
         case MyChangeKind::TypeExtended:
         case MyChangeKind::ObjectTypeCreated:
+        case MyChangeKind::ObjectTypeDeleted:
         case MyChangeKind::SuperTypeSet:
         case MyChangeKind::LinkTypePairCreated:
         case MyChangeKind::LinkTypePairDeleted:
