@@ -5,6 +5,8 @@
 // with the chain whole beside a ring of lines takes as long as without the ring.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -73,17 +75,22 @@ void BM_OpenWithOneRing(benchmark::State& state) {
   }
   leftLines(state);
 }
+// Six opens each: an open takes a few tens of milliseconds, which vary from one to the next.
 BENCHMARK(BM_OpenWithOneRing)
     ->ArgNames({"lines", "ring"})
     ->ArgsProduct({{10000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(6);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Freed memory stays with the allocator, so that a benchmark does not take back from the
+  // system, in some rounds and not others, what the deletion of the chain before handed back.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
   InitializeBenchmarkRounds(&argc, argv);
   auto project = std::make_unique<DeletionProject>();
   gProject = project.get();
