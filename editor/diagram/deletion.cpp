@@ -239,11 +239,12 @@ void GEDiagram::RemoveLine(GELine* line) {
   if (!clearing_.empty()) {
     for (GELine* waiting : cascade_->LinesEndingOn(line)) {
       if (!clearing_.count(waiting)) continue;
-      if (waiting->StartBox == line) waiting->StartBox = nullptr;
-      if (waiting->EndBox == line) waiting->EndBox = nullptr;
+      if (waiting->StartBox == line) waiting->SetStartBox(nullptr);
+      if (waiting->EndBox == line) waiting->SetEndBox(nullptr);
     }
   }
   for (DeletionCascade* cascade = cascade_; cascade; cascade = cascade->Outer()) cascade->Forget(line);
+  lineEnds_.Remove(*line);
   Take(lines_, line);
 }
 
@@ -267,10 +268,10 @@ void GEDiagram::LeaveGoingFork(GELine& line, GEFork& fork, bool branch) {
     });
   }
   if (branch) {
-    line.StartBox = nullptr;
+    line.SetStartBox(nullptr);
     fork.RemoveBranch(&line);
   } else {
-    line.EndBox = nullptr;
+    line.SetEndBox(nullptr);
     if (fork.Root == &line) fork.Root = nullptr;
   }
 }

@@ -29,6 +29,7 @@ void GEDiagram::DestroySymbols() {
   // The layout diagram goes whole: the symbols need not give back their layout objects.
   DetachMirror();
   // Lines go first: they point at boxes and forks.
+  lineEnds_.Clear();
   lines_.clear();
   forks_.clear();
   freeComments_.clear();
@@ -108,6 +109,7 @@ GEBox* GEDiagram::AddBox(std::unique_ptr<GEBox> box) {
 
 GELine* GEDiagram::AddLine(std::unique_ptr<GELine> line) {
   line->SetOwner(this);
+  lineEnds_.Add(*line);
   lines_.push_back(std::move(line));
   return lines_.back().get();
 }

@@ -11,6 +11,7 @@
 #include "plano/coordinate_range.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
+#include "plano/line_end_index.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
 
@@ -169,21 +170,36 @@ void GELine::Invalidate(RepaintSink& window) {
 
 namespace {
 
-// The end of a line on a pin lies on the pin; on a box, on the box.
-void SetEnd(GEGraphicalSymbol* symbol, GEGraphicalSymbol*& box, GEPin*& pin) {
-  if (symbol && symbol->IsPin()) {
-    pin = static_cast<GEPin*>(symbol);
-    box = dynamic_cast<GEGraphicalSymbol*>(pin->GetOwner());
-  } else {
-    pin = nullptr;
-    box = symbol;
-  }
+// The end of a line on a pin lies on the pin's box, with the pin; on a box, on the box.
+std::pair<GEGraphicalSymbol*, GEPin*> EndOn(GEGraphicalSymbol* symbol) {
+  if (!symbol || !symbol->IsPin()) return {symbol, nullptr};
+  auto* pin = static_cast<GEPin*>(symbol);
+  return {dynamic_cast<GEGraphicalSymbol*>(pin->GetOwner()), pin};
 }
 
 }  // namespace
 
-void GELine::SetStart(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, StartBox, SPin); }
-void GELine::SetEnd(GEGraphicalSymbol* symbol) { ::SetEnd(symbol, EndBox, EPin); }
+void GELine::SetStart(GEGraphicalSymbol* symbol) {
+  const auto [box, pin] = EndOn(symbol);
+  SPin = pin;
+  SetStartBox(box);
+}
+
+void GELine::SetEnd(GEGraphicalSymbol* symbol) {
+  const auto [box, pin] = EndOn(symbol);
+  EPin = pin;
+  SetEndBox(box);
+}
+
+void GELine::SetStartBox(GEGraphicalSymbol* symbol) {
+  if (listedIn_) listedIn_->EndMoved(*this, StartBox, symbol, EndBox);
+  StartBox = symbol;
+}
+
+void GELine::SetEndBox(GEGraphicalSymbol* symbol) {
+  if (listedIn_) listedIn_->EndMoved(*this, EndBox, symbol, StartBox);
+  EndBox = symbol;
+}
 
 bool GELine::JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphicalSymbol* end) {
   return start && start == end && start->IsFork();
@@ -211,6 +227,7 @@ void GELine::SetPoints(int32_t count, const int32_t* xy) {
 void GELine::Reverse() {
   points_.Reverse();
   std::swap(startShape_, endShape_);
+  // The index of line ends lists a line under both its ends alike: a swap leaves it as it is.
   std::swap(StartBox, EndBox);
   std::swap(SPin, EPin);
   std::swap(StartPoint, EndPoint);

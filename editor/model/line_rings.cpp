@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,13 +85,16 @@ class RingWalk {
   // through it leaves that unit by the line's ends on lines, or from one fork's unit towards
   // the other's or towards a line ending on the line (`enteredByALine`), and comes back.
   bool ClosesARing(bool enteredByALine) {
-    if (forks_[1] || enteredByALine) {
+    for (const GEGraphicalSymbol* end : {line_.start, line_.end}) {
+      if (end && end->IsLine()) targets_.push_back(end);
+    }
+    const bool joinsUnits = forks_[1] || enteredByALine;
+    if (!joinsUnits && targets_.empty()) return false;
+    if (!enteredByALine && !MayBeEnteredAgain()) return false;
+    if (joinsUnits) {
       for (const GEGraphicalSymbol* fork : forks_) {
         if (fork && !units_.count(fork)) Enter(fork);
       }
-    }
-    for (const GEGraphicalSymbol* end : {line_.start, line_.end}) {
-      if (end && end->IsLine()) targets_.push_back(end);
     }
     while (!targets_.empty()) {
       const GEGraphicalSymbol* target = targets_.back();
@@ -106,6 +110,42 @@ class RingWalk {
   }
 
  private:
+  // A unit of more members than this (a fork of many branches) is left to the walk, which
+  // seldom comes near it, rather than looked through before every walk.
+  static constexpr size_t kLargestUnitLookedThrough = 64;
+
+  // Whether a ring could come back into the line's unit: the line ends on one of its lines (the
+  // targets before any walk), or some line does. A new branch of a new fork makes a unit that
+  // nothing ends on, which spares the walk down whatever its other end is on.
+  bool MayBeEnteredAgain() {
+    // Few members are met, so that a list serves.
+    std::vector<const GEGraphicalSymbol*> open, met;
+    auto isMet = [&](const GEGraphicalSymbol* member) { return std::find(met.begin(), met.end(), member) != met.end(); };
+    auto meet = [&](const GEGraphicalSymbol* member) {
+      if (met.size() > kLargestUnitLookedThrough || isMet(member)) return;
+      met.push_back(member);
+      open.push_back(member);
+    };
+    for (const GEGraphicalSymbol* fork : forks_) {
+      if (fork) meet(fork);
+    }
+    while (!open.empty()) {
+      if (met.size() > kLargestUnitLookedThrough) return true;
+      const GEGraphicalSymbol* member = open.back();
+      open.pop_back();
+      if (member->IsFork()) {
+        for (const GELine* line : lines_.LinesAt(member)) meet(line);
+        continue;
+      }
+      if (lines_.AnyEndsOn(static_cast<const GELine*>(member))) return true;
+      const std::optional<LineEnds> ends = lines_.EndsOf(member);
+      for (const GEGraphicalSymbol* end : {ends->start, ends->end}) {
+        if (end && end->IsFork()) meet(end);
+      }
+    }
+    return std::any_of(targets_.begin(), targets_.end(), isMet);
+  }
+
   // Notes every member of the unit with whether the unit holds one of the line's forks, which
   // it answers, and keeps the lines its members end on as targets.
   bool Enter(const GEGraphicalSymbol* first) {
@@ -190,8 +230,7 @@ class TakenLines : public LineSet {
   std::unordered_set<const GEGraphicalSymbol*> endedOn_;
 };
 
-// A diagram's lines but the one asked about. The lines at each fork are found once, when a
-// walk first meets a fork.
+// A diagram's lines but the one asked about, found through the diagram's index of line ends.
 class DiagramLines : public LineSet {
  public:
   DiagramLines(const GEDiagram& diagram, const GELine* apart) : diagram_(diagram), apart_(apart) {}
@@ -202,30 +241,23 @@ class DiagramLines : public LineSet {
   }
 
   const std::vector<const GELine*>& LinesAt(const GEGraphicalSymbol* fork) override {
-    if (!atFork_) FindLinesAtForks();
-    return (*atFork_)[fork];
+    const std::vector<const GELine*>& at = diagram_.LinesOn(fork);
+    if (!apart_ || std::find(at.begin(), at.end(), apart_) == at.end()) return at;
+    const auto [entry, added] = atForkApart_.try_emplace(fork);
+    if (added) std::copy_if(at.begin(), at.end(), std::back_inserter(entry->second), [&](const GELine* line) { return line != apart_; });
+    return entry->second;
   }
 
   bool AnyEndsOn(const GELine* line) override {
-    return std::any_of(diagram_.Lines().begin(), diagram_.Lines().end(), [&](const auto& other) {
-      return other.get() != apart_ && (other->StartBox == line || other->EndBox == line);
-    });
+    const std::vector<const GELine*>& on = diagram_.LinesOn(line);
+    return std::any_of(on.begin(), on.end(), [&](const GELine* other) { return other != apart_; });
   }
 
  private:
-  void FindLinesAtForks() {
-    atFork_.emplace();
-    for (const auto& line : diagram_.Lines()) {
-      if (line.get() == apart_) continue;
-      for (const GEGraphicalSymbol* end : {line->StartBox, line->EndBox}) {
-        if (end && end->IsFork()) (*atFork_)[end].push_back(line.get());
-      }
-    }
-  }
-
   const GEDiagram& diagram_;
   const GELine* apart_;
-  std::optional<std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>>> atFork_;
+  // The lines at the forks of the line asked about, but it.
+  std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> atForkApart_;
 };
 
 }  // namespace

@@ -154,8 +154,8 @@ class Builder {
     for (const auto& line : diagram_.Lines()) ends.push_back({line.get(), line->StartBox, line->EndBox});
     TakeLinesBreakingRings(ends, [&](size_t index) -> std::optional<LineEnds> {
       GELine& line = *diagram_.Lines()[index];
-      if (line.StartBox && line.StartBox->IsLine()) line.StartBox = nullptr;
-      if (line.EndBox && line.EndBox->IsLine()) line.EndBox = nullptr;
+      if (line.StartBox && line.StartBox->IsLine()) line.SetStartBox(nullptr);
+      if (line.EndBox && line.EndBox->IsLine()) line.SetEndBox(nullptr);
       return LineEnds{&line, line.StartBox, line.EndBox};
     });
   }

@@ -520,7 +520,8 @@ class TextReader {
       return true;
     }
     if (!end || (kind != kBox && kind != kFork && kind != kLine)) return false;
-    (token == kStartBox ? line.StartBox : line.EndBox) = static_cast<GEGraphicalSymbol*>(end);
+    auto* symbol = static_cast<GEGraphicalSymbol*>(end);
+    token == kStartBox ? line.SetStartBox(symbol) : line.SetEndBox(symbol);
     return true;
   }
 
@@ -657,9 +658,8 @@ class TextReader {
       }
     }
     for (const auto& line : diagram_.Lines()) {
-      for (GEGraphicalSymbol** end : {&line->StartBox, &line->EndBox}) {
-        if (gone.count(*end)) *end = nullptr;
-      }
+      if (gone.count(line->StartBox)) line->SetStartBox(nullptr);
+      if (gone.count(line->EndBox)) line->SetEndBox(nullptr);
       for (GEPin** pin : {&line->SPin, &line->EPin}) {
         if (gone.count(*pin)) *pin = nullptr;
       }

@@ -161,11 +161,14 @@ TEST(LineRings, ADiagramsLineClosesARingWhereThePlainSearchFindsOne) {
     };
     // Each line in turn takes ends at random, and gives them up when they close a ring.
     for (const auto& line : diagram.Lines()) {
-      line->StartBox = anyEnd();
-      line->EndBox = anyEnd();
+      line->SetStartBox(anyEnd());
+      line->SetEndBox(anyEnd());
       std::vector<LineEnds> lines = held(line.get());
       lines.push_back({line.get(), line->StartBox, line->EndBox});
-      if (RingOracle(lines).LiesOnARing(lines.size() - 1)) line->StartBox = line->EndBox = nullptr;
+      if (RingOracle(lines).LiesOnARing(lines.size() - 1)) {
+        line->SetStartBox(nullptr);
+        line->SetEndBox(nullptr);
+      }
     }
     ASSERT_FALSE(HoldsARing(held(nullptr)));
     for (int query = 0; query < 40; ++query) {
@@ -178,6 +181,25 @@ TEST(LineRings, ADiagramsLineClosesARingWhereThePlainSearchFindsOne) {
           << "round " << round << ", query " << query;
     }
   }
+}
+
+// A fork of many branches is too large to look through before each walk: the walk decides, and
+// refuses a new branch onto a line that ends on one of the others, but not onto a line apart.
+TEST(LineRings, ANewBranchOfAForkOfManyBranchesIsAskedAboutByTheWalk) {
+  plano_test::DiagramFixture fixture;
+  GEDiagram& diagram = fixture.diagram;
+  GEBox* a = diagram.CreateBoxFrom(nullptr);
+  GEBox* b = diagram.CreateBoxFrom(nullptr);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  ASSERT_NE(diagram.CreateRoot(nullptr, a, fork, kLineRectilinear), nullptr);
+  std::vector<GELine*> branches;
+  for (int i = 0; i < 100; ++i) branches.push_back(diagram.CreateBranch(nullptr, fork, b, kLineRectilinear));
+  GELine* onABranch = diagram.CreateLineBetween(nullptr, a, branches[50], kLineRectilinear);
+  GELine* apart = diagram.CreateLineBetween(nullptr, a, b, kLineRectilinear);
+  ASSERT_NE(onABranch, nullptr);
+  ASSERT_NE(apart, nullptr);
+  EXPECT_EQ(diagram.CreateBranch(nullptr, fork, onABranch, kLineRectilinear), nullptr);
+  EXPECT_NE(diagram.CreateBranch(nullptr, fork, apart, kLineRectilinear), nullptr);
 }
 
 }  // namespace

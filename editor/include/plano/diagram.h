@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plano/graphical.h"
+#include "plano/line_end_index.h"
 #include "plano/undo_tree.h"
 
 class DeletionCascade;
@@ -67,6 +68,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   // classCode 0 or 9 searches the boxes, then 0 or 19 the lines.
   GEGraphicalSymbol* FindByExtId(int32_t id, int32_t classCode) const;
   GEGraphicalSymbol* FindByOwnNumber(int32_t number, int32_t classCode) const;
+  // The lines with an end on the fork or line, in no order (none for a box or a pin).
+  const std::vector<const GELine*>& LinesOn(const GEGraphicalSymbol* symbol) const { return lineEnds_.LinesOn(symbol); }
 
   // Appending existing objects (readers); the diagram becomes their owner (a box keeps one).
   GEBox* AddBox(std::unique_ptr<GEBox> box);
@@ -278,6 +281,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   std::vector<std::unique_ptr<GEFreeComment>> freeComments_;
   std::vector<std::unique_ptr<GEPin>> pins_;
   std::vector<std::unique_ptr<GELine>> lines_;
+  LineEndIndex lineEnds_;
   GEGraphicalSymbol* active_ = nullptr;
   std::vector<GEBox*> selectedBoxes_;
   std::vector<GELine*> selectedLines_;

@@ -27,7 +27,8 @@ bool HoldsARing(const std::vector<LineEnds>& lines);
 void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
                             const std::function<std::optional<LineEnds>(size_t)>& closing);
 // Whether the diagram's `line` (null: a new line) with these ends would lie on a ring. The
-// diagram holds none; the walk goes from the line's ends, and the whole diagram is looked
-// through only for a line already held or for a fork met on the way.
+// diagram holds none; the walk goes from the line's ends, only when some line ends on the
+// line's unit (it, its forks and the lines at them), and finds the lines at a fork and on a
+// line in the diagram's index of line ends.
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end);

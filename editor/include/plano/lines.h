@@ -10,6 +10,7 @@
 
 class GEPin;
 class GSupport;
+class LineEndIndex;
 class GPath;
 
 enum GELineType : int32_t { kLineRectilinear = 1, kLineSegment = 2, kLineSpline = 4, kLinePolyline = 16 };
@@ -40,6 +41,10 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // A pin puts its box at the end and itself as the end's pin.
   void SetStart(GEGraphicalSymbol* symbol);
   void SetEnd(GEGraphicalSymbol* symbol);
+  // The symbol an end is on, its pin left as it is. Every change of an end goes through these,
+  // which keep the index of line ends of the diagram holding the line current.
+  void SetStartBox(GEGraphicalSymbol* symbol);
+  void SetEndBox(GEGraphicalSymbol* symbol);
   // Both ends on one fork would be one point of the layout library, which routes no line from
   // a point to itself: such a line is never made.
   static bool JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphicalSymbol* end);
@@ -75,6 +80,7 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // The spline's curve, else the line's own points: what bounds and repaints cover.
   PointCollection OutlinePoints() const;
 
+  // Read freely; written only through SetStartBox and SetEndBox (or SetStart and SetEnd).
   GEGraphicalSymbol* StartBox = nullptr;
   GEGraphicalSymbol* EndBox = nullptr;
   GEPin* SPin = nullptr;
@@ -92,6 +98,8 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   int32_t EndRef = 0;
 
  private:
+  friend class LineEndIndex;
+
   PointCollection points_;
   int32_t lineType_ = kLineRectilinear;
   std::unique_ptr<GEShape> startShape_;
@@ -99,6 +107,8 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   std::unique_ptr<GEShape> middleShape_;
   int32_t direction_ = 0;
   int32_t weight_ = 1;
+  // The index of line ends of the diagram that holds the line; null while none does.
+  LineEndIndex* listedIn_ = nullptr;
 };
 
 enum GEForkType : int32_t { kForkHorizontal = 0, kForkVertical = 1, kForkNone = 2, kForkMm = 3 };

@@ -1,0 +1,31 @@
+#pragma once
+// A diagram's lines by the forks and lines their ends are on, so that the lines at a fork or on
+// a line are found without a pass over every line of the diagram.
+#include <unordered_map>
+#include <vector>
+
+class GEGraphicalSymbol;
+class GELine;
+
+class LineEndIndex {
+ public:
+  // A line the diagram takes, on the ends it has; from then on its ends tell the index when
+  // they move.
+  void Add(GELine& line);
+  // A line the diagram lets go.
+  void Remove(GELine& line);
+  // Every line goes, with the diagram's lines, which are not told.
+  void Clear() { linesOn_.clear(); }
+  // The lines with an end on the fork or line, in no order; none for a box or a pin.
+  const std::vector<const GELine*>& LinesOn(const GEGraphicalSymbol* symbol) const;
+
+ private:
+  friend class GELine;
+  // The end of the line that was on `from` is on `to`; its other end is on `other`.
+  void EndMoved(const GELine& line, const GEGraphicalSymbol* from, const GEGraphicalSymbol* to,
+                const GEGraphicalSymbol* other);
+  void Enter(const GELine& line, const GEGraphicalSymbol* symbol);
+  void Leave(const GELine& line, const GEGraphicalSymbol* symbol);
+
+  std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> linesOn_;
+};
