@@ -341,8 +341,7 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
                       paste(window, *slot);
                     }};
   }
-  // A box clicked and then the empty place: a box drawn last stays in the selection the menus
-  // read until the control reports a change of its selection.
+  // A box clicked and then the empty place, as a user leaves a selection before pasting.
   void emptySelection(QPoint emptyPlace) {
     const std::vector<int32_t> shown = boxElements();
     const std::optional<QPoint> onBox = shown.empty() ? std::nullopt : pointOn(shown.front());
@@ -406,6 +405,8 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
   void take(const WalkMove& move) {
     const WalkedState before = walkedStateOf(window);
     const DiagramTexts placesBefore = shownPlacesIn(window);
+    const TMyMDIForm* windowBefore = window;
+    const int32_t editorStepBefore = window->LastUndoStep;
     move.act();
     QApplication::sendPostedEvents();
     if (HasFailure()) return;
@@ -418,7 +419,9 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
         break;
       case WalkEffect::Edit:
         expectState(after, "done");
-        if (after == before && placesAfter == placesBefore) {
+        // A step the editor made is one of the history too, whatever it changed (a line's route).
+        if (after == before && placesAfter == placesBefore &&
+            (window != windowBefore || window->LastUndoStep == editorStepBefore)) {
           steps.back() += " (changed nothing)";
           break;
         }
@@ -575,9 +578,10 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
 TEST_P(OneHistoryWalkOnAProjectDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 TEST_P(OneHistoryWalkOnATypeDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 
-// Seeds whose walks paste, cut, draw lines onto lines, name boxes and open the window again.
-INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram, ::testing::Values(1u, 25u, 29u));
-INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram, ::testing::Values(3u, 11u, 20u));
+// Seeds whose walks paste, cut, draw lines onto lines, name boxes and open the window again;
+// those of the project diagram 2 and 3 paste after an undo that dropped the control's selection.
+INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram, ::testing::Values(1u, 2u, 3u, 9u, 13u, 25u, 29u));
+INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram, ::testing::Values(3u, 6u, 11u, 17u, 20u, 33u));
 
 }  // namespace
 }  // namespace host_testing

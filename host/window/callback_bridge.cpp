@@ -148,6 +148,15 @@ void selectSymbol(TMyMDIForm& window, int32_t symbol, bool selected) {
   });
 }
 
+// The transformations read the selection from its mirror. The control drops its selection
+// without a word when it goes back to an undo state, so before an event that reads it, a mirror
+// holding what the control no longer has selected or active is emptied.
+void forgetLostSelection(TMyMDIForm& window) {
+  EditorControl& control = window.Control();
+  if (control.GEDiagramGetActiveSymbol() != 0 || control.GEDiagramGetSelectedCount(window.EditorDiagram, 0) != 0) return;
+  changeCollection([&] { DeleteLink(ids().collection.first, window.Collection, 0); });
+}
+
 void postMenuCommand(TMyMDIForm& window, const char* item) {
   if (QAction* action = window.MenuItem(item)) QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
 }
@@ -250,6 +259,7 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       if (!OpenCompartmentLink(window, mouseX, mouseY, symbolId)) reportSymbolEvent(window, ids().l2ClickEvent, symbolId);
       break;
     case cbt_RightMouseUp: {
+      forgetLostSelection(window);
       const int32_t event = CreateEventObject(ids().rClickEvent.cls);
       linkElement(ids().rClickEvent.first, event, ElementOfSymbol(window, symbolId));
       window.RightClickX = mouseX;
@@ -286,6 +296,7 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       newLine(window);
       break;
     case cbt_StartDelete:
+      forgetLostSelection(window);
       CreateEventObject(ids().deleteCollectionEvent);
       VL_Mavo_CallTransformationMain();
       symbolId = 0;
