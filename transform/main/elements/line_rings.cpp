@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "elements/incomplete_lines.h"
@@ -17,6 +18,47 @@ using t7::T7_Var_2;
 
 namespace t7main {
 namespace {
+
+// The strongly connected parts of a directed graph, by Tarjan's walk with its path in a list of
+// its own: every ring lies within one part, so a walk looking for one need not leave it.
+std::vector<size_t> partsOf(const std::vector<std::vector<size_t>>& leadsTo) {
+  constexpr size_t kUnseen = SIZE_MAX;
+  std::vector<size_t> order(leadsTo.size(), kUnseen), low(leadsTo.size()), part(leadsTo.size(), kUnseen);
+  std::vector<size_t> open;
+  std::vector<std::pair<size_t, size_t>> path;
+  size_t seen = 0;
+  size_t parts = 0;
+  auto enter = [&](size_t node) {
+    order[node] = low[node] = seen++;
+    open.push_back(node);
+    path.push_back({node, 0});
+  };
+  for (size_t root = 0; root < leadsTo.size(); ++root) {
+    if (order[root] == kUnseen) enter(root);
+    while (!path.empty()) {
+      const size_t node = path.back().first;
+      if (path.back().second < leadsTo[node].size()) {
+        const size_t target = leadsTo[node][path.back().second++];
+        if (order[target] == kUnseen) {
+          enter(target);
+        } else if (part[target] == kUnseen) {
+          low[node] = std::min(low[node], order[target]);
+        }
+        continue;
+      }
+      path.pop_back();
+      if (!path.empty()) low[path.back().first] = std::min(low[path.back().first], low[node]);
+      if (low[node] != order[node]) continue;
+      for (size_t member = kUnseen; member != node;) {
+        member = open.back();
+        open.pop_back();
+        part[member] = parts;
+      }
+      ++parts;
+    }
+  }
+  return part;
+}
 
 // The lines that go, each on a cursor of its own.
 struct GoingLines {
@@ -48,6 +90,7 @@ class LineGraph {
     }
     taken_.resize(endsOn_.size(), false);
     endedOnByATakenLine_.resize(endsOn_.size(), false);
+    part_ = partsOf(endsOn_);
   }
 
   size_t size() const { return endsOn_.size(); }
@@ -81,7 +124,9 @@ class LineGraph {
 
   // Whether the line, not taken, leads back to itself through the taken lines it ends on. A way
   // back comes in by a taken line ending on it; most lines have none, such as each of a chain
-  // taken from its first line, and are answered without walking what lies below them.
+  // taken from its first line, and are answered without walking what lies below them. A way back
+  // stays among the lines of the line's part, which all other lines, like a chain it ends on, lie
+  // outside.
   bool closesARing(size_t from) const {
     if (!endedOnByATakenLine_[from]) return endsOnItself(from);
     std::unordered_set<size_t> seen;
@@ -91,7 +136,7 @@ class LineGraph {
       open.pop_back();
       for (const size_t target : endsOn_[index]) {
         if (target == from) return true;
-        if (taken_[target] && seen.insert(target).second) open.push_back(target);
+        if (taken_[target] && part_[target] == part_[from] && seen.insert(target).second) open.push_back(target);
       }
     }
     return false;
@@ -121,6 +166,7 @@ class LineGraph {
   std::vector<bool> lacksAnEnd_;
   std::vector<bool> taken_;
   std::vector<bool> endedOnByATakenLine_;
+  std::vector<size_t> part_;
 };
 
 std::string leftOutMessage(size_t count) {

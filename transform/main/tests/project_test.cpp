@@ -276,8 +276,9 @@ TEST_F(RingsInAnOpenedProject, TheLinesThePlainSearchFindsGo) {
   }
 }
 
-// A ring of two lines beside a chain of lines each ending on the one before: the ring loses its
-// line as before, and the chain, taken line by line, is never walked down again.
+// A ring of two lines beside a chain of lines each ending on the one before, and lines on the
+// chain's last line, each ended on by a line before it: the ring loses its line as before, and
+// the chain, taken line by line and reached again from each line on it, is never walked down.
 TEST_F(RingsInAnOpenedProject, ARingBesideALongChainLeavesTheChainWhole) {
   const int32_t first = lineFromTheBox();
   const int32_t second = lineFromTheBox();
@@ -289,10 +290,16 @@ TEST_F(RingsInAnOpenedProject, ARingBesideALongChainLeavesTheChainWhole) {
     endOn(line, previous);
     previous = line;
   }
+  for (int i = 0; i < 50000; ++i) {
+    const int32_t before = lineFromTheBox();
+    const int32_t onTheChain = lineFromTheBox();
+    endOn(before, onTheChain);
+    endOn(onTheChain, previous);
+  }
   reopen({"Left out 1 line closing a ring of lines ending on lines.", "Left out 1 line with a missing end."});
   EXPECT_EQ(ObjectExists(first), 0);
   EXPECT_EQ(ObjectExists(second), 0);
-  EXPECT_EQ(objectCount("Edge"), 200000);
+  EXPECT_EQ(objectCount("Edge"), 300000);
 }
 
 // A chain of lines each ending on the one before, whose first line lost its end: all go at once.
