@@ -3,6 +3,7 @@
 // its compartments; symbols whose element is gone are removed.
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "consolidation/compartments.h"
 #include "consolidation/prototypes.h"
@@ -295,6 +296,16 @@ class Reconciliation {
 // A window whose diagram the control refused has none to bring in line.
 void ReconcileEditorDiagram(TMyMDIForm& window) {
   if (window.EditorDiagram != 0) Reconciliation(window).run();
+}
+
+// The stored places are read as a paste reads them, with no offset.
+void ReconcileAtStoredPlaces(TMyMDIForm& window) {
+  const int32_t offsetX = std::exchange(window.RightClickX, 0);
+  const int32_t offsetY = std::exchange(window.RightClickY, 0);
+  window.PendingAction = kAtStoredGeometry;
+  ReconcileEditorDiagram(window);
+  window.RightClickX = offsetX;
+  window.RightClickY = offsetY;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,32 @@ TEST_F(OneHistoryRoadTest, ABoxDrawnAfterUndoingToAnEmptyDiagramIsShown) {
   drawBox(window, process, {420, 300});
   EXPECT_NE(heldBy(window), empty);
   EXPECT_EQ(shownBy(window), heldBy(window)) << "drawn after the undo";
+}
+
+// A domain deleted, its window closed and opened again: Undo brings the domain back to the
+// window where it stood, and Redo takes it away again.
+TEST_F(OneHistoryRoadTest, AWindowOpenedAgainShowsWhatUndoBringsBackWhereItStood) {
+  startWithTwoDomainsAndAClass();
+  const int32_t domain = elementAt(window, kFirstDomainAt);
+  const auto placeOfDomain = [&]() -> std::optional<BoxPlace> {
+    for (const int32_t box : boxes(window)) {
+      if (elementsOf(window, {box}).front() == domain) return placeOf(window, box);
+    }
+    return std::nullopt;
+  };
+  const std::optional<BoxPlace> stood = placeOfDomain();
+  ASSERT_TRUE(stood);
+  const Held before = heldBy(window);
+  answeringClassDeletions(window, domain, [&] { deleteBox(window, domain); });
+  const Held after = heldBy(window);
+  window = closeAndReopenPlanType(window);
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  undo();
+  expectHeld(before, "undone in the window opened again");
+  EXPECT_EQ(placeOfDomain(), stood);
+  redo();
+  expectHeld(after, "redone");
 }
 
 }  // namespace

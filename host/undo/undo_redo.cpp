@@ -44,7 +44,7 @@ void followDiagrams() {
 void showModelAnew(TMyMDIForm& window) {
   const int32_t shownBefore = window.LastUndoStep;
   window.ShowsHistoryState = true;
-  ReconcileEditorDiagram(window);
+  ReconcileAtStoredPlaces(window);
   if (window.LastUndoStep == shownBefore) window.Control().GESaveForUndo(kNewUndoStep);
   window.ShowsHistoryState = false;
 }

@@ -19,5 +19,8 @@ void SaveStylesToRepository(TMyMDIForm& window);
 bool PasteFromRepository(TMyMDIForm& window, int32_t command);
 void ReapplyElementStyles(TMyMDIForm& window);
 void ReconcileEditorDiagram(TMyMDIForm& window);
+// The same, the symbols made anew standing where the project stored them: a window that shows
+// the model anew after an undo or a redo.
+void ReconcileAtStoredPlaces(TMyMDIForm& window);
 
 }  // namespace host
