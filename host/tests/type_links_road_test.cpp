@@ -85,6 +85,18 @@ class TypeLinksRoadTest : public EditingRoadTest {
     choosePopUpItem(window, "Delete");
   }
 
+  // A new tool's type diagram with a domain holding the classes "Order" and "Line"; null when
+  // one of them was not drawn.
+  TMyMDIForm* domainWithOrderAndLine() {
+    TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+    if (typeDiagram == nullptr || drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), kDomainAt) == 0) return nullptr;
+    for (const QPoint at : {kFirstClassAt, kSecondClassAt}) {
+      if (drawBox(typeDiagram, paletteButton(typeDiagram, "Domain Class"), at) == 0) return nullptr;
+    }
+    nameClasses(typeDiagram, {{kFirstClassAt, "Order"}, {kSecondClassAt, "Line"}});
+    return typeDiagram;
+  }
+
   static void expectShownAsHeld(TMyMDIForm* window, const char* when) {
     EXPECT_EQ(shownInWindow(window), heldInModel(window)) << when;
   }
@@ -142,13 +154,8 @@ TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
       {"Domain Composition", true, orderHasLines},
       {"Domain Association", true, orderHasLines},
   };
-  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  TMyMDIForm* typeDiagram = domainWithOrderAndLine();
   ASSERT_NE(typeDiagram, nullptr);
-  ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), kDomainAt), 0);
-  for (const QPoint at : {kFirstClassAt, kSecondClassAt}) {
-    ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain Class"), at), 0);
-  }
-  nameClasses(typeDiagram, {{kFirstClassAt, "Order"}, {kSecondClassAt, "Line"}});
   ASSERT_NE(GetObjectTypeIdByName(u"Line"), 0);
   const QPoint onLine = onLineBetween(kFirstClassAt, kSecondClassAt);
   for (const DomainLineCase& line : cases) {
@@ -185,13 +192,8 @@ TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
 // delete procedure, which would show the tool's message for a class deleted and take a copied
 // line's link out of the tool as for the original. Copy shows nothing and changes no class.
 TEST_F(TypeLinksRoadTest, ACopyLeavesTheClipboardWithoutItsTypesDeleteProcedure) {
-  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  TMyMDIForm* typeDiagram = domainWithOrderAndLine();
   ASSERT_NE(typeDiagram, nullptr);
-  ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain"), kDomainAt), 0);
-  for (const QPoint at : {kFirstClassAt, kSecondClassAt}) {
-    ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Domain Class"), at), 0);
-  }
-  nameClasses(typeDiagram, {{kFirstClassAt, "Order"}, {kSecondClassAt, "Line"}});
   const int32_t clipboard = main_test_kit::objectsOf("GraphClipboard").front();
   for (const QPoint at : {kFirstClassAt, kSecondClassAt, kFirstClassAt}) {
     click(typeDiagram, at, Qt::LeftButton);
