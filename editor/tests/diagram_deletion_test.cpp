@@ -16,12 +16,6 @@ using plano_test::Callback;
 
 struct DeletionTest : plano_test::HostedDiagramFixture, ::testing::Test {
   DeletionTest() { host.shown = false; }
-  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
-    GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
-    const int32_t xy[] = {0, 0, 10, 10};
-    line->SetPoints(2, xy);
-    return line;
-  }
   bool Has(GEGraphicalSymbol* symbol) const {
     for (auto* list : {&diagram.Boxes()}) {
       for (auto& s : *list) {

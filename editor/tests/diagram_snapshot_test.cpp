@@ -12,12 +12,6 @@ namespace {
 using plano_test::Callback;
 
 struct SnapshotTest : plano_test::HostedDiagramFixture, ::testing::Test {
-  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
-    GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
-    const int32_t xy[] = {0, 0, 10, 10};
-    line->SetPoints(2, xy);
-    return line;
-  }
   // The diagram stream as exact bytes.
   std::vector<uint8_t> Bytes() {
     TSingleMemStream stream;

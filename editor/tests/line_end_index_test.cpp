@@ -18,13 +18,6 @@ namespace {
 struct LineEndIndexTest : plano_test::HostedDiagramFixture, ::testing::Test {
   LineEndIndexTest() { host.shown = false; }
 
-  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
-    GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
-    const int32_t xy[] = {0, 0, 10, 10};
-    line->SetPoints(2, xy);
-    return line;
-  }
-
   // Each fork and line of the diagram lists the lines with an end on it, each once.
   static void ExpectIndexAgrees(const GEDiagram& held, const std::string& after) {
     std::map<const GEGraphicalSymbol*, std::multiset<const GELine*>> expected;

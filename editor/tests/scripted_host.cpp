@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "plano/boxes.h"
+#include "plano/lines.h"
 
 namespace plano_test {
 
@@ -45,6 +46,13 @@ GEBox* HostedDiagramFixture::PlacedBox(int32_t x, int32_t y, int32_t w, int32_t 
   box->SetPosition(x, y);
   box->SetFlag(kChangedPosition);
   return box;
+}
+
+GELine* HostedDiagramFixture::Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to) {
+  GELine* line = diagram.CreateLineBetween(nullptr, from, to, 0);
+  const int32_t xy[] = {0, 0, 10, 10};
+  line->SetPoints(2, xy);
+  return line;
 }
 
 }  // namespace plano_test

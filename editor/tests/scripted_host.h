@@ -58,6 +58,9 @@ struct HostedDiagramFixture : DiagramFixture {
   ~HostedDiagramFixture() { session.SetHost(nullptr); }
   // A registered box at (x, y) of the given size, pushed by the next refresh as placed there.
   GEBox* PlacedBox(int32_t x, int32_t y, int32_t w = 150, int32_t h = 25, GEBox* father = nullptr);
+  // A line between the two symbols with a short route of its own, so that a refresh need not
+  // route it.
+  GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to);
   ScriptedHost host;
 };
 
