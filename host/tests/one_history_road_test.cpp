@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "head/lifecycle.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
+#include "repository/project_state.h"
 #include "support/editing_road.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
@@ -329,6 +332,47 @@ TEST_F(OneHistoryRoadTest, AWindowOpenedAgainShowsWhatUndoBringsBackWhereItStood
   EXPECT_EQ(placeOfDomain(), stood);
   redo();
   expectHeld(after, "redone");
+}
+
+// What Undo and Redo did to the tool's classes is what the next save writes: a class's naming
+// undone and saved, redone and saved, its renaming undone and saved, then the project closed and
+// opened again holds the class the window showed, and the name undone is free again.
+TEST_F(OneHistoryRoadTest, ASaveAfterUndoOrRedoWritesTheToolsClasses) {
+  startWithTwoDomainsAndAClass();
+  const auto savedClassNamed = [this](const char* name) {
+    std::ifstream file(std::filesystem::path(main.repository) / "metamodel.xml", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return text.find('"' + std::string(name) + '"') != std::string::npos;
+  };
+  const auto classes = [] { return std::pair(GetObjectTypeIdByName(u"Jar") != 0, GetObjectTypeIdByName(u"Cup") != 0); };
+  nameClass(window, kClassAt, "Jar");
+  QApplication::sendPostedEvents();
+  const Held jar = heldBy(window);
+  undo();
+  save();
+  EXPECT_FALSE(savedClassNamed("Jar")) << "saved after the Undo";
+  redo();
+  save();
+  EXPECT_TRUE(savedClassNamed("Jar")) << "saved after the Redo";
+  nameClass(window, kClassAt, "Cup");
+  QApplication::sendPostedEvents();
+  save();
+  undo();
+  expectHeld(jar, "the renaming undone");
+  EXPECT_NE(ProjectModified(), 0) << "the undone renaming is not saved yet";
+  save();
+  ASSERT_EQ(classes(), std::pair(true, false));
+
+  saveCloseAndReopen();
+  EXPECT_EQ(classes(), std::pair(true, false)) << "opened again";
+  window = openPlanType(onlyWindow());
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  expectHeld(jar, "opened again");
+  nameClass(window, kClassAt, "Cup");
+  QApplication::sendPostedEvents();
+  EXPECT_EQ(classes(), std::pair(false, true));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty()) << "the name undone is free";
 }
 
 }  // namespace

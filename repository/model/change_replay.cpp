@@ -2,6 +2,10 @@
 // change was recorded (changes made while recording was off), so every step takes the model as
 // it finds it.
 #include "repository/my_change_log.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "repository/my_heap.h"
 #include "repository/my_link_type.h"
 #include "repository/my_model.h"
@@ -18,6 +22,38 @@ MyUnrecordedChanges::~MyUnrecordedChanges() { --model_.unrecorded_; }
 class MyChangeReplay {
  public:
   explicit MyChangeReplay(MyModel& model) : model_(model) {}
+
+  // Whether the change, made in the direction, would take a type, a member or a super type
+  // whose values, links or objects the data hold now: data made while the history was not
+  // recording, which no replay of it takes back.
+  bool TakesHeldData(const MyChange& change, bool forward) const {
+    switch (change.kind) {
+      case MyChangeKind::ObjectTypeCreated:
+      case MyChangeKind::ObjectTypeDeleted: {
+        if (forward == (change.kind == MyChangeKind::ObjectTypeCreated)) return false;
+        const MyObjType* type = ObjType(change.object);
+        return type != nullptr && !type->Unused();
+      }
+      case MyChangeKind::PropTypeAttached:
+      case MyChangeKind::PropTypeDetached: {
+        if (forward == (change.kind == MyChangeKind::PropTypeAttached)) return false;
+        const MyObjType* type = ObjType(change.object);
+        return type != nullptr && type->UsesPropertyTypeDirectly(change.type) && type->ReallyUsesPropertyType(change.type);
+      }
+      case MyChangeKind::PropTypeCreated: {
+        const MyPropType* propType = PropType(change.type);
+        return !forward && propType != nullptr && !propType->Unused();
+      }
+      case MyChangeKind::LinkTypePairCreated:
+      case MyChangeKind::LinkTypePairDeleted: {
+        if (forward == (change.kind == MyChangeKind::LinkTypePairCreated)) return false;
+        const MyLinkType* linkType = LinkType(change.object);
+        return linkType != nullptr && !linkType->PairUnused();
+      }
+      case MyChangeKind::SuperTypeSet: return LosesHeldMembers(change.object, forward ? change.type : change.other);
+      default: return false;
+    }
+  }
 
   void Apply(const MyChange& change, bool forward) {
     switch (change.kind) {
@@ -156,6 +192,25 @@ class MyChangeReplay {
 
   void DropLinkTypePair(const MyChange& change) { MyLinkType::DeleteUnusedPair(LinkType(change.object)); }
 
+  // The type's objects, or those of its subtypes, hold values or links of a member that the
+  // type inherits now and would not inherit below the new super type.
+  bool LosesHeldMembers(int32_t typeId, int32_t newSuperId) const {
+    MyObjType* type = ObjType(typeId);
+    if (type == nullptr || type->superType() == nullptr) return false;
+    MyObjType* newSuper = newSuperId != 0 ? ObjType(newSuperId) : nullptr;
+    const std::vector<MyObjType*> kept = newSuper != nullptr ? newSuper->TypeChain() : std::vector<MyObjType*>{};
+    for (MyObjType* level : type->superType()->TypeChain()) {
+      if (std::find(kept.begin(), kept.end(), level) != kept.end()) continue;
+      for (const MyPropType* propType : level->propTypes()) {
+        if (type->ReallyUsesPropertyType(propType->id())) return true;
+      }
+      for (const MyLinkType* linkType : level->linkTypes()) {
+        if (type->ReallyUsesLinkType(linkType->id())) return true;
+      }
+    }
+    return false;
+  }
+
   void SetSuperType(int32_t typeId, int32_t superId) {
     MyObjType* type = ObjType(typeId);
     MyObjType* super = superId != 0 ? ObjType(superId) : nullptr;
@@ -169,12 +224,18 @@ class MyChangeReplay {
   MyModel& model_;
 };
 
-void RevertChange(MyModel& model, const MyChange& change) {
+bool RevertChange(MyModel& model, const MyChange& change) {
   MyUnrecordedChanges unrecorded(model);
-  MyChangeReplay(model).Apply(change, false);
+  MyChangeReplay replay(model);
+  if (replay.TakesHeldData(change, false)) return false;
+  replay.Apply(change, false);
+  return true;
 }
 
-void ReapplyChange(MyModel& model, const MyChange& change) {
+bool ReapplyChange(MyModel& model, const MyChange& change) {
   MyUnrecordedChanges unrecorded(model);
-  MyChangeReplay(model).Apply(change, true);
+  MyChangeReplay replay(model);
+  if (replay.TakesHeldData(change, true)) return false;
+  replay.Apply(change, true);
+  return true;
 }

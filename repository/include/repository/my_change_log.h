@@ -78,6 +78,8 @@ class OXU_REP_API MyUnrecordedChanges {
 // Replay without recording: Revert puts the model back as it was before the change, Reapply
 // makes the change again. Both take the model as it is: a missing object or type skips the
 // change, an entry already there is not added twice, and a position beyond its list's end
-// becomes its end. An object type made is taken back only while nothing uses it.
-OXU_REP_API void RevertChange(MyModel& model, const MyChange& change);
-OXU_REP_API void ReapplyChange(MyModel& model, const MyChange& change);
+// becomes its end. An object type made is taken back only while nothing uses it. A change of
+// the metamodel that would take a type, member or super type whose values, links or objects
+// the data hold now (made while nothing recorded them) is not made: the answer is false.
+OXU_REP_API bool RevertChange(MyModel& model, const MyChange& change);
+OXU_REP_API bool ReapplyChange(MyModel& model, const MyChange& change);

@@ -43,6 +43,42 @@ void AddPair(StepPairs& pairs, int32_t diagram, int32_t step) {
   pairs.push_back(step);
 }
 
+bool IsMetamodelChange(const MyChange& change) {
+  switch (change.kind) {
+    case MyChangeKind::ObjectTypeCreated:
+    case MyChangeKind::ObjectTypeDeleted:
+    case MyChangeKind::SuperTypeSet:
+    case MyChangeKind::LinkTypePairCreated:
+    case MyChangeKind::LinkTypePairDeleted:
+    case MyChangeKind::PropTypeCreated:
+    case MyChangeKind::PropTypeAttached:
+    case MyChangeKind::PropTypeDetached: return true;
+    default: return false;
+  }
+}
+
+// Replays a step's changes in the direction, all or none: where one would take what data made
+// outside the history hold, those made so far are made again the other way.
+bool ReplayWhole(MyModel& model, const std::deque<MyChange>& changes, bool forward) {
+  const auto replay = [&](const MyChange& change, bool ahead) {
+    return ahead ? ReapplyChange(model, change) : RevertChange(model, change);
+  };
+  const size_t count = changes.size();
+  const auto at = [&](size_t index) -> const MyChange& { return changes[forward ? index : count - 1 - index]; };
+  for (size_t done = 0; done < count; ++done) {
+    if (replay(at(done), forward)) continue;
+    while (done > 0) replay(at(--done), !forward);
+    return false;
+  }
+  return true;
+}
+
+// What a save writes: the data always, the metamodel when the step changed it.
+void CountReplayed(MyModel& model, const std::deque<MyChange>& changes) {
+  ++model.dataChanges;
+  if (std::any_of(changes.begin(), changes.end(), IsMetamodelChange)) ++model.metamodelChanges;
+}
+
 template <typename Changes>
 void Append(std::deque<MyChange>& to, Changes&& changes) {
   to.insert(to.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
@@ -229,10 +265,13 @@ StepPairs UndoHistory::Undo(MyModel& model) {
   CloseOpen(model);
   if (done_.empty() || !done_.back().real) return {};
   RevertLoose(model);
+  if (!ReplayWhole(model, done_.back().changes, false)) {
+    Forget();
+    return {};
+  }
   CheckPoint point = std::move(done_.back());
   done_.pop_back();
-  for (auto change = point.changes.rbegin(); change != point.changes.rend(); ++change) RevertChange(model, *change);
-  ++model.dataChanges;
+  CountReplayed(model, point.changes);
   StepPairs pairs = StepsToGoBackTo(point.reports);
   undone_.push_back(std::move(point));
   return pairs;
@@ -270,10 +309,13 @@ StepPairs UndoHistory::Redo(MyModel& model) {
   CloseOpen(model);
   if (undone_.empty()) return {};
   RevertLoose(model);
+  if (!ReplayWhole(model, undone_.back().changes, true)) {
+    Forget();
+    return {};
+  }
   CheckPoint point = std::move(undone_.back());
   undone_.pop_back();
-  for (const MyChange& change : point.changes) ReapplyChange(model, change);
-  ++model.dataChanges;
+  CountReplayed(model, point.changes);
   StepPairs pairs;
   for (const int32_t diagram : Diagrams(point.reports)) {
     const Report last = *LastStep(point.reports, diagram);

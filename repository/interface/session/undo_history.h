@@ -19,7 +19,10 @@
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
 // a file and deleting a type that data use end it too, with the rest of the check point they
 // fell in. The metamodel changes a tool's definition makes through the interface (classes,
-// their attributes and generalizations, pairs of link types no link uses) are steps like data.
+// their attributes and generalizations, pairs of link types no link uses) are steps like data,
+// which a save after their Undo or Redo writes; an Undo or Redo that would take a type or member
+// whose values, links or objects were made while nothing recorded them changes nothing and ends
+// the history.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
