@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,15 @@ struct LineDeletion {
 
 const LineDeletion kLineDeletions[] = {{"the Delete key", false}, {"the pop-up item Delete", true}};
 
+// A line that stands for a link, drawn twice between the same boxes.
+struct TwinLinesCase {
+  const char* button;
+  bool betweenClasses;  // between the classes Order and Line, else between two boxes
+  bool typesRoles;
+  // Whether the metamodel holds the link that the lines stand for.
+  std::function<bool(TMyMDIForm*)> linked;
+};
+
 class TypeLinksRoadTest : public EditingRoadTest {
  protected:
   static constexpr QPoint kStartAt{150, 120};
@@ -59,6 +69,20 @@ class TypeLinksRoadTest : public EditingRoadTest {
   // The classes of the boxes at the places named in the "Class" form their double click opens.
   static void nameClasses(TMyMDIForm* window, const std::vector<std::pair<QPoint, QString>>& classes) {
     for (const auto& [at, name] : classes) nameClass(window, at, name);
+  }
+
+  // How far apart the places are from which two lines between the same boxes are drawn.
+  static constexpr QPoint kApart{0, 8};
+
+  // The line drawn between the places that stands for a link, with its roles typed where it
+  // takes them; the element, 0 when none was drawn.
+  static int32_t standingLine(TMyMDIForm* window, const TwinLinesCase& line, QPoint from, QPoint to) {
+    // The form of an association opens as it is drawn, and is closed as it shows.
+    platform::setModalHook([](QDialog& form) { clickButton(form, "Close"); });
+    const int32_t element = lineElementBetween(window, line.button, from, to);
+    platform::setModalHook({});
+    if (element != 0 && line.typesRoles) typeRoles(window, pointAlong(pointsOf(window, element), 0.25));
+    return element;
   }
 
   // The roles typed into the "Association" form that a double click on the line opens.
@@ -186,6 +210,106 @@ TEST_F(TypeLinksRoadTest, ADeletedDomainLineTakesItsMetamodelLinkAlong) {
     expectShownAsHeld(typeDiagram, "deleted again");
     EXPECT_TRUE(platform::testing::testUi().messages().empty());
   }
+}
+
+// Two lines between the same two boxes stand for one link: deleting one leaves the link to the
+// other, and the last one takes it. Undo and Redo of each deletion take and bring the line and
+// what it leaves or takes together.
+TEST_F(TypeLinksRoadTest, ALinkStaysWhileAnotherLineStandsForIt) {
+  const auto orderHasLines = [](TMyMDIForm*) {
+    const int32_t lines = GetLinkTypeIdByName(GetObjectTypeIdByName(u"Order"), u"lines");
+    return lines != 0 && GetInverseLinkTypeId(lines) == GetLinkTypeIdByName(GetObjectTypeIdByName(u"Line"), u"order");
+  };
+  const TwinLinesCase cases[] = {
+      {"SubType", false, false,
+       [](TMyMDIForm* window) {
+         const std::vector<int32_t> subtype = definedTypeAt(window, kStartAt);
+         return subtype.size() == 1 && partnersOf(subtype.front(), "supertype") == definedTypeAt(window, kEndAt);
+       }},
+      {"Domain SubclassOf", true, false,
+       [](TMyMDIForm*) { return GetExtendsId(GetObjectTypeIdByName(u"Order")) == GetObjectTypeIdByName(u"Line"); }},
+      {"Domain Composition", true, true, orderHasLines},
+      {"Domain Association", true, true, orderHasLines},
+  };
+  TMyMDIForm* typeDiagram = domainWithOrderAndLine();
+  ASSERT_NE(typeDiagram, nullptr);
+  for (const QPoint at : {kStartAt, kEndAt}) ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Box"), at), 0);
+  for (const TwinLinesCase& twins : cases) {
+    SCOPED_TRACE(twins.button);
+    const QPoint from = twins.betweenClasses ? kFirstClassAt : kStartAt;
+    const QPoint to = twins.betweenClasses ? kSecondClassAt : kEndAt;
+    const int32_t first = standingLine(typeDiagram, twins, from - kApart, to - kApart);
+    const int32_t second = standingLine(typeDiagram, twins, from + kApart, to + kApart);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    ASSERT_TRUE(twins.linked(typeDiagram));
+    deleteLine(typeDiagram, first);
+    EXPECT_EQ(ObjectExists(first), 0);
+    EXPECT_TRUE(twins.linked(typeDiagram)) << "the other line stands for the link";
+    expectShownAsHeld(typeDiagram, "one deleted");
+    chooseFromDiagramMenu(typeDiagram, "Undo1");
+    EXPECT_NE(ObjectExists(first), 0);
+    EXPECT_TRUE(twins.linked(typeDiagram)) << "the deletion of one undone";
+    expectShownAsHeld(typeDiagram, "the deletion of one undone");
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_TRUE(twins.linked(typeDiagram)) << "the deletion of one redone";
+    deleteLine(typeDiagram, second);
+    EXPECT_EQ(ObjectExists(second), 0);
+    EXPECT_FALSE(twins.linked(typeDiagram)) << "the last line takes the link";
+    expectShownAsHeld(typeDiagram, "both deleted");
+    for (const char* undo : {"the last deletion undone", "both deletions undone"}) {
+      chooseFromDiagramMenu(typeDiagram, "Undo1");
+      EXPECT_TRUE(twins.linked(typeDiagram)) << undo;
+      expectShownAsHeld(typeDiagram, undo);
+    }
+    EXPECT_NE(ObjectExists(first), 0);
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_TRUE(twins.linked(typeDiagram)) << "the first deletion redone";
+    chooseFromDiagramMenu(typeDiagram, "Redo1");
+    EXPECT_FALSE(twins.linked(typeDiagram)) << "both deletions redone";
+    EXPECT_EQ(ObjectExists(second), 0);
+    expectShownAsHeld(typeDiagram, "both deletions redone");
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+  }
+}
+
+// A SubType line's end moved to another box makes its start's type a subtype of that box's type;
+// the link it stood for before stays while another line stands for it, and goes with the move of
+// the last one.
+TEST_F(TypeLinksRoadTest, AMovedSubTypeLineLeavesTheLinkAnotherLineStandsFor) {
+  TMyMDIForm* typeDiagram = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  ASSERT_NE(typeDiagram, nullptr);
+  enlarge(typeDiagram);
+  for (const QPoint at : {kFirstBoxAt, kSecondBoxAt, kThirdBoxAt}) {
+    ASSERT_NE(drawBox(typeDiagram, paletteButton(typeDiagram, "Box"), at), 0);
+  }
+  const std::vector<int32_t> subtype = definedTypeAt(typeDiagram, kFirstBoxAt);
+  const std::vector<int32_t> second = definedTypeAt(typeDiagram, kSecondBoxAt);
+  const std::vector<int32_t> third = definedTypeAt(typeDiagram, kThirdBoxAt);
+  ASSERT_EQ(subtype.size(), 1u);
+  const auto supertypes = [&subtype] {
+    std::vector<int32_t> held = partnersOf(subtype.front(), "supertype");
+    std::sort(held.begin(), held.end());
+    return held;
+  };
+  std::vector<int32_t> both{second.front(), third.front()};
+  std::sort(both.begin(), both.end());
+  const int32_t moved = lineElementBetween(typeDiagram, "SubType", kFirstBoxAt - kApart, kSecondBoxAt - kApart);
+  const int32_t staying = lineElementBetween(typeDiagram, "SubType", kFirstBoxAt + kApart, kSecondBoxAt + kApart);
+  ASSERT_NE(staying, 0);
+  dragEnd(typeDiagram, moved, false, kThirdBoxAt);
+  EXPECT_EQ(partnersOf(moved, "end"), std::vector<int32_t>{elementAt(typeDiagram, kThirdBoxAt)});
+  EXPECT_EQ(supertypes(), both) << "the staying line stands for the first link";
+  expectShownAsHeld(typeDiagram, "moved");
+  chooseFromDiagramMenu(typeDiagram, "Undo1");
+  EXPECT_EQ(supertypes(), second) << "undone";
+  expectShownAsHeld(typeDiagram, "undone");
+  chooseFromDiagramMenu(typeDiagram, "Redo1");
+  EXPECT_EQ(supertypes(), both) << "redone";
+  dragEnd(typeDiagram, staying, false, kThirdBoxAt);
+  EXPECT_EQ(supertypes(), third) << "no line stands for the first link";
+  expectShownAsHeld(typeDiagram, "both moved");
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
 // A class copied and then the other one: the clipboard lets the first copy go without its type's

@@ -5,9 +5,11 @@
 #include "elements/dialog_utilities.h"
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
+#include "events/line_meanings.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
+#include "t7/repository_user.h"
 
 using namespace t7main;
 using t7::T7_Var_2;
@@ -59,31 +61,90 @@ std::string showOnLine(const T7_Var_2& line, const DialogRoles& roles, const cha
   return old;
 }
 
+// Whether a line other than this one that stands for a link as this one does, on any diagram,
+// stands for the same link: the link stays while one of them does.
+template <typename SameLink>
+bool linkStandsOnAnotherLine(const T7_Var_2& line, SameLink sameLink) {
+  for (const T7_Var_2& other : linesTakenBackAlike(line)) {
+    LineClasses classes;
+    if (classesOf(other, classes) && sameLink(other, classes)) return true;
+  }
+  return false;
+}
+
+// A pair of roles is known by either of its roles: the end class's RoleName1 or the start
+// class's RoleName2, whichever way round a line joins the two classes.
+bool namesRole(const T7_Var_2& line, const LineClasses& classes, const std::string& className,
+               const std::string& role) {
+  return (classes.end == className && compartmentText(line, "RoleName1") == role) ||
+         (classes.start == className && compartmentText(line, "RoleName2") == role);
+}
+
+// Whether the line shows both roles the dialog names.
+bool showsRoles(const T7_Var_2& line, const DialogRoles& roles) {
+  return compartmentText(line, "RoleName1") == roles.role1 && compartmentText(line, "RoleName2") == roles.role2;
+}
+
+// The pair the dialog names joins the line's classes already, as a line of its kind makes it:
+// the start class's role RoleName2 leads to the end class, whose role RoleName1 is its inverse,
+// and the end class is the whole of a composition.
+bool namedPairJoins(const LineClasses& classes, const DialogRoles& roles, bool composition) {
+  namespace repo = t7::RepositoryUser;
+  const int32_t startID = repo::getClassID(classes.start);
+  const int32_t endID = repo::getClassID(classes.end);
+  const int32_t toEnd = startID != 0 ? repo::getLinkTypeID(startID, roles.role2) : 0;
+  const int32_t toStart = endID != 0 ? repo::getLinkTypeID(endID, roles.role1) : 0;
+  return toEnd != 0 && toStart != 0 && repo::getInverseLinkTypeID(toEnd) == toStart &&
+         repo::getLinkTargetClassID(toEnd) == endID && repo::getLinkTargetClassID(toStart) == startID &&
+         repo::isComposition(classes.end, roles.role1) == composition;
+}
+
+// The role that the line showed before at the owner class goes with its pair, unless the line
+// still shows it or another line stands for the pair.
+void releaseShownBefore(const T7_Var_2& line, const std::string& owner, const std::string& old,
+                        const std::string& shown, const std::string& partner, bool composition) {
+  const bool held = composition ? t7::MM_existsCompos(owner, old, partner) : t7::MM_existsAssoc(owner, old, partner);
+  if (old == shown || !held) return;
+  const auto samePair = [&owner, &old](const T7_Var_2& other, const LineClasses& otherClasses) {
+    return namesRole(other, otherClasses, owner, old);
+  };
+  if (!linkStandsOnAnotherLine(line, samePair) && !keptToolRole(owner, old)) t7::MM_deleteAssoc(owner, old, partner);
+}
+
+// The line comes to stand for the pair the dialog names: one made anew, or the one that joins
+// its classes already, as another line between them stands for it. A line that shows the pair
+// already stays as it is, and a role of another pair changes nothing.
+bool standsForNamedPair(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles, bool exists,
+                        bool composition) {
+  if (exists) return !showsRoles(line, roles) && namedPairJoins(classes, roles, composition);
+  return usableRoles(roles);
+}
+
 // The start class owns the role RoleName2 towards the end class; the cardinality of each class
 // stands at its own end of the line.
 void createAssociation(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles) {
-  if (t7::MM_existsAssoc(classes.start, roles.role2, classes.end) || !usableRoles(roles)) return;
-  t7::MM_addAssoc(classes.start, roles.role2, cardinalityCode(roles.cardinality1), classes.end, roles.role1,
-                  cardinalityCode(roles.cardinality2), false, false);
-  if (!t7::MM_existsAssoc(classes.start, roles.role2, classes.end)) return;
-  const std::string old = showOnLine(line, roles, "RoleName2");
-  if (old != roles.role2 && t7::MM_existsAssoc(classes.start, old, classes.end) &&
-      !keptToolRole(classes.start, old)) {
-    t7::MM_deleteAssoc(classes.start, old, classes.end);
+  const bool exists = t7::MM_existsAssoc(classes.start, roles.role2, classes.end);
+  if (!standsForNamedPair(line, classes, roles, exists, false)) return;
+  if (!exists) {
+    t7::MM_addAssoc(classes.start, roles.role2, cardinalityCode(roles.cardinality1), classes.end, roles.role1,
+                    cardinalityCode(roles.cardinality2), false, false);
+    if (!t7::MM_existsAssoc(classes.start, roles.role2, classes.end)) return;
   }
+  const std::string old = showOnLine(line, roles, "RoleName2");
+  releaseShownBefore(line, classes.start, old, roles.role2, classes.end, false);
 }
 
 // The end class is the whole and owns the role RoleName1 towards its part, the start class.
 void createComposition(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles) {
-  if (t7::MM_existsCompos(classes.end, roles.role1, classes.start) || !usableRoles(roles)) return;
-  t7::MM_addCompos(classes.end, roles.role1, cardinalityCode(roles.cardinality2), classes.start, roles.role2,
-                   cardinalityCode(roles.cardinality1), false, false);
-  if (!t7::MM_existsCompos(classes.end, roles.role1, classes.start)) return;
-  const std::string old = showOnLine(line, roles, "RoleName1");
-  if (old != roles.role1 && t7::MM_existsCompos(classes.end, old, classes.start) &&
-      !keptToolRole(classes.end, old)) {
-    t7::MM_deleteAssoc(classes.end, old, classes.start);
+  const bool exists = t7::MM_existsCompos(classes.end, roles.role1, classes.start);
+  if (!standsForNamedPair(line, classes, roles, exists, true)) return;
+  if (!exists) {
+    t7::MM_addCompos(classes.end, roles.role1, cardinalityCode(roles.cardinality2), classes.start, roles.role2,
+                     cardinalityCode(roles.cardinality1), false, false);
+    if (!t7::MM_existsCompos(classes.end, roles.role1, classes.start)) return;
   }
+  const std::string old = showOnLine(line, roles, "RoleName1");
+  releaseShownBefore(line, classes.end, old, roles.role1, classes.start, true);
 }
 
 using PairMaker = void (*)(const T7_Var_2& line, const LineClasses& classes, const DialogRoles& roles);
@@ -152,7 +213,11 @@ void T7_Func_delete_subclassOf_domain(T7_Var_2& line) {
     return;
   }
   // Another line may have given the class another superclass since.
-  if (superClassOf(classes.start) == classes.end && !keptToolClass(classes.start)) {
+  if (superClassOf(classes.start) != classes.end) return;
+  const auto sameClasses = [&classes](const T7_Var_2&, const LineClasses& other) {
+    return other.start == classes.start && other.end == classes.end;
+  };
+  if (!linkStandsOnAnotherLine(line, sameClasses) && !keptToolClass(classes.start)) {
     t7::MM_deleteRel(classes.end, classes.start);
   }
 }
@@ -164,7 +229,13 @@ void T7_Func_delete_association_domain(T7_Var_2& line) {
     return;
   }
   const std::string role = compartmentText(line, "RoleName1");
-  if (!role.empty() && !keptToolRole(classes.end, role)) t7::MM_deleteAssoc(classes.end, role, classes.start);
+  if (role.empty()) return;
+  const auto samePair = [&classes, &role](const T7_Var_2& other, const LineClasses& otherClasses) {
+    return namesRole(other, otherClasses, classes.end, role);
+  };
+  if (!linkStandsOnAnotherLine(line, samePair) && !keptToolRole(classes.end, role)) {
+    t7::MM_deleteAssoc(classes.end, role, classes.start);
+  }
 }
 
 }  // extern "C"

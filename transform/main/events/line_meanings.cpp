@@ -1,5 +1,8 @@
 #include "events/line_meanings.h"
 
+#include <string>
+#include <vector>
+
 #include "domain/domain_links.h"
 #include "elements/model_accessors.h"
 #include "elements/type_hooks.h"
@@ -18,6 +21,27 @@ namespace {
 const char* const kSubtypeProcedure = "create_subtype";
 // The double click that opens the Association dialog, whose Close makes the line's pair of roles.
 const char* const kAssociationDialog = "association_properties";
+// The procedures an unnamed deletion runs in their place.
+const char* const kSubtypeDeletion = "delete_subtype";
+const char* const kPairDeletion = "delete_association_domain";
+
+// The procedure that takes back what a line of the type stands for: the one the type or a type
+// above it names, else the one its unnamed deletion runs; empty for none.
+std::string meaningDeletionName(const T7_Var_2& type) {
+  const std::string named = T7_Func_get_first_non_empty_attr_value_with_supertypes(
+      T7_Var_2(type), nm(attr::ElemType_procDeleteElementDomain));
+  if (!named.empty()) return named;
+  if (type.getAttrString(nm(attr::ElemType_procCreateElementDomain)) == kSubtypeProcedure) return kSubtypeDeletion;
+  if (type.isTypeOf(nm(cls::EdgeType)) && type.getAttrString(nm(attr::ElemType_l2ClickEvent)) == kAssociationDialog) {
+    return kPairDeletion;
+  }
+  return {};
+}
+
+bool definesType(const T7_Var_2& element, const T7_Var_2& type) {
+  T7_Var_2 defined(nm(cls::ElemType));
+  return defined.setFirstByRelation(element, nm(role::Element_target_type)) && defined.isEqual(type);
+}
 
 // Each pair of the defined type that names the present end's type on the moved side names the
 // target's type instead.
@@ -32,13 +56,16 @@ void pairsFollow(const T7_Var_2& line, bool startMoves, const EndTypes& types) {
 
 // A moved end makes the start's type a subtype of the target's type instead of the present
 // end's; a moved start makes the target's type the subtype in place of the present start's.
-void supertypeFollows(const T7_Var_2&, bool startMoves, const EndTypes& types) {
+void supertypeFollows(const T7_Var_2& line, bool startMoves, const EndTypes& types) {
   T7_Var_2 formerSubtype(startMoves ? types.present : types.kept);
   T7_Var_2 subtype(startMoves ? types.target : types.kept);
   const T7_Var_2& formerSupertype = startMoves ? types.kept : types.present;
   const T7_Var_2& supertype = startMoves ? types.kept : types.target;
   const std::string supertypeRole = nm(role::ElemType_supertype);
-  if (formerSubtype.isLinked(formerSupertype, supertypeRole)) formerSubtype.deleteLink(formerSupertype, supertypeRole);
+  if (formerSubtype.isLinked(formerSupertype, supertypeRole) &&
+      !subtypeLinkStandsOnAnotherLine(line, formerSubtype, formerSupertype)) {
+    formerSubtype.deleteLink(formerSupertype, supertypeRole);
+  }
   if (!subtype.isLinked(supertype, supertypeRole)) subtype.addLink(supertype, supertypeRole);
 }
 
@@ -60,11 +87,41 @@ MeaningGoes unnamedMeaningDeletionOf(const T7_Var_2& line) {
            .empty()) {
     return nullptr;
   }
-  if (type.getAttrString(nm(attr::ElemType_procCreateElementDomain)) == kSubtypeProcedure) return &T7_Func_delete_subtype;
-  if (type.isTypeOf(nm(cls::EdgeType)) && type.getAttrString(nm(attr::ElemType_l2ClickEvent)) == kAssociationDialog) {
-    return &T7_Func_delete_association_domain;
-  }
+  const std::string deletion = meaningDeletionName(type);
+  if (deletion == kSubtypeDeletion) return &T7_Func_delete_subtype;
+  if (deletion == kPairDeletion) return &T7_Func_delete_association_domain;
   return nullptr;
+}
+
+std::vector<T7_Var_2> linesTakenBackAlike(const T7_Var_2& line) {
+  std::vector<T7_Var_2> lines;
+  T7_Var_2 ownType(nm(cls::ElemType));
+  if (!ownType.setFirstByRelation(line, nm(role::Element_elemType))) return lines;
+  const std::string deletion = meaningDeletionName(ownType);
+  if (deletion.empty()) return lines;
+  T7_Var_2 type(nm(cls::EdgeType));
+  for (bool more = type.setFirstToRoot(nm(cls::EdgeType)); more; more = type.next()) {
+    if (meaningDeletionName(type) != deletion) continue;
+    for (const T7_Var_2& other : linkedObjects(type, nm(cls::Edge), nm(role::ElemType_element))) {
+      // The copies in the clipboard stand on no diagram and for nothing.
+      T7_Var_2 diagram(nm(cls::GraphDiagram));
+      if (other.isEqual(line) || !diagram.setFirstByRelation(other, nm(role::Element_graphDiagram))) continue;
+      lines.emplace_back(nm(cls::Edge)).assign(other);
+    }
+  }
+  return lines;
+}
+
+bool subtypeLinkStandsOnAnotherLine(const T7_Var_2& line, const T7_Var_2& subtype, const T7_Var_2& supertype) {
+  for (const T7_Var_2& other : linesTakenBackAlike(line)) {
+    T7_Var_2 start(nm(cls::Element));
+    T7_Var_2 end(nm(cls::Element));
+    if (start.setFirstByRelation(other, nm(role::Edge_start)) && end.setFirstByRelation(other, nm(role::Edge_end)) &&
+        definesType(start, subtype) && definesType(end, supertype)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 T7_Var_2 definedType(const T7_Var_2& element) {

@@ -2,7 +2,10 @@
 // What a line on a diagram that defines the tool's types stands for: the type it defines, whose
 // pairs name the types that its ends define, or, for a SubType line, its start's type being a
 // subtype of its end's. A moved end takes it along from the type of the end's former element to
-// the type of the new one.
+// the type of the new one. Several lines may stand for one link (two SubType lines between the
+// same boxes, say): the link stays until the last of them is deleted or moved away.
+#include <vector>
+
 #include "tool_metamodel/names.h"
 #include "t7/var.h"
 
@@ -28,6 +31,14 @@ using MeaningGoes = void (*)(t7::T7_Var_2& line);
 // How an unnamed deletion takes back what the line stands for; null for a line that stands for
 // nothing of the tool, or whose type names its procedure.
 MeaningGoes unnamedMeaningDeletionOf(const t7::T7_Var_2& line);
+
+// The other lines on diagrams whose types take back what they stand for as the line's type does:
+// the lines that may stand for the same link as the line, which stays while one of them does.
+std::vector<t7::T7_Var_2> linesTakenBackAlike(const t7::T7_Var_2& line);
+
+// Another SubType line joins a box that defines the subtype to one that defines the supertype.
+bool subtypeLinkStandsOnAnotherLine(const t7::T7_Var_2& line, const t7::T7_Var_2& subtype,
+                                    const t7::T7_Var_2& supertype);
 
 // The type that the element defines, held; null when it defines none.
 t7::T7_Var_2 definedType(const t7::T7_Var_2& element);

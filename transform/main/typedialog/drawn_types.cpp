@@ -4,6 +4,7 @@
 #include "elements/model_accessors.h"
 #include "entry/tool_names.h"
 #include "entry/traced_procedure.h"
+#include "events/line_meanings.h"
 #include "t7/call_by_name.h"
 #include "t7/host_functions.h"
 
@@ -157,8 +158,9 @@ void T7_Func_delete_subtype(T7_Var_2& line) {
   trace.step(1, "take the types that the line's ends define");
   // A line whose end defines no type any more stands for no link.
   if (!findEnds(line, ends)) return;
-  trace.step(2, "the start's type gives up the end's as supertype");
-  if (ends.startType.isLinked(ends.endType, nm(role::ElemType_supertype))) {
+  trace.step(2, "the start's type gives up the end's as supertype, unless another line stands for it");
+  if (ends.startType.isLinked(ends.endType, nm(role::ElemType_supertype)) &&
+      !subtypeLinkStandsOnAnotherLine(line, ends.startType, ends.endType)) {
     ends.startType.deleteLink(ends.endType, nm(role::ElemType_supertype));
   }
 }

@@ -185,6 +185,36 @@ TEST_F(DomainLinks, ACompositionLineMakesACompositionOfTheEndClass) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
+// A line given the roles of the pair that joins its classes already, either way round, comes to
+// stand for that pair with the lines before it; a role of another pair changes nothing. The pair
+// goes with the last line that stands for it, also when a line is given other roles.
+TEST_F(DomainLinks, ALineGivenThePairOfItsClassesStandsForItToo) {
+  const int32_t first = drawLine("association", order, line);
+  const int32_t second = drawLine("association", order, line);
+  const int32_t reverse = drawLine("association", line, order);
+  const int32_t other = drawLine("association", order, line);
+  closeDialog(first, {"order", "lines", "1", "1..*"});
+  closeDialog(second, {"order", "lines", "1", "1..*"});
+  EXPECT_EQ(lineTexts(second), (Texts{"order", "lines", "1", "1..*"}));
+  closeDialog(reverse, {"lines", "order", "1..*", "1"});
+  EXPECT_EQ(lineTexts(reverse), (Texts{"lines", "order", "1..*", "1"}));
+  closeDialog(other, {"customer", "lines", "*", "*"});
+  EXPECT_EQ(lineTexts(other), (Texts{"", "", "", ""}));
+  EXPECT_EQ(roleOf("Order", "lines").inverse, "order");
+  EXPECT_EQ(roleOf("Order", "lines").cardinality2, 4) << "the pair as the first line made it";
+
+  closeDialog(second, {"owner", "entries", "*", "*"});
+  EXPECT_EQ(roleOf("Order", "entries").partner, "Line");
+  EXPECT_EQ(roleOf("Order", "lines").partner, "Line") << "the first line stands for it";
+  deleteLine(first);
+  EXPECT_EQ(roleOf("Order", "lines").partner, "Line") << "the reverse line stands for it";
+  deleteLine(reverse);
+  EXPECT_TRUE(roleOf("Order", "lines").partner.empty());
+  EXPECT_TRUE(roleOf("Line", "order").partner.empty());
+  EXPECT_EQ(roleOf("Order", "entries").partner, "Line");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
 TEST_F(DomainLinks, DeletingAnAssociationLineRemovesItsPair) {
   const int32_t edge = drawLine("association", order, line);
   closeDialog(edge, {"order", "lines", "*", "*"});
@@ -230,6 +260,20 @@ TEST_F(DomainLinks, DeletingAnOutdatedGeneralizationLineKeepsTheSuperclass) {
   EXPECT_EQ(superClassOf("Order"), "Other");
   deleteLine(first);
   EXPECT_EQ(superClassOf("Order"), "Other");
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// A generalization line and a subclass-of line make the same superclass: it stays with the one
+// left.
+TEST_F(DomainLinks, LinesOfEitherKindStandForOneSuperclass) {
+  const int32_t generalization = drawLine("generalization", order, line);
+  const int32_t subclassOf = drawLine("subclassOf", order, line);
+  ASSERT_NE(subclassOf, 0);
+  EXPECT_EQ(superClassOf("Order"), "Line");
+  deleteLine(generalization);
+  EXPECT_EQ(superClassOf("Order"), "Line");
+  deleteLine(subclassOf);
+  EXPECT_EQ(superClassOf("Order"), "");
   EXPECT_TRUE(ui().messages().empty());
 }
 
@@ -307,6 +351,25 @@ TEST_P(DeletedLineLinks, TakeTheirLinkAlong) {
   EXPECT_FALSE(linked(typeId, start, end));
   EXPECT_EQ(ObjectExists(start), 1);
   EXPECT_EQ(ObjectExists(end), 1);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+// Two lines between the same boxes stand for one link: it stays with the one left, and goes with
+// the last.
+TEST_P(DeletedLineLinks, LeaveTheirLinkToAnotherLineStandingForIt) {
+  const std::string typeId = GetParam().typeId;
+  const auto [start, end] = typeId == "stereotype" ? typeBoxes() : std::pair{order, line};
+  if (GetParam().namedAsStoredBefore) setAttr(typeById("ElemType", typeId), "procDeleteElementDomain", "");
+  const Ids edges{drawLine(typeId, start, end), drawLine(typeId, start, end)};
+  for (const int32_t edge : edges) {
+    ASSERT_NE(edge, 0);
+    if (typeId == "association" || typeId == "composition") closeDialog(edge, {"order", "lines", "*", "*"});
+  }
+  ASSERT_TRUE(linked(typeId, start, end));
+  deleteLine(edges.front());
+  EXPECT_TRUE(linked(typeId, start, end)) << "the other line stands for it";
+  deleteLine(edges.back());
+  EXPECT_FALSE(linked(typeId, start, end));
   EXPECT_TRUE(ui().messages().empty());
 }
 
