@@ -154,6 +154,13 @@ std::u16string tableButton(QAbstractButton* sender, const Component& component, 
   return {};
 }
 
+// The selected row leaves the grid once the Delete event has been handled; a procedure that
+// showed the table anew (one that kept the row, say) has put a grid in this one's place that
+// shows what the model holds.
+void deleteAfterItsEvent(const TableContext& context) {
+  if (context.current()) context.grid->deleteSelectedRow();
+}
+
 // A button that closes its dialog ends the modal run once its click has been handled.
 void applyModalResult(DialogForm& window, QAbstractButton* sender) {
   if (stillShown(window, sender) && buttonModalResult(*sender) != 0 && window.inModalRun()) {
@@ -192,7 +199,7 @@ void controlClick(DialogForm& window, QAbstractButton* sender) {
   const metamodel::Button button = component.isButton() ? component.asButton() : metamodel::Button();
   if (raiseEvent(window, component, eventName, button) && eventName == u"Change") context.updateRow(false);
   if (base == u"Insert") inserted.updateRow(true);
-  else if (DialogGrid* grid = base == u"Delete" ? gridOfTable(window, component) : nullptr) grid->deleteSelectedRow();
+  else if (base == u"Delete") deleteAfterItsEvent(context);
   else context.updateRow(true);
   applyModalResult(window, sender);
 }

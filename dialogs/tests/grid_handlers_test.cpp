@@ -10,6 +10,7 @@
 
 #include "controls_fixture.h"
 #include "dialog_grid.h"
+#include "form_factory.h"
 
 namespace formara::testing {
 namespace {
@@ -149,6 +150,26 @@ TEST_F(GridHandlersTest, DeleteRaisesItsEventFirstAndThenTheRowLeaves) {
   EXPECT_EQ(gridOf(window)->dataRowCount(), 1);
   EXPECT_TRUE(second.getDeleted());
   EXPECT_EQ(table.selectedRow().at(0), table.vTableRow().at(0));
+}
+
+// A Delete whose procedure keeps the row and shows the table anew leaves the new grid as it shows
+// the model: the row stays, selected, and Delete stays offered.
+TEST_F(GridHandlersTest, ADeleteWhoseProcedureShowsTheTableAnewLeavesTheNewGridAlone) {
+  const auto only = addRow(u"a");
+  addHandler(table.asComponent(), u"DeleteButtonClick", u"keep");
+  DialogForm window(nullptr, form);
+  host.transformation = [&] {
+    only.setDeleted(false);
+    refreshFormControls(table.asComponent(), window);
+  };
+  const DialogGrid* before = gridOf(window);
+  tableButton(window, 1)->click();
+  ASSERT_EQ(host.calls.size(), 1u);
+  ASSERT_NE(gridOf(window), before) << "the procedure's refresh made a new grid";
+  EXPECT_EQ(gridOf(window)->dataRowCount(), 1);
+  EXPECT_FALSE(only.getDeleted());
+  EXPECT_EQ(table.selectedRow().at(0), only);
+  EXPECT_TRUE(tableButton(window, 1)->isEnabled());
 }
 
 TEST_F(GridHandlersTest, InsertAndDeleteWorkWithoutHandlersOfTheirOwn) {
