@@ -1,6 +1,7 @@
 #include "domain/attribute_holders.h"
 
 #include <algorithm>
+#include <string>
 
 #include "repository/oxu_rep.h"
 #include "t7/metamodel_editing.h"
@@ -19,7 +20,28 @@ bool objectKeepsValue(int32_t attrID) {
   return false;
 }
 
+// The repository keeps no empty value, so a value read is one held.
+int32_t firstHolder(int32_t classID, int32_t attrID) {
+  for (int32_t index = 0, count = repo::getObjectCount(classID); index < count; ++index) {
+    const int32_t object = repo::getObjectIDByIndex(classID, index);
+    if (!repo::getAttrValue(object, attrID).empty()) return object;
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::string heldValueReason(const std::string& className, int32_t attrID) {
+  const int32_t classID = repo::getClassID(className);
+  if (attrID == 0 || CanDetachPropertyType(classID, attrID, 0) != 0) return {};
+  const int32_t holder = firstHolder(classID, attrID);
+  if (holder == 0) return "an object of class \"" + className + "\" holds a value of it";
+  return namedObject(holder) + " holds a value of it";
+}
+
+std::string namedObject(int32_t object) {
+  return "object " + std::to_string(object) + " of class \"" + repo::getTypeName(repo::getObjectTypeID(object)) + "\"";
+}
 
 bool declaresAttribute(const std::string& className, int32_t attrID) {
   const repo::IdVector own = repo::getDirectAttrTypeIDs(className);

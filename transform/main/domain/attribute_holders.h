@@ -10,6 +10,13 @@ namespace t7main {
 bool declaresAttribute(const std::string& className, int32_t attrID);
 // Another class that declares the attribute itself; empty when there is none.
 std::string otherClassDeclaring(const std::string& className, int32_t attrID);
+// Why the class must keep its attribute: an object of the class, or of a class below it, holds
+// a value of it; empty when none does. The object is named by its class and its identifier (the
+// "Repository Id." of the class's instance list), since an object of a domain class has no name.
+std::string heldValueReason(const std::string& className, int32_t attrID);
+// The object as such a reason names it: 'object <identifier> of class "<its class>"'.
+std::string namedObject(int32_t object);
+
 // The global attribute of that name goes when its type is not the one asked for and no class
 // declares it and no object keeps a value of it.
 void releaseUnheldAttribute(const std::string& attrName, const std::string& typeName);

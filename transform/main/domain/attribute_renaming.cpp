@@ -2,7 +2,6 @@
 
 #include "domain/attribute_holders.h"
 #include "domain/domain_support.h"
-#include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
@@ -31,6 +30,14 @@ bool refusedName(const std::string& className, const std::string& oldName, const
   return false;
 }
 
+// Shows which object keeps a value of the old attribute; false when none does.
+bool keptForAValue(const std::string& className, const std::string& oldName, int32_t oldID) {
+  const std::string reason = heldValueReason(className, oldID);
+  if (reason.empty()) return false;
+  showKeptName(oldName, reason);
+  return true;
+}
+
 // Shows why the global attribute of the new name cannot be the class's; false when it can, or
 // when there is none.
 bool takenForAnotherType(const std::string& oldName, const ShownAttribute& renamed) {
@@ -48,12 +55,10 @@ bool takenForAnotherType(const std::string& oldName, const ShownAttribute& renam
 
 ShownAttribute renamedAttribute(const std::string& className, const std::string& oldName,
                                 const ShownAttribute& renamed) {
-  const int32_t classID = repo::getClassID(className);
-  const int32_t oldID = repo::getAttrTypeID(classID, oldName);
+  const int32_t oldID = repo::getAttrTypeID(repo::getClassID(className), oldName);
   const ShownAttribute kept{oldName, repo::getBaseTypeName(oldID)};
-  // The repository names the object that keeps a value of the old attribute.
   if (keptToolClass(className) || refusedName(className, oldName, renamed) ||
-      CanDetachPropertyType(classID, oldID, 1) == 0 || takenForAnotherType(oldName, renamed)) {
+      keptForAValue(className, oldName, oldID) || takenForAnotherType(oldName, renamed)) {
     return kept;
   }
   t7::MM_addAttrByTypeName(className, renamed.name, renamed.typeName);

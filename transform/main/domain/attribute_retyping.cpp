@@ -4,7 +4,6 @@
 
 #include "domain/attribute_holders.h"
 #include "domain/domain_support.h"
-#include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
@@ -24,8 +23,10 @@ bool keepsItsType(const std::string& className, const std::string& attrName, con
                     "\" has it too.");
     return true;
   }
-  // The repository names the object that holds a value.
-  return CanDetachPropertyType(repo::getClassID(className), attrID, 1) == 0;
+  const std::string reason = heldValueReason(className, attrID);
+  if (reason.empty()) return false;
+  T7_Func_showMsg("Attribute \"" + attrName + "\" keeps the type " + oldType + ": " + reason + ".");
+  return true;
 }
 
 }  // namespace

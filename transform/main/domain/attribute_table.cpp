@@ -15,7 +15,6 @@
 #include "forms/handled_event.h"
 #include "forms/table_rows.h"
 #include "forms/table_tab.h"
-#include "repository/oxu_rep.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
 #include "t7/mm_elem_iter.h"
@@ -142,12 +141,13 @@ void standFor(T7_Var_2& row, AttributeRow& read, const std::string& attrName) {
   read.heldCell.setAttrString(nm(attr::D_VTableCell_value), attrName);
 }
 
-// The attribute of the class that a deleted row stood for, when an object holds a value of it:
-// the repository names the object, as it does for a rename or a new type.
+// The attribute of the class that a deleted row stood for, when an object holds a value of it;
+// the message names the object, as for a rename or a new type.
 std::optional<ShownAttribute> keptForAValue(const std::string& className, const std::string& attrName) {
-  const int32_t classID = t7::RepositoryUser::getClassID(className);
-  const int32_t attrID = t7::RepositoryUser::getAttrTypeID(classID, attrName);
-  if (CanDetachPropertyType(classID, attrID, 1) != 0) return std::nullopt;
+  const int32_t attrID = t7::RepositoryUser::getAttrTypeID(t7::RepositoryUser::getClassID(className), attrName);
+  const std::string reason = heldValueReason(className, attrID);
+  if (reason.empty()) return std::nullopt;
+  T7_Func_showMsg("Class \"" + className + "\" keeps the attribute \"" + attrName + "\": " + reason + ".");
   return ShownAttribute{attrName, t7::RepositoryUser::getBaseTypeName(attrID)};
 }
 

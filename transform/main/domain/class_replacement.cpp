@@ -1,8 +1,10 @@
 // The rename of a metamodel class: a class of the new name takes over the old one's attributes,
-// link types and place among the generalizations, then the old class is deleted.
+// link types and place among the generalizations, then the old class is deleted. A class that
+// has objects keeps its name.
 #include <string>
 #include <vector>
 
+#include "domain/attribute_holders.h"
 #include "domain/attribute_table.h"
 #include "domain/class_dialog.h"
 #include "domain/domain_support.h"
@@ -119,6 +121,16 @@ void showOnBox(T7_Var_2& nameField, const std::string& newName) {
   setCompartmentText(box, "Attributes", T7_Func_add_atributes_from_table(newName, T7_Var_2(table)));
 }
 
+// The class is made anew under the new name and the old one deleted, which the objects of the
+// old one would outlive: a class that has objects keeps its name, and the message names one.
+bool keptForItsObjects(const std::string& className) {
+  const int32_t classID = className.empty() ? 0 : t7::RepositoryUser::getClassID(className);
+  if (classID == 0 || t7::RepositoryUser::getObjectCount(classID) == 0) return false;
+  T7_Func_showMsg("Class \"" + className + "\" keeps its name: " +
+                  namedObject(t7::RepositoryUser::getObjectIDByIndex(classID, 0)) + " is one of its objects.");
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -138,6 +150,7 @@ void T7_Func_replace_class(std::string oldName, std::string newName) {
     T7_Func_showMsg("Class " + newName + " already exists!");
     goto End;
   }
+  if (keptForItsObjects(oldName)) goto End;
   t7::MM_addClass(newName);
   // The metamodel has said why it refused the name; the old class stays as it was.
   if (!t7::MM_existsClass(newName)) goto End;

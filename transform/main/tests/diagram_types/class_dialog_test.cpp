@@ -245,7 +245,9 @@ TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
   ASSERT_EQ(shownTableRows(table()), (Rows{{"number", "String"}, {"note", "String"}, {"paid", "String"}}));
   for (int32_t row : partnersOf(table(), "vTableRow")) setAttr(partnersOf(row, "vTableCell").at(1), "value", "Integer");
   ui().answerMessage(platform::ButtonOk, u"Attribute \"note\" keeps the type String: class \"Line\" has it too.");
-  ui().answerMessage(platform::ButtonOk, u"Can't detach property type \"paid\" from object type \"Order\"");
+  const std::string held = "Attribute \"paid\" keeps the type String: object " + std::to_string(order) +
+                           " of class \"Order\" holds a value of it.";
+  ui().answerMessage(platform::ButtonOk, platform::fromUtf8(held));
   handle("update_attributeTable", table());
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "note:String", "paid:String"}));
   EXPECT_EQ(attributesOf("Line"), Set{"note:String"});
@@ -255,6 +257,7 @@ TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
   const Texts queued = queuedCommandNames();
   EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows them";
   EXPECT_EQ(queued.back(), "OkCmd");
+  EXPECT_EQ(boxTexts().back(), held);
   EXPECT_EQ(ui().messages().size(), 2u);
 }
 
@@ -329,8 +332,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "Attribute name \"a::b\" may not hold \"#\" or \"::\"."},
         RenameCase{"AValueOfTheOldOne", {"count", "Integer"}, true, {"number", "Integer"},
                    {"number:Integer", "note:String"},
-                   "Can't detach property type \"number\" from object type \"Item\"."}),
+                   "The attribute \"number\" keeps its name: object "}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.label); });
+
+// The objects of a class below the class count as its own: neither the attribute one of them
+// holds a value of nor the class's name goes, and the message names the object by its own class.
+TEST_F(ClassDialog, AnObjectOfASubclassKeepsTheAttributeAndTheName) {
+  const int32_t box = classBox("Order");
+  classBox("Special");
+  t7::MM_addRel("Order", "Special");
+  t7::MM_addAttrByTypeName("Order", "flag", "Boolean");
+  const int32_t special = main_test_kit::createObject("Special");
+  setAttr(special, "flag", "true");
+  const std::string named = "object " + std::to_string(special) + " of class \"Special\"";
+  const Texts told{"Class \"Order\" keeps the attribute \"flag\": " + named + " holds a value of it.",
+                   "Class \"Order\" keeps its name: " + named + " is one of its objects."};
+  for (const std::string& text : told) ui().answerMessage(platform::ButtonOk, platform::fromUtf8(text));
+  open(box);
+  main_test_kit::link("D#VTable", "selectedRow", table(), partnersOf(table(), "vTableRow").at(0));
+  handle("delete_attributeTable", table(), "DeleteButtonClick");
+  typeName("Purchase");
+  EXPECT_TRUE(hasClass("Order"));
+  EXPECT_FALSE(hasClass("Purchase"));
+  EXPECT_EQ(superClassOf("Special"), "Order");
+  EXPECT_EQ(attributesOf("Order"), Set{"flag:Boolean"});
+  EXPECT_EQ(attrOf(special, "flag"), "true");
+  EXPECT_EQ(textOf(box, "Name"), "Order");
+  EXPECT_EQ(boxTexts(), told);
+}
 
 // A row renamed and deleted before it was written back takes the attribute it stood for away.
 TEST_F(ClassDialog, ARenamedRowDeletedTakesItsAttributeAway) {
@@ -390,7 +419,9 @@ TEST_P(ClassDialogHeldDeletions, ARowWhoseAttributeAnObjectHoldsAValueOfComesBac
   setAttr(cells.at(0), "value", GetParam().edited.at(0));
   setAttr(cells.at(1), "value", GetParam().edited.at(1));
   main_test_kit::link("D#VTable", "selectedRow", table(), second);
-  ui().answerMessage(platform::ButtonOk, u"Can't detach property type \"flag\" from object type \"Order\".");
+  const std::string held = "Class \"Order\" keeps the attribute \"flag\": object " + std::to_string(order) +
+                           " of class \"Order\" holds a value of it.";
+  ui().answerMessage(platform::ButtonOk, platform::fromUtf8(held));
   handle("delete_attributeTable", table(), "DeleteButtonClick");
   handle("update_attributeTable", table());
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "flag:Boolean"}));
@@ -399,9 +430,7 @@ TEST_P(ClassDialogHeldDeletions, ARowWhoseAttributeAnObjectHoldsAValueOfComesBac
   EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}, {"flag", "Boolean"}}));
   const Texts queued = queuedCommandNames();
   EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows it again";
-  ASSERT_EQ(boxTexts().size(), 1u);
-  EXPECT_EQ(boxTexts().front().rfind("Can't detach property type \"flag\" from object type \"Order\".", 0), 0u)
-      << boxTexts().front();
+  EXPECT_EQ(boxTexts(), Texts{held});
 
   addRow(table(), {"flag", "String"});
   ui().answerMessage(platform::ButtonOk, u"Class \"Order\" has an attribute \"flag\" already.");
