@@ -192,6 +192,33 @@ TEST_F(CopyFeatures, CarriedOverFeaturesReplaceTheTargetsItemButKeepItsStyleWhen
   EXPECT_EQ(partnersOf(target, "compartStyle"), std::vector<int32_t>{sourceStyle});
 }
 
+// The next copy clears the clipboard: the first copy's compartments, down to the deepest, go with
+// it, and every compartment left belongs to an element or to a compartment.
+TEST_F(CopyFeatures, ASecondCopyLeavesNoCompartmentOfTheFirstBehind) {
+  const int32_t box = node("A");
+  const int32_t kind = compartment(box, "compartment", "Kind", "outer");
+  compartment(compartment(kind, "subCompartment", "Name", "inner"), "subCompartment", "Kind", "deepest");
+  select({"A"});
+  copySelection();
+  std::vector<int32_t> firstCompartments;
+  for (std::vector<int32_t> level = partnersOf(partnersOf(clipboard, "element").front(), "compartment"); !level.empty();) {
+    firstCompartments.insert(firstCompartments.end(), level.begin(), level.end());
+    std::vector<int32_t> below;
+    for (const int32_t each : level) {
+      for (const int32_t sub : partnersOf(each, "subCompartment")) below.push_back(sub);
+    }
+    level = below;
+  }
+  ASSERT_EQ(firstCompartments.size(), 3u);
+  copySelection();
+  for (const int32_t gone : firstCompartments) EXPECT_EQ(ObjectExists(gone), 0) << gone;
+  const int32_t compartmentType = GetObjectTypeIdByName(u"Compartment");
+  for (int32_t i = 0; i < GetObjectNum(compartmentType); ++i) {
+    const int32_t each = GetObjectIdByIndex(compartmentType, i);
+    EXPECT_FALSE(partnersOf(each, "element").empty() && partnersOf(each, "parentCompartment").empty()) << each;
+  }
+}
+
 TEST_F(CopyFeatures, ACopiedCompartmentBelongsToNoOwner) {
   const int32_t source = compartment(0, "", "Name", "alone");
   compartment(source, "subCompartment", "Kind", "below");
