@@ -10,6 +10,7 @@
 
 #include "repository/oxu_rep.h"
 #include "toolbar/control_bar.h"
+#include "undo/undo_redo.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -212,11 +213,15 @@ void TGEToolBar::ForwardClick() {
   if (index >= 0) activateWindowAt(index + 1);
 }
 
+// The items are brought in line with the history first, so that the click does what the menu
+// would do now.
 void TGEToolBar::UndoClick() {
+  ShowUndoAndRedoOffered();
   if (boundWindow_) boundWindow_->MenuItem("Undo1")->trigger();
 }
 
 void TGEToolBar::RedoClick() {
+  ShowUndoAndRedoOffered();
   if (boundWindow_) boundWindow_->MenuItem("Redo1")->trigger();
 }
 

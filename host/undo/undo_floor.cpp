@@ -2,7 +2,7 @@
 
 #include "host/editor_metamodel.h"
 #include "repository/oxu_rep.h"
-#include "toolbar/editor_tool_bar.h"
+#include "undo/undo_redo.h"
 #include "window/callback_bridge.h"
 #include "window/diagram_window.h"
 
@@ -24,7 +24,7 @@ void SetUndoFloorAt(TMyMDIForm& window) {
   // The opened state ends a check point of its own, the last one the history may drop.
   CreateCheckPoint();
   DropUndoStatesBefore(window, window.LastUndoStep);
-  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+  ShowUndoAndRedoOffered();
 }
 
 }  // namespace host

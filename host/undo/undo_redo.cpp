@@ -95,10 +95,15 @@ int32_t moveThroughHistory(OxuIdList* (*step)(int32_t), int32_t diagram) noexcep
 void fromWindow(int32_t (*action)(int32_t), int32_t diagram) {
   const platform::WaitCursor hourglass;
   action(diagram);
-  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+  ShowUndoAndRedoOffered();
 }
 
 }  // namespace
+
+void ShowUndoAndRedoOffered() {
+  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+  for (TMyMDIForm* window : EditorWindows()) window->UpdateUndoItems();
+}
 
 void UndoFromWindow(int32_t diagram) { fromWindow(&VL_Trovi_MakeUndo, diagram); }
 

@@ -10,4 +10,9 @@ namespace host {
 void UndoFromWindow(int32_t diagram);
 void RedoFromWindow(int32_t diagram);
 
+// The tool bar's Undo and Redo buttons and every window's "Undo" and "Redo" items offer what the
+// history holds now: an item a menu once showed disabled would keep its key and the tool bar's
+// button from acting after the history moved on.
+void ShowUndoAndRedoOffered();
+
 }  // namespace host

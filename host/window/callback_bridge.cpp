@@ -19,6 +19,7 @@
 #include "repository/oxu_rep.h"
 #include "repository/shown_state.h"
 #include "toolbar/editor_tool_bar.h"
+#include "undo/undo_redo.h"
 #include "window/busy_scope.h"
 #include "window/command_execution.h"
 #include "window/compartment_links.h"
@@ -214,7 +215,7 @@ void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   window.KeptChangeJoinsStep = false;
   if (!opened) SaveDiagramToRepository(window);
   DiagramChanged(window.DiagramId, editorStep);
-  if (TGEToolBar* bar = EditorToolBar()) bar->EnableButtons();
+  ShowUndoAndRedoOffered();
 }
 
 // The zoom and the overview window as the editor tool bar shows them.

@@ -84,6 +84,8 @@ class TMyMDIForm final : public QMdiSubWindow {
   std::vector<QToolButton*> PaletteButtons() const;
   TUserToolBar* UserToolBar() const { return ToolBarOfTools.get(); }
   QAction* MenuItem(const char* name) const;
+  // "Undo" and "Redo" of the "Diagram" menu enabled as the history offers them.
+  void UpdateUndoItems();
 
   int32_t DiagramId = 0;
   int32_t DiagramType = 0;

@@ -158,6 +158,10 @@ void TMyMDIForm::updateDiagramMenu() {
   MenuItem("CompactDiagramMode1")->setChecked(CompactMode);
   MenuItem("ViewPageBoundaries1")->setChecked(PageBoundaries);
   MenuItem("DiagramOverview1")->setChecked(DiagramWindow->GEGetOption(59) != 0);
+  ShowUndoAndRedoOffered();
+}
+
+void TMyMDIForm::UpdateUndoItems() {
   MenuItem("Undo1")->setEnabled(CanUndo(DiagramId) != 0);
   MenuItem("Redo1")->setEnabled(CanRedo(DiagramId) != 0);
 }

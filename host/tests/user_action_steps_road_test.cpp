@@ -1,0 +1,199 @@
+// One user action is one undo step of the window and the project together, and the Undo and
+// Redo a user reaches (the window's menu, the tool bar, the keys) act alike, whatever dialog came
+// before them.
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
+#include "support/editing_road.h"
+#include "toolbar/editor_tool_bar.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+using platform::testing::testUi;
+
+// What a diagram holds, as the model has it and as the window shows it.
+struct Holding {
+  DiagramTexts symbols;
+  DiagramTexts texts;
+  bool operator==(const Holding&) const = default;
+};
+
+void PrintTo(const Holding& holding, std::ostream* out) {
+  for (const std::string& text : holding.symbols) *out << "\n  " << text;
+  for (const std::string& text : holding.texts) *out << "\n  " << text;
+}
+
+Holding heldIn(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
+Holding shownIn(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
+
+class UserActionStepsRoadTest : public EditingRoadTest {
+ protected:
+  void TearDown() override {
+    platform::setModalHook({});
+    EditingRoadTest::TearDown();
+  }
+
+  // A tool's type diagram with two domains and a class in the first; each tool of a test in a
+  // folder of its own.
+  void startWithTwoDomainsAndAClass() {
+    window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools) / "Tools" / "Tasks");
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+    drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
+    drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
+    drawBox(window, paletteButton(window, "Domain Class"), kClassAt);
+  }
+
+  // The model holds what was expected, and the window shows it.
+  void expectHolding(const Holding& expected, const std::string& when) {
+    EXPECT_EQ(heldIn(window), expected) << when;
+    EXPECT_EQ(shownIn(window), heldIn(window)) << when;
+  }
+
+  // The window's menu opened as the user opens it, showing its items as they are now, and the
+  // item clicked.
+  static void chooseFromShownMenu(TMyMDIForm* window, const char* menuName, const char* item) {
+    auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+    ASSERT_NE(menu, nullptr) << menuName;
+    QAction* action = window->MenuItem(item);
+    ASSERT_NE(action, nullptr) << item;
+    menu->popup(QPoint(0, 0));
+    QApplication::sendPostedEvents();
+    ASSERT_TRUE(action->isEnabled()) << item;
+    menu->hide();
+    action->trigger();
+    QApplication::sendPostedEvents();
+  }
+
+  static constexpr QPoint kSecondClassAt{750, 550};
+
+  TMyMDIForm* window = nullptr;
+  int tools = 0;
+};
+
+// The recording responder's answers, each box shown modally first as the program shows it, so
+// that the windows lose their activation to it and get it back as they do for a user.
+class ModalBoxes final : public platform::UiServices {
+ public:
+  ModalBoxes() { platform::setUiServices(this); }
+  ~ModalBoxes() override { platform::setUiServices(&testUi()); }
+  ModalBoxes(const ModalBoxes&) = delete;
+  ModalBoxes& operator=(const ModalBoxes&) = delete;
+
+  platform::MessageButton messageBox(const platform::MessageRequest& request) override {
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdU16String(request.text));
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+    return testUi().messageBox(request);
+  }
+  std::optional<WideString> chooseOpenFile(const platform::FileDialogRequest& request) override {
+    return testUi().chooseOpenFile(request);
+  }
+  std::optional<WideString> chooseSaveFile(const platform::FileDialogRequest& request) override {
+    return testUi().chooseSaveFile(request);
+  }
+  std::optional<WideString> chooseFolder(const platform::FileDialogRequest& request) override {
+    return testUi().chooseFolder(request);
+  }
+  bool chooseFont(platform::FontChoice& font) override { return testUi().chooseFont(font); }
+  bool chooseColor(uint32_t& color) override { return testUi().chooseColor(color); }
+  bool choosePrint(platform::PrintChoice& print) override { return testUi().choosePrint(print); }
+  bool choosePageSetup(platform::PageSetupChoice& page) override { return testUi().choosePageSetup(page); }
+  void setWaitCursor(bool waiting) override { testUi().setWaitCursor(waiting); }
+};
+
+// Each road to a modal dialog of a window, answered as a user answers it.
+struct DialogRoad {
+  const char* name;
+  std::function<void(TMyMDIForm*)> open;
+};
+
+// "Print Diagram" to a PDF file: its page set-up and page selection, the file named, and the
+// message that names the file.
+void printToPdf(TMyMDIForm* window, const char* menuName, const std::function<void(TMyMDIForm*, const char*, const char*)>& choose) {
+  platform::setModalHook([](QDialog& form) {
+    if (auto* all = form.findChild<QPushButton*>(QStringLiteral("SelectAllBtn"))) all->click();
+    form.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  platform::PrintChoice choice;
+  choice.outputFile = platform::fromUtf8((std::filesystem::current_path() / "printed.pdf").string());
+  testUi().answerPrint(choice);
+  testUi().answerMessage(platform::ButtonOk, u"printed.pdf");
+  choose(window, menuName, "PrintDiagram1");
+  platform::setModalHook({});
+}
+
+// After each dialog an enabled Undo and Redo of the tool bar act as the menu's do: the last step
+// is taken back and made again, in the model and in the window. Each dialog on a tool of its own,
+// its boxes shown modally as the program shows them.
+TEST_F(UserActionStepsRoadTest, TheToolBarsUndoAndRedoActAfterEveryDialog) {
+  const auto choose = [](TMyMDIForm* w, const char* menu, const char* item) { chooseFromShownMenu(w, menu, item); };
+  const std::vector<DialogRoad> roads = {
+      {"Print Diagram to a PDF file", [&](TMyMDIForm* w) { printToPdf(w, "Diagram1", choose); }},
+      {"Save As Picture",
+       [&](TMyMDIForm* w) {
+         testUi().answerSaveFile(platform::fromUtf8((std::filesystem::current_path() / "picture.bmp").string()));
+         choose(w, "Diagram1", "SaveAsPicture1");
+       }},
+      {"Zoom, Custom...",
+       [&](TMyMDIForm* w) {
+         platform::setModalHook([](QDialog& form) { clickButton(form, "&Close"); });
+         choose(w, "Diagram1", "ZoomCustom1");
+         platform::setModalHook({});
+       }},
+      {"Information",
+       [&](TMyMDIForm* w) {
+         testUi().answerMessage(platform::ButtonOk, u"Diagram contains");
+         choose(w, "Commands1", "Information1");
+       }},
+      {"the Class dialog opened and closed", [](TMyMDIForm* w) { EXPECT_FALSE(openAndCloseForm(w, kClassAt).empty()); }},
+  };
+  const ModalBoxes modal;
+  for (const DialogRoad& road : roads) {
+    SCOPED_TRACE(road.name);
+    startWithTwoDomainsAndAClass();
+    host::TGEToolBar* bar = host::EditorToolBar();
+    ASSERT_NE(bar, nullptr);
+    const Holding before = heldIn(window);
+    drawBox(window, paletteButton(window, "Domain Class"), kSecondClassAt);
+    const Holding drawn = heldIn(window);
+    ASSERT_NE(drawn, before);
+    road.open(window);
+    EXPECT_EQ(testUi().pendingAnswers(), 0u);
+    testUi().clear();
+    ASSERT_EQ(bar->BoundWindow(), window);
+    ASSERT_TRUE(bar->UndoButton->isEnabled());
+    bar->UndoButton->click();
+    QApplication::sendPostedEvents();
+    expectHolding(before, "undone by the tool bar");
+    ASSERT_TRUE(bar->RedoButton->isEnabled());
+    bar->RedoButton->click();
+    QApplication::sendPostedEvents();
+    expectHolding(drawn, "redone by the tool bar");
+    EXPECT_FALSE(bar->RedoButton->isEnabled());
+    EXPECT_TRUE(testUi().messages().empty());
+    saveAndClose();
+  }
+}
+
+}  // namespace
+}  // namespace host_testing
