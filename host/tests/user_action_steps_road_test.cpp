@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_ui.h"
@@ -85,6 +86,9 @@ class UserActionStepsRoadTest : public EditingRoadTest {
   }
 
   static constexpr QPoint kSecondClassAt{750, 550};
+
+  void undo() { chooseFromDiagramMenu(window, "Undo1"); }
+  void redo() { chooseFromDiagramMenu(window, "Redo1"); }
 
   TMyMDIForm* window = nullptr;
   int tools = 0;
@@ -193,6 +197,62 @@ TEST_F(UserActionStepsRoadTest, TheToolBarsUndoAndRedoActAfterEveryDialog) {
     EXPECT_TRUE(testUi().messages().empty());
     saveAndClose();
   }
+}
+
+// The look the tool keeps for the diagram's element types, one text a value.
+DiagramTexts styleDefaults() {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> kinds = {
+      {"NodeStyle", {"shapeCode", "shapeStyle", "lineWidth", "dashLength", "breakLength", "bkgColor", "lineColor", "width",
+                     "height", "picture", "picStyle", "picPos", "alignment"}},
+      {"EdgeStyle", {"shapeCode", "shapeStyle", "lineWidth", "bkgColor", "lineColor", "lineType", "startShapeCode",
+                     "endShapeCode", "middleShapeCode"}},
+      {"CompartStyle", {"alignment", "adjustment", "adornment", "isVisible", "fontCharSet", "fontSize", "fontStyle",
+                        "fontColor", "fontTypeFace", "picture", "picStyle", "picPos"}},
+  };
+  DiagramTexts values;
+  for (const auto& [kind, attributes] : kinds) {
+    for (const int32_t style : main_test_kit::objectsOf(kind)) {
+      for (const char* attribute : attributes) {
+        values.push_back(std::string(kind) + " " + std::to_string(style) + " " + attribute + "=" + main_test_kit::attrOf(style, attribute));
+      }
+    }
+  }
+  return values;
+}
+
+// "Save As Defaults" after a box was moved is a step of its own: Undo takes back the defaults
+// alone and leaves the window as it is, the next Undo the move; Redo brings each back in turn.
+// Saved once more unchanged, it makes no step.
+TEST_F(UserActionStepsRoadTest, SaveAsDefaultsIsAStepOfItsOwn) {
+  constexpr QPoint kDrawnAt{150, 120}, kMovedTo{300, 300};
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const int32_t box = drawBox(window, paletteButton(window, "Process"), kDrawnAt);
+  drag(window, kDrawnAt, kMovedTo);
+  ASSERT_EQ(centreOf(window, box), kMovedTo);
+  const DiagramTexts kept = styleDefaults();
+  const auto saveAsDefaults = [&] { chooseFromShownMenu(window, "Commands1", "SaveAsDefaults1"); };
+  saveAsDefaults();
+  const DiagramTexts saved = styleDefaults();
+  ASSERT_NE(saved, kept);
+  const auto expectAt = [&](QPoint place, const DiagramTexts& defaults, const char* when) {
+    const QPoint centre = centreOf(window, box);
+    EXPECT_EQ(std::pair(centre.x(), centre.y()), std::pair(place.x(), place.y())) << when;
+    EXPECT_EQ(styleDefaults(), defaults) << when;
+  };
+  undo();
+  expectAt(kMovedTo, kept, "the defaults undone");
+  undo();
+  expectAt(kDrawnAt, kept, "the move undone");
+  redo();
+  expectAt(kMovedTo, kept, "the move redone");
+  redo();
+  expectAt(kMovedTo, saved, "the defaults redone");
+  saveAsDefaults();
+  undo();
+  expectAt(kMovedTo, kept, "the defaults saved again unchanged, then undone");
+  EXPECT_TRUE(testUi().messages().empty());
 }
 
 }  // namespace

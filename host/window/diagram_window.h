@@ -153,6 +153,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   void setBackgroundColour();
   void toggleCompactMode();
   void showInformation();
+  void saveAsDefaults();
   void toggleRetainIconSelection();
   void updateDiagramMenu();
 

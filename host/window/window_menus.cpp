@@ -150,7 +150,7 @@ void TMyMDIForm::createMenus() {
   retain->setShortcut(QKeySequence(Qt::Key_F5));
   retain->setCheckable(true);
   addItem(commands, "AfterConfiguration1", "AfterConfiguration", [this] { RebuildPaletteAndToolbar(); });
-  addItem(commands, "SaveAsDefaults1", "Save As Defaults", [this] { SaveStylesToRepository(*this); });
+  addItem(commands, "SaveAsDefaults1", "Save As Defaults", [this] { saveAsDefaults(); });
   connect(commands, &QMenu::aboutToShow, this, [this] { MenuItem("RetainIconSelection1")->setChecked(RetainIconSelection); });
 }
 
@@ -206,6 +206,14 @@ void TMyMDIForm::showInformation() {
       " boxes;" + std::to_string(control.GEDiagramGetLineCount(TemplateDiagram)) + " lines;" +
       std::to_string(control.GESymbolGetCompartmentCount(CompartmentHolder)) + " compartments";
   VL_Mavo_OkDialog(platform::fromUtf8(text).c_str());
+}
+
+// The looks the window shows become the defaults of their types: a user action of its own, so
+// that one Undo takes them back alone and leaves the step before them as it was.
+void TMyMDIForm::saveAsDefaults() {
+  CreateCheckPoint();
+  SaveStylesToRepository(*this);
+  ShowUndoAndRedoOffered();
 }
 
 void TMyMDIForm::toggleRetainIconSelection() {
