@@ -2,6 +2,7 @@
 // changed it: a symbol for every element, the look of its style, its container, its ends and
 // its compartments; symbols whose element is gone are removed.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -43,6 +44,7 @@ struct ShownSymbol {
 struct NodeSymbols {
   int32_t node = 0;
   int32_t box = 0;
+  bool made = false;
   std::vector<std::pair<int32_t, int32_t>> pins;  // (port, pin) in port order
 };
 
@@ -64,16 +66,21 @@ class ShownSymbols {
   std::unordered_map<int32_t, size_t> byElement_;
 };
 
+// What a window keeps of what it shows: the places of its symbols, or those too (a window that
+// shows the model anew after an undo or a redo).
+enum class KeptSymbols { StayWhereTheyAre, GoWhereStored };
+
 class Reconciliation {
  public:
-  explicit Reconciliation(TMyMDIForm& window)
-      : window_(window), control_(window.Control()), ids_(editorIds()), diagram_(window.EditorDiagram) {}
+  Reconciliation(TMyMDIForm& window, KeptSymbols kept)
+      : window_(window), control_(window.Control()), ids_(editorIds()), diagram_(window.EditorDiagram), kept_(kept) {}
 
   void run() {
     window_.Rebuilding = kRebuilding;
     boxes();
     removeUnmarked(shownBoxes_);
     containersAndPins();
+    if (kept_ == KeptSymbols::GoWhereStored) placeKeptBoxesAsStored();
     lines();
     window_.PendingAction = 0;
     window_.Rebuilding = 0;
@@ -100,14 +107,15 @@ class Reconciliation {
     for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
       const int32_t style = styleOf(node);
       int32_t box = keep(shownBoxes_, node, style, &GetBoxPrototype);
-      if (box == 0) {
+      const bool made = box == 0;
+      if (made) {
         changed_ = true;
         box = newBox(node, GetBoxPrototype(window_, style));
         control_.GESymbolSetExtId(box, node, style);
       }
       changed_ |= SynchronizeCompartments(window_, box, node);
       nodeIndex_.emplace(node, nodes_.size());
-      nodes_.push_back({node, box, {}});
+      nodes_.push_back({node, box, made, {}});
     }
   }
 
@@ -142,6 +150,24 @@ class Reconciliation {
       if (symbol.marked) continue;
       control_.GEDiagramRemoveSymbol(diagram_, symbol.symbol);
       changed_ = true;
+    }
+  }
+
+  // A window that shows the model anew after an undo or a redo puts the boxes it keeps where the
+  // step the history stands at stored them, whatever father they have now.
+  void placeKeptBoxesAsStored() {
+    for (const NodeSymbols& node : nodes_) {
+      if (node.made) continue;
+      const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node.node);
+      if (!stored) continue;
+      if (control_.GEBoxGetSizeX(node.box) != stored->width || control_.GEBoxGetSizeY(node.box) != stored->height) {
+        control_.GEBoxSetSize(node.box, stored->width, stored->height);
+        changed_ = true;
+      }
+      if (control_.GESymbolGetPositionX(node.box) != stored->x || control_.GESymbolGetPositionY(node.box) != stored->y) {
+        control_.GESymbolSetPosition(node.box, stored->x, stored->y);
+        changed_ = true;
+      }
     }
   }
 
@@ -243,6 +269,7 @@ class Reconciliation {
       if (existing && (existing->start != start || existing->end != end)) {
         control_.GELineChangeEnds(existing->symbol, start, end);
       }
+      if (existing && kept_ == KeptSymbols::GoWhereStored) bendAsStored(existing->symbol, edge);
       int32_t line = keep(shownLines, edge, style, &GetLinePrototype);
       if (line == 0) {
         changed_ = true;
@@ -285,6 +312,7 @@ class Reconciliation {
   EditorControl& control_;
   const EditorMetamodel& ids_;
   const int32_t diagram_;
+  const KeptSymbols kept_;
   bool changed_ = false;
   ShownSymbols shownBoxes_;
   std::vector<NodeSymbols> nodes_;
@@ -295,7 +323,7 @@ class Reconciliation {
 
 // A window whose diagram the control refused has none to bring in line.
 void ReconcileEditorDiagram(TMyMDIForm& window) {
-  if (window.EditorDiagram != 0) Reconciliation(window).run();
+  if (window.EditorDiagram != 0) Reconciliation(window, KeptSymbols::StayWhereTheyAre).run();
 }
 
 // The stored places are read as a paste reads them, with no offset.
@@ -303,7 +331,7 @@ void ReconcileAtStoredPlaces(TMyMDIForm& window) {
   const int32_t offsetX = std::exchange(window.RightClickX, 0);
   const int32_t offsetY = std::exchange(window.RightClickY, 0);
   window.PendingAction = kAtStoredGeometry;
-  ReconcileEditorDiagram(window);
+  if (window.EditorDiagram != 0) Reconciliation(window, KeptSymbols::GoWhereStored).run();
   window.RightClickX = offsetX;
   window.RightClickY = offsetY;
 }

@@ -26,6 +26,15 @@ GPoint StoredPosition(int32_t element) {
   return {geometry.x, geometry.y};
 }
 
+std::optional<StoredBoxPlace> StoredPlaceOf(int32_t node) {
+  const WideString location = locationOf(node);
+  if (location.empty()) return std::nullopt;
+  StoredTextReader reader(location);
+  hostblock::SymbolRecord geometry;
+  ReadGeometry(reader, geometry);
+  return StoredBoxPlace{geometry.x, geometry.y, geometry.width, geometry.height};
+}
+
 std::vector<GPoint> StoredBendPoints(int32_t edge, int32_t offsetX, int32_t offsetY) {
   return ReadBendPointsLess(locationOf(edge), {offsetX, offsetY});
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +87,25 @@ class UserActionStepsRoadTest : public EditingRoadTest {
   }
 
   static constexpr QPoint kSecondClassAt{750, 550};
+
+  // Where each symbol of the window stands: a box's place and size, a line's points, one text a
+  // symbol, named by its element.
+  static DiagramTexts geometryOf(TMyMDIForm* window) {
+    DiagramTexts places;
+    for (const int32_t box : boxes(window)) {
+      const BoxPlace place = placeOf(window, box);
+      places.push_back("box " + std::to_string(elementsOf(window, {box}).front()) + " at " +
+                       std::to_string(place.x) + "," + std::to_string(place.y) + " " + std::to_string(place.width) + "x" +
+                       std::to_string(place.height));
+    }
+    for (const int32_t edge : edgesHeldIn(window)) {
+      std::string text = "line " + std::to_string(edge) + " through";
+      for (const GPoint& point : pointsOf(window, edge)) text += " " + std::to_string(point.x) + "," + std::to_string(point.y);
+      places.push_back(text);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+  }
 
   void undo() { chooseFromDiagramMenu(window, "Undo1"); }
   void redo() { chooseFromDiagramMenu(window, "Redo1"); }
@@ -253,6 +273,62 @@ TEST_F(UserActionStepsRoadTest, SaveAsDefaultsIsAStepOfItsOwn) {
   undo();
   expectAt(kMovedTo, kept, "the defaults saved again unchanged, then undone");
   EXPECT_TRUE(testUi().messages().empty());
+}
+
+// A change of parent, a plain move and a line-end move, undone, the window closed and opened
+// again: Redo puts the symbols where the edit put them and Undo where they stood before it, as
+// without the window opened again.
+TEST_F(UserActionStepsRoadTest, UndoAndRedoInAWindowOpenedAgainGiveBackThePlaces) {
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"a class dragged into the other domain", [&] { drag(window, kClassAt, kSecondDomainAt); }},
+      {"a class moved within its domain", [&] { drag(window, kClassAt, kClassAt + QPoint(90, 120)); }},
+      {"a domain moved with its class", [&] { drag(window, kFirstDomainAt + QPoint(100, 100), kFirstDomainAt + QPoint(100, 250)); }},
+      {"a box resized",
+       [&] {
+         click(window, kThirdBoxAt, Qt::LeftButton);
+         const BoxPlace place = placeOf(window, boxes(window).back());
+         drag(window, QPoint(place.x + place.width, place.y + place.height), QPoint(place.x + place.width + 40, place.y + place.height + 30));
+       }},
+      {"a line bent",
+       [&] {
+         const QPoint middle = (kFirstBoxAt + kSecondBoxAt) / 2;
+         click(window, middle, Qt::LeftButton);
+         drag(window, middle, middle + QPoint(0, 90));
+       }},
+      {"a line's end moved to another box",
+       [&] {
+         const int32_t edge = edgeBetween(window, elementAt(window, kFirstBoxAt), elementAt(window, kSecondBoxAt));
+         ASSERT_NE(edge, 0);
+         dragEnd(window, edge, false, kThirdBoxAt);
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    startWithTwoDomainsAndAClass();
+    for (const QPoint at : {kFirstBoxAt, kSecondBoxAt, kThirdBoxAt}) drawBox(window, paletteButton(window, "Box"), at);
+    ASSERT_NE(drawLine(window, "Line", kFirstBoxAt, kSecondBoxAt), 0);
+    const Holding before = heldIn(window);
+    const DiagramTexts placesBefore = geometryOf(window);
+    edit();
+    const Holding after = heldIn(window);
+    const DiagramTexts placesAfter = geometryOf(window);
+    ASSERT_NE(placesAfter, placesBefore);
+    undo();
+    expectHolding(before, "undone");
+    EXPECT_EQ(geometryOf(window), placesBefore) << "undone";
+    window = closeAndReopenPlanType(window);
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+    EXPECT_EQ(geometryOf(window), placesBefore) << "opened again";
+    redo();
+    expectHolding(after, "redone in the window opened again");
+    EXPECT_EQ(geometryOf(window), placesAfter) << "redone in the window opened again";
+    undo();
+    expectHolding(before, "undone again");
+    EXPECT_EQ(geometryOf(window), placesBefore) << "undone again";
+    EXPECT_TRUE(testUi().messages().empty());
+    saveAndClose();
+  }
 }
 
 }  // namespace

@@ -91,7 +91,12 @@ void GEWindowMembers::LineSetPoints(int32_t id, int32_t count, const int32_t* xy
   GEObject* object = session_.FindObject(id);
   if (!object) throw LinePointsRefused("no symbol with this identifier");
   if (count < 0 || count > kMaxLinePoints || (count > 0 && !xy)) throw LinePointsRefused("invalid point count");
-  if (object->IsLine()) static_cast<GELine*>(object)->SetPoints(count, xy);
+  if (!object->IsLine()) return;
+  auto* line = static_cast<GELine*>(object);
+  line->SetPoints(count, xy);
+  // A line the layout routes already takes the points as its route at the next refresh, rather
+  // than reading its former route back over them.
+  if (line->GetPath()) line->SetFlag(kChangedPosition);
 }
 
 int32_t GEWindowMembers::ForkGetType(int32_t id) const {
