@@ -147,7 +147,7 @@ void readDiagramValues(int32_t diagram, BlockRecord& block) {
   const GraphDiagramIds& d = ids.graphDiagram;
   const GraphDiagramTypeIds& t = ids.graphDiagramType;
   const int32_t type = GetLinkedObjectId(diagram, d.graphDiagramType);
-  block.bkg = diagramValue(diagram, d.bkgColor, type, t.bkgColor, kDefaultBackground);
+  block.bkg = StoredBackground(diagram);
   block.screenZoom = NumberAttribute(diagram, d.screenZoom, kDefaultZoom);
   block.printZoom = NumberAttribute(diagram, d.printZoom, kDefaultZoom);
   block.layoutType = diagramValue(diagram, d.layoutMode, type, t.layoutMode, 0);
@@ -155,6 +155,16 @@ void readDiagramValues(int32_t diagram, BlockRecord& block) {
       std::max(diagramValue(diagram, d.layoutAlgorithm, type, t.layoutAlgorithm, kDefaultLayout), kLowestLayout);
   if (block.layout == kTreeLayout || block.layout == kMatrixLayout) block.layoutType = kAutomaticLayoutMode;
 }
+
+}  // namespace
+
+int32_t StoredBackground(int32_t diagram) {
+  const GraphDiagramIds& d = editorIds().graphDiagram;
+  const int32_t type = GetLinkedObjectId(diagram, d.graphDiagramType);
+  return diagramValue(diagram, d.bkgColor, type, editorIds().graphDiagramType.bkgColor, kDefaultBackground);
+}
+
+namespace {
 
 void addElements(BlockBuilder& builder, const std::vector<int32_t>& nodes, const std::vector<int32_t>& edges,
                  BlockRecord& block) {

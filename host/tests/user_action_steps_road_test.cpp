@@ -87,6 +87,7 @@ class UserActionStepsRoadTest : public EditingRoadTest {
   }
 
   static constexpr QPoint kSecondClassAt{750, 550};
+  static constexpr uint32_t kChosenBackdrop = 0x3366CC;
 
   // Where each symbol of the window stands: a box's place and size, a line's points, one text a
   // symbol, named by its element.
@@ -240,39 +241,68 @@ DiagramTexts styleDefaults() {
   return values;
 }
 
-// "Save As Defaults" after a box was moved is a step of its own: Undo takes back the defaults
-// alone and leaves the window as it is, the next Undo the move; Redo brings each back in turn.
-// Saved once more unchanged, it makes no step.
-TEST_F(UserActionStepsRoadTest, SaveAsDefaultsIsAStepOfItsOwn) {
+// A command of the window's menus that changes the project, and what it changes there and in
+// the window.
+struct ProjectCommand {
+  const char* name;
+  std::function<void(TMyMDIForm*)> choose;
+  std::function<DiagramTexts(TMyMDIForm*)> changes;
+};
+
+// The diagram's background as the window shows it and as the project holds it.
+DiagramTexts backgroundOf(TMyMDIForm* window) {
+  return {"shown " + std::to_string(window->Control().GEDiagramGetBkgColor(0)),
+          "held " + main_test_kit::attrOf(window->DiagramId, "bkgColor")};
+}
+
+// "Save As Defaults" and "Set Color" after a box was moved are steps of their own: Undo takes
+// back the command alone and leaves the box where it was moved, the next Undo the move; Redo
+// brings each back in turn. Chosen once more unchanged, the command makes no step.
+TEST_F(UserActionStepsRoadTest, ACommandThatChangesTheProjectIsAStepOfItsOwn) {
   constexpr QPoint kDrawnAt{150, 120}, kMovedTo{300, 300};
-  createProjectFrom(roadTool());
-  window = onlyWindow();
-  ASSERT_NE(window, nullptr);
-  const int32_t box = drawBox(window, paletteButton(window, "Process"), kDrawnAt);
-  drag(window, kDrawnAt, kMovedTo);
-  ASSERT_EQ(centreOf(window, box), kMovedTo);
-  const DiagramTexts kept = styleDefaults();
-  const auto saveAsDefaults = [&] { chooseFromShownMenu(window, "Commands1", "SaveAsDefaults1"); };
-  saveAsDefaults();
-  const DiagramTexts saved = styleDefaults();
-  ASSERT_NE(saved, kept);
-  const auto expectAt = [&](QPoint place, const DiagramTexts& defaults, const char* when) {
-    const QPoint centre = centreOf(window, box);
-    EXPECT_EQ(std::pair(centre.x(), centre.y()), std::pair(place.x(), place.y())) << when;
-    EXPECT_EQ(styleDefaults(), defaults) << when;
+  const std::vector<ProjectCommand> commands = {
+      {"Save As Defaults", [](TMyMDIForm* w) { chooseFromShownMenu(w, "Commands1", "SaveAsDefaults1"); },
+       [](TMyMDIForm*) { return styleDefaults(); }},
+      {"Diagram Background, Set Color",
+       [](TMyMDIForm* w) {
+         testUi().answerColor(kChosenBackdrop);
+         chooseFromShownMenu(w, "Diagram1", "DiagrramBackground1");
+       },
+       &backgroundOf},
   };
-  undo();
-  expectAt(kMovedTo, kept, "the defaults undone");
-  undo();
-  expectAt(kDrawnAt, kept, "the move undone");
-  redo();
-  expectAt(kMovedTo, kept, "the move redone");
-  redo();
-  expectAt(kMovedTo, saved, "the defaults redone");
-  saveAsDefaults();
-  undo();
-  expectAt(kMovedTo, kept, "the defaults saved again unchanged, then undone");
-  EXPECT_TRUE(testUi().messages().empty());
+  for (const ProjectCommand& command : commands) {
+    SCOPED_TRACE(command.name);
+    createProjectFrom(roadTool());
+    window = onlyWindow();
+    ASSERT_NE(window, nullptr);
+    const int32_t box = drawBox(window, paletteButton(window, "Process"), kDrawnAt);
+    drag(window, kDrawnAt, kMovedTo);
+    ASSERT_EQ(centreOf(window, box), kMovedTo);
+    const DiagramTexts kept = command.changes(window);
+    command.choose(window);
+    const DiagramTexts changed = command.changes(window);
+    ASSERT_NE(changed, kept);
+    const auto expectAt = [&](QPoint place, const DiagramTexts& changes, const char* when) {
+      const QPoint centre = centreOf(window, box);
+      EXPECT_EQ(std::pair(centre.x(), centre.y()), std::pair(place.x(), place.y())) << when;
+      EXPECT_EQ(command.changes(window), changes) << when;
+    };
+    undo();
+    expectAt(kMovedTo, kept, "the command undone");
+    undo();
+    expectAt(kDrawnAt, kept, "the move undone");
+    redo();
+    expectAt(kMovedTo, kept, "the move redone");
+    redo();
+    expectAt(kMovedTo, changed, "the command redone");
+    command.choose(window);
+    expectAt(kMovedTo, changed, "the command chosen again unchanged");
+    undo();
+    expectAt(kMovedTo, kept, "the command chosen again unchanged, then undone");
+    EXPECT_EQ(testUi().pendingAnswers(), 0u);
+    EXPECT_TRUE(testUi().messages().empty());
+    saveAndClose();
+  }
 }
 
 // A change of parent, a plain move and a line-end move, undone, the window closed and opened

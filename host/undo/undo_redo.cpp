@@ -33,6 +33,7 @@ void followDiagrams() {
     if (!(*window)->IsOrdinary()) continue;
     if (ObjectExists((*window)->DiagramId) != 0) {
       (*window)->UpdateCaption();
+      (*window)->ShowStoredBackground();
     } else {
       (*window)->CloseWhenIdle();
     }

@@ -57,6 +57,7 @@ class TMyMDIForm final : public QMdiSubWindow {
   void Discard();
 
   void UpdateCaption();
+  void ShowStoredBackground();
   int32_t NewEditorDiagram(int32_t algorithm);
   void PrepareSelectionCollection();
   bool SetCompartmentsVisible(int32_t symbol, bool visible);

@@ -12,6 +12,7 @@
 #include "head/messages.h"
 #include "host/editor_metamodel.h"
 #include "host/property_text.h"
+#include "host/stored_diagram.h"
 #include "host/trovi.h"
 #include "palette/palette_items.h"
 #include "platform/bstr.h"
@@ -166,12 +167,22 @@ void TMyMDIForm::UpdateUndoItems() {
   MenuItem("Redo1")->setEnabled(CanRedo(DiagramId) != 0);
 }
 
+// The colour chosen is the diagram's in the project too: a user action of its own, as "Save As
+// Defaults" is, which Undo and Redo show in the window (ShowStoredBackground).
 void TMyMDIForm::setBackgroundColour() {
   uint32_t colour = static_cast<uint32_t>(DiagramWindow->GEDiagramGetBkgColor(0));
   if (!platform::ui().chooseColor(colour)) return;
+  CreateCheckPoint();
   DiagramWindow->GEDiagramSetBkgColor(0, static_cast<int32_t>(colour));
   const WideString text = platform::fromUtf8(std::to_string(static_cast<int32_t>(colour)));
   AddProperty(DiagramId, editorIds().graphDiagram.bkgColor, text.c_str());
+  ShowUndoAndRedoOffered();
+}
+
+// The editor's undo states keep no background: the window takes the one the project holds.
+void TMyMDIForm::ShowStoredBackground() {
+  const int32_t colour = StoredBackground(DiagramId);
+  if (DiagramWindow->GEDiagramGetBkgColor(EditorDiagram) != colour) DiagramWindow->GEDiagramSetBkgColor(EditorDiagram, colour);
 }
 
 void TMyMDIForm::applyDefaultBackground() {

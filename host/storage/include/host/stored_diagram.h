@@ -29,6 +29,9 @@ struct LoadBlock {
 // edges.
 LoadBlock BuildLoadBlock(int32_t diagram, const ProjectFont& font);
 
+// The background a diagram loads with: its own, else its type's, else the default.
+int32_t StoredBackground(int32_t diagram);
+
 // The paste block of the nodes and edges, their stored positions less the offset.
 platform::MemoryBlockPtr BuildPasteBlock(const std::vector<int32_t>& nodes, const std::vector<int32_t>& edges,
                                          GPoint offset, const ProjectFont& font);
