@@ -241,6 +241,32 @@ DiagramTexts styleDefaults() {
   return values;
 }
 
+// The Undo and Redo keys act while the history offers a step, though the Diagram menu showed
+// its items disabled before the step was made.
+TEST_F(UserActionStepsRoadTest, TheUndoAndRedoKeysActAfterTheDiagramMenuShowedThemDisabled) {
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  const auto pressShortcutOf = [&](const char* item) {
+    const QKeyCombination key = window->MenuItem(item)->shortcut()[0];
+    pressKey(window, key.key(), key.keyboardModifiers());
+  };
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("Diagram1"));
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  QApplication::sendPostedEvents();
+  menu->hide();
+  const Holding empty = heldIn(window);
+  drawBox(window, paletteButton(window, "Process"), {150, 120});
+  const Holding drawn = heldIn(window);
+  ASSERT_NE(drawn, empty);
+  pressShortcutOf("Undo1");
+  expectHolding(empty, "undone by its key");
+  pressShortcutOf("Redo1");
+  expectHolding(drawn, "redone by its key");
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 // A command of the window's menus that changes the project, and what it changes there and in
 // the window.
 struct ProjectCommand {
