@@ -1,6 +1,6 @@
-// One user action is one undo step of the window and the project together, and the Undo and
-// Redo a user reaches (the window's menu, the tool bar, the keys) act alike, whatever dialog came
-// before them.
+// One user action is one undo step of the window and the project together; the Undo and Redo
+// a user reaches (the window's menu, the tool bar, the keys) act alike, whatever dialog came
+// before them; and Undo and Redo in a window opened again give back the places they gave before.
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +86,21 @@ class UserActionStepsRoadTest : public EditingRoadTest {
     QApplication::sendPostedEvents();
   }
 
+  // "Print Diagram" to a PDF file: its page set-up and page selection, the file named, and the
+  // message that names the file.
+  static void printToPdf(TMyMDIForm* window) {
+    platform::setModalHook([](QDialog& form) {
+      if (auto* all = form.findChild<QPushButton*>(QStringLiteral("SelectAllBtn"))) all->click();
+      form.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    platform::PrintChoice choice;
+    choice.outputFile = platform::fromUtf8((std::filesystem::current_path() / "printed.pdf").string());
+    testUi().answerPrint(choice);
+    testUi().answerMessage(platform::ButtonOk, u"printed.pdf");
+    chooseFromShownMenu(window, "Diagram1", "PrintDiagram1");
+    platform::setModalHook({});
+  }
+
   static constexpr QPoint kSecondClassAt{750, 550};
   static constexpr uint32_t kChosenBackdrop = 0x3366CC;
 
@@ -152,43 +167,27 @@ struct DialogRoad {
   std::function<void(TMyMDIForm*)> open;
 };
 
-// "Print Diagram" to a PDF file: its page set-up and page selection, the file named, and the
-// message that names the file.
-void printToPdf(TMyMDIForm* window, const char* menuName, const std::function<void(TMyMDIForm*, const char*, const char*)>& choose) {
-  platform::setModalHook([](QDialog& form) {
-    if (auto* all = form.findChild<QPushButton*>(QStringLiteral("SelectAllBtn"))) all->click();
-    form.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
-  });
-  platform::PrintChoice choice;
-  choice.outputFile = platform::fromUtf8((std::filesystem::current_path() / "printed.pdf").string());
-  testUi().answerPrint(choice);
-  testUi().answerMessage(platform::ButtonOk, u"printed.pdf");
-  choose(window, menuName, "PrintDiagram1");
-  platform::setModalHook({});
-}
-
 // After each dialog an enabled Undo and Redo of the tool bar act as the menu's do: the last step
 // is taken back and made again, in the model and in the window. Each dialog on a tool of its own,
 // its boxes shown modally as the program shows them.
 TEST_F(UserActionStepsRoadTest, TheToolBarsUndoAndRedoActAfterEveryDialog) {
-  const auto choose = [](TMyMDIForm* w, const char* menu, const char* item) { chooseFromShownMenu(w, menu, item); };
   const std::vector<DialogRoad> roads = {
-      {"Print Diagram to a PDF file", [&](TMyMDIForm* w) { printToPdf(w, "Diagram1", choose); }},
+      {"Print Diagram to a PDF file", &printToPdf},
       {"Save As Picture",
-       [&](TMyMDIForm* w) {
+       [](TMyMDIForm* w) {
          testUi().answerSaveFile(platform::fromUtf8((std::filesystem::current_path() / "picture.bmp").string()));
-         choose(w, "Diagram1", "SaveAsPicture1");
+         chooseFromShownMenu(w, "Diagram1", "SaveAsPicture1");
        }},
       {"Zoom, Custom...",
-       [&](TMyMDIForm* w) {
+       [](TMyMDIForm* w) {
          platform::setModalHook([](QDialog& form) { clickButton(form, "&Close"); });
-         choose(w, "Diagram1", "ZoomCustom1");
+         chooseFromShownMenu(w, "Diagram1", "ZoomCustom1");
          platform::setModalHook({});
        }},
       {"Information",
-       [&](TMyMDIForm* w) {
+       [](TMyMDIForm* w) {
          testUi().answerMessage(platform::ButtonOk, u"Diagram contains");
-         choose(w, "Commands1", "Information1");
+         chooseFromShownMenu(w, "Commands1", "Information1");
        }},
       {"the Class dialog opened and closed", [](TMyMDIForm* w) { EXPECT_FALSE(openAndCloseForm(w, kClassAt).empty()); }},
   };
@@ -220,27 +219,6 @@ TEST_F(UserActionStepsRoadTest, TheToolBarsUndoAndRedoActAfterEveryDialog) {
   }
 }
 
-// The look the tool keeps for the diagram's element types, one text a value.
-DiagramTexts styleDefaults() {
-  const std::vector<std::pair<const char*, std::vector<const char*>>> kinds = {
-      {"NodeStyle", {"shapeCode", "shapeStyle", "lineWidth", "dashLength", "breakLength", "bkgColor", "lineColor", "width",
-                     "height", "picture", "picStyle", "picPos", "alignment"}},
-      {"EdgeStyle", {"shapeCode", "shapeStyle", "lineWidth", "bkgColor", "lineColor", "lineType", "startShapeCode",
-                     "endShapeCode", "middleShapeCode"}},
-      {"CompartStyle", {"alignment", "adjustment", "adornment", "isVisible", "fontCharSet", "fontSize", "fontStyle",
-                        "fontColor", "fontTypeFace", "picture", "picStyle", "picPos"}},
-  };
-  DiagramTexts values;
-  for (const auto& [kind, attributes] : kinds) {
-    for (const int32_t style : main_test_kit::objectsOf(kind)) {
-      for (const char* attribute : attributes) {
-        values.push_back(std::string(kind) + " " + std::to_string(style) + " " + attribute + "=" + main_test_kit::attrOf(style, attribute));
-      }
-    }
-  }
-  return values;
-}
-
 // The Undo and Redo keys act while the history offers a step, though the Diagram menu showed
 // its items disabled before the step was made.
 TEST_F(UserActionStepsRoadTest, TheUndoAndRedoKeysActAfterTheDiagramMenuShowedThemDisabled) {
@@ -265,6 +243,27 @@ TEST_F(UserActionStepsRoadTest, TheUndoAndRedoKeysActAfterTheDiagramMenuShowedTh
   pressShortcutOf("Redo1");
   expectHolding(drawn, "redone by its key");
   EXPECT_TRUE(testUi().messages().empty());
+}
+
+// The look the tool keeps for the diagram's element types, one text a value.
+DiagramTexts styleDefaults() {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> kinds = {
+      {"NodeStyle", {"shapeCode", "shapeStyle", "lineWidth", "dashLength", "breakLength", "bkgColor", "lineColor", "width",
+                     "height", "picture", "picStyle", "picPos", "alignment"}},
+      {"EdgeStyle", {"shapeCode", "shapeStyle", "lineWidth", "bkgColor", "lineColor", "lineType", "startShapeCode",
+                     "endShapeCode", "middleShapeCode"}},
+      {"CompartStyle", {"alignment", "adjustment", "adornment", "isVisible", "fontCharSet", "fontSize", "fontStyle",
+                        "fontColor", "fontTypeFace", "picture", "picStyle", "picPos"}},
+  };
+  DiagramTexts values;
+  for (const auto& [kind, attributes] : kinds) {
+    for (const int32_t style : main_test_kit::objectsOf(kind)) {
+      for (const char* attribute : attributes) {
+        values.push_back(std::string(kind) + " " + std::to_string(style) + " " + attribute + "=" + main_test_kit::attrOf(style, attribute));
+      }
+    }
+  }
+  return values;
 }
 
 // A command of the window's menus that changes the project, and what it changes there and in
