@@ -159,6 +159,7 @@ void GEDiagram::RepaintAndSetExtent(int32_t flag) {
 }
 
 void GEDiagram::Refresh() {
+  CheckLineEndIndex(*this, "a refresh");
   if (Layout == kSequenceLayout) {
     PlaceSequence();
     return RepaintAndSetExtent(0);

@@ -103,15 +103,19 @@ bool GESession::ReconnectLineEnd(GELine& line, GEGraphicalSymbol* symbol, bool i
   if (FindObject(lineId) != &line || (symbol && FindObject(symbolId) != symbol)) return true;
   record_.MouseX = currentId;
   record_.MouseY = symbolId;
-  // During the report the line already has the end it would get.
-  GEGraphicalSymbol*& end = isStart ? line.StartBox : line.EndBox;
-  GEPin*& pin = isStart ? line.SPin : line.EPin;
-  GEGraphicalSymbol* const oldEnd = end;
-  GEPin* const oldPin = pin;
+  // During the report the line already has the end it would get; its old end comes back through
+  // the setter, as every change of an end does, so that the index of line ends follows both.
+  GEGraphicalSymbol* const oldEnd = isStart ? line.GetStart() : line.GetEnd();
+  GEPin* const oldPin = isStart ? line.GetStartPin() : line.GetEndPin();
   isStart ? line.SetStart(symbol) : line.SetEnd(symbol);
   FireCallback(isStart ? cbt_ChangeStart : cbt_ChangeEnd, record_);
   if (FindObject(lineId) != &line) return true;
-  end = oldEnd;
-  pin = oldPin;
+  if (isStart) {
+    line.SetStartBox(oldEnd);
+    line.SPin = oldPin;
+  } else {
+    line.SetEndBox(oldEnd);
+    line.EPin = oldPin;
+  }
   return record_.SymbolId == 0;
 }

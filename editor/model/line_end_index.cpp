@@ -1,8 +1,26 @@
 #include "plano/line_end_index.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
+#include "plano/diagram.h"
 #include "plano/lines.h"
+
+namespace {
+
+LineEndIndexCheck& IndexCheck() {
+  static LineEndIndexCheck check;
+  return check;
+}
+
+}  // namespace
+
+void SetLineEndIndexCheck(LineEndIndexCheck check) { IndexCheck() = std::move(check); }
+
+void CheckLineEndIndex(const GEDiagram& diagram, const char* where) {
+  if (const LineEndIndexCheck& check = IndexCheck()) check(diagram, where);
+}
 
 // A line from a symbol to itself is listed under it once.
 void LineEndIndex::Add(GELine& line) {
@@ -50,4 +68,28 @@ void LineEndIndex::Leave(const GELine& line, const GEGraphicalSymbol* symbol) {
     lines.pop_back();
   }
   if (lines.empty()) linesOn_.erase(found);
+}
+
+bool LineEndIndex::Agrees(const GEDiagram& diagram) const {
+  std::unordered_set<const GEGraphicalSymbol*> held;
+  for (const auto& fork : diagram.Forks()) held.insert(fork.get());
+  for (const auto& line : diagram.Lines()) held.insert(line.get());
+  std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> expected;
+  for (const auto& line : diagram.Lines()) {
+    const GEGraphicalSymbol* start = line->StartBox;
+    const GEGraphicalSymbol* end = line->EndBox == start ? nullptr : line->EndBox;
+    for (const GEGraphicalSymbol* symbol : {start, end}) {
+      if (held.count(symbol)) expected[symbol].push_back(line.get());
+    }
+  }
+  if (expected.size() != linesOn_.size()) return false;
+  for (auto& [symbol, lines] : expected) {
+    const auto listed = linesOn_.find(symbol);
+    if (listed == linesOn_.end() || listed->second.size() != lines.size()) return false;
+    std::vector<const GELine*> sorted = listed->second;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(lines.begin(), lines.end());
+    if (sorted != lines) return false;
+  }
+  return true;
 }

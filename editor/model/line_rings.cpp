@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "plano/diagram.h"
+#include "plano/line_end_index.h"
 #include "plano/lines.h"
 #include "platform/directed_rings.h"
 
@@ -279,6 +280,7 @@ void TakeLinesBreakingRings(const std::vector<LineEnds>& lines,
 
 bool WouldCloseARing(const GEDiagram& diagram, const GELine* line, const GEGraphicalSymbol* start,
                      const GEGraphicalSymbol* end) {
+  CheckLineEndIndex(diagram, "a ring check");
   DiagramLines lines(diagram, line);
   return LiesOnARing(lines, {line, start, end});
 }

@@ -8,12 +8,14 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "darvik/diagram.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 #include "plano/session.h"
+#include "platform/bstr.h"
 #include "platform/com/error_info.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
@@ -404,6 +406,7 @@ struct DrawingTest : ControlFixture {
     Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   }
+  QPoint PixelOf(const GPoint& point) { return {Window().DiagramToClientX(point.x), Window().DiagramToClientY(point.y)}; }
   QPoint PixelOfCentre(int32_t id) {
     const int32_t x = Out(*control.get(), &IGEWindow::GESymbolGetPositionX, id) +
                       Out(*control.get(), &IGEWindow::GEBoxGetSizeX, id) / 2;
@@ -483,6 +486,72 @@ TEST_F(DrawingTest, ALineDrawnFromAForkBackOntoItIsNotMade) {
   EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetLineCount, diagram), 0);
   EXPECT_EQ(control->GEDiagramRefresh(0), S_OK);
   EXPECT_EQ(Window().State(), ws_Idle);
+}
+
+// Boxes A and B above, C and D below; a fork between them with a root from A and a branch to B;
+// a line from C to D, and a line from B down to D.
+constexpr char kForkBesideTwoLines[] =
+    "\"1\" Bo{W 60,H 40,X 20,Y 20,}\"2\" Bo{W 60,H 40,X 300,Y 20,}\"3\" Bo{W 60,H 40,X 20,Y 250,}"
+    "\"5\" Bo{W 60,H 40,X 300,Y 250,}\"4\" For{W 8,H 8,X 150,Y 150,FT 1,}\"10\" Li{SB 1,EB 4,LT 1,}"
+    "\"11\" Li{SB 4,EB 2,LT 1,}\"12\" Li{SB 3,EB 5,LT 1,Cor \"80,270\\300,270\\\",}"
+    "\"13\" Li{SB 2,EB 5,LT 1,Cor \"330,60\\330,250\\\",}"
+    "\"100\" Diagram{LayoutType 1,Layout 3,Boxes{1,2,3,5,},Forks{4,},Lines{10,11,12,13,},}";
+
+// The user drops the start of the line from C onto the fork, the host taking the new start or
+// refusing its report; the line is deleted; the user draws a line from the fork onto the line
+// from B. The fork's lines are listed as they are after every step: the new branch is made, and
+// the check of rings that makes it reads no line that went.
+TEST_F(DrawingTest, AStartDroppedOnAForkAndDeletedLeavesTheForkListingOnlyItsLines) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the host refuses the new start" : "the host takes the new start");
+    const std::string text = kForkBesideTwoLines;
+    const platform::BstrHolder stream(platform::allocBstr(WideString(text.begin(), text.end())));
+    int32_t loaded = 0;
+    control->GEDiagramLoadFromStream(stream.get(), &loaded);
+    ASSERT_NE(loaded, 0);
+    control->GESetActiveDiagram(loaded);
+    control->GEDiagramRefresh(loaded);
+    GEDiagram& held = *Session().FindDiagram(loaded);
+    ASSERT_EQ(held.GetForkCount(), 1);
+    ASSERT_EQ(held.GetLineCount(), 4);
+    GEFork* fork = held.GetFork(0);
+    GELine* dropped = held.GetLine(2);
+    GELine* carrier = held.GetLine(3);
+    GEGraphicalSymbol* start = dropped->GetStart();
+    const int32_t forkId = fork->GetId(), droppedId = dropped->GetId(), carrierId = carrier->GetId();
+    int32_t drawn = 0;
+    sinks[0].onCallback = [&](int32_t code, int32_t& symbolId) {
+      if (refused && code == cbt_ChangeStart) symbolId = 0;
+      if (code == cbt_NewLine) control->GEUserLineCreate(0, &drawn);
+    };
+
+    const GPoint from = dropped->Points().At(0), to = dropped->Points().At(1);
+    Click(PixelOf({(from.x + to.x) / 2, (from.y + to.y) / 2}));
+    ASSERT_EQ(held.GetActiveSymbol(), dropped);
+    Drag(PixelOf(from), PixelOf({fork->X, fork->Y}));
+    EXPECT_EQ(dropped->GetStart(), refused ? start : fork);
+    EXPECT_EQ(fork->Branches().size(), refused ? 1u : 2u);
+    EXPECT_TRUE(held.LineEndIndexAgrees()) << "after the drop";
+    EXPECT_EQ(control->GEDiagramRefresh(loaded), S_OK);
+
+    int32_t result = 0;
+    control->GEDiagramRemoveSymbol(loaded, droppedId, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Session().FindObject(droppedId), nullptr);
+    ASSERT_EQ(Session().FindObject(forkId), fork) << "the fork keeps its root and first branch";
+    EXPECT_TRUE(held.LineEndIndexAgrees()) << "after the deletion";
+
+    const GPoint top = carrier->Points().At(0), bottom = carrier->Points().At(1);
+    control->GESetOption(29, 1);
+    Drag(PixelOf({fork->X, fork->Y}), PixelOf({(top.x + bottom.x) / 2, (top.y + bottom.y) / 2}));
+    ASSERT_NE(drawn, 0);
+    EXPECT_EQ(Out(*control.get(), &IGEWindow::GELineGetStartBox, drawn), forkId);
+    EXPECT_EQ(Out(*control.get(), &IGEWindow::GELineGetEndBox, drawn), carrierId);
+    EXPECT_TRUE(held.LineEndIndexAgrees()) << "after the new branch";
+    EXPECT_EQ(control->GEDiagramRefresh(loaded), S_OK);
+    sinks[0].onCallback = nullptr;
+    control->GERemoveDiagram(loaded);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,6 +72,24 @@ TEST_F(LineEndIndexTest, TheLinesOnEachForkAndLineFollowEveryEdit) {
     edit();
     ExpectIndexAgrees(diagram, name);
   }
+}
+
+// An end written past the setters leaves the index behind: the program's check of the index at
+// every refresh and ring check fails the test that wrote it.
+TEST_F(LineEndIndexTest, AnEndWrittenPastTheSettersFailsTheNextRefreshAndRingCheck) {
+  GEBox* a = PlacedBox(0, 0);
+  GEBox* b = PlacedBox(0, 300);
+  GEFork* fork = diagram.CreateForkFrom(nullptr);
+  diagram.CreateRoot(nullptr, a, fork, 0);
+  diagram.CreateBranch(nullptr, fork, b, 0);
+  GELine* line = Line(a, b);
+  ASSERT_TRUE(diagram.LineEndIndexAgrees());
+  line->StartBox = fork;
+  EXPECT_FALSE(diagram.LineEndIndexAgrees());
+  EXPECT_NONFATAL_FAILURE(diagram.Refresh(), "disagrees with the lines at a refresh");
+  EXPECT_NONFATAL_FAILURE(WouldCloseARing(diagram, nullptr, a, line), "disagrees with the lines at a ring check");
+  line->StartBox = a;
+  EXPECT_TRUE(diagram.LineEndIndexAgrees());
 }
 
 // Undo brings back lines that the check must see: a line that would close a ring with them is

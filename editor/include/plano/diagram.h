@@ -70,6 +70,8 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   GEGraphicalSymbol* FindByOwnNumber(int32_t number, int32_t classCode) const;
   // The lines with an end on the fork or line, in no order (none for a box or a pin).
   const std::vector<const GELine*>& LinesOn(const GEGraphicalSymbol* symbol) const { return lineEnds_.LinesOn(symbol); }
+  // Whether the index of line ends agrees with a pass over the lines (for checks).
+  bool LineEndIndexAgrees() const { return lineEnds_.Agrees(*this); }
 
   // Appending existing objects (readers); the diagram becomes their owner (a box keeps one).
   GEBox* AddBox(std::unique_ptr<GEBox> box);

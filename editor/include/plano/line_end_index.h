@@ -1,9 +1,13 @@
 #pragma once
 // A diagram's lines by the forks and lines their ends are on, so that the lines at a fork or on
 // a line are found without a pass over every line of the diagram.
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "plano/export.h"
+
+class GEDiagram;
 class GEGraphicalSymbol;
 class GELine;
 
@@ -18,6 +22,11 @@ class LineEndIndex {
   void Clear() { linesOn_.clear(); }
   // The lines with an end on the fork or line, in no order; none for a box or a pin.
   const std::vector<const GELine*>& LinesOn(const GEGraphicalSymbol* symbol) const;
+  // Whether the index lists under each fork and line of the diagram the lines with an end on it,
+  // each once, and under nothing else: a pass over the diagram's lines, for checks. Only the
+  // symbols the diagram holds are looked into, so that an index naming one that went is told
+  // without reading it.
+  bool Agrees(const GEDiagram& diagram) const;
 
  private:
   friend class GELine;
@@ -29,3 +38,11 @@ class LineEndIndex {
 
   std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> linesOn_;
 };
+
+// A check of a diagram's index of line ends, run at every ring check and refresh with `where`
+// naming which; none runs unless one is set. Tests set one, so that an end changed past the
+// line's setters fails the test that changed it rather than a later one that reads a line the
+// index kept after it went.
+using LineEndIndexCheck = std::function<void(const GEDiagram& diagram, const char* where)>;
+PLANO_API void SetLineEndIndexCheck(LineEndIndexCheck check);
+void CheckLineEndIndex(const GEDiagram& diagram, const char* where);
