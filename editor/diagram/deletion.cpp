@@ -107,7 +107,7 @@ int32_t GEDiagram::DeleteBox(GEBox* box, int32_t cascaded, bool quiet) {
   std::vector<BoxOnItsWay> going;
   if (!BeginBoxDeletion(going.emplace_back(BoxOnItsWay{box, cascaded, quiet}))) return 0;
   while (!going.empty()) {
-    if (GEBox* inner = HandContainedBoxes(going.back())) {
+    if (GEBox* inner = HandContainedBoxes(going)) {
       if (!BeginBoxDeletion(going.emplace_back(BoxOnItsWay{inner, 1, false}))) return 0;
       continue;
     }
@@ -127,18 +127,25 @@ bool GEDiagram::BeginBoxDeletion(BoxOnItsWay& going) {
   return true;
 }
 
-// The contained boxes the host hands to the father move there; answers the first it refuses.
-GEBox* GEDiagram::HandContainedBoxes(BoxOnItsWay& going) {
-  GEObject* father = going.father;
-  while (!going.contained.empty()) {
-    GEBox* inner = going.contained.back();
-    going.contained.pop_back();
+// The contained boxes of the last box on its way that the host hands to its father move there;
+// answers the first it refuses. A father that is itself on its way (the box was refused to the
+// father's own father, and goes first) is the box before it on the list; it takes them among the
+// boxes it has still to hand on or delete: its layout node would otherwise take theirs along.
+GEBox* GEDiagram::HandContainedBoxes(std::vector<BoxOnItsWay>& going) {
+  BoxOnItsWay& last = going.back();
+  GEObject* father = last.father;
+  BoxOnItsWay* before = going.size() > 1 ? &going[going.size() - 2] : nullptr;
+  BoxOnItsWay* fatherGoing = before && before->box == father ? before : nullptr;
+  while (!last.contained.empty()) {
+    GEBox* inner = last.contained.back();
+    last.contained.pop_back();
     const int32_t fatherId = father && father->IsBox() ? father->GetId() : 0;
-    if (!Ask(cbt_ChangeParent, going.box->GetId(), fatherId, inner->GetId())) return inner;
+    if (!Ask(cbt_ChangeParent, last.box->GetId(), fatherId, inner->GetId())) return inner;
     inner->LeaveFather();
     inner->SetFather(father);
     HangNodeUnderFather(*inner);
     inner->SetFlag(kChangedPosition);
+    if (fatherGoing) fatherGoing->contained.push_back(inner);
   }
   return nullptr;
 }

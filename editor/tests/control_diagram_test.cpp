@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "darvik/diagram.h"
@@ -705,6 +706,95 @@ TEST_F(ControlDiagramTest, ABoxThatLeftItsContainerOutlivesTheContainersDeletion
       EXPECT_EQ(held.GetLineCount(), 1);
       control->GERemoveDiagram(diagram);
     }
+  }
+}
+
+// A box handed to a father that is itself on its way (the host refused its own father's box to
+// the next father out, so that the box goes first) is handed on again when that father goes, or
+// deleted with it: none is left inside a deleted box, whose layout node would take its node and
+// the paths on it along. Nestings of three and four boxes and a box holding two, the host
+// refusing one box, every change of father, those into the diagram, or the last question of a
+// deletion; each box's place in the text and where it ends: its father's place, 0 for the
+// diagram, -1 when it went.
+TEST_F(ControlDiagramTest, ABoxHandedToAFatherOnItsWayIsHandedOnOrDeletedWithIt) {
+  const std::string threeNested = "\"1\" Bo{W 300,H 300,X 0,Y 0,}\"2\" Bo{B 1,W 200,H 200,X 10,Y 10,}"
+                                  "\"3\" Bo{B 2,W 50,H 50,X 20,Y 20,}\"10\" Li{SB 3,LT 1,Cor \"45,45\\400,45\\\",}"
+                                  "\"9000\" Diagram{Boxes{1,2,3,},Lines{10,},}";
+  const std::string fourNested = "\"1\" Bo{W 400,H 400,X 0,Y 0,}\"2\" Bo{B 1,W 300,H 300,X 10,Y 10,}"
+                                 "\"3\" Bo{B 2,W 200,H 200,X 20,Y 20,}\"4\" Bo{B 3,W 50,H 50,X 30,Y 30,}"
+                                 "\"9000\" Diagram{Boxes{1,2,3,4,},}";
+  const std::string twoInside = "\"1\" Bo{W 400,H 300,X 0,Y 0,}\"2\" Bo{B 1,W 300,H 200,X 10,Y 10,}"
+                                "\"3\" Bo{B 2,W 50,H 50,X 20,Y 20,}\"4\" Bo{B 2,W 50,H 50,X 100,Y 20,}"
+                                "\"9000\" Diagram{Boxes{1,2,3,4,},}";
+  enum class Refused { kChangeParentOf, kEveryChangeParent, kChangeParentIntoTheDiagram, kLastQuestionOf };
+  struct Case {
+    const char* name;
+    const std::string& text;
+    Refused refused;
+    std::vector<int32_t> of;  // the boxes, by place, the host refuses when asked about them
+    std::vector<int32_t> endsIn;
+  };
+  const Case cases[] = {
+      {"three nested, the middle one refused", threeNested, Refused::kChangeParentOf, {2}, {-1, -1, 0}},
+      {"three nested, every change of father refused", threeNested, Refused::kEveryChangeParent, {}, {-1, -1, -1}},
+      {"three nested, none into the diagram", threeNested, Refused::kChangeParentIntoTheDiagram, {}, {-1, -1, -1}},
+      {"three nested, the middle one refused and the outer one kept", threeNested, Refused::kLastQuestionOf, {1},
+       {0, -1, 0}},
+      {"four nested, the two middle ones refused", fourNested, Refused::kChangeParentOf, {2, 3}, {-1, -1, -1, 0}},
+      {"four nested, the second refused", fourNested, Refused::kChangeParentOf, {2}, {-1, -1, 0, 3}},
+      {"two inside the refused one", twoInside, Refused::kChangeParentOf, {2}, {-1, -1, 0, 0}},
+  };
+  EventSink& host = sinks[0];
+  ConnectSink(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t diagram = ReadText(c.text);
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    control->GEDiagramRefresh(diagram);
+    const GEDiagram& held = Diagram(diagram);
+    std::vector<int32_t> ids;
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+    for (int32_t i = 0; i < held.GetBoxCount(); ++i) {
+      const GEBox& box = *held.GetBox(i);
+      ids.push_back(box.GetId());
+      sizes.emplace_back(box.Width, box.Height);
+    }
+    auto refusedBox = [&](int32_t id) {
+      return std::any_of(c.of.begin(), c.of.end(), [&](int32_t place) { return ids[size_t(place - 1)] == id; });
+    };
+    host.onCallback = [&](int32_t code, int32_t& symbolId) {
+      const ReceivedEvent& asked = host.events.back();
+      const bool refuse =
+          (c.refused == Refused::kChangeParentOf && code == cbt_ChangeParent && refusedBox(symbolId)) ||
+          (c.refused == Refused::kEveryChangeParent && code == cbt_ChangeParent) ||
+          (c.refused == Refused::kChangeParentIntoTheDiagram && code == cbt_ChangeParent && asked.mouseY == 0) ||
+          (c.refused == Refused::kLastQuestionOf && code == cbt_ChangeParent && symbolId == ids[1]) ||
+          (c.refused == Refused::kLastQuestionOf && code == cbt_DeleteSymbolJust && refusedBox(symbolId));
+      if (refuse) symbolId = 0;
+    };
+    int32_t result = -1;
+    control->GEDiagramRemoveSymbol(diagram, ids[0], &result);
+    host.onCallback = nullptr;
+    ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+    ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    for (size_t i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "box " << i + 1);
+      const auto* box = static_cast<const GEBox*>(Session().FindObject(ids[i]));
+      const int32_t expected = c.endsIn[i];
+      ASSERT_EQ(box == nullptr, expected < 0);
+      if (!box) continue;
+      const GEObject* father = box->GetOwner();
+      const GEObject* expectedFather = expected == 0 ? &held : Session().FindObject(ids[size_t(expected - 1)]);
+      EXPECT_EQ(father, expectedFather);
+      EXPECT_EQ(std::make_pair(box->Width, box->Height), sizes[i]) << "the box keeps its size";
+      const auto* node = static_cast<const GNode*>(box->LayoutObject);
+      ASSERT_NE(node, nullptr);
+      const GEBox* fatherBox = father && father->IsBox() ? static_cast<const GEBox*>(father) : nullptr;
+      EXPECT_EQ(node->father, fatherBox ? static_cast<const GNode*>(fatherBox->LayoutObject) : nullptr);
+    }
+    control->GERemoveDiagram(diagram);
   }
 }
 

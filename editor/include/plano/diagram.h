@@ -246,7 +246,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   // The steps of a box's deletion; false when the host refused.
   struct BoxOnItsWay;
   bool BeginBoxDeletion(BoxOnItsWay& going);
-  GEBox* HandContainedBoxes(BoxOnItsWay& going);
+  GEBox* HandContainedBoxes(std::vector<BoxOnItsWay>& going);
   bool EndBoxDeletion(BoxOnItsWay& going);
   void RemoveLine(GELine* line);
   // Every line whose end names the pin lets it go, whatever box the line names.
