@@ -3,6 +3,7 @@
 // entered under their first external identifiers and linked through them.
 #include <string>
 
+#include "darvik/diagram.h"
 #include "persistence/after_load.h"
 #include "platform/ui_services.h"
 #include "plano/boxes.h"
@@ -68,15 +69,26 @@ class Builder {
  public:
   explicit Builder(GEDiagram& diagram) : diagram_(diagram) {}
 
+  // A paste links what it brings, and of the symbols an earlier load or paste made only the
+  // references that found nothing then: a box without a box around it, a line's end on nothing.
+  // What such a symbol is linked to stays, whatever identifiers the paste repeats.
   void Build(const BlockRecord& block) {
+    const size_t oldBoxes = diagram_.Boxes().size();
+    const size_t oldLines = diagram_.Lines().size();
     for (const auto& r : block.boxes) {
       if (r.symbol.extId1 != 0) diagram_.AddBox(NewBox(r));
     }
-    for (const auto& box : diagram_.Boxes()) LinkFather(*box);
+    for (size_t i = 0; i < diagram_.Boxes().size(); ++i) {
+      GEBox& box = *diagram_.Boxes()[i];
+      if (i >= oldBoxes || !InABox(box)) LinkFather(box);
+    }
     for (const auto& r : block.lines) {
       if (r.symbol.extId1 != 0) diagram_.AddLine(NewLine(r));
     }
-    for (const auto& line : diagram_.Lines()) LinkEnds(*line);
+    for (size_t i = 0; i < diagram_.Lines().size(); ++i) {
+      GELine& line = *diagram_.Lines()[i];
+      i >= oldLines ? LinkEnds(line) : LinkOpenEnds(line);
+    }
     FreeEndsClosingRings();
   }
 
@@ -134,17 +146,55 @@ class Builder {
     return static_cast<GEGraphicalSymbol*>(data);
   }
 
-  // Old boxes of a paste too: a stored reference to a pasted box is resolved now.
+  // A box moved into a box takes its layout node along (a box of an earlier load has one).
   void LinkFather(GEBox& box) {
     int32_t kind = 0;
     GEGraphicalSymbol* father = Find(box.ContainerRef, &kind);
     if (father && kind == kEntryBox) box.ChangeFather(father);
   }
 
+  static bool InABox(const GEBox& box) { return box.GetOwner() && box.GetOwner()->IsBox(); }
+
   void LinkEnds(GELine& line) {
     int32_t kind = 0;
     if (GEGraphicalSymbol* start = Find(line.StartRef, &kind)) line.SetStart(start);
     if (GEGraphicalSymbol* end = Find(line.EndRef, &kind)) line.SetEnd(end);
+  }
+
+  // An end found now of a line that has a path: the path, made with a free end there, goes with
+  // that end's support, and the next refresh makes it anew between the line's ends.
+  void LinkOpenEnds(GELine& line) {
+    int32_t kind = 0;
+    GEGraphicalSymbol* start = line.GetStart() ? nullptr : Find(line.StartRef, &kind);
+    GEGraphicalSymbol* end = line.GetEnd() ? nullptr : Find(line.EndRef, &kind);
+    if (!start && !end) return;
+    DropPath(line);
+    if (start) {
+      DropSupport(line.StartSupport);
+      line.SetStart(start);
+    }
+    if (end) {
+      DropSupport(line.EndSupport);
+      line.SetEnd(end);
+    }
+  }
+
+  void DropPath(GELine& line) {
+    GDiagram* layout = diagram_.LayoutDiagram();
+    if (!layout || !line.GetPath()) return;
+    layout->DelPath(line.GetPath());
+    line.LayoutObject = nullptr;
+    line.SetFlag(kChangedPosition);
+    for (int32_t i = 0; i < line.GetCompartmentCount(); ++i) {
+      GECompartment& c = *line.GetCompartment(i);
+      c.LayoutObject = nullptr;
+      c.SetFlag(kChangedPosition);
+    }
+  }
+
+  void DropSupport(GSupport*& support) {
+    if (support && diagram_.LayoutDiagram()) diagram_.LayoutDiagram()->DelSupport(support);
+    support = nullptr;
   }
 
   // Each line in turn joins those before it; one that would close a ring of lines with them

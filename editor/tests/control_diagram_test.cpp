@@ -838,6 +838,120 @@ TEST_F(ControlDiagramTest, ALineLetsGoOfAPinOfADeletedBoxItDoesNotEndOn) {
   }
 }
 
+// A host block's records: boxes (first external identifier, container's) side by side, lines
+// (identifier, start's, end's) between the first two.
+hostblock::BlockRecord HostBlockOf(const std::vector<std::pair<int32_t, int32_t>>& boxes,
+                                   const std::vector<std::array<int32_t, 3>>& lines) {
+  hostblock::BlockRecord block;
+  block.layoutType = 1;
+  int32_t x = 20;
+  for (const auto& [id, container] : boxes) {
+    hostblock::BoxRecord& box = block.boxes.emplace_back();
+    box.symbol.extId1 = id;
+    box.symbol.width = box.defaultWidth = 80;
+    box.symbol.height = box.defaultHeight = 50;
+    box.symbol.x = x;
+    box.symbol.y = 20;
+    box.container = container;
+    x += 150;
+  }
+  for (const auto& [id, start, end] : lines) {
+    hostblock::LineRecord& line = block.lines.emplace_back();
+    line.symbol.extId1 = id;
+    line.startRef = start;
+    line.endRef = end;
+    line.lineType = kLineRectilinear;
+    line.points = {{100, 45}, {170, 45}};
+  }
+  return block;
+}
+
+struct ControlPasteTest : ControlDiagramTest {
+  int32_t Load(const hostblock::BlockRecord& records) {
+    int32_t diagram = 0;
+    control->GEDiagramLoadForVL(BlockOf(records, hostblock::BlockLayout::Load).release(), &diagram);
+    control->GESetActiveDiagram(diagram);
+    return diagram;
+  }
+  void Paste(int32_t diagram, const hostblock::BlockRecord& records) {
+    EXPECT_EQ(control->GEDiagramPasteForVL(diagram, BlockOf(records, hostblock::BlockLayout::Load, true).release()),
+              S_OK);
+  }
+  static const GNode* NodeOf(const GEGraphicalSymbol* box) { return static_cast<const GNode*>(box->LayoutObject); }
+};
+
+// A paste that names identifiers the diagram holds already leaves what the symbols of earlier
+// pastes are linked to alone: the line of the first paste keeps its start, and its path with
+// it, on the first paste's box, which takes the line along when it goes; deleting what is left
+// reads nothing that went.
+TEST_F(ControlPasteTest, APasteLeavesTheEndsOfLinesItDidNotBringAlone) {
+  const int32_t diagram = Load(HostBlockOf({{100, 0}}, {}));
+  ASSERT_NE(diagram, 0);
+  const GEDiagram& held = Diagram(diagram);
+  Paste(diagram, HostBlockOf({{2, 0}, {1, 0}}, {{10, 2, 1}}));
+  control->GEDiagramRefresh(diagram);
+  Paste(diagram, HostBlockOf({{2, 0}}, {}));
+  control->GEDiagramRefresh(diagram);
+  ASSERT_EQ(held.GetBoxCount(), 4);
+  ASSERT_EQ(held.GetLineCount(), 1);
+  const GEBox* firstTwo = held.GetBox(1);
+  const GELine& line = *held.GetLine(0);
+  EXPECT_EQ(line.GetStart(), firstTwo);
+  EXPECT_EQ(line.GetEnd(), held.GetBox(2));
+  ASSERT_NE(line.GetPath(), nullptr);
+  EXPECT_EQ(line.GetPath()->getBeginNode(), NodeOf(firstTwo));
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(diagram, firstTwo->GetId(), &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(held.GetLineCount(), 0) << "the line went with its start";
+  ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+  EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+  control->GEDiagramSetSelected(diagram, 0, 0);
+  control->GEDiagramRemoveSymbol(diagram, 0, &result);
+  EXPECT_EQ(held.GetBoxCount(), 0);
+  EXPECT_EQ(held.LayoutDiagram()->pathList->Count(), 0);
+  EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+  control->GERemoveDiagram(diagram);
+}
+
+// What a reference found nothing for at the load is linked when a paste brings it: the line's
+// free end takes the pasted box, its path goes from the free end's support onto the box's node
+// at the next refresh; a box inside a box stays there when a paste brings another box of its
+// container's identifier.
+TEST_F(ControlPasteTest, AnEndAPasteFindsTakesItsPathAlongAndAContainedBoxStaysInside) {
+  const int32_t diagram = Load(HostBlockOf({{1, 0}, {2, 1}}, {{10, 1, 12}}));
+  ASSERT_NE(diagram, 0);
+  const GEDiagram& held = Diagram(diagram);
+  const GEBox* container = held.GetBox(0);
+  const GEBox* inside = held.GetBox(1);
+  ASSERT_EQ(inside->GetOwner(), container);
+  const GELine& line = *held.GetLine(0);
+  ASSERT_EQ(line.GetEnd(), nullptr);
+  ASSERT_NE(line.EndSupport, nullptr);
+  Paste(diagram, HostBlockOf({{12, 0}, {1, 0}}, {}));
+  ASSERT_EQ(held.GetBoxCount(), 4);
+  const GEBox* pasted = held.GetBox(2);
+  EXPECT_EQ(line.GetEnd(), pasted);
+  EXPECT_EQ(line.GetStart(), container);
+  EXPECT_EQ(inside->GetOwner(), container) << "not the pasted box of the container's identifier";
+  ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+  EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+  EXPECT_EQ(line.EndSupport, nullptr);
+  ASSERT_NE(line.GetPath(), nullptr);
+  EXPECT_EQ(line.GetPath()->getEndNode(), NodeOf(pasted));
+  EXPECT_EQ(line.GetPath()->getBeginNode(), NodeOf(container));
+  EXPECT_EQ(NodeOf(inside)->father, NodeOf(container));
+  int32_t result = 0;
+  control->GEDiagramRemoveSymbol(diagram, pasted->GetId(), &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(held.GetLineCount(), 0);
+  ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+  EXPECT_EQ(held.LayoutDiagram()->pathList->Count(), 0);
+  EXPECT_EQ(held.LayoutDiagram()->supports->Count(), 0);
+  EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+  control->GERemoveDiagram(diagram);
+}
+
 // The control's public operations in the orders the fuzz target was seeded with or found.
 TEST_F(ControlDiagramTest, SavedControlOperationsLeaveNothingNamedThatWent) {
   fuzzentry::ReplaySavedInputs("control_operations", fuzzentry::FeedControlOperations);
