@@ -125,8 +125,9 @@ void TLineStyleDialog::BuildEndShape(EndShape& end, const char* prefix, const QS
       {{end.width, &TSymbolStyleRecord::lineWidth},
        {end.totalWidth, &TSymbolStyleRecord::dashLength},
        {end.totalHeight, &TSymbolStyleRecord::breakLength}}};
-  for (const auto& [spin, field] : sizes) {
-    connect(spin, &QSpinBox::valueChanged, this, [this, &end, field](int value) {
+  for (const auto& size : sizes) {
+    const auto field = size.second;
+    connect(size.first, &QSpinBox::valueChanged, this, [this, &end, field](int value) {
       if (Constructing()) return;
       end.record.*field = value;
       ApplyEnd(end);
