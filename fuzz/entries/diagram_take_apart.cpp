@@ -90,7 +90,7 @@ bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
   for (const auto& box : diagram.Boxes()) {
     if (!held(layout, box->LayoutObject)) return false;
   }
-  return true;
+  return diagram.LineEndIndexAgrees();
 }
 
 void TakeApart(GEDiagram& diagram, FirstDeleted first) {
