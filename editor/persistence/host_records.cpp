@@ -180,6 +180,10 @@ class Reader {
     return load_ ? KeyedCompartments(r) : CountedCompartments(r);
   }
 
+  // A host's box spans from its place to the right and down: one of a negative size would reach
+  // the layout library as a rectangle turned inside out, which its router cannot cut.
+  bool Size(const SymbolRecord& r, const char* what) { return !load_ || (r.width >= 0 && r.height >= 0) || Fail(what); }
+
   bool CountedCompartments(SymbolRecord& r) {
     int32_t count = 0;
     if (!Count(count, kShortestCompartment, "compartment count")) return false;
@@ -230,7 +234,7 @@ class Reader {
     if (empty) return true;
     if (load_ && !Int(r.container, "box")) return false;
     int32_t pins = 0;
-    if (!Symbol(r.symbol) || !Picture(r.picture) || !Coordinate(r.defaultWidth, "box") ||
+    if (!Symbol(r.symbol) || !Size(r.symbol, "box size") || !Picture(r.picture) || !Coordinate(r.defaultWidth, "box") ||
         !Coordinate(r.defaultHeight, "box") || !Byte(r.alignment, "box") ||
         !Count(pins, load_ ? kShortestLoadEntry : kShortestSavePin, "pin count")) {
       return false;

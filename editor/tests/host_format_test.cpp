@@ -282,6 +282,34 @@ TEST_F(HostLoad, MalformedPasteAddsNothingAndLogsTheReason) {
   EXPECT_NE(log.lines[0].find("refused"), std::string::npos);
 }
 
+// A box of a negative width or height, loaded or pasted, is refused with its block: the layout
+// library could not route around it. A box of no size is taken.
+TEST_F(HostLoad, ABoxOfANegativeSizeIsRefusedWithItsBlock) {
+  struct Case {
+    const char* name;
+    int32_t width, height;
+    bool taken;
+  };
+  const Case cases[] = {{"no size", 0, 0, true}, {"a negative width", -1, 20, false}, {"a negative height", 40, -226, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockRecord records;
+    records.boxes = {Box(1), Box(2)};
+    records.boxes[1].symbol.width = c.width;
+    records.boxes[1].symbol.height = c.height;
+    records.lines = {Line(3, 7, 8)};
+    LogCapture log;
+    auto diagram = Load(records);
+    EXPECT_EQ(diagram != nullptr, c.taken);
+    plano_test::DiagramFixture target;
+    EXPECT_EQ(PasteDiagramForVL(target.diagram, BlockOf(records, BlockLayout::Load, true)), c.taken);
+    EXPECT_EQ(target.diagram.GetBoxCount(), c.taken ? 2 : 0);
+    if (c.taken) continue;
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("refused: box size"), std::string::npos) << log.lines[0];
+  }
+}
+
 TEST_F(HostLoad, CountBeyondTheBytesLeftIsRefusedWithoutAllocating) {
   Bytes b;
   b.I32(1005).I32(0).I32(1000).I32(1000).I32(0).I32(3).I32(0x7FFFFFFF);
