@@ -52,7 +52,7 @@ TEST_F(LineEndIndexTest, TheLinesOnEachForkAndLineFollowEveryEdit) {
   const std::vector<std::pair<std::string, std::function<void()>>> edits = {
       {"making", [] {}},
       {"an end moved from a line to a fork", [&] { onBase->SetEnd(fork); }},
-      {"an end moved onto a line", [&] { onBase->SetStart(onBranch); }},
+      {"an end moved onto a line", [&] { onBase->SetStart(base); }},
       {"a line reversed", [&] { onBase->Reverse(); }},
       {"both ends on one line", [&] {
          spare = Line(base, base);
@@ -63,9 +63,19 @@ TEST_F(LineEndIndexTest, TheLinesOnEachForkAndLineFollowEveryEdit) {
       {"a state kept for undo", [&] { diagram.SaveForUndo(1); }},
       {"a line deleted with the lines on it", [&] { diagram.DeleteLineCascade(base, 0, true); }},
       {"the next state kept", [&] { diagram.SaveForUndo(1); }},
-      {"undo", [&] { diagram.MakeUndo(); }},
-      {"redo", [&] { diagram.MakeRedo(); }},
-      {"a fork deleted", [&] { diagram.DeleteFork(diagram.Forks().front().get(), true); }},
+      {"undo", [&] {
+         diagram.MakeUndo();
+         ASSERT_EQ(diagram.GetLineCount(), 6);
+       }},
+      {"redo", [&] {
+         diagram.MakeRedo();
+         ASSERT_EQ(diagram.GetLineCount(), 3);
+       }},
+      {"a fork deleted", [&] {
+         ASSERT_EQ(diagram.GetForkCount(), 1);
+         diagram.DeleteFork(diagram.Forks().front().get(), true);
+         EXPECT_EQ(diagram.GetLineCount(), 0);
+       }},
       {"the whole diagram cleaned", [&] { diagram.Clean(); }},
   };
   for (const auto& [name, edit] : edits) {
