@@ -1,7 +1,6 @@
 #include "plano/line_end_index.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "plano/diagram.h"
@@ -71,25 +70,21 @@ void LineEndIndex::Leave(const GELine& line, const GEGraphicalSymbol* symbol) {
 }
 
 bool LineEndIndex::Agrees(const GEDiagram& diagram) const {
-  std::unordered_set<const GEGraphicalSymbol*> held;
-  for (const auto& fork : diagram.Forks()) held.insert(fork.get());
-  for (const auto& line : diagram.Lines()) held.insert(line.get());
   std::unordered_map<const GEGraphicalSymbol*, std::vector<const GELine*>> expected;
+  for (const auto& fork : diagram.Forks()) expected[fork.get()];
+  for (const auto& line : diagram.Lines()) expected[line.get()];
   for (const auto& line : diagram.Lines()) {
     const GEGraphicalSymbol* start = line->StartBox;
     const GEGraphicalSymbol* end = line->EndBox == start ? nullptr : line->EndBox;
     for (const GEGraphicalSymbol* symbol : {start, end}) {
-      if (held.count(symbol)) expected[symbol].push_back(line.get());
+      if (const auto held = expected.find(symbol); held != expected.end()) held->second.push_back(line.get());
     }
   }
-  if (expected.size() != linesOn_.size()) return false;
   for (auto& [symbol, lines] : expected) {
-    const auto listed = linesOn_.find(symbol);
-    if (listed == linesOn_.end() || listed->second.size() != lines.size()) return false;
-    std::vector<const GELine*> sorted = listed->second;
-    std::sort(sorted.begin(), sorted.end());
+    std::vector<const GELine*> listed = LinesOn(symbol);
+    std::sort(listed.begin(), listed.end());
     std::sort(lines.begin(), lines.end());
-    if (sorted != lines) return false;
+    if (listed != lines) return false;
   }
   return true;
 }

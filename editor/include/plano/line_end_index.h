@@ -23,9 +23,8 @@ class LineEndIndex {
   // The lines with an end on the fork or line, in no order; none for a box or a pin.
   const std::vector<const GELine*>& LinesOn(const GEGraphicalSymbol* symbol) const;
   // Whether the index lists under each fork and line of the diagram the lines with an end on it,
-  // each once, and under nothing else: a pass over the diagram's lines, for checks. Only the
-  // symbols the diagram holds are looked into, so that an index naming one that went is told
-  // without reading it.
+  // each once: a pass over the diagram's lines, for checks. Only the symbols the diagram holds
+  // are looked at, never read, so that a line listed after it went is told without reading it.
   bool Agrees(const GEDiagram& diagram) const;
 
  private:
