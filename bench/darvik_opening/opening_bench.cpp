@@ -3,8 +3,9 @@
 // separate boxes (one component each, packed side by side), boxes nested in one chain (the
 // routing plane cut around rectangles inside each other) and lines each ending on the line
 // before, with and without the first line's start, the latter also among placed boxes as a ring
-// read without its closing line leaves it. Goals: the larger of each under 0.5 s, and at most 2.5
-// times the smaller; the chain without its start at most 1.5 times the chain with it.
+// read without its closing line leaves it, and in a text that says it keeps its layout. Goals: the
+// larger of each under 0.5 s, and at most 2.5 times the smaller; the chain without its start at
+// most 1.5 times the chain with it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,9 +24,9 @@ std::string box(int32_t id, const std::string& inside = {}) {
 }
 
 // A start of 0: the line has none.
-std::string line(int32_t id, int32_t start, int32_t end) {
+std::string line(int32_t id, int32_t start, int32_t end, const std::string& more = "LT 1,") {
   const std::string from = start == 0 ? std::string() : "SB " + std::to_string(start) + ",";
-  return "\"" + std::to_string(id) + "\" Li{" + from + "EB " + std::to_string(end) + ",LT 1,}\n";
+  return "\"" + std::to_string(id) + "\" Li{" + from + "EB " + std::to_string(end) + "," + more + "}\n";
 }
 
 // A status before the texts kept their layout: the diagram is laid out when it is read.
@@ -84,6 +85,26 @@ std::string placedChainedLines(int32_t n, bool ring) {
   return text + diagram(last + 1, "1,2,3,", lines);
 }
 
+// The chain of a text that keeps its layout, its two boxes without places: each line from box 1
+// or 2 in turn to the line before, the first to box 2 from box 1, from nothing, or from the last
+// line (a ring, whose closing line the reader leaves out).
+enum class FirstStart : int32_t { kBox, kNone, kLastLine };
+
+std::string keptLayoutChain(int32_t n, FirstStart first) {
+  std::string text = box(1) + box(2);
+  std::string lines;
+  const int32_t firstId = 10000, lastId = firstId + n - 1;
+  for (int32_t id = firstId; id <= lastId; ++id) {
+    const int32_t start = id > firstId              ? 1 + (id - firstId) % 2
+                          : first == FirstStart::kBox ? 1
+                          : first == FirstStart::kNone ? 0
+                                                       : lastId;
+    text += line(id, start, id == firstId ? 2 : id - 1, {});
+    lines += std::to_string(id) + ",";
+  }
+  return text + "\"9000\" Diagram{LayoutType 2,Layout 2,Status 120,Boxes{1,2,},Lines{" + lines + "},}\n";
+}
+
 void open(benchmark::State& state, const std::string& text) {
   const std::u16string wide(text.begin(), text.end());
   GEStandaloneOwner owner;
@@ -109,10 +130,22 @@ void BM_PlacedChainedLines(benchmark::State& state) {
   open(state, placedChainedLines(int32_t(state.range(0)), state.range(1) != 0));
 }
 
+void BM_KeptLayoutChain(benchmark::State& state) {
+  open(state, keptLayoutChain(int32_t(state.range(0)), FirstStart::kBox));
+}
+void BM_KeptLayoutChainWithoutStart(benchmark::State& state) {
+  open(state, keptLayoutChain(int32_t(state.range(0)), state.range(1) != 0 ? FirstStart::kLastLine : FirstStart::kNone));
+}
+
 BENCHMARK(BM_SeparateBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainedLines)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainedLinesWithoutStart)->Arg(1600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlacedChainedLines)->ArgsProduct({{1600}, {0, 1}})->ArgNames({"lines", "ring"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptLayoutChain)->Arg(1600)->ArgName("lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptLayoutChainWithoutStart)
+    ->ArgsProduct({{1600}, {0, 1}})
+    ->ArgNames({"lines", "ring"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
