@@ -107,11 +107,15 @@ int32_t GDiagram::ObjectNumber(const GBaseNode* object) const {
   return object->kind == ObjectKind::node ? object->index : nodes->Count() + object->index;
 }
 
-void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark) {
+void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark,
+                            uint8_t beginMarked) {
+  const auto sidesOf = [&](const GBaseNode* object) {
+    return object == begin ? static_cast<uint8_t>(kMaskAll & ~beginMarked) : kMaskAll;
+  };
   const GNode* common = lowestCommonFather(begin, end);
   for (const GBaseNode* from : {begin, end}) {
     for (GNode* a = from->father; a != nullptr && a != common; a = a->father) {
-      structure->MarkSides(ObjectNumber(a), mark, kMaskAll);
+      structure->MarkSides(ObjectNumber(a), mark, sidesOf(a));
     }
   }
   if (!structure->AnySwimlane()) return;
@@ -128,7 +132,7 @@ void GDiagram::MarkPassable(traserect* structure, const GBaseNode* begin, const 
     queue.pop_front();
     if (visited->kind != ObjectKind::node) continue;
     const auto* node = static_cast<const GNode*>(visited);
-    if (node->swimlane != 0) structure->MarkSides(ObjectNumber(node), mark, kMaskAll);
+    if (node->swimlane != 0) structure->MarkSides(ObjectNumber(node), mark, sidesOf(node));
     queue.insert(queue.end(), node->sons.begin(), node->sons.end());
   }
 }
@@ -144,8 +148,6 @@ bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
   }
   const int32_t beginIndex = ObjectNumber(begin);
   const int32_t endIndex = ObjectNumber(end);
-  MarkPassable(structure, begin, end, kOpenWall);
-
   uint8_t endMask = end->inPathDir;
   uint8_t beginMask = begin->outPathDir;
   if (hasFixedOrientation(end)) {
@@ -154,6 +156,11 @@ bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
   }
   if (hasFixedOrientation(begin)) beginMask = fixedSupportMask(begin, end, kMaskLeft | kMaskRight | kMaskBottom);
   if (layeredRoutes) keepToRows(begin, end, beginMask, endMask);
+  // The goal's sides are marked as the goal and walled again when the search ends: opening them
+  // first and walling them twice would change nothing but cost a walk over all their pieces each,
+  // many on a box that holds the ends of many lines, when the goal holds the other end.
+  const bool wholeSidesGoal = path->beginConnector == nullptr;
+  MarkPassable(structure, begin, end, kOpenWall, wholeSidesGoal ? beginMask : 0);
   structure->SetBendPenalty(bendPenalty(begin->rect, end->rect));
 
   if (path->beginConnector != nullptr) {
@@ -170,7 +177,7 @@ bool GDiagram::RoutePath(traserect* structure, int32_t pathIndex) {
   }
   std::vector<GPoint> route = structure->FindRoute();
   structure->EndSearch();
-  MarkPassable(structure, begin, end, kWall);
+  MarkPassable(structure, begin, end, kWall, wholeSidesGoal ? kMaskAll : 0);
   if (route.empty()) throw GLayoutError("nevar notraset");
   path->points = std::move(route);
   return true;

@@ -56,12 +56,11 @@ void traserect::MarkSides(int32_t object, uint8_t mark, uint8_t mask) {
 }
 
 void traserect::MayJoinNear(int32_t piece) {
-  for (const int32_t p : {piece, Seg(piece).twin}) {
-    if (p < 0) continue;
-    const auto tile = static_cast<size_t>(SideAt(Seg(p).side).tile);
-    if (tile >= mayJoin_.size()) mayJoin_.resize(static_cast<size_t>(TileCount()), true);
-    mayJoin_[tile] = true;
-  }
+  const int32_t twin = Seg(piece).twin;
+  const auto tile = static_cast<size_t>(SideAt(Seg(piece).side).tile);
+  if (mayJoin_.size() < static_cast<size_t>(TileCount())) mayJoin_.resize(static_cast<size_t>(TileCount()), true);
+  mayJoin_[tile] = true;
+  if (twin >= 0) mayJoin_[static_cast<size_t>(SideAt(Seg(twin).side).tile)] = true;
 }
 
 int32_t traserect::PieceAt(int32_t object, int32_t side, int32_t position) {
@@ -200,7 +199,28 @@ int64_t traserect::Estimate(int32_t line, int32_t low, int32_t high, Stretch sta
   // within, which the bends to the open sides do not count.
   const bool mayBeWithin = moveLow <= line && line <= moveHigh && overlaps;
   if (sidesBound_ && !mayBeWithin) bends = BendsToOpenSides(line, low, high, direction, bends);
-  return estimate + bends * int64_t{penalty_};
+  estimate += bends * int64_t{penalty_};
+  if (!mayBeWithin) return estimate;
+  const bool within = moveLow < line && line < moveHigh && alongLow <= low && high <= alongHigh;
+  return std::max(estimate, ToOpenSidesFromWithin(line, stand, direction, sidesBound_ && within));
+}
+
+// A route within the goal ends on the line of one of its open sides. When the goal's other sides
+// are walls it stays within until then and meets the side moving toward it, turning as often as
+// its direction is away from that.
+int64_t traserect::ToOpenSidesFromWithin(int32_t line, Stretch stand, uint8_t direction, bool staysWithin) const {
+  int64_t fewest = std::numeric_limits<int64_t>::max();
+  for (const OpenSide& side : openSides_) {
+    const bool acrossTheLine = horizontalDirection(side.direction) == horizontalDirection(direction);
+    int64_t cost = acrossTheLine ? distance(line, side.line) : distanceTo(side.line, stand.low, stand.high);
+    if (staysWithin) {
+      const uint8_t toward = static_cast<uint8_t>((side.direction + 2) % 4);
+      const int32_t turns = direction == toward ? 0 : acrossTheLine ? 2 : 1;
+      cost += turns * int64_t{penalty_};
+    }
+    fewest = std::min(fewest, cost);
+  }
+  return openSides_.empty() ? 0 : fewest;
 }
 
 // Turns cost one bend each, back-outs and jogs two, so from outside the goal a route needs:

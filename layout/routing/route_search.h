@@ -73,6 +73,9 @@ class traserect : public rectangulation {
   // A lower bound of the cost still to come from the reach [low, high] on the line, for a route
   // standing within `stand`.
   int64_t Estimate(int32_t line, int32_t low, int32_t high, Stretch stand, uint8_t direction) const;
+  // For a route that may be within the goal: the least it still pays to end on one of the open
+  // sides, counting the turns when `staysWithin`.
+  int64_t ToOpenSidesFromWithin(int32_t line, Stretch stand, uint8_t direction, bool staysWithin) const;
   // The fewest bends from the reach to entering the goal through one of the sides the search may
   // end on, for a route outside the goal; `floor` when that is more.
   int32_t BendsToOpenSides(int32_t line, int32_t low, int32_t high, uint8_t direction, int32_t floor) const;
@@ -106,8 +109,9 @@ class traserect : public rectangulation {
   // Per tile: false once refining it left no two pieces of a run apart, until a cut of a border
   // piece, a connector's piece or a change of marks touches its sides. The other cuts of a search
   // cannot be joined while it runs and are joined when it ends, so most tiles stay false and are
-  // not walked again.
-  std::vector<bool> mayJoin_;
+  // not walked again. A byte each: marking the sides of a box that holds the ends of many lines
+  // notes every tile along them, and a bit's read and write cost more than the rest of the note.
+  std::vector<uint8_t> mayJoin_;
   // Where this search cut free pieces (both faces); joined again when it ends.
   struct CutPlace {
     int32_t side;

@@ -272,8 +272,10 @@ class DARVIK_API GDiagram {
   // Nodes first, then supports, each by position in its collection.
   int32_t ObjectNumber(const GBaseNode* object) const;
   // Opens (or closes again) the walls a route between the two objects may cross: their
-  // ancestors below the lowest common father, and the swimlanes under it.
-  void MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark);
+  // ancestors below the lowest common father, and the swimlanes under it. The sides of `begin` in
+  // `beginMarked` are left out: the goal's marks set them.
+  void MarkPassable(traserect* structure, const GBaseNode* begin, const GBaseNode* end, uint8_t mark,
+                    uint8_t beginMarked);
 
   // While a text is read: the objects by identifier, each the first with it, as a look through
   // `all` finds them. A text names each object several times, and looking through all objects
