@@ -1,6 +1,7 @@
 // The diagram as keyword text: every record after the records it refers to, each written once.
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "persistence/keywords.h"
 #include "persistence/text_writer.h"
@@ -218,9 +219,27 @@ class TextWriter {
     End();
   }
 
+  // True when the object's record is written; unlike AlreadySaved, neither marks nor registers it.
+  bool Written(const GEObject& object) const { return object.GetId() != 0 && saved_.FindInteger(object.GetId()); }
+
+  static GEBox* FatherBox(const GEBox& box) {
+    GEObject* father = box.GetOwner();
+    return father && father->IsBox() ? static_cast<GEBox*>(father) : nullptr;
+  }
+
+  // A box comes after the box it lies in. The fathers still to be written are collected on the
+  // way up and written on the way down, one pass over them: each level costs neither a call nor a
+  // walk over the levels above it. The compartments of each go first, from the box itself up.
   void Box(GEBox& box) {
-    for (int32_t i = 0; i < box.GetCompartmentCount(); ++i) Compartment(*box.GetCompartment(i));
-    if (GEObject* father = box.GetOwner(); father && father->IsBox()) Box(*static_cast<GEBox*>(father));
+    std::vector<GEBox*> unwritten;
+    for (GEBox* b = &box; b && !Written(*b); b = FatherBox(*b)) unwritten.push_back(b);
+    for (GEBox* b : unwritten) {
+      for (int32_t i = 0; i < b->GetCompartmentCount(); ++i) Compartment(*b->GetCompartment(i));
+    }
+    for (auto b = unwritten.rbegin(); b != unwritten.rend(); ++b) BoxRecord(**b);
+  }
+
+  void BoxRecord(GEBox& box) {
     for (int32_t i = 0; i < box.GetPinCount(); ++i) Pin(*box.GetPin(i));
     if (AlreadySaved(box)) return;
     Header(box, kBox);
@@ -258,13 +277,29 @@ class TextWriter {
     End();
   }
 
+  // A line ending on a line comes after it, so the reader meets no reference to a later record;
+  // only two lines ending on each other leave one. The lines still to be written wait on a list,
+  // each with the end it looks at next, so that a chain of lines on lines costs no stack.
   void Line(GELine& line) {
     if (!StartSymbol(line)) return;
-    // A line ending on a line comes after it, so the reader meets no reference to a later
-    // record; only two lines ending on each other leave one.
-    for (GEGraphicalSymbol* end : {line.StartBox, line.EndBox}) {
-      if (end && end->IsLine()) Line(*static_cast<GELine*>(end));
+    struct Waiting {
+      GELine* line;
+      int end;  // 0 the start, 1 the end, 2 both looked at
+    };
+    std::vector<Waiting> waiting{{&line, 0}};
+    while (!waiting.empty()) {
+      Waiting& top = waiting.back();
+      if (top.end == 2) {
+        LineRecord(*top.line);
+        waiting.pop_back();
+        continue;
+      }
+      GEGraphicalSymbol* end = top.end++ == 0 ? top.line->StartBox : top.line->EndBox;
+      if (end && end->IsLine() && StartSymbol(*end)) waiting.push_back({static_cast<GELine*>(end), 0});
     }
+  }
+
+  void LineRecord(GELine& line) {
     Header(line, kLine);
     SymbolAttributes(line);
     if (line.StartBox) Int(kStartBox, IdOf(*line.StartBox));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "darvik/diagram.h"
+#include "persistence/text_reader.h"
 #include "corpus_replay.h"
 #include "diagram_take_apart.h"
 #include "reader_entries.h"
@@ -21,6 +22,7 @@
 #include "plano/diagram.h"
 #include "plano/lines.h"
 #include "plano/editor_window.h"
+#include "plano/diagram_owner.h"
 #include "plano/session.h"
 #include "tests/capture.h"
 #include "tests/control_fixture.h"
@@ -979,6 +981,40 @@ TEST_F(ControlDiagramTest, AFreeLineEndMovedOntoABoxNotYetRefreshedGetsANewPath)
   EXPECT_EQ(result, 1);
   EXPECT_EQ(diagram.LayoutDiagram()->pathList->Count(), 0);
   EXPECT_EQ(diagram.LayoutDiagram()->supports->Count(), 0);
+}
+
+// A chain of lines, each ending on the line after it in the diagram's list, far longer than a call
+// for each line could go: the text written through the control holds each line after the line it
+// ends on, and reads back with every end.
+TEST_F(ControlDiagramTest, ALongChainOfLinesEachOnALaterLineIsWrittenEachAfterItsEnd) {
+  constexpr int32_t kChain = 100000;
+  GEDiagram& diagram = Diagram(active);
+  auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(box));
+  std::vector<GELine*> lines;
+  for (int32_t i = 0; i < kChain; ++i) {
+    lines.push_back(diagram.CreateLine(nullptr));
+    lines.back()->RegisterInSession();
+    lines.back()->SetStart(start);
+  }
+  lines.back()->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(NewBox(active))));
+  for (int32_t i = kChain - 2; i >= 0; --i) lines[size_t(i)]->SetEnd(lines[size_t(i) + 1]);
+  platform::BstrHolder text;
+  control->GEDiagramSaveToStream(active, text.out());
+  const std::u16string written(text.text());
+  size_t after = 0;
+  for (int32_t i = kChain - 1; i >= 0; --i) {
+    after = written.find(u"\"" + platform::fromUtf8(std::to_string(lines[size_t(i)]->GetId())) + u"\" Li{", after);
+    ASSERT_NE(after, std::u16string::npos) << "line " << i;
+  }
+  GEStandaloneOwner owner;
+  GEDiagram read(owner);
+  owner.Objects().RegisterObject(read);
+  ASSERT_EQ(ReadDiagramText(read, written), TextLoadResult::Read);
+  ASSERT_EQ(read.GetLineCount(), kChain);
+  for (int32_t i = 0; i + 1 < kChain; ++i) {
+    ASSERT_EQ(read.GetLine(i)->GetId(), lines[size_t(i)]->GetId());
+    ASSERT_EQ(read.GetLine(i)->EndBox, read.GetLine(i + 1)) << "line " << i;
+  }
 }
 
 // A chain of lines, each starting on the line before, deleted from its first line through the
