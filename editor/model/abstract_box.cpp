@@ -51,10 +51,10 @@ void GEAbstractBox::ChangeFather(GEObject* father) {
   if (GetClassCode() != kClassBox) return;
   if (!father) father = FindDiagram();
   if (!father || !(father->IsBox() || father->IsDiagram())) return;
-  // A box cannot go into itself or into a box it contains: its owner chain would never end.
-  for (const GEObject* o = father; o; o = o->GetOwner()) {
-    if (o == this) return;
-  }
+  // A box cannot go into itself or into a box it contains: its owner chain would never end. The
+  // boxes inside it are looked through rather than the chain above the father, which is as long
+  // as the nesting is deep.
+  if (father == this || static_cast<const GEBox*>(this)->Holds(*father)) return;
   if (father == GetOwner()) return;
   LeaveFather();
   SetFather(father);

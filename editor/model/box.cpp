@@ -44,6 +44,33 @@ void GEBox::MoveBy(int32_t dx, int32_t dy) {
   }
 }
 
+// A box and the boxes inside it share their diagram: the change goes down on a work list however
+// deep they nest, and stops at boxes that have it already.
+void GEBox::TakeOwnersDiagram() {
+  GEDiagram* const diagram = GetOwner() ? GetOwner()->FindDiagram() : nullptr;
+  std::vector<GEBox*> boxes{this};
+  while (!boxes.empty()) {
+    GEBox* box = boxes.back();
+    boxes.pop_back();
+    if (box->diagram_ == diagram) continue;
+    box->diagram_ = diagram;
+    boxes.insert(boxes.end(), box->contained_.begin(), box->contained_.end());
+  }
+}
+
+bool GEBox::Holds(const GEObject& object) const {
+  std::vector<const GEBox*> boxes{this};
+  while (!boxes.empty()) {
+    const GEBox* box = boxes.back();
+    boxes.pop_back();
+    for (const GEBox* inner : box->contained_) {
+      if (inner == &object) return true;
+      boxes.push_back(inner);
+    }
+  }
+  return false;
+}
+
 GEPin* GEBox::NewPin() {
   pins_.push_back(std::make_unique<GEPin>());
   pins_.back()->SetOwner(this);
@@ -94,7 +121,18 @@ int32_t GEBox::RegionOf(const GEGraphicalObject& symbol) const {
   return y > bottom ? 8 : 0;
 }
 
+// Contained boxes follow their father, depth first, from a work list however deep they nest.
 void GEBox::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
+  std::vector<GEBox*> boxes{this};
+  while (!boxes.empty()) {
+    GEBox* box = boxes.back();
+    boxes.pop_back();
+    box->WriteOwnRecord(stream, counter);
+    boxes.insert(boxes.end(), box->contained_.rbegin(), box->contained_.rend());
+  }
+}
+
+void GEBox::WriteOwnRecord(TSingleMemStream& stream, int32_t& counter) {
   GEGraphicalSymbol::SaveToStream(stream, counter);
   GEObject* owner = GetOwner();
   FatherSaveIndex = owner && owner->IsBox() ? static_cast<GEBox*>(owner)->SaveIndex : 0;
@@ -105,8 +143,6 @@ void GEBox::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
     pins_[i]->PinIndex = i + 1;
     pins_[i]->SaveToStream(stream, counter);
   }
-  // Contained boxes follow their father, depth first.
-  for (GEBox* child : contained_) child->SaveToStream(stream, counter);
 }
 
 bool GEBox::LoadFromStream(TSingleMemStream& stream) {

@@ -1,3 +1,4 @@
+#include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/diagram_owner.h"
 #include "plano/mem_stream.h"
@@ -7,9 +8,15 @@ GEObject::~GEObject() {
   if (table_) table_->Forget(*this);
 }
 
+void GEObject::SetOwner(GEObject* owner) {
+  owner_ = owner;
+  if (classCode_ == kClassBox) static_cast<GEBox*>(this)->TakeOwnersDiagram();
+}
+
 GEDiagram* GEObject::FindDiagram() const {
   for (const GEObject* o = this; o; o = o->owner_) {
     if (o->classCode_ == kClassDiagram) return static_cast<GEDiagram*>(const_cast<GEObject*>(o));
+    if (o->classCode_ == kClassBox) return static_cast<const GEBox*>(o)->diagram_;
   }
   return nullptr;
 }

@@ -445,21 +445,21 @@ class TextReader {
     return true;
   }
 
-  // A box inside a box; a father that lies inside the box itself is refused.
+  // A box inside a box; a father that is the box itself or lies inside it is refused. The boxes
+  // inside are looked through, not the chain above the father, which is as long as the nesting
+  // read so far is deep.
   bool Father(const WideString& value) {
     if (currentClass_ != kBox) return true;
     int32_t kind = 0;
     GEObject* father = Lookup(value, &kind);
     if (!father || kind != kBox) return true;
-    for (const GEObject* o = father; o; o = o->GetOwner()) {
-      if (o == current_) {
-        refusal_ = u"Invalid attribute value.";
-        return false;
-      }
+    auto& box = *static_cast<GEBox*>(current_);
+    if (father == &box || box.Holds(*father)) {
+      refusal_ = u"Invalid attribute value.";
+      return false;
     }
     // Entered in the father's contents at once: whoever destroys the diagram next finds the two
     // linked both ways, read to the end or not.
-    auto& box = *static_cast<GEBox*>(current_);
     box.LeaveFather();
     box.SetFather(father);
     return true;

@@ -70,6 +70,8 @@ class PLANO_API GEBox : public GEAbstractBox {
   // Where the other symbol's centre lies around this box, as a box compartment adjustment.
   int32_t RegionOf(const GEGraphicalObject& symbol) const;
   const std::vector<GEBox*>& ContainedBoxes() const { return contained_; }
+  // Whether the object is a box inside this one, at any depth.
+  bool Holds(const GEObject& object) const;
   // Hit tests; the last pin or contained box (the topmost) wins.
   GEPin* PinAt(int32_t x, int32_t y) const;
   GEPin* PinOrPinLabelAt(int32_t x, int32_t y) const;
@@ -87,10 +89,17 @@ class PLANO_API GEBox : public GEAbstractBox {
 
  private:
   friend class GEAbstractBox;
+  friend class GEObject;
   GEPin* NewPin();
+  // The box with its pins, without the boxes inside it.
+  void WriteOwnRecord(TSingleMemStream& stream, int32_t& counter);
+  // Takes the diagram of the new owner, and gives it to the boxes inside.
+  void TakeOwnersDiagram();
 
   std::vector<std::unique_ptr<GEPin>> pins_;
   std::vector<GEBox*> contained_;
+  // The diagram at the end of the owner chain, kept as the owner changes.
+  GEDiagram* diagram_ = nullptr;
   int32_t alignment_ = 0;
 };
 

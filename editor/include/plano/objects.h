@@ -64,11 +64,12 @@ class PLANO_API GEObject {
   void SetId(int32_t id) { identifier_ = id; }
   uint8_t GetClassCode() const { return classCode_; }
   GEObject* GetOwner() const { return owner_; }
-  void SetOwner(GEObject* owner) { owner_ = owner; }
+  void SetOwner(GEObject* owner);
   const WideString& GetName() const { return name_; }
   const WideString& GetShortName() const { return shortName_; }
   void SetShortName(const WideString& text) { shortName_ = text; }
   // The diagram at the end of the owner chain, from the object itself; null when there is none.
+  // A box keeps its own, so that the chain is not walked up through the boxes it lies in.
   GEDiagram* FindDiagram() const;
   // Takes the next free identifier of the diagram's session; nothing without a diagram.
   void RegisterInSession();
