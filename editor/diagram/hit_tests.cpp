@@ -36,40 +36,56 @@ GEPin* GEBox::PinOrPinLabelAt(int32_t x, int32_t y) const {
   return LastWhere(pins_, [&](const GEPin& pin) { return pin.ContainsPoint(x, y) || OutsideHit(pin, x, y); });
 }
 
+// The searches go down the nesting a level a step: a box that holds the point answers for it, so
+// no level is looked at twice, and boxes nested however deep cost no stack.
+
 GEGraphicalSymbol* GEBox::InnermostAt(int32_t x, int32_t y) {
-  for (auto it = contained_.rbegin(); it != contained_.rend(); ++it) {
-    if (GEPin* pin = (*it)->PinAt(x, y)) return pin;
-    if ((*it)->ContainsPoint(x, y)) return (*it)->InnermostAt(x, y);
+  GEBox* box = this;
+  while (true) {
+    GEBox* deeper = nullptr;
+    for (auto it = box->contained_.rbegin(); it != box->contained_.rend() && !deeper; ++it) {
+      if (GEPin* pin = (*it)->PinAt(x, y)) return pin;
+      if ((*it)->ContainsPoint(x, y)) deeper = *it;
+    }
+    if (!deeper) return box;
+    box = deeper;
   }
-  return this;
 }
 
 GEBox* GEBox::InnermostBoxAt(int32_t x, int32_t y) {
-  for (auto it = contained_.rbegin(); it != contained_.rend(); ++it) {
-    if ((*it)->ContainsPoint(x, y)) return (*it)->InnermostBoxAt(x, y);
+  GEBox* box = this;
+  while (GEBox* deeper = LastWhere(box->contained_, [&](const GEBox& inner) { return inner.ContainsPoint(x, y); })) {
+    box = deeper;
   }
-  return this;
+  return box;
 }
 
 GEGraphicalSymbol* GEBox::SymbolAt(int32_t x, int32_t y) {
   if (GEPin* pin = PinOrPinLabelAt(x, y)) return pin;
   if (OutsideHit(*this, x, y)) return this;
   if (!ContainsPoint(x, y)) return nullptr;
-  for (auto it = contained_.rbegin(); it != contained_.rend(); ++it) {
-    if (GEGraphicalSymbol* found = (*it)->SymbolAt(x, y)) return found;
+  GEBox* box = this;
+  while (true) {
+    GEBox* deeper = nullptr;
+    for (auto it = box->contained_.rbegin(); it != box->contained_.rend() && !deeper; ++it) {
+      GEBox& inner = **it;
+      if (GEPin* pin = inner.PinOrPinLabelAt(x, y)) return pin;
+      if (OutsideHit(inner, x, y)) return &inner;
+      if (inner.ContainsPoint(x, y)) deeper = &inner;
+    }
+    if (!deeper) return box;
+    box = deeper;
   }
-  return this;
 }
 
 GEBox* GEBox::FatherFor(int32_t l, int32_t t, int32_t r, int32_t b) {
-  for (auto it = contained_.rbegin(); it != contained_.rend(); ++it) {
-    GEBox& inner = **it;
-    if (inner.Active || inner.Selected) continue;
-    if (inner.X < l && r < inner.X + inner.Width && inner.Y < t && b < inner.Y + inner.Height) {
-      return inner.FatherFor(l, t, r, b);
-    }
-  }
-  return this;
+  const auto holds = [&](const GEBox& inner) {
+    return !inner.Active && !inner.Selected && inner.X < l && r < inner.X + inner.Width && inner.Y < t &&
+           b < inner.Y + inner.Height;
+  };
+  GEBox* box = this;
+  while (GEBox* deeper = LastWhere(box->contained_, holds)) box = deeper;
+  return box;
 }
 
 GEGraphicalSymbol* GEDiagram::BoxOrPinAt(int32_t x, int32_t y) const {

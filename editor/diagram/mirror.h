@@ -24,6 +24,7 @@ class DiagramMirror {
   // expects; otherwise the values are taken as they stand.
   DiagramMirror(GEDiagram& diagram, bool shown);
 
+  // The box and the boxes inside it, each after its father.
   void SyncBox(GEBox& box);
   void SyncFork(GEFork& fork);
   void SyncLine(GELine& line);
@@ -39,6 +40,7 @@ class DiagramMirror {
  private:
   void Repaint(const GRectangle& r, bool erase);
   void SyncPin(GEPin& pin, GNode* node, bool newNode);
+  void SyncBoxWithPins(GEBox& box);
   GNode* SyncBoxNode(GEBox& box, bool& newNode);
   void PlaceNewNode(GEBox& box);
   // Outside labels of a box (connector null) or of a pin.

@@ -139,7 +139,18 @@ GNode* DiagramMirror::SyncBoxNode(GEBox& box, bool& newNode) {
   return node;
 }
 
+// Depth first from a work list: boxes nested however deep cost no stack.
 void DiagramMirror::SyncBox(GEBox& box) {
+  std::vector<GEBox*> boxes{&box};
+  while (!boxes.empty()) {
+    GEBox& next = *boxes.back();
+    boxes.pop_back();
+    SyncBoxWithPins(next);
+    boxes.insert(boxes.end(), next.ContainedBoxes().rbegin(), next.ContainedBoxes().rend());
+  }
+}
+
+void DiagramMirror::SyncBoxWithPins(GEBox& box) {
   for (int32_t i = 0; i < box.GetPinCount(); ++i) {
     if (box.GetPin(i)->LayoutObject) SyncPin(*box.GetPin(i), nullptr, false);
   }
@@ -157,7 +168,6 @@ void DiagramMirror::SyncBox(GEBox& box) {
   if (node) {
     for (int32_t k = 0; k < box.GetCompartmentCount(); ++k) SyncNodeLabel(*box.GetCompartment(k), node, nullptr);
   }
-  for (GEBox* inner : box.ContainedBoxes()) SyncBox(*inner);
 }
 
 void DiagramMirror::DeleteLabel(GECompartment& c) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <vector>
 
 #include "paint/box_shapes.h"
 #include "plano/boxes.h"
@@ -69,13 +70,27 @@ void PaintBoxSymbol(GEAbstractBox& symbol, GEPainter& painter) {
   if (!(hasPicture && symbol.PicStyle == 0)) PaintCompartments(symbol, painter);
 }
 
-void PaintBoxWithContents(GEBox& box, GEPainter& painter) {
-  PaintBoxSymbol(box, painter);
-  for (int32_t i = 0; i < box.GetPinCount(); ++i) PaintBoxSymbol(*box.GetPin(i), painter);
-  for (GEBox* inner : box.ContainedBoxes()) PaintBoxWithContents(*inner, painter);
+namespace {
+
+// The box, then each box inside it after its father, depth first from a work list: boxes nested
+// however deep cost no stack.
+template <typename PaintOne>
+void EachBoxDepthFirst(GEBox& box, PaintOne paintOne) {
+  std::vector<GEBox*> boxes{&box};
+  while (!boxes.empty()) {
+    GEBox& next = *boxes.back();
+    boxes.pop_back();
+    paintOne(next);
+    boxes.insert(boxes.end(), next.ContainedBoxes().rbegin(), next.ContainedBoxes().rend());
+  }
 }
 
-void PaintBoxSimplified(GEBox& box, GEPainter& painter) {
+void PaintBoxAndPins(GEBox& box, GEPainter& painter) {
+  PaintBoxSymbol(box, painter);
+  for (int32_t i = 0; i < box.GetPinCount(); ++i) PaintBoxSymbol(*box.GetPin(i), painter);
+}
+
+void PaintBoxShapeSimplified(GEBox& box, GEPainter& painter) {
   if (box.IsVisible) {
     const GEShape& shape = box.GetShape();
     int32_t bkg = 0, line = 0;
@@ -90,7 +105,16 @@ void PaintBoxSimplified(GEBox& box, GEPainter& painter) {
     painter.SelectBrush(oldBrush);
     painter.SelectPen(oldPen);
   }
-  for (GEBox* inner : box.ContainedBoxes()) PaintBoxSimplified(*inner, painter);
+}
+
+}  // namespace
+
+void PaintBoxWithContents(GEBox& box, GEPainter& painter) {
+  EachBoxDepthFirst(box, [&](GEBox& next) { PaintBoxAndPins(next, painter); });
+}
+
+void PaintBoxSimplified(GEBox& box, GEPainter& painter) {
+  EachBoxDepthFirst(box, [&](GEBox& next) { PaintBoxShapeSimplified(next, painter); });
 }
 
 // The marks of an active or selected box, pin or free comment.

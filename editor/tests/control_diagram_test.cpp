@@ -983,6 +983,53 @@ TEST_F(ControlDiagramTest, AFreeLineEndMovedOntoABoxNotYetRefreshedGetsANewPath)
   EXPECT_EQ(diagram.LayoutDiagram()->supports->Count(), 0);
 }
 
+// Each box of a diagram inside the one before it, as the members tell.
+bool NestedInListOrder(IGEWindow& control, int32_t diagram, int32_t levels) {
+  int32_t count = 0;
+  control.GEDiagramGetBoxCount(diagram, &count);
+  if (count != levels) return false;
+  int32_t before = 0;
+  for (int32_t index = 0; index < count; ++index) {
+    int32_t box = 0, father = -1;
+    control.GEDiagramGetBox(diagram, index, &box);
+    control.GESymbolGetFather(box, &father);
+    if (box == 0 || father != before) return false;
+    before = box;
+  }
+  return true;
+}
+
+// Boxes each inside the one before, far deeper than a call for each level could go, made through
+// the members on one spot, where a point finds the innermost; written to a stream and to a file
+// and read back from both, and the diagram read shown.
+TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsWrittenAndReadBack) {
+  constexpr int32_t kLevels = 100000;
+  int32_t innermost = box;
+  for (int32_t level = 1; level < kLevels; ++level) {
+    int32_t inner = 0;
+    control->GEDiagramCreateBox(active, 0, &inner);
+    control->GESymbolSetFather(inner, innermost);
+    innermost = inner;
+  }
+  ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+  int32_t found = 0;
+  control->GEDiagramGetBoxFromPosition(active, 10, 10, &found);
+  EXPECT_EQ(found, innermost);
+  const int32_t fromStream = ReadBack(active);
+  ASSERT_NE(fromStream, 0);
+  EXPECT_TRUE(NestedInListOrder(*control.get(), fromStream, kLevels));
+  control->GESetActiveDiagram(fromStream);
+  Widget()->resize(300, 200);
+  Widget()->show();
+  Widget()->grab();
+  const platform::BstrHolder file(platform::allocBstr(u"nesting.txt"));
+  control->GEDiagramSave(active, file.get());
+  int32_t fromFile = 0;
+  control->GEDiagramLoad(file.get(), &fromFile);
+  ASSERT_NE(fromFile, 0);
+  EXPECT_TRUE(NestedInListOrder(*control.get(), fromFile, kLevels));
+}
+
 // A chain of lines, each ending on the line after it in the diagram's list, far longer than a call
 // for each line could go: the text written through the control holds each line after the line it
 // ends on, and reads back with every end.
