@@ -1,5 +1,7 @@
 // Saving and reading a large diagram in both formats: 2,000 boxes with three compartments each
-// and 3,000 lines. The reads stop before the after-load steps. Goal: each under 50 ms.
+// and 3,000 lines. The reads stop before the after-load steps. Goal: each under 50 ms. And a
+// nesting of boxes, each put into the one before and the whole written as text, whose time
+// should grow with the depth, not with the depth times itself: 20,000 levels beside 10,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "plano/host_records.h"
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
+#include "plano/text_format.h"
 
 namespace {
 
@@ -93,5 +96,33 @@ void BM_ReadText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond);
+
+// Each box made in the diagram and then put into the one made before it, as a host builds a
+// nesting; the whole written as text.
+void BM_BuildAndWriteNesting(benchmark::State& state) {
+  const auto levels = int32_t(state.range(0));
+  InstructionCount counted(state);
+  for (auto _ : state) {
+    auto owner = std::make_unique<GEStandaloneOwner>();
+    auto diagram = std::make_unique<GEDiagram>(*owner);
+    owner->Objects().RegisterObject(*diagram);
+    GEBox* father = nullptr;
+    for (int32_t level = 0; level < levels; ++level) {
+      GEBox* box = diagram->CreateBoxFrom(nullptr);
+      if (father) box->ChangeFather(father);
+      father = box;
+    }
+    WideString text;
+    SaveDiagramToText(*diagram, text);
+    benchmark::DoNotOptimize(text.data());
+    counted.pause();
+    state.PauseTiming();
+    diagram.reset();
+    owner.reset();
+    state.ResumeTiming();
+    counted.resume();
+  }
+}
+BENCHMARK(BM_BuildAndWriteNesting)->Arg(10000)->Arg(20000)->ArgName("levels")->Unit(benchmark::kMillisecond);
 
 }  // namespace
