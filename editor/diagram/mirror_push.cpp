@@ -141,7 +141,8 @@ GNode* DiagramMirror::SyncBoxNode(GEBox& box, bool& newNode) {
 
 // Depth first from a work list: boxes nested however deep cost no stack.
 void DiagramMirror::SyncBox(GEBox& box) {
-  std::vector<GEBox*> boxes{&box};
+  SyncBoxWithPins(box);
+  std::vector<GEBox*> boxes(box.ContainedBoxes().rbegin(), box.ContainedBoxes().rend());
   while (!boxes.empty()) {
     GEBox& next = *boxes.back();
     boxes.pop_back();

@@ -48,7 +48,9 @@ void GEBox::MoveBy(int32_t dx, int32_t dy) {
 // deep they nest, and stops at boxes that have it already.
 void GEBox::TakeOwnersDiagram() {
   GEDiagram* const diagram = GetOwner() ? GetOwner()->FindDiagram() : nullptr;
-  std::vector<GEBox*> boxes{this};
+  if (diagram == diagram_) return;
+  diagram_ = diagram;
+  std::vector<GEBox*> boxes(contained_.begin(), contained_.end());
   while (!boxes.empty()) {
     GEBox* box = boxes.back();
     boxes.pop_back();
@@ -59,14 +61,12 @@ void GEBox::TakeOwnersDiagram() {
 }
 
 bool GEBox::Holds(const GEObject& object) const {
-  std::vector<const GEBox*> boxes{this};
+  std::vector<const GEBox*> boxes(contained_.begin(), contained_.end());
   while (!boxes.empty()) {
     const GEBox* box = boxes.back();
     boxes.pop_back();
-    for (const GEBox* inner : box->contained_) {
-      if (inner == &object) return true;
-      boxes.push_back(inner);
-    }
+    if (box == &object) return true;
+    boxes.insert(boxes.end(), box->contained_.begin(), box->contained_.end());
   }
   return false;
 }
@@ -123,7 +123,8 @@ int32_t GEBox::RegionOf(const GEGraphicalObject& symbol) const {
 
 // Contained boxes follow their father, depth first, from a work list however deep they nest.
 void GEBox::SaveToStream(TSingleMemStream& stream, int32_t& counter) {
-  std::vector<GEBox*> boxes{this};
+  WriteOwnRecord(stream, counter);
+  std::vector<GEBox*> boxes(contained_.rbegin(), contained_.rend());
   while (!boxes.empty()) {
     GEBox* box = boxes.back();
     boxes.pop_back();

@@ -76,7 +76,8 @@ namespace {
 // however deep cost no stack.
 template <typename PaintOne>
 void EachBoxDepthFirst(GEBox& box, PaintOne paintOne) {
-  std::vector<GEBox*> boxes{&box};
+  paintOne(box);
+  std::vector<GEBox*> boxes(box.ContainedBoxes().rbegin(), box.ContainedBoxes().rend());
   while (!boxes.empty()) {
     GEBox& next = *boxes.back();
     boxes.pop_back();

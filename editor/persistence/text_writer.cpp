@@ -231,12 +231,12 @@ class TextWriter {
   // way up and written on the way down, one pass over them: each level costs neither a call nor a
   // walk over the levels above it. The compartments of each go first, from the box itself up.
   void Box(GEBox& box) {
-    std::vector<GEBox*> unwritten;
-    for (GEBox* b = &box; b && !Written(*b); b = FatherBox(*b)) unwritten.push_back(b);
-    for (GEBox* b : unwritten) {
+    unwritten_.clear();
+    for (GEBox* b = &box; b && !Written(*b); b = FatherBox(*b)) unwritten_.push_back(b);
+    for (GEBox* b : unwritten_) {
       for (int32_t i = 0; i < b->GetCompartmentCount(); ++i) Compartment(*b->GetCompartment(i));
     }
-    for (auto b = unwritten.rbegin(); b != unwritten.rend(); ++b) BoxRecord(**b);
+    for (auto b = unwritten_.rbegin(); b != unwritten_.rend(); ++b) BoxRecord(**b);
   }
 
   void BoxRecord(GEBox& box) {
@@ -282,20 +282,16 @@ class TextWriter {
   // each with the end it looks at next, so that a chain of lines on lines costs no stack.
   void Line(GELine& line) {
     if (!StartSymbol(line)) return;
-    struct Waiting {
-      GELine* line;
-      int end;  // 0 the start, 1 the end, 2 both looked at
-    };
-    std::vector<Waiting> waiting{{&line, 0}};
-    while (!waiting.empty()) {
-      Waiting& top = waiting.back();
+    waiting_.push_back({&line, 0});
+    while (!waiting_.empty()) {
+      WaitingLine& top = waiting_.back();
       if (top.end == 2) {
         LineRecord(*top.line);
-        waiting.pop_back();
+        waiting_.pop_back();
         continue;
       }
       GEGraphicalSymbol* end = top.end++ == 0 ? top.line->StartBox : top.line->EndBox;
-      if (end && end->IsLine() && StartSymbol(*end)) waiting.push_back({static_cast<GELine*>(end), 0});
+      if (end && end->IsLine() && StartSymbol(*end)) waiting_.push_back({static_cast<GELine*>(end), 0});
     }
   }
 
@@ -345,6 +341,13 @@ class TextWriter {
   GEDiagram& diagram_;
   WideString out_;
   int items_ = 0;
+  // The work lists of Box and Line, kept for the next record.
+  std::vector<GEBox*> unwritten_;
+  struct WaitingLine {
+    GELine* line;
+    int end;  // 0 the start, 1 the end, 2 both looked at
+  };
+  std::vector<WaitingLine> waiting_;
   // Sized for a small diagram and grown with the diagram it writes: most diagrams are small, and
   // a table sized for a large one is zeroed memory taken and given back each time.
   MyHashTable saved_{u"SaveDiagram ObjTable", 256, 3, 1000000};
