@@ -48,14 +48,14 @@ void GEBox::MoveBy(int32_t dx, int32_t dy) {
 // deep they nest, and stops at boxes that have it already.
 void GEBox::TakeOwnersDiagram() {
   GEDiagram* const diagram = GetOwner() ? GetOwner()->FindDiagram() : nullptr;
-  if (diagram == diagram_) return;
-  diagram_ = diagram;
+  if (diagram == boxDiagram_) return;
+  boxDiagram_ = diagram;
   std::vector<GEBox*> boxes(contained_.begin(), contained_.end());
   while (!boxes.empty()) {
     GEBox* box = boxes.back();
     boxes.pop_back();
-    if (box->diagram_ == diagram) continue;
-    box->diagram_ = diagram;
+    if (box->boxDiagram_ == diagram) continue;
+    box->boxDiagram_ = diagram;
     boxes.insert(boxes.end(), box->contained_.begin(), box->contained_.end());
   }
 }

@@ -16,7 +16,7 @@ void GEObject::SetOwner(GEObject* owner) {
 GEDiagram* GEObject::FindDiagram() const {
   for (const GEObject* o = this; o; o = o->owner_) {
     if (o->classCode_ == kClassDiagram) return static_cast<GEDiagram*>(const_cast<GEObject*>(o));
-    if (o->classCode_ == kClassBox) return static_cast<const GEBox*>(o)->diagram_;
+    if (o->classCode_ == kClassBox) return o->boxDiagram_;
   }
   return nullptr;
 }

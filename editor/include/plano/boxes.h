@@ -98,8 +98,6 @@ class PLANO_API GEBox : public GEAbstractBox {
 
   std::vector<std::unique_ptr<GEPin>> pins_;
   std::vector<GEBox*> contained_;
-  // The diagram at the end of the owner chain, kept as the owner changes.
-  GEDiagram* diagram_ = nullptr;
   int32_t alignment_ = 0;
 };
 

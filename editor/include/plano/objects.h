@@ -80,7 +80,11 @@ class PLANO_API GEObject {
 
  private:
   friend class ObjectTable;
+  friend class GEBox;
   GEObject* owner_ = nullptr;
+  // A box's diagram, the one its owner chain ends at, kept by the box as owners change; here so
+  // that it is read without a cast to the box, which may be on its way (its compartments go last).
+  GEDiagram* boxDiagram_ = nullptr;
   WideString shortName_;
   uint8_t classCode_ = kClassNone;
   int32_t identifier_ = 0;
