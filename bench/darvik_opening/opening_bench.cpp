@@ -134,7 +134,8 @@ void BM_KeptLayoutChain(benchmark::State& state) {
   open(state, keptLayoutChain(int32_t(state.range(0)), FirstStart::kBox));
 }
 void BM_KeptLayoutChainWithoutStart(benchmark::State& state) {
-  open(state, keptLayoutChain(int32_t(state.range(0)), state.range(1) != 0 ? FirstStart::kLastLine : FirstStart::kNone));
+  const FirstStart first = state.range(1) != 0 ? FirstStart::kLastLine : FirstStart::kNone;
+  open(state, keptLayoutChain(int32_t(state.range(0)), first));
 }
 
 BENCHMARK(BM_SeparateBoxes)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
