@@ -1,29 +1,50 @@
 // Seeded random walks through the real control and host, on a project diagram of a tool with
 // boxes within boxes, lines ending on lines and clipboard menus, and on a tool's type diagram:
-// edits, Copy, Cut, Paste, saves, the window closed and opened again, names given in dialogs,
-// Undo, Redo and refreshes in the order the seed draws them. After every step the window shows
-// what the model holds; every step that changes the model is one step of the history, which an
-// Undo right after it takes back whole and its Redo brings again; a step that changes nothing
-// leaves the history as it was, so that later Undos and Redos go back and forth over exactly the
-// states the walk went through. A failure names the seed and the steps taken.
+// edits, Delete, Copy and Cut of what a click or a rubber band selects, Paste, saves, prints,
+// "Save As Defaults", the window closed and opened again, the project closed and opened again,
+// names given in dialogs, Undo and Redo (one at a time or in runs), and refreshes in the order
+// the seed draws them. After every step the window shows what the model holds; every step that
+// changes the project (its diagram, the looks its styles keep or the tool's metamodel) is one
+// step of the history, which an Undo right after it takes back whole and its Redo brings again;
+// a step that changes nothing leaves the history as it was, so that later Undos and Redos go back
+// and forth over exactly the states the walk went through. A save writes what the project holds,
+// and the project opened again is what the window showed. A failure names the seed and the
+// steps taken.
+//
+// The suite walks a few seeds; VELTRA_LONG_WALK=1 walks 200 seeds of 150 steps on each diagram
+// and ends with the counts of seeds, steps and failed walks.
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRect>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "head/lifecycle.h"
+#include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/editing_road.h"
+#include "support/project_snapshot.h"
+#include "toolbar/editor_tool_bar.h"
 #include "window/diagram_window.h"
 
 namespace host_testing {
@@ -32,19 +53,84 @@ namespace {
 using host::TMyMDIForm;
 using main_test_kit::partnersOf;
 
+bool longWalk() {
+  const char* value = std::getenv("VELTRA_LONG_WALK");
+  return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
+int walkSteps() { return longWalk() ? 150 : 36; }
+
+// Where the window shows the boxes belongs to what the walk compares, unless VELTRA_WALK_PLACES=0
+// leaves it out while faults of the places are mended, so that the walk reaches the others.
+bool comparesPlaces() {
+  const char* value = std::getenv("VELTRA_WALK_PLACES");
+  return value == nullptr || std::string(value) != "0";
+}
+
+std::vector<uint32_t> walkSeeds(std::vector<uint32_t> suiteSeeds) {
+  if (!longWalk()) return suiteSeeds;
+  std::vector<uint32_t> seeds;
+  for (uint32_t seed = 1; seed <= 200; ++seed) seeds.push_back(seed);
+  return seeds;
+}
+
+// What the long walks did, told when the test program ends.
+struct WalkTally {
+  int seeds = 0;
+  int steps = 0;
+  int failed = 0;
+  // Walks that ended before their last step because the diagram reached left of or above the
+  // window's corner, where the walk's places are not the window's.
+  int cutShort = 0;
+};
+
+WalkTally& walkTally() {
+  static WalkTally tally;
+  return tally;
+}
+
+class WalkTallyReport : public ::testing::Environment {
+  void TearDown() override {
+    if (!longWalk()) return;
+    const WalkTally& tally = walkTally();
+    std::cout << "Long walks: " << tally.seeds << " seeds, " << tally.steps << " steps, " << tally.failed
+              << " failed walks, " << tally.cutShort << " walks cut short\n";
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kWalkTallyReport =
+    ::testing::AddGlobalTestEnvironment(new WalkTallyReport);
+
 // What the walk compares after a step, an Undo or a Redo: the boxes in their containers and the
-// lines with their ends, the types of the elements and their texts, as the model holds them.
+// lines with their ends, the types of the elements and their texts, as the model holds them;
+// where the window shows the boxes; the looks the styles keep; the tool's metamodel.
 struct WalkedState {
   DiagramTexts symbols;
   DiagramTexts types;
   DiagramTexts texts;
+  DiagramTexts places;
+  DiagramTexts styles;
+  DiagramTexts metamodel;
   bool operator==(const WalkedState&) const = default;
 };
 
-void PrintTo(const WalkedState& state, std::ostream* out) {
-  for (const DiagramTexts* part : {&state.symbols, &state.types, &state.texts}) {
-    for (const std::string& text : *part) *out << "\n  " << text;
+// The facts that one state holds and the other does not, part by part.
+std::string differencesBetween(const WalkedState& expected, const WalkedState& held) {
+  const std::pair<const char*, DiagramTexts WalkedState::*> parts[] = {
+      {"symbols", &WalkedState::symbols}, {"types", &WalkedState::types},         {"texts", &WalkedState::texts},
+      {"places", &WalkedState::places},   {"styles", &WalkedState::styles}, {"metamodel", &WalkedState::metamodel}};
+  std::string text;
+  for (const auto& [name, part] : parts) {
+    const DiagramTexts& wanted = expected.*part;
+    const DiagramTexts& found = held.*part;
+    for (const std::string& fact : wanted) {
+      if (std::find(found.begin(), found.end(), fact) == found.end()) text += "\n  " + std::string(name) + " lacks: " + fact;
+    }
+    for (const std::string& fact : found) {
+      if (std::find(wanted.begin(), wanted.end(), fact) == wanted.end()) text += "\n  " + std::string(name) + " has too: " + fact;
+    }
   }
+  return text;
 }
 
 std::string walkedTypeOf(int32_t element) {
@@ -52,8 +138,7 @@ std::string walkedTypeOf(int32_t element) {
   return types.empty() ? std::string("none") : main_test_kit::attrOf(types.front(), "id");
 }
 
-// Where the window shows the boxes: a box moved and nothing else is a step too, which the walk
-// sees here.
+// Where the window shows the boxes.
 DiagramTexts shownPlacesIn(TMyMDIForm* window) {
   host::EditorControl& control = window->Control();
   DiagramTexts places;
@@ -74,12 +159,13 @@ WalkedState walkedStateOf(TMyMDIForm* window) {
     types.push_back("element " + std::to_string(element) + " of type " + walkedTypeOf(element));
   }
   std::sort(types.begin(), types.end());
-  return {heldInModel(window), types, textsHeldInModel(window)};
+  return {heldInModel(window),  types,        textsHeldInModel(window),
+          comparesPlaces() ? shownPlacesIn(window) : DiagramTexts{}, stylesHeld(), metamodelHeld()};
 }
 
 // The road tool with "Process" boxes that may stand inside each other and show a "Name" their
-// form edits, "Flow" lines between them, "Note" lines from a box onto a Flow, and Cut, Copy and
-// Paste in the project diagram's menus.
+// form edits, "Flow" lines between them, "Note" lines from a box onto a Flow, Cut and Copy in the
+// menus of a box and of a selection, and Paste in that of the empty place.
 main_test_kit::ToolTable walkedProjectTool() {
   main_test_kit::ToolTable table = roadTool();
   table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
@@ -91,6 +177,7 @@ main_test_kit::ToolTable walkedProjectTool() {
   table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
   table.compartStyles.push_back({"Name", "NameStyle"});
   table.propertyForms.push_back({"Process", "Name", "InputRow"});
+  table.popUps = {{"Process", "Cut", "cut"}, {"Process", "Copy", "copy"}};
   table.diagramMenus = {{"projectDiagram", "RClickCollection", "Cut", "cut"},
                         {"projectDiagram", "RClickCollection", "Copy", "copy"},
                         {"projectDiagram", "RClickEmpty", "Paste", "paste"}};
@@ -99,22 +186,24 @@ main_test_kit::ToolTable walkedProjectTool() {
 
 enum class WalkKind {
   NewBox, NewInnerBox, NewLine, LineOnLine, ChangeOfParent, LineEndMove, Delete, Cut, Copy, Paste,
-  Save, Reopen, Rename, Undo, Redo, Refresh,
+  Save, Reopen, ReopenProject, Rename, Undo, Redo, UndoRun, Refresh, Print, SaveAsDefaults,
 };
 
 // How often the walk draws each kind of step: building comes more often than taking apart, so
 // that the diagram grows.
 constexpr std::pair<WalkKind, int> kWalkWeights[] = {
-    {WalkKind::NewBox, 4}, {WalkKind::NewInnerBox, 2}, {WalkKind::NewLine, 3}, {WalkKind::LineOnLine, 2},
-    {WalkKind::ChangeOfParent, 2}, {WalkKind::LineEndMove, 2}, {WalkKind::Delete, 2}, {WalkKind::Cut, 2},
-    {WalkKind::Copy, 3}, {WalkKind::Paste, 2}, {WalkKind::Save, 1}, {WalkKind::Reopen, 1},
-    {WalkKind::Rename, 2}, {WalkKind::Undo, 3}, {WalkKind::Redo, 2}, {WalkKind::Refresh, 1},
+    {WalkKind::NewBox, 4},        {WalkKind::NewInnerBox, 2},   {WalkKind::NewLine, 3},
+    {WalkKind::LineOnLine, 2},    {WalkKind::ChangeOfParent, 2}, {WalkKind::LineEndMove, 2},
+    {WalkKind::Delete, 2},        {WalkKind::Cut, 2},           {WalkKind::Copy, 3},
+    {WalkKind::Paste, 2},         {WalkKind::Save, 1},          {WalkKind::Reopen, 1},
+    {WalkKind::ReopenProject, 1}, {WalkKind::Rename, 2},        {WalkKind::Undo, 3},
+    {WalkKind::Redo, 2},          {WalkKind::UndoRun, 1},       {WalkKind::Refresh, 1},
+    {WalkKind::Print, 1},         {WalkKind::SaveAsDefaults, 1},
 };
 
-constexpr int kWalkSteps = 36;
-
-// What a step does to the history.
-enum class WalkEffect { Edit, Nothing, Undo, Redo };
+// What a step does to the history: an edit adds a step, an Undo or a Redo goes over one, the
+// project opened again starts a new history.
+enum class WalkEffect { Edit, Nothing, Undo, Redo, NewHistory };
 
 struct WalkMove {
   std::string name;
@@ -126,24 +215,50 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
  protected:
   // The window with the diagram the walk starts on; false when it did not open.
   virtual bool start() = 0;
+  // The window of the walk's diagram in the project just opened again; null when it did not open.
+  virtual TMyMDIForm* reopenedWindow() = 0;
   // The diagram's own way of doing a kind of step with targets the walk draws; none when the
   // diagram offers nothing for it now.
   virtual std::optional<WalkMove> moveOf(WalkKind kind) = 0;
-  // The act takes the element out of the diagram, the messages it owes answered.
-  virtual void takingOut(int32_t element, const std::function<void()>& act) { act(); }
+  // The act takes the boxes of the elements out of the diagram, the messages they owe answered.
+  virtual void takingOut(const std::vector<int32_t>& elements, const std::function<void()>& act) { act(); }
+  // What the diagram's own rules find wrong in what it holds.
+  virtual DiagramTexts ruleBreaches() { return {}; }
+  // The boxes whose boxes hold others, which a rubber band takes with what they hold.
+  virtual std::vector<int32_t> containers() = 0;
+  // How often the diagram draws a kind of step, where it differs from the usual.
+  virtual int weightOf(WalkKind, int usual) const { return usual; }
 
   void walk() {
     ASSERT_TRUE(start());
     enlarge(window);
     random.seed(GetParam());
     int total = 0;
-    for (const auto& [kind, weight] : kWalkWeights) total += weight;
-    for (int taken = 0; taken < kWalkSteps && !HasFailure();) {
-      std::optional<WalkMove> move = commonMove(drawnKind(total));
+    for (const auto& [kind, weight] : kWalkWeights) total += weightOf(kind, weight);
+    int taken = 0;
+    bool cutShort = false;
+    while (taken < walkSteps() && !HasFailure()) {
+      const WalkKind kind = planned.empty() ? drawnKind(total) : takePlanned();
+      if (kind == WalkKind::UndoRun) {
+        planUndoRun();
+        continue;
+      }
+      scrollToTheCorner();
+      if (!showsTheCorner()) {
+        cutShort = true;
+        break;
+      }
+      std::optional<WalkMove> move = commonMove(kind);
       if (!move) continue;
       steps.push_back(std::to_string(++taken) + ". " + move->name);
       SCOPED_TRACE(walkedSoFar());
       take(*move);
+    }
+    if (longWalk()) {
+      ++walkTally().seeds;
+      walkTally().steps += taken;
+      walkTally().failed += HasFailure() ? 1 : 0;
+      walkTally().cutShort += cutShort ? 1 : 0;
     }
   }
 
@@ -167,6 +282,26 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     for (size_t index = items.size(); index > 1; --index) std::swap(items[index - 1], items[draw(index)]);
   }
 
+  // Several Undos, then several Redos, with saves and the window opened again between them.
+  void planUndoRun() {
+    const uint32_t undos = 2 + draw(4);
+    const uint32_t redos = 1 + draw(undos);
+    const auto withSomethingBetween = [this](WalkKind kind) {
+      planned.push_back(kind);
+      const uint32_t between = draw(6);
+      if (between == 0) planned.push_back(WalkKind::Save);
+      if (between == 1) planned.push_back(WalkKind::Reopen);
+    };
+    for (uint32_t undo = 0; undo < undos; ++undo) withSomethingBetween(WalkKind::Undo);
+    for (uint32_t redo = 0; redo < redos; ++redo) withSomethingBetween(WalkKind::Redo);
+  }
+
+  WalkKind takePlanned() {
+    const WalkKind kind = planned.front();
+    planned.pop_front();
+    return kind;
+  }
+
   // The elements the window shows as boxes, whose type is one of the ids (any when empty).
   std::vector<int32_t> boxElements(const std::vector<std::string>& types = {}) const {
     std::vector<int32_t> found;
@@ -174,6 +309,14 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
       if (types.empty() || std::find(types.begin(), types.end(), walkedTypeOf(element)) != types.end()) {
         found.push_back(element);
       }
+    }
+    return found;
+  }
+  // The boxes that stand in no other box.
+  std::vector<int32_t> outerBoxElements() const {
+    std::vector<int32_t> found;
+    for (const int32_t box : boxes(window)) {
+      if (window->Control().GESymbolGetFather(box) == 0) found.push_back(elementsOf(window, {box}).front());
     }
     return found;
   }
@@ -209,6 +352,52 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     }
     return std::nullopt;
   }
+  std::optional<QRect> rectOfElement(int32_t element) const {
+    const std::optional<BoxPlace> place = placeOfElement(element);
+    if (!place) return std::nullopt;
+    return QRect(place->x, place->y, place->width, place->height);
+  }
+
+  QAbstractScrollArea* scrolledArea() const {
+    QWidget* control = window->Control().widget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    return area != nullptr ? area : control->findChild<QAbstractScrollArea*>();
+  }
+
+  // The part of the diagram the window shows, less a margin where a drag scrolls the diagram;
+  // the walk's places lie in it.
+  QRect shownPart() const {
+    QAbstractScrollArea* area = scrolledArea();
+    return area == nullptr ? QRect() : area->viewport()->rect().adjusted(0, 0, -60, -60);
+  }
+
+  // The place of the diagram under the mouse at the point of the window, as the control reads
+  // the mouse resting there.
+  QPoint diagramPlaceAt(QPoint pixel) const {
+    QWidget* viewport = scrolledArea()->viewport();
+    QMouseEvent rest(QEvent::MouseMove, QPointF(pixel), QPointF(viewport->mapToGlobal(pixel)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &rest);
+    return {window->Control().GEGetMousePositionX(), window->Control().GEGetMousePositionY()};
+  }
+
+  // The diagram scrolled, as the user scrolls it, so that its top left corner is the window's:
+  // a drag near the window's edge, a paste that reached beyond it or a box left of the corner
+  // leave it elsewhere, and the walk's places are the diagram's.
+  void scrollToTheCorner() {
+    QAbstractScrollArea* area = scrolledArea();
+    if (area == nullptr) return;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const QPoint corner = diagramPlaceAt({0, 0});
+      if (corner.isNull()) return;
+      area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - corner.x());
+      area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - corner.y());
+      QApplication::sendPostedEvents();
+    }
+  }
+
+  // Whether the window shows the diagram from its corner; the walk stops where it cannot.
+  bool showsTheCorner() const { return diagramPlaceAt({0, 0}).isNull(); }
 
   // A place on the box that no box within it and no line covers.
   std::optional<QPoint> pointOn(int32_t element) {
@@ -221,8 +410,11 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
       }
     }
     shuffle(candidates);
+    const QRect shown = shownPart();
     for (const QPoint candidate : candidates) {
-      if (elementAt(window, candidate) == element && !nearALine(candidate, 10)) return candidate;
+      if (shown.contains(candidate) && elementAt(window, candidate) == element && !nearALine(candidate, 10)) {
+        return candidate;
+      }
     }
     return std::nullopt;
   }
@@ -234,9 +426,10 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
       for (int y = 70; y < 1000; y += 110) places.emplace_back(x, y);
     }
     shuffle(places);
+    const QRect shown = shownPart();
     for (const QPoint slot : places) {
       const QRect room(slot - QPoint(80, 40), QSize(160, 80));
-      bool free = !nearALine(slot, 40);
+      bool free = shown.contains(slot) && !nearALine(slot, 40);
       for (const int32_t box : boxes(window)) {
         const BoxPlace at = placeOf(window, box);
         free = free && !room.intersects(QRect(at.x, at.y, at.width, at.height));
@@ -248,6 +441,36 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
 
   std::string at(QPoint place) const {
     return "(" + std::to_string(place.x()) + "," + std::to_string(place.y()) + ")";
+  }
+  std::string listed(const std::vector<int32_t>& elements) const {
+    std::string text;
+    for (const int32_t element : elements) {
+      text += (text.empty() ? "" : ", ") + std::to_string(element) + " (" + walkedTypeOf(element) + ")";
+    }
+    return text;
+  }
+
+  // No box takes a press at the place or a few points about it: the control's boxes take the
+  // points of their edges too.
+  bool clearOfBoxes(QPoint place) const {
+    for (const int32_t box : boxes(window)) {
+      const BoxPlace at = placeOf(window, box);
+      if (QRect(at.x, at.y, at.width, at.height).adjusted(-5, -5, 5, 5).contains(place)) return false;
+    }
+    return true;
+  }
+
+  // A click on an empty place, so that what was selected before (a rubber band's boxes and
+  // lines) is no longer: a drag or a key then acts on what the next click selects alone.
+  void leaveSelection() {
+    const QRect shown = shownPart();
+    for (int y = shown.top() + 20; y < shown.bottom(); y += 30) {
+      for (int x = shown.left() + 20; x < shown.right(); x += 30) {
+        if (!clearOfBoxes({x, y}) || nearALine({x, y}, 20)) continue;
+        click(window, {x, y}, Qt::LeftButton);
+        return;
+      }
+    }
   }
 
   // A box drawn with the palette button at the place, inside the box there when there is one.
@@ -269,13 +492,19 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     return WalkMove{std::string("a new ") + button + " in " + std::to_string(*container) + " at " + at(*place),
                     WalkEffect::Edit, [this, button, place] { drawInto(button, *place); }};
   }
-  std::optional<WalkMove> newLineMove(const char* button, const std::vector<int32_t>& ends) {
+  std::optional<WalkMove> newLineMove(const char* button, const std::vector<int32_t>& ends,
+                                      const std::function<void(QDialog&)>& form = {}) {
     const std::optional<int32_t> from = anyOf(ends), to = anyOf(ends);
     if (!from || !to || *from == *to) return std::nullopt;
     const std::optional<QPoint> start = pointOn(*from), end = pointOn(*to);
     if (!start || !end) return std::nullopt;
-    return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " to " + std::to_string(*to),
-                    WalkEffect::Edit, [this, button, start, end] { drawLine(window, button, *start, *end); }};
+    return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " at " + at(*start) + " to " +
+                        std::to_string(*to) + " at " + at(*end),
+                    WalkEffect::Edit, [this, button, start, end, form] {
+                      if (form) platform::setModalHook(form);
+                      drawLine(window, button, *start, *end);
+                      platform::setModalHook({});
+                    }};
   }
   std::optional<WalkMove> lineOnLineMove(const char* button, const std::vector<int32_t>& starts,
                                          const std::vector<int32_t>& lines) {
@@ -283,7 +512,9 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     const std::optional<QPoint> start = from ? pointOn(*from) : std::nullopt;
     if (!start || !onto) return std::nullopt;
     const QPoint end = pointAlong(pointsOf(window, *onto), 0.3 + 0.1 * draw(5));
-    return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " onto the line " +
+    if (!shownPart().contains(end)) return std::nullopt;
+    return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " at " + at(*start) +
+                        " onto the line " +
                         std::to_string(*onto) + " at " + at(end),
                     WalkEffect::Edit, [this, button, start, end] { drawLine(window, button, *start, end); }};
   }
@@ -293,16 +524,24 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     const std::optional<int32_t> box = anyOf(moved), target = anyOf(targets);
     const std::optional<QPoint> from = box ? pointOn(*box) : std::nullopt;
     if (!from) return std::nullopt;
+    // The box lands where the window shows it whole.
+    const auto landsInSight = [&](QPoint to) { return shownPart().contains(rectOfElement(*box)->translated(to - *from)); };
     if (toEmptyPlaces && (!target || draw(3) == 0)) {
       const std::optional<QPoint> slot = freeSlot();
-      if (!slot) return std::nullopt;
+      if (!slot || !landsInSight(*slot)) return std::nullopt;
       return WalkMove{"the box " + std::to_string(*box) + " dragged out to " + at(*slot), WalkEffect::Edit,
-                      [this, from, slot] { drag(window, *from, *slot); }};
+                      [this, from, slot] {
+                        leaveSelection();
+                        drag(window, *from, *slot);
+                      }};
     }
     const std::optional<QPoint> to = target && *target != *box ? pointOn(*target) : std::nullopt;
-    if (!to) return std::nullopt;
+    if (!to || !landsInSight(*to)) return std::nullopt;
     return WalkMove{"the box " + std::to_string(*box) + " dragged into " + std::to_string(*target) + " at " + at(*to),
-                    WalkEffect::Edit, [this, from, to] { drag(window, *from, *to); }};
+                    WalkEffect::Edit, [this, from, to] {
+                      leaveSelection();
+                      drag(window, *from, *to);
+                    }};
   }
   std::optional<WalkMove> lineEndMove(const std::vector<int32_t>& lines, const std::vector<int32_t>& targets) {
     const std::optional<int32_t> line = anyOf(lines), target = anyOf(targets);
@@ -310,29 +549,126 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     if (!line || !to) return std::nullopt;
     const bool start = draw(2) == 0;
     return WalkMove{std::string("the ") + (start ? "start" : "end") + " of the line " + std::to_string(*line) +
-                        " dragged onto " + std::to_string(*target),
-                    WalkEffect::Edit, [this, line, start, to] { dragEnd(window, *line, start, *to); }};
+                        " dragged onto " + std::to_string(*target) + " at " + at(*to),
+                    WalkEffect::Edit, [this, line, start, to] {
+                      leaveSelection();
+                      const std::vector<GPoint> points = pointsOf(window, *line);
+                      ASSERT_GE(points.size(), 2u);
+                      // Selected where its route runs, clear of the ends that lines drawn onto
+                      // it have, and then its end's handle dragged.
+                      click(window, pointAlong(points, 0.2), Qt::LeftButton);
+                      const GPoint& end = start ? points.front() : points.back();
+                      drag(window, {end.x, end.y}, *to);
+                    }};
   }
-  // A symbol selected and deleted, with the messages its classes owe answered.
-  std::optional<WalkMove> deleteMove() {
+
+  // A symbol clicked and deleted, with the messages its classes owe answered.
+  std::optional<WalkMove> clickedDeleteMove() {
     std::vector<int32_t> elements = boxElements();
     for (const int32_t edge : edgesHeldIn(window)) elements.push_back(edge);
     const std::optional<int32_t> element = anyOf(elements);
     if (!element) return std::nullopt;
     if (lineOf(window, *element) != 0) {
       return WalkMove{"the line " + std::to_string(*element) + " deleted", WalkEffect::Edit,
-                      [this, element] { deleteLine(window, *element); }};
+                      [this, element] {
+                        leaveSelection();
+                        deleteLine(window, *element);
+                      }};
     }
     const std::optional<QPoint> place = pointOn(*element);
     if (!place) return std::nullopt;
     return WalkMove{"the box " + std::to_string(*element) + " deleted at " + at(*place), WalkEffect::Edit,
                     [this, element, place] {
-                      takingOut(*element, [&] {
+                      leaveSelection();
+                      takingOut({*element}, [&] {
                         click(window, *place, Qt::LeftButton);
                         pressKey(window, Qt::Key_Delete);
                       });
                     }};
   }
+
+  // What a rubber band selects: the boxes wholly within it, from an empty place to the other
+  // corner.
+  struct Band {
+    QRect around;
+    std::vector<int32_t> within;
+  };
+
+  // A band about one box with what it holds, or about several boxes; none when its corner is
+  // not an empty place.
+  std::optional<Band> drawnBand() {
+    std::vector<int32_t> chosen;
+    const std::vector<int32_t> holders = containers();
+    if (!holders.empty() && draw(2) == 0) {
+      chosen.push_back(*anyOf(holders));
+    } else {
+      std::vector<int32_t> outer = outerBoxElements();
+      shuffle(outer);
+      outer.resize(std::min<size_t>(outer.size(), 2 + draw(2)));
+      chosen = outer;
+    }
+    if (chosen.empty()) return std::nullopt;
+    QRect around;
+    for (const int32_t element : chosen) around = around.united(*rectOfElement(element));
+    around.adjust(-12, -12, 12, 12);
+    if (!shownPart().contains(around) || !clearOfBoxes(around.topLeft()) || nearALine(around.topLeft(), 20)) {
+      return std::nullopt;
+    }
+    // A box within a box that the band does not take whole is not taken either; a band whose
+    // edge runs along a box's edge is not drawn.
+    Band band{around, {}};
+    host::EditorControl& control = window->Control();
+    const QRect inner = around.adjusted(3, 3, -3, -3), outer = around.adjusted(-3, -3, 3, 3);
+    for (const int32_t box : boxes(window)) {
+      bool taken = true;
+      for (int32_t symbol = box; symbol != 0 && taken; symbol = control.GESymbolGetFather(symbol)) {
+        const BoxPlace place = placeOf(window, symbol);
+        const QRect rect(place.x, place.y, place.width, place.height);
+        if (outer.contains(rect) && !inner.contains(rect)) return std::nullopt;
+        taken = inner.contains(rect);
+      }
+      if (taken) band.within.push_back(control.GESymbolGetExtId(box));
+    }
+    std::sort(band.within.begin(), band.within.end());
+    // One box alone is no selection of several: its own menu shows, not the selection's.
+    if (band.within.size() < 2) return std::nullopt;
+    return band;
+  }
+
+  // Delete, Cut or Copy of what a rubber band selects: the Delete key, or the selection's pop-up
+  // item chosen on one of its boxes. Delete takes the boxes out; Cut takes them all or, where
+  // the tool's item names no procedure, none.
+  std::optional<WalkMove> bandMove(const char* item, WalkEffect effect) {
+    const std::optional<Band> band = drawnBand();
+    if (!band) return std::nullopt;
+    const std::optional<int32_t> clicked = anyOf(band->within);
+    const std::optional<QPoint> on = clicked ? pointOn(*clicked) : std::nullopt;
+    if (!on) return std::nullopt;
+    const std::string what = item;
+    return WalkMove{what + " of " + listed(band->within) + " within the band " + at(band->around.topLeft()) + "-" +
+                        at(band->around.bottomRight()),
+                    effect, [this, band, on, what] {
+                      if (what == "Delete") {
+                        takingOut(band->within, [&] {
+                          drag(window, band->around.topLeft(), band->around.bottomRight());
+                          pressKey(window, Qt::Key_Delete);
+                        });
+                      } else {
+                        drag(window, band->around.topLeft(), band->around.bottomRight());
+                        click(window, *on, Qt::RightButton);
+                        choosePopUpItem(window, what);
+                      }
+                      if (what == "Copy") return;
+                      size_t left = 0;
+                      const std::vector<int32_t> shown = boxElements();
+                      for (const int32_t element : band->within) {
+                        left += std::count(shown.begin(), shown.end(), element);
+                      }
+                      EXPECT_TRUE(left == 0 || (what == "Cut" && left == band->within.size()))
+                          << what << " left " << left << " of the boxes within the band";
+                    }};
+  }
+
   std::optional<WalkMove> pasteMove() {
     const std::optional<QPoint> slot = freeSlot();
     if (!slot) return std::nullopt;
@@ -356,30 +692,107 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     return WalkMove{"the box " + std::to_string(*element) + " named " + name + " in its dialog", WalkEffect::Edit,
                     [this, place, name] { nameClass(window, *place, QString::fromStdString(name)); }};
   }
+  std::string nextName(const char* stem) { return stem + std::to_string(++names); }
+
+  // Undo and Redo from the window's Diagram menu or from the main window's tool bar, whose
+  // button is enabled whenever the step can be taken.
+  std::optional<WalkMove> undoOrRedoMove(bool undo) {
+    const bool byToolBar = draw(2) == 0;
+    const char* what = undo ? "Undo" : "Redo";
+    return WalkMove{std::string(what) + (byToolBar ? " on the tool bar" : ""), undo ? WalkEffect::Undo : WalkEffect::Redo,
+                    [this, undo, byToolBar] {
+                      if (!byToolBar) return chooseFromDiagramMenu(window, undo ? "Undo1" : "Redo1");
+                      host::TGEToolBar* bar = host::EditorToolBar();
+                      ASSERT_NE(bar, nullptr);
+                      QToolButton* button = undo ? bar->UndoButton : bar->RedoButton;
+                      ASSERT_TRUE(button->isEnabled()) << "the tool bar's button is grey";
+                      button->click();
+                      QApplication::sendPostedEvents();
+                      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    }};
+  }
+
+  std::optional<WalkMove> saveMove() {
+    return WalkMove{"Save", WalkEffect::Nothing, [this] {
+                      VL_Mavo_SaveAllDiagrams();
+                      EXPECT_EQ(SaveRequest(11), 1);
+                      EXPECT_EQ(filesBehindTheProject(), DiagramTexts{}) << "the files hold what the project holds";
+                      saved = stateNow();
+                    }};
+  }
+
+  // The project closed as the user closes it and opened again; the walk's diagram shown again.
+  std::optional<WalkMove> reopenProjectMove() {
+    const ProjectClosing closing = draw(2) == 0 ? ProjectClosing::AfterSave : ProjectClosing::Alone;
+    return WalkMove{closing == ProjectClosing::AfterSave ? "the project saved, closed and opened again"
+                                                         : "the project closed (saved: Yes) and opened again",
+                    WalkEffect::NewHistory, [this, closing] {
+                      const WalkedState shown = stateNow();
+                      const bool changedSinceSaved = saved && *saved != shown;
+                      const bool asked = closeAndOpenAgain(closing);
+                      if (closing == ProjectClosing::AfterSave) {
+                        EXPECT_FALSE(asked) << "closing right after a save asks to save";
+                      } else if (changedSinceSaved) {
+                        EXPECT_TRUE(asked) << "closing does not ask to save what changed since the last save";
+                      }
+                      window = reopenedWindow();
+                      ASSERT_NE(window, nullptr);
+                      enlarge(window);
+                      saved = stateNow();
+                    }};
+  }
+
+  // Diagram -> Print Diagram to a PDF file: the page settings and the pages taken as they are.
+  std::optional<WalkMove> printMove() {
+    return WalkMove{"Print Diagram to a PDF file", WalkEffect::Nothing, [this] {
+                      const std::filesystem::path pdf = std::filesystem::current_path() / "walk.pdf";
+                      std::filesystem::remove(pdf);
+                      platform::setModalHook([](QDialog& form) {
+                        if (auto* all = form.findChild<QPushButton*>(QStringLiteral("SelectAllBtn"))) all->click();
+                        auto* ok = form.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+                        ASSERT_NE(ok, nullptr) << form.windowTitle().toStdString();
+                        ok->click();
+                      });
+                      platform::PrintChoice choice;
+                      choice.outputFile = platform::fromUtf8(pdf.string());
+                      platform::testing::testUi().answerPrint(choice);
+                      platform::testing::testUi().answerMessage(platform::ButtonOk, u"walk.pdf");
+                      chooseFromDiagramMenu(window, "PrintDiagram1");
+                      platform::setModalHook({});
+                      EXPECT_EQ(platform::testing::testUi().pendingAnswers(), 0u);
+                      EXPECT_EQ(platform::testing::testUi().messages().size(), 1u);
+                      EXPECT_TRUE(std::filesystem::exists(pdf));
+                      platform::testing::testUi().clear();
+                    }};
+  }
 
   // The steps every diagram does the same way; the rest are the diagram's own.
   std::optional<WalkMove> commonMove(WalkKind kind) {
     switch (kind) {
       case WalkKind::Save:
-        return WalkMove{"Save", WalkEffect::Nothing, [] {
-                          VL_Mavo_SaveAllDiagrams();
-                          EXPECT_EQ(SaveRequest(11), 1);
-                        }};
+        return saveMove();
+      case WalkKind::ReopenProject:
+        return reopenProjectMove();
       case WalkKind::Refresh:
         return WalkMove{"Refresh Diagram", WalkEffect::Nothing,
                         [this] { chooseFromDiagramMenu(window, "RefreshDiagram1"); }};
+      case WalkKind::Print:
+        return printMove();
+      case WalkKind::SaveAsDefaults:
+        return WalkMove{"Save As Defaults", WalkEffect::Edit,
+                        [this] { chooseFromDiagramMenu(window, "SaveAsDefaults1"); }};
       case WalkKind::Undo:
         // The walk never undoes what it did not do; the history keeps only the latest steps.
         if (!undoable.empty() && CanUndo(window->DiagramId) == 0) undoable.clear();
         if (undoable.empty()) return std::nullopt;
-        return WalkMove{"Undo", WalkEffect::Undo, [this] { chooseFromDiagramMenu(window, "Undo1"); }};
+        return undoOrRedoMove(true);
       case WalkKind::Redo:
         if (redoable.empty()) return std::nullopt;
-        return WalkMove{"Redo", WalkEffect::Redo, [this] { chooseFromDiagramMenu(window, "Redo1"); }};
+        return undoOrRedoMove(false);
       case WalkKind::Paste:
         return pasteMove();
       case WalkKind::Delete:
-        return deleteMove();
+        return draw(2) == 0 ? bandMove("Delete", WalkEffect::Edit) : clickedDeleteMove();
       default:
         return moveOf(kind);
     }
@@ -387,41 +800,48 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
 
   WalkKind drawnKind(int total) {
     int left = static_cast<int>(draw(static_cast<uint32_t>(total)));
-    for (const auto& [kind, weight] : kWalkWeights) {
+    for (const auto& [kind, usual] : kWalkWeights) {
+      const int weight = weightOf(kind, usual);
       if (left < weight) return kind;
       left -= weight;
     }
     return WalkKind::Refresh;
   }
 
-  // The window shows what the model holds, which is the state expected.
+  WalkedState stateNow() { return walkedStateOf(window); }
+
+  // The window shows what the model holds, which is the state expected, and the diagram keeps
+  // its rules.
   void expectState(const WalkedState& expected, const char* when) {
-    const WalkedState held = walkedStateOf(window);
-    EXPECT_EQ(held, expected) << when;
+    const WalkedState held = stateNow();
+    EXPECT_TRUE(held == expected) << when << ":" << differencesBetween(expected, held);
     EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
     EXPECT_EQ(textsShownInWindow(window), held.texts) << when << ": the window shows the model's texts";
+    EXPECT_EQ(ruleBreaches(), DiagramTexts{}) << when;
   }
 
   void take(const WalkMove& move) {
-    const WalkedState before = walkedStateOf(window);
-    const DiagramTexts placesBefore = shownPlacesIn(window);
+    const WalkedState before = stateNow();
     const TMyMDIForm* windowBefore = window;
     const int32_t editorStepBefore = window->LastUndoStep;
     move.act();
     QApplication::sendPostedEvents();
     if (HasFailure()) return;
-    const WalkedState after = walkedStateOf(window);
-    const DiagramTexts placesAfter = shownPlacesIn(window);
+    const WalkedState after = stateNow();
     EXPECT_TRUE(platform::testing::testUi().messages().empty()) << "a message shown";
     switch (move.effect) {
       case WalkEffect::Nothing:
         expectState(before, "a step that changes nothing");
         break;
+      case WalkEffect::NewHistory:
+        expectState(before, "the project opened again shows what it showed before");
+        undoable.clear();
+        redoable.clear();
+        break;
       case WalkEffect::Edit:
         expectState(after, "done");
         // A step the editor made is one of the history too, whatever it changed (a line's route).
-        if (after == before && placesAfter == placesBefore &&
-            (window != windowBefore || window->LastUndoStep == editorStepBefore)) {
+        if (after == before && (window != windowBefore || window->LastUndoStep == editorStepBefore)) {
           steps.back() += " (changed nothing)";
           break;
         }
@@ -450,9 +870,13 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
  private:
   std::mt19937 random;
   std::vector<std::string> steps;
+  // The kinds of the steps of a run of Undos and Redos still to take.
+  std::deque<WalkKind> planned;
   // The states before the steps that Undo takes back, the last on top; the states after the
   // undone steps that Redo brings again.
   std::vector<WalkedState> undoable, redoable;
+  // What the project's files hold since it was last saved or opened; none before.
+  std::optional<WalkedState> saved;
   int names = 0;
 };
 
@@ -464,6 +888,16 @@ class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
     return window != nullptr;
   }
 
+  TMyMDIForm* reopenedWindow() override { return onlyWindow(); }
+
+  std::vector<int32_t> containers() override {
+    std::vector<int32_t> found;
+    for (const int32_t element : outerBoxElements()) {
+      if (!partnersOf(element, "component").empty()) found.push_back(element);
+    }
+    return found;
+  }
+
   std::optional<WalkMove> moveOf(WalkKind kind) override {
     const std::vector<int32_t> processes = boxElements({"Process"});
     switch (kind) {
@@ -473,29 +907,12 @@ class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
       case WalkKind::LineOnLine: return lineOnLineMove("Note", processes, lineElements("Flow"));
       case WalkKind::ChangeOfParent: return changeOfParentMove(processes, processes, true);
       case WalkKind::LineEndMove: return lineEndMove(lineElements("Flow"), processes);
-      case WalkKind::Cut: return clipboardMove("Cut", WalkEffect::Edit);
-      case WalkKind::Copy: return clipboardMove("Copy", WalkEffect::Nothing);
+      case WalkKind::Cut: return bandMove("Cut", WalkEffect::Edit);
+      case WalkKind::Copy: return bandMove("Copy", WalkEffect::Nothing);
       case WalkKind::Rename: return renameMove(processes);
       case WalkKind::Reopen: return reopenMove();
       default: return std::nullopt;
     }
-  }
-
-  // The boxes and lines within a rubber band from an empty place, taken by the selection's item.
-  std::optional<WalkMove> clipboardMove(const char* item, WalkEffect effect) {
-    const std::optional<QPoint> corner = freeSlot();
-    if (!corner) return std::nullopt;
-    const QRect band(*corner, QSize(150 + 100 * static_cast<int>(draw(5)), 100 + 100 * static_cast<int>(draw(4))));
-    std::vector<int32_t> inside;
-    for (const int32_t element : boxElements()) {
-      const BoxPlace place = *placeOfElement(element);
-      if (band.contains(QRect(place.x, place.y, place.width, place.height))) inside.push_back(element);
-    }
-    const std::optional<int32_t> clicked = anyOf(inside);
-    const std::optional<QPoint> on = clicked ? pointOn(*clicked) : std::nullopt;
-    if (!on) return std::nullopt;
-    return WalkMove{std::string(item) + " of what lies within " + at(band.topLeft()) + "-" + at(band.bottomRight()),
-                    effect, [this, band, on, item] { cut(window, band, *on, item); }};
   }
 
   std::optional<WalkMove> reopenMove() {
@@ -522,6 +939,27 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
     return true;
   }
 
+  TMyMDIForm* reopenedWindow() override {
+    TMyMDIForm* project = onlyWindow();
+    return project == nullptr ? nullptr : openPlanType(project);
+  }
+
+  std::vector<int32_t> containers() override { return boxElements({"domain"}); }
+
+  DiagramTexts ruleBreaches() override { return typeLinkRuleBreaches(window); }
+
+  // Classes are named often, so that lines between them make metamodel links.
+  int weightOf(WalkKind kind, int usual) const override { return kind == WalkKind::Rename ? 5 : usual; }
+
+  // The classes of the boxes that a line between classes stands for a link of: those named.
+  std::vector<int32_t> namedClasses() const {
+    std::vector<int32_t> named;
+    for (const int32_t element : boxElements({"class"})) {
+      if (metamodelClassOf(element) != 0) named.push_back(element);
+    }
+    return named;
+  }
+
   std::optional<WalkMove> moveOf(WalkKind kind) override {
     const std::vector<int32_t> typeBoxes = boxElements({"box"});
     const std::vector<int32_t> domains = boxElements({"domain"});
@@ -530,13 +968,16 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
     switch (kind) {
       case WalkKind::NewBox: return newBoxMove("Box");
       case WalkKind::NewInnerBox: return newInnerBoxMove("Domain Class", domains);
-      case WalkKind::NewLine:
-        return ofClasses ? newLineMove("Domain Association", classes) : newLineMove("Line", typeBoxes);
+      case WalkKind::NewLine: return ofClasses ? newClassLineMove(namedClasses()) : newTypeLineMove(typeBoxes);
       case WalkKind::LineOnLine: return lineOnLineMove("Line", typeBoxes, lineElements("line"));
       case WalkKind::ChangeOfParent: return changeOfParentMove(classes, domains, false);
       case WalkKind::LineEndMove: return lineEndMove(lineElements("line"), typeBoxes);
-      case WalkKind::Cut: return popUpMove("Cut", WalkEffect::Edit, ofClasses ? classes : typeBoxes);
-      case WalkKind::Copy: return popUpMove("Copy", WalkEffect::Nothing, ofClasses ? classes : typeBoxes);
+      case WalkKind::Cut:
+        return draw(2) == 0 ? bandMove("Cut", WalkEffect::Edit)
+                            : popUpMove("Cut", WalkEffect::Edit, ofClasses ? classes : typeBoxes);
+      case WalkKind::Copy:
+        return draw(2) == 0 ? bandMove("Copy", WalkEffect::Nothing)
+                            : popUpMove("Copy", WalkEffect::Nothing, ofClasses ? classes : typeBoxes);
       case WalkKind::Rename: return renameMove(classes);
       case WalkKind::Reopen:
         return WalkMove{"the window closed and opened again", WalkEffect::Nothing, [this] {
@@ -548,9 +989,31 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
     }
   }
 
+  // Lines between classes: an association or a composition with roles typed into its form, or
+  // a superclass.
+  std::optional<WalkMove> newClassLineMove(const std::vector<int32_t>& classes) {
+    const uint32_t which = draw(3);
+    if (which == 2) return newLineMove("Domain SubclassOf", classes);
+    const std::string first = nextName("role"), second = nextName("role");
+    const auto typeRoles = [first, second](QDialog& form) {
+      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
+      if (roles.size() == 2) {
+        typeInto(roles[0], QString::fromStdString(first));
+        typeInto(roles[1], QString::fromStdString(second));
+      }
+      clickButton(form, "Close");
+    };
+    return newLineMove(which == 0 ? "Domain Association" : "Domain Composition", classes, typeRoles);
+  }
+
+  // Lines between box types: a line type, or a supertype.
+  std::optional<WalkMove> newTypeLineMove(const std::vector<int32_t>& typeBoxes) {
+    return newLineMove(draw(3) == 0 ? "SubType" : "Line", typeBoxes);
+  }
+
   // Each class that goes says that classes stay in the metamodel.
-  void takingOut(int32_t element, const std::function<void()>& act) override {
-    answeringClassDeletions(window, element, act);
+  void takingOut(const std::vector<int32_t>& elements, const std::function<void()>& act) override {
+    answeringClassDeletions(elements, act);
   }
 
   // The box selected and taken by the item of its pop-up menu, the messages of its classes
@@ -561,13 +1024,14 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
     if (!place) return std::nullopt;
     return WalkMove{std::string(item) + " of the box " + std::to_string(*element) + " at " + at(*place), effect,
                     [this, item, element, place, effect] {
+                      leaveSelection();
                       const auto act = [&] {
                         click(window, *place, Qt::LeftButton);
                         click(window, *place, Qt::RightButton);
                         choosePopUpItem(window, item);
                       };
                       if (effect == WalkEffect::Edit) {
-                        takingOut(*element, act);
+                        takingOut({*element}, act);
                       } else {
                         act();
                       }
@@ -580,8 +1044,10 @@ TEST_P(OneHistoryWalkOnATypeDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeithe
 
 // Seeds whose walks paste, cut, draw lines onto lines, name boxes and open the window again;
 // those of the project diagram 2 and 3 paste after an undo that dropped the control's selection.
-INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram, ::testing::Values(1u, 2u, 3u, 9u, 13u, 25u, 29u));
-INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram, ::testing::Values(3u, 6u, 11u, 17u, 20u, 33u));
+INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram,
+                         ::testing::ValuesIn(walkSeeds({1u, 2u, 3u, 9u, 13u, 25u, 29u})));
+INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram,
+                         ::testing::ValuesIn(walkSeeds({3u, 6u, 11u, 17u, 20u, 33u})));
 
 }  // namespace
 }  // namespace host_testing

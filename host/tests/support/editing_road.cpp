@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <set>
 
 #include "main_test_kit/tool_fixture.h"
 #include "platform/qt_ui.h"
@@ -111,6 +112,20 @@ void EditingRoadTest::answeringClassDeletions(TMyMDIForm* window, int32_t elemen
   if (lineOf(window, element) == 0) {
     classes = partnersOf(element, "component").size() + partnersOf(element, "container").size();
   }
+  answeringClassMessages(classes, act);
+}
+
+void EditingRoadTest::answeringClassDeletions(const std::vector<int32_t>& boxElements, const std::function<void()>& act) {
+  std::set<int32_t> classes;
+  for (const int32_t element : boxElements) {
+    const std::vector<int32_t> components = partnersOf(element, "component");
+    classes.insert(components.begin(), components.end());
+    if (!partnersOf(element, "container").empty()) classes.insert(element);
+  }
+  answeringClassMessages(classes.size(), act);
+}
+
+void EditingRoadTest::answeringClassMessages(size_t classes, const std::function<void()>& act) {
   for (size_t answer = 0; answer < classes; ++answer) {
     platform::testing::testUi().answerMessage(platform::ButtonOk, kClassesStay);
   }

@@ -63,8 +63,15 @@ class EditingRoadTest : public TasksToolRoadTest {
   // The act deletes the element. Each class that goes with it, itself or a domain's classes,
   // says that classes are not deleted from the metamodel, and the user answers it.
   static void answeringClassDeletions(host::TMyMDIForm* window, int32_t element, const std::function<void()>& act);
+  // The same for a selection of boxes: a class goes once, whether selected itself or with its
+  // domain.
+  static void answeringClassDeletions(const std::vector<int32_t>& boxElements, const std::function<void()>& act);
 
   static constexpr char16_t kClassesStay[] = u"Delete funkcija vel nav realizeta";
+
+ private:
+  // The act takes out the classes, each of which says that classes stay.
+  static void answeringClassMessages(size_t classes, const std::function<void()>& act);
 };
 
 }  // namespace host_testing

@@ -28,6 +28,7 @@
 #include "plano/mem_stream.h"
 #include "platform/path.h"
 #include "repository/oxu_rep.h"
+#include "repository/project_state.h"
 #include "repository/testing_hooks.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
@@ -40,6 +41,9 @@ using host::EditorControl;
 using host::TMyMDIForm;
 
 namespace {
+
+constexpr int32_t kSaveProjectMode = 11;
+constexpr int32_t kDiscardMode = 12;
 
 QAbstractScrollArea* editorOf(TMyMDIForm* window) {
   QWidget* control = window->Control().widget();
@@ -135,6 +139,28 @@ void RoadTest::saveCloseAndReopen() {
   ASSERT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
   ASSERT_TRUE(VL_Mavo_OpenProject());
   QApplication::sendPostedEvents();
+}
+
+bool RoadTest::closeAndOpenAgain(ProjectClosing closing) {
+  if (closing == ProjectClosing::AfterSave) {
+    VL_Mavo_SaveAllDiagrams();
+    EXPECT_EQ(SaveRequest(kSaveProjectMode), 1);
+  }
+  // The program stores the open diagrams before it asks, and saves again after the windows
+  // closed when the user said Yes.
+  VL_Mavo_SaveAllDiagrams();
+  const bool asked = ProjectModified() != 0;
+  if (asked) EXPECT_EQ(SaveRequest(kSaveProjectMode), 1);
+  VL_Mavo_CloseProject();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SaveRequest(asked ? kSaveProjectMode : kDiscardMode);
+  DisconnectRepository4();
+  EXPECT_EQ(ConnectRepository4(platform::fromUtf8(main.repository).c_str()), 1);
+  EXPECT_EQ(DataFileUnusable(), 0);
+  VL_Mavo_OpenProject();
+  TakeDataAsSaved();
+  QApplication::sendPostedEvents();
+  return asked;
 }
 
 TMyMDIForm* RoadTest::onlyWindow() {

@@ -50,6 +50,12 @@ class RoadTest : public ::testing::Test {
   void saveCloseAndReopen();
   // The project saved and closed, as the user does it; another one may be made after.
   void saveAndClose();
+  // How the user ends the project before opening it again: "Save project" and then "Close
+  // project", or "Close project" alone; the question whether to save is answered Yes.
+  enum class ProjectClosing { AfterSave, Alone };
+  // The project closed as the program closes it and opened again from its folder, its project
+  // diagram shown; whether closing asked to save.
+  bool closeAndOpenAgain(ProjectClosing closing);
 
   static host::TMyMDIForm* onlyWindow();
 
