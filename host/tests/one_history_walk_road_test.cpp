@@ -12,15 +12,17 @@
 // steps taken.
 //
 // The suite walks a few seeds; VELTRA_LONG_WALK=1 walks 200 seeds of 150 steps on each diagram
-// and ends with the counts of seeds, steps and failed walks.
+// and ends with the counts of seeds, steps and failed walks (a failed seed is walked again with
+// --gtest_filter='*OnATypeDiagram*/<seed - 1>' under the same setting). VELTRA_WALK_PLACES=0
+// leaves the boxes' places out of what the walk compares.
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -34,16 +36,17 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "head/lifecycle.h"
+#include "host/trovi.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "support/editing_road.h"
 #include "support/project_snapshot.h"
+#include "support/walked_state.h"
 #include "toolbar/editor_tool_bar.h"
 #include "window/diagram_window.h"
 
@@ -100,68 +103,6 @@ class WalkTallyReport : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const kWalkTallyReport =
     ::testing::AddGlobalTestEnvironment(new WalkTallyReport);
-
-// What the walk compares after a step, an Undo or a Redo: the boxes in their containers and the
-// lines with their ends, the types of the elements and their texts, as the model holds them;
-// where the window shows the boxes; the looks the styles keep; the tool's metamodel.
-struct WalkedState {
-  DiagramTexts symbols;
-  DiagramTexts types;
-  DiagramTexts texts;
-  DiagramTexts places;
-  DiagramTexts styles;
-  DiagramTexts metamodel;
-  bool operator==(const WalkedState&) const = default;
-};
-
-// The facts that one state holds and the other does not, part by part.
-std::string differencesBetween(const WalkedState& expected, const WalkedState& held) {
-  const std::pair<const char*, DiagramTexts WalkedState::*> parts[] = {
-      {"symbols", &WalkedState::symbols}, {"types", &WalkedState::types},         {"texts", &WalkedState::texts},
-      {"places", &WalkedState::places},   {"styles", &WalkedState::styles}, {"metamodel", &WalkedState::metamodel}};
-  std::string text;
-  for (const auto& [name, part] : parts) {
-    const DiagramTexts& wanted = expected.*part;
-    const DiagramTexts& found = held.*part;
-    for (const std::string& fact : wanted) {
-      if (std::find(found.begin(), found.end(), fact) == found.end()) text += "\n  " + std::string(name) + " lacks: " + fact;
-    }
-    for (const std::string& fact : found) {
-      if (std::find(wanted.begin(), wanted.end(), fact) == wanted.end()) text += "\n  " + std::string(name) + " has too: " + fact;
-    }
-  }
-  return text;
-}
-
-std::string walkedTypeOf(int32_t element) {
-  const std::vector<int32_t> types = partnersOf(element, "elemType");
-  return types.empty() ? std::string("none") : main_test_kit::attrOf(types.front(), "id");
-}
-
-// Where the window shows the boxes.
-DiagramTexts shownPlacesIn(TMyMDIForm* window) {
-  host::EditorControl& control = window->Control();
-  DiagramTexts places;
-  for (int32_t index = 0; index < control.GEDiagramGetBoxCount(window->EditorDiagram); ++index) {
-    const int32_t box = control.GEDiagramGetBox(window->EditorDiagram, index);
-    places.push_back("box " + std::to_string(control.GESymbolGetExtId(box)) + " at " +
-                     std::to_string(control.GESymbolGetPositionX(box)) + "," +
-                     std::to_string(control.GESymbolGetPositionY(box)) + " size " +
-                     std::to_string(control.GEBoxGetSizeX(box)) + "x" + std::to_string(control.GEBoxGetSizeY(box)));
-  }
-  std::sort(places.begin(), places.end());
-  return places;
-}
-
-WalkedState walkedStateOf(TMyMDIForm* window) {
-  DiagramTexts types;
-  for (const int32_t element : partnersOf(window->DiagramId, "element")) {
-    types.push_back("element " + std::to_string(element) + " of type " + walkedTypeOf(element));
-  }
-  std::sort(types.begin(), types.end());
-  return {heldInModel(window),  types,        textsHeldInModel(window),
-          comparesPlaces() ? shownPlacesIn(window) : DiagramTexts{}, stylesHeld(), metamodelHeld()};
-}
 
 // The road tool with "Process" boxes that may stand inside each other and show a "Name" their
 // form edits, "Flow" lines between them, "Note" lines from a box onto a Flow, Cut and Copy in the
@@ -808,7 +749,7 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     return WalkKind::Refresh;
   }
 
-  WalkedState stateNow() { return walkedStateOf(window); }
+  WalkedState stateNow() { return walkedStateOf(window, comparesPlaces()); }
 
   // The window shows what the model holds, which is the state expected, and the diagram keeps
   // its rules.

@@ -150,7 +150,9 @@ bool RoadTest::closeAndOpenAgain(ProjectClosing closing) {
   // closed when the user said Yes.
   VL_Mavo_SaveAllDiagrams();
   const bool asked = ProjectModified() != 0;
-  if (asked) EXPECT_EQ(SaveRequest(kSaveProjectMode), 1);
+  if (asked) {
+    EXPECT_EQ(SaveRequest(kSaveProjectMode), 1);
+  }
   VL_Mavo_CloseProject();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   SaveRequest(asked ? kSaveProjectMode : kDiscardMode);
