@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
@@ -635,6 +636,20 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
   }
   std::string nextName(const char* stem) { return stem + std::to_string(++names); }
 
+  // The item of the window's menus chosen as the user chooses it: the menu opens first, which
+  // updates its items, and a grey item cannot be chosen.
+  void chooseFromMenu(const char* item) {
+    QAction* action = window->MenuItem(item);
+    ASSERT_NE(action, nullptr) << item;
+    for (QObject* owner : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(owner)) emit menu->aboutToShow();
+    }
+    ASSERT_TRUE(action->isEnabled()) << "the menu item " << item << " is grey";
+    action->trigger();
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // Undo and Redo from the window's Diagram menu or from the main window's tool bar, whose
   // button is enabled whenever the step can be taken.
   std::optional<WalkMove> undoOrRedoMove(bool undo) {
@@ -642,7 +657,7 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     const char* what = undo ? "Undo" : "Redo";
     return WalkMove{std::string(what) + (byToolBar ? " on the tool bar" : ""), undo ? WalkEffect::Undo : WalkEffect::Redo,
                     [this, undo, byToolBar] {
-                      if (!byToolBar) return chooseFromDiagramMenu(window, undo ? "Undo1" : "Redo1");
+                      if (!byToolBar) return chooseFromMenu(undo ? "Undo1" : "Redo1");
                       host::TGEToolBar* bar = host::EditorToolBar();
                       ASSERT_NE(bar, nullptr);
                       QToolButton* button = undo ? bar->UndoButton : bar->RedoButton;
@@ -698,7 +713,7 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
                       choice.outputFile = platform::fromUtf8(pdf.string());
                       platform::testing::testUi().answerPrint(choice);
                       platform::testing::testUi().answerMessage(platform::ButtonOk, u"walk.pdf");
-                      chooseFromDiagramMenu(window, "PrintDiagram1");
+                      chooseFromMenu("PrintDiagram1");
                       platform::setModalHook({});
                       EXPECT_EQ(platform::testing::testUi().pendingAnswers(), 0u);
                       EXPECT_EQ(platform::testing::testUi().messages().size(), 1u);
@@ -716,12 +731,12 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
         return reopenProjectMove();
       case WalkKind::Refresh:
         return WalkMove{"Refresh Diagram", WalkEffect::Nothing,
-                        [this] { chooseFromDiagramMenu(window, "RefreshDiagram1"); }};
+                        [this] { chooseFromMenu("RefreshDiagram1"); }};
       case WalkKind::Print:
         return printMove();
       case WalkKind::SaveAsDefaults:
         return WalkMove{"Save As Defaults", WalkEffect::Edit,
-                        [this] { chooseFromDiagramMenu(window, "SaveAsDefaults1"); }};
+                        [this] { chooseFromMenu("SaveAsDefaults1"); }};
       case WalkKind::Undo:
         // The walk never undoes what it did not do; the history keeps only the latest steps.
         if (!undoable.empty() && CanUndo(window->DiagramId) == 0) undoable.clear();
@@ -788,9 +803,9 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
         }
         undoable.push_back(before);
         redoable.clear();
-        chooseFromDiagramMenu(window, "Undo1");
+        chooseFromMenu("Undo1");
         expectState(before, "undone right after it");
-        chooseFromDiagramMenu(window, "Redo1");
+        chooseFromMenu("Redo1");
         expectState(after, "redone right after its undo");
         break;
       case WalkEffect::Undo:
