@@ -934,7 +934,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::Copy:
         return draw(2) == 0 ? bandMove("Copy", WalkEffect::Nothing)
                             : popUpMove("Copy", WalkEffect::Nothing, ofClasses ? classes : typeBoxes);
-      case WalkKind::Rename: return renameMove(classes);
+      case WalkKind::Rename: return classDialogMove(classes);
       case WalkKind::Reopen:
         return WalkMove{"the window closed and opened again", WalkEffect::Nothing, [this] {
                           window = closeAndReopenPlanType(window);
@@ -960,6 +960,27 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       clickButton(form, "Close");
     };
     return newLineMove(which == 0 ? "Domain Association" : "Domain Composition", classes, typeRoles);
+  }
+
+  // What the user does in the "Class" form of a class: names the class (or names it anew), or
+  // adds an attribute to a named class, or deletes its first attribute.
+  std::optional<WalkMove> classDialogMove(const std::vector<int32_t>& classes) {
+    const uint32_t which = draw(4);
+    if (which < 2) return renameMove(classes);
+    const std::optional<int32_t> element = anyOf(namedClasses());
+    const std::optional<QPoint> place = element ? pointOn(*element) : std::nullopt;
+    if (!place) return std::nullopt;
+    if (which == 3) {
+      return WalkMove{"the first attribute of the class " + std::to_string(*element) + " deleted in its dialog",
+                      WalkEffect::Edit, [this, place] { deleteFirstClassAttribute(window, *place); }};
+    }
+    static const char* const kTypes[] = {"String", "Integer", "Boolean"};
+    const std::string name = nextName("attribute"), type = kTypes[draw(3)];
+    return WalkMove{"the attribute " + name + ":" + type + " added to the class " + std::to_string(*element) +
+                        " in its dialog",
+                    WalkEffect::Edit, [this, place, name, type] {
+                      addClassAttribute(window, *place, QString::fromStdString(name), QString::fromStdString(type));
+                    }};
   }
 
   // Lines between box types: a line type, or a supertype.

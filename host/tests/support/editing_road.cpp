@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <cmath>
@@ -18,6 +20,46 @@ namespace host_testing {
 
 using host::TMyMDIForm;
 using main_test_kit::partnersOf;
+
+namespace {
+
+// The editing control of its kind that the attribute table shows in the cell once the user
+// clicked it; null when there is none.
+template <typename Control>
+Control* clickedCell(QTableWidget& table, int row, int column) {
+  const QPointF at = table.visualRect(table.model()->index(row, column)).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &event);
+  }
+  for (Control* control : table.viewport()->findChildren<Control*>()) {
+    if (control->isVisible() && control->isEnabled() && control->geometry().contains(at.toPoint())) return control;
+  }
+  return nullptr;
+}
+
+// The user picks the item with the text from the cell's list; a failure when it offers none.
+void pickInCell(QComboBox* cell, const QString& text) {
+  ASSERT_NE(cell, nullptr);
+  const int index = cell->findText(text);
+  ASSERT_GE(index, 0) << "the list offers no " << text.toStdString();
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(cell, &gained);
+  cell->setCurrentIndex(index);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(cell, &lost);
+}
+
+// The focus enters the table and leaves it, as the user leaves the table for the form.
+void leftTable(QTableWidget& table) {
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(&table, &gained);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&table, &lost);
+}
+
+}  // namespace
 
 void EditingRoadTest::enlarge(TMyMDIForm* window) {
   window->resize(1200, 1100);
@@ -105,6 +147,40 @@ void EditingRoadTest::nameClass(TMyMDIForm* window, QPoint at, const QString& na
   });
   doubleClick(window, at);
   platform::setModalHook({});
+}
+
+void EditingRoadTest::withAttributeTable(TMyMDIForm* window, QPoint at,
+                                         const std::function<void(QDialog&, QTableWidget&)>& steps) {
+  platform::setModalHook([&steps](QDialog& form) {
+    auto* table = form.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr) << "the form " << form.windowTitle().toStdString() << " has no attribute table";
+    steps(form, *table);
+    clickButton(form, "Close");
+  });
+  doubleClick(window, at);
+  platform::setModalHook({});
+}
+
+void EditingRoadTest::addClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& type) {
+  withAttributeTable(window, at, [&](QDialog& form, QTableWidget& table) {
+    // A new row stands after the current one: the user clicks the last row first.
+    const int row = table.rowCount();
+    if (row > 0) ASSERT_NE(clickedCell<QLineEdit>(table, row - 1, 0), nullptr);
+    clickButton(form, "AddAttribute");
+    ASSERT_EQ(table.rowCount(), row + 1);
+    pickInCell(clickedCell<QComboBox>(table, row, 1), type);
+    typeInto(clickedCell<QLineEdit>(table, row, 0), name);
+    leftTable(table);
+  });
+}
+
+void EditingRoadTest::deleteFirstClassAttribute(TMyMDIForm* window, QPoint at) {
+  withAttributeTable(window, at, [](QDialog& form, QTableWidget& table) {
+    if (table.rowCount() == 0) return;
+    ASSERT_NE(clickedCell<QLineEdit>(table, 0, 0), nullptr);
+    clickButton(form, "DeleteAttribute");
+    leftTable(table);
+  });
 }
 
 void EditingRoadTest::answeringClassDeletions(TMyMDIForm* window, int32_t element, const std::function<void()>& act) {

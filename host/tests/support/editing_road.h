@@ -14,6 +14,9 @@
 #include "support/model_and_window.h"
 #include "support/tasks_tool.h"
 
+class QDialog;
+class QTableWidget;
+
 namespace host_testing {
 
 struct AnsweredEvent {
@@ -59,6 +62,10 @@ class EditingRoadTest : public TasksToolRoadTest {
 
   // The class of the box at the place named in the "Class" form that a double click opens.
   static void nameClass(host::TMyMDIForm* window, QPoint at, const QString& name);
+  // In the same form, a row added to the attribute table with the name and a type its list
+  // offers (String, Integer or Boolean); or the table's first row clicked and deleted.
+  static void addClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& type);
+  static void deleteFirstClassAttribute(host::TMyMDIForm* window, QPoint at);
 
   // The act deletes the element. Each class that goes with it, itself or a domain's classes,
   // says that classes are not deleted from the metamodel, and the user answers it.
@@ -72,6 +79,10 @@ class EditingRoadTest : public TasksToolRoadTest {
  private:
   // The act takes out the classes, each of which says that classes stay.
   static void answeringClassMessages(size_t classes, const std::function<void()>& act);
+  // The steps done on the attribute table of the "Class" form that a double click at the place
+  // opens, then the form closed.
+  static void withAttributeTable(host::TMyMDIForm* window, QPoint at,
+                                 const std::function<void(QDialog&, QTableWidget&)>& steps);
 };
 
 }  // namespace host_testing
