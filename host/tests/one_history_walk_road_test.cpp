@@ -15,20 +15,15 @@
 // and ends with the counts of seeds, steps and failed walks (a failed seed is walked again with
 // --gtest_filter='*OnATypeDiagram*/<seed - 1>' under the same setting). VELTRA_WALK_PLACES=0
 // leaves the boxes' places out of what the walk compares.
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
-#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -45,7 +40,7 @@
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
-#include "support/editing_road.h"
+#include "support/walk_road.h"
 #include "support/project_snapshot.h"
 #include "support/walked_state.h"
 #include "toolbar/editor_tool_bar.h"
@@ -153,7 +148,7 @@ struct WalkMove {
   std::function<void()> act;
 };
 
-class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterface<uint32_t> {
+class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
   // The window with the diagram the walk starts on; false when it did not open.
   virtual bool start() = 0;
@@ -244,103 +239,6 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     return kind;
   }
 
-  // The elements the window shows as boxes, whose type is one of the ids (any when empty).
-  std::vector<int32_t> boxElements(const std::vector<std::string>& types = {}) const {
-    std::vector<int32_t> found;
-    for (const int32_t element : elementsOf(window, boxes(window))) {
-      if (types.empty() || std::find(types.begin(), types.end(), walkedTypeOf(element)) != types.end()) {
-        found.push_back(element);
-      }
-    }
-    return found;
-  }
-  // The boxes that stand in no other box.
-  std::vector<int32_t> outerBoxElements() const {
-    std::vector<int32_t> found;
-    for (const int32_t box : boxes(window)) {
-      if (window->Control().GESymbolGetFather(box) == 0) found.push_back(elementsOf(window, {box}).front());
-    }
-    return found;
-  }
-  std::vector<int32_t> lineElements(const std::string& type) const {
-    std::vector<int32_t> found;
-    for (const int32_t edge : edgesHeldIn(window)) {
-      if (walkedTypeOf(edge) == type && lineOf(window, edge) != 0) found.push_back(edge);
-    }
-    return found;
-  }
-
-  static double distanceTo(QPoint place, const std::vector<GPoint>& points) {
-    double nearest = 1e9;
-    for (size_t index = 1; index < points.size(); ++index) {
-      const QPointF a(points[index - 1].x, points[index - 1].y), b(points[index].x, points[index].y), p(place);
-      const QPointF ab = b - a;
-      const double length = QPointF::dotProduct(ab, ab);
-      const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0);
-      const QPointF foot = a + t * ab;
-      nearest = std::min(nearest, std::hypot(foot.x() - p.x(), foot.y() - p.y()));
-    }
-    return nearest;
-  }
-  bool nearALine(QPoint place, double within) const {
-    for (const int32_t edge : edgesHeldIn(window)) {
-      if (lineOf(window, edge) != 0 && distanceTo(place, pointsOf(window, edge)) < within) return true;
-    }
-    return false;
-  }
-  std::optional<BoxPlace> placeOfElement(int32_t element) const {
-    for (const int32_t box : boxes(window)) {
-      if (elementsOf(window, {box}).front() == element) return placeOf(window, box);
-    }
-    return std::nullopt;
-  }
-  std::optional<QRect> rectOfElement(int32_t element) const {
-    const std::optional<BoxPlace> place = placeOfElement(element);
-    if (!place) return std::nullopt;
-    return QRect(place->x, place->y, place->width, place->height);
-  }
-
-  QAbstractScrollArea* scrolledArea() const {
-    QWidget* control = window->Control().widget();
-    auto* area = qobject_cast<QAbstractScrollArea*>(control);
-    return area != nullptr ? area : control->findChild<QAbstractScrollArea*>();
-  }
-
-  // The part of the diagram the window shows, less a margin where a drag scrolls the diagram;
-  // the walk's places lie in it.
-  QRect shownPart() const {
-    QAbstractScrollArea* area = scrolledArea();
-    return area == nullptr ? QRect() : area->viewport()->rect().adjusted(0, 0, -60, -60);
-  }
-
-  // The place of the diagram under the mouse at the point of the window, as the control reads
-  // the mouse resting there.
-  QPoint diagramPlaceAt(QPoint pixel) const {
-    QWidget* viewport = scrolledArea()->viewport();
-    QMouseEvent rest(QEvent::MouseMove, QPointF(pixel), QPointF(viewport->mapToGlobal(pixel)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &rest);
-    return {window->Control().GEGetMousePositionX(), window->Control().GEGetMousePositionY()};
-  }
-
-  // The diagram scrolled, as the user scrolls it, so that its top left corner is the window's:
-  // a drag near the window's edge, a paste that reached beyond it or a box left of the corner
-  // leave it elsewhere, and the walk's places are the diagram's.
-  void scrollToTheCorner() {
-    QAbstractScrollArea* area = scrolledArea();
-    if (area == nullptr) return;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      const QPoint corner = diagramPlaceAt({0, 0});
-      if (corner.isNull()) return;
-      area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - corner.x());
-      area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - corner.y());
-      QApplication::sendPostedEvents();
-    }
-  }
-
-  // Whether the window shows the diagram from its corner; the walk stops where it cannot.
-  bool showsTheCorner() const { return diagramPlaceAt({0, 0}).isNull(); }
-
   // A place on the box that no box within it and no line covers.
   std::optional<QPoint> pointOn(int32_t element) {
     const std::optional<BoxPlace> place = placeOfElement(element);
@@ -390,29 +288,6 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
       text += (text.empty() ? "" : ", ") + std::to_string(element) + " (" + walkedTypeOf(element) + ")";
     }
     return text;
-  }
-
-  // No box takes a press at the place or a few points about it: the control's boxes take the
-  // points of their edges too.
-  bool clearOfBoxes(QPoint place) const {
-    for (const int32_t box : boxes(window)) {
-      const BoxPlace at = placeOf(window, box);
-      if (QRect(at.x, at.y, at.width, at.height).adjusted(-5, -5, 5, 5).contains(place)) return false;
-    }
-    return true;
-  }
-
-  // A click on an empty place, so that what was selected before (a rubber band's boxes and
-  // lines) is no longer: a drag or a key then acts on what the next click selects alone.
-  void leaveSelection() {
-    const QRect shown = shownPart();
-    for (int y = shown.top() + 20; y < shown.bottom(); y += 30) {
-      for (int x = shown.left() + 20; x < shown.right(); x += 30) {
-        if (!clearOfBoxes({x, y}) || nearALine({x, y}, 20)) continue;
-        click(window, {x, y}, Qt::LeftButton);
-        return;
-      }
-    }
   }
 
   // A box drawn with the palette button at the place, inside the box there when there is one.
@@ -636,20 +511,6 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
   }
   std::string nextName(const char* stem) { return stem + std::to_string(++names); }
 
-  // The item of the window's menus chosen as the user chooses it: the menu opens first, which
-  // updates its items, and a grey item cannot be chosen.
-  void chooseFromMenu(const char* item) {
-    QAction* action = window->MenuItem(item);
-    ASSERT_NE(action, nullptr) << item;
-    for (QObject* owner : action->associatedObjects()) {
-      if (auto* menu = qobject_cast<QMenu*>(owner)) emit menu->aboutToShow();
-    }
-    ASSERT_TRUE(action->isEnabled()) << "the menu item " << item << " is grey";
-    action->trigger();
-    QApplication::sendPostedEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   // Undo and Redo from the window's Diagram menu or from the main window's tool bar, whose
   // button is enabled whenever the step can be taken.
   std::optional<WalkMove> undoOrRedoMove(bool undo) {
@@ -821,7 +682,6 @@ class OneHistoryWalk : public EditingRoadTest, public ::testing::WithParamInterf
     }
   }
 
-  TMyMDIForm* window = nullptr;
 
  private:
   std::mt19937 random;

@@ -165,7 +165,9 @@ void EditingRoadTest::addClassAttribute(TMyMDIForm* window, QPoint at, const QSt
   withAttributeTable(window, at, [&](QDialog& form, QTableWidget& table) {
     // A new row stands after the current one: the user clicks the last row first.
     const int row = table.rowCount();
-    if (row > 0) ASSERT_NE(clickedCell<QLineEdit>(table, row - 1, 0), nullptr);
+    if (row > 0) {
+      ASSERT_NE(clickedCell<QLineEdit>(table, row - 1, 0), nullptr);
+    }
     clickButton(form, "AddAttribute");
     ASSERT_EQ(table.rowCount(), row + 1);
     pickInCell(clickedCell<QComboBox>(table, row, 1), type);
