@@ -233,14 +233,18 @@ class Reconciliation {
     return pin == owner->pins.end() ? 0 : pin->second;
   }
 
+  // A line ending on a line waits until the line it ends on is shown, however long the chain;
+  // what still waits when a pass shows nothing more ends on nothing the window can show.
   void lines() {
-    std::vector<int32_t> edges = ObjectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId);
     ShownSymbols shownLines = readLines();
-    std::vector<int32_t> waiting = linePass(edges, shownLines);
+    std::vector<int32_t> waiting =
+        linePass(ObjectsLinkedTo(ids_.edge.cls, ids_.element.graphDiagram, window_.DiagramId), shownLines);
     removeUnmarked(shownLines);
-    if (waiting.empty()) return;
-    shownLines = readLines();
-    linePass(waiting, shownLines);
+    for (size_t before = 0; !waiting.empty() && waiting.size() != before;) {
+      before = waiting.size();
+      shownLines = readLines();
+      waiting = linePass(waiting, shownLines);
+    }
   }
 
   ShownSymbols readLines() {
@@ -275,6 +279,8 @@ class Reconciliation {
         changed_ = true;
         line = newLine(edge, GetLinePrototype(window_, style), start, end);
         control_.GESymbolSetExtId(line, edge, style);
+        // Lines later in the pass may end on it.
+        shownLines.add({line, edge, style, start, end, true});
       }
       changed_ |= SynchronizeCompartments(window_, line, edge);
     }

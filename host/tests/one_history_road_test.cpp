@@ -334,6 +334,31 @@ TEST_F(OneHistoryRoadTest, AWindowOpenedAgainShowsWhatUndoBringsBackWhereItStood
   expectHeld(after, "redone");
 }
 
+// Lines each ending on the line before, in a window opened again: the Undo of the deletion that
+// took them brings every line of the chain back into the window, however long the chain.
+TEST_F(OneHistoryRoadTest, AWindowOpenedAgainShowsEveryLineOfAChainThatUndoBringsBack) {
+  window = startTasksTool(std::filesystem::current_path() / "Tools" / "Tasks");
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  const QPoint boxes[] = {kFirstBoxAt, kSecondBoxAt, kThirdBoxAt, kSecondTaskAt, kFreePlace};
+  for (const QPoint at : boxes) drawBox(window, paletteButton(window, "Box"), at);
+  int32_t onto = elementsOf(window, {drawLine(window, "Line", kFirstBoxAt, kSecondBoxAt)}).front();
+  for (const QPoint from : {kThirdBoxAt, kSecondTaskAt, kFreePlace}) {
+    const int32_t line = drawLine(window, "Line", from, pointAlong(pointsOf(window, onto), 0.5));
+    ASSERT_NE(line, 0);
+    onto = elementsOf(window, {line}).front();
+  }
+  const Held chain = heldBy(window);
+  deleteBox(window, elementAt(window, kFirstBoxAt));
+  ASSERT_NE(heldBy(window), chain);
+  window = closeAndReopenPlanType(window);
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  undo();
+  expectHeld(chain, "undone in the window opened again");
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
 // What Undo and Redo did to the tool's classes is what the next save writes: a class's naming
 // undone and saved, redone and saved, its renaming undone and saved, then the project closed and
 // opened again holds the class the window showed, and the name undone is free again.
