@@ -61,20 +61,14 @@ class OneHistoryRoadTest : public EditingRoadTest {
     EXPECT_EQ(shownBy(window), heldBy(window)) << when;
   }
 
-  // A tool's type diagram with two domains and a class in the first; each tool of a test in a
-  // folder of its own.
+  // The class drawn in the first of two domains on a tool's type diagram.
   void startWithTwoDomainsAndAClass() {
-    window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools) / "Tools" / "Tasks");
+    window = EditingRoadTest::startWithTwoDomainsAndAClass();
     ASSERT_NE(window, nullptr);
-    enlarge(window);
-    drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
-    drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
-    drawBox(window, paletteButton(window, "Domain Class"), kClassAt);
     ASSERT_EQ(partnersOf(elementAt(window, kClassAt), "container"), std::vector<int32_t>{elementAt(window, kFirstDomainAt)});
   }
 
   TMyMDIForm* window = nullptr;
-  int tools = 0;
 };
 
 struct Edit {

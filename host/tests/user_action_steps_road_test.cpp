@@ -54,15 +54,9 @@ class UserActionStepsRoadTest : public EditingRoadTest {
     EditingRoadTest::TearDown();
   }
 
-  // A tool's type diagram with two domains and a class in the first; each tool of a test in a
-  // folder of its own.
   void startWithTwoDomainsAndAClass() {
-    window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools) / "Tools" / "Tasks");
+    window = EditingRoadTest::startWithTwoDomainsAndAClass();
     ASSERT_NE(window, nullptr);
-    enlarge(window);
-    drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
-    drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
-    drawBox(window, paletteButton(window, "Domain Class"), kClassAt);
   }
 
   // The model holds what was expected, and the window shows it.
@@ -127,7 +121,6 @@ class UserActionStepsRoadTest : public EditingRoadTest {
   void redo() { chooseFromDiagramMenu(window, "Redo1"); }
 
   TMyMDIForm* window = nullptr;
-  int tools = 0;
 };
 
 // The recording responder's answers, each box shown modally first as the program shows it, so

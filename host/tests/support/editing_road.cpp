@@ -106,6 +106,17 @@ void EditingRoadTest::paste(TMyMDIForm* window, QPoint at) {
   choosePopUpItem(window, "Paste");
 }
 
+TMyMDIForm* EditingRoadTest::startWithTwoDomainsAndAClass() {
+  TMyMDIForm* window =
+      startTasksTool(std::filesystem::current_path() / std::to_string(++toolsStarted_) / "Tools" / "Tasks");
+  if (window == nullptr) return nullptr;
+  enlarge(window);
+  drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
+  drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
+  drawBox(window, paletteButton(window, "Domain Class"), kClassAt);
+  return window;
+}
+
 void EditingRoadTest::deleteBox(TMyMDIForm* window, int32_t element) {
   click(window, centreOfElement(window, element), Qt::LeftButton);
   pressKey(window, Qt::Key_Delete);

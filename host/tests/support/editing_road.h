@@ -60,6 +60,10 @@ class EditingRoadTest : public TasksToolRoadTest {
   static void deleteLine(host::TMyMDIForm* window, int32_t element);
   static void deleteSymbolOf(host::TMyMDIForm* window, int32_t element);
 
+  // A tool's type diagram with two domains and a class in the first, each tool of a test in a
+  // folder of its own; the diagram's window, null when it does not open.
+  host::TMyMDIForm* startWithTwoDomainsAndAClass();
+
   // The class of the box at the place named in the "Class" form that a double click opens.
   static void nameClass(host::TMyMDIForm* window, QPoint at, const QString& name);
   // In the same form, a row added to the attribute table with the name and a type its list
@@ -83,6 +87,9 @@ class EditingRoadTest : public TasksToolRoadTest {
   // opens, then the form closed.
   static void withAttributeTable(host::TMyMDIForm* window, QPoint at,
                                  const std::function<void(QDialog&, QTableWidget&)>& steps);
+
+ private:
+  int toolsStarted_ = 0;
 };
 
 }  // namespace host_testing

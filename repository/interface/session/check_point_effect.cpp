@@ -98,6 +98,7 @@ class Effect {
     std::unordered_map<int32_t, ReadFlag> reads;
     for (const MyChange& change : changes_) {
       if (IsEvent(change.object)) continue;
+      if (IsMetamodelChange(change)) return true;
       switch (change.kind) {
         case MyChangeKind::ValueAdded:
         case MyChangeKind::ValueRemoved:
@@ -108,15 +109,7 @@ class Effect {
         case MyChangeKind::LinkRemoved:
           if (!IsEvent(change.other)) links.Count(KeyOf(change), Adds(change.kind));
           break;
-        case MyChangeKind::TypeExtended:
-        case MyChangeKind::ObjectTypeCreated:
-        case MyChangeKind::ObjectTypeDeleted:
-        case MyChangeKind::SuperTypeSet:
-        case MyChangeKind::LinkTypePairCreated:
-        case MyChangeKind::LinkTypePairDeleted:
-        case MyChangeKind::PropTypeCreated:
-        case MyChangeKind::PropTypeAttached:
-        case MyChangeKind::PropTypeDetached: return true;
+        case MyChangeKind::TypeExtended: return true;
         case MyChangeKind::ReadSet:
           // A new object is marked read as it is made: that says nothing of the data before.
           if (createdHere_.count(change.object) != 0) break;
@@ -141,6 +134,20 @@ class Effect {
 };
 
 }  // namespace
+
+bool IsMetamodelChange(const MyChange& change) {
+  switch (change.kind) {
+    case MyChangeKind::ObjectTypeCreated:
+    case MyChangeKind::ObjectTypeDeleted:
+    case MyChangeKind::SuperTypeSet:
+    case MyChangeKind::LinkTypePairCreated:
+    case MyChangeKind::LinkTypePairDeleted:
+    case MyChangeKind::PropTypeCreated:
+    case MyChangeKind::PropTypeAttached:
+    case MyChangeKind::PropTypeDetached: return true;
+    default: return false;
+  }
+}
 
 bool LeavesTrace(const MyModel& model, const std::deque<MyChange>& changes) {
   return !changes.empty() && Effect(model, changes).LeavesTrace();

@@ -13,4 +13,7 @@ namespace repif {
 
 bool LeavesTrace(const MyModel& model, const std::deque<MyChange>& changes);
 
+// A change of the metamodel: a class, its attributes, its super type or a pair of link types.
+bool IsMetamodelChange(const MyChange& change);
+
 }  // namespace repif

@@ -43,20 +43,6 @@ void AddPair(StepPairs& pairs, int32_t diagram, int32_t step) {
   pairs.push_back(step);
 }
 
-bool IsMetamodelChange(const MyChange& change) {
-  switch (change.kind) {
-    case MyChangeKind::ObjectTypeCreated:
-    case MyChangeKind::ObjectTypeDeleted:
-    case MyChangeKind::SuperTypeSet:
-    case MyChangeKind::LinkTypePairCreated:
-    case MyChangeKind::LinkTypePairDeleted:
-    case MyChangeKind::PropTypeCreated:
-    case MyChangeKind::PropTypeAttached:
-    case MyChangeKind::PropTypeDetached: return true;
-    default: return false;
-  }
-}
-
 // Replays a step's changes in the direction, all or none: where one would take what data made
 // outside the history hold, those made so far are made again the other way.
 bool ReplayWhole(MyModel& model, const std::deque<MyChange>& changes, bool forward) {
