@@ -124,6 +124,8 @@ class EditorControl {
   // Class code 0: any symbol.
   virtual int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) = 0;
   virtual int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) = 0;
+  // The selected symbol of the class at the index, in the order of selection; 0 for none.
+  virtual int32_t GEDiagramGetSelected(int32_t diagram, int32_t classCode, int32_t index) = 0;
   // True when the user closed the dialog with OK.
   virtual bool GESymbolStyleDialog(int32_t symbol) = 0;
   virtual bool GEAlignSizeDialog() = 0;

@@ -169,6 +169,9 @@ class PlanoControl final : public EditorControl {
   int32_t GEDiagramGetSelectedCount(int32_t diagram, int32_t classCode) override {
     return answer(&IGEWindow::GEDiagramGetSelectedCount, diagram, classCode);
   }
+  int32_t GEDiagramGetSelected(int32_t diagram, int32_t classCode, int32_t index) override {
+    return answer(&IGEWindow::GEDiagramGetSelected, diagram, classCode, index);
+  }
   bool GESymbolStyleDialog(int32_t symbol) override { return confirmed(&IGEWindow::GESymbolStyleDialog, symbol); }
   bool GEAlignSizeDialog() override { return confirmed(&IGEWindow::GEAlignSizeDialog); }
   int32_t GESymbolGetPositionX(int32_t symbol) override { return answer(&IGEWindow::GESymbolGetPositionX, symbol); }

@@ -27,6 +27,7 @@
 #include "window/diagram_window.h"
 #include "window/events.h"
 #include "window/key_names.h"
+#include "window/selection_mirror.h"
 
 namespace host {
 namespace {
@@ -48,14 +49,6 @@ void linkElement(int32_t role, int32_t event, int32_t element) {
 
 void setStatus(int32_t panel, const std::string& text) {
   VL_Mavo_SetMainStatusBar(panel, platform::fromUtf8(text).c_str());
-}
-
-// The selection mirror changes without becoming an undo step of the model.
-template <typename Change>
-void changeCollection(Change change) {
-  DisableUndo();
-  change();
-  EnableUndo();
 }
 
 // An event about one symbol: its element linked, then the transformations.
@@ -122,40 +115,6 @@ void cancelNew(TMyMDIForm& window) {
   window.ArmedButton = nullptr;
   window.RetainIconSelection = false;
   window.PressDeselectButton();
-}
-
-void setActiveSymbol(TMyMDIForm& window, int32_t symbol) {
-  const int32_t element = symbol != 0 ? ElementOfSymbol(window, symbol) : 0;
-  changeCollection([&] {
-    DeleteLink(ids().collection.first, window.Collection, 0);
-    if (element != 0) CreateLink(ids().collection.first, window.Collection, element);
-  });
-}
-
-// A symbol without element leaves the mirror as it is: a link to element 0 would empty it.
-void selectSymbol(TMyMDIForm& window, int32_t symbol, bool selected) {
-  if (symbol == 0) {
-    if (!selected) changeCollection([&] { DeleteLink(ids().collection.first, window.Collection, 0); });
-    return;
-  }
-  const int32_t element = ElementOfSymbol(window, symbol);
-  if (element == 0) return;
-  changeCollection([&] {
-    if (selected) {
-      CreateLink(ids().collection.first, window.Collection, element);
-    } else {
-      DeleteLink(ids().collection.first, window.Collection, element);
-    }
-  });
-}
-
-// The transformations read the selection from its mirror. The control drops its selection
-// without a word when it goes back to an undo state, so before an event that reads it, a mirror
-// holding what the control no longer has selected or active is emptied.
-void forgetLostSelection(TMyMDIForm& window) {
-  EditorControl& control = window.Control();
-  if (control.GEDiagramGetActiveSymbol() != 0 || control.GEDiagramGetSelectedCount(window.EditorDiagram, 0) != 0) return;
-  changeCollection([&] { DeleteLink(ids().collection.first, window.Collection, 0); });
 }
 
 void postMenuCommand(TMyMDIForm& window, const char* item) {
@@ -260,7 +219,6 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       if (!OpenCompartmentLink(window, mouseX, mouseY, symbolId)) reportSymbolEvent(window, ids().l2ClickEvent, symbolId);
       break;
     case cbt_RightMouseUp: {
-      forgetLostSelection(window);
       const int32_t event = CreateEventObject(ids().rClickEvent.cls);
       linkElement(ids().rClickEvent.first, event, ElementOfSymbol(window, symbolId));
       window.RightClickX = mouseX;
@@ -297,7 +255,6 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       newLine(window);
       break;
     case cbt_StartDelete:
-      forgetLostSelection(window);
       CreateEventObject(ids().deleteCollectionEvent);
       VL_Mavo_CallTransformationMain();
       symbolId = 0;
@@ -306,11 +263,11 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       cancelNew(window);
       break;
     case cbt_SetActiveSymbol:
-      setActiveSymbol(window, symbolId);
+      MirrorActiveSymbol(window, symbolId);
       break;
     case cbt_SelectSymbol:
     case cbt_UnselectSymbol:
-      selectSymbol(window, symbolId, eventType == cbt_SelectSymbol);
+      MirrorSelectedSymbol(window, symbolId, eventType == cbt_SelectSymbol);
       break;
     case cbt_KeyDownMessage:
       keyDownMessage(window, mouseX, symbolId);

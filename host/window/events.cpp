@@ -2,6 +2,7 @@
 
 #include "host/editor_metamodel.h"
 #include "repository/oxu_rep.h"
+#include "window/selection_mirror.h"
 
 namespace host {
 
@@ -11,6 +12,7 @@ int32_t CreateEventObject(int32_t eventClass, bool newStep) {
     DeleteObjectHard(GetObjectIdByIndex(eventType, index));
   }
   if (newStep) CreateCheckPoint();
+  MirrorShownSelections();
   return CreateObject(eventClass);
 }
 

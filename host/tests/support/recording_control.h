@@ -134,6 +134,8 @@ class RecordingControl final : public host::EditorControl {
   void GEDiagramScrollToCurrent() override { scrolledTo.push_back(activeSymbol); }
   int32_t GEDiagramGetSymbolByExtId(int32_t diagram, int32_t extId, int32_t classCode) override;
   int32_t GEDiagramGetSelectedCount(int32_t, int32_t) override { return selectedBoxes; }
+  // The selected boxes are counted, not named.
+  int32_t GEDiagramGetSelected(int32_t, int32_t, int32_t) override { return 0; }
   void GESymbolSetExtId(int32_t symbol, int32_t first, int32_t second) override {
     extIds[symbol] = first;
     styles[symbol] = second;
