@@ -431,20 +431,16 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     if (!shownPart().contains(around) || !clearOfBoxes(around.topLeft()) || nearALine(around.topLeft(), 20)) {
       return std::nullopt;
     }
-    // A box within a box that the band does not take whole is not taken either; a band whose
-    // edge runs along a box's edge is not drawn.
+    // The control takes every box that lies wholly within the band, whether the box that holds
+    // it lies within too or not; a band whose edge runs along a box's edge is not drawn.
     Band band{around, {}};
     host::EditorControl& control = window->Control();
     const QRect inner = around.adjusted(3, 3, -3, -3), outer = around.adjusted(-3, -3, 3, 3);
     for (const int32_t box : boxes(window)) {
-      bool taken = true;
-      for (int32_t symbol = box; symbol != 0 && taken; symbol = control.GESymbolGetFather(symbol)) {
-        const BoxPlace place = placeOf(window, symbol);
-        const QRect rect(place.x, place.y, place.width, place.height);
-        if (outer.contains(rect) && !inner.contains(rect)) return std::nullopt;
-        taken = inner.contains(rect);
-      }
-      if (taken) band.within.push_back(control.GESymbolGetExtId(box));
+      const BoxPlace place = placeOf(window, box);
+      const QRect rect(place.x, place.y, place.width, place.height);
+      if (outer.contains(rect) && !inner.contains(rect)) return std::nullopt;
+      if (inner.contains(rect)) band.within.push_back(control.GESymbolGetExtId(box));
     }
     std::sort(band.within.begin(), band.within.end());
     // One box alone is no selection of several: its own menu shows, not the selection's.
