@@ -63,7 +63,6 @@ struct ActionOnTheSelection {
 
 class SelectionMirrorRoadTest : public EditingRoadTest {
  protected:
-
   void startTypeDiagram() {
     window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools) / "Tools" / "Tasks");
     ASSERT_NE(window, nullptr);
@@ -106,7 +105,9 @@ class SelectionMirrorRoadTest : public EditingRoadTest {
     enlarge(window);
   }
 
-  void nameTheBox() { nameClass(window, centreOfElement(window, named), QString::fromStdString("Named" + std::to_string(++names))); }
+  void nameTheBox() {
+    nameClass(window, centreOfElement(window, named), QString::fromStdString("Named" + std::to_string(++names)));
+  }
   void clickOn(int32_t element) { click(window, centreOfElement(window, element), Qt::LeftButton); }
   void deleteByClick(int32_t element) { answeringClassDeletions(window, element, [&] { deleteBox(window, element); }); }
   void cutByItsMenu(int32_t element) {
@@ -157,7 +158,9 @@ class SelectionMirrorRoadTest : public EditingRoadTest {
     const std::vector<int32_t> selected = {std::min(firstBox, secondBox), std::max(firstBox, secondBox)};
     ASSERT_EQ(shownSelection(), selected);
     std::vector<int32_t> staying = shownBoxElements();
-    if (action.takesOut) std::erase_if(staying, [&](int32_t element) { return element == firstBox || element == secondBox; });
+    if (action.takesOut) {
+      std::erase_if(staying, [&](int32_t element) { return element == firstBox || element == secondBox; });
+    }
     action.act(window, centreOfElement(window, firstBox));
     EXPECT_EQ(shownBoxElements(), staying);
     for (const int32_t element : staying) EXPECT_EQ(ObjectExists(element), 1) << element;
