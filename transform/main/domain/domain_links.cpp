@@ -32,6 +32,15 @@ bool classesOf(const T7_Var_2& line, LineClasses& classes) {
   return true;
 }
 
+// A class is named before a line gives it a part: the text says which end is not, empty when
+// both are.
+std::string unnamedClassRefusal(const LineClasses& classes, const char* startsPart, const char* endsPart) {
+  const char* const unnamedEnd = classes.start.empty() ? "start" : classes.end.empty() ? "end" : nullptr;
+  if (unnamedEnd == nullptr) return {};
+  return std::string("The class at the line's ") + unnamedEnd + " has no name yet: name it before it " +
+         (classes.start.empty() ? startsPart : endsPart) + ".";
+}
+
 // What the association dialog holds.
 struct DialogRoles {
   std::string role1 = T7_Func_get_inputField_name("RoleName1");
@@ -154,10 +163,13 @@ void createPair(PairMaker make, const char* errorText) {
   LineClasses classes;
   const DialogRoles roles;
   line.assign(T7_Func_get_active_element());
-  if (classesOf(line, classes)) {
-    make(line, classes, roles);
-  } else {
+  if (!classesOf(line, classes)) {
     T7_Func_showMsg(errorText);
+  } else if (const std::string unnamed = unnamedClassRefusal(classes, "takes a role", "takes a role");
+             !unnamed.empty()) {
+    T7_Func_showMsg(unnamed);
+  } else {
+    make(line, classes, roles);
   }
   T7_Func_okCmd(T7_Var_2(line));
 }
@@ -172,7 +184,48 @@ std::string textOf(const T7_Var_2& component) {
   return component.isNull() ? std::string() : component.getAttrByObjType(nm(attr::D_TextBox_text));
 }
 
+// Whether a line of a kind the edge type's lines are taken back alike with joins the classes.
+bool superclassStandsOnALine(const T7_Var_2& edgeType, const std::string& subclass, const std::string& superclass) {
+  for (const T7_Var_2& line : linesTakenBackLike(edgeType)) {
+    LineClasses classes;
+    if (classesOf(line, classes) && classes.start == subclass && classes.end == superclass) return true;
+  }
+  return false;
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
 }  // namespace
+
+namespace t7main {
+
+// A class has one superclass, so a line to another class while a line stands for the one it has
+// would stand for nothing, as would a line that closes a ring; a superclass no line stands for
+// (the one of a line whose end is being moved) gives way. A class is named before it takes part.
+std::string superclassRefusal(const T7_Var_2& edgeType, const T7_Var_2& start, const T7_Var_2& end) {
+  const LineClasses classes{compartmentText(start, "Name"), compartmentText(end, "Name")};
+  if (std::string unnamed = unnamedClassRefusal(classes, "takes a superclass", "becomes a superclass");
+      !unnamed.empty()) {
+    return unnamed;
+  }
+  for (const std::string* name : {&classes.start, &classes.end}) {
+    if (!t7::MM_existsClass(*name)) return "Class " + quoted(*name) + " does not exist.";
+  }
+  if (classes.start == classes.end) return "Class " + quoted(classes.start) + " cannot be its own superclass.";
+  if (t7::MM_isSubClassOf(classes.end, classes.start)) {
+    return "Class " + quoted(classes.start) + " cannot be a subclass of " + quoted(classes.end) +
+           ", which is a subclass of " + quoted(classes.start) + ".";
+  }
+  const std::string present = superClassOf(classes.start);
+  if (present == classes.end) return {};
+  if (!present.empty() && superclassStandsOnALine(edgeType, classes.start, present)) {
+    return "Class " + quoted(classes.start) + " has the superclass " + quoted(present) +
+           " already: a class has one superclass.";
+  }
+  return whyToolClassIsKept(classes.start);
+}
+
+}  // namespace t7main
 
 extern "C" {
 
@@ -202,7 +255,10 @@ void T7_Func_subclassOf_domain(T7_Var_2& line) {
     T7_Func_showMsg("Error subclassOf_domain");
     return;
   }
-  if (t7::MM_isSubClassOf(classes.start, classes.end) || t7::MM_isSubClassOf(classes.end, classes.start)) return;
+  // A line that could not stand for the superclass is refused before it is made; one that
+  // stands for it beside another line finds it there.
+  if (classes.start.empty() || classes.end.empty() || superClassOf(classes.start) == classes.end) return;
+  if (classes.start == classes.end || t7::MM_isSubClassOf(classes.end, classes.start)) return;
   if (!keptToolClass(classes.start)) t7::MM_addRel(classes.end, classes.start);
 }
 
@@ -212,8 +268,9 @@ void T7_Func_delete_subclassOf_domain(T7_Var_2& line) {
     T7_Func_showMsg("Error in delete_subclassOf_domain");
     return;
   }
-  // Another line may have given the class another superclass since.
-  if (superClassOf(classes.start) != classes.end) return;
+  // Another line may have given the class another superclass since; a line of a class without a
+  // name stands for none.
+  if (classes.start.empty() || classes.end.empty() || superClassOf(classes.start) != classes.end) return;
   const auto sameClasses = [&classes](const T7_Var_2&, const LineClasses& other) {
     return other.start == classes.start && other.end == classes.end;
   };

@@ -19,12 +19,22 @@ T7_EXPORT void T7_Func_diagramType_create_compostion();
 T7_EXPORT std::string T7_Func_get_inputField_name(std::string id);
 T7_EXPORT std::string T7_Func_get_combo_name(std::string id);
 
-// The start class becomes a subclass of the end class, unless the two already inherit one from
-// the other; deleting the line takes the end class away as its superclass. A class of the tool's
-// own metamodel keeps its superclass, and its roles stay when a line is deleted.
+// The start class becomes a subclass of the end class, in place of a superclass that no line
+// stands for; a line to the superclass it has stands for that one too, and a line that would
+// close a ring, or joins a class without a name, changes nothing (superclassRefusal keeps such a
+// line from being made). Deleting the last line of a superclass takes it away. A class of the
+// tool's own metamodel keeps its superclass, and its roles stay when a line is deleted.
 T7_EXPORT void T7_Func_subclassOf_domain(t7::T7_Var_2& line);
 T7_EXPORT void T7_Func_delete_subclassOf_domain(t7::T7_Var_2& line);
 // Runs while the line still has its compartments: the role on the start side names the pair.
 T7_EXPORT void T7_Func_delete_association_domain(t7::T7_Var_2& line);
 
 }  // extern "C"
+
+namespace t7main {
+
+// Why a generalization line of the edge type from the start box to the end box could not stand
+// for the start class's superclass; empty when it could.
+std::string superclassRefusal(const t7::T7_Var_2& edgeType, const t7::T7_Var_2& start, const t7::T7_Var_2& end);
+
+}  // namespace t7main

@@ -57,15 +57,26 @@ bool refusedAttribute(const std::string& name, const std::string& typeName) {
 
 namespace {
 
+std::string keptForTheToolText(const std::string& name) {
+  return "\"" + name + "\" belongs to the tool's own metamodel and stays as it is.";
+}
+
 bool keptForTheTool(bool isTools, const std::string& name) {
-  if (isTools) T7_Func_showMsg("\"" + name + "\" belongs to the tool's own metamodel and stays as it is.");
+  if (isTools) T7_Func_showMsg(keptForTheToolText(name));
   return isTools;
 }
 
 }  // namespace
 
+std::string whyToolClassIsKept(const std::string& className) {
+  return toolmm::findClass(toolmm::toolMetamodel(), className) != nullptr ? keptForTheToolText(className)
+                                                                          : std::string();
+}
+
 bool keptToolClass(const std::string& className) {
-  return keptForTheTool(toolmm::findClass(toolmm::toolMetamodel(), className) != nullptr, className);
+  const std::string kept = whyToolClassIsKept(className);
+  if (!kept.empty()) T7_Func_showMsg(kept);
+  return !kept.empty();
 }
 
 bool keptToolRole(const std::string& className, const std::string& role) {

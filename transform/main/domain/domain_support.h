@@ -28,6 +28,8 @@ bool refusedAttribute(const std::string& name, const std::string& typeName);
 // The tool's own metamodel lives in the same repository as the domain metamodel: its classes,
 // their roles and its attributes are never taken away or changed here. Each shows why.
 bool keptToolClass(const std::string& className);
+// The text keptToolClass shows, without showing it; empty for a class of the domain.
+std::string whyToolClassIsKept(const std::string& className);
 bool keptToolRole(const std::string& className, const std::string& role);
 bool keptToolAttribute(const std::string& attrName);
 

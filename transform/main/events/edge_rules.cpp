@@ -7,6 +7,8 @@
 #include "elements/supertype_guard.h"
 #include "elements/type_hooks.h"
 #include "entry/tool_names.h"
+#include "events/line_meanings.h"
+#include "t7/message_natives.h"
 #include "t7/natives.h"
 
 using namespace t7main;
@@ -85,6 +87,10 @@ T7_Var_2 T7_Func_add_edge(T7_Var_2 diagram, T7_Var_2 edgeType, T7_Var_2 start, T
     return edge;
   }
   if (!style.setFirstByRelation(edgeType, nm(role::ElemType_elemStyle))) return edge;
+  if (const std::string refusal = linkRefusal(edgeType, start, end); !refusal.empty()) {
+    T7_Func_showMsg(refusal);
+    return edge;
+  }
   edge.assign(T7_Func_create_edge(T7_Var_2(diagram), T7_Var_2(edgeType), T7_Var_2(start), T7_Var_2(end)));
   T7_Func_okCmd(T7_Var_2(edge));
   T7_Func_activeElementCmd(T7_Var_2(edge));

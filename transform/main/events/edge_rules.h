@@ -13,7 +13,8 @@ T7_EXPORT bool T7_Func_exists_pair(t7::T7_Var_2 edgeType, t7::T7_Var_2 start, t7
 // Each type up the first-supertype chain keeps its own start and end limits.
 T7_EXPORT bool T7_Func_is_edge_multiplicity_constraints_satisfied(t7::T7_Var_2 edgeType, t7::T7_Var_2 start,
                                                                   t7::T7_Var_2 end);
-// A null edge when a check refuses; otherwise the edge, its OkCmd and ActiveElementCmd.
+// A null edge when a check refuses; otherwise the edge, its OkCmd and ActiveElementCmd. A line
+// that could not stand for the link its type makes is refused with a message that says why.
 T7_EXPORT t7::T7_Var_2 T7_Func_add_edge(t7::T7_Var_2 diagram, t7::T7_Var_2 edgeType, t7::T7_Var_2 start,
                                         t7::T7_Var_2 end);
 

@@ -19,6 +19,9 @@ namespace {
 // The procedure that a SubType line's type names for its new lines, which makes the start's type
 // a subtype of the end's.
 const char* const kSubtypeProcedure = "create_subtype";
+// The one that a generalization line's type names, which makes the start's class a subclass of
+// the end's.
+const char* const kSuperclassProcedure = "subclassOf_domain";
 // The double click that opens the Association dialog, whose Close makes the line's pair of roles.
 const char* const kAssociationDialog = "association_properties";
 // The procedures an unnamed deletion runs in their place.
@@ -69,6 +72,28 @@ void supertypeFollows(const T7_Var_2& line, bool startMoves, const EndTypes& typ
   if (!subtype.isLinked(supertype, supertypeRole)) subtype.addLink(supertype, supertypeRole);
 }
 
+// The lines on diagrams whose types take back what they stand for as the edge type does, but
+// the one left out.
+std::vector<T7_Var_2> linesOnDiagramsTakenBackLike(const T7_Var_2& edgeType, const T7_Var_2* leftOut) {
+  std::vector<T7_Var_2> lines;
+  const std::string deletion = meaningDeletionName(edgeType);
+  if (deletion.empty()) return lines;
+  T7_Var_2 type(nm(cls::EdgeType));
+  for (bool more = type.setFirstToRoot(nm(cls::EdgeType)); more; more = type.next()) {
+    if (meaningDeletionName(type) != deletion) continue;
+    for (const T7_Var_2& other : linkedObjects(type, nm(cls::Edge), nm(role::ElemType_element))) {
+      // The copies in the clipboard stand on no diagram and for nothing.
+      T7_Var_2 diagram(nm(cls::GraphDiagram));
+      if ((leftOut != nullptr && other.isEqual(*leftOut)) ||
+          !diagram.setFirstByRelation(other, nm(role::Element_graphDiagram))) {
+        continue;
+      }
+      lines.emplace_back(nm(cls::Edge)).assign(other);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 MeaningFollows meaningOf(const T7_Var_2& line) {
@@ -93,23 +118,22 @@ MeaningGoes unnamedMeaningDeletionOf(const T7_Var_2& line) {
   return nullptr;
 }
 
+std::vector<T7_Var_2> linesTakenBackLike(const T7_Var_2& edgeType) {
+  return linesOnDiagramsTakenBackLike(edgeType, nullptr);
+}
+
 std::vector<T7_Var_2> linesTakenBackAlike(const T7_Var_2& line) {
-  std::vector<T7_Var_2> lines;
   T7_Var_2 ownType(nm(cls::ElemType));
-  if (!ownType.setFirstByRelation(line, nm(role::Element_elemType))) return lines;
-  const std::string deletion = meaningDeletionName(ownType);
-  if (deletion.empty()) return lines;
-  T7_Var_2 type(nm(cls::EdgeType));
-  for (bool more = type.setFirstToRoot(nm(cls::EdgeType)); more; more = type.next()) {
-    if (meaningDeletionName(type) != deletion) continue;
-    for (const T7_Var_2& other : linkedObjects(type, nm(cls::Edge), nm(role::ElemType_element))) {
-      // The copies in the clipboard stand on no diagram and for nothing.
-      T7_Var_2 diagram(nm(cls::GraphDiagram));
-      if (other.isEqual(line) || !diagram.setFirstByRelation(other, nm(role::Element_graphDiagram))) continue;
-      lines.emplace_back(nm(cls::Edge)).assign(other);
-    }
-  }
-  return lines;
+  if (!ownType.setFirstByRelation(line, nm(role::Element_elemType))) return {};
+  return linesOnDiagramsTakenBackLike(ownType, &line);
+}
+
+std::string linkRefusal(const T7_Var_2& edgeType, const T7_Var_2& start, const T7_Var_2& end) {
+  const std::string creation = T7_Func_get_first_non_empty_attr_value_with_supertypes(
+      T7_Var_2(edgeType), nm(attr::ElemType_procCreateElementDomain));
+  if (creation == kSuperclassProcedure) return superclassRefusal(edgeType, start, end);
+  if (creation == kSubtypeProcedure) return supertypeRefusal(start, end);
+  return {};
 }
 
 bool subtypeLinkStandsOnAnotherLine(const T7_Var_2& line, const T7_Var_2& subtype, const T7_Var_2& supertype) {

@@ -4,6 +4,7 @@
 // subtype of its end's. A moved end takes it along from the type of the end's former element to
 // the type of the new one. Several lines may stand for one link (two SubType lines between the
 // same boxes, say): the link stays until the last of them is deleted or moved away.
+#include <string>
 #include <vector>
 
 #include "tool_metamodel/names.h"
@@ -32,9 +33,17 @@ using MeaningGoes = void (*)(t7::T7_Var_2& line);
 // nothing of the tool, or whose type names its procedure.
 MeaningGoes unnamedMeaningDeletionOf(const t7::T7_Var_2& line);
 
+// The lines on diagrams whose types take back what they stand for as the edge type does.
+std::vector<t7::T7_Var_2> linesTakenBackLike(const t7::T7_Var_2& edgeType);
 // The other lines on diagrams whose types take back what they stand for as the line's type does:
 // the lines that may stand for the same link as the line, which stays while one of them does.
 std::vector<t7::T7_Var_2> linesTakenBackAlike(const t7::T7_Var_2& line);
+
+// Why a line of the edge type between the elements could not stand for the link its type makes
+// (a second superclass, a ring of generalizations, a class without a name), as the user reads
+// it; empty when it could, or when lines of the type stand for no such link. A line that could
+// not is never made: it would stand for nothing.
+std::string linkRefusal(const t7::T7_Var_2& edgeType, const t7::T7_Var_2& start, const t7::T7_Var_2& end);
 
 // Another SubType line joins a box that defines the subtype to one that defines the supertype.
 bool subtypeLinkStandsOnAnotherLine(const t7::T7_Var_2& line, const t7::T7_Var_2& subtype,

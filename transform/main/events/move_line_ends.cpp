@@ -134,7 +134,7 @@ void replace(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& diagram, c
 // than give way to a new line that would stand for a blank type or nothing: it takes the new end
 // itself where its own type admits the new pair within its limits and the elements at its ends
 // and the target define types, and what it stands for follows the end; otherwise the drop is
-// refused.
+// refused, with a message where the line could not stand for its link at the new end.
 void moveStandingLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& kept, const T7_Var_2& target,
                       MeaningFollows follow) {
   T7_Var_2 present(nm(cls::Element));
@@ -152,6 +152,10 @@ void moveStandingLine(const LineEndMove& move, T7_Var_2& edge, const T7_Var_2& k
                                                                       T7_Var_2(ends.end));
   });
   if (!limitsHold) return;
+  if (const std::string refusal = linkRefusal(type, ends.start, ends.end); !refusal.empty()) {
+    T7_Func_showMsg(refusal);
+    return;
+  }
   follow(edge, move.startMoves, types);
   edge.deleteLink(presentHeld, nm(move.movedEnd));
   edge.addLink(target, nm(move.movedEnd));

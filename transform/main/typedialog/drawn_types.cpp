@@ -98,7 +98,26 @@ void addLineType(T7_Var_2& element, const Definition& definition, const Ends& en
   giveOwnStyle(element, type, definition, "EdgeStyle", "NewElement2", "NewEdge");
 }
 
+std::string quotedName(const T7_Var_2& type) { return "\"" + type.getAttrString(nm(attr::ElemType_caption)) + "\""; }
+
 }  // namespace
+
+namespace t7main {
+
+// Types in a ring of supertypes would each be a subtype of itself, which every walk up the
+// supertypes of the tool then meets.
+std::string supertypeRefusal(const T7_Var_2& start, const T7_Var_2& end) {
+  const T7_Var_2 subtype = definedType(start);
+  const T7_Var_2 supertype = definedType(end);
+  // An end that defines no type is create_subtype's to report.
+  if (subtype.isNull() || supertype.isNull()) return {};
+  if (subtype.isEqual(supertype)) return "The type " + quotedName(subtype) + " cannot be its own supertype.";
+  if (!T7_Func_is_subtype_of(T7_Var_2(supertype), T7_Var_2(subtype))) return {};
+  return "The type " + quotedName(subtype) + " cannot be a subtype of " + quotedName(supertype) +
+         ", which is a subtype of " + quotedName(subtype) + ".";
+}
+
+}  // namespace t7main
 
 extern "C" {
 

@@ -2,6 +2,8 @@
 // Element types defined by drawing them in a tool definition: a box or line drawn on a diagram
 // type's diagram, or a line between two diagram-type boxes of the specification diagram, gets
 // the type it stands for; a stereotype line makes one type a subtype of another.
+#include <string>
+
 #include "t7/export.h"
 #include "t7/var.h"
 
@@ -23,3 +25,11 @@ T7_EXPORT void T7_Func_kavu_test(t7::T7_Var_2 element);
 T7_EXPORT void T7_Func_vl_mavo_enque();
 
 }  // extern "C"
+
+namespace t7main {
+
+// Why a SubType line from the start box to the end box could not stand for a supertype of the
+// start's type: it would close a ring of supertypes. Empty when it could.
+std::string supertypeRefusal(const t7::T7_Var_2& start, const t7::T7_Var_2& end);
+
+}  // namespace t7main

@@ -236,27 +236,53 @@ TEST_F(DomainLinks, AGeneralizationLineMakesTheEndClassTheSuperclass) {
   EXPECT_TRUE(ui().messages().empty());
 }
 
-// Classes that already inherit one from the other, in either direction, stay as they are.
-TEST_F(DomainLinks, AGeneralizationWithinOneLineageChangesNothing) {
+// A line that could not stand for a superclass is not made, and the message says why: a class
+// is not its own superclass, nor a subclass of its own subclass at any depth, a class without a
+// name takes no part, and a class has one superclass while a line stands for it. A superclass
+// that no line stands for gives way to the line's end class.
+TEST_F(DomainLinks, AGeneralizationThatCouldNotStandIsRefused) {
   const int32_t base = classBox("Base");
   const int32_t root = classBox("Root");
+  const int32_t unnamed = classBox("");
   t7::MM_addRel("Root", "Base");
   t7::MM_addRel("Base", "Order");
-  drawLine("subclassOf", root, order);
-  drawLine("subclassOf", order, root);
+  const struct {
+    const char* typeId;
+    int32_t start;
+    int32_t end;
+    const char16_t* message;
+  } refused[] = {
+      {"subclassOf", order, order, u"Class \"Order\" cannot be its own superclass."},
+      {"subclassOf", root, order,
+       u"Class \"Root\" cannot be a subclass of \"Order\", which is a subclass of \"Root\"."},
+      {"generalization", base, order,
+       u"Class \"Base\" cannot be a subclass of \"Order\", which is a subclass of \"Base\"."},
+      {"generalization", unnamed, base, u"The class at the line's start has no name yet"},
+      {"subclassOf", line, unnamed, u"The class at the line's end has no name yet"},
+  };
+  for (const auto& refusal : refused) {
+    ui().answerMessage(platform::ButtonOk, refusal.message);
+    EXPECT_EQ(drawLine(refusal.typeId, refusal.start, refusal.end), 0);
+  }
+  EXPECT_EQ(ui().messages().size(), std::size(refused));
   EXPECT_EQ(superClassOf("Order"), "Base");
   EXPECT_EQ(superClassOf("Root"), "");
-  drawLine("generalization", line, base);
-  EXPECT_EQ(superClassOf("Line"), "Base");
-  EXPECT_TRUE(ui().messages().empty());
+  ASSERT_NE(drawLine("subclassOf", order, root), 0);
+  EXPECT_EQ(superClassOf("Order"), "Root");
+  ui().answerMessage(platform::ButtonOk,
+                     u"Class \"Order\" has the superclass \"Root\" already: a class has one superclass.");
+  EXPECT_EQ(drawLine("generalization", order, base), 0);
+  EXPECT_EQ(superClassOf("Order"), "Root");
+  EXPECT_NE(drawLine("generalization", order, root), 0) << "a second line of the superclass it has";
+  EXPECT_EQ(ui().messages().size(), std::size(refused) + 1);
 }
 
 // Deleting a generalization line whose end class is no longer the superclass keeps the new one.
 TEST_F(DomainLinks, DeletingAnOutdatedGeneralizationLineKeepsTheSuperclass) {
   const int32_t base = classBox("Base");
-  const int32_t other = classBox("Other");
+  classBox("Other");
   const int32_t first = drawLine("generalization", order, base);
-  drawLine("generalization", order, other);
+  t7::MM_addRel("Other", "Order");
   EXPECT_EQ(superClassOf("Order"), "Other");
   deleteLine(first);
   EXPECT_EQ(superClassOf("Order"), "Other");
@@ -285,7 +311,7 @@ TEST_F(DomainLinks, TheToolsOwnMetamodelStaysAsItIs) {
   setText(node, "Name", "Node");
   setText(element, "Name", "Element");
   ui().answerMessage(platform::ButtonOk, u"\"Node\" belongs to the tool's own metamodel");
-  const int32_t generalization = drawLine("generalization", node, order);
+  EXPECT_EQ(drawLine("generalization", node, order), 0) << "a line that could not stand for its superclass";
   EXPECT_EQ(superClassOf("Node"), "Element");
   const int32_t subclassOf = drawLine("subclassOf", node, element);
   ui().answerMessage(platform::ButtonOk, u"\"Node\" belongs to the tool's own metamodel");
@@ -297,9 +323,6 @@ TEST_F(DomainLinks, TheToolsOwnMetamodelStaysAsItIs) {
   ui().answerMessage(platform::ButtonOk, u"\"element\" belongs to the tool's own metamodel");
   deleteLine(edge);
   EXPECT_NE(GetLinkTypeIdByName(GetObjectTypeIdByName(u"Compartment"), u"element"), 0);
-  setText(node, "Name", "Node");
-  deleteLine(generalization);
-  EXPECT_EQ(superClassOf("Node"), "Element");
   EXPECT_EQ(ui().messages().size(), 3u);
 }
 
