@@ -37,8 +37,10 @@
 
 #include "head/lifecycle.h"
 #include "host/trovi.h"
+#include "platform/bstr.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "support/walk_road.h"
 #include "support/project_snapshot.h"
@@ -309,19 +311,41 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     return WalkMove{std::string("a new ") + button + " in " + std::to_string(*container) + " at " + at(*place),
                     WalkEffect::Edit, [this, button, place] { drawInto(button, *place); }};
   }
+  // Why the tool refuses a line between the elements, as its message says; none when it takes it.
+  using LineRefusal = std::function<std::optional<std::string>(int32_t from, int32_t to)>;
+
   std::optional<WalkMove> newLineMove(const char* button, const std::vector<int32_t>& ends,
-                                      const std::function<void(QDialog&)>& form = {}) {
+                                      const std::function<void(QDialog&)>& form = {},
+                                      const LineRefusal& refusalOf = {}) {
     const std::optional<int32_t> from = anyOf(ends), to = anyOf(ends);
     if (!from || !to || *from == *to) return std::nullopt;
     const std::optional<QPoint> start = pointOn(*from), end = pointOn(*to);
     if (!start || !end) return std::nullopt;
+    const std::optional<std::string> refusal = refusalOf ? refusalOf(*from, *to) : std::nullopt;
     return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " at " + at(*start) + " to " +
-                        std::to_string(*to) + " at " + at(*end),
-                    WalkEffect::Edit, [this, button, start, end, form] {
+                        std::to_string(*to) + " at " + at(*end) + (refusal ? " (refused)" : ""),
+                    WalkEffect::Edit, [this, button, start, end, form, refusal] {
                       if (form) platform::setModalHook(form);
-                      drawLine(window, button, *start, *end);
+                      answering(refusal, [&] { drawLine(window, button, *start, *end); });
                       platform::setModalHook({});
                     }};
+  }
+
+  // The act shows the message of the refusal, when there is one, and the user answers it.
+  static void answering(const std::optional<std::string>& refusal, const std::function<void()>& act) {
+    if (!refusal) {
+      act();
+      return;
+    }
+    platform::testing::testUi().answerMessage(platform::ButtonOk, platform::fromUtf8(*refusal));
+    act();
+    EXPECT_EQ(platform::testing::testUi().pendingAnswers(), 0u);
+    const auto& shown = platform::testing::testUi().messages();
+    EXPECT_EQ(shown.size(), 1u);
+    if (!shown.empty()) {
+      EXPECT_EQ(platform::toUtf8(shown.front().text), *refusal);
+    }
+    platform::testing::testUi().clear();
   }
   std::optional<WalkMove> lineOnLineMove(const char* button, const std::vector<int32_t>& starts,
                                          const std::vector<int32_t>& lines) {
@@ -805,7 +829,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
   // a superclass.
   std::optional<WalkMove> newClassLineMove(const std::vector<int32_t>& classes) {
     const uint32_t which = draw(3);
-    if (which == 2) return newLineMove("Domain SubclassOf", classes);
+    if (which == 2) return newLineMove("Domain SubclassOf", classes, {}, superclassRefusal);
     const std::string first = nextName("role"), second = nextName("role");
     const auto typeRoles = [first, second](QDialog& form) {
       const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
@@ -841,8 +865,51 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
 
   // Lines between box types: a line type, or a supertype.
   std::optional<WalkMove> newTypeLineMove(const std::vector<int32_t>& typeBoxes) {
-    return newLineMove(draw(3) == 0 ? "SubType" : "Line", typeBoxes);
+    if (draw(3) == 0) return newLineMove("SubType", typeBoxes, {}, supertypeRefusal);
+    return newLineMove("Line", typeBoxes);
   }
+
+  // A class has one superclass, and no class is a subclass of itself at any depth.
+  static std::optional<std::string> superclassRefusal(int32_t fromBox, int32_t toBox) {
+    const int32_t subclass = metamodelClassOf(fromBox), superclass = metamodelClassOf(toBox);
+    const std::string sub = quotedTypeName(subclass), super = quotedTypeName(superclass);
+    if (subclass == superclass) return "Class " + sub + " cannot be its own superclass.";
+    for (int32_t above = GetExtendsId(superclass); above != 0; above = GetExtendsId(above)) {
+      if (above == subclass) {
+        return "Class " + sub + " cannot be a subclass of " + super + ", which is a subclass of " + sub + ".";
+      }
+    }
+    const int32_t present = GetExtendsId(subclass);
+    if (present == 0 || present == superclass) return std::nullopt;
+    return "Class " + sub + " has the superclass " + quotedTypeName(present) + " already: a class has one superclass.";
+  }
+
+  // No type is a subtype of itself at any depth.
+  static std::optional<std::string> supertypeRefusal(int32_t fromBox, int32_t toBox) {
+    const std::vector<int32_t> subtypes = partnersOf(fromBox, "target_type");
+    const std::vector<int32_t> supertypes = partnersOf(toBox, "target_type");
+    if (subtypes.empty() || supertypes.empty()) return std::nullopt;
+    const int32_t subtype = subtypes.front(), supertype = supertypes.front();
+    const std::string sub = quotedCaption(subtype), super = quotedCaption(supertype);
+    if (subtype == supertype) return "The type " + sub + " cannot be its own supertype.";
+    std::vector<int32_t> above{supertype};
+    for (size_t next = 0; next < above.size(); ++next) {
+      for (const int32_t type : partnersOf(above[next], "supertype")) {
+        if (type == subtype) {
+          return "The type " + sub + " cannot be a subtype of " + super + ", which is a subtype of " + sub + ".";
+        }
+        if (std::find(above.begin(), above.end(), type) == above.end()) above.push_back(type);
+      }
+    }
+    return std::nullopt;
+  }
+
+  static std::string quotedTypeName(int32_t type) {
+    platform::BstrHolder name;
+    GetTypeName(name.out(), type);
+    return "\"" + platform::toUtf8(name.text()) + "\"";
+  }
+  static std::string quotedCaption(int32_t type) { return "\"" + main_test_kit::attrOf(type, "caption") + "\""; }
 
   // Each class that goes says that classes stay in the metamodel.
   void takingOut(const std::vector<int32_t>& elements, const std::function<void()>& act) override {
