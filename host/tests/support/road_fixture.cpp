@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -205,6 +206,10 @@ void RoadTest::pressKey(TMyMDIForm* window, Qt::Key key, Qt::KeyboardModifiers m
     QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
     QApplication::sendEvent(editor, &event);
   }
+  // The user lets go of the modifier keys too; the application would otherwise hold them down
+  // for every key and click after, in this test and in the next.
+  if (modifiers != Qt::NoModifier)
+    QTest::keyRelease(editor, Qt::Key_Control);
   QApplication::sendPostedEvents();
 }
 
