@@ -1030,6 +1030,35 @@ TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsWrittenAndReadBack) {
   EXPECT_TRUE(NestedInListOrder(*control.get(), fromFile, kLevels));
 }
 
+// The same nesting laid out by a refresh, its outermost box deleted (the rest handed to the
+// diagram), and the deletion undone and redone: no level costs a call of its own.
+TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsLaidOutDeletedAndUndone) {
+  constexpr int32_t kLevels = 100000;
+  const int32_t outermost = box;
+  int32_t innermost = box;
+  for (int32_t level = 1; level < kLevels; ++level) {
+    int32_t inner = 0;
+    control->GEDiagramCreateBox(active, 0, &inner);
+    control->GESymbolSetFather(inner, innermost);
+    innermost = inner;
+  }
+  control->GEDiagramRefresh(active);
+  ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+  control->GESaveForUndo(-1);
+  int32_t removed = 0;
+  control->GEDiagramRemoveSymbol(active, outermost, &removed);
+  EXPECT_EQ(removed, 1);
+  control->GEDiagramRefresh(active);
+  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
+  control->GESaveForUndo(ut_Reposition);
+  control->GEMakeUndo();
+  control->GEDiagramRefresh(active);
+  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+  control->GEMakeRedo();
+  control->GEDiagramRefresh(active);
+  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
+}
+
 // A chain of lines, each ending on the line after it in the diagram's list, far longer than a call
 // for each line could go: the text written through the control holds each line after the line it
 // ends on, and reads back with every end.

@@ -42,12 +42,13 @@ class ContainerLayoutRun {
   void BuildLayoutGraph();
   void StartRectangles();
   std::vector<int32_t> ChildrenOf(const GNode* container) const;
-  bool LayoutContainer(GNode* container, const std::vector<int32_t>& children);
+  void LayoutInnermostFirst(const std::vector<int32_t>& top);
+  bool LayoutContainer(GNode* container, const std::vector<int32_t>& children, bool content);
   TLayoutGraph BlockGraph(const std::vector<int32_t>& children, BlockPorts& ports) const;
   GPoint PortInside(int32_t end) const;
   int32_t ContainerStyle(const GNode* container) const;
   void PlaceContent(GNode* container, const std::vector<int32_t>& children, const BlockBoxes& blocks);
-  void MakeAbsolute(int32_t vertex);
+  void MakeAbsolute(const std::vector<int32_t>& top);
   void WriteBack();
 
   // Lays out the members (siblings) of one directed group; returns the group's box.

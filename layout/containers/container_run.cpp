@@ -47,8 +47,8 @@ void ContainerLayoutRun::Run() {
   for (int32_t g : group_) ++groupSize_[static_cast<size_t>(g)];
   blockOf_.assign(static_cast<size_t>(vertexCount_), -1);
   const std::vector<int32_t> top = ChildrenOf(nullptr);
-  LayoutContainer(nullptr, top);
-  for (int32_t v : top) MakeAbsolute(v);
+  LayoutInnermostFirst(top);
+  MakeAbsolute(top);
   WriteBack();
 }
 
@@ -113,14 +113,35 @@ std::vector<int32_t> ContainerLayoutRun::ChildrenOf(const GNode* container) cons
   return children;
 }
 
-bool ContainerLayoutRun::LayoutContainer(GNode* container, const std::vector<int32_t>& children) {
-  if (children.empty()) return false;
-  bool content = false;
-  for (int32_t c : children) {
-    if (c >= nodeCount_) continue;
-    auto* node = static_cast<GNode*>(Object(c));
-    content |= LayoutContainer(node, ChildrenOf(node));
+// Each container is laid out after everything it holds, in the order a walk down the nesting
+// would finish them; the walk keeps its levels on a list of its own, so a nesting however deep
+// takes no call per level.
+void ContainerLayoutRun::LayoutInnermostFirst(const std::vector<int32_t>& top) {
+  struct Level {
+    GNode* container;
+    std::vector<int32_t> children;
+    size_t next = 0;
+    bool content = false;  // a child holds something laid out
+  };
+  std::vector<Level> levels;
+  levels.push_back({nullptr, top});
+  for (;;) {
+    Level& level = levels.back();
+    while (level.next < level.children.size() && level.children[level.next] >= nodeCount_) ++level.next;
+    if (level.next < level.children.size()) {
+      auto* node = static_cast<GNode*>(Object(level.children[level.next++]));
+      levels.push_back({node, ChildrenOf(node)});
+      continue;
+    }
+    const bool laidOut = LayoutContainer(level.container, level.children, level.content);
+    levels.pop_back();
+    if (levels.empty()) return;
+    levels.back().content |= laidOut;
   }
+}
+
+bool ContainerLayoutRun::LayoutContainer(GNode* container, const std::vector<int32_t>& children, bool content) {
+  if (children.empty()) return false;
   std::map<int32_t, std::vector<int32_t>> groups;  // ordered by group number
   for (int32_t c : children) groups[group_[c]].push_back(c);
   BlockBoxes blocks;
@@ -210,13 +231,18 @@ void ContainerLayoutRun::PlaceContent(GNode* container, const std::vector<int32_
   }
 }
 
-void ContainerLayoutRun::MakeAbsolute(int32_t vertex) {
-  if (vertex >= nodeCount_) return;
-  for (GBaseNode* son : static_cast<GNode*>(Object(vertex))->sons) {
-    if (son->father != Object(vertex) || son->diagram != &d_) continue;
-    r_[Vertex(son)].x += r_[vertex].x;
-    r_[Vertex(son)].y += r_[vertex].y;
-    MakeAbsolute(Vertex(son));
+void ContainerLayoutRun::MakeAbsolute(const std::vector<int32_t>& top) {
+  std::vector<int32_t> pending(top);
+  while (!pending.empty()) {
+    const int32_t vertex = pending.back();
+    pending.pop_back();
+    if (vertex >= nodeCount_) continue;
+    for (GBaseNode* son : static_cast<GNode*>(Object(vertex))->sons) {
+      if (son->father != Object(vertex) || son->diagram != &d_) continue;
+      r_[Vertex(son)].x += r_[vertex].x;
+      r_[Vertex(son)].y += r_[vertex].y;
+      pending.push_back(Vertex(son));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Nodes and supports: the boxes and fork points of a layout diagram.
 #include <algorithm>
+#include <vector>
 
 #include "darvik/diagram.h"
 #include "model/lists.h"
@@ -168,7 +169,20 @@ void GNode::MoveAdjPaths(int32_t dx, int32_t dy, GNode* root) {
   MovePathsOfSubtree(dx, dy, root, false);
 }
 
+// The subtree waits on a list of its own, so a nesting however deep takes no call per level.
 void GNode::MovePathsOfSubtree(int32_t dx, int32_t dy, GNode* root, bool withInnerPaths) {
+  std::vector<GNode*> pending{this};
+  while (!pending.empty()) {
+    GNode* node = pending.back();
+    pending.pop_back();
+    node->MoveOwnPaths(dx, dy, root, withInnerPaths);
+    for (GBaseNode* son : node->sons) {
+      if (son->kind == ObjectKind::node) pending.push_back(static_cast<GNode*>(son));
+    }
+  }
+}
+
+void GNode::MoveOwnPaths(int32_t dx, int32_t dy, GNode* root, bool withInnerPaths) {
   for (size_t place = 0; place < paths.size(); ++place) {
     GPath* path = paths[place];
     const bool startsHere = path->startNode == this;
@@ -191,11 +205,6 @@ void GNode::MovePathsOfSubtree(int32_t dx, int32_t dy, GNode* root, bool withInn
       GPoint& end = startsHere ? path->points.front() : path->points.back();
       end.x += dx;
       end.y += dy;
-    }
-  }
-  for (GBaseNode* son : sons) {
-    if (son->kind == ObjectKind::node) {
-      static_cast<GNode*>(son)->MovePathsOfSubtree(dx, dy, root, withInnerPaths);
     }
   }
 }

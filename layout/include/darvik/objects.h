@@ -109,6 +109,7 @@ class DARVIK_API GNode : public GBaseNode {
 
  private:
   void MovePathsOfSubtree(int32_t dx, int32_t dy, GNode* root, bool withInnerPaths);
+  void MoveOwnPaths(int32_t dx, int32_t dy, GNode* root, bool withInnerPaths);
 };
 
 class DARVIK_API GSupport : public GBaseNode {
