@@ -529,7 +529,9 @@ class Reshaper {
 }  // namespace
 
 void ReshapeCrossedRoutes(GDiagram& d, int64_t routingWork) {
-  if (d.layeredRoutes) return;
+  // Without routes there is nothing to reshape, and the boxes' grid is not worth its cost: boxes
+  // nested deep each cover most of its cells.
+  if (d.layeredRoutes || d.pathList->Count() == 0) return;
   for (int32_t i = 0; i < d.nodes->Count(); ++i) {
     if (itemAt<GNode>(d.nodes, i)->swimlane != 0) return;
   }
