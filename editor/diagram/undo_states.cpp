@@ -50,9 +50,17 @@ int32_t GEDiagram::RestoreState(TSingleMemStream& stream) {
   uint8_t modified = 0;
   stream.ReadByte(modified);
   ReadStream(stream);
-  Guarded("SetLayoutStyle", [&] { layoutDiagram_->SetLayoutStyle(LayoutModeOf(*this)); });
+  // The state comes back as the window showed it when it was saved: the layout library takes it
+  // in manual mode, as it takes a loaded diagram, and only then gets the diagram's own mode. Its
+  // normalisation, or a flow layout's packing, run on a state already laid out need not leave the
+  // boxes where they stood: boxes beside a line's route moved a few pixels at every Redo.
+  Guarded("SetLayoutStyle", [&] { layoutDiagram_->SetLayoutStyle(layoutMode::manual); });
+  const int32_t layoutType = LayoutType;
+  LayoutType = 1;
   PushChanges(false);
+  LayoutType = layoutType;
   ReadBack(false);
+  Guarded("SetLayoutStyle", [&] { layoutDiagram_->SetLayoutStyle_noUpdate(LayoutModeOf(*this)); });
   RepaintAndSetExtent(0);
   modified_ = modified != 0;
   return 1;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "plano/lines.h"
 #include "plano/mem_stream.h"
@@ -138,6 +141,34 @@ TEST_F(SnapshotTest, UndoAndRedoRestoreSymbolsUnderTheirIdentifiersWithTheActive
   EXPECT_EQ(diagram.GetBoxCount(), 1);
   EXPECT_EQ(session.FindObject(bId), nullptr);
   EXPECT_EQ(diagram.MakeRedo(), 0);
+}
+
+// A state comes back exactly as it was saved, also where the layout library would place its
+// boxes otherwise: two boxes saved overlapping, which the next refresh draws apart, stand
+// overlapping again after Undo, and Redo gives back the boxes drawn apart.
+TEST_F(SnapshotTest, UndoAndRedoKeepThePlacesTheLayoutWouldChange) {
+  const auto places = [this] {
+    std::vector<std::array<int32_t, 4>> rects;
+    for (const auto& box : diagram.Boxes()) rects.push_back({box->X, box->Y, box->Width, box->Height});
+    return rects;
+  };
+  PlacedBox(100, 100);
+  PlacedBox(120, 110);
+  diagram.SaveForUndo(ut_MoveBox);
+  const auto overlapping = std::pair(places(), Bytes());
+  diagram.Refresh();
+  const auto apart = std::pair(places(), Bytes());
+  ASSERT_NE(apart.first, overlapping.first);
+  diagram.SaveForUndo(ut_MoveBox);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(diagram.MakeUndo(), 1);
+    EXPECT_EQ(places(), overlapping.first);
+    EXPECT_EQ(Bytes(), overlapping.second);
+    ASSERT_EQ(diagram.MakeRedo(), 1);
+    EXPECT_EQ(places(), apart.first);
+    EXPECT_EQ(Bytes(), apart.second);
+  }
 }
 
 TEST_F(SnapshotTest, RestoringTakesTheSavedModifiedByte) {

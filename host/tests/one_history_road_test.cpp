@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,19 @@ class OneHistoryRoadTest : public EditingRoadTest {
   void expectHeld(const Held& expected, const char* when) {
     EXPECT_EQ(heldBy(window), expected) << when;
     EXPECT_EQ(shownBy(window), heldBy(window)) << when;
+  }
+
+  // Where the window shows each box, by its element.
+  static std::vector<std::string> boxPlacesShownIn(TMyMDIForm* window) {
+    std::vector<std::string> places;
+    for (const int32_t box : boxes(window)) {
+      const BoxPlace place = placeOf(window, box);
+      places.push_back("box " + std::to_string(elementsOf(window, {box}).front()) + " at " + std::to_string(place.x) +
+                       "," + std::to_string(place.y) + " size " + std::to_string(place.width) + "x" +
+                       std::to_string(place.height));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
   }
 
   // The class drawn in the first of two domains on a tool's type diagram.
@@ -180,6 +194,16 @@ main_test_kit::ToolTable clipboardRoadTool() {
   table.diagramMenus = {{"projectDiagram", "RClickCollection", "Cut", "cut"},
                         {"projectDiagram", "RClickCollection", "Copy", "copy"},
                         {"projectDiagram", "RClickEmpty", "Paste", "paste"}};
+  return table;
+}
+
+// The road tool with "Note" lines from a "Process" box onto a "Flow".
+main_test_kit::ToolTable noteRoadTool() {
+  main_test_kit::ToolTable table = roadTool();
+  table.elemTypes.push_back({"EdgeType", "Note", "projectDiagram", {}, {}});
+  table.pairs.push_back({"Note", "Process", "Flow"});
+  table.palette.push_back({"projectDiagram", "Note", "Note"});
+  table.styles.push_back({"Note", "NoteStyle"});
   return table;
 }
 
@@ -392,6 +416,52 @@ TEST_F(OneHistoryRoadTest, ASaveAfterUndoOrRedoWritesTheToolsClasses) {
   QApplication::sendPostedEvents();
   EXPECT_EQ(classes(), std::pair(false, true));
   EXPECT_TRUE(platform::testing::testUi().messages().empty()) << "the name undone is free";
+}
+
+// A box dragged away from the lines that run beside two others, one of which has a note on a line
+// of the dragged box: the step moves the other two a few pixels apart. Undo and Redo, each as
+// often as the user likes, give back exactly the places the window showed before and after it.
+TEST_F(OneHistoryRoadTest, UndoAndRedoOfADragGiveBackThePlacesTheWindowShowed) {
+  constexpr QPoint kLowerAt{1050, 840}, kUpperAt{1050, 620}, kDraggedAt{410, 840}, kBesideUpper{1037, 613};
+  constexpr QPoint kEmptyPlace{600, 400}, kFarAway{90, 70};
+  createProjectFrom(noteRoadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  QToolButton* process = paletteButton(window, "Process");
+  drawBox(window, process, kLowerAt);
+  drawBox(window, process, kDraggedAt);
+  const int32_t lower = elementAt(window, kLowerAt), dragged = elementAt(window, kDraggedAt);
+  ASSERT_NE(drawLine(window, "Flow", {1008, 840}, {390, 836}), 0);
+  drawBox(window, process, kUpperAt);
+  const int32_t upper = elementAt(window, kUpperAt);
+  ASSERT_NE(drawLine(window, "Flow", {420, 836}, {1037, 620}), 0);
+  click(window, kEmptyPlace, Qt::LeftButton);
+  drag(window, centreOfElement(window, dragged), kBesideUpper);
+  QApplication::sendPostedEvents();
+  const int32_t flow = edgeBetween(window, dragged, upper);
+  ASSERT_NE(flow, 0);
+  ASSERT_NE(drawLine(window, "Note", {1022, 834}, pointAlong(pointsOf(window, flow), 0.5)), 0);
+  ASSERT_NE(edgeBetween(window, lower, dragged), 0);
+
+  const Held before = heldBy(window);
+  const std::vector<std::string> placesBefore = boxPlacesShownIn(window);
+  click(window, kEmptyPlace, Qt::LeftButton);
+  drag(window, centreOfElement(window, dragged), kFarAway);
+  QApplication::sendPostedEvents();
+  const Held after = heldBy(window);
+  const std::vector<std::string> placesAfter = boxPlacesShownIn(window);
+  ASSERT_NE(placesAfter, placesBefore);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    undo();
+    expectHeld(before, "undone");
+    EXPECT_EQ(boxPlacesShownIn(window), placesBefore) << "undone";
+    redo();
+    expectHeld(after, "redone");
+    EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << "redone";
+  }
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 
 }  // namespace
