@@ -73,14 +73,31 @@ GNode::~GNode() {
   for (GConnector* connector : connectors) delete connector;
 }
 
+namespace {
+
+// Visits the node and everything inside it in the order of a walk down; the levels below wait on
+// a list of their own, so a nesting however deep takes no call per level.
+template <typename Visit>
+void forSubtree(GNode* top, Visit visit) {
+  std::vector<GBaseNode*> pending{top};
+  while (!pending.empty()) {
+    GBaseNode* object = pending.back();
+    pending.pop_back();
+    visit(*object);
+    if (object->kind != ObjectKind::node) continue;
+    const std::vector<GBaseNode*>& sons = static_cast<GNode*>(object)->sons;
+    pending.insert(pending.end(), sons.rbegin(), sons.rend());
+  }
+}
+
+}  // namespace
+
 void GNode::DelPathPoints() {
-  GBaseNode::DelPathPoints();
-  for (GBaseNode* son : sons) son->DelPathPoints();
+  forSubtree(this, [](GBaseNode& object) { object.GBaseNode::DelPathPoints(); });
 }
 
 void GNode::SetPathInvalid() {
-  GBaseNode::SetPathInvalid();
-  for (GBaseNode* son : sons) son->SetPathInvalid();
+  forSubtree(this, [](GBaseNode& object) { object.GBaseNode::SetPathInvalid(); });
 }
 
 void GNode::DeleteSon(GBaseNode* son) { eraseLast(sons, son); }
@@ -91,13 +108,17 @@ void GSupport::changeAssociation(GPath* path) {
   if (path != nullptr) ++path->associatedSupports;
 }
 
+// The first son under the point holds the innermost, level by level down.
 GNode* GNode::IsUnder(int32_t x, int32_t y) {
   if (!rect.ContainsHalfOpen(x, y)) return nullptr;
-  for (GBaseNode* son : sons) {
-    if (son->kind != ObjectKind::node) continue;
-    if (GNode* inner = static_cast<GNode*>(son)->IsUnder(x, y)) return inner;
+  GNode* under = this;
+  for (;;) {
+    const auto inner = std::find_if(under->sons.begin(), under->sons.end(), [x, y](const GBaseNode* son) {
+      return son->kind == ObjectKind::node && son->rect.ContainsHalfOpen(x, y);
+    });
+    if (inner == under->sons.end()) return under;
+    under = static_cast<GNode*>(*inner);
   }
-  return this;
 }
 
 int32_t GNode::GetMinL() const { return std::max({minRect.l, leftMargin + rightMargin, nRect.l}); }
@@ -148,17 +169,19 @@ int32_t GNode::ActualLength() const {
 
 void GNode::MoveRecursive(int32_t dx, int32_t dy) {
   const bool manual = diagram->IsManual();
-  for (GBaseNode* son : sons) {
-    if (manual) {
-      son->rect.x += dx;
-      son->rect.y += dy;
-    } else {
-      son->rect = {son->rect.x + dx + son->rect.l / 2, son->rect.y + dy + son->rect.h / 2, 0, 0};
+  forSubtree(this, [&](GBaseNode& object) {
+    if (&object != this) {
+      if (manual) {
+        object.rect.x += dx;
+        object.rect.y += dy;
+      } else {
+        object.rect = {object.rect.x + dx + object.rect.l / 2, object.rect.y + dy + object.rect.h / 2, 0, 0};
+      }
+      object.matrixV = object.matrixH = -1;
     }
-    son->matrixV = son->matrixH = -1;
-    if (son->kind == ObjectKind::node) static_cast<GNode*>(son)->MoveRecursive(dx, dy);
-  }
-  for (GNodeLabel* label : labels) label->MoveRel(dx, dy);
+    if (object.kind != ObjectKind::node) return;
+    for (GNodeLabel* label : static_cast<GNode&>(object).labels) label->MoveRel(dx, dy);
+  });
 }
 
 void GNode::MoveNestedPaths(int32_t dx, int32_t dy, GNode* root) {
