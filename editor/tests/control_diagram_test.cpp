@@ -45,6 +45,18 @@ struct ControlDiagramTest : ControlFixture {
   }
   GESession& Session() { return *control->GEGetSession(); }
   GEDiagram& Diagram(int32_t id) { return *Session().FindDiagram(id); }
+  // New boxes of the active diagram, each inside the one before, the first inside outer; answers
+  // the innermost.
+  int32_t NestInto(int32_t outer, int32_t count) {
+    int32_t innermost = outer;
+    for (int32_t level = 0; level < count; ++level) {
+      int32_t inner = 0;
+      control->GEDiagramCreateBox(active, 0, &inner);
+      control->GESymbolSetFather(inner, innermost);
+      innermost = inner;
+    }
+    return innermost;
+  }
   // The diagram read from the text another one writes.
   int32_t ReadBack(int32_t diagram) {
     platform::BstrHolder text;
@@ -1004,13 +1016,7 @@ bool NestedInListOrder(IGEWindow& control, int32_t diagram, int32_t levels) {
 // and read back from both, and the diagram read shown.
 TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsWrittenAndReadBack) {
   constexpr int32_t kLevels = 100000;
-  int32_t innermost = box;
-  for (int32_t level = 1; level < kLevels; ++level) {
-    int32_t inner = 0;
-    control->GEDiagramCreateBox(active, 0, &inner);
-    control->GESymbolSetFather(inner, innermost);
-    innermost = inner;
-  }
+  const int32_t innermost = NestInto(box, kLevels - 1);
   ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
   int32_t found = 0;
   control->GEDiagramGetBoxFromPosition(active, 10, 10, &found);
@@ -1035,13 +1041,7 @@ TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsWrittenAndReadBack) {
 TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsLaidOutDeletedAndUndone) {
   constexpr int32_t kLevels = 100000;
   const int32_t outermost = box;
-  int32_t innermost = box;
-  for (int32_t level = 1; level < kLevels; ++level) {
-    int32_t inner = 0;
-    control->GEDiagramCreateBox(active, 0, &inner);
-    control->GESymbolSetFather(inner, innermost);
-    innermost = inner;
-  }
+  NestInto(box, kLevels - 1);
   control->GEDiagramRefresh(active);
   ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
   control->GESaveForUndo(-1);
