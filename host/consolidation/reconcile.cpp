@@ -126,6 +126,11 @@ class Reconciliation {
     }
     const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
     if (window_.PendingAction == kAtStoredGeometry) {
+      // The stored size too: a box that holds nothing may be larger than its style's (a
+      // container pasted without what it held).
+      if (const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node)) {
+        control_.GEBoxSetSize(box, stored->width, stored->height);
+      }
       const GPoint at = Less(StoredPosition(node), {window_.RightClickX, window_.RightClickY});
       control_.GESymbolSetPosition(box, at.x, at.y);
     }
