@@ -268,10 +268,15 @@ TEST_F(OneHistoryRoadTest, APastedBoxAndTheBoxItHeldComeBackWhereThePasteLeftThe
   constexpr QPoint kOuterAt{300, 300}, kInnerAt{337, 306}, kPasteAt{700, 200};
   const QRect around(QPoint(230, 260), QPoint(420, 340));
   enum class Reopened { Never, BeforeTheUndo, BeforeTheRedo, AfterTheRedo };
-  const std::pair<const char*, Reopened> orders[] = {{"undone and redone", Reopened::Never},
-                                                     {"the window opened again, undone and redone", Reopened::BeforeTheUndo},
-                                                     {"undone, the window opened again, redone", Reopened::BeforeTheRedo},
-                                                     {"undone, redone, the window opened again", Reopened::AfterTheRedo}};
+  const std::pair<const char*, Reopened> orders[] = {
+      {"undone and redone", Reopened::Never},
+      {"the window opened again, undone and redone", Reopened::BeforeTheUndo},
+      {"undone, the window opened again, redone", Reopened::BeforeTheRedo},
+      {"undone, redone, the window opened again", Reopened::AfterTheRedo}};
+  const auto expectShown = [this](const WalkedState& expected, const char* when) {
+    const WalkedState shown = walkedStateOf(window, true);
+    EXPECT_TRUE(shown == expected) << when << ":" << differencesBetween(expected, shown);
+  };
   for (const bool named : {false, true}) {
     for (const auto& [order, reopened] : orders) {
       SCOPED_TRACE(std::string(named ? "named boxes, " : "plain boxes, ") + order);
@@ -279,15 +284,14 @@ TEST_F(OneHistoryRoadTest, APastedBoxAndTheBoxItHeldComeBackWhereThePasteLeftThe
       window = onlyWindow();
       ASSERT_NE(window, nullptr);
       enlarge(window);
-      const auto reopenWhen = [&, reopened = reopened](Reopened now) {
+      const auto reopenWhen = [this, reopened = reopened](Reopened now) {
         if (reopened != now) return;
         const int32_t diagram = window->DiagramId;
         window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
         QApplication::sendPostedEvents();
-        ASSERT_NE(window, nullptr);
-        enlarge(window);
+        if (window != nullptr) enlarge(window);
       };
       QToolButton* process = paletteButton(window, "Process");
       drawBox(window, process, kOuterAt);
@@ -303,14 +307,16 @@ TEST_F(OneHistoryRoadTest, APastedBoxAndTheBoxItHeldComeBackWhereThePasteLeftThe
       const WalkedState pasted = walkedStateOf(window, true);
       ASSERT_EQ(boxes(window).size(), 4u);
       reopenWhen(Reopened::BeforeTheUndo);
+      ASSERT_NE(window, nullptr);
       undo();
-      EXPECT_TRUE(walkedStateOf(window, true) == before) << "undone:" << differencesBetween(before, walkedStateOf(window, true));
+      expectShown(before, "undone");
       reopenWhen(Reopened::BeforeTheRedo);
+      ASSERT_NE(window, nullptr);
       redo();
-      EXPECT_TRUE(walkedStateOf(window, true) == pasted) << "redone:" << differencesBetween(pasted, walkedStateOf(window, true));
+      expectShown(pasted, "redone");
       reopenWhen(Reopened::AfterTheRedo);
-      EXPECT_TRUE(walkedStateOf(window, true) == pasted)
-          << "after all:" << differencesBetween(pasted, walkedStateOf(window, true));
+      ASSERT_NE(window, nullptr);
+      expectShown(pasted, "at the end");
       EXPECT_TRUE(platform::testing::testUi().messages().empty());
       saveAndClose();
     }
