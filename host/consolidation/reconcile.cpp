@@ -126,7 +126,15 @@ class Reconciliation {
     }
     const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
     if (window_.PendingAction == kAtStoredGeometry) {
-      const GPoint at = Less(StoredPosition(node), {window_.RightClickX, window_.RightClickY});
+      // The stored size too: a box that holds nothing may be larger than its style's (a
+      // container pasted without what it held). The text is read once, so that a malformed
+      // number in it is reported once.
+      const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node);
+      if (stored && stored->width > 0 && stored->height > 0) {
+        control_.GEBoxSetSize(box, stored->width, stored->height);
+      }
+      const GPoint at = Less(stored ? GPoint{stored->x, stored->y} : StoredPosition(node),
+                             {window_.RightClickX, window_.RightClickY});
       control_.GESymbolSetPosition(box, at.x, at.y);
     }
     return box;

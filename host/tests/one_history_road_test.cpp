@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "head/lifecycle.h"
+#include "host/trovi.h"
 #include "platform/testing/recording_ui.h"
 #include "repository/oxu_rep.h"
 #include "repository/project_state.h"
 #include "support/editing_road.h"
+#include "support/walked_state.h"
 #include "window/diagram_window.h"
 #include "window/editor_windows.h"
 
@@ -242,6 +244,82 @@ TEST_F(OneHistoryRoadTest, CopyIsNoStepAndCutIsOneStepOfBothHistories) {
     expectHeld(cuts ? one : empty, "undone once more");
     EXPECT_TRUE(platform::testing::testUi().messages().empty());
     saveAndClose();
+  }
+}
+
+// The clipboard road tool whose Process boxes may stand inside each other; with a "Name"
+// compartment their size follows, or without one they keep the size they have.
+main_test_kit::ToolTable containingClipboardTool(bool named) {
+  main_test_kit::ToolTable table = clipboardRoadTool();
+  table.containers.push_back({"Process", "Process"});
+  if (named) {
+    table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
+    table.compartStyles.push_back({"Name", "NameStyle"});
+  }
+  return table;
+}
+
+// A rubber band about a box and the box it holds copies both, the inner one as a box of its own,
+// so that the paste lays the two on each other and the refresh after it moves them apart. The
+// paste's Undo and Redo give back what the window showed after the paste, whether the window is
+// closed and opened again before the Undo, between Undo and Redo (where it shows the model anew)
+// or after the Redo.
+TEST_F(OneHistoryRoadTest, APastedBoxAndTheBoxItHeldComeBackWhereThePasteLeftThem) {
+  constexpr QPoint kOuterAt{300, 300}, kInnerAt{337, 306}, kPasteAt{700, 200};
+  const QRect around(QPoint(230, 260), QPoint(420, 340));
+  enum class Reopened { Never, BeforeTheUndo, BeforeTheRedo, AfterTheRedo };
+  const std::pair<const char*, Reopened> orders[] = {
+      {"undone and redone", Reopened::Never},
+      {"the window opened again, undone and redone", Reopened::BeforeTheUndo},
+      {"undone, the window opened again, redone", Reopened::BeforeTheRedo},
+      {"undone, redone, the window opened again", Reopened::AfterTheRedo}};
+  const auto expectShown = [this](const WalkedState& expected, const char* when) {
+    const WalkedState shown = walkedStateOf(window, true);
+    EXPECT_TRUE(shown == expected) << when << ":" << differencesBetween(expected, shown);
+  };
+  for (const bool named : {false, true}) {
+    for (const auto& [order, reopened] : orders) {
+      SCOPED_TRACE(std::string(named ? "named boxes, " : "plain boxes, ") + order);
+      createProjectFrom(containingClipboardTool(named));
+      window = onlyWindow();
+      ASSERT_NE(window, nullptr);
+      enlarge(window);
+      const auto reopenWhen = [this, reopened = reopened](Reopened now) {
+        if (reopened != now) return;
+        const int32_t diagram = window->DiagramId;
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
+        QApplication::sendPostedEvents();
+        if (window != nullptr) enlarge(window);
+      };
+      QToolButton* process = paletteButton(window, "Process");
+      drawBox(window, process, kOuterAt);
+      process->click();
+      drag(window, kInnerAt, kInnerAt);
+      const std::vector<int32_t> drawn = elementsOf(window, boxes(window));
+      ASSERT_EQ(drawn.size(), 2u);
+      ASSERT_EQ(partnersOf(drawn[1], "container"), std::vector<int32_t>{drawn[0]});
+      cut(window, around, kOuterAt, "Copy");
+      click(window, kPasteAt, Qt::LeftButton);
+      const WalkedState before = walkedStateOf(window, true);
+      paste(window, kPasteAt);
+      const WalkedState pasted = walkedStateOf(window, true);
+      ASSERT_EQ(boxes(window).size(), 4u);
+      reopenWhen(Reopened::BeforeTheUndo);
+      ASSERT_NE(window, nullptr);
+      undo();
+      expectShown(before, "undone");
+      reopenWhen(Reopened::BeforeTheRedo);
+      ASSERT_NE(window, nullptr);
+      redo();
+      expectShown(pasted, "redone");
+      reopenWhen(Reopened::AfterTheRedo);
+      ASSERT_NE(window, nullptr);
+      expectShown(pasted, "at the end");
+      EXPECT_TRUE(platform::testing::testUi().messages().empty());
+      saveAndClose();
+    }
   }
 }
 

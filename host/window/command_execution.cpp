@@ -28,6 +28,8 @@ constexpr int32_t kUnknownClass = -1;
 constexpr int32_t kChangeParent = 17;
 constexpr int32_t kKeepChange = 17;
 constexpr int32_t kPasteAction = 24;
+// The editor's current undo state replaced by what it shows now.
+constexpr int32_t kSameUndoStep = -1;
 constexpr int32_t kBoxClass = 9;
 
 enum WindowMessage : int32_t { kArmAgain = 1, kAnnounceOpened = 2, kReconcileThenContinue = 3, kContinue = 4 };
@@ -59,11 +61,17 @@ void mergeFollowingOkCommands(TMyMDIForm& window, int32_t command) {
   if (merged && next > 0) CreateLink(nextRole, command, next);
 }
 
+// The refresh that ends the reconciliation settles the pasted group (boxes the paste laid over
+// each other are moved apart), after the paste's step was saved: the step is brought up to what
+// the window then shows, in the editor's state and in the stored texts, so that its Redo, or a
+// window that shows the model anew, puts the group where the paste left it.
 void paste(TMyMDIForm& window, int32_t command) {
   if (!PasteFromRepository(window, command)) return;
   window.PendingAction = kPasteAction;
-  window.Control().GESaveForUndo(DiagramAlreadyChanged(window.DiagramId) != 0 ? -1 : kPasteAction);
+  window.Control().GESaveForUndo(DiagramAlreadyChanged(window.DiagramId) != 0 ? kSameUndoStep : kPasteAction);
   ReconcileEditorDiagram(window);
+  window.Control().GESaveForUndo(kSameUndoStep);
+  SaveDiagramToRepository(window);
 }
 
 void makeElementActive(TMyMDIForm& window, int32_t command) {
