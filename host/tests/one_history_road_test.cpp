@@ -349,6 +349,34 @@ TEST_F(OneHistoryRoadTest, AClassCutOnATypeDiagramIsOneStep) {
   expectHeld(withClass, "the new class undone");
 }
 
+// A class drawn into a domain, its box of an odd height centred on the place: Undo and Redo give
+// every box back the place the window showed it at, the new class's and those of the classes
+// that share its domain, and do so again and again.
+TEST_F(OneHistoryRoadTest, UndoAndRedoOfANewClassGiveTheBoxesBackTheirPlaces) {
+  const std::vector<std::pair<const char*, QPoint>> newClasses = {
+      {"beside the class in its domain", {350, 733}},
+      {"above the class in its domain", {300, 450}},
+      {"into the other domain", {800, 666}},
+  };
+  for (const auto& [where, at] : newClasses) {
+    SCOPED_TRACE(where);
+    startWithTwoDomainsAndAClass();
+    const std::vector<std::string> before = boxPlacesShownIn(window);
+    drawBox(window, paletteButton(window, "Domain Class"), at);
+    QApplication::sendPostedEvents();
+    const std::vector<std::string> after = boxPlacesShownIn(window);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (int round = 0; round < 2; ++round) {
+      undo();
+      EXPECT_EQ(boxPlacesShownIn(window), before) << "undone";
+      redo();
+      EXPECT_EQ(boxPlacesShownIn(window), after) << "redone";
+    }
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+    saveAndClose();
+  }
+}
+
 // What changes nothing the user sees is no step: after it one Undo takes back the last edit in the
 // model and the window together, and after an Undo it leaves the Redo as it was. On a plan of the
 // README's tool, with a Goal drawn anew before each.
