@@ -1,4 +1,5 @@
 // The options the host sets and reads by code.
+#include "persistence/after_load.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/session.h"
@@ -79,9 +80,22 @@ bool GESession::OptionAction(int32_t code, intptr_t value) {
     case 67:
       SmallMoveDistance = int32_t(value);
       return true;
+    case 68:
+      RefreshKeepingPlaces(int32_t(value));
+      return true;
     default:
       return false;
   }
+}
+
+// A host that gave every symbol the place it showed before, as a step of its history stored
+// them, has them taken as a loaded diagram's are: the layout library's normalisation, or a flow
+// layout's packing, need not leave boxes where a state already laid out put them.
+void GESession::RefreshKeepingPlaces(int32_t diagramId) {
+  GEDiagram* diagram = FindDiagram(diagramId);
+  if (!diagram) return;
+  if (!diagram->LayoutDiagram()) return diagram->Refresh();
+  RefreshKeepingGeometry(*diagram);
 }
 
 bool GESession::NewSymbolOption(int32_t code, int32_t value) {

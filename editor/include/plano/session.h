@@ -193,6 +193,7 @@ class PLANO_API GESession final : public GEDiagramHost, public GEDiagramOwner {
   void StoreSlot(int32_t code, int32_t value);
   bool OptionAction(int32_t code, intptr_t value);
   bool UndoOption(int32_t code, int32_t value);
+  void RefreshKeepingPlaces(int32_t diagramId);
   bool OverviewOption(int32_t code, intptr_t value);
   bool NewSymbolOption(int32_t code, int32_t value);
   int32_t NextZoom(GEDiagram& diagram, int32_t operation) const;
