@@ -30,6 +30,8 @@ constexpr int32_t kReverseNewLine = 63;
 constexpr int32_t kNewUndoStep = 0;
 constexpr int32_t kSameUndoStep = -1;
 constexpr int32_t kRebuilding = 2;
+// Refreshes a diagram keeping the places its symbols were given.
+constexpr int32_t kRefreshKeepingPlaces = 68;
 
 // A symbol of the editor diagram as read at the start of a step.
 struct ShownSymbol {
@@ -44,7 +46,6 @@ struct ShownSymbol {
 struct NodeSymbols {
   int32_t node = 0;
   int32_t box = 0;
-  bool made = false;
   std::vector<std::pair<int32_t, int32_t>> pins;  // (port, pin) in port order
 };
 
@@ -80,17 +81,32 @@ class Reconciliation {
     boxes();
     removeUnmarked(shownBoxes_);
     containersAndPins();
-    if (kept_ == KeptSymbols::GoWhereStored) placeKeptBoxesAsStored();
     lines();
+    // The stored places come last: a line given other ends is laid out at once, in the diagram's
+    // own mode, which may move the boxes about it.
+    if (kept_ == KeptSymbols::GoWhereStored) {
+      placeBoxesAsStored();
+      bendLinesAsStored();
+    }
     window_.PendingAction = 0;
     window_.Rebuilding = 0;
-    control_.GEDiagramRefresh(diagram_);
+    refresh();
     if (changed_ && !window_.IncompleteLoad) {
       control_.GESaveForUndo(DiagramAlreadyChanged(window_.DiagramId) ? kSameUndoStep : kNewUndoStep);
     }
   }
 
  private:
+  // A window that shows the model anew shows a state already laid out, as the step stored it:
+  // the refresh takes those places as a loaded diagram's are taken, with no normalisation.
+  void refresh() {
+    if (kept_ == KeptSymbols::GoWhereStored) {
+      control_.GESetOption(kRefreshKeepingPlaces, diagram_);
+    } else {
+      control_.GEDiagramRefresh(diagram_);
+    }
+  }
+
   ShownSymbol shown(int32_t symbol) {
     ShownSymbol entry;
     entry.symbol = symbol;
@@ -107,15 +123,14 @@ class Reconciliation {
     for (const int32_t node : ObjectsLinkedTo(ids_.node.cls, ids_.element.graphDiagram, window_.DiagramId)) {
       const int32_t style = styleOf(node);
       int32_t box = keep(shownBoxes_, node, style, &GetBoxPrototype);
-      const bool made = box == 0;
-      if (made) {
+      if (box == 0) {
         changed_ = true;
         box = newBox(node, GetBoxPrototype(window_, style));
         control_.GESymbolSetExtId(box, node, style);
       }
       changed_ |= SynchronizeCompartments(window_, box, node);
       nodeIndex_.emplace(node, nodes_.size());
-      nodes_.push_back({node, box, made, {}});
+      nodes_.push_back({node, box, {}});
     }
   }
 
@@ -161,11 +176,12 @@ class Reconciliation {
     }
   }
 
-  // A window that shows the model anew after an undo or a redo puts the boxes it keeps where the
-  // step the history stands at stored them, whatever father they have now.
-  void placeKeptBoxesAsStored() {
+  // A window that shows the model anew after an undo or a redo puts its boxes where the step the
+  // history stands at stored them, whatever father they have now. A box made again takes its
+  // stored size as well as its place: one that came back at its style's size would be fitted
+  // around what stands inside it, and moved with it, by the next layout.
+  void placeBoxesAsStored() {
     for (const NodeSymbols& node : nodes_) {
-      if (node.made) continue;
       const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node.node);
       if (!stored) continue;
       if (control_.GEBoxGetSizeX(node.box) != stored->width || control_.GEBoxGetSizeY(node.box) != stored->height) {
@@ -281,7 +297,6 @@ class Reconciliation {
       if (existing && (existing->start != start || existing->end != end)) {
         control_.GELineChangeEnds(existing->symbol, start, end);
       }
-      if (existing && kept_ == KeptSymbols::GoWhereStored) bendAsStored(existing->symbol, edge);
       int32_t line = keep(shownLines, edge, style, &GetLinePrototype);
       if (line == 0) {
         changed_ = true;
@@ -309,6 +324,12 @@ class Reconciliation {
     const int32_t line = control_.GEDiagramCreateLine(diagram_, prototype, start, end, 0);
     if (window_.PendingAction == kAtStoredGeometry) bendAsStored(line, edge);
     return line;
+  }
+
+  // Every line shown, kept or made in this pass.
+  void bendLinesAsStored() {
+    const ShownSymbols shownLines = readLines();
+    for (const ShownSymbol& line : shownLines.all()) bendAsStored(line.symbol, line.element);
   }
 
   void bendAsStored(int32_t line, int32_t edge) {

@@ -47,6 +47,8 @@ void PrintTo(const Held& held, std::ostream* out) {
   for (const std::string& text : held.texts) *out << "\n  " << text;
 }
 
+main_test_kit::ToolTable nestingNoteRoadTool();
+
 class OneHistoryRoadTest : public EditingRoadTest {
  protected:
   // The project saved as the user saves it.
@@ -82,6 +84,76 @@ class OneHistoryRoadTest : public EditingRoadTest {
     window = EditingRoadTest::startWithTwoDomainsAndAClass();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(partnersOf(elementAt(window, kClassAt), "container"), std::vector<int32_t>{elementAt(window, kFirstDomainAt)});
+  }
+
+  static constexpr QPoint kEmptyPlace{600, 400};
+  static constexpr QPoint kContainerAt{890, 840};
+
+  // Three boxes and the lines of one running beside the other two, drawn in a project made from
+  // the tool; the element of that box, 0 when the drawing failed.
+  int32_t drawBoxesBesideLines(const main_test_kit::ToolTable& tool) {
+    constexpr QPoint kLowerAt{1050, 840}, kUpperAt{1050, 620}, kDraggedAt{410, 840}, kBesideUpper{1037, 613};
+    createProjectFrom(tool);
+    window = onlyWindow();
+    if (window == nullptr) return 0;
+    enlarge(window);
+    QToolButton* process = paletteButton(window, "Process");
+    drawBox(window, process, kLowerAt);
+    drawBox(window, process, kDraggedAt);
+    const int32_t lower = elementAt(window, kLowerAt), dragged = elementAt(window, kDraggedAt);
+    if (drawLine(window, "Flow", {1008, 840}, {390, 836}) == 0) return 0;
+    drawBox(window, process, kUpperAt);
+    const int32_t upper = elementAt(window, kUpperAt);
+    if (drawLine(window, "Flow", {420, 836}, {1037, 620}) == 0) return 0;
+    click(window, kEmptyPlace, Qt::LeftButton);
+    drag(window, centreOfElement(window, dragged), kBesideUpper);
+    QApplication::sendPostedEvents();
+    if (edgeBetween(window, dragged, upper) == 0 || edgeBetween(window, lower, dragged) == 0) return 0;
+    return dragged;
+  }
+
+  // A note from the lowest box drawn onto the middle of the line from the dragged box to the
+  // upper one; whether it was drawn.
+  bool drawNoteBesideLines(int32_t dragged) {
+    const int32_t flow = edgeBetween(window, dragged, elementAt(window, {1050, 620}));
+    return flow != 0 && drawLine(window, "Note", {1022, 834}, pointAlong(pointsOf(window, flow), 0.5)) != 0;
+  }
+
+  void dragFarAway(int32_t element) {
+    click(window, kEmptyPlace, Qt::LeftButton);
+    drag(window, centreOfElement(window, element), {90, 70});
+    QApplication::sendPostedEvents();
+  }
+
+  // The window closed and opened again as the user does it: it keeps no editor state of the
+  // steps made before.
+  void closeAndReopenWindow() {
+    const int32_t diagram = window->DiagramId;
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
+    QApplication::sendPostedEvents();
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+  }
+
+  // A "Process" drawn at kContainerAt and another drawn inside it, in a project made from the
+  // nesting road tool; the element of the inner one, none when the drawing failed.
+  std::optional<int32_t> drawContainerWithABoxInside() {
+    createProjectFrom(nestingNoteRoadTool());
+    window = onlyWindow();
+    if (window == nullptr) return std::nullopt;
+    enlarge(window);
+    QToolButton* process = paletteButton(window, "Process");
+    drawBox(window, process, kContainerAt);
+    const int32_t container = elementAt(window, kContainerAt);
+    // The box drawn inside does not stand centred where it was drawn: the layout puts it in the
+    // container, which grows around it.
+    process->click();
+    drag(window, kContainerAt + QPoint(25, 6), kContainerAt + QPoint(25, 6));
+    const std::vector<int32_t> inside = partnersOf(container, "component");
+    if (inside.size() != 1) return std::nullopt;
+    return inside.front();
   }
 
   TMyMDIForm* window = nullptr;
@@ -528,33 +600,13 @@ TEST_F(OneHistoryRoadTest, ASaveAfterUndoOrRedoWritesTheToolsClasses) {
 // of the dragged box: the step moves the other two a few pixels apart. Undo and Redo, each as
 // often as the user likes, give back exactly the places the window showed before and after it.
 TEST_F(OneHistoryRoadTest, UndoAndRedoOfADragGiveBackThePlacesTheWindowShowed) {
-  constexpr QPoint kLowerAt{1050, 840}, kUpperAt{1050, 620}, kDraggedAt{410, 840}, kBesideUpper{1037, 613};
-  constexpr QPoint kEmptyPlace{600, 400}, kFarAway{90, 70};
-  createProjectFrom(noteRoadTool());
-  window = onlyWindow();
-  ASSERT_NE(window, nullptr);
-  enlarge(window);
-  QToolButton* process = paletteButton(window, "Process");
-  drawBox(window, process, kLowerAt);
-  drawBox(window, process, kDraggedAt);
-  const int32_t lower = elementAt(window, kLowerAt), dragged = elementAt(window, kDraggedAt);
-  ASSERT_NE(drawLine(window, "Flow", {1008, 840}, {390, 836}), 0);
-  drawBox(window, process, kUpperAt);
-  const int32_t upper = elementAt(window, kUpperAt);
-  ASSERT_NE(drawLine(window, "Flow", {420, 836}, {1037, 620}), 0);
-  click(window, kEmptyPlace, Qt::LeftButton);
-  drag(window, centreOfElement(window, dragged), kBesideUpper);
-  QApplication::sendPostedEvents();
-  const int32_t flow = edgeBetween(window, dragged, upper);
-  ASSERT_NE(flow, 0);
-  ASSERT_NE(drawLine(window, "Note", {1022, 834}, pointAlong(pointsOf(window, flow), 0.5)), 0);
-  ASSERT_NE(edgeBetween(window, lower, dragged), 0);
+  const int32_t dragged = drawBoxesBesideLines(noteRoadTool());
+  ASSERT_NE(dragged, 0);
+  ASSERT_TRUE(drawNoteBesideLines(dragged));
 
   const Held before = heldBy(window);
   const std::vector<std::string> placesBefore = boxPlacesShownIn(window);
-  click(window, kEmptyPlace, Qt::LeftButton);
-  drag(window, centreOfElement(window, dragged), kFarAway);
-  QApplication::sendPostedEvents();
+  dragFarAway(dragged);
   const Held after = heldBy(window);
   const std::vector<std::string> placesAfter = boxPlacesShownIn(window);
   ASSERT_NE(placesAfter, placesBefore);
@@ -568,6 +620,78 @@ TEST_F(OneHistoryRoadTest, UndoAndRedoOfADragGiveBackThePlacesTheWindowShowed) {
     EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << "redone";
   }
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// The road tool with "Note" lines onto a "Flow", whose "Process" boxes may stand inside each other
+// and show a "Name" their form edits.
+main_test_kit::ToolTable nestingNoteRoadTool() {
+  main_test_kit::ToolTable table = noteRoadTool();
+  table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
+  table.containers.push_back({"Process", "Process"});
+  table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
+  table.compartStyles.push_back({"Name", "NameStyle"});
+  table.propertyForms.push_back({"Process", "Name", "InputRow"});
+  return table;
+}
+
+// A window closed and opened again after a step shows the model anew when Undo or Redo goes over
+// that step: it gives back exactly the places the window showed before and after the step, as
+// the window that made the step does. A container deleted with the box inside it, which made it
+// larger than its style's size, comes back at that size, not fitted around the box again; a line
+// with a note on it, whose end goes back and forth between boxes, leaves every box where it stood,
+// not where the layout of its new ends or the layout library's normalisation would put it.
+TEST_F(OneHistoryRoadTest, AWindowOpenedAgainGivesBackThePlacesTheWindowShowedAtUndoAndRedo) {
+  struct Case {
+    const char* name;
+    // Draws the diagram and gives back its step; none when the drawing failed.
+    std::function<std::function<void()>()> draw;
+  };
+  const std::vector<Case> cases = {
+      {"a container with a named box inside it deleted",
+       [this]() -> std::function<void()> {
+         const std::optional<int32_t> inside = drawContainerWithABoxInside();
+         if (!inside) return {};
+         // Its name makes it taller, and the container with it.
+         nameClass(window, centreOfElement(window, *inside), "Inside");
+         // A rubber band about the container selects it with what it holds.
+         return [this] {
+           drag(window, {800, 790}, {980, 890});
+           pressKey(window, Qt::Key_Delete);
+         };
+       }},
+      {"the end of a line with a note on it dragged onto another box",
+       [this]() -> std::function<void()> {
+         const int32_t dragged = drawBoxesBesideLines(nestingNoteRoadTool());
+         if (dragged == 0 || !drawNoteBesideLines(dragged)) return {};
+         const int32_t flow = edgeBetween(window, dragged, elementAt(window, {1050, 620}));
+         if (flow == 0) return {};
+         return [this, flow] { dragEnd(window, flow, false, {1050, 840}); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::function<void()> step = c.draw();
+    ASSERT_TRUE(step);
+    const Held before = heldBy(window);
+    const std::vector<std::string> placesBefore = boxPlacesShownIn(window);
+    step();
+    const Held after = heldBy(window);
+    const std::vector<std::string> placesAfter = boxPlacesShownIn(window);
+    ASSERT_NE(after, before);
+    closeAndReopenWindow();
+    ASSERT_EQ(boxPlacesShownIn(window), placesAfter) << "opened again";
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      undo();
+      expectHeld(before, "undone in the window opened again");
+      EXPECT_EQ(boxPlacesShownIn(window), placesBefore) << "undone in the window opened again";
+      redo();
+      expectHeld(after, "redone in the window opened again");
+      EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << "redone in the window opened again";
+    }
+    EXPECT_TRUE(platform::testing::testUi().messages().empty());
+    saveAndClose();
+  }
 }
 
 }  // namespace
