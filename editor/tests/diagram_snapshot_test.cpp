@@ -171,6 +171,25 @@ TEST_F(SnapshotTest, UndoAndRedoKeepThePlacesTheLayoutWouldChange) {
   }
 }
 
+// A host that puts back a state already laid out asks for the refresh that keeps the places it
+// gave, as a loaded diagram's refresh keeps them: two boxes given overlapping places, which a
+// plain refresh draws apart (see above), stay overlapping, and the diagram keeps its own mode.
+TEST_F(SnapshotTest, TheRefreshKeepingPlacesLeavesTheBoxesWhereTheHostGaveThem) {
+  const auto places = [this] {
+    std::vector<std::array<int32_t, 4>> rects;
+    for (const auto& box : diagram.Boxes()) rects.push_back({box->X, box->Y, box->Width, box->Height});
+    return rects;
+  };
+  PlacedBox(100, 100);
+  PlacedBox(120, 110);
+  const auto given = places();
+  const int32_t mode = diagram.LayoutType;
+  session.SetOption(68, diagram.GetId());
+  for (const auto& box : diagram.Boxes()) EXPECT_NE(box->LayoutObject, nullptr) << "pushed by the refresh";
+  EXPECT_EQ(places(), given);
+  EXPECT_EQ(diagram.LayoutType, mode);
+}
+
 TEST_F(SnapshotTest, RestoringTakesTheSavedModifiedByte) {
   diagram.SetModified(false);
   diagram.SaveForUndo(ut_MoveBox);
