@@ -144,7 +144,7 @@ class Reconciliation {
       // The stored size too: a box that holds nothing may be larger than its style's (a
       // container pasted without what it held). The text is read once, so that a malformed
       // number in it is reported once.
-      const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node);
+      const std::optional<StoredBoxPlace>& stored = storedPlaceOf(node);
       if (stored && stored->width > 0 && stored->height > 0) {
         control_.GEBoxSetSize(box, stored->width, stored->height);
       }
@@ -176,15 +176,23 @@ class Reconciliation {
     }
   }
 
+  // The stored place of a node, its text read once in a reconciliation, so that a malformed
+  // number in it is reported once.
+  const std::optional<StoredBoxPlace>& storedPlaceOf(int32_t node) {
+    const auto found = storedPlaces_.find(node);
+    if (found != storedPlaces_.end()) return found->second;
+    return storedPlaces_.emplace(node, StoredPlaceOf(node)).first->second;
+  }
+
   // A window that shows the model anew after an undo or a redo puts its boxes where the step the
-  // history stands at stored them, whatever father they have now. A box made again takes its
-  // stored size as well as its place: one that came back at its style's size would be fitted
-  // around what stands inside it, and moved with it, by the next layout.
+  // history stands at stored them, whatever father they have now: the boxes it made again too,
+  // which the layout of a line given other ends may have moved or fitted around what they hold.
   void placeBoxesAsStored() {
     for (const NodeSymbols& node : nodes_) {
-      const std::optional<StoredBoxPlace> stored = StoredPlaceOf(node.node);
+      const std::optional<StoredBoxPlace>& stored = storedPlaceOf(node.node);
       if (!stored) continue;
-      if (control_.GEBoxGetSizeX(node.box) != stored->width || control_.GEBoxGetSizeY(node.box) != stored->height) {
+      if (stored->width > 0 && stored->height > 0 &&
+          (control_.GEBoxGetSizeX(node.box) != stored->width || control_.GEBoxGetSizeY(node.box) != stored->height)) {
         control_.GEBoxSetSize(node.box, stored->width, stored->height);
         changed_ = true;
       }
@@ -352,6 +360,7 @@ class Reconciliation {
   ShownSymbols shownBoxes_;
   std::vector<NodeSymbols> nodes_;
   std::unordered_map<int32_t, size_t> nodeIndex_;
+  std::unordered_map<int32_t, std::optional<StoredBoxPlace>> storedPlaces_;
 };
 
 }  // namespace
