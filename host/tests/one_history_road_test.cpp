@@ -637,9 +637,11 @@ main_test_kit::ToolTable nestingNoteRoadTool() {
 // A window closed and opened again after a step shows the model anew when Undo or Redo goes over
 // that step: it gives back exactly the places the window showed before and after the step, as
 // the window that made the step does. A container deleted with the box inside it, which made it
-// larger than its style's size, comes back at that size, not fitted around the box again; a line
-// with a note on it, whose end goes back and forth between boxes, leaves every box where it stood,
-// not where the layout of its new ends or the layout library's normalisation would put it.
+// larger than its style's size, comes back at that size, not fitted around the box again; a named
+// container whose inner box loses its name keeps the size and place it showed, not fitted anew
+// about its own name and that box; a line with a note on it, whose end goes back and forth
+// between boxes, leaves every box where it stood, not where the layout of its new ends or the
+// layout library's normalisation would put it.
 TEST_F(OneHistoryRoadTest, AWindowOpenedAgainGivesBackThePlacesTheWindowShowedAtUndoAndRedo) {
   struct Case {
     const char* name;
@@ -658,6 +660,18 @@ TEST_F(OneHistoryRoadTest, AWindowOpenedAgainGivesBackThePlacesTheWindowShowedAt
            drag(window, {800, 790}, {980, 890});
            pressKey(window, Qt::Key_Delete);
          };
+       }},
+      {"the box inside a named container named",
+       [this]() -> std::function<void()> {
+         const std::optional<int32_t> inside = drawContainerWithABoxInside();
+         if (!inside) return {};
+         // Named at its lower edge, below the box it holds: the container shows its name over
+         // that box, at the size the box gave it.
+         nameClass(window, kContainerAt + QPoint(0, 15), "Outer");
+         const std::string named = "element " + std::to_string(partnersOf(*inside, "container").front()) + ": [Outer]";
+         const DiagramTexts texts = textsHeldInModel(window);
+         if (std::find(texts.begin(), texts.end(), named) == texts.end()) return {};
+         return [this, inside] { nameClass(window, centreOfElement(window, *inside), "Inside"); };
        }},
       {"the end of a line with a note on it dragged onto another box",
        [this]() -> std::function<void()> {
