@@ -23,6 +23,12 @@ struct SnapshotTest : plano_test::HostedDiagramFixture, ::testing::Test {
     const auto* data = stream.GetBlock()->data();
     return {data, data + stream.GetSize()};
   }
+  // Each box's place and size, in list order.
+  std::vector<std::array<int32_t, 4>> BoxRects() const {
+    std::vector<std::array<int32_t, 4>> rects;
+    for (const auto& box : diagram.Boxes()) rects.push_back({box->X, box->Y, box->Width, box->Height});
+    return rects;
+  }
   std::unique_ptr<GEDiagram> Paste(const std::vector<uint8_t>& bytes) {
     platform::MemoryBlockPtr block = platform::MemoryBlock::allocate(bytes.size());
     std::memcpy(block->data(), bytes.data(), bytes.size());
@@ -147,26 +153,21 @@ TEST_F(SnapshotTest, UndoAndRedoRestoreSymbolsUnderTheirIdentifiersWithTheActive
 // boxes otherwise: two boxes saved overlapping, which the next refresh draws apart, stand
 // overlapping again after Undo, and Redo gives back the boxes drawn apart.
 TEST_F(SnapshotTest, UndoAndRedoKeepThePlacesTheLayoutWouldChange) {
-  const auto places = [this] {
-    std::vector<std::array<int32_t, 4>> rects;
-    for (const auto& box : diagram.Boxes()) rects.push_back({box->X, box->Y, box->Width, box->Height});
-    return rects;
-  };
   PlacedBox(100, 100);
   PlacedBox(120, 110);
   diagram.SaveForUndo(ut_MoveBox);
-  const auto overlapping = std::pair(places(), Bytes());
+  const auto overlapping = std::pair(BoxRects(), Bytes());
   diagram.Refresh();
-  const auto apart = std::pair(places(), Bytes());
+  const auto apart = std::pair(BoxRects(), Bytes());
   ASSERT_NE(apart.first, overlapping.first);
   diagram.SaveForUndo(ut_MoveBox);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     ASSERT_EQ(diagram.MakeUndo(), 1);
-    EXPECT_EQ(places(), overlapping.first);
+    EXPECT_EQ(BoxRects(), overlapping.first);
     EXPECT_EQ(Bytes(), overlapping.second);
     ASSERT_EQ(diagram.MakeRedo(), 1);
-    EXPECT_EQ(places(), apart.first);
+    EXPECT_EQ(BoxRects(), apart.first);
     EXPECT_EQ(Bytes(), apart.second);
   }
 }
@@ -175,18 +176,13 @@ TEST_F(SnapshotTest, UndoAndRedoKeepThePlacesTheLayoutWouldChange) {
 // gave, as a loaded diagram's refresh keeps them: two boxes given overlapping places, which a
 // plain refresh draws apart (see above), stay overlapping, and the diagram keeps its own mode.
 TEST_F(SnapshotTest, TheRefreshKeepingPlacesLeavesTheBoxesWhereTheHostGaveThem) {
-  const auto places = [this] {
-    std::vector<std::array<int32_t, 4>> rects;
-    for (const auto& box : diagram.Boxes()) rects.push_back({box->X, box->Y, box->Width, box->Height});
-    return rects;
-  };
   PlacedBox(100, 100);
   PlacedBox(120, 110);
-  const auto given = places();
+  const auto given = BoxRects();
   const int32_t mode = diagram.LayoutType;
   session.SetOption(68, diagram.GetId());
   for (const auto& box : diagram.Boxes()) EXPECT_NE(box->LayoutObject, nullptr) << "pushed by the refresh";
-  EXPECT_EQ(places(), given);
+  EXPECT_EQ(BoxRects(), given);
   EXPECT_EQ(diagram.LayoutType, mode);
 }
 

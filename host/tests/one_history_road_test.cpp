@@ -128,13 +128,8 @@ class OneHistoryRoadTest : public EditingRoadTest {
   // The window closed and opened again as the user does it: it keeps no editor state of the
   // steps made before.
   void closeAndReopenWindow() {
-    const int32_t diagram = window->DiagramId;
-    window->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
-    QApplication::sendPostedEvents();
+    window = reopened(window);
     ASSERT_NE(window, nullptr);
-    enlarge(window);
   }
 
   // A "Process" drawn at kContainerAt and another drawn inside it, in a project made from the
@@ -358,12 +353,7 @@ TEST_F(OneHistoryRoadTest, APastedBoxAndTheBoxItHeldComeBackWhereThePasteLeftThe
       enlarge(window);
       const auto reopenWhen = [this, reopened = reopened](Reopened now) {
         if (reopened != now) return;
-        const int32_t diagram = window->DiagramId;
-        window->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
-        QApplication::sendPostedEvents();
-        if (window != nullptr) enlarge(window);
+        window = EditingRoadTest::reopened(window);
       };
       QToolButton* process = paletteButton(window, "Process");
       drawBox(window, process, kOuterAt);

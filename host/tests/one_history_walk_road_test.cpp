@@ -753,13 +753,8 @@ class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
 
   std::optional<WalkMove> reopenMove() {
     return WalkMove{"the window closed and opened again", WalkEffect::Nothing, [this] {
-                      const int32_t diagram = window->DiagramId;
-                      window->close();
-                      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                      window = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
-                      QApplication::sendPostedEvents();
+                      window = reopened(window);
                       ASSERT_NE(window, nullptr);
-                      enlarge(window);
                     }};
   }
 };

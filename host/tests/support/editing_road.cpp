@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "host/trovi.h"
 #include "main_test_kit/tool_fixture.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
@@ -64,6 +65,16 @@ void leftTable(QTableWidget& table) {
 void EditingRoadTest::enlarge(TMyMDIForm* window) {
   window->resize(1200, 1100);
   QApplication::sendPostedEvents();
+}
+
+TMyMDIForm* EditingRoadTest::reopened(TMyMDIForm* window) {
+  const int32_t diagram = window->DiagramId;
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* opened = static_cast<TMyMDIForm*>(VL_Trovi_OpenEditor(0, diagram, 0));
+  QApplication::sendPostedEvents();
+  if (opened != nullptr) enlarge(opened);
+  return opened;
 }
 
 void EditingRoadTest::doUndoAndRedo(TMyMDIForm* window, const std::vector<AnsweredEvent>& events) {

@@ -40,6 +40,9 @@ class EditingRoadTest : public TasksToolRoadTest {
 
   // The window made large enough for the places of the tables, as the user drags its corner.
   static void enlarge(host::TMyMDIForm* window);
+  // The window closed and its diagram's window opened again, enlarged, as the user does it: the
+  // new window keeps no editor state of the steps made before. Null when none opened.
+  static host::TMyMDIForm* reopened(host::TMyMDIForm* window);
 
   // Each event done, undone and redone in turn, the window and the model compared after each.
   static void doUndoAndRedo(host::TMyMDIForm* window, const std::vector<AnsweredEvent>& events);
