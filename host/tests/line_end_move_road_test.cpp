@@ -33,16 +33,6 @@ using Texts = std::vector<std::string>;
 
 constexpr char16_t kRingRefusal[] = u"A line end cannot be dropped on a line that ends on its own line.";
 
-// The road tool with "Note" lines from a "Process" box onto a "Flow".
-main_test_kit::ToolTable noteTool() {
-  main_test_kit::ToolTable table = roadTool();
-  table.elemTypes.push_back({"EdgeType", "Note", "projectDiagram", {}, {}});
-  table.pairs.push_back({"Note", "Process", "Flow"});
-  table.palette.push_back({"projectDiagram", "Note", "Note"});
-  table.styles.push_back({"Note", "NoteStyle"});
-  return table;
-}
-
 Texts shownMessages() {
   Texts texts;
   for (const auto& message : platform::testing::testUi().messages()) texts.push_back(platform::toUtf8(message.text));
@@ -192,7 +182,7 @@ class LineEndMoveRoadTest : public TasksToolRoadTest {
 };
 
 TEST_F(LineEndMoveRoadTest, OnAProjectDiagramTheNoteStaysOnTheMovedLineAndARingIsRefused) {
-  createProjectFrom(noteTool());
+  createProjectFrom(noteRoadTool());
   TMyMDIForm* window = onlyWindow();
   ASSERT_NE(window, nullptr);
   const Drawn drawn = drawLineWithNote(window, paletteButton(window, "Process"), paletteButton(window, "Flow"),
@@ -263,7 +253,7 @@ class LineEndUndoRoadTest : public LineEndMoveRoadTest, public ::testing::WithPa
       drawn = drawLineWithNote(window, paletteButton(window, "Box"), line, line);
       return window;
     }
-    createProjectFrom(noteTool());
+    createProjectFrom(noteRoadTool());
     TMyMDIForm* window = onlyWindow();
     if (window == nullptr) return nullptr;
     drawn = drawLineWithNote(window, paletteButton(window, "Process"), paletteButton(window, "Flow"),

@@ -266,16 +266,6 @@ main_test_kit::ToolTable clipboardRoadTool() {
   return table;
 }
 
-// The road tool with "Note" lines from a "Process" box onto a "Flow".
-main_test_kit::ToolTable noteRoadTool() {
-  main_test_kit::ToolTable table = roadTool();
-  table.elemTypes.push_back({"EdgeType", "Note", "projectDiagram", {}, {}});
-  table.pairs.push_back({"Note", "Process", "Flow"});
-  table.palette.push_back({"projectDiagram", "Note", "Note"});
-  table.styles.push_back({"Note", "NoteStyle"});
-  return table;
-}
-
 // Copy changes nothing the user sees and is no step; Cut is one step. After either, then Undo,
 // the next box drawn is in the model and in the window, and each Undo takes back one step of both.
 TEST_F(OneHistoryRoadTest, CopyIsNoStepAndCutIsOneStepOfBothHistories) {

@@ -106,12 +106,8 @@ class WalkTallyReport : public ::testing::Environment {
 // form edits, "Flow" lines between them, "Note" lines from a box onto a Flow, Cut and Copy in the
 // menus of a box and of a selection, and Paste in that of the empty place.
 main_test_kit::ToolTable walkedProjectTool() {
-  main_test_kit::ToolTable table = roadTool();
+  main_test_kit::ToolTable table = noteRoadTool();
   table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
-  table.elemTypes.push_back({"EdgeType", "Note", "projectDiagram", {}, {}});
-  table.pairs.push_back({"Note", "Process", "Flow"});
-  table.palette.push_back({"projectDiagram", "Note", "Note"});
-  table.styles.push_back({"Note", "NoteStyle"});
   table.containers.push_back({"Process", "Process"});
   table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
   table.compartStyles.push_back({"Name", "NameStyle"});

@@ -469,6 +469,15 @@ ToolTable roadTool() {
   return table;
 }
 
+ToolTable noteRoadTool() {
+  ToolTable table = roadTool();
+  table.elemTypes.push_back({"EdgeType", "Note", "projectDiagram", {}, {}});
+  table.pairs.push_back({"Note", "Process", "Flow"});
+  table.palette.push_back({"projectDiagram", "Note", "Note"});
+  table.styles.push_back({"Note", "NoteStyle"});
+  return table;
+}
+
 ToolTable seededRoadTool() {
   ToolTable table = roadTool();
   table.diagramTypes.push_back({"Process", ""});

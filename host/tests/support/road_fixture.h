@@ -166,6 +166,8 @@ void addBoxAndLineTypes(main_test_kit::ToolTable& table, const std::string& diag
 // A tool whose project diagram type offers a box type "Process" and a line type "Flow" joining
 // two of its boxes.
 main_test_kit::ToolTable roadTool();
+// The road tool with "Note" lines from a "Process" box onto a "Flow".
+main_test_kit::ToolTable noteRoadTool();
 // The road tool with "Seed" boxes on the project diagram, named "Sub" when drawn, whose double
 // click opens, or builds with a seed of its own, the "Process" diagram of their name.
 main_test_kit::ToolTable seededRoadTool();
