@@ -47,7 +47,6 @@ void PrintTo(const Held& held, std::ostream* out) {
   for (const std::string& text : held.texts) *out << "\n  " << text;
 }
 
-main_test_kit::ToolTable nestingNoteRoadTool();
 
 class OneHistoryRoadTest : public EditingRoadTest {
  protected:
@@ -77,6 +76,22 @@ class OneHistoryRoadTest : public EditingRoadTest {
     }
     std::sort(places.begin(), places.end());
     return places;
+  }
+
+  // Undo and Redo, twice each, give back what the model held and where the window showed the
+  // boxes before and after a step; `where` names the window in the messages.
+  void expectUndoAndRedoGiveBack(const Held& before, const std::vector<std::string>& placesBefore, const Held& after,
+                                 const std::vector<std::string>& placesAfter, const std::string& where) {
+    const std::string undone = "undone" + where, redone = "redone" + where;
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      undo();
+      expectHeld(before, undone.c_str());
+      EXPECT_EQ(boxPlacesShownIn(window), placesBefore) << undone;
+      redo();
+      expectHeld(after, redone.c_str());
+      EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << redone;
+    }
   }
 
   // The class drawn in the first of two domains on a tool's type diagram.
@@ -590,28 +605,8 @@ TEST_F(OneHistoryRoadTest, UndoAndRedoOfADragGiveBackThePlacesTheWindowShowed) {
   const Held after = heldBy(window);
   const std::vector<std::string> placesAfter = boxPlacesShownIn(window);
   ASSERT_NE(placesAfter, placesBefore);
-  for (int round = 1; round <= 2; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    undo();
-    expectHeld(before, "undone");
-    EXPECT_EQ(boxPlacesShownIn(window), placesBefore) << "undone";
-    redo();
-    expectHeld(after, "redone");
-    EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << "redone";
-  }
+  expectUndoAndRedoGiveBack(before, placesBefore, after, placesAfter, "");
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
-}
-
-// The road tool with "Note" lines onto a "Flow", whose "Process" boxes may stand inside each other
-// and show a "Name" their form edits.
-main_test_kit::ToolTable nestingNoteRoadTool() {
-  main_test_kit::ToolTable table = noteRoadTool();
-  table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
-  table.containers.push_back({"Process", "Process"});
-  table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
-  table.compartStyles.push_back({"Name", "NameStyle"});
-  table.propertyForms.push_back({"Process", "Name", "InputRow"});
-  return table;
 }
 
 // A window closed and opened again after a step shows the model anew when Undo or Redo goes over
@@ -674,15 +669,7 @@ TEST_F(OneHistoryRoadTest, AWindowOpenedAgainGivesBackThePlacesTheWindowShowedAt
     ASSERT_NE(after, before);
     closeAndReopenWindow();
     ASSERT_EQ(boxPlacesShownIn(window), placesAfter) << "opened again";
-    for (int round = 1; round <= 2; ++round) {
-      SCOPED_TRACE("round " + std::to_string(round));
-      undo();
-      expectHeld(before, "undone in the window opened again");
-      EXPECT_EQ(boxPlacesShownIn(window), placesBefore) << "undone in the window opened again";
-      redo();
-      expectHeld(after, "redone in the window opened again");
-      EXPECT_EQ(boxPlacesShownIn(window), placesAfter) << "redone in the window opened again";
-    }
+    expectUndoAndRedoGiveBack(before, placesBefore, after, placesAfter, " in the window opened again");
     EXPECT_TRUE(platform::testing::testUi().messages().empty());
     saveAndClose();
   }

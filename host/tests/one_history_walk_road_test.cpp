@@ -106,12 +106,7 @@ class WalkTallyReport : public ::testing::Environment {
 // form edits, "Flow" lines between them, "Note" lines from a box onto a Flow, Cut and Copy in the
 // menus of a box and of a selection, and Paste in that of the empty place.
 main_test_kit::ToolTable walkedProjectTool() {
-  main_test_kit::ToolTable table = noteRoadTool();
-  table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
-  table.containers.push_back({"Process", "Process"});
-  table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
-  table.compartStyles.push_back({"Name", "NameStyle"});
-  table.propertyForms.push_back({"Process", "Name", "InputRow"});
+  main_test_kit::ToolTable table = nestingNoteRoadTool();
   table.popUps = {{"Process", "Cut", "cut"}, {"Process", "Copy", "copy"}};
   table.diagramMenus = {{"projectDiagram", "RClickCollection", "Cut", "cut"},
                         {"projectDiagram", "RClickCollection", "Copy", "copy"},

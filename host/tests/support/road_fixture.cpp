@@ -478,6 +478,16 @@ ToolTable noteRoadTool() {
   return table;
 }
 
+ToolTable nestingNoteRoadTool() {
+  ToolTable table = noteRoadTool();
+  table.elemTypes.front().attributes["l2ClickEvent"] = "properties_test";
+  table.containers.push_back({"Process", "Process"});
+  table.compartTypes.push_back({"Process", "Name", {{"caption", "Name"}, {"procCompose", "default_compose"}}});
+  table.compartStyles.push_back({"Name", "NameStyle"});
+  table.propertyForms.push_back({"Process", "Name", "InputRow"});
+  return table;
+}
+
 ToolTable seededRoadTool() {
   ToolTable table = roadTool();
   table.diagramTypes.push_back({"Process", ""});

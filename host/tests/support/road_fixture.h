@@ -168,6 +168,9 @@ void addBoxAndLineTypes(main_test_kit::ToolTable& table, const std::string& diag
 main_test_kit::ToolTable roadTool();
 // The road tool with "Note" lines from a "Process" box onto a "Flow".
 main_test_kit::ToolTable noteRoadTool();
+// The note road tool whose "Process" boxes may stand inside each other and show a "Name" their
+// form edits.
+main_test_kit::ToolTable nestingNoteRoadTool();
 // The road tool with "Seed" boxes on the project diagram, named "Sub" when drawn, whose double
 // click opens, or builds with a seed of its own, the "Process" diagram of their name.
 main_test_kit::ToolTable seededRoadTool();
