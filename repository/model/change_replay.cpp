@@ -40,9 +40,11 @@ class MyChangeReplay {
         const MyObjType* type = ObjType(change.object);
         return type != nullptr && type->UsesPropertyTypeDirectly(change.type) && type->ReallyUsesPropertyType(change.type);
       }
-      case MyChangeKind::PropTypeCreated: {
+      case MyChangeKind::PropTypeCreated:
+      case MyChangeKind::PropTypeDeleted: {
+        if (forward == (change.kind == MyChangeKind::PropTypeCreated)) return false;
         const MyPropType* propType = PropType(change.type);
-        return !forward && propType != nullptr && !propType->Unused();
+        return propType != nullptr && !propType->Unused();
       }
       case MyChangeKind::LinkTypePairCreated:
       case MyChangeKind::LinkTypePairDeleted: {
@@ -76,6 +78,8 @@ class MyChangeReplay {
       case MyChangeKind::LinkTypePairDeleted: return forward ? DropLinkTypePair(change) : MakeLinkTypePair(change);
       case MyChangeKind::PropTypeCreated:
         return forward ? MakePropType(change) : MyPropType::DeleteUnused(PropType(change.type));
+      case MyChangeKind::PropTypeDeleted:
+        return forward ? MyPropType::DeleteUnused(PropType(change.type)) : MakePropType(change);
       case MyChangeKind::PropTypeAttached: return forward ? Attach(change) : Detach(change);
       case MyChangeKind::PropTypeDetached: return forward ? Detach(change) : Attach(change);
     }

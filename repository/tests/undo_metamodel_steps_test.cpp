@@ -47,6 +47,8 @@ const MetamodelChange kChanges[] = {
      [](UndoFixture& t) { return Attached(t.circle, t.kind); }},
     {"AnAttributeNoObjectHoldsAValueOfDetached", [](UndoFixture& t) { return RemovePropertyType(t.box, t.kind); },
      [](UndoFixture& t) { return !Attached(t.box, t.kind); }},
+    {"AnAttributeDeleted", [](UndoFixture& t) { return DeletePropertyType(t.kind); },
+     [](UndoFixture&) { return GetPropertyTypeIdByName(0, u"Kind") == 0; }},
 };
 
 class MetamodelOnlySteps : public UndoFixture, public testing::WithParamInterface<MetamodelChange> {

@@ -51,6 +51,8 @@ const MetamodelChangeCase kMetamodelChanges[] = {
      [](auto& t) { return GetPropertyTypeIdByName(t.circle, u"weight") != 0; }},
     {"AttributeDetached", [](auto& t) { ASSERT_NE(RemovePropertyType(t.box, t.kind), 0); },
      [](auto& t) { return !UsesDirectly(t.box, t.kind); }},
+    {"AttributeDeleted", [](auto& t) { ASSERT_NE(DeletePropertyType(t.kind), 0); },
+     [](auto& t) { return GetPropertyTypeIdByName(0, u"Kind") == 0 && !UsesDirectly(t.box, t.kind); }},
     {"SuperTypeSet", [](auto& t) { ASSERT_NE(UpdateObjectType1(t.bigBox, t.circle, u"Circle", u""), 0); },
      [](auto& t) { return GetExtendsId(t.circle) == t.bigBox; }},
     {"LinkTypePairMade",

@@ -32,6 +32,10 @@ enum class MyChangeKind : uint8_t {
   PropTypeCreated,
   PropTypeAttached,
   PropTypeDetached,
+  // A property type deleted through the interface, once the values of it are removed and every
+  // object type has let it go (each recorded before): an attribute of a tool's class given
+  // another type, or one released for another of its name.
+  PropTypeDeleted,
 };
 
 struct MyChange {
@@ -43,7 +47,7 @@ struct MyChange {
   // SuperTypeSet the super type; 0 for none), property type or link type (for a link type pair the inverse).
   int32_t type = 0;
   // The link partner, the heap offset of the value text (for ObjectTypeCreated and
-  // ObjectTypeDeleted of the type's name, for a link type pair or PropTypeCreated of its record), or the former object type
+  // ObjectTypeDeleted of the type's name, for a link type pair, PropTypeCreated or PropTypeDeleted of its record), or the former object type
   // (for SuperTypeSet the former super type).
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property
@@ -59,6 +63,9 @@ class OXU_REP_API MyChangeLog {
  public:
   virtual ~MyChangeLog();
   virtual void Record(const MyChange& change) = 0;
+  // Whether changes recorded now are kept: while not, a change that only a record could take
+  // back (a type deleted) ends what the log holds instead.
+  virtual bool Records() const { return true; }
   // What the log holds can no longer be replayed (the data were read anew, a type went).
   virtual void Forget() = 0;
 };

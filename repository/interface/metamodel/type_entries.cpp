@@ -328,9 +328,25 @@ int32_t CanDetachPropertyType(int32_t objectTypeId, int32_t propertyTypeId, uint
   });
 }
 
+// Recorded, the values of it go first, then every class lets it go, then the type, each a change
+// of the history, so that Undo brings back the type under its identifier with its classes and
+// values; unrecorded, the history ends.
 int32_t DeletePropertyType(int32_t id) {
   return Guarded("DeletePropertyType", 0, [&] {
-    return DeleteEntity(PropTypeOf(id), RemoveValuesOf);
+    MyPropType* propType = PropTypeOf(id);
+    MyChangeLog* log = propType != nullptr ? propType->model()->changeLog() : nullptr;
+    if (log == nullptr || !log->Records()) return DeleteEntity(propType, RemoveValuesOf);
+    MyModel& model = *propType->model();
+    RemoveValuesOf(model, *propType);
+    for (MyObjType* type : model.objTypes()) {
+      for (int32_t index; (index = type->PropTypeIndexOf(id)) >= 0;) {
+        type->RemovePropType(id);
+        RecordAttachment(*type, MyChangeKind::PropTypeDetached, id, index);
+      }
+    }
+    log->Record({MyChangeKind::PropTypeDeleted, false, 0, id, model.heap().Store(propType->Record()), 0, 0});
+    MyPropType::DeleteUnused(propType);
+    return Counted(model, 1);
   });
 }
 

@@ -144,7 +144,8 @@ bool IsMetamodelChange(const MyChange& change) {
     case MyChangeKind::LinkTypePairDeleted:
     case MyChangeKind::PropTypeCreated:
     case MyChangeKind::PropTypeAttached:
-    case MyChangeKind::PropTypeDetached: return true;
+    case MyChangeKind::PropTypeDetached:
+    case MyChangeKind::PropTypeDeleted: return true;
     default: return false;
   }
 }
