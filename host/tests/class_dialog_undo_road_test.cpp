@@ -245,6 +245,7 @@ TEST_F(ClassDialogUndoRoadTest, EveryChangeOfTheAttributeTableIsOneExactStep) {
       {"b added as a String", kClassAt, undoAddedRow("b", "String")},
       {"the first row deleted", kClassAt, undoDeletedRow(0)},
       {"the class renamed C5", kClassAt, undoRenamedClass("C5")},
+      {"the class renamed into a package", kClassAt, undoRenamedClass("P::C9")},
   };
   for (const UndoTableChange& change : changes) {
     SCOPED_TRACE(change.name);

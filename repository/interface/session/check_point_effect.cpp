@@ -145,7 +145,10 @@ bool IsMetamodelChange(const MyChange& change) {
     case MyChangeKind::PropTypeCreated:
     case MyChangeKind::PropTypeAttached:
     case MyChangeKind::PropTypeDetached:
-    case MyChangeKind::PropTypeDeleted: return true;
+    case MyChangeKind::PropTypeDeleted:
+    case MyChangeKind::PackageCreated:
+    case MyChangeKind::PackageSet:
+    case MyChangeKind::PackageDeleted: return true;
     default: return false;
   }
 }
