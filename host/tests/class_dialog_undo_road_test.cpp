@@ -358,16 +358,16 @@ TEST_F(ClassDialogUndoRoadTest, EveryOtherDeletionOfTheToolsMetamodelIsOneExactS
 struct RefusedUndoChange {
   const char* name;
   UndoTableEdit edit;
-  // "{object}" stands for the object that holds a value of a2.
+  // "{object}" stands for the object that holds values of a2 and a3.
   std::string message;
-  // An object of the class holds a value of a2, made while the history records nothing.
+  // An object of the class holds values of a2 and a3, made while the history records nothing.
   bool valueHeld = false;
 };
 
-// The class "C6" with the attributes a2 and a3, beside the class "C7" and a class box drawn as
-// the last step. Each change the program refuses shows its message once and leaves the window,
-// the model and the tool's metamodel as they were, and the window's editor at its step: one
-// Undo takes back the box drawn before it, and one Redo brings it back.
+// The class "C6" with the attributes a2 and a3, beside the class "C7" with the attributes a2 and
+// g, and a class box drawn as the last step. Each change the program refuses shows its message
+// once and leaves the window, the model and the tool's metamodel as they were, and the window's
+// editor at its step: one Undo takes back the box drawn before it, and one Redo brings it back.
 TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
   start();
   nameClass(window, kClassAt, "C6");
@@ -376,6 +376,9 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
   ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kOtherClassAt), 0);
   nameClass(window, kOtherClassAt, "C7");
   ASSERT_NE(GetObjectTypeIdByName(u"C7"), 0);
+  inClassForm(kOtherClassAt, undoAddedRow("a2", "String"));
+  inClassForm(kOtherClassAt, undoAddedRow("g", "Boolean"));
+  ASSERT_NE(GetPropertyTypeIdByName(GetObjectTypeIdByName(u"C7"), u"g"), 0);
   const std::vector<RefusedUndoChange> refusals = {
       {"a2 added once more", undoAddedRow("a2", "String"), "Class \"C6\" has an attribute \"a2\" already."},
       {"a2 added once more as an Integer", undoAddedRow("a2", "Integer"), "Class \"C6\" has an attribute \"a2\" already."},
@@ -383,14 +386,18 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
        "The attribute \"a3\" keeps its name: class \"C6\" has an attribute \"a2\" already."},
       {"a3 renamed to nothing", undoRenamedRow(1, ""), "The attribute \"a3\" keeps its name: the name may not be empty."},
       {"an attribute named with ::", undoAddedRow("x::y", "String"), "Attribute name \"x::y\" may not hold \"#\" or \"::\"."},
+      {"a2 given another type while another class has it", undoRetypedRow(0, "Integer"),
+       "Attribute \"a2\" keeps the type String: class \"C7\" has it too."},
+      {"a3 renamed as an attribute of another type", undoRenamedRow(1, "g"),
+       "The attribute \"a3\" keeps its name: \"g\" is an attribute of another type (Boolean) already."},
       {"the class renamed C7", undoRenamedClass("C7"), "Class C7 already exists!"},
       {"the class renamed to nothing", undoRenamedClass(""), "Class name can not be empty."},
       {"a2 deleted while an object holds a value of it", undoDeletedRow(0),
        "Class \"C6\" keeps the attribute \"a2\": {object} holds a value of it.", true},
       {"a2 renamed while an object holds a value of it", undoRenamedRow(0, "a9"),
        "The attribute \"a2\" keeps its name: {object} holds a value of it.", true},
-      {"a2 given another type while an object holds a value of it", undoRetypedRow(0, "Integer"),
-       "Attribute \"a2\" keeps the type String: {object} holds a value of it.", true},
+      {"a3 given another type while an object holds a value of it", undoRetypedRow(1, "Boolean"),
+       "Attribute \"a3\" keeps the type Integer: {object} holds a value of it.", true},
       {"the class renamed while it has an object", undoRenamedClass("C8"),
        "Class \"C6\" keeps its name: {object} is one of its objects.", true},
   };
@@ -402,6 +409,7 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
       DisableUndo();
       const int32_t object = CreateObject(c6);
       ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c6, u"a2"), u"held"), 1);
+      ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c6, u"a3"), u"7"), 1);
       EnableUndo();
       holder = "object " + std::to_string(object) + " of class \"C6\"";
     }
