@@ -1,8 +1,10 @@
 // The "Class" dialog of a tool's type diagram worked through the real program, as one exact step
 // each: every change of the attribute table (a row added, renamed, given another type, deleted,
-// an attribute of another type released for a row of its name) and a class renamed is taken back
-// by one Undo and made again by one Redo, in the window, in the model and in the tool's
-// metamodel, and a save after either writes what the history reached. A change the program
+// an attribute of another type released for a row of its name), a class renamed (into a package
+// too), and every other deletion of the tool's metamodel the type diagram makes (a SubclassOf
+// line, a composition, an association) is taken back by one Undo and made again by one Redo, in
+// the window, in the model and in the tool's metamodel, and a save after either writes what the
+// history reached. A change the program
 // refuses with a message changes nothing and makes no step, in the window's editor or in the
 // project's history; after a refused name of the class the dialog's Name field shows the class's
 // name again.
@@ -34,7 +36,8 @@ namespace {
 using host::TMyMDIForm;
 using platform::testing::testUi;
 
-// The table's selected row shows its name in a line edit and its type in a list.
+// The editing control of its kind that the table shows in the cell once the user clicked it (a
+// row's name is edited in a line edit, its type chosen from a list); null when there is none.
 template <typename Control>
 Control* undoTableCell(QTableWidget& table, int row, int column) {
   const QPointF at = table.visualRect(table.model()->index(row, column)).center();
@@ -168,8 +171,8 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
   WalkedState stateNow(bool withPlaces = true) const { return walkedStateOf(window, withPlaces); }
 
   // The window shows what the model holds, and that is the state expected.
-  void expectState(const WalkedState& expected, const std::string& when, bool withPlaces = true) {
-    const WalkedState held = stateNow(withPlaces);
+  void expectState(const WalkedState& expected, const std::string& when) {
+    const WalkedState held = stateNow();
     EXPECT_TRUE(held == expected) << when << ":" << differencesBetween(expected, held);
     EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
     EXPECT_EQ(textsShownInWindow(window), held.texts) << when << ": the window shows the model's texts";
