@@ -12,6 +12,7 @@
 #include "repository/my_obj_type.h"
 #include "repository/my_object.h"
 #include "repository/my_prop_type.h"
+#include "model_text.h"
 
 MyChangeLog::~MyChangeLog() = default;
 
@@ -40,9 +41,11 @@ class MyChangeReplay {
         const MyObjType* type = ObjType(change.object);
         return type != nullptr && type->UsesPropertyTypeDirectly(change.type) && type->ReallyUsesPropertyType(change.type);
       }
-      case MyChangeKind::PropTypeCreated: {
+      case MyChangeKind::PropTypeCreated:
+      case MyChangeKind::PropTypeDeleted: {
+        if (forward == (change.kind == MyChangeKind::PropTypeCreated)) return false;
         const MyPropType* propType = PropType(change.type);
-        return !forward && propType != nullptr && !propType->Unused();
+        return propType != nullptr && !propType->Unused();
       }
       case MyChangeKind::LinkTypePairCreated:
       case MyChangeKind::LinkTypePairDeleted: {
@@ -51,6 +54,12 @@ class MyChangeReplay {
         return linkType != nullptr && !linkType->PairUnused();
       }
       case MyChangeKind::SuperTypeSet: return LosesHeldMembers(change.object, forward ? change.type : change.other);
+      case MyChangeKind::PackageCreated:
+      case MyChangeKind::PackageDeleted: {
+        if (forward == (change.kind == MyChangeKind::PackageCreated)) return false;
+        const MyPackage* package = Package(change.object);
+        return package != nullptr && !PackageEmpty(*package);
+      }
       default: return false;
     }
   }
@@ -76,6 +85,11 @@ class MyChangeReplay {
       case MyChangeKind::LinkTypePairDeleted: return forward ? DropLinkTypePair(change) : MakeLinkTypePair(change);
       case MyChangeKind::PropTypeCreated:
         return forward ? MakePropType(change) : MyPropType::DeleteUnused(PropType(change.type));
+      case MyChangeKind::PropTypeDeleted:
+        return forward ? MyPropType::DeleteUnused(PropType(change.type)) : MakePropType(change);
+      case MyChangeKind::PackageCreated: return forward ? MakePackage(change) : DropPackage(change);
+      case MyChangeKind::PackageDeleted: return forward ? DropPackage(change) : MakePackage(change);
+      case MyChangeKind::PackageSet: return Place(change.object, forward ? change.type : change.other);
       case MyChangeKind::PropTypeAttached: return forward ? Attach(change) : Detach(change);
       case MyChangeKind::PropTypeDetached: return forward ? Detach(change) : Attach(change);
     }
@@ -215,6 +229,51 @@ class MyChangeReplay {
     MyObjType* type = ObjType(typeId);
     MyObjType* super = superId != 0 ? ObjType(superId) : nullptr;
     if (type != nullptr && (super != nullptr || superId == 0)) type->SetAsExtensionOf(super);
+  }
+
+  MyPackage* Package(int32_t id) const { return static_cast<MyPackage*>(model_.GetTypeById(myCat_Package, id)); }
+
+  // Nothing lies in the package: a type or a package placed in it since, while nothing recorded
+  // it, would lose its place.
+  bool PackageEmpty(const MyPackage& package) const {
+    const auto holds = [&](const auto& list) {
+      return std::any_of(list.begin(), list.end(), [&](const MyNamedEntity* entity) { return entity->package() == &package; });
+    };
+    return !holds(model_.packages()) && !holds(model_.propTypes()) && !holds(model_.objTypes()) &&
+           !holds(model_.linkTypes());
+  }
+
+  // Back under its identifier, name, description and read-only flag.
+  void MakePackage(const MyChange& change) {
+    if (model_.GetEntityById(myCat_None, change.object) != nullptr) return;
+    const WideString record(model_.heap().TextOrEmpty(change.other));
+    const std::vector<std::u16string_view> fields = model_detail::SplitFields(record);
+    if (fields.size() != 3) return;
+    auto* package = new MyPackage(&model_, change.object, WideString(fields[0]));
+    if (model_.GetEntityById(myCat_None, change.object) != package) {
+      delete package;
+      return;
+    }
+    package->Description = WideString(fields[1]);
+    package->readOnly = fields[2] == u"1";
+  }
+
+  void DropPackage(const MyChange& change) {
+    MyPackage* package = Package(change.object);
+    if (package != nullptr && PackageEmpty(*package)) delete package;
+  }
+
+  // The type (a link type with its inverse) or package in the package, or at the top for none;
+  // a package that is gone leaves it where it is.
+  void Place(int32_t entityId, int32_t packageId) {
+    MyEntity* entity = model_.GetEntityById(myCat_None, entityId);
+    MyPackage* package = packageId != 0 ? Package(packageId) : nullptr;
+    if (entity == nullptr || entity->category() > myCat_MaxNamedEntity || (packageId != 0 && package == nullptr)) return;
+    auto* named = static_cast<MyNamedEntity*>(entity);
+    named->SetPackage(package);
+    if (named->category() == myCat_LinkType) {
+      if (MyLinkType* inverse = static_cast<MyLinkType*>(named)->InverseLinkType) inverse->SetPackage(package);
+    }
   }
 
   void SetRead(int32_t objectId, bool read) {

@@ -31,20 +31,38 @@ void MyPropType::AddItem(const WideString& name, int32_t value) {
   itemValues.push_back(value);
 }
 
-// Name, description, base type, cardinality and default value.
+// Name, description, base type, cardinality, default value and package, then each enumeration
+// item's name and value.
 WideString MyPropType::Record() const {
-  return model_detail::JoinedFields(
-      {Name(), Description, model_detail::Decimal(baseType), model_detail::Decimal(cardinality), DefaultValue});
+  WideString record = model_detail::JoinedFields(
+      {Name(), Description, model_detail::Decimal(baseType), model_detail::Decimal(cardinality), DefaultValue,
+       model_detail::Decimal(package() != nullptr ? package()->id() : 0)});
+  for (int32_t i = 0; i < ItemCount(); ++i) {
+    const WideString* item = itemNames->Items(i);
+    record += model_detail::kFieldSeparator;
+    record += model_detail::JoinedFields({item != nullptr ? *item : WideString(), model_detail::Decimal(itemValues[i])});
+  }
+  return record;
 }
 
 MyPropType* MyPropType::MakeFromRecord(MyModel& model, int32_t id, std::u16string_view record) {
+  constexpr size_t kFixedFields = 6;
   const std::vector<std::u16string_view> fields = model_detail::SplitFields(record);
-  if (fields.size() != 5 || model.GetEntityById(myCat_None, id) != nullptr) return nullptr;
+  if (fields.size() < kFixedFields || (fields.size() - kFixedFields) % 2 != 0 ||
+      model.GetEntityById(myCat_None, id) != nullptr) {
+    return nullptr;
+  }
   auto* type = new MyPropType(&model, id, WideString(fields[0]));
   type->Description = WideString(fields[1]);
   type->baseType = static_cast<uint8_t>(model_detail::DecimalOrZero(fields[2]));
   type->cardinality = static_cast<uint8_t>(model_detail::DecimalOrZero(fields[3]));
   type->DefaultValue = WideString(fields[4]);
+  if (auto* package = static_cast<MyPackage*>(model.GetTypeById(myCat_Package, model_detail::DecimalOrZero(fields[5])))) {
+    type->SetPackage(package);
+  }
+  for (size_t item = kFixedFields; item < fields.size(); item += 2) {
+    type->AddItem(WideString(fields[item]), model_detail::DecimalOrZero(fields[item + 1]));
+  }
   return type;
 }
 

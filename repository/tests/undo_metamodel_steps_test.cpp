@@ -47,6 +47,11 @@ const MetamodelChange kChanges[] = {
      [](UndoFixture& t) { return Attached(t.circle, t.kind); }},
     {"AnAttributeNoObjectHoldsAValueOfDetached", [](UndoFixture& t) { return RemovePropertyType(t.box, t.kind); },
      [](UndoFixture& t) { return !Attached(t.box, t.kind); }},
+    {"AnAttributeDeleted", [](UndoFixture& t) { return DeletePropertyType(t.kind); },
+     [](UndoFixture&) { return GetPropertyTypeIdByName(0, u"Kind") == 0; }},
+    {"AClassPlacedInANewPackage",
+     [](UndoFixture& t) { return SetPackage(t.bigBox, CreatePackage(u"Shapes", u"", 0)); },
+     [](UndoFixture&) { return GetPackageIdByName(u"Shapes") != 0 && GetObjectTypeIdByName(u"Shapes::BigBox") != 0; }},
 };
 
 class MetamodelOnlySteps : public UndoFixture, public testing::WithParamInterface<MetamodelChange> {

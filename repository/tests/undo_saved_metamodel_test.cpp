@@ -38,6 +38,13 @@ bool UsesDirectly(int32_t type, int32_t propType) {
   return objType != nullptr && objType->UsesPropertyTypeDirectly(propType);
 }
 
+// The class is there and lies in the package of that name (its name is then the package's
+// name, "::" and its own).
+bool InPackage(int32_t type, const char16_t* package) {
+  const MyObjType* objType = GetObjectTypeX(type);
+  return objType != nullptr && objType->package() != nullptr && objType->package()->Name() == package;
+}
+
 const MetamodelChangeCase kMetamodelChanges[] = {
     {"ClassMade", [](auto& t) { ASSERT_NE(CreateObjectType(t.box, u"Pad", u""), 0); },
      [](auto&) { return GetObjectTypeIdByName(u"Pad") != 0; }},
@@ -51,6 +58,8 @@ const MetamodelChangeCase kMetamodelChanges[] = {
      [](auto& t) { return GetPropertyTypeIdByName(t.circle, u"weight") != 0; }},
     {"AttributeDetached", [](auto& t) { ASSERT_NE(RemovePropertyType(t.box, t.kind), 0); },
      [](auto& t) { return !UsesDirectly(t.box, t.kind); }},
+    {"AttributeDeleted", [](auto& t) { ASSERT_NE(DeletePropertyType(t.kind), 0); },
+     [](auto& t) { return GetPropertyTypeIdByName(0, u"Kind") == 0 && !UsesDirectly(t.box, t.kind); }},
     {"SuperTypeSet", [](auto& t) { ASSERT_NE(UpdateObjectType1(t.bigBox, t.circle, u"Circle", u""), 0); },
      [](auto& t) { return GetExtendsId(t.circle) == t.bigBox; }},
     {"LinkTypePairMade",
@@ -66,6 +75,23 @@ const MetamodelChangeCase kMetamodelChanges[] = {
        ASSERT_NE(DeleteLinkType(loose), 0);
      },
      [](auto& t) { return GetLinkTypeIdByName(t.box, u"loose") == 0; }},
+    {"PackageMadeAndClassPlacedInIt",
+     [](auto& t) {
+       const int32_t shapes = CreatePackage(u"Shapes", u"", 0);
+       ASSERT_NE(shapes, 0);
+       ASSERT_NE(SetPackage(t.bigBox, shapes), 0);
+     },
+     [](auto& t) { return GetPackageIdByName(u"Shapes") != 0 && InPackage(t.bigBox, u"Shapes"); }},
+    {"ClassOfAPackageDeleted",
+     [](auto& t) {
+       if (GetPackageIdByName(u"Shapes") == 0) {
+         ASSERT_NE(SetPackage(t.bigBox, CreatePackage(u"Shapes", u"", 0)), 0);
+         CreateCheckPoint();
+       }
+       ASSERT_NE(DeleteObjectType(t.bigBox), 0);
+     },
+     // Back, the class lies in its package again.
+     [](auto& t) { return !InPackage(t.bigBox, u"Shapes"); }},
 };
 
 // Undone after a save, then saved, the project opens without the change; undone, saved, redone
@@ -96,6 +122,38 @@ TEST_P(SavedAfterUndoAndRedo, TheSaveWritesTheMetamodelTheHistoryReached) {
 
 INSTANTIATE_TEST_SUITE_P(EachRecordedKind, SavedAfterUndoAndRedo, ::testing::ValuesIn(kMetamodelChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A class named into a package, as the "Class" dialog names it "Shapes::Pad": Undo takes the
+// package with the class, Redo brings both back under their identifiers, the class in the
+// package, and a save after either writes that.
+TEST_F(UndoSavedMetamodel, APackageMadeForAClassGoesAndComesBackWithIt) {
+  Step();
+  const int32_t shapes = CreatePackage(u"Shapes", u"", 0);
+  const int32_t pad = CreateObjectType(box, u"Pad", u"");
+  ASSERT_NE(SetPackage(pad, shapes), 0);
+  Step();
+  ASSERT_EQ(GetObjectTypeIdByName(u"Shapes::Pad"), pad);
+  Items(Undo(0));
+  EXPECT_EQ(GetPackageIdByName(u"Shapes"), 0) << "undone";
+  EXPECT_EQ(GetObjectTypeX(pad), nullptr) << "undone";
+  Save();
+  Items(Redo(0));
+  EXPECT_EQ(GetPackageIdByName(u"Shapes"), shapes) << "redone";
+  EXPECT_EQ(GetObjectTypeIdByName(u"Shapes::Pad"), pad) << "redone";
+  Save();
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Shapes::Pad"), pad) << "saved after the Redo";
+  Step();
+  ASSERT_NE(DeleteObjectType(pad), 0);
+  ASSERT_NE(DeletePackage(shapes), 0);
+  Step();
+  Items(Undo(0));
+  EXPECT_EQ(GetPackageIdByName(u"Shapes"), shapes) << "the deletion undone";
+  EXPECT_EQ(GetObjectTypeIdByName(u"Shapes::Pad"), pad) << "the deletion undone";
+  Save();
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(GetObjectTypeIdByName(u"Shapes::Pad"), pad) << "saved after the deletion's Undo";
+}
 
 // Closing with Yes saves the undone metamodel as Ctrl+S does: the question comes, as the project
 // differs from its files.

@@ -32,6 +32,15 @@ enum class MyChangeKind : uint8_t {
   PropTypeCreated,
   PropTypeAttached,
   PropTypeDetached,
+  // A property type deleted through the interface, once the values of it are removed and every
+  // object type has let it go (each recorded before): an attribute of a tool's class given
+  // another type, or one released for another of its name.
+  PropTypeDeleted,
+  // A package made through the interface, and a type or package placed in one (or taken out of
+  // it): the package of a tool's class named with "::"; and an empty package deleted.
+  PackageCreated,
+  PackageSet,
+  PackageDeleted,
 };
 
 struct MyChange {
@@ -40,11 +49,13 @@ struct MyChange {
   bool flag = false;
   int32_t object = 0;
   // The object type (for TypeExtended the new one, for ObjectTypeCreated, ObjectTypeDeleted and
-  // SuperTypeSet the super type; 0 for none), property type or link type (for a link type pair the inverse).
+  // SuperTypeSet the super type; 0 for none), property type or link type (for a link type pair the inverse),
+  // or for PackageSet the new package (0 for none).
   int32_t type = 0;
   // The link partner, the heap offset of the value text (for ObjectTypeCreated and
-  // ObjectTypeDeleted of the type's name, for a link type pair or PropTypeCreated of its record), or the former object type
-  // (for SuperTypeSet the former super type).
+  // ObjectTypeDeleted of the type's name, for a link type pair, PropTypeCreated, PropTypeDeleted or
+  // PackageCreated or PackageDeleted of its record), or the former object type (for SuperTypeSet the former super
+  // type, for PackageSet the former package).
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property
   // type, among the object's links of the link type (-1: the object held no entry), or among
@@ -59,6 +70,9 @@ class OXU_REP_API MyChangeLog {
  public:
   virtual ~MyChangeLog();
   virtual void Record(const MyChange& change) = 0;
+  // Whether changes recorded now are kept: while not, a change that only a record could take
+  // back (a type deleted) ends what the log holds instead.
+  virtual bool Records() const { return true; }
   // What the log holds can no longer be replayed (the data were read anew, a type went).
   virtual void Forget() = 0;
 };

@@ -110,6 +110,10 @@ int32_t DeleteLinkType(int32_t id) {
       return DeleteEntity(linkType, RemoveLinksOf);
     }
     MyModel& model = *linkType->model();
+    // Its package comes back with it.
+    if (const MyPackage* package = linkType->package()) {
+      model.changeLog()->Record({MyChangeKind::PackageSet, false, linkType->id(), 0, package->id(), 0, 0});
+    }
     RecordPair(MyChangeKind::LinkTypePairDeleted, *linkType);
     MyLinkType::DeleteUnusedPair(linkType);
     return Counted(model, 1);

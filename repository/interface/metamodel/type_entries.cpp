@@ -5,6 +5,7 @@
 #include "interface/entry_support.h"
 #include "interface/metamodel/metamodel_editing.h"
 #include "interface/session/session.h"
+#include "model/model_text.h"
 #include "repository/message_table.h"
 #include "repository/my_change_log.h"
 #include "repository/my_heap.h"
@@ -126,6 +127,25 @@ void RemoveValuesOf(MyModel& model, MyPropType& propType) {
   }
 }
 
+// A type or package placed in a package, or at the top, goes back with its step.
+void RecordPlace(const MyNamedEntity& entity, const MyPackage* package) {
+  const MyPackage* former = entity.package();
+  MyChangeLog* log = entity.model()->changeLog();
+  if (log == nullptr || former == package) return;
+  log->Record({MyChangeKind::PackageSet, false, entity.id(), package != nullptr ? package->id() : 0,
+               former != nullptr ? former->id() : 0, 0, 0});
+}
+
+// What makes the package again under its identifier: name, description and read-only flag.
+void RecordPackage(MyChangeKind kind, const MyPackage& package) {
+  MyModel& model = *package.model();
+  MyChangeLog* log = model.changeLog();
+  if (log == nullptr) return;
+  const WideString record =
+      model_detail::JoinedFields({package.Name(), package.Description, package.readOnly ? u"1" : u"0"});
+  log->Record({kind, false, package.id(), 0, model.heap().Store(record), 0, 0});
+}
+
 // An attribute attached to a tool's class or taken off it goes and comes back with its step.
 void RecordAttachment(MyObjType& type, MyChangeKind kind, int32_t propTypeId, int32_t index) {
   if (MyChangeLog* log = type.model()->changeLog()) log->Record({kind, false, type.id(), propTypeId, 0, index, 0});
@@ -152,12 +172,14 @@ using namespace repif;
 
 extern "C" {
 
+// A package made for a tool's class goes with the step that named the class.
 int32_t CreatePackage(const char16_t* name, const char16_t* description, uint8_t readOnly) {
   return Guarded("CreatePackage", 0, [&] {
     MyPackage* package = NewNamed<MyPackage>(name);
     if (package == nullptr) return 0;
     package->Description = TextOf(description);
     package->readOnly = readOnly != 0;
+    RecordPackage(MyChangeKind::PackageCreated, *package);
     return package->id();
   });
 }
@@ -175,8 +197,15 @@ int32_t CanDeletePackage(int32_t packageId, uint8_t report) {
   return Guarded("CanDeletePackage", 0, [&] { return CanDeleteEntity(PackageOf(packageId), report); });
 }
 
+// Empty, as it must be, the package comes back with the step's Undo, in the package it lay in.
 int32_t DeletePackage(int32_t packageId) {
-  return Guarded("DeletePackage", 0, [&] { return DeleteChecked(PackageOf(packageId)); });
+  return Guarded("DeletePackage", 0, [&] {
+    MyPackage* package = PackageOf(packageId);
+    if (package == nullptr || !package->CanDelete(true)) return 0;
+    RecordPlace(*package, nullptr);
+    RecordPackage(MyChangeKind::PackageDeleted, *package);
+    return DeleteChecked(package);
+  });
 }
 
 int32_t SetPackage(int32_t typeId, int32_t packageId) {
@@ -184,6 +213,7 @@ int32_t SetPackage(int32_t typeId, int32_t packageId) {
     MyPackage* package = packageId != 0 ? PackageOf(packageId) : nullptr;
     if (packageId != 0 && package == nullptr) return 0;
     return WithEntity(AnyTypeOf(typeId), 0, [&](MyNamedEntity& type) {
+      RecordPlace(type, package);
       type.SetPackage(package);
       if (type.category() == myCat_LinkType) {
         if (MyLinkType* inverse = static_cast<MyLinkType&>(type).InverseLinkType) inverse->SetPackage(package);
@@ -272,6 +302,7 @@ int32_t DeleteObjectType(int32_t typeId) {
       type->RemovePropType(last);
       RecordAttachment(*type, MyChangeKind::PropTypeDetached, last, static_cast<int32_t>(type->propTypes().size()));
     }
+    RecordPlace(*type, nullptr);
     log->Record({MyChangeKind::ObjectTypeDeleted, false, type->id(), type->superType() != nullptr ? type->superType()->id() : 0,
                  model.heap().Store(type->Name()), 0, 0});
     MyObjType::DeleteUnused(type);
@@ -328,9 +359,25 @@ int32_t CanDetachPropertyType(int32_t objectTypeId, int32_t propertyTypeId, uint
   });
 }
 
+// Recorded, the values of it go first, then every class lets it go, then the type, each a change
+// of the history, so that Undo brings back the type under its identifier with its classes and
+// values; unrecorded, the history ends.
 int32_t DeletePropertyType(int32_t id) {
   return Guarded("DeletePropertyType", 0, [&] {
-    return DeleteEntity(PropTypeOf(id), RemoveValuesOf);
+    MyPropType* propType = PropTypeOf(id);
+    MyChangeLog* log = propType != nullptr ? propType->model()->changeLog() : nullptr;
+    if (log == nullptr || !log->Records()) return DeleteEntity(propType, RemoveValuesOf);
+    MyModel& model = *propType->model();
+    RemoveValuesOf(model, *propType);
+    for (MyObjType* type : model.objTypes()) {
+      for (int32_t index; (index = type->PropTypeIndexOf(id)) >= 0;) {
+        type->RemovePropType(id);
+        RecordAttachment(*type, MyChangeKind::PropTypeDetached, id, index);
+      }
+    }
+    log->Record({MyChangeKind::PropTypeDeleted, false, 0, id, model.heap().Store(propType->Record()), 0, 0});
+    MyPropType::DeleteUnused(propType);
+    return Counted(model, 1);
   });
 }
 

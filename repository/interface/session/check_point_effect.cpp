@@ -144,7 +144,11 @@ bool IsMetamodelChange(const MyChange& change) {
     case MyChangeKind::LinkTypePairDeleted:
     case MyChangeKind::PropTypeCreated:
     case MyChangeKind::PropTypeAttached:
-    case MyChangeKind::PropTypeDetached: return true;
+    case MyChangeKind::PropTypeDetached:
+    case MyChangeKind::PropTypeDeleted:
+    case MyChangeKind::PackageCreated:
+    case MyChangeKind::PackageSet:
+    case MyChangeKind::PackageDeleted: return true;
     default: return false;
   }
 }

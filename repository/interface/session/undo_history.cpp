@@ -43,20 +43,34 @@ void AddPair(StepPairs& pairs, int32_t diagram, int32_t step) {
   pairs.push_back(step);
 }
 
-// Replays a step's changes in the direction, all or none: where one would take what data made
+// Replays changes, each in its direction, all or none: where one would take what data made
 // outside the history hold, those made so far are made again the other way.
-bool ReplayWhole(MyModel& model, const std::deque<MyChange>& changes, bool forward) {
-  const auto replay = [&](const MyChange& change, bool ahead) {
+using Replay = std::vector<std::pair<const MyChange*, bool>>;
+
+bool ReplayWhole(MyModel& model, const Replay& replay) {
+  const auto apply = [&](const MyChange& change, bool ahead) {
     return ahead ? ReapplyChange(model, change) : RevertChange(model, change);
   };
-  const size_t count = changes.size();
-  const auto at = [&](size_t index) -> const MyChange& { return changes[forward ? index : count - 1 - index]; };
-  for (size_t done = 0; done < count; ++done) {
-    if (replay(at(done), forward)) continue;
-    while (done > 0) replay(at(--done), !forward);
+  for (size_t done = 0; done < replay.size(); ++done) {
+    if (apply(*replay[done].first, replay[done].second)) continue;
+    while (done > 0) {
+      --done;
+      apply(*replay[done].first, !replay[done].second);
+    }
     return false;
   }
   return true;
+}
+
+// The loose changes taken back, newest first, then the step's changes in the direction: one
+// replay, so that a refused change leaves the loose ones as they were too.
+Replay StepReplay(const std::deque<MyChange>& loose, const std::deque<MyChange>& changes, bool forward) {
+  Replay replay;
+  replay.reserve(loose.size() + changes.size());
+  for (auto change = loose.rbegin(); change != loose.rend(); ++change) replay.emplace_back(&*change, false);
+  const size_t count = changes.size();
+  for (size_t index = 0; index < count; ++index) replay.emplace_back(&changes[forward ? index : count - 1 - index], forward);
+  return replay;
 }
 
 // What a save writes: the data always, the metamodel when the step changed it.
@@ -208,11 +222,6 @@ void UndoHistory::CloseOpen(const MyModel& model) {
   }
 }
 
-void UndoHistory::RevertLoose(MyModel& model) {
-  for (auto change = loose_.rbegin(); change != loose_.rend(); ++change) RevertChange(model, *change);
-  loose_.clear();
-}
-
 void UndoHistory::CreateCheckPoint(const MyModel& model) { CloseOpen(model); }
 
 void UndoHistory::DiagramChanged(int32_t diagram, int32_t step) {
@@ -250,11 +259,11 @@ std::optional<UndoHistory::Report> UndoHistory::StepBefore(int32_t diagram) cons
 StepPairs UndoHistory::Undo(MyModel& model) {
   CloseOpen(model);
   if (done_.empty() || !done_.back().real) return {};
-  RevertLoose(model);
-  if (!ReplayWhole(model, done_.back().changes, false)) {
+  if (!ReplayWhole(model, StepReplay(loose_, done_.back().changes, false))) {
     Forget();
     return {};
   }
+  loose_.clear();
   CheckPoint point = std::move(done_.back());
   done_.pop_back();
   CountReplayed(model, point.changes);
@@ -294,11 +303,11 @@ bool UndoHistory::GoesBack(const Reports& reports) const {
 StepPairs UndoHistory::Redo(MyModel& model) {
   CloseOpen(model);
   if (undone_.empty()) return {};
-  RevertLoose(model);
-  if (!ReplayWhole(model, undone_.back().changes, true)) {
+  if (!ReplayWhole(model, StepReplay(loose_, undone_.back().changes, true))) {
     Forget();
     return {};
   }
+  loose_.clear();
   CheckPoint point = std::move(undone_.back());
   undone_.pop_back();
   CountReplayed(model, point.changes);

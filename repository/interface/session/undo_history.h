@@ -13,8 +13,8 @@
 // check point before it, so each step of the history is one user action that Undo shows. A
 // click that only selects adds none, nor does a window closed while undoing (-1), the first step
 // of a window just opened, or the storing of what a window shows. What such a check point
-// changed is taken back before Undo or Redo replays a step, which was made on the data without
-// it, or kept with the next step.
+// changed is taken back as Undo or Redo replays a step, which was made on the data without it,
+// or kept with the next step.
 //
 // The history starts empty on connecting and ends on disconnecting; it is never saved. Reading
 // a file and deleting a type that data use end it too, with the rest of the check point they
@@ -22,7 +22,7 @@
 // their attributes and generalizations, pairs of link types no link uses) are steps like data,
 // which a save after their Undo or Redo writes; an Undo or Redo that would take a type or member
 // whose values, links or objects were made while nothing recorded them changes nothing and ends
-// the history.
+// the history: what check points that made no step changed since stays too.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -45,6 +45,7 @@ constexpr int32_t kShowModel = -2;
 class UndoHistory final : public MyChangeLog {
  public:
   void Record(const MyChange& change) override;
+  bool Records() const override { return recording_; }
   void Forget() override;
 
   // Empty and recording, heard by the model when there is one.
@@ -89,7 +90,6 @@ class UndoHistory final : public MyChangeLog {
   void Clear();
   bool OpenIsReal(const MyModel& model) const;
   void CloseOpen(const MyModel& model);
-  void RevertLoose(MyModel& model);
   int32_t GenerationOf(int32_t diagram) const;
   bool Shown(int32_t diagram) const;
   void AddReport(Reports& reports, int32_t diagram, int32_t step);

@@ -181,12 +181,15 @@ std::string writeRowsBack(const std::string& className, const T7_Var_2& table, T
       T7_Func_showMsg("Error in add_atributes_from_table");
       break;
     }
-    if (read.deleted) continue;
+    // A new row the user has not named yet stands for no attribute and shows nothing on the box:
+    // its type chosen first changes nothing, nor does its name when the class refuses it.
+    if (read.deleted || (read.name.empty() && read.heldName.empty())) continue;
     const auto shown = rowAttribute(className, read);
     if (!shown) {
       correction.refuse(row);
       continue;
     }
+    if (shown->name.empty()) continue;
     text += shown->name + ":" + shown->typeName + "\n";
     if (shown->name != read.name || shown->typeName != read.typeName) correction.showKept(read, *shown);
     standFor(row, read, shown->name);

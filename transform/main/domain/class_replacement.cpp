@@ -131,6 +131,17 @@ bool keptForItsObjects(const std::string& className) {
   return true;
 }
 
+// A refused name leaves the field: it shows the class's name again, as the table shows the
+// attribute a refused row kept.
+void showKeptName(const T7_Var_2& nameField, const std::string& oldName) {
+  T7_Var_2 field(nm(cls::D_TextBox));
+  if (nameField.isNull()) return;
+  field.assign(nameField);
+  if (field.getAttrString(nm(attr::D_TextBox_text)) == oldName) return;
+  field.setAttrString(nm(attr::D_TextBox_text), oldName);
+  T7_Func_d_cmd(T7_Var_2(field), "Refresh");
+}
+
 }  // namespace
 
 extern "C" {
@@ -145,18 +156,22 @@ void T7_Func_replace_class(std::string oldName, std::string newName) {
   }
   nameField.assign(T7_Func_get_component_from_container_by_id(
       T7_Func_get_component_from_container_by_id(T7_Var_2(form), "HorizontalRow"), oldName));
-  if (newName == oldName || (!oldName.empty() && keptToolClass(oldName))) goto End;
+  if (newName == oldName) goto End;
+  if (!oldName.empty() && keptToolClass(oldName)) goto Refused;
   if (t7::MM_existsClass(newName)) {
     T7_Func_showMsg("Class " + newName + " already exists!");
-    goto End;
+    goto Refused;
   }
-  if (keptForItsObjects(oldName)) goto End;
+  if (keptForItsObjects(oldName)) goto Refused;
   t7::MM_addClass(newName);
   // The metamodel has said why it refused the name; the old class stays as it was.
-  if (!t7::MM_existsClass(newName)) goto End;
+  if (!t7::MM_existsClass(newName)) goto Refused;
   showOnBox(nameField, newName);
   if (!oldName.empty()) takeOver(oldName, newName);
   T7_Func_okCmd(T7_Func_get_active_element());
+  goto End;
+Refused:
+  showKeptName(nameField, oldName);
 End:
   T7_Func_delete_event();
 }

@@ -176,7 +176,8 @@ TEST_F(ClassDialog, ARefusedOrUnchangedNameChangesNothing) {
   EXPECT_TRUE(objectsOf("D#Event").empty());
 }
 
-// Leaving the table adds the new rows' attributes to the same class, which keeps its identity.
+// Leaving the table adds the new rows' attributes to the same class, which keeps its identity; a
+// row not named yet shows nothing on the box.
 TEST_F(ClassDialog, TheTableAddsAttributesInPlace) {
   const int32_t box = classBox("Order");
   classBox("Line");
@@ -191,7 +192,7 @@ TEST_F(ClassDialog, TheTableAddsAttributesInPlace) {
   EXPECT_FALSE(hasClass("TMP#Class"));
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "paid:Boolean"}));
   EXPECT_EQ(roleOf("Order", "lines").partner, "Line");
-  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\npaid:Boolean\n:String\n");
+  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\npaid:Boolean\n");
   EXPECT_TRUE(objectsOf("D#Event").empty());
   EXPECT_EQ(queuedCommandNames().back(), "OkCmd");
   EXPECT_TRUE(ui().messages().empty());

@@ -1,0 +1,490 @@
+// The "Class" dialog of a tool's type diagram worked through the real program, as one exact step
+// each: every change of the attribute table (a row added, renamed, given another type, deleted,
+// an attribute of another type released for a row of its name), a class renamed (into a package
+// too), and every other deletion of the tool's metamodel the type diagram makes (a SubclassOf
+// line, a composition, an association) is taken back by one Undo and made again by one Redo, in
+// the window, in the model and in the tool's metamodel, and a save after either writes what the
+// history reached. A change the program
+// refuses with a message changes nothing and makes no step, in the window's editor or in the
+// project's history; after a refused name of the class the dialog's Name field shows the class's
+// name again.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "platform/wide_string.h"
+#include "repository/oxu_rep.h"
+#include "support/editing_road.h"
+#include "support/walked_state.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+using platform::testing::testUi;
+
+// The editing control of its kind that the table shows in the cell once the user clicked it (a
+// row's name is edited in a line edit, its type chosen from a list); null when there is none.
+template <typename Control>
+Control* undoTableCell(QTableWidget& table, int row, int column) {
+  const QPointF at = table.visualRect(table.model()->index(row, column)).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &event);
+  }
+  for (Control* control : table.viewport()->findChildren<Control*>()) {
+    if (control->isVisible() && control->isEnabled() && control->geometry().contains(at.toPoint())) return control;
+  }
+  return nullptr;
+}
+
+// The focus enters the control and leaves it, as the user moves on.
+void focusThroughUndoTable(QWidget& control) {
+  for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+    QFocusEvent focus(type, Qt::TabFocusReason);
+    QApplication::sendEvent(&control, &focus);
+  }
+}
+
+// The user picks the type from the row's list.
+void pickUndoRowType(QTableWidget& table, int row, const QString& type) {
+  QComboBox* list = undoTableCell<QComboBox>(table, row, 1);
+  ASSERT_NE(list, nullptr);
+  const int index = list->findText(type);
+  ASSERT_GE(index, 0) << type.toStdString();
+  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &gained);
+  list->setCurrentIndex(index);
+  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &lost);
+}
+
+// The table the form shows: a refresh of the table replaces its grid by a new one.
+QTableWidget* visibleUndoTable(QDialog& form) {
+  for (QTableWidget* table : form.findChildren<QTableWidget*>()) {
+    if (table->isVisible()) return table;
+  }
+  return nullptr;
+}
+
+// The form's Name field: the visible line edit outside the attribute table.
+QLineEdit* classNameFieldOf(QDialog& form) {
+  const QTableWidget* table = visibleUndoTable(form);
+  for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+    if (field->isVisible() && (table == nullptr || !table->isAncestorOf(field))) return field;
+  }
+  return nullptr;
+}
+
+// An edit of the table: the table, its number of rows when the form opened.
+using UndoTableEdit = std::function<void(QDialog&, QTableWidget&, int)>;
+
+UndoTableEdit undoAddedRow(const QString& name, const QString& type) {
+  return [name, type](QDialog& form, QTableWidget& table, int rows) {
+    if (rows > 0) {
+      ASSERT_NE(undoTableCell<QLineEdit>(table, rows - 1, 0), nullptr);
+    }
+    clickButton(form, "AddAttribute");
+    ASSERT_EQ(table.rowCount(), rows + 1);
+    pickUndoRowType(table, rows, type);
+    typeInto(undoTableCell<QLineEdit>(table, rows, 0), name);
+    focusThroughUndoTable(table);
+  };
+}
+
+UndoTableEdit undoRenamedRow(int row, const QString& name) {
+  return [row, name](QDialog&, QTableWidget& table, int) {
+    typeInto(undoTableCell<QLineEdit>(table, row, 0), name);
+    focusThroughUndoTable(table);
+  };
+}
+
+UndoTableEdit undoRetypedRow(int row, const QString& type) {
+  return [row, type](QDialog&, QTableWidget& table, int) {
+    pickUndoRowType(table, row, type);
+    focusThroughUndoTable(table);
+  };
+}
+
+UndoTableEdit undoDeletedRow(int row) {
+  return [row](QDialog& form, QTableWidget& table, int) {
+    ASSERT_NE(undoTableCell<QLineEdit>(table, row, 0), nullptr);
+    clickButton(form, "DeleteAttribute");
+    focusThroughUndoTable(table);
+  };
+}
+
+UndoTableEdit undoRenamedClass(const QString& name) {
+  return [name](QDialog& form, QTableWidget&, int) { typeInto(classNameFieldOf(form), name); };
+}
+
+class ClassDialogUndoRoadTest : public EditingRoadTest {
+ protected:
+  static constexpr QPoint kOtherClassAt{700, 550};
+  static constexpr QPoint kStepClassAt{750, 700};
+
+  void TearDown() override {
+    platform::setModalHook({});
+    EditingRoadTest::TearDown();
+  }
+
+  void start() {
+    window = startWithTwoDomainsAndAClass();
+    ASSERT_NE(window, nullptr);
+  }
+
+  // The edit done in the "Class" form of the class at the place, any message answered; what the
+  // form's Name field shows after it, before the form is closed.
+  std::string inClassForm(QPoint at, const UndoTableEdit& edit) {
+    std::string shownName;
+    platform::setModalHook([&](QDialog& form) {
+      QTableWidget* table = visibleUndoTable(form);
+      ASSERT_NE(table, nullptr);
+      edit(form, *table, table->rowCount());
+      QApplication::sendPostedEvents();
+      if (QLineEdit* field = classNameFieldOf(form)) shownName = field->text().toStdString();
+      clickButton(form, "Close");
+    });
+    doubleClick(window, at);
+    platform::setModalHook({});
+    QApplication::sendPostedEvents();
+    return shownName;
+  }
+
+  void undo() { chooseFromDiagramMenu(window, "Undo1"); }
+  void redo() { chooseFromDiagramMenu(window, "Redo1"); }
+
+  WalkedState stateNow(bool withPlaces = true) const { return walkedStateOf(window, withPlaces); }
+
+  // The window shows what the model holds, and that is the state expected.
+  void expectState(const WalkedState& expected, const std::string& when) {
+    const WalkedState held = stateNow();
+    EXPECT_TRUE(held == expected) << when << ":" << differencesBetween(expected, held);
+    EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
+    EXPECT_EQ(textsShownInWindow(window), held.texts) << when << ": the window shows the model's texts";
+  }
+
+  // The model holds the symbols, their types and texts, and the tool's metamodel of the state,
+  // wherever the window shows the boxes.
+  void expectHolds(const WalkedState& expected, const std::string& when) {
+    const WalkedState held = stateNow(false);
+    WalkedState wanted = expected;
+    wanted.places = held.places;
+    wanted.styles = held.styles;
+    EXPECT_TRUE(held == wanted) << when << ":" << differencesBetween(wanted, held);
+    EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
+  }
+
+  // The project saved, closed and opened again, the type diagram's window opened from it.
+  void saveAndReopen() {
+    saveCloseAndReopen();
+    window = openPlanType(onlyWindow());
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+  }
+
+  // A line of the domain drawn, its form closed, and its roles typed in the form a double click on
+  // it opens when it takes them; the line's element, 0 when none was drawn.
+  static int32_t drawnDomainLine(TMyMDIForm* window, const QString& button, QPoint from, QPoint to, bool typesRoles) {
+    platform::setModalHook([](QDialog& form) { clickButton(form, "Close"); });
+    const int32_t symbol = drawLine(window, button, from, to);
+    platform::setModalHook({});
+    if (symbol == 0) return 0;
+    const int32_t element = window->Control().GESymbolGetExtId(symbol);
+    if (!typesRoles) return element;
+    platform::setModalHook([](QDialog& form) {
+      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
+      ASSERT_EQ(roles.size(), 2);
+      typeInto(roles[0], "order");
+      typeInto(roles[1], "lines");
+      clickButton(form, "Close");
+    });
+    doubleClick(window, pointAlong(pointsOf(window, element), 0.25));
+    platform::setModalHook({});
+    return element;
+  }
+
+  TMyMDIForm* window = nullptr;
+};
+
+struct UndoTableChange {
+  const char* name;
+  QPoint at;
+  UndoTableEdit edit;
+};
+
+// Each change of the class "C3" (named in the dialog, with the attribute a0 of type String) made
+// on what the change before it left: done, undone, redone and undone again, then saved and
+// opened again; done once more, undone, redone, then saved and opened again. Every Undo gives
+// the state before the change back exactly, every Redo the state after it, and each save writes
+// the one the history reached.
+TEST_F(ClassDialogUndoRoadTest, EveryChangeOfTheAttributeTableIsOneExactStep) {
+  start();
+  nameClass(window, kClassAt, "C3");
+  inClassForm(kClassAt, undoAddedRow("a0", "String"));
+  ASSERT_NE(GetPropertyTypeIdByName(GetObjectTypeIdByName(u"C3"), u"a0"), 0);
+  const std::vector<UndoTableChange> changes = {
+      {"a0 given the type Integer", kClassAt, undoRetypedRow(0, "Integer")},
+      {"a0 renamed a1", kClassAt, undoRenamedRow(0, "a1")},
+      {"a2 added", kClassAt, undoAddedRow("a2", "Boolean")},
+      {"a1 given the type String again", kClassAt, undoRetypedRow(0, "String")},
+      {"b added as an Integer", kClassAt, undoAddedRow("b", "Integer")},
+      {"b deleted", kClassAt, undoDeletedRow(2)},
+      // The global attribute b of type Integer, which no class holds now, is released for it.
+      {"b added as a String", kClassAt, undoAddedRow("b", "String")},
+      {"the first row deleted", kClassAt, undoDeletedRow(0)},
+      {"the class renamed C5", kClassAt, undoRenamedClass("C5")},
+      {"the class renamed into a package", kClassAt, undoRenamedClass("P::C9")},
+  };
+  for (const UndoTableChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    const WalkedState before = stateNow();
+    const int32_t stepBefore = window->LastUndoStep;
+    inClassForm(change.at, change.edit);
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+    const WalkedState after = stateNow();
+    ASSERT_FALSE(after == before) << "the change changed nothing";
+    EXPECT_NE(window->LastUndoStep, stepBefore) << "the change is a step of the window";
+    expectState(after, "done");
+    undo();
+    expectState(before, "undone");
+    redo();
+    expectState(after, "redone");
+    undo();
+    expectState(before, "undone again");
+    saveAndReopen();
+    expectHolds(before, "saved after the Undo and opened again");
+
+    const WalkedState reopenedBefore = stateNow();
+    inClassForm(change.at, change.edit);
+    const WalkedState again = stateNow();
+    expectHolds(after, "done again");
+    undo();
+    expectState(reopenedBefore, "undone in the project opened again");
+    redo();
+    expectState(again, "redone in the project opened again");
+    saveAndReopen();
+    expectHolds(after, "saved after the Redo and opened again");
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+    testUi().clear();
+  }
+}
+
+// Every other deletion of the tool's metamodel that the type diagram makes, each on a class
+// "Order" (with the attribute count) and a class "Line" of one domain: a SubclassOf line deleted
+// takes the superclass, a composition or an association deleted takes the pair of roles, and the
+// class renamed takes the old class with its superclass, attribute and roles to the new one. Each
+// deletion is undone, redone and undone again, then saved and opened again; done once more,
+// undone and redone, then saved and opened again: the model, the window and the metamodel hold
+// the state the history reached every time.
+TEST_F(ClassDialogUndoRoadTest, EveryOtherDeletionOfTheToolsMetamodelIsOneExactStep) {
+  constexpr QPoint kLineClassAt{330, 720};
+  constexpr QPoint kApart{0, 12};
+  start();
+  nameClass(window, kClassAt, "Order");
+  ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kLineClassAt), 0);
+  nameClass(window, kLineClassAt, "Line");
+  inClassForm(kClassAt, undoAddedRow("count", "Integer"));
+  int32_t line = 0;
+  const auto drawn = [&](const char* button, QPoint apart, bool typesRoles) {
+    line = drawnDomainLine(window, button, kClassAt + apart, kLineClassAt + apart, typesRoles);
+    ASSERT_NE(line, 0) << button;
+  };
+  const auto lineDeleted = [&] { deleteLine(window, line); };
+  const auto orderIsALine = [] { return GetExtendsId(GetObjectTypeIdByName(u"Order")) == GetObjectTypeIdByName(u"Line"); };
+  const auto orderHasLines = [] { return GetLinkTypeIdByName(GetObjectTypeIdByName(u"Order"), u"lines") != 0; };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> made;
+    std::function<void()> remove;
+  } deletions[] = {
+      {"a SubclassOf line deleted", [&] { drawn("Domain SubclassOf", {}, false); }, orderIsALine, lineDeleted},
+      {"a composition deleted", [&] { drawn("Domain Composition", {}, true); }, orderHasLines, lineDeleted},
+      {"an association deleted", [&] { drawn("Domain Association", {}, true); }, orderHasLines, lineDeleted},
+      {"a class with a superclass, roles and an attribute renamed",
+       [&] {
+         drawn("Domain SubclassOf", {}, false);
+         drawn("Domain Association", kApart, true);
+       },
+       [&] { return orderIsALine() && orderHasLines(); }, [&] { nameClass(window, kClassAt, "Purchase"); }},
+  };
+  for (const auto& deletion : deletions) {
+    SCOPED_TRACE(deletion.name);
+    deletion.make();
+    ASSERT_TRUE(deletion.made());
+    const WalkedState before = stateNow();
+    deletion.remove();
+    const WalkedState after = stateNow();
+    ASSERT_FALSE(after == before) << "the deletion changed nothing";
+    EXPECT_FALSE(deletion.made());
+    undo();
+    expectState(before, "undone");
+    EXPECT_TRUE(deletion.made()) << "undone";
+    redo();
+    expectState(after, "redone");
+    undo();
+    expectState(before, "undone again");
+    saveAndReopen();
+    expectHolds(before, "saved after the Undo and opened again");
+    EXPECT_TRUE(deletion.made()) << "saved after the Undo and opened again";
+
+    deletion.remove();
+    expectHolds(after, "done again");
+    const WalkedState again = stateNow();
+    undo();
+    EXPECT_TRUE(deletion.made()) << "undone in the project opened again";
+    redo();
+    expectState(again, "redone in the project opened again");
+    saveAndReopen();
+    expectHolds(after, "saved after the Redo and opened again");
+    EXPECT_FALSE(deletion.made()) << "saved after the Redo and opened again";
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+    testUi().clear();
+  }
+}
+
+struct RefusedUndoChange {
+  const char* name;
+  UndoTableEdit edit;
+  // "{object}" stands for the object that holds values of a2 and a3.
+  std::string message;
+  // An object of the class holds values of a2 and a3, made while the history records nothing.
+  bool valueHeld = false;
+};
+
+// The class "C6" with the attributes a2 and a3, beside the class "C7" with the attributes a2 and
+// g, and a class box drawn as the last step. Each change the program refuses shows its message
+// once and leaves the window, the model and the tool's metamodel as they were, and the window's
+// editor at its step: one Undo takes back the box drawn before it, and one Redo brings it back.
+TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
+  start();
+  nameClass(window, kClassAt, "C6");
+  inClassForm(kClassAt, undoAddedRow("a2", "String"));
+  inClassForm(kClassAt, undoAddedRow("a3", "Integer"));
+  ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kOtherClassAt), 0);
+  nameClass(window, kOtherClassAt, "C7");
+  ASSERT_NE(GetObjectTypeIdByName(u"C7"), 0);
+  inClassForm(kOtherClassAt, undoAddedRow("a2", "String"));
+  inClassForm(kOtherClassAt, undoAddedRow("g", "Boolean"));
+  ASSERT_NE(GetPropertyTypeIdByName(GetObjectTypeIdByName(u"C7"), u"g"), 0);
+  const std::vector<RefusedUndoChange> refusals = {
+      {"a2 added once more", undoAddedRow("a2", "String"), "Class \"C6\" has an attribute \"a2\" already."},
+      {"a2 added once more as an Integer", undoAddedRow("a2", "Integer"), "Class \"C6\" has an attribute \"a2\" already."},
+      {"a3 renamed a2", undoRenamedRow(1, "a2"),
+       "The attribute \"a3\" keeps its name: class \"C6\" has an attribute \"a2\" already."},
+      {"a3 renamed to nothing", undoRenamedRow(1, ""), "The attribute \"a3\" keeps its name: the name may not be empty."},
+      {"an attribute named with ::", undoAddedRow("x::y", "String"), "Attribute name \"x::y\" may not hold \"#\" or \"::\"."},
+      {"a2 given another type while another class has it", undoRetypedRow(0, "Integer"),
+       "Attribute \"a2\" keeps the type String: class \"C7\" has it too."},
+      {"a3 renamed as an attribute of another type", undoRenamedRow(1, "g"),
+       "The attribute \"a3\" keeps its name: \"g\" is an attribute of another type (Boolean) already."},
+      {"the class renamed C7", undoRenamedClass("C7"), "Class C7 already exists!"},
+      {"the class renamed to nothing", undoRenamedClass(""), "Class name can not be empty."},
+      {"a2 deleted while an object holds a value of it", undoDeletedRow(0),
+       "Class \"C6\" keeps the attribute \"a2\": {object} holds a value of it.", true},
+      {"a2 renamed while an object holds a value of it", undoRenamedRow(0, "a9"),
+       "The attribute \"a2\" keeps its name: {object} holds a value of it.", true},
+      {"a3 given another type while an object holds a value of it", undoRetypedRow(1, "Boolean"),
+       "Attribute \"a3\" keeps the type Integer: {object} holds a value of it.", true},
+      {"the class renamed while it has an object", undoRenamedClass("C8"),
+       "Class \"C6\" keeps its name: {object} is one of its objects.", true},
+  };
+  std::string holder;
+  for (const RefusedUndoChange& refused : refusals) {
+    SCOPED_TRACE(refused.name);
+    if (refused.valueHeld && holder.empty()) {
+      const int32_t c6 = GetObjectTypeIdByName(u"C6");
+      DisableUndo();
+      const int32_t object = CreateObject(c6);
+      ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c6, u"a2"), u"held"), 1);
+      ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c6, u"a3"), u"7"), 1);
+      EnableUndo();
+      holder = "object " + std::to_string(object) + " of class \"C6\"";
+    }
+    std::string message = refused.message;
+    if (const size_t at = message.find("{object}"); at != std::string::npos) message.replace(at, 8, holder);
+    const WalkedState beforeTheStep = stateNow();
+    ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kStepClassAt), 0);
+    const WalkedState before = stateNow();
+    const int32_t stepBefore = window->LastUndoStep;
+    testUi().clear();
+    testUi().answerMessage(platform::ButtonOk);
+    inClassForm(kClassAt, refused.edit);
+    ASSERT_EQ(testUi().messages().size(), 1u);
+    EXPECT_EQ(platform::toUtf8(testUi().messages().front().text), message);
+    expectState(before, "refused");
+    EXPECT_EQ(window->LastUndoStep, stepBefore) << "the refusal made a step of the window";
+    testUi().clear();
+    undo();
+    expectState(beforeTheStep, "the box drawn before the refusal undone");
+    redo();
+    expectState(before, "the box drawn before the refusal redone");
+    undo();
+    expectState(beforeTheStep, "undone again");
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  }
+}
+
+// A class that has an object keeps its name, and so do classes given a name another class has or
+// none: after the refusal's message the dialog's Name field shows the class's name again, and
+// Close leaves the class and its box as they were.
+TEST_F(ClassDialogUndoRoadTest, AfterARefusedNameTheNameFieldShowsTheClasssName) {
+  start();
+  nameClass(window, kClassAt, "Order");
+  ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kOtherClassAt), 0);
+  nameClass(window, kOtherClassAt, "Invoice");
+  const int32_t order = GetObjectTypeIdByName(u"Order");
+  ASSERT_NE(order, 0);
+  const struct {
+    const char* name;
+    bool withObject;
+    QString newName;
+    std::string message;
+  } refusals[] = {
+      {"a class that has an object", true, "Purchase", "Class \"Order\" keeps its name: "},
+      {"a name another class has", false, "Invoice", "Class Invoice already exists!"},
+      {"no name", false, "", "Class name can not be empty."},
+  };
+  for (const auto& refused : refusals) {
+    SCOPED_TRACE(refused.name);
+    int32_t object = 0;
+    if (refused.withObject) {
+      DisableUndo();
+      object = CreateObject(order);
+      EnableUndo();
+    }
+    const WalkedState before = stateNow();
+    testUi().clear();
+    testUi().answerMessage(platform::ButtonOk);
+    const std::string shown = inClassForm(kClassAt, undoRenamedClass(refused.newName));
+    ASSERT_EQ(testUi().messages().size(), 1u);
+    EXPECT_EQ(platform::toUtf8(testUi().messages().front().text).substr(0, refused.message.size()), refused.message);
+    EXPECT_EQ(shown, "Order") << "the Name field after the refusal";
+    expectState(before, "closed after the refusal");
+    EXPECT_EQ(GetObjectTypeIdByName(u"Order"), order);
+    if (object != 0) {
+      DisableUndo();
+      DeleteObjectHard(object);
+      EnableUndo();
+    }
+    testUi().clear();
+  }
+}
+
+}  // namespace
+}  // namespace host_testing
