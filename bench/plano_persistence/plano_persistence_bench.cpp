@@ -1,7 +1,8 @@
 // Saving and reading a large diagram in both formats: 2,000 boxes with three compartments each
 // and 3,000 lines. The reads stop before the after-load steps. Goal: each under 50 ms. And a
 // nesting of boxes, each put into the one before and the whole written as text, whose time
-// should grow with the depth, not with the depth times itself: 20,000 levels beside 10,000.
+// should grow with the depth, not with the depth times itself: 20,000 levels beside 10,000; the
+// same for a nesting pasted from a host block that lists the innermost box first.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -124,5 +125,64 @@ void BM_BuildAndWriteNesting(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndWriteNesting)->Arg(10000)->Arg(20000)->ArgName("levels")->Unit(benchmark::kMillisecond);
+
+// A paste block as a host may build it for a nesting: each box listed before the box around it,
+// the innermost first, so that every box is put into a father that is in no box yet.
+platform::MemoryBlockPtr InnermostFirstNesting(int32_t levels) {
+  hostblock::BlockRecord records;
+  for (int32_t level = 0; level < levels; ++level) {
+    hostblock::BoxRecord box;
+    box.symbol.extId1 = level + 1;
+    box.symbol.width = 150, box.symbol.height = 25;
+    box.container = level + 1 < levels ? level + 2 : 0;
+    records.boxes.push_back(std::move(box));
+  }
+  TSingleMemStream stream;
+  stream.Open();
+  hostblock::WriteBlock(stream, records, hostblock::BlockLayout::Load, true);
+  const int32_t size = stream.GetSize();
+  auto block = stream.TakeBlock();
+  block->resize(size_t(size));
+  return block;
+}
+
+// A copy of the block, as the control takes it over.
+platform::MemoryBlockPtr CopyOf(const platform::MemoryBlock& block) {
+  auto copy = platform::MemoryBlock::allocate(block.size());
+  std::copy(block.data(), block.data() + block.size(), copy->data());
+  return copy;
+}
+
+// The block pasted into an empty diagram. The diagram of each paste goes after the next paste, so
+// that the heap does not shrink to nothing between pastes: the allocator would hand the top of it
+// back above a threshold it derives from the blocks freed before, which one size of nesting may
+// pass and the other not, and the figures would compare pages taken again with none.
+void BM_PasteNestingInnermostFirst(benchmark::State& state) {
+  const auto block = InnermostFirstNesting(int32_t(state.range(0)));
+  InstructionCount counted(state);
+  std::unique_ptr<GEStandaloneOwner> owner, previousOwner;
+  std::unique_ptr<GEDiagram> diagram, previous;
+  for (auto _ : state) {
+    counted.pause();
+    state.PauseTiming();
+    previous = std::move(diagram);
+    previousOwner = std::move(owner);
+    auto copy = CopyOf(*block);
+    owner = std::make_unique<GEStandaloneOwner>();
+    diagram = std::make_unique<GEDiagram>(*owner);
+    owner->Objects().RegisterObject(*diagram);
+    state.ResumeTiming();
+    counted.resume();
+    benchmark::DoNotOptimize(PasteDiagramForVL(*diagram, std::move(copy)));
+    counted.pause();
+    state.PauseTiming();
+    previous.reset();
+    previousOwner.reset();
+    state.ResumeTiming();
+    counted.resume();
+  }
+  diagram.reset();
+}
+BENCHMARK(BM_PasteNestingInnermostFirst)->Arg(10000)->Arg(20000)->ArgName("levels")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,15 +60,23 @@ void GEBox::TakeOwnersDiagram() {
   }
 }
 
+// Two walks in step: down through the boxes inside this one, and up the chain of boxes around
+// the object. Either answers alone, and the shorter ends first, so that a nesting costs its depth
+// once whether it is linked outermost first (nothing inside the box yet) or innermost first
+// (nothing around the father yet), where either walk alone would cost the square of the depth.
 bool GEBox::Holds(const GEObject& object) const {
-  std::vector<const GEBox*> boxes(contained_.begin(), contained_.end());
-  while (!boxes.empty()) {
-    const GEBox* box = boxes.back();
-    boxes.pop_back();
+  std::vector<const GEBox*> inside(contained_.begin(), contained_.end());
+  const GEObject* around = object.IsBox() ? object.GetOwner() : nullptr;
+  for (;;) {
+    if (inside.empty()) return false;
+    const GEBox* box = inside.back();
+    inside.pop_back();
     if (box == &object) return true;
-    boxes.insert(boxes.end(), box->contained_.begin(), box->contained_.end());
+    inside.insert(inside.end(), box->contained_.begin(), box->contained_.end());
+    if (!around || !around->IsBox()) return false;
+    if (around == this) return true;
+    around = around->GetOwner();
   }
-  return false;
 }
 
 GEPin* GEBox::NewPin() {

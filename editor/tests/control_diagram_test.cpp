@@ -18,6 +18,7 @@
 #include "diagram_take_apart.h"
 #include "reader_entries.h"
 #include "platform/testing/recording_ui.h"
+#include "platform/testing/small_stack.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/lines.h"
@@ -29,6 +30,7 @@
 #include "tests/host_block_helpers.h"
 
 using namespace plano_test;
+using platform::testing::runOnSmallStack;
 using platform::testing::testUi;
 
 namespace {
@@ -1015,114 +1017,122 @@ bool NestedInListOrder(IGEWindow& control, int32_t diagram, int32_t levels) {
 // the members on one spot, where a point finds the innermost; written to a stream and to a file
 // and read back from both, and the diagram read shown.
 TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsWrittenAndReadBack) {
-  constexpr int32_t kLevels = 100000;
-  const int32_t innermost = NestInto(box, kLevels - 1);
-  ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
-  int32_t found = 0;
-  control->GEDiagramGetBoxFromPosition(active, 10, 10, &found);
-  EXPECT_EQ(found, innermost);
-  const int32_t fromStream = ReadBack(active);
-  ASSERT_NE(fromStream, 0);
-  EXPECT_TRUE(NestedInListOrder(*control.get(), fromStream, kLevels));
-  control->GESetActiveDiagram(fromStream);
-  Widget()->resize(300, 200);
-  Widget()->show();
-  Widget()->grab();
-  const platform::BstrHolder file(platform::allocBstr(u"nesting.txt"));
-  control->GEDiagramSave(active, file.get());
-  int32_t fromFile = 0;
-  control->GEDiagramLoad(file.get(), &fromFile);
-  ASSERT_NE(fromFile, 0);
-  EXPECT_TRUE(NestedInListOrder(*control.get(), fromFile, kLevels));
+  runOnSmallStack([&] {
+    constexpr int32_t kLevels = 100000;
+    const int32_t innermost = NestInto(box, kLevels - 1);
+    ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+    int32_t found = 0;
+    control->GEDiagramGetBoxFromPosition(active, 10, 10, &found);
+    EXPECT_EQ(found, innermost);
+    const int32_t fromStream = ReadBack(active);
+    ASSERT_NE(fromStream, 0);
+    EXPECT_TRUE(NestedInListOrder(*control.get(), fromStream, kLevels));
+    control->GESetActiveDiagram(fromStream);
+    Widget()->resize(300, 200);
+    Widget()->show();
+    Widget()->grab();
+    const platform::BstrHolder file(platform::allocBstr(u"nesting.txt"));
+    control->GEDiagramSave(active, file.get());
+    int32_t fromFile = 0;
+    control->GEDiagramLoad(file.get(), &fromFile);
+    ASSERT_NE(fromFile, 0);
+    EXPECT_TRUE(NestedInListOrder(*control.get(), fromFile, kLevels));
+  });
 }
 
 // The same nesting laid out by a refresh, its outermost box deleted (the rest handed to the
 // diagram), and the deletion undone and redone: no level costs a call of its own.
 TEST_F(ControlDiagramTest, ANestingFarDeeperThanTheStackIsLaidOutDeletedAndUndone) {
-  constexpr int32_t kLevels = 100000;
-  const int32_t outermost = box;
-  NestInto(box, kLevels - 1);
-  control->GEDiagramRefresh(active);
-  ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
-  control->GESaveForUndo(-1);
-  int32_t removed = 0;
-  control->GEDiagramRemoveSymbol(active, outermost, &removed);
-  EXPECT_EQ(removed, 1);
-  control->GEDiagramRefresh(active);
-  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
-  control->GESaveForUndo(ut_Reposition);
-  control->GEMakeUndo();
-  control->GEDiagramRefresh(active);
-  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
-  control->GEMakeRedo();
-  control->GEDiagramRefresh(active);
-  EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
+  runOnSmallStack([&] {
+    constexpr int32_t kLevels = 100000;
+    const int32_t outermost = box;
+    NestInto(box, kLevels - 1);
+    control->GEDiagramRefresh(active);
+    ASSERT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+    control->GESaveForUndo(-1);
+    int32_t removed = 0;
+    control->GEDiagramRemoveSymbol(active, outermost, &removed);
+    EXPECT_EQ(removed, 1);
+    control->GEDiagramRefresh(active);
+    EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
+    control->GESaveForUndo(ut_Reposition);
+    control->GEMakeUndo();
+    control->GEDiagramRefresh(active);
+    EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels));
+    control->GEMakeRedo();
+    control->GEDiagramRefresh(active);
+    EXPECT_TRUE(NestedInListOrder(*control.get(), active, kLevels - 1));
+  });
 }
 
 // A chain of lines, each ending on the line after it in the diagram's list, far longer than a call
 // for each line could go: the text written through the control holds each line after the line it
 // ends on, and reads back with every end.
 TEST_F(ControlDiagramTest, ALongChainOfLinesEachOnALaterLineIsWrittenEachAfterItsEnd) {
-  constexpr int32_t kChain = 100000;
-  GEDiagram& diagram = Diagram(active);
-  auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(box));
-  std::vector<GELine*> lines;
-  for (int32_t i = 0; i < kChain; ++i) {
-    lines.push_back(diagram.CreateLine(nullptr));
-    lines.back()->RegisterInSession();
-    lines.back()->SetStart(start);
-  }
-  lines.back()->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(NewBox(active))));
-  for (int32_t i = kChain - 2; i >= 0; --i) lines[size_t(i)]->SetEnd(lines[size_t(i) + 1]);
-  platform::BstrHolder text;
-  control->GEDiagramSaveToStream(active, text.out());
-  const std::u16string written(text.text());
-  size_t after = 0;
-  for (int32_t i = kChain - 1; i >= 0; --i) {
-    after = written.find(u"\"" + platform::fromUtf8(std::to_string(lines[size_t(i)]->GetId())) + u"\" Li{", after);
-    ASSERT_NE(after, std::u16string::npos) << "line " << i;
-  }
-  GEStandaloneOwner owner;
-  GEDiagram read(owner);
-  owner.Objects().RegisterObject(read);
-  ASSERT_EQ(ReadDiagramText(read, written), TextLoadResult::Read);
-  ASSERT_EQ(read.GetLineCount(), kChain);
-  for (int32_t i = 0; i + 1 < kChain; ++i) {
-    ASSERT_EQ(read.GetLine(i)->GetId(), lines[size_t(i)]->GetId());
-    ASSERT_EQ(read.GetLine(i)->EndBox, read.GetLine(i + 1)) << "line " << i;
-  }
+  runOnSmallStack([&] {
+    constexpr int32_t kChain = 100000;
+    GEDiagram& diagram = Diagram(active);
+    auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(box));
+    std::vector<GELine*> lines;
+    for (int32_t i = 0; i < kChain; ++i) {
+      lines.push_back(diagram.CreateLine(nullptr));
+      lines.back()->RegisterInSession();
+      lines.back()->SetStart(start);
+    }
+    lines.back()->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(NewBox(active))));
+    for (int32_t i = kChain - 2; i >= 0; --i) lines[size_t(i)]->SetEnd(lines[size_t(i) + 1]);
+    platform::BstrHolder text;
+    control->GEDiagramSaveToStream(active, text.out());
+    const std::u16string written(text.text());
+    size_t after = 0;
+    for (int32_t i = kChain - 1; i >= 0; --i) {
+      after = written.find(u"\"" + platform::fromUtf8(std::to_string(lines[size_t(i)]->GetId())) + u"\" Li{", after);
+      ASSERT_NE(after, std::u16string::npos) << "line " << i;
+    }
+    GEStandaloneOwner owner;
+    GEDiagram read(owner);
+    owner.Objects().RegisterObject(read);
+    ASSERT_EQ(ReadDiagramText(read, written), TextLoadResult::Read);
+    ASSERT_EQ(read.GetLineCount(), kChain);
+    for (int32_t i = 0; i + 1 < kChain; ++i) {
+      ASSERT_EQ(read.GetLine(i)->GetId(), lines[size_t(i)]->GetId());
+      ASSERT_EQ(read.GetLine(i)->EndBox, read.GetLine(i + 1)) << "line " << i;
+    }
+  });
 }
 
 // A chain of lines, each starting on the line before, deleted from its first line through the
 // control: the deletion goes as deep as the chain is long, and the host is asked for each line
 // once, the last line first.
 TEST_F(ControlDiagramTest, ALongChainOfLinesOnLinesDeletesFromItsFirstLine) {
-  constexpr int32_t kChain = 100000;
-  const int32_t end = NewBox(active);
-  const int32_t first = NewLine(active, box, end);
-  GEDiagram& diagram = Diagram(active);
-  auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(first));
-  for (int32_t i = 1; i < kChain; ++i) {
-    GELine* line = diagram.CreateLine(nullptr);
-    line->RegisterInSession();
-    line->SetStart(start);
-    line->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(end)));
-    start = line;
-  }
-  const int32_t last = start->GetId();
-  EventSink& host = sinks[0];
-  ConnectSink(0);
-  int32_t result = 0;
-  control->GEDiagramRemoveSymbol(active, first, &result);
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(diagram.GetLineCount(), 0);
-  std::vector<int32_t> asked;
-  for (const ReceivedEvent& event : host.events) {
-    if (event.eventType == cbt_DeleteSymbol) asked.push_back(event.symbolId);
-  }
-  ASSERT_EQ(asked.size(), size_t(kChain));
-  EXPECT_EQ(asked.front(), last);
-  EXPECT_EQ(asked.back(), first);
+  runOnSmallStack([&] {
+    constexpr int32_t kChain = 100000;
+    const int32_t end = NewBox(active);
+    const int32_t first = NewLine(active, box, end);
+    GEDiagram& diagram = Diagram(active);
+    auto* start = static_cast<GEGraphicalSymbol*>(Session().FindObject(first));
+    for (int32_t i = 1; i < kChain; ++i) {
+      GELine* line = diagram.CreateLine(nullptr);
+      line->RegisterInSession();
+      line->SetStart(start);
+      line->SetEnd(static_cast<GEGraphicalSymbol*>(Session().FindObject(end)));
+      start = line;
+    }
+    const int32_t last = start->GetId();
+    EventSink& host = sinks[0];
+    ConnectSink(0);
+    int32_t result = 0;
+    control->GEDiagramRemoveSymbol(active, first, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(diagram.GetLineCount(), 0);
+    std::vector<int32_t> asked;
+    for (const ReceivedEvent& event : host.events) {
+      if (event.eventType == cbt_DeleteSymbol) asked.push_back(event.symbolId);
+    }
+    ASSERT_EQ(asked.size(), size_t(kChain));
+    EXPECT_EQ(asked.front(), last);
+    EXPECT_EQ(asked.back(), first);
+  });
 }
 
 // The lines, each with its two ends, of a diagram as the members tell them.

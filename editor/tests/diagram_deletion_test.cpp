@@ -7,12 +7,14 @@
 
 #include "darvik/diagram.h"
 #include "darvik/objects.h"
+#include "platform/testing/small_stack.h"
 #include "plano/lines.h"
 #include "tests/scripted_host.h"
 
 namespace {
 
 using plano_test::Callback;
+using platform::testing::runOnSmallStack;
 
 struct DeletionTest : plano_test::HostedDiagramFixture, ::testing::Test {
   DeletionTest() { host.shown = false; }
@@ -349,22 +351,24 @@ TEST_F(DeletionTest, DeletingALineOfARingEndsAndVisitsEachLineOnce) {
 // Boxes nested one in another, far deeper than a call for each could go, with the host keeping
 // none of them when the outermost goes: each goes before the box around it.
 TEST_F(DeletionTest, BoxesNestedDeepGoInnermostFirst) {
-  constexpr int32_t kDepth = 100000;
-  GEBox* outer = diagram.CreateBoxFrom(nullptr);
-  GEBox* father = outer;
-  for (int32_t i = 0; i < kDepth; ++i) {
-    GEBox* box = diagram.CreateBoxFrom(nullptr);
-    box->SetFather(father);
-    father = box;
-  }
-  const int32_t innermost = father->GetId(), outermost = outer->GetId();
-  host.Answer(cbt_ChangeParent, std::vector<int32_t>(kDepth, 0));
-  EXPECT_EQ(diagram.DeleteBox(outer, 0, false), 1);
-  EXPECT_EQ(diagram.GetBoxCount(), 0);
-  const std::vector<Callback> gone = host.CallsOf(cbt_DeleteSymbolJust);
-  ASSERT_EQ(gone.size(), size_t(kDepth) + 1);
-  EXPECT_EQ(gone.front().symbolId, innermost);
-  EXPECT_EQ(gone.back().symbolId, outermost);
+  runOnSmallStack([&] {
+    constexpr int32_t kDepth = 100000;
+    GEBox* outer = diagram.CreateBoxFrom(nullptr);
+    GEBox* father = outer;
+    for (int32_t i = 0; i < kDepth; ++i) {
+      GEBox* box = diagram.CreateBoxFrom(nullptr);
+      box->SetFather(father);
+      father = box;
+    }
+    const int32_t innermost = father->GetId(), outermost = outer->GetId();
+    host.Answer(cbt_ChangeParent, std::vector<int32_t>(kDepth, 0));
+    EXPECT_EQ(diagram.DeleteBox(outer, 0, false), 1);
+    EXPECT_EQ(diagram.GetBoxCount(), 0);
+    const std::vector<Callback> gone = host.CallsOf(cbt_DeleteSymbolJust);
+    ASSERT_EQ(gone.size(), size_t(kDepth) + 1);
+    EXPECT_EQ(gone.front().symbolId, innermost);
+    EXPECT_EQ(gone.back().symbolId, outermost);
+  });
 }
 
 // A branch whose own lines take its fork along only leaves the fork, which goes first: the fork's

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "darvik/diagram.h"
+#include "platform/testing/small_stack.h"
 #include "plano/lines.h"
 #include "plano/paint_back_ends.h"
 #include "plano/painter.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using plano_test::Callback;
+using platform::testing::runOnSmallStack;
 
 struct SelectionTest : plano_test::HostedDiagramFixture, ::testing::Test {
   GELine* Line(GEGraphicalSymbol* from, GEGraphicalSymbol* to, std::vector<int32_t> xy) {
@@ -258,21 +260,23 @@ TEST_F(SelectionTest, MovingABoxCarriesItsTree) {
 // A tree one box wide, each box the root of a fork whose one branch ends on the next box: its
 // top box moved as a drag's end moves it takes every box along, however deep the tree.
 TEST_F(SelectionTest, MovingABoxCarriesItsTreeHoweverDeep) {
-  constexpr int32_t kLevels = 100000;
-  GEBox* top = PlacedBox(0, 0);
-  GEBox* box = top;
-  for (int32_t level = 1; level < kLevels; ++level) {
-    GEFork* fork = diagram.CreateForkFrom(nullptr);
-    ASSERT_TRUE(diagram.CreateRoot(nullptr, box, fork, 0));
-    box = PlacedBox(300, 40 * (level % 100));
-    ASSERT_TRUE(diagram.CreateBranch(nullptr, fork, box, 0));
-    box->Flags = 0;
-  }
-  top->Flags = 0;
-  diagram.MoveBoxWithSubtree(top, 10, 20);
-  EXPECT_EQ(top->X, 10);
-  EXPECT_EQ(box->X, 310);
-  EXPECT_EQ(diagram.Boxes()[kLevels / 2]->Y, 40 * (kLevels / 2 % 100) + 20);
+  runOnSmallStack([&] {
+    constexpr int32_t kLevels = 100000;
+    GEBox* top = PlacedBox(0, 0);
+    GEBox* box = top;
+    for (int32_t level = 1; level < kLevels; ++level) {
+      GEFork* fork = diagram.CreateForkFrom(nullptr);
+      ASSERT_TRUE(diagram.CreateRoot(nullptr, box, fork, 0));
+      box = PlacedBox(300, 40 * (level % 100));
+      ASSERT_TRUE(diagram.CreateBranch(nullptr, fork, box, 0));
+      box->Flags = 0;
+    }
+    top->Flags = 0;
+    diagram.MoveBoxWithSubtree(top, 10, 20);
+    EXPECT_EQ(top->X, 10);
+    EXPECT_EQ(box->X, 310);
+    EXPECT_EQ(diagram.Boxes()[kLevels / 2]->Y, 40 * (kLevels / 2 % 100) + 20);
+  });
 }
 
 TEST_F(SelectionTest, TheContentsRectangleSpansTheSymbolsWithAMargin) {

@@ -6,6 +6,7 @@
 
 #include "darvik/diagram.h"
 #include "platform/testing/recording_ui.h"
+#include "platform/testing/small_stack.h"
 #include "plano/host_format.h"
 #include "plano/lines.h"
 #include "plano/warnings.h"
@@ -266,6 +267,27 @@ TEST_F(HostLoad, PasteAddsSymbolsAndLinksOldOnesToThem) {
   EXPECT_EQ(line.GetEnd(), boxes[2].get());
   // The paste does not carry 1: the start found by the first load stays.
   EXPECT_EQ(line.GetStart(), boxes[0].get());
+}
+
+// A nesting far deeper than a call for each level could go, in a block that lists each box
+// before the box around it, as a host may list it: loaded, and pasted into an empty diagram,
+// each box lies in the box listed after it.
+TEST_F(HostLoad, ANestingListedInnermostFirstIsLoadedAndPastedWhole) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr int32_t kLevels = 100000;
+    BlockRecord records;
+    for (int32_t id = 1; id <= kLevels; ++id) records.boxes.push_back(Box(id, id < kLevels ? id + 1 : 0));
+    auto loaded = Load(records);
+    auto pasted = Load(BlockRecord{});
+    ASSERT_TRUE(loaded && pasted);
+    ASSERT_TRUE(PasteDiagramForVL(*pasted, BlockOf(records, BlockLayout::Load, true)));
+    for (GEDiagram* diagram : {loaded.get(), pasted.get()}) {
+      const auto& boxes = diagram->Boxes();
+      ASSERT_EQ(boxes.size(), size_t(kLevels));
+      for (size_t i = 0; i + 1 < boxes.size(); ++i) ASSERT_EQ(boxes[i]->GetOwner(), boxes[i + 1].get()) << i;
+      EXPECT_EQ(boxes.back()->GetOwner(), diagram);
+    }
+  });
 }
 
 TEST_F(HostLoad, MalformedPasteAddsNothingAndLogsTheReason) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "host/my_parser.h"
 #include "plano/boxes.h"
@@ -26,8 +27,24 @@ class SenseCollector {
   }
 
  private:
-  void CollectBox(GEBox& box) {
-    for (GEBox* child : box.ContainedBoxes()) CollectBox(*child);
+  // The boxes inside a box come before it, each with the boxes inside it: the first area that
+  // holds a point is the innermost. The open boxes wait on a work list with the next box to visit
+  // inside each, so that a nesting however deep costs no call per level.
+  void CollectBox(GEBox& outermost) {
+    std::vector<std::pair<GEBox*, size_t>> open{{&outermost, 0}};
+    while (!open.empty()) {
+      auto& [box, next] = open.back();
+      if (next < box->ContainedBoxes().size()) {
+        GEBox* inner = box->ContainedBoxes()[next++];
+        open.emplace_back(inner, 0);
+        continue;
+      }
+      CollectOwnAreas(*box);
+      open.pop_back();
+    }
+  }
+
+  void CollectOwnAreas(GEBox& box) {
     CollectCompartments(box);
     if (box.GetOwnNumber() <= 0) return;
     records_.push_back({box.X, box.Y, box.X + box.Width, box.Y + box.Height, diagramOf_(box.GetOwnNumber()), {}});

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "html/sense_records.h"
+#include "platform/testing/small_stack.h"
 #include "plano/boxes.h"
 #include "plano/compartment_text.h"
 #include "plano/diagram.h"
@@ -114,6 +115,24 @@ TEST_F(DiagramOfBoxes, LinksWithoutANumberAndHiddenTextsGiveNoArea) {
   Text(*box, u"<A HREF=\"hidden.htm\">hidden</A>", 300).IsVisible = 0;
   Text(*box, u"", 300);
   EXPECT_TRUE(Collect().empty());
+}
+
+// Boxes each inside the one before, far deeper than a call for each level could go, each with
+// its own diagram: every box gives its area, the innermost first.
+TEST_F(DiagramOfBoxes, ANestingFarDeeperThanTheStackGivesEachAreaInnermostFirst) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr int32_t kLevels = 100000;
+    GEBox* father = nullptr;
+    for (int32_t level = 0; level < kLevels; ++level) {
+      father = Box(0, 0, 100, 50, level + 1, father);
+      leadsTo[level + 1] = level + 1;
+    }
+    const std::vector<TSenseRecord> records = Collect();
+    ASSERT_EQ(records.size(), size_t(kLevels));
+    EXPECT_EQ(records.front().targetDiagram, kLevels);
+    EXPECT_EQ(records[kLevels / 2].targetDiagram, kLevels / 2);
+    EXPECT_EQ(records.back().targetDiagram, 1);
+  });
 }
 
 }  // namespace

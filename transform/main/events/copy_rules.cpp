@@ -1,7 +1,9 @@
 #include "events/copy_rules.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "elements/deferred_steps.h"
 #include "elements/model_accessors.h"
@@ -30,15 +32,32 @@ class CopyRules {
  private:
   bool takesByClass(const T7_Var_2& element) {
     if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) return takes(T7_Func_get_port_node(T7_Var_2(element)));
-    if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) {
-      return collection.isLinked(element, nm(role::Collection_element)) ||
-             takes(T7_Func_get_node_container(T7_Var_2(element)));
-    }
+    if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) return takesNode(element);
     if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) {
       return takes(T7_Func_get_edge_start_element(T7_Var_2(element))) &&
              takes(T7_Func_get_edge_end_element(T7_Var_2(element)));
     }
     return false;
+  }
+
+  // Up the chain of containers to a selected one, a step at a time: a nesting however deep costs
+  // no call per level. Each step holds the container as found; an assignment would look it up
+  // among all nodes.
+  bool takesNode(const T7_Var_2& node) {
+    std::optional<T7_Var_2> at(std::in_place, node);
+    std::vector<int32_t> passed;
+    bool taken = false;
+    for (;;) {
+      if (collection.isLinked(*at, nm(role::Collection_element))) {
+        taken = true;
+        break;
+      }
+      at.emplace(T7_Func_get_node_container(T7_Var_2(*at)));
+      if (at->isNull() || !onTheWay.insert(at->getCurrentObjID()).second) break;
+      passed.push_back(at->getCurrentObjID());
+    }
+    for (const int32_t id : passed) onTheWay.erase(id);
+    return taken;
   }
 
   const T7_Var_2& collection;

@@ -2,6 +2,7 @@
 // new element, with the ports, contained nodes and ends it brings along. The editor places the
 // pasted group at the mouse when it runs the PasteCmds; no position is computed here.
 #include <cstdint>
+#include <deque>
 #include <set>
 
 #include "elements/commands.h"
@@ -61,6 +62,59 @@ class EdgeBeingPasted {
   bool first;
 };
 
+// A node being pasted with what it holds: the node made from it and the component visited now.
+struct NodeBeingPasted {
+  explicit NodeBeingPasted(const T7_Var_2& copy) : node(copy), pasted(nm(cls::Node)), component(nm(cls::Node)) {}
+  T7_Var_2 node;
+  T7_Var_2 pasted;
+  T7_Var_2 component;
+  bool atComponent = false;
+};
+
+// The node made with its ports, then each of its components with all they hold, depth first, each
+// defined anew once it is whole and then linked into the node made from its container: the order
+// of a call for each component. The open nodes wait on a work list, so that a nesting however
+// deep costs no call per level.
+T7_Var_2 pasteWithComponents(T7_Var_2& top, T7_Var_2& diagram) {
+  std::deque<NodeBeingPasted> open;
+  const auto start = [&](const T7_Var_2& node) {
+    NodeBeingPasted& made = open.emplace_back(node);
+    made.pasted.assign(newPasted(cls::Node, made.node, diagram));
+    T7_Func_paste_ports_from_to(T7_Var_2(made.node), T7_Var_2(diagram));
+    made.atComponent = made.component.setFirstByRelation(made.node, nm(role::Node_component));
+  };
+  const auto linkIntoOpen = [&](T7_Var_2& pastedComponent) {
+    NodeBeingPasted& container = open.back();
+    if (T7_Func_is_instance_of_descendant(pastedComponent, nm(cls::Node))) {
+      container.pasted.addLink(pastedComponent, nm(role::Node_component));
+    }
+    container.atComponent = container.component.next();
+  };
+  start(top);
+  T7_Var_2 pasted(nm(cls::Node));
+  pasted.assign(open.front().pasted);
+  while (!open.empty()) {
+    NodeBeingPasted& at = open.back();
+    if (at.atComponent) {
+      const bool pastedAlready = !T7_Func_get_copy_of(T7_Var_2(at.component)).isNull();
+      if (!pastedAlready && T7_Func_is_instance_of_descendant(at.component, nm(cls::Node))) {
+        start(at.component);
+        continue;
+      }
+      // A component pasted already, or one that is no node, is taken as a paste of it alone gives it.
+      T7_Var_2 pastedComponent = T7_Func_paste_element_to(T7_Var_2(at.component), T7_Var_2(diagram));
+      linkIntoOpen(pastedComponent);
+      continue;
+    }
+    T7_Var_2 whole(nm(cls::Node));
+    whole.assign(at.pasted);
+    defineAnew(whole);
+    open.pop_back();
+    if (!open.empty()) linkIntoOpen(whole);
+  }
+  return pasted;
+}
+
 }  // namespace
 
 extern "C" {
@@ -103,8 +157,10 @@ bool T7_Func_can_graphDiagram_contain_elemType(T7_Var_2 diagram, T7_Var_2 elemTy
 T7_Var_2 T7_Func_paste_element_to(T7_Var_2 element, T7_Var_2 diagram) {
   T7_Var_2 pasted(nm(cls::Element));
   if (element.isNull()) return pasted;
-  pasted.assign(T7_Func_get_copy_of(T7_Var_2(element)));
-  if (!pasted.isNull()) return pasted;
+  // Handed on as found, not assigned: an assignment looks the element up among all of its class,
+  // and every element of a nesting pasted with its outermost node is asked for again.
+  T7_Var_2 already = T7_Func_get_copy_of(T7_Var_2(element));
+  if (!already.isNull()) return already;
   if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) {
     pasted.assign(T7_Func_paste_port_to(T7_Var_2(element), T7_Var_2(diagram)));
   } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) {
@@ -130,10 +186,7 @@ T7_Var_2 T7_Func_paste_port_to(T7_Var_2 port, T7_Var_2 diagram) {
 
 T7_Var_2 T7_Func_paste_node_to(T7_Var_2 node, T7_Var_2 diagram) {
   T7_Var_2 pasted(nm(cls::Node));
-  pasted.assign(newPasted(cls::Node, node, diagram));
-  T7_Func_paste_ports_from_to(T7_Var_2(node), T7_Var_2(diagram));
-  T7_Func_paste_components_from_to(T7_Var_2(node), T7_Var_2(diagram));
-  defineAnew(pasted);
+  pasted.assign(pasteWithComponents(node, diagram));
   return pasted;
 }
 

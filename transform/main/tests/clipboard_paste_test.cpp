@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main_test_kit/chain_inspector.h"
+#include "platform/testing/small_stack.h"
 #include "repository/oxu_rep.h"
 #include "support/clipboard_tool.h"
 
@@ -102,6 +103,28 @@ TEST_F(Paste, AFrameIsPastedWithItsContent) {
   EXPECT_EQ(described(pasted), (Texts{"Node F", "Node I1 in F", "Node I2 in F"}));
   EXPECT_EQ(partnersOf(pasted[0], "component"), (Ids{pasted[1], pasted[2]}));
   EXPECT_EQ(partnersOf(partnersOf(clipboard, "element").front(), "component").size(), 2u);
+}
+
+// Boxes each inside the one before, far deeper than a call for each level could go, with a line
+// from the innermost to a box outside, the line selected first so that its start brings the
+// outermost box with all it holds: copied and pasted whole, each box in the one before it.
+TEST_F(Paste, ANestingFarDeeperThanTheStackIsCopiedAndPastedWhole) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr size_t kLevels = 20000;
+    int32_t innermost = node("F");
+    for (size_t level = 1; level < kLevels; ++level) innermost = nodeOf("Box", innermost);
+    edge("Inner", innermost, node("B"));
+    select({"Inner", "F", "B"});
+    copySelection();
+    ASSERT_EQ(partnersOf(clipboard, "element").size(), kLevels + 2);
+    const Ids pasted = pasteInto(diagram);
+    ASSERT_EQ(pasted.size(), kLevels + 2);
+    EXPECT_EQ(partnerOf(pasted[0], "container"), 0);
+    for (size_t level = 1; level < kLevels; ++level) ASSERT_EQ(partnerOf(pasted[level], "container"), pasted[level - 1]);
+    EXPECT_EQ(described({pasted[kLevels], pasted[kLevels + 1]}), (Texts{"Node B", "Edge Inner ->B"}));
+    EXPECT_EQ(partnerOf(pasted[kLevels + 1], "start"), pasted[kLevels - 1]);
+    EXPECT_EQ(copyLinksLeft(), 0);
+  });
 }
 
 TEST_F(Paste, TypesOfAnotherDiagramTypeAreSkipped) {

@@ -3,6 +3,7 @@
 // for, in two calls through the head library.
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/testing/small_stack.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/element_tool.h"
@@ -12,6 +13,7 @@ using main_test_kit::createObject;
 using main_test_kit::link;
 using main_test_kit::queuedCommandNames;
 using main_test_kit::queuedCommands;
+using platform::testing::runOnSmallStack;
 using t7::T7_Var_2;
 
 namespace {
@@ -154,51 +156,59 @@ TEST_F(DeleteCollection, ALineAndItsEndBoxAreEachDeletedOnceInEitherOrder) {
 // Lines each ending on the line before, as a project file, an import or a script may hold them:
 // deleting the first takes the last first, however long the chain.
 TEST_F(DeleteCollection, AChainOfLinesOnLinesGoesFromItsFirstLineHoweverLong) {
-  const std::vector<int32_t> chain = chainOfLines(20000);
-  select({chain.front()});
-  deleteSelection();
-  expectCalls(hooksOf({chain.rbegin(), chain.rend()}));
-  EXPECT_EQ(main_test_kit::objectCount("Edge"), 0);
+  runOnSmallStack([&] {
+    const std::vector<int32_t> chain = chainOfLines(20000);
+    select({chain.front()});
+    deleteSelection();
+    expectCalls(hooksOf({chain.rbegin(), chain.rend()}));
+    EXPECT_EQ(main_test_kit::objectCount("Edge"), 0);
+  });
 }
 
 TEST_F(DeleteCollection, NestedBoxesGoInnermostFirstHoweverDeep) {
-  std::vector<int32_t> nested{nodeOf("Box")};
-  while (nested.size() < 20000) nested.push_back(nodeOf("Box", nested.back()));
-  select({nested.front()});
-  deleteSelection();
-  expectCalls(hooksOf({nested.rbegin(), nested.rend()}));
-  EXPECT_EQ(main_test_kit::objectCount("Node"), 0);
+  runOnSmallStack([&] {
+    std::vector<int32_t> nested{nodeOf("Box")};
+    while (nested.size() < 20000) nested.push_back(nodeOf("Box", nested.back()));
+    select({nested.front()});
+    deleteSelection();
+    expectCalls(hooksOf({nested.rbegin(), nested.rend()}));
+    EXPECT_EQ(main_test_kit::objectCount("Node"), 0);
+  });
 }
 
 // A box type drawn in a tool definition names the default deletion as its own procedure.
 TEST_F(DeleteCollection, BoxesWhoseTypeNamesTheDefaultDeletionGoHoweverDeep) {
-  const int32_t outer = nodeOf("Drawn");
-  std::vector<int32_t> nested{outer};
-  while (nested.size() < 20000) nested.push_back(nodeOf("Drawn", nested.back()));
-  const int32_t line = edgeOf("Line", nested.back(), nodeOf("Box"));
-  select({outer});
-  deleteSelection();
-  Calls expected = hooksOf({line});
-  for (const std::string& call : hooksOf({nested.rbegin(), nested.rend()})) expected.push_back(call);
-  expectCalls(expected);
-  EXPECT_EQ(ObjectExists(line), 0);
+  runOnSmallStack([&] {
+    const int32_t outer = nodeOf("Drawn");
+    std::vector<int32_t> nested{outer};
+    while (nested.size() < 20000) nested.push_back(nodeOf("Drawn", nested.back()));
+    const int32_t line = edgeOf("Line", nested.back(), nodeOf("Box"));
+    select({outer});
+    deleteSelection();
+    Calls expected = hooksOf({line});
+    for (const std::string& call : hooksOf({nested.rbegin(), nested.rend()})) expected.push_back(call);
+    expectCalls(expected);
+    EXPECT_EQ(ObjectExists(line), 0);
+  });
 }
 
 // Compartments each inside the one before, as a stored model may nest them: all go with their
 // box, however deep.
 TEST_F(DeleteCollection, DeeplyNestedCompartmentsGoWithTheirBox) {
-  const int32_t before = main_test_kit::objectCount("Compartment");
-  const int32_t box = nodeOf("Box");
-  std::vector<int32_t> nested{withCompartment(box)};
-  while (nested.size() < 20000) {
-    const int32_t compartment = createObject("Compartment");
-    link("Compartment", "subCompartment", nested.back(), compartment);
-    nested.push_back(compartment);
-  }
-  select({box});
-  deleteSelection();
-  EXPECT_EQ(recordedCalls(), hooksOf({box}));
-  EXPECT_EQ(main_test_kit::objectCount("Compartment"), before);
+  runOnSmallStack([&] {
+    const int32_t before = main_test_kit::objectCount("Compartment");
+    const int32_t box = nodeOf("Box");
+    std::vector<int32_t> nested{withCompartment(box)};
+    while (nested.size() < 20000) {
+      const int32_t compartment = createObject("Compartment");
+      link("Compartment", "subCompartment", nested.back(), compartment);
+      nested.push_back(compartment);
+    }
+    select({box});
+    deleteSelection();
+    EXPECT_EQ(recordedCalls(), hooksOf({box}));
+    EXPECT_EQ(main_test_kit::objectCount("Compartment"), before);
+  });
 }
 
 // A type's own procedure that deletes the lines on its element through the cascade procedure

@@ -1,12 +1,14 @@
 // Boxes moved into other containers and line ends dragged onto other boxes: what the tool
 // definition allows, and which edges are reconnected or replaced.
 #include "main_test_kit/chain_inspector.h"
+#include "platform/testing/small_stack.h"
 #include "repository/oxu_rep.h"
 #include "support/element_tool.h"
 
 using main_test_kit::attrOf;
 using main_test_kit::queuedCommandNames;
 using main_test_kit::queuedCommands;
+using platform::testing::runOnSmallStack;
 
 namespace {
 
@@ -428,17 +430,19 @@ TEST_F(DefiningLineMoves, ADropTheLinesTypeDoesNotAdmitIsRefused) {
 // A chain of lines each ending on the one before, far deeper than a walk with a frame per line
 // could go: dropping the first line's end on the last closes a ring and is refused.
 TEST_F(ElementMoves, ARingThroughAVeryLongChainOfLinesIsRefused) {
-  addPaletteLine({"A"});
-  const int32_t x = nodeOf("X");
-  const int32_t y = nodeOf("Y");
-  const int32_t first = edgeOf("A", x, y);
-  int32_t last = first;
-  for (int count = 0; count < 20000; ++count) last = edgeOf("Note", x, last);
-  ui().answerMessage(platform::ButtonOk, u"A line end cannot be dropped on a line that ends on its own line.");
-  moveEnd(first, last);
-  EXPECT_EQ(boxTexts(), Texts{"A line end cannot be dropped on a line that ends on its own line."});
-  EXPECT_EQ(partnerOf(first, "end"), y);
-  EXPECT_TRUE(queuedCommands().empty());
+  runOnSmallStack([&] {
+    addPaletteLine({"A"});
+    const int32_t x = nodeOf("X");
+    const int32_t y = nodeOf("Y");
+    const int32_t first = edgeOf("A", x, y);
+    int32_t last = first;
+    for (int count = 0; count < 20000; ++count) last = edgeOf("Note", x, last);
+    ui().answerMessage(platform::ButtonOk, u"A line end cannot be dropped on a line that ends on its own line.");
+    moveEnd(first, last);
+    EXPECT_EQ(boxTexts(), Texts{"A line end cannot be dropped on a line that ends on its own line."});
+    EXPECT_EQ(partnerOf(first, "end"), y);
+    EXPECT_TRUE(queuedCommands().empty());
+  });
 }
 
 TEST_F(ElementMoves, AStartMovedToASubtypesElementGivesANewEdge) {
