@@ -1,0 +1,173 @@
+// A user's steps on a tool's type diagram, through the real control and host, each one step of
+// the window and the project together, and a window opened again shows what the model holds after
+// every Undo and Redo.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/qt_ui.h"
+#include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
+#include "support/editing_road.h"
+#include "window/diagram_window.h"
+
+namespace host_testing {
+namespace {
+
+using host::TMyMDIForm;
+using platform::testing::testUi;
+
+// What a diagram holds, as the model has it and as the window shows it.
+struct WindowHolding {
+  DiagramTexts symbols;
+  DiagramTexts texts;
+  bool operator==(const WindowHolding&) const = default;
+};
+
+void PrintTo(const WindowHolding& holding, std::ostream* out) {
+  for (const std::string& text : holding.symbols) *out << "\n  " << text;
+  for (const std::string& text : holding.texts) *out << "\n  " << text;
+}
+
+WindowHolding modelOf(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
+WindowHolding pictureOf(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
+
+// The control's class codes of what a selection holds: boxes, lines, free comments and forks.
+constexpr int32_t kSelectedKinds[] = {9, 19, 27, 34};
+
+class WindowStepsRoadTest : public EditingRoadTest {
+ protected:
+  void undo() { chooseFromDiagramMenu(window, "Undo1"); }
+  void redo() { chooseFromDiagramMenu(window, "Redo1"); }
+
+  // The model holds what was expected, and the window shows it.
+  void expectHolding(const WindowHolding& expected, const std::string& when) {
+    EXPECT_EQ(modelOf(window), expected) << when;
+    EXPECT_EQ(pictureOf(window), modelOf(window)) << when;
+  }
+
+  // The type diagram of a new tool "Tasks", enlarged; a failure when it does not open.
+  void startTypeDiagram() {
+    window = startTasksTool(std::filesystem::current_path() / std::to_string(++tools_) / "Tools" / "Tasks");
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+  }
+
+  // The place of the box showing the element; a failure when none shows it.
+  static BoxPlace placeOfElement(TMyMDIForm* window, int32_t element) {
+    for (const int32_t box : boxes(window)) {
+      if (elementsOf(window, {box}).front() == element) return placeOf(window, box);
+    }
+    ADD_FAILURE() << "no box shows " << element;
+    return {};
+  }
+
+  static std::string placeText(const BoxPlace& place) {
+    return std::to_string(place.x) + "," + std::to_string(place.y) + " " + std::to_string(place.width) + "x" +
+           std::to_string(place.height);
+  }
+
+  // How many boxes, lines, free comments and forks the window shows selected.
+  static int32_t selectedCount(TMyMDIForm* window) {
+    int32_t count = 0;
+    for (const int32_t classCode : kSelectedKinds) {
+      count += window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, classCode);
+    }
+    return count;
+  }
+
+  TMyMDIForm* window = nullptr;
+
+ private:
+  int tools_ = 0;
+};
+
+// "Save As Picture" from the window's Diagram menu opens the save dialog showing the enhanced
+// metafiles first; a name typed there without an extension is written as an enhanced metafile
+// with their extension, and with the bitmaps chosen, as a bitmap with theirs.
+TEST_F(WindowStepsRoadTest, SaveAsPictureShowsTheEnhancedMetafilesAndGivesATypedNameTheirExtension) {
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  drawBox(window, paletteButton(window, "Process"), {150, 120});
+  const std::filesystem::path folder = std::filesystem::current_path() / "pictures";
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* name;
+    const char* chosenType;  // null: the one shown first
+    const char* saved;
+    const char* signature;   // at its offset in the file
+    size_t offset;
+  };
+  const Case cases[] = {
+      {"the type shown first", nullptr, "first.emf", " EMF", 40},
+      {"the bitmaps chosen", "Windows bitmaps", "second.bmp", "BM", 0},
+  };
+  // The program's own dialogs, as the user meets them, while the test lasts.
+  struct RealDialogs {
+    platform::QtUiServices services;
+    RealDialogs() { platform::setUiServices(&services); }
+    ~RealDialogs() { platform::setUiServices(&testUi()); }
+  };
+  std::optional<RealDialogs> realDialogs;
+  realDialogs.emplace();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString shownFirst;
+    platform::setModalHook([&](QDialog& shown) {
+      auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = shown.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(name, nullptr);
+      ASSERT_NE(buttons, nullptr);
+      shownFirst = types->currentText();
+      if (c.chosenType != nullptr) {
+        const int index = types->findText(QString::fromLatin1(c.chosenType), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0);
+        // The user picks it from the list with the arrow keys.
+        while (types->currentIndex() < index) {
+          QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+          QApplication::sendEvent(types, &down);
+        }
+      }
+      name->setText(QString::fromStdString((folder / std::filesystem::path(c.saved).stem()).string()));
+      buttons->button(QDialogButtonBox::Save)->click();
+    });
+    chooseFromDiagramMenu(window, "SaveAsPicture1");
+    platform::setModalHook({});
+    EXPECT_TRUE(shownFirst.startsWith(QStringLiteral("Enhanced metafiles (*.emf)"))) << shownFirst.toStdString();
+    std::ifstream file(folder / c.saved, std::ios::binary);
+    ASSERT_TRUE(file.good()) << "no " << c.saved;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), c.offset + 4);
+    EXPECT_EQ(bytes.substr(c.offset, std::string(c.signature).size()), c.signature);
+  }
+  realDialogs.reset();
+  size_t written = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++written;
+  EXPECT_EQ(written, 2u) << "one file a save";
+}
+
+}  // namespace
+}  // namespace host_testing
