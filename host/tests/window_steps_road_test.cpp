@@ -102,6 +102,41 @@ class WindowStepsRoadTest : public EditingRoadTest {
   int tools_ = 0;
 };
 
+// A box resized by the mouse to the least height the mouse gives, 10 pixels, then deleted: in a
+// window opened again, Undo brings it back at the size the window showed, not at the least size
+// the control's GEBoxSetSize gives a box, and Redo and Undo again keep it.
+TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) {
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  constexpr QPoint kBoxAt{300, 300};
+  const int32_t element = elementsOf(window, {drawBox(window, paletteButton(window, "Process"), kBoxAt)}).front();
+  click(window, kBoxAt, Qt::LeftButton);
+  const BoxPlace drawn = placeOfElement(window, element);
+  // Its lower edge dragged up past its upper one: the mouse stops at the least height.
+  drag(window, {drawn.x + drawn.width / 2, drawn.y + drawn.height}, {drawn.x + drawn.width / 2, drawn.y - 40});
+  const BoxPlace resized = placeOfElement(window, element);
+  ASSERT_EQ(resized.height, 10);
+  ASSERT_EQ(resized.width, drawn.width);
+  const WindowHolding withBox = modelOf(window);
+  click(window, {resized.x + resized.width / 2, resized.y + resized.height / 2}, Qt::LeftButton);
+  pressKey(window, Qt::Key_Delete);
+  const WindowHolding without = modelOf(window);
+  ASSERT_NE(without, withBox);
+  window = reopened(window);
+  ASSERT_NE(window, nullptr);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    undo();
+    expectHolding(withBox, "the deletion undone in the window opened again");
+    EXPECT_EQ(placeText(placeOfElement(window, element)), placeText(resized));
+    redo();
+    expectHolding(without, "the deletion redone");
+  }
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 // "Save As Picture" from the window's Diagram menu opens the save dialog showing the enhanced
 // metafiles first; a name typed there without an extension is written as an enhanced metafile
 // with their extension, and with the bitmaps chosen, as a bitmap with theirs.
