@@ -137,6 +137,61 @@ TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) 
   EXPECT_TRUE(testUi().messages().empty());
 }
 
+// How many pixels of the window's diagram the screen shows otherwise than the diagram paints itself
+// now, once the window painted what it was told to: a picture left from before where the control
+// did not repaint what it changed. The screen is the top-level window's backing store.
+int stalePixelsOf(TMyMDIForm* window) {
+  // The window system's events too: the windows are exposed and paint what they were told to.
+  QApplication::processEvents();
+  QApplication::sendPostedEvents();
+  auto* area = window->findChild<QAbstractScrollArea*>();
+  if (area == nullptr) return -1;
+  QWidget* viewport = area->viewport();
+  const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
+  const QImage shown = viewport->screen()->grabWindow(0, at.x(), at.y(), viewport->width(), viewport->height()).toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != fresh.size()) return -2;
+  int stale = 0;
+  for (int y = 0; y < fresh.height(); ++y) {
+    for (int x = 0; x < fresh.width(); ++x) stale += shown.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+  }
+  return stale;
+}
+
+// A class dragged from one domain into the other, the window closed and opened again: Undo and Redo
+// of the change of parent show the model anew, and the screen shows no picture of the class in
+// the domain it left; so after the change itself and in the window that made it.
+TEST_F(WindowStepsRoadTest, UndoAndRedoOfAChangeOfParentRepaintTheAreaTheClassLeaves) {
+  // The main window holds the whole diagram window, so that the screen shows all of it.
+  main.window.resize(1600, 1500);
+  window = startWithTwoDomainsAndAClass();
+  ASSERT_NE(window, nullptr);
+  const WindowHolding before = modelOf(window);
+  ASSERT_EQ(stalePixelsOf(window), 0) << "drawn";
+  drag(window, kClassAt, kSecondDomainAt);
+  const WindowHolding after = modelOf(window);
+  ASSERT_NE(after, before);
+  EXPECT_EQ(stalePixelsOf(window), 0) << "moved";
+  undo();
+  EXPECT_EQ(stalePixelsOf(window), 0) << "undone";
+  redo();
+  EXPECT_EQ(stalePixelsOf(window), 0) << "redone";
+  window = reopened(window);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(stalePixelsOf(window), 0) << "opened again";
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    undo();
+    expectHolding(before, "undone in the window opened again");
+    EXPECT_EQ(stalePixelsOf(window), 0) << "undone in the window opened again";
+    redo();
+    expectHolding(after, "redone in the window opened again");
+    EXPECT_EQ(stalePixelsOf(window), 0) << "redone in the window opened again";
+  }
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 // "Save As Picture" from the window's Diagram menu opens the save dialog showing the enhanced
 // metafiles first; a name typed there without an extension is written as an enhanced metafile
 // with their extension, and with the bitmaps chosen, as a bitmap with theirs.
