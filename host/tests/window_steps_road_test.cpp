@@ -102,6 +102,81 @@ class WindowStepsRoadTest : public EditingRoadTest {
   int tools_ = 0;
 };
 
+// The long road of a type diagram, its window closed and opened again from the project tree in
+// the middle: two domains with classes and an association between them; in the window opened
+// again a class named "C6", dragged towards an empty place and given a composition, both undone; an
+// attribute added to it and undone with its naming; a line's start dragged onto another class;
+// then Undo back to the first steps and Redo again. After every step, Undo and Redo the window
+// shows what the model holds.
+TEST_F(WindowStepsRoadTest, AWindowOpenedAgainShowsWhatTheModelHoldsAlongALongRoadOfUndosAndRedos) {
+  startTypeDiagram();
+  constexpr QPoint kFirstClass{150, 480}, kSecondClass{350, 480}, kThirdClass{700, 480}, kFourthClass{200, 680};
+  constexpr QPoint kEmptyPlace{650, 200};
+  std::vector<WindowHolding> steps{modelOf(window)};
+  const auto step = [&](const std::string& name, const std::function<void()>& act) {
+    SCOPED_TRACE(name);
+    act();
+    QApplication::sendPostedEvents();
+    steps.push_back(modelOf(window));
+    EXPECT_EQ(pictureOf(window), steps.back()) << name;
+  };
+  // The form an association or composition opens as it is drawn is closed as it shows.
+  const auto drawLink = [&](const QString& button, QPoint from, QPoint to) {
+    platform::setModalHook([](QDialog& form) { clickButton(form, "Close"); });
+    const int32_t line = drawLine(window, button, from, to);
+    platform::setModalHook({});
+    return line;
+  };
+  step("the first domain", [&] { drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt); });
+  step("its first class", [&] { drawBox(window, paletteButton(window, "Domain Class"), kFirstClass); });
+  step("its second class", [&] { drawBox(window, paletteButton(window, "Domain Class"), kSecondClass); });
+  step("the second domain", [&] { drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt); });
+  step("its class", [&] { drawBox(window, paletteButton(window, "Domain Class"), kThirdClass); });
+  int32_t association = 0;
+  step("an association between the domains' classes",
+       [&] { association = elementsOf(window, {drawLink("Domain Association", kSecondClass, kThirdClass)}).front(); });
+  step("one more class in the first domain", [&] { drawBox(window, paletteButton(window, "Domain Class"), kFourthClass); });
+  const int32_t c6 = elementAt(window, kFourthClass);
+  ASSERT_NE(c6, 0);
+
+  window = reopened(window);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(pictureOf(window), steps.back()) << "opened again";
+  const auto expectStep = [&](size_t index, const std::string& when) { expectHolding(steps[index], when); };
+
+  step("the class named C6", [&] { nameClass(window, kFourthClass, "C6"); });
+  step("C6 dragged towards an empty place", [&] {
+    click(window, kEmptyPlace, Qt::LeftButton);
+    drag(window, kFourthClass, kEmptyPlace);
+  });
+  step("a composition to C6", [&] { drawLink("Domain Composition", kFirstClass, centreOfElement(window, c6)); });
+  undo();
+  expectStep(steps.size() - 2, "the composition undone");
+  undo();
+  expectStep(steps.size() - 3, "the drag undone");
+  steps.resize(steps.size() - 2);
+  step("an attribute added to C6", [&] { addClassAttribute(window, centreOfElement(window, c6), "a1", "String"); });
+  undo();
+  expectStep(steps.size() - 2, "the attribute undone");
+  undo();
+  expectStep(steps.size() - 3, "the naming undone");
+  steps.resize(steps.size() - 2);
+  step("the association's start dragged onto the first class", [&] {
+    click(window, kEmptyPlace, Qt::LeftButton);
+    dragEnd(window, association, true, kFirstClass);
+  });
+  for (size_t undone = 1; undone <= 8; ++undone) {
+    undo();
+    expectStep(steps.size() - 1 - undone, "undo " + std::to_string(undone) + " of eight");
+  }
+  const size_t at = steps.size() - 9;
+  for (size_t redone = 1; at + redone < steps.size(); ++redone) {
+    redo();
+    expectStep(at + redone, "redo " + std::to_string(redone));
+  }
+  testUi().clear();
+}
+
 // A box resized by the mouse to the least height the mouse gives, 10 pixels, then deleted: in a
 // window opened again, Undo brings it back at the size the window showed, not at the least size
 // the control's GEBoxSetSize gives a box, and Redo and Undo again keep it.
