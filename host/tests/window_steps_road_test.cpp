@@ -102,6 +102,66 @@ class WindowStepsRoadTest : public EditingRoadTest {
   int tools_ = 0;
 };
 
+// A Domain and a Domain Class drawn inside it (the active box, nothing selected), then Delete:
+// whatever Delete takes, it is one step, and the Undos after it go on with the steps before, the
+// class's drawing and then the domain's; the Redos bring them again. Delete takes the active class
+// when nothing else happened; after a rubber band from above and left of the domain to a place
+// inside it, which selects nothing and leaves nothing active, it takes nothing and makes no step.
+TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
+  for (const bool band : {false, true}) {
+    SCOPED_TRACE(band ? "after a rubber band that took nothing" : "the class active");
+    startTypeDiagram();
+    const WindowHolding empty = modelOf(window);
+    const int32_t domain = elementsOf(window, {drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt)}).front();
+    const WindowHolding withDomain = modelOf(window);
+    const int32_t cls = elementsOf(window, {drawBox(window, paletteButton(window, "Domain Class"), kClassAt)}).front();
+    ASSERT_NE(cls, 0);
+    const WindowHolding withClass = modelOf(window);
+    ASSERT_NE(withClass, withDomain);
+    ASSERT_EQ(elementsOf(window, {window->Control().GEDiagramGetActiveSymbol()}), std::vector<int32_t>{cls});
+    ASSERT_EQ(selectedCount(window), 0);
+
+    if (band) {
+      const BoxPlace around = placeOfElement(window, domain);
+      const BoxPlace inner = placeOfElement(window, cls);
+      // To a place above and left of the class's lower right corner: the band holds no symbol
+      // whole.
+      const QPoint to(inner.x + inner.width / 2, around.y + 10);
+      ASSERT_LT(to.y(), inner.y + inner.height);
+      drag(window, {around.x - 30, around.y - 30}, to);
+      ASSERT_EQ(selectedCount(window), 0) << "the rubber band selects nothing";
+      ASSERT_EQ(window->Control().GEDiagramGetActiveSymbol(), 0);
+    } else {
+      testUi().answerMessage(platform::ButtonOk, kClassesStay);
+    }
+    pressKey(window, Qt::Key_Delete);
+    EXPECT_EQ(testUi().pendingAnswers(), 0u);
+    testUi().clear();
+    const WindowHolding deleted = modelOf(window);
+    EXPECT_EQ(pictureOf(window), deleted) << "Delete pressed";
+    EXPECT_EQ(deleted == withClass, band) << "Delete takes the active class, and nothing after the band";
+
+    if (!band) {
+      undo();
+      expectHolding(withClass, "the deletion undone");
+    }
+    undo();
+    expectHolding(withDomain, "the class's drawing undone");
+    undo();
+    expectHolding(empty, "the domain's drawing undone");
+    redo();
+    expectHolding(withDomain, "the domain's drawing redone");
+    redo();
+    expectHolding(withClass, "the class's drawing redone");
+    if (!band) {
+      redo();
+      expectHolding(deleted, "the deletion redone");
+    }
+    EXPECT_TRUE(testUi().messages().empty());
+    saveAndClose();
+  }
+}
+
 // The long road of a type diagram, its window closed and opened again from the project tree in
 // the middle: two domains with classes and an association between them; in the window opened
 // again a class named "C6", dragged towards an empty place and given a composition, both undone; an
