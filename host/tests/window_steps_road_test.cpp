@@ -102,14 +102,39 @@ class WindowStepsRoadTest : public EditingRoadTest {
   int tools_ = 0;
 };
 
+// How the user comes to press Delete after drawing a class in a domain, and whether Delete then
+// takes the class.
+struct DeleteRoad {
+  const char* name;
+  // The rubber band from above and left of the domain to the place the road names: none for the
+  // class left active as drawn.
+  std::function<std::optional<QPoint>(const BoxPlace& domain, const BoxPlace& cls)> bandTo;
+  bool takesTheClass;
+};
+
 // A Domain and a Domain Class drawn inside it (the active box, nothing selected), then Delete:
 // whatever Delete takes, it is one step, and the Undos after it go on with the steps before, the
-// class's drawing and then the domain's; the Redos bring them again. Delete takes the active class
-// when nothing else happened; after a rubber band from above and left of the domain to a place
-// inside it, which selects nothing and leaves nothing active, it takes nothing and makes no step.
+// class's drawing and then the domain's; the Redos bring them again. Delete takes the active class:
+// as drawn, or after a rubber band about it, which makes the one box it holds the active one with
+// nothing selected; after a rubber band to a place inside the domain above and left of the class's
+// lower right corner, which holds no symbol whole and leaves nothing active, it takes nothing and
+// makes no step.
 TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
-  for (const bool band : {false, true}) {
-    SCOPED_TRACE(band ? "after a rubber band that took nothing" : "the class active");
+  const std::vector<DeleteRoad> roads = {
+      {"the class active as drawn", [](const BoxPlace&, const BoxPlace&) { return std::optional<QPoint>(); }, true},
+      {"a rubber band about the class",
+       [](const BoxPlace&, const BoxPlace& cls) {
+         return std::optional<QPoint>(QPoint(cls.x + cls.width + 10, cls.y + cls.height + 10));
+       },
+       true},
+      {"a rubber band that took nothing",
+       [](const BoxPlace& domain, const BoxPlace& cls) {
+         return std::optional<QPoint>(QPoint(cls.x + cls.width / 2, domain.y + 10));
+       },
+       false},
+  };
+  for (const DeleteRoad& road : roads) {
+    SCOPED_TRACE(road.name);
     startTypeDiagram();
     const WindowHolding empty = modelOf(window);
     const int32_t domain = elementsOf(window, {drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt)}).front();
@@ -118,30 +143,23 @@ TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
     ASSERT_NE(cls, 0);
     const WindowHolding withClass = modelOf(window);
     ASSERT_NE(withClass, withDomain);
-    ASSERT_EQ(elementsOf(window, {window->Control().GEDiagramGetActiveSymbol()}), std::vector<int32_t>{cls});
-    ASSERT_EQ(selectedCount(window), 0);
 
-    if (band) {
-      const BoxPlace around = placeOfElement(window, domain);
-      const BoxPlace inner = placeOfElement(window, cls);
-      // To a place above and left of the class's lower right corner: the band holds no symbol
-      // whole.
-      const QPoint to(inner.x + inner.width / 2, around.y + 10);
-      ASSERT_LT(to.y(), inner.y + inner.height);
-      drag(window, {around.x - 30, around.y - 30}, to);
-      ASSERT_EQ(selectedCount(window), 0) << "the rubber band selects nothing";
-      ASSERT_EQ(window->Control().GEDiagramGetActiveSymbol(), 0);
-    } else {
-      testUi().answerMessage(platform::ButtonOk, kClassesStay);
+    const BoxPlace around = placeOfElement(window, domain);
+    if (const std::optional<QPoint> to = road.bandTo(around, placeOfElement(window, cls))) {
+      drag(window, {around.x - 30, around.y - 30}, *to);
     }
+    ASSERT_EQ(selectedCount(window), 0);
+    const std::vector<int32_t> active = elementsOf(window, {window->Control().GEDiagramGetActiveSymbol()});
+    ASSERT_EQ(active, road.takesTheClass ? std::vector<int32_t>{cls} : std::vector<int32_t>{0});
+    if (road.takesTheClass) testUi().answerMessage(platform::ButtonOk, kClassesStay);
     pressKey(window, Qt::Key_Delete);
     EXPECT_EQ(testUi().pendingAnswers(), 0u);
     testUi().clear();
     const WindowHolding deleted = modelOf(window);
     EXPECT_EQ(pictureOf(window), deleted) << "Delete pressed";
-    EXPECT_EQ(deleted == withClass, band) << "Delete takes the active class, and nothing after the band";
+    EXPECT_EQ(deleted != withClass, road.takesTheClass);
 
-    if (!band) {
+    if (road.takesTheClass) {
       undo();
       expectHolding(withClass, "the deletion undone");
     }
@@ -153,7 +171,7 @@ TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
     expectHolding(withDomain, "the domain's drawing redone");
     redo();
     expectHolding(withClass, "the class's drawing redone");
-    if (!band) {
+    if (road.takesTheClass) {
       redo();
       expectHolding(deleted, "the deletion redone");
     }
