@@ -1,9 +1,9 @@
 // The options the host sets and reads by code.
 #include "persistence/after_load.h"
+#include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/session.h"
-#include "plano/boxes.h"
 #include "plano/stored_size.h"
 
 namespace {
