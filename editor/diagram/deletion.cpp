@@ -153,6 +153,12 @@ GEBox* GEDiagram::HandContainedBoxes(std::vector<BoxOnItsWay>& going) {
 void GEDiagram::HangNodeUnderFather(GEBox& box) {
   GNode* node = NodeOf(&box);
   if (!node || !layoutDiagram_) return;
+  // The layout may take the node into its new father at once: the place the window shows the box
+  // at, which the next refresh no longer knows, is painted anew.
+  if (IsShown()) {
+    const GRectangle shown = node->GetRect();
+    Host().Window().RepaintRect({shown.x, shown.y, shown.x + shown.l, shown.y + shown.h}, 5, true);
+  }
   Guarded("MoveNodeFather_D", [&] {
     layoutDiagram_->MoveNodeFather_D(node, box.X + box.Width / 2, box.Y + box.Height / 2, NodeOf(box.GetOwner()));
   });

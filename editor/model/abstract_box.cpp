@@ -22,6 +22,13 @@ void GEAbstractBox::SetSize(int32_t width, int32_t height) {
   SetFlag(kChangedSize);
 }
 
+void GEAbstractBox::SetStoredSize(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 || (width == Width && height == Height)) return;
+  Width = DW = SpanPartInCoordinateRange(width, X);
+  Height = DH = SpanPartInCoordinateRange(height, Y);
+  SetFlag(kChangedSize);
+}
+
 void GEAbstractBox::SetPosition(int32_t x, int32_t y) {
   if (x == X && y == Y) return;
   X = SpanPartInCoordinateRange(x, Width);

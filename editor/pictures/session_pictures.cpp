@@ -22,6 +22,8 @@ platform::FileDialogRequest SavePictureRequest(const WideString& folder) {
   request.filter =
       u"Metafiles (*.wmf)|*.wmf|Enhanced metafiles (*.emf)|*.emf|Windows bitmaps (*.bmp)|*.bmp|"
       u"JPEG File interchange format (*.jpg)|*.jpg|GIF Graphics interchange format (*.gif)|*.gif";
+  // The enhanced metafiles shown first: a name typed without an extension takes theirs.
+  request.filterIndex = 2;
   request.defaultExtension = u"EMF";
   return request;
 }

@@ -1,8 +1,10 @@
 // The options the host sets and reads by code.
 #include "persistence/after_load.h"
+#include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/editor_window.h"
 #include "plano/session.h"
+#include "plano/stored_size.h"
 
 namespace {
 
@@ -82,6 +84,12 @@ bool GESession::OptionAction(int32_t code, intptr_t value) {
       return true;
     case 68:
       RefreshKeepingPlaces(int32_t(value));
+      return true;
+    case kOptionStoredBoxSize:
+      if (value != 0) {
+        const auto& size = *reinterpret_cast<const GEStoredBoxSize*>(value);
+        if (auto* box = dynamic_cast<GEAbstractBox*>(FindObject(size.box))) box->SetStoredSize(size.width, size.height);
+      }
       return true;
     default:
       return false;

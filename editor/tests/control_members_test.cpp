@@ -15,6 +15,7 @@
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 #include "plano/session.h"
+#include "plano/stored_size.h"
 #include "platform/bstr.h"
 #include "platform/com/error_info.h"
 #include "platform/qt_ui.h"
@@ -235,6 +236,14 @@ TEST_F(ControlMembersTest, SymbolValuesTravelThroughTheInterface) {
   EXPECT_EQ(OutBool(*control.get(), &IGEWindow::GESymbolSetVisible, box, VARIANT_BOOL(VARIANT_FALSE)), VARIANT_FALSE);
   control->GEBoxSetSize(box, 5, 100);
   EXPECT_EQ(Out(*control.get(), &IGEWindow::GEBoxGetSizeX, box), 12);
+  // The size a step stored, given back through option 69, is taken as it is; none above 0
+  // changes nothing.
+  for (const GEStoredBoxSize& size : {GEStoredBoxSize{box, 100, 10}, GEStoredBoxSize{box, 0, 30}, GEStoredBoxSize{box, 40, -1}}) {
+    control->GESetOption(kOptionStoredBoxSize, reinterpret_cast<intptr_t>(&size));
+    EXPECT_EQ(Out(*control.get(), &IGEWindow::GEBoxGetSizeX, box), 100);
+    EXPECT_EQ(Out(*control.get(), &IGEWindow::GEBoxGetSizeY, box), 10);
+  }
+  EXPECT_EQ(control->GESetOption(kOptionStoredBoxSize, 0), S_OK);
   int32_t startBox = 0, startPin = -1;
   control->GELineGetStartPin(line, &startBox, &startPin);
   EXPECT_EQ(startBox, box);

@@ -247,6 +247,7 @@ TEST_F(PictureTest, WithoutANameTheSaveDialogAsks) {
   EXPECT_EQ(request.caption, u"Save As Picture");
   EXPECT_EQ(request.defaultExtension, u"EMF");
   EXPECT_TRUE(request.filter.starts_with(u"Metafiles (*.wmf)|*.wmf|Enhanced metafiles (*.emf)|*.emf|"));
+  EXPECT_EQ(request.filterIndex, 2) << "the enhanced metafiles shown first";
   testUi().answerSaveFile(u"chosen.emf");
   EXPECT_EQ(session.SaveAsPicture(&diagram, u""), 1);
   EXPECT_TRUE(std::filesystem::exists("chosen.emf"));

@@ -146,7 +146,7 @@ class Reconciliation {
       // number in it is reported once.
       const std::optional<StoredBoxPlace>& stored = storedPlaceOf(node);
       if (stored && stored->width > 0 && stored->height > 0) {
-        control_.GEBoxSetSize(box, stored->width, stored->height);
+        control_.GEBoxSetStoredSize(box, stored->width, stored->height);
       }
       const GPoint at = Less(stored ? GPoint{stored->x, stored->y} : StoredPosition(node),
                              {window_.RightClickX, window_.RightClickY});
@@ -193,7 +193,7 @@ class Reconciliation {
       if (!stored) continue;
       if (stored->width > 0 && stored->height > 0 &&
           (control_.GEBoxGetSizeX(node.box) != stored->width || control_.GEBoxGetSizeY(node.box) != stored->height)) {
-        control_.GEBoxSetSize(node.box, stored->width, stored->height);
+        control_.GEBoxSetStoredSize(node.box, stored->width, stored->height);
         changed_ = true;
       }
       if (control_.GESymbolGetPositionX(node.box) != stored->x || control_.GESymbolGetPositionY(node.box) != stored->y) {

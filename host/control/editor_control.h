@@ -100,6 +100,9 @@ class EditorControl {
   virtual void GESymbolSetFather(int32_t symbol, int32_t father) = 0;
   virtual void GESymbolRemoveCompartment(int32_t symbol, int32_t index) = 0;
   virtual void GEBoxSetSize(int32_t box, int32_t width, int32_t height) = 0;
+  // The size a step stored for the box, as the window showed it: below GEBoxSetSize's least
+  // size too (the control's option 69).
+  virtual void GEBoxSetStoredSize(int32_t box, int32_t width, int32_t height) = 0;
   virtual int32_t GEBoxGetPinCount(int32_t box) = 0;
   virtual int32_t GEBoxGetPin(int32_t box, int32_t index) = 0;
   // The pin at the line's end when there is one, else its box.

@@ -7,6 +7,7 @@
 #include "platform/com/class_factory.h"
 #include "platform/com/connection_points.h"
 #include "plano/igewindow.h"
+#include "plano/stored_size.h"
 
 namespace host {
 namespace {
@@ -247,6 +248,10 @@ class PlanoControl final : public EditorControl {
     answer(&IGEWindow::GESymbolRemoveCompartment, symbol, index);
   }
   void GEBoxSetSize(int32_t box, int32_t width, int32_t height) override { window_->GEBoxSetSize(box, width, height); }
+  void GEBoxSetStoredSize(int32_t box, int32_t width, int32_t height) override {
+    const GEStoredBoxSize size{box, width, height};
+    window_->GESetOption(kOptionStoredBoxSize, reinterpret_cast<intptr_t>(&size));
+  }
   int32_t GEBoxGetPinCount(int32_t box) override { return answer(&IGEWindow::GEBoxGetPinCount, box); }
   int32_t GEBoxGetPin(int32_t box, int32_t index) override { return answer(&IGEWindow::GEBoxGetPin, box, index); }
   int32_t GELineGetStartPin(int32_t line) override { return pinOrBox(&IGEWindow::GELineGetStartPin, line); }

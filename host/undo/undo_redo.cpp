@@ -21,6 +21,9 @@ namespace {
 
 constexpr int32_t kGoToState = 41;
 constexpr int32_t kShowModel = -2;
+// The editor kept no state for the step: its undo tree was full while the history still needed
+// every state in it, so the state was not stored (the control answers slot 0 for it).
+constexpr int32_t kNoState = 0;
 constexpr int32_t kNewUndoStep = 0;
 
 // Windows whose diagram the step removed are freed without saving: there is nothing left to
@@ -50,14 +53,15 @@ void showModelAnew(TMyMDIForm& window) {
   window.ShowsHistoryState = false;
 }
 
-// Each pair (diagram, state) of the step puts that diagram's window into the editor state.
+// Each pair (diagram, state) of the step puts that diagram's window into the editor state, or has
+// it show the model anew where its editor has no state of the step.
 void returnEditors(const OxuIdList& pairs) {
   for (int32_t index = 0; index + 1 < pairs.Count(); index += 2) {
     const int32_t diagram = pairs.Item(index);
     const int32_t state = pairs.Item(index + 1);
     TMyMDIForm* window = diagram != 0 ? FindEditorWindow(diagram) : nullptr;
     if (window == nullptr) continue;
-    if (state == kShowModel) {
+    if (state == kShowModel || state == kNoState) {
       showModelAnew(*window);
     } else {
       window->Control().GESetOption(kGoToState, state);

@@ -27,6 +27,19 @@ QString qtFileFilter(std::u16string_view vclFilter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+WideString filterExtension(std::u16string_view vclFilter, int index) {
+  const QStringList parts = toQString(vclFilter).split(u'|');
+  const qsizetype at = qsizetype(index) * 2 - 1;
+  if (index < 1 || at >= parts.size()) return {};
+  const QString patterns = parts[at].trimmed();
+  if (!patterns.startsWith(QStringLiteral("*.")) || patterns.size() == 2) return {};
+  const QString extension = patterns.mid(2);
+  for (const QChar c : extension) {
+    if (c == u'*' || c == u'?' || c == u';' || c == u'.' || c.isSpace()) return {};
+  }
+  return fromQString(extension);
+}
+
 void setModalHook(ModalHook hook) { gModalHook = std::move(hook); }
 
 int showModal(QDialog& form) {

@@ -77,9 +77,22 @@ std::optional<WideString> QtUiServices::chooseOpenFile(const FileDialogRequest& 
 std::optional<WideString> QtUiServices::chooseSaveFile(const FileDialogRequest& request) {
   QFileDialog dialog(owner(), toQString(request.caption), toQString(request.folder), qtFileFilter(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(toQString(request.defaultExtension));
+  // A name typed without an extension takes the one of the type the dialog shows, as the
+  // platform's dialogs do; the request's default where that type names none.
+  const QStringList shownFilters = qtFileFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  const auto suffixOf = [&request, shownFilters](const QString& shown) {
+    const qsizetype index = shownFilters.indexOf(shown);
+    const QString extension = index < 0 ? QString() : toQString(filterExtension(request.filter, int(index) + 1));
+    return extension.isEmpty() ? toQString(request.defaultExtension) : extension;
+  };
+  if (request.filterIndex >= 1 && request.filterIndex <= shownFilters.size()) {
+    dialog.selectNameFilter(shownFilters[request.filterIndex - 1]);
+  }
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, suffixOf](const QString& shown) { dialog.setDefaultSuffix(suffixOf(shown)); });
   dialog.selectFile(toQString(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return fromQString(dialog.selectedFiles().first());
 }
 

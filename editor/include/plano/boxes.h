@@ -17,6 +17,9 @@ class PLANO_API GEAbstractBox : public GEGraphicalSymbol {
   bool CompartmentsArranged(GEDiagram& diagram) override;
 
   void SetSize(int32_t width, int32_t height);
+  // The size as a host stored it, without SetSize's least size; a size not above 0 changes
+  // nothing.
+  void SetStoredSize(int32_t width, int32_t height);
   void SetPosition(int32_t x, int32_t y);
   void SetFather(GEObject* father);
   void LeaveFather();

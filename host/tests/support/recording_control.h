@@ -107,6 +107,7 @@ class RecordingControl final : public host::EditorControl {
   void GESymbolSetFather(int32_t symbol, int32_t father) override { symbols[symbol].father = father; }
   void GESymbolRemoveCompartment(int32_t, int32_t) override {}
   void GEBoxSetSize(int32_t box, int32_t width, int32_t height) override { symbols[box].size = {width, height}; }
+  void GEBoxSetStoredSize(int32_t box, int32_t width, int32_t height) override { symbols[box].size = {width, height}; }
   int32_t GEBoxGetPinCount(int32_t) override { return 0; }
   int32_t GEBoxGetPin(int32_t, int32_t) override { return 0; }
   int32_t GELineGetStartPin(int32_t) override { return 0; }

@@ -38,6 +38,9 @@ class VL_PLATFORM_API QtUiServices final : public UiServices {
 
 // "XML files|*.xml;*.xm_|All|*" -> "XML files (*.xml *.xm_);;All (*)".
 VL_PLATFORM_API QString qtFileFilter(std::u16string_view vclFilter);
+// The one extension the filter at the index (counted from 1) names: "emf" for "*.emf"; empty
+// when it names several, a pattern, or there is no such filter.
+VL_PLATFORM_API WideString filterExtension(std::u16string_view vclFilter, int index);
 
 // Runs a modal form. With a hook installed (tests), the hook gets the shown form, sets values
 // and presses buttons; whatever result the form then has is answered without a modal loop.

@@ -41,6 +41,9 @@ struct FileDialogRequest {
   WideString folder;          // initial folder
   WideString fileName;        // proposed name
   WideString filter;          // "XML files (*.xml)|*.xml|All files (*)|*" as the VCL wrote it
+  int filterIndex = 1;        // the filter shown first, counted from 1 as the VCL counts it
+  // Added to a name typed without an extension when the filter shown names no single one; a
+  // save dialog adds the extension of the filter it shows.
   WideString defaultExtension;
 };
 
