@@ -127,6 +127,8 @@ enum class WalkKind {
   NewBox, NewInnerBox, NewLine, LineOnLine, ChangeOfParent, LineEndMove, Delete, Cut, Copy, Paste,
   Save, Reopen, ReopenProject, Rename, Undo, Redo, UndoRun, Refresh, Print, SaveAsDefaults,
   EmptyBand, UndoToTheStart, OtherWindow, HeldClassRenamed, NewProjectFromTool,
+  // A box drawn, a band that selects nothing and Delete, while the box drawn is the active one.
+  DrawnThenBandDeleted, DrawnAndActive, BandDeleted,
 };
 
 // How often the walk draws each kind of step: building comes more often than taking apart, so
@@ -140,7 +142,8 @@ constexpr std::pair<WalkKind, int> kWalkWeights[] = {
     {WalkKind::Redo, 2},          {WalkKind::UndoRun, 1},       {WalkKind::Refresh, 1},
     {WalkKind::Print, 1},         {WalkKind::SaveAsDefaults, 1}, {WalkKind::EmptyBand, 2},
     {WalkKind::UndoToTheStart, 1}, {WalkKind::OtherWindow, 0},  {WalkKind::HeldClassRenamed, 0},
-    {WalkKind::NewProjectFromTool, 0},
+    {WalkKind::NewProjectFromTool, 0}, {WalkKind::DrawnThenBandDeleted, 1}, {WalkKind::DrawnAndActive, 0},
+    {WalkKind::BandDeleted, 0},
 };
 
 // What a step does to the history: an edit adds a step, an Undo or a Redo goes over one, the
@@ -152,6 +155,9 @@ struct WalkMove {
   std::string name;
   WalkEffect effect;
   std::function<void()> act;
+  // An edit whose Undo and Redo the walk takes later, not right after it, so that what the edit
+  // left active stays so for the next step.
+  bool undoneLater = false;
 };
 
 class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface<uint32_t> {
@@ -191,6 +197,10 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
       const WalkKind kind = planned.empty() ? drawnKind(total) : takePlanned();
       if (kind == WalkKind::UndoRun || kind == WalkKind::UndoToTheStart) {
         kind == WalkKind::UndoRun ? planUndoRun() : planUndoToTheStart();
+        continue;
+      }
+      if (kind == WalkKind::DrawnThenBandDeleted) {
+        planned.insert(planned.end(), {WalkKind::DrawnAndActive, WalkKind::BandDeleted});
         continue;
       }
       scrollToTheCorner();
@@ -265,6 +275,18 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     return kind;
   }
 
+  // Whether a press at the place may take another box than the element's: the control's boxes
+  // take the points about their edges too.
+  bool nearAnotherBoxsEdge(QPoint place, int32_t element) const {
+    for (const int32_t box : boxes(window)) {
+      if (window->Control().GESymbolGetExtId(box) == element) continue;
+      const BoxPlace at = placeOf(window, box);
+      const QRect rect(at.x, at.y, at.width, at.height);
+      if (rect.adjusted(-5, -5, 5, 5).contains(place) && !rect.adjusted(5, 5, -5, -5).contains(place)) return true;
+    }
+    return false;
+  }
+
   // A place on the box that no box within it and no line covers.
   std::optional<QPoint> pointOn(int32_t element) {
     const std::optional<BoxPlace> place = placeOfElement(element);
@@ -278,7 +300,8 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     shuffle(candidates);
     const QRect shown = shownPart();
     for (const QPoint candidate : candidates) {
-      if (shown.contains(candidate) && elementAt(window, candidate) == element && !nearALine(candidate, 10)) {
+      if (shown.contains(candidate) && elementAt(window, candidate) == element && !nearALine(candidate, 10) &&
+          !nearAnotherBoxsEdge(candidate, element)) {
         return candidate;
       }
     }
@@ -577,8 +600,30 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     return around;
   }
 
+  // A band that selects nothing and Delete, which takes the active box or nothing: a box clicked
+  // before the band, when the walk draws one to click, or the box the step before left active.
+  std::optional<WalkMove> emptyBandDeleteMove(bool mayClick) {
+    const std::optional<QRect> band = emptyBand();
+    if (!band) return std::nullopt;
+    const std::optional<int32_t> active = mayClick && draw(2) == 0 ? anyOf(boxElements()) : std::nullopt;
+    const std::optional<QPoint> click = active ? pointOn(*active) : std::nullopt;
+    const std::string clicked = click ? " the box " + std::to_string(*active) + " clicked at " + at(*click) + "," : "";
+    return WalkMove{"Delete after" + clicked + " a band that selects nothing " + at(band->topLeft()) + "-" +
+                        at(band->bottomRight()),
+                    WalkEffect::Edit, [this, band, click] {
+                      takingOutTheActiveBox([&] {
+                        if (click) RoadTest::click(window, *click, Qt::LeftButton);
+                        drag(window, band->topLeft(), band->bottomRight());
+                        EXPECT_EQ(window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, 0), 0)
+                            << "the band selects";
+                        pressKey(window, Qt::Key_Delete);
+                      });
+                    }};
+  }
+
   // A band that selects nothing, then Delete, or Cut or Copy from the pop-up menu of a box: Delete
-  // takes the active box or nothing, Cut and Copy take the box clicked.
+  // takes the active box (one clicked before the band, say) or nothing, Cut and Copy take the box
+  // clicked.
   std::optional<WalkMove> emptyBandMove() {
     const std::optional<QRect> band = emptyBand();
     if (!band) return std::nullopt;
@@ -588,14 +633,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
       EXPECT_EQ(window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, 0), 0) << "the band selects";
     };
     const uint32_t which = draw(3);
-    if (which == 0) {
-      return WalkMove{"Delete" + where, WalkEffect::Edit, [this, bandDrawn] {
-                        takingOutTheActiveBox([&] {
-                          bandDrawn();
-                          pressKey(window, Qt::Key_Delete);
-                        });
-                      }};
-    }
+    if (which == 0) return emptyBandDeleteMove(true);
     return popUpMove(which == 1 ? "Cut" : "Copy", which == 1 ? WalkEffect::Edit : WalkEffect::Nothing,
                      cutAndCopyBoxes(), bandDrawn, where);
   }
@@ -759,6 +797,13 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         return draw(2) == 0 ? bandMove("Delete", WalkEffect::Edit) : clickedDeleteMove();
       case WalkKind::EmptyBand:
         return emptyBandMove();
+      case WalkKind::DrawnAndActive: {
+        std::optional<WalkMove> move = moveOf(draw(2) == 0 ? WalkKind::NewBox : WalkKind::NewInnerBox);
+        if (move) move->undoneLater = true;
+        return move;
+      }
+      case WalkKind::BandDeleted:
+        return emptyBandDeleteMove(false);
       default:
         return moveOf(kind);
     }
@@ -849,6 +894,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         }
         undoable.push_back(before);
         redoable.clear();
+        if (move.undoneLater) break;
         chooseFromMenu("Undo1");
         expectState(before, "undone right after it");
         chooseFromMenu("Redo1");
@@ -1272,12 +1318,14 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
 TEST_P(OneHistoryWalkOnAProjectDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 TEST_P(OneHistoryWalkOnATypeDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 
-// Seeds whose walks paste, cut, draw lines onto lines, name boxes and open the window again;
-// those of the project diagram 2 and 3 paste after an undo that dropped the control's selection.
+// Seeds whose walks paste, cut, draw lines onto lines, name boxes, drag boxes out of their
+// containers, draw bands that select nothing before Delete, Cut and Copy, and open the window
+// again; those of the type diagram also add and rename attributes, edit and undo in the window of
+// the specification diagram, and make new projects from the tool.
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram,
-                         ::testing::ValuesIn(walkSeeds({1u, 2u, 3u, 9u, 13u, 25u, 29u})));
+                         ::testing::ValuesIn(walkSeeds({8u, 14u, 18u, 34u, 52u, 59u, 74u})));
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram,
-                         ::testing::ValuesIn(walkSeeds({3u, 6u, 11u, 17u, 20u, 33u})));
+                         ::testing::ValuesIn(walkSeeds({9u, 25u, 34u, 83u, 143u, 160u})));
 
 }  // namespace
 }  // namespace host_testing
