@@ -578,13 +578,12 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     if (shown.width() < 100 || shown.height() < 100) return std::nullopt;
     const std::optional<int32_t> onto = draw(2) == 0 ? anyOf(boxElements()) : std::nullopt;
     const std::optional<QPoint> inside = onto ? pointOn(*onto) : std::nullopt;
-    const QPoint corner =
-        onto ? rectOfElement(*onto)->topLeft() - QPoint(10 + static_cast<int>(draw(50)), 10 + static_cast<int>(draw(50)))
-             : QPoint(shown.left() + 10 + static_cast<int>(draw(static_cast<uint32_t>(shown.width() - 60))),
-                      shown.top() + 10 + static_cast<int>(draw(static_cast<uint32_t>(shown.height() - 60))));
+    const auto drawn = [this](uint32_t below) { return static_cast<int>(draw(below)); };
+    const QPoint corner = onto ? rectOfElement(*onto)->topLeft() - QPoint(10 + drawn(50), 10 + drawn(50))
+                               : QPoint(shown.left() + 10 + drawn(static_cast<uint32_t>(shown.width() - 60)),
+                                        shown.top() + 10 + drawn(static_cast<uint32_t>(shown.height() - 60)));
     if (onto && !inside) return std::nullopt;
-    const QRect around(corner, inside ? *inside
-                                      : corner + QPoint(40 + static_cast<int>(draw(400)), 40 + static_cast<int>(draw(300))));
+    const QRect around(corner, inside ? *inside : corner + QPoint(40 + drawn(400), 40 + drawn(300)));
     if (!shown.contains(around) || !clearOfBoxes(corner) || nearALine(corner, 20)) return std::nullopt;
     const QRect outer = around.adjusted(-3, -3, 3, 3);
     for (const int32_t box : boxes(window)) {
@@ -627,7 +626,8 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
   std::optional<WalkMove> emptyBandMove() {
     const std::optional<QRect> band = emptyBand();
     if (!band) return std::nullopt;
-    const std::string where = " after a band that selects nothing " + at(band->topLeft()) + "-" + at(band->bottomRight());
+    const std::string where =
+        " after a band that selects nothing " + at(band->topLeft()) + "-" + at(band->bottomRight());
     const auto bandDrawn = [this, band] {
       drag(window, band->topLeft(), band->bottomRight());
       EXPECT_EQ(window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, 0), 0) << "the band selects";
@@ -1130,7 +1130,9 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       return WalkMove{"the attribute " + attribute->name + box + " given the type " + type, WalkEffect::Edit,
                       [this, place, attribute, type] {
                         // Another class that declares the attribute too keeps its type.
-                        refusedMaybe({"Attribute \"" + attribute->name + "\" keeps the type " + attribute->type + ": class "}, [&] {
+                        const std::string kept =
+                            "Attribute \"" + attribute->name + "\" keeps the type " + attribute->type + ": class ";
+                        refusedMaybe({kept}, [&] {
                           retypeClassAttribute(window, *place, QString::fromStdString(attribute->name),
                                                QString::fromStdString(type));
                         });
@@ -1242,7 +1244,8 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
                       const std::filesystem::path project = std::filesystem::current_path() / "Project";
                       std::filesystem::remove_all(project);
                       createProjectFrom(tool);
-                      EXPECT_EQ(classesOfTheTool(metamodelHeld()), shown) << "the classes of the project made from the tool";
+                      EXPECT_EQ(classesOfTheTool(metamodelHeld()), shown)
+                          << "the classes of the project made from the tool";
                       saveAndClose();
                       openProject(tool, platform::runtimeFolder());
                       window = reopenedWindow();
