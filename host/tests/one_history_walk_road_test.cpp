@@ -1068,7 +1068,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::Copy:
         return draw(2) == 0 ? bandMove("Copy", WalkEffect::Nothing)
                             : popUpMove("Copy", WalkEffect::Nothing, ofClasses ? classes : typeBoxes);
-      case WalkKind::Rename: return classDialogMove(classes);
+      case WalkKind::Rename: return leavingTheSelection(classDialogMove(classes));
       case WalkKind::OtherWindow: return otherWindowMove();
       case WalkKind::HeldClassRenamed: return heldClassRenamedMove();
       case WalkKind::NewProjectFromTool: return newProjectFromToolMove();
@@ -1182,6 +1182,18 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       }
     }
     return shown;
+  }
+
+  // The move's act after a click on an empty place: a double click on a box that a band selected
+  // with others opens no dialog.
+  std::optional<WalkMove> leavingTheSelection(std::optional<WalkMove> move) {
+    if (move) {
+      move->act = [this, act = move->act] {
+        leaveSelection();
+        act();
+      };
+    }
+    return move;
   }
 
   // A class that has an object, named anew in its dialog: the program refuses, and the Name field
