@@ -1,15 +1,19 @@
 // Seeded random walks through the real control and host, on a project diagram of a tool with
 // boxes within boxes, lines ending on lines and clipboard menus, and on a tool's type diagram:
-// edits, Delete, Copy and Cut of what a click or a rubber band selects, Paste, saves, prints,
-// "Save As Defaults", the window closed and opened again, the project closed and opened again,
-// names given in dialogs, Undo and Redo (one at a time or in runs), and refreshes in the order
-// the seed draws them. After every step the window shows what the model holds; every step that
-// changes the project (its diagram, the looks its styles keep or the tool's metamodel) is one
-// step of the history, which an Undo right after it takes back whole and its Redo brings again;
-// a step that changes nothing leaves the history as it was, so that later Undos and Redos go back
-// and forth over exactly the states the walk went through. A save writes what the project holds,
-// and the project opened again is what the window showed. A failure names the seed and the
-// steps taken.
+// edits, Delete, Copy and Cut of what a click or a rubber band selects (or of the box clicked
+// after a band that selects nothing), Paste, saves, prints, "Save As Defaults", the window closed
+// and opened again, the project closed and opened again, names given in dialogs, the "Class"
+// dialog's attribute table, Undo and Redo (one at a time, in runs, or back to the walk's first
+// step and forth again after the window was opened again), and refreshes in the order the seed
+// draws them; on the type diagram also edits, Undos and Redos in the window of the specification
+// diagram, and new projects made from the tool. After every step the windows show what the model
+// holds; every step that changes the project (its diagrams, the looks its styles keep or the
+// tool's metamodel) is one step of the history, which an Undo right after it takes back whole and
+// its Redo brings again; a step that changes nothing, and every step the program refuses with a
+// message, leaves the history as it was, so that later Undos and Redos go back and forth over
+// exactly the states the walk went through. A save writes what the project holds, the project
+// opened again is what the window showed, and a project made from the tool holds the classes the
+// tool showed. A failure names the seed and the steps taken.
 //
 // The suite walks a few seeds; VELTRA_LONG_WALK=1 walks 200 seeds of 150 steps on each diagram
 // and ends with the counts of seeds, steps and failed walks (a failed seed is walked again with
@@ -18,6 +22,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRect>
 #include <QToolButton>
@@ -32,12 +38,14 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "head/lifecycle.h"
 #include "host/trovi.h"
 #include "platform/bstr.h"
+#include "platform/path.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
@@ -47,6 +55,7 @@
 #include "support/walked_state.h"
 #include "toolbar/editor_tool_bar.h"
 #include "window/diagram_window.h"
+#include "window/editor_windows.h"
 
 namespace host_testing {
 namespace {
@@ -117,6 +126,9 @@ main_test_kit::ToolTable walkedProjectTool() {
 enum class WalkKind {
   NewBox, NewInnerBox, NewLine, LineOnLine, ChangeOfParent, LineEndMove, Delete, Cut, Copy, Paste,
   Save, Reopen, ReopenProject, Rename, Undo, Redo, UndoRun, Refresh, Print, SaveAsDefaults,
+  EmptyBand, UndoToTheStart, OtherWindow, HeldClassRenamed, NewProjectFromTool,
+  // A box drawn, a band that selects nothing and Delete, while the box drawn is the active one.
+  DrawnThenBandDeleted, DrawnAndActive, BandDeleted,
 };
 
 // How often the walk draws each kind of step: building comes more often than taking apart, so
@@ -128,17 +140,24 @@ constexpr std::pair<WalkKind, int> kWalkWeights[] = {
     {WalkKind::Paste, 2},         {WalkKind::Save, 1},          {WalkKind::Reopen, 1},
     {WalkKind::ReopenProject, 1}, {WalkKind::Rename, 2},        {WalkKind::Undo, 3},
     {WalkKind::Redo, 2},          {WalkKind::UndoRun, 1},       {WalkKind::Refresh, 1},
-    {WalkKind::Print, 1},         {WalkKind::SaveAsDefaults, 1},
+    {WalkKind::Print, 1},         {WalkKind::SaveAsDefaults, 1}, {WalkKind::EmptyBand, 2},
+    {WalkKind::UndoToTheStart, 1}, {WalkKind::OtherWindow, 0},  {WalkKind::HeldClassRenamed, 0},
+    {WalkKind::NewProjectFromTool, 0}, {WalkKind::DrawnThenBandDeleted, 1}, {WalkKind::DrawnAndActive, 0},
+    {WalkKind::BandDeleted, 0},
 };
 
 // What a step does to the history: an edit adds a step, an Undo or a Redo goes over one, the
-// project opened again starts a new history.
-enum class WalkEffect { Edit, Nothing, Undo, Redo, NewHistory };
+// project opened again starts a new history, a step the program refuses with a message leaves
+// it as it was.
+enum class WalkEffect { Edit, Nothing, Undo, Redo, NewHistory, Refused };
 
 struct WalkMove {
   std::string name;
   WalkEffect effect;
   std::function<void()> act;
+  // An edit whose Undo and Redo the walk takes later, not right after it, so that what the edit
+  // left active stays so for the next step.
+  bool undoneLater = false;
 };
 
 class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface<uint32_t> {
@@ -158,6 +177,13 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
   virtual std::vector<int32_t> containers() = 0;
   // How often the diagram draws a kind of step, where it differs from the usual.
   virtual int weightOf(WalkKind, int usual) const { return usual; }
+  // The boxes whose pop-up menus offer Cut and Copy.
+  virtual std::vector<int32_t> cutAndCopyBoxes() = 0;
+  // The beginnings of the messages with which the diagram may refuse a line's end moved: which
+  // end the control's handle moves where the ends lie close is its own.
+  virtual std::vector<std::string> lineEndRefusals() const { return {}; }
+  // The act takes out the active box, if any, or nothing; the messages its classes owe answered.
+  virtual void takingOutTheActiveBox(const std::function<void()>& act) { act(); }
 
   void walk() {
     ASSERT_TRUE(start());
@@ -169,8 +195,12 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     bool cutShort = false;
     while (taken < walkSteps() && !HasFailure()) {
       const WalkKind kind = planned.empty() ? drawnKind(total) : takePlanned();
-      if (kind == WalkKind::UndoRun) {
-        planUndoRun();
+      if (kind == WalkKind::UndoRun || kind == WalkKind::UndoToTheStart) {
+        kind == WalkKind::UndoRun ? planUndoRun() : planUndoToTheStart();
+        continue;
+      }
+      if (kind == WalkKind::DrawnThenBandDeleted) {
+        planned.insert(planned.end(), {WalkKind::DrawnAndActive, WalkKind::BandDeleted});
         continue;
       }
       scrollToTheCorner();
@@ -226,10 +256,35 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     for (uint32_t redo = 0; redo < redos; ++redo) withSomethingBetween(WalkKind::Redo);
   }
 
+  // Undos back to the walk's first step, the window closed and opened again, then Redos, some
+  // or all of them, with the window opened again between them now and then.
+  void planUndoToTheStart() {
+    if (draw(2) == 0) planned.push_back(WalkKind::Reopen);
+    planned.insert(planned.end(), undoable.size(), WalkKind::Undo);
+    planned.push_back(WalkKind::Reopen);
+    const uint32_t redos = 1 + draw(static_cast<uint32_t>(undoable.size()) + 1);
+    for (uint32_t redo = 0; redo < redos; ++redo) {
+      planned.push_back(WalkKind::Redo);
+      if (draw(6) == 0) planned.push_back(WalkKind::Reopen);
+    }
+  }
+
   WalkKind takePlanned() {
     const WalkKind kind = planned.front();
     planned.pop_front();
     return kind;
+  }
+
+  // Whether a press at the place may take another box than the element's: the control's boxes
+  // take the points about their edges too.
+  bool nearAnotherBoxsEdge(QPoint place, int32_t element) const {
+    for (const int32_t box : boxes(window)) {
+      if (window->Control().GESymbolGetExtId(box) == element) continue;
+      const BoxPlace at = placeOf(window, box);
+      const QRect rect(at.x, at.y, at.width, at.height);
+      if (rect.adjusted(-5, -5, 5, 5).contains(place) && !rect.adjusted(5, 5, -5, -5).contains(place)) return true;
+    }
+    return false;
   }
 
   // A place on the box that no box within it and no line covers.
@@ -245,7 +300,8 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     shuffle(candidates);
     const QRect shown = shownPart();
     for (const QPoint candidate : candidates) {
-      if (shown.contains(candidate) && elementAt(window, candidate) == element && !nearALine(candidate, 10)) {
+      if (shown.contains(candidate) && elementAt(window, candidate) == element && !nearALine(candidate, 10) &&
+          !nearAnotherBoxsEdge(candidate, element)) {
         return candidate;
       }
     }
@@ -315,11 +371,28 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     const std::optional<std::string> refusal = refusalOf ? refusalOf(*from, *to) : std::nullopt;
     return WalkMove{std::string("a new ") + button + " from " + std::to_string(*from) + " at " + at(*start) + " to " +
                         std::to_string(*to) + " at " + at(*end) + (refusal ? " (refused)" : ""),
-                    WalkEffect::Edit, [this, button, start, end, form, refusal] {
+                    refusal ? WalkEffect::Refused : WalkEffect::Edit, [this, button, start, end, form, refusal] {
                       if (form) platform::setModalHook(form);
                       answering(refusal, [&] { drawLine(window, button, *start, *end); });
                       platform::setModalHook({});
                     }};
+  }
+
+  // The act may meet a refusal whose message starts with one of the texts, which the user
+  // answers; the step then counts as refused.
+  void refusedMaybe(const std::vector<std::string>& starts, const std::function<void()>& act) {
+    if (starts.empty()) return act();
+    platform::testing::RecordingUi& ui = platform::testing::testUi();
+    ui.answerMessage(platform::ButtonOk);
+    act();
+    EXPECT_LE(ui.messages().size(), 1u);
+    if (!ui.messages().empty()) {
+      refusalShown = platform::toUtf8(ui.messages().front().text);
+      EXPECT_TRUE(std::any_of(starts.begin(), starts.end(),
+                              [&](const std::string& start) { return refusalShown->rfind(start, 0) == 0; }))
+          << *refusalShown;
+    }
+    ui.clear();
   }
 
   // The act shows the message of the refusal, when there is one, and the user answers it.
@@ -390,7 +463,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
                       // it have, and then its end's handle dragged.
                       click(window, pointAlong(points, 0.2), Qt::LeftButton);
                       const GPoint& end = start ? points.front() : points.back();
-                      drag(window, {end.x, end.y}, *to);
+                      refusedMaybe(lineEndRefusals(), [&] { drag(window, {end.x, end.y}, *to); });
                     }};
   }
 
@@ -497,6 +570,101 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
                     }};
   }
 
+  // A band from an empty place that holds no box and no line whole, so that it selects nothing:
+  // anywhere, or from above and left of a box to a place on it; none when the drawn corners give
+  // no such band.
+  std::optional<QRect> emptyBand() {
+    const QRect shown = shownPart();
+    if (shown.width() < 100 || shown.height() < 100) return std::nullopt;
+    const std::optional<int32_t> onto = draw(2) == 0 ? anyOf(boxElements()) : std::nullopt;
+    const std::optional<QPoint> inside = onto ? pointOn(*onto) : std::nullopt;
+    const auto drawn = [this](uint32_t below) { return static_cast<int>(draw(below)); };
+    const QPoint corner = onto ? rectOfElement(*onto)->topLeft() - QPoint(10 + drawn(50), 10 + drawn(50))
+                               : QPoint(shown.left() + 10 + drawn(static_cast<uint32_t>(shown.width() - 60)),
+                                        shown.top() + 10 + drawn(static_cast<uint32_t>(shown.height() - 60)));
+    if (onto && !inside) return std::nullopt;
+    const QRect around(corner, inside ? *inside : corner + QPoint(40 + drawn(400), 40 + drawn(300)));
+    if (!shown.contains(around) || !clearOfBoxes(corner) || nearALine(corner, 20)) return std::nullopt;
+    const QRect outer = around.adjusted(-3, -3, 3, 3);
+    for (const int32_t box : boxes(window)) {
+      const BoxPlace place = placeOf(window, box);
+      if (outer.contains(QRect(place.x, place.y, place.width, place.height))) return std::nullopt;
+    }
+    for (const int32_t edge : edgesHeldIn(window)) {
+      const std::vector<GPoint> points = pointsOf(window, edge);
+      if (std::all_of(points.begin(), points.end(), [&](const GPoint& p) { return outer.contains(p.x, p.y); })) {
+        return std::nullopt;
+      }
+    }
+    return around;
+  }
+
+  // A band that selects nothing and Delete, which takes the active box or nothing: a box clicked
+  // before the band, when the walk draws one to click, or the box the step before left active.
+  std::optional<WalkMove> emptyBandDeleteMove(bool mayClick) {
+    const std::optional<QRect> band = emptyBand();
+    if (!band) return std::nullopt;
+    const std::optional<int32_t> active = mayClick && draw(2) == 0 ? anyOf(boxElements()) : std::nullopt;
+    const std::optional<QPoint> click = active ? pointOn(*active) : std::nullopt;
+    const std::string clicked = click ? " the box " + std::to_string(*active) + " clicked at " + at(*click) + "," : "";
+    return WalkMove{"Delete after" + clicked + " a band that selects nothing " + at(band->topLeft()) + "-" +
+                        at(band->bottomRight()),
+                    WalkEffect::Edit, [this, band, click] {
+                      takingOutTheActiveBox([&] {
+                        if (click) RoadTest::click(window, *click, Qt::LeftButton);
+                        drag(window, band->topLeft(), band->bottomRight());
+                        EXPECT_EQ(window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, 0), 0)
+                            << "the band selects";
+                        pressKey(window, Qt::Key_Delete);
+                      });
+                    }};
+  }
+
+  // A band that selects nothing, then Delete, or Cut or Copy from the pop-up menu of a box: Delete
+  // takes the active box (one clicked before the band, say) or nothing, Cut and Copy take the box
+  // clicked.
+  std::optional<WalkMove> emptyBandMove() {
+    const std::optional<QRect> band = emptyBand();
+    if (!band) return std::nullopt;
+    const std::string where =
+        " after a band that selects nothing " + at(band->topLeft()) + "-" + at(band->bottomRight());
+    const auto bandDrawn = [this, band] {
+      drag(window, band->topLeft(), band->bottomRight());
+      EXPECT_EQ(window->Control().GEDiagramGetSelectedCount(window->EditorDiagram, 0), 0) << "the band selects";
+    };
+    const uint32_t which = draw(3);
+    if (which == 0) return emptyBandDeleteMove(true);
+    return popUpMove(which == 1 ? "Cut" : "Copy", which == 1 ? WalkEffect::Edit : WalkEffect::Nothing,
+                     cutAndCopyBoxes(), bandDrawn, where);
+  }
+
+  // The box selected and taken by the item of its pop-up menu, the messages of its classes
+  // answered; before the click, what the walk does first, told after the box.
+  std::optional<WalkMove> popUpMove(const char* item, WalkEffect effect, const std::vector<int32_t>& choices,
+                                    const std::function<void()>& first = {}, const std::string& told = {}) {
+    const std::optional<int32_t> element = anyOf(choices);
+    const std::optional<QPoint> place = element ? pointOn(*element) : std::nullopt;
+    if (!place) return std::nullopt;
+    return WalkMove{std::string(item) + " of the box " + std::to_string(*element) + " at " + at(*place) + told, effect,
+                    [this, item, element, place, effect, first] {
+                      const auto act = [&] {
+                        if (first) {
+                          first();
+                        } else {
+                          leaveSelection();
+                          click(window, *place, Qt::LeftButton);
+                        }
+                        click(window, *place, Qt::RightButton);
+                        choosePopUpItem(window, item);
+                      };
+                      if (effect == WalkEffect::Edit) {
+                        takingOut({*element}, act);
+                      } else {
+                        act();
+                      }
+                    }};
+  }
+
   std::optional<WalkMove> pasteMove() {
     const std::optional<QPoint> slot = freeSlot();
     if (!slot) return std::nullopt;
@@ -523,10 +691,16 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
   std::string nextName(const char* stem) { return stem + std::to_string(++names); }
 
   // Undo and Redo from the window's Diagram menu or from the main window's tool bar, whose
-  // button is enabled whenever the step can be taken.
+  // button is enabled whenever the step can be taken, or from the Diagram menu of the other
+  // window the walk edits, whose diagram the step need not have changed.
   std::optional<WalkMove> undoOrRedoMove(bool undo) {
-    const bool byToolBar = draw(2) == 0;
+    const uint32_t way = draw(other == nullptr ? 2 : 3);
+    const bool byToolBar = way == 0;
     const char* what = undo ? "Undo" : "Redo";
+    if (way == 2) {
+      return WalkMove{std::string(what) + " in the other window", undo ? WalkEffect::Undo : WalkEffect::Redo,
+                      [this, undo] { inTheOtherWindow([&] { chooseFromMenu(undo ? "Undo1" : "Redo1"); }); }};
+    }
     return WalkMove{std::string(what) + (byToolBar ? " on the tool bar" : ""), undo ? WalkEffect::Undo : WalkEffect::Redo,
                     [this, undo, byToolBar] {
                       if (!byToolBar) return chooseFromMenu(undo ? "Undo1" : "Redo1");
@@ -621,6 +795,15 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         return pasteMove();
       case WalkKind::Delete:
         return draw(2) == 0 ? bandMove("Delete", WalkEffect::Edit) : clickedDeleteMove();
+      case WalkKind::EmptyBand:
+        return emptyBandMove();
+      case WalkKind::DrawnAndActive: {
+        std::optional<WalkMove> move = moveOf(draw(2) == 0 ? WalkKind::NewBox : WalkKind::NewInnerBox);
+        if (move) move->undoneLater = true;
+        return move;
+      }
+      case WalkKind::BandDeleted:
+        return emptyBandDeleteMove(false);
       default:
         return moveOf(kind);
     }
@@ -636,7 +819,23 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     return WalkKind::Refresh;
   }
 
-  WalkedState stateNow() { return walkedStateOf(window, comparesPlaces()); }
+  WalkedState stateNow() {
+    WalkedState state = walkedStateOf(window, comparesPlaces());
+    if (other != nullptr) state.otherWindow = heldInModel(other);
+    return state;
+  }
+
+  // The act done in the other window the walk edits, as if it were the walk's window: the user
+  // brings that window to the front first, and the walk's window after.
+  void inTheOtherWindow(const std::function<void()>& act) {
+    ASSERT_NE(other, nullptr);
+    std::swap(window, other);
+    main.area->setActiveSubWindow(window);
+    act();
+    std::swap(window, other);
+    main.area->setActiveSubWindow(window);
+    QApplication::sendPostedEvents();
+  }
 
   // The window shows what the model holds, which is the state expected, and the diagram keeps
   // its rules.
@@ -646,18 +845,38 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
     EXPECT_EQ(textsShownInWindow(window), held.texts) << when << ": the window shows the model's texts";
     EXPECT_EQ(ruleBreaches(), DiagramTexts{}) << when;
+    if (other != nullptr) {
+      EXPECT_EQ(shownInWindow(other), held.otherWindow) << when << ": the other window shows what the model holds";
+    }
   }
 
   void take(const WalkMove& move) {
     const WalkedState before = stateNow();
     const TMyMDIForm* windowBefore = window;
     const int32_t editorStepBefore = window->LastUndoStep;
+    const bool couldRedo = CanRedo(window->DiagramId) != 0;
+    refusalShown.reset();
     move.act();
     QApplication::sendPostedEvents();
     if (HasFailure()) return;
     const WalkedState after = stateNow();
     EXPECT_TRUE(platform::testing::testUi().messages().empty()) << "a message shown";
-    switch (move.effect) {
+    const WalkEffect effect = refusalShown ? WalkEffect::Refused : move.effect;
+    if (refusalShown) steps.back() += " (refused: " + *refusalShown + ")";
+    switch (effect) {
+      case WalkEffect::Refused:
+        expectState(before, "refused");
+        if (window == windowBefore) {
+          EXPECT_EQ(window->LastUndoStep, editorStepBefore) << "the refusal made a step of the window's editor";
+        }
+        EXPECT_EQ(CanRedo(window->DiagramId) != 0, couldRedo) << "the refusal changed what Redo can take";
+        // The refusal made no step of the history: Undo takes back the step before it.
+        if (undoable.empty() || CanUndo(window->DiagramId) == 0) break;
+        chooseFromMenu("Undo1");
+        expectState(undoable.back(), "the step before the refusal undone");
+        chooseFromMenu("Redo1");
+        expectState(before, "the step before the refusal redone");
+        break;
       case WalkEffect::Nothing:
         expectState(before, "a step that changes nothing");
         break;
@@ -675,6 +894,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         }
         undoable.push_back(before);
         redoable.clear();
+        if (move.undoneLater) break;
         chooseFromMenu("Undo1");
         expectState(before, "undone right after it");
         chooseFromMenu("Redo1");
@@ -702,9 +922,16 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
   // The states before the steps that Undo takes back, the last on top; the states after the
   // undone steps that Redo brings again.
   std::vector<WalkedState> undoable, redoable;
+  int names = 0;
+
+ protected:
   // What the project's files hold since it was last saved or opened; none before.
   std::optional<WalkedState> saved;
-  int names = 0;
+  // Another window of the project the walk edits too; null when it edits one.
+  TMyMDIForm* other = nullptr;
+  // The message with which the program refused the step just taken, where the step's act may
+  // meet a refusal it cannot foresee.
+  std::optional<std::string> refusalShown;
 };
 
 class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
@@ -716,6 +943,8 @@ class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
   }
 
   TMyMDIForm* reopenedWindow() override { return onlyWindow(); }
+
+  std::vector<int32_t> cutAndCopyBoxes() override { return boxElements({"Process"}); }
 
   std::vector<int32_t> containers() override {
     std::vector<int32_t> found;
@@ -758,20 +987,59 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
     enlarge(window);
     drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt);
     drawBox(window, paletteButton(window, "Domain"), kSecondDomainAt);
-    return true;
+    other = specificationWindow();
+    return other != nullptr;
   }
 
   TMyMDIForm* reopenedWindow() override {
     TMyMDIForm* project = onlyWindow();
-    return project == nullptr ? nullptr : openPlanType(project);
+    TMyMDIForm* types = project == nullptr ? nullptr : openPlanType(project);
+    if (types != nullptr) other = specificationWindow(types);
+    return types;
+  }
+
+  // The window of the specification diagram, whose "Diagram Type" box opens the walk's type
+  // diagram: the window opened before it, enlarged.
+  static TMyMDIForm* specificationWindow(TMyMDIForm* typeDiagram) {
+    const std::vector<TMyMDIForm*>& windows = host::EditorWindows();
+    const auto shown = std::find(windows.begin(), windows.end(), typeDiagram);
+    if (shown == windows.end() || shown == windows.begin()) return nullptr;
+    enlarge(*(shown - 1));
+    return *(shown - 1);
+  }
+  TMyMDIForm* specificationWindow() const { return specificationWindow(window); }
+
+  std::vector<int32_t> cutAndCopyBoxes() override { return boxElements({draw(2) == 0 ? "class" : "box"}); }
+
+  // A supertype line's end moved may make a type its own supertype, or a cycle.
+  std::vector<std::string> lineEndRefusals() const override { return {"The type \"", "Class \""}; }
+
+  // Delete with nothing selected takes the active box or nothing: each class that goes may say
+  // that classes stay.
+  void takingOutTheActiveBox(const std::function<void()>& act) override {
+    platform::testing::RecordingUi& ui = platform::testing::testUi();
+    const size_t classes = boxElements({"class"}).size();
+    for (size_t answer = 0; answer < classes; ++answer) ui.answerMessage(platform::ButtonOk, kClassesStay);
+    act();
+    EXPECT_LE(ui.messages().size(), classes);
+    ui.clear();
   }
 
   std::vector<int32_t> containers() override { return boxElements({"domain"}); }
 
   DiagramTexts ruleBreaches() override { return typeLinkRuleBreaches(window); }
 
-  // Classes are named often, so that lines between them make metamodel links.
-  int weightOf(WalkKind kind, int usual) const override { return kind == WalkKind::Rename ? 5 : usual; }
+  // Classes are named often, so that lines between them make metamodel links, and their
+  // attribute tables are edited often.
+  int weightOf(WalkKind kind, int usual) const override {
+    switch (kind) {
+      case WalkKind::Rename: return 7;
+      case WalkKind::OtherWindow: return 2;
+      case WalkKind::HeldClassRenamed: return 1;
+      case WalkKind::NewProjectFromTool: return 1;
+      default: return usual;
+    }
+  }
 
   // The classes of the boxes that a line between classes stands for a link of: those named.
   std::vector<int32_t> namedClasses() const {
@@ -792,7 +1060,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::NewInnerBox: return newInnerBoxMove("Domain Class", domains);
       case WalkKind::NewLine: return ofClasses ? newClassLineMove(namedClasses()) : newTypeLineMove(typeBoxes);
       case WalkKind::LineOnLine: return lineOnLineMove("Line", typeBoxes, lineElements("line"));
-      case WalkKind::ChangeOfParent: return changeOfParentMove(classes, domains, false);
+      case WalkKind::ChangeOfParent: return changeOfParentMove(classes, domains, true);
       case WalkKind::LineEndMove: return lineEndMove(lineElements("line"), typeBoxes);
       case WalkKind::Cut:
         return draw(2) == 0 ? bandMove("Cut", WalkEffect::Edit)
@@ -800,7 +1068,10 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::Copy:
         return draw(2) == 0 ? bandMove("Copy", WalkEffect::Nothing)
                             : popUpMove("Copy", WalkEffect::Nothing, ofClasses ? classes : typeBoxes);
-      case WalkKind::Rename: return classDialogMove(classes);
+      case WalkKind::Rename: return leavingTheSelection(classDialogMove(classes));
+      case WalkKind::OtherWindow: return otherWindowMove();
+      case WalkKind::HeldClassRenamed: return heldClassRenamedMove();
+      case WalkKind::NewProjectFromTool: return newProjectFromToolMove();
       case WalkKind::Reopen:
         return WalkMove{"the window closed and opened again", WalkEffect::Nothing, [this] {
                           window = closeAndReopenPlanType(window);
@@ -829,24 +1100,180 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
   }
 
   // What the user does in the "Class" form of a class: names the class (or names it anew), or
-  // adds an attribute to a named class, or deletes its first attribute.
+  // in the attribute table of a named class adds an attribute, deletes the first, renames or
+  // retypes one, or gives a row the name of another, which the program refuses.
   std::optional<WalkMove> classDialogMove(const std::vector<int32_t>& classes) {
-    const uint32_t which = draw(4);
+    const uint32_t which = draw(8);
     if (which < 2) return renameMove(classes);
     const std::optional<int32_t> element = anyOf(namedClasses());
     const std::optional<QPoint> place = element ? pointOn(*element) : std::nullopt;
     if (!place) return std::nullopt;
+    const std::string box = " of the class " + std::to_string(*element) + " in its dialog";
     if (which == 3) {
-      return WalkMove{"the first attribute of the class " + std::to_string(*element) + " deleted in its dialog",
-                      WalkEffect::Edit, [this, place] { deleteFirstClassAttribute(window, *place); }};
+      return WalkMove{"the first attribute" + box + " deleted", WalkEffect::Edit,
+                      [this, place] { deleteFirstClassAttribute(window, *place); }};
     }
     static const char* const kTypes[] = {"String", "Integer", "Boolean"};
-    const std::string name = nextName("attribute"), type = kTypes[draw(3)];
-    return WalkMove{"the attribute " + name + ":" + type + " added to the class " + std::to_string(*element) +
-                        " in its dialog",
-                    WalkEffect::Edit, [this, place, name, type] {
-                      addClassAttribute(window, *place, QString::fromStdString(name), QString::fromStdString(type));
+    const std::string type = kTypes[draw(3)];
+    if (which == 2) return attributeAddedMove(*place, nextName("attribute"), type, box, std::nullopt);
+    const std::vector<ShownAttribute> attributes = attributesShownBy(*element);
+    const std::optional<ShownAttribute> attribute = anyOf(attributes);
+    if (!attribute) return std::nullopt;
+    const std::string className = quotedTypeName(metamodelClassOf(*element));
+    const std::string quoted = "\"" + attribute->name + "\"";
+    if (which == 6) {
+      return attributeAddedMove(*place, attribute->name, type, box,
+                                "Class " + className + " has an attribute " + quoted + " already.");
+    }
+    if (which == 5) {
+      if (type == attribute->type) return std::nullopt;
+      return WalkMove{"the attribute " + attribute->name + box + " given the type " + type, WalkEffect::Edit,
+                      [this, place, attribute, type] {
+                        // Another class that declares the attribute too keeps its type.
+                        const std::string kept =
+                            "Attribute \"" + attribute->name + "\" keeps the type " + attribute->type + ": class ";
+                        refusedMaybe({kept}, [&] {
+                          retypeClassAttribute(window, *place, QString::fromStdString(attribute->name),
+                                               QString::fromStdString(type));
+                        });
+                      }};
+    }
+    const std::optional<ShownAttribute> another = which == 7 ? anyOf(attributes) : std::nullopt;
+    if (which == 7 && (!another || another->name == attribute->name)) return std::nullopt;
+    const std::string name = another ? another->name : nextName("attribute");
+    const std::optional<std::string> refusal =
+        another ? std::optional<std::string>("The attribute " + quoted + " keeps its name: class " + className +
+                                             " has an attribute \"" + name + "\" already.")
+                : std::nullopt;
+    return WalkMove{"the attribute " + attribute->name + box + " renamed " + name,
+                    refusal ? WalkEffect::Refused : WalkEffect::Edit, [this, place, attribute, name, refusal] {
+                      answering(refusal, [&] {
+                        renameClassAttribute(window, *place, QString::fromStdString(attribute->name),
+                                             QString::fromStdString(name));
+                      });
                     }};
+  }
+
+  // A row added to the attribute table with the name and the type; refused with the message when
+  // there is one.
+  std::optional<WalkMove> attributeAddedMove(QPoint place, const std::string& name, const std::string& type,
+                                             const std::string& box, const std::optional<std::string>& refusal) {
+    return WalkMove{"the attribute " + name + ":" + type + " added" + box + (refusal ? " (refused)" : ""),
+                    refusal ? WalkEffect::Refused : WalkEffect::Edit, [this, place, name, type, refusal] {
+                      answering(refusal, [&] {
+                        addClassAttribute(window, place, QString::fromStdString(name), QString::fromStdString(type));
+                      });
+                    }};
+  }
+
+  struct ShownAttribute {
+    std::string name;
+    std::string type;
+  };
+
+  // The attributes the class box shows, each "name:type" a line of its attribute compartment.
+  static std::vector<ShownAttribute> attributesShownBy(int32_t classBox) {
+    std::vector<ShownAttribute> shown;
+    for (const int32_t compartment : partnersOf(classBox, "compartment")) {
+      std::istringstream lines(main_test_kit::attrOf(compartment, "input"));
+      for (std::string line; std::getline(lines, line);) {
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos) shown.push_back({line.substr(0, colon), line.substr(colon + 1)});
+      }
+    }
+    return shown;
+  }
+
+  // The move's act after a click on an empty place: a double click on a box that a band selected
+  // with others opens no dialog.
+  std::optional<WalkMove> leavingTheSelection(std::optional<WalkMove> move) {
+    if (move) {
+      move->act = [this, act = move->act] {
+        leaveSelection();
+        act();
+      };
+    }
+    return move;
+  }
+
+  // A class that has an object, named anew in its dialog: the program refuses, and the Name field
+  // shows the class's name again. The object is made and deleted outside the history.
+  std::optional<WalkMove> heldClassRenamedMove() {
+    const std::optional<int32_t> element = anyOf(namedClasses());
+    const std::optional<QPoint> place = element ? pointOn(*element) : std::nullopt;
+    if (!place) return std::nullopt;
+    const std::string name = nextName("Walked");
+    return WalkMove{"the box " + std::to_string(*element) + ", whose class has an object, named " + name +
+                        " in its dialog",
+                    WalkEffect::Refused, [this, element, place, name] {
+                      const int32_t cls = metamodelClassOf(*element);
+                      DisableUndo();
+                      const int32_t object = CreateObject(cls);
+                      EnableUndo();
+                      ASSERT_NE(object, 0);
+                      const std::string className = quotedTypeName(cls);
+                      std::vector<std::string> shownAfter, expected;
+                      platform::setModalHook([&](QDialog& form) {
+                        const auto* table = form.findChild<QTableWidget*>();
+                        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+                          if (table != nullptr && table->isAncestorOf(field)) continue;
+                          typeInto(field, QString::fromStdString(name));
+                          shownAfter.push_back("\"" + field->text().toStdString() + "\"");
+                          expected.push_back(className);
+                        }
+                        clickButton(form, "Close");
+                      });
+                      leaveSelection();
+                      answering("Class " + className + " keeps its name: object " + std::to_string(object) +
+                                    " of class " + className + " is one of its objects.",
+                                [&] { doubleClick(window, *place); });
+                      platform::setModalHook({});
+                      EXPECT_FALSE(expected.empty()) << "the dialog shows no Name field";
+                      EXPECT_EQ(shownAfter, expected) << "the Name field after the refusal";
+                      DisableUndo();
+                      DeleteObjectHard(object);
+                      EnableUndo();
+                    }};
+  }
+
+  // A "Diagram Type" box drawn in the window of the specification diagram.
+  std::optional<WalkMove> otherWindowMove() {
+    std::optional<WalkMove> move;
+    inTheOtherWindow([&] { move = newBoxMove("Diagram Type"); });
+    if (!move) return std::nullopt;
+    move->name += " in the other window";
+    move->act = [this, act = move->act] { inTheOtherWindow(act); };
+    return move;
+  }
+
+  // The tool saved and closed, a new project made from it, whose metamodel holds the classes the
+  // tool showed, and the tool opened again.
+  std::optional<WalkMove> newProjectFromToolMove() {
+    return WalkMove{"a new project made from the tool", WalkEffect::NewHistory, [this] {
+                      const DiagramTexts shown = classesOfTheTool(metamodelHeld());
+                      const std::filesystem::path tool(main.repository);
+                      saveAndClose();
+                      const std::filesystem::path project = std::filesystem::current_path() / "Project";
+                      std::filesystem::remove_all(project);
+                      createProjectFrom(tool);
+                      EXPECT_EQ(classesOfTheTool(metamodelHeld()), shown)
+                          << "the classes of the project made from the tool";
+                      saveAndClose();
+                      openProject(tool, platform::runtimeFolder());
+                      window = reopenedWindow();
+                      ASSERT_NE(window, nullptr);
+                      enlarge(window);
+                      saved = stateNow();
+                    }};
+  }
+
+  // The facts of the classes the walk named.
+  static DiagramTexts classesOfTheTool(const DiagramTexts& metamodel) {
+    DiagramTexts classes;
+    for (const std::string& fact : metamodel) {
+      if (fact.rfind("class Walked", 0) == 0) classes.push_back(fact);
+    }
+    return classes;
   }
 
   // Lines between box types: a line type, or a supertype.
@@ -901,39 +1328,19 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
   void takingOut(const std::vector<int32_t>& elements, const std::function<void()>& act) override {
     answeringClassDeletions(elements, act);
   }
-
-  // The box selected and taken by the item of its pop-up menu, the messages of its classes
-  // answered.
-  std::optional<WalkMove> popUpMove(const char* item, WalkEffect effect, const std::vector<int32_t>& choices) {
-    const std::optional<int32_t> element = anyOf(choices);
-    const std::optional<QPoint> place = element ? pointOn(*element) : std::nullopt;
-    if (!place) return std::nullopt;
-    return WalkMove{std::string(item) + " of the box " + std::to_string(*element) + " at " + at(*place), effect,
-                    [this, item, element, place, effect] {
-                      leaveSelection();
-                      const auto act = [&] {
-                        click(window, *place, Qt::LeftButton);
-                        click(window, *place, Qt::RightButton);
-                        choosePopUpItem(window, item);
-                      };
-                      if (effect == WalkEffect::Edit) {
-                        takingOut({*element}, act);
-                      } else {
-                        act();
-                      }
-                    }};
-  }
 };
 
 TEST_P(OneHistoryWalkOnAProjectDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 TEST_P(OneHistoryWalkOnATypeDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeither) { walk(); }
 
-// Seeds whose walks paste, cut, draw lines onto lines, name boxes and open the window again;
-// those of the project diagram 2 and 3 paste after an undo that dropped the control's selection.
+// Seeds whose walks paste, cut, draw lines onto lines, name boxes, drag boxes out of their
+// containers, draw bands that select nothing before Delete, Cut and Copy, and open the window
+// again; those of the type diagram also add and rename attributes, edit and undo in the window of
+// the specification diagram, and make new projects from the tool.
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram,
-                         ::testing::ValuesIn(walkSeeds({1u, 2u, 3u, 9u, 13u, 25u, 29u})));
+                         ::testing::ValuesIn(walkSeeds({8u, 14u, 18u, 34u, 52u, 59u, 74u})));
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram,
-                         ::testing::ValuesIn(walkSeeds({3u, 6u, 11u, 17u, 20u, 33u})));
+                         ::testing::ValuesIn(walkSeeds({9u, 25u, 34u, 83u, 143u, 160u})));
 
 }  // namespace
 }  // namespace host_testing

@@ -60,6 +60,16 @@ void leftTable(QTableWidget& table) {
   QApplication::sendEvent(&table, &lost);
 }
 
+// The row whose name cell shows the name, the user clicking the name cells until one does; -1
+// when none does.
+int clickedNameRow(QTableWidget& table, const QString& name) {
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const QLineEdit* field = clickedCell<QLineEdit>(table, row, 0);
+    if (field != nullptr && field->text() == name) return row;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void EditingRoadTest::enlarge(TMyMDIForm* window) {
@@ -203,6 +213,24 @@ void EditingRoadTest::deleteFirstClassAttribute(TMyMDIForm* window, QPoint at) {
     if (table.rowCount() == 0) return;
     ASSERT_NE(clickedCell<QLineEdit>(table, 0, 0), nullptr);
     clickButton(form, "DeleteAttribute");
+    leftTable(table);
+  });
+}
+
+void EditingRoadTest::renameClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& newName) {
+  withAttributeTable(window, at, [&](QDialog&, QTableWidget& table) {
+    const int row = clickedNameRow(table, name);
+    ASSERT_GE(row, 0) << "no row shows " << name.toStdString();
+    typeInto(clickedCell<QLineEdit>(table, row, 0), newName);
+    leftTable(table);
+  });
+}
+
+void EditingRoadTest::retypeClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& type) {
+  withAttributeTable(window, at, [&](QDialog&, QTableWidget& table) {
+    const int row = clickedNameRow(table, name);
+    ASSERT_GE(row, 0) << "no row shows " << name.toStdString();
+    pickInCell(clickedCell<QComboBox>(table, row, 1), type);
     leftTable(table);
   });
 }

@@ -73,6 +73,10 @@ class EditingRoadTest : public TasksToolRoadTest {
   // offers (String, Integer or Boolean); or the table's first row clicked and deleted.
   static void addClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& type);
   static void deleteFirstClassAttribute(host::TMyMDIForm* window, QPoint at);
+  // In the same form, the row whose name cell shows the name given a new name, or another type
+  // from its list; a failure when no row shows the name.
+  static void renameClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& newName);
+  static void retypeClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& type);
 
   // The act deletes the element. Each class that goes with it, itself or a domain's classes,
   // says that classes are not deleted from the metamodel, and the user answers it.

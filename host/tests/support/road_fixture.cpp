@@ -132,6 +132,14 @@ void RoadTest::saveAndClose() {
   closeProject();
 }
 
+void RoadTest::openProject(const fs::path& folder, const fs::path& toolFolder) {
+  startProject(folder, toolFolder);
+  EXPECT_EQ(DataFileUnusable(), 0);
+  ASSERT_TRUE(VL_Mavo_OpenProject());
+  TakeDataAsSaved();
+  QApplication::sendPostedEvents();
+}
+
 void RoadTest::saveCloseAndReopen() {
   VL_Trovi_CloseProject();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -50,6 +50,9 @@ class RoadTest : public ::testing::Test {
   void saveCloseAndReopen();
   // The project saved and closed, as the user does it; another one may be made after.
   void saveAndClose();
+  // The project in the folder, made from the tool folder, opened as the user opens it after
+  // another project was closed.
+  void openProject(const std::filesystem::path& folder, const std::filesystem::path& toolFolder);
   // How the user ends the project before opening it again: "Save project" and then "Close
   // project", or "Close project" alone; the question whether to save is answered Yes.
   enum class ProjectClosing { AfterSave, Alone };

@@ -46,13 +46,15 @@ WalkedState walkedStateOf(host::TMyMDIForm* window, bool withPlaces) {
           textsHeldInModel(window),
           withPlaces ? shownPlacesIn(window) : DiagramTexts{},
           stylesHeld(),
-          metamodelHeld()};
+          metamodelHeld(),
+          {}};
 }
 
 std::string differencesBetween(const WalkedState& expected, const WalkedState& held) {
   const std::pair<const char*, DiagramTexts WalkedState::*> parts[] = {
       {"symbols", &WalkedState::symbols}, {"types", &WalkedState::types},   {"texts", &WalkedState::texts},
-      {"places", &WalkedState::places},   {"styles", &WalkedState::styles}, {"metamodel", &WalkedState::metamodel}};
+      {"places", &WalkedState::places},   {"styles", &WalkedState::styles}, {"metamodel", &WalkedState::metamodel},
+      {"other window", &WalkedState::otherWindow}};
   std::string text;
   const auto missing = [](const DiagramTexts& facts, const std::string& fact) {
     return std::find(facts.begin(), facts.end(), fact) == facts.end();

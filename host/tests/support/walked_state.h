@@ -2,7 +2,7 @@
 // What a seeded walk of the host's tests compares after a step, an Undo or a Redo: the boxes in
 // their containers and the lines with their ends, the types of the elements and their texts, as
 // the model holds them; where the window shows the boxes; the looks the styles keep; the tool's
-// metamodel. One text a fact, sorted, part by part.
+// metamodel; the diagram of another window the walk edits. One text a fact, sorted, part by part.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,9 @@ struct WalkedState {
   DiagramTexts places;
   DiagramTexts styles;
   DiagramTexts metamodel;
+  // What the model holds of the diagram of another window of the project the walk edits too;
+  // empty when it edits one.
+  DiagramTexts otherWindow;
   bool operator==(const WalkedState&) const = default;
 };
 
