@@ -32,21 +32,6 @@ namespace {
 using host::TMyMDIForm;
 using platform::testing::testUi;
 
-// What a diagram holds, as the model has it and as the window shows it.
-struct Holding {
-  DiagramTexts symbols;
-  DiagramTexts texts;
-  bool operator==(const Holding&) const = default;
-};
-
-void PrintTo(const Holding& holding, std::ostream* out) {
-  for (const std::string& text : holding.symbols) *out << "\n  " << text;
-  for (const std::string& text : holding.texts) *out << "\n  " << text;
-}
-
-Holding heldIn(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
-Holding shownIn(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
-
 class UserActionStepsRoadTest : public EditingRoadTest {
  protected:
   void TearDown() override {
@@ -60,9 +45,9 @@ class UserActionStepsRoadTest : public EditingRoadTest {
   }
 
   // The model holds what was expected, and the window shows it.
-  void expectHolding(const Holding& expected, const std::string& when) {
-    EXPECT_EQ(heldIn(window), expected) << when;
-    EXPECT_EQ(shownIn(window), heldIn(window)) << when;
+  void expectHolding(const DiagramHolding& expected, const std::string& when) {
+    EXPECT_EQ(holdingInModel(window), expected) << when;
+    EXPECT_EQ(holdingShownIn(window), holdingInModel(window)) << when;
   }
 
   // The window's menu opened as the user opens it, showing its items as they are now, and the
@@ -190,9 +175,9 @@ TEST_F(UserActionStepsRoadTest, TheToolBarsUndoAndRedoActAfterEveryDialog) {
     startWithTwoDomainsAndAClass();
     host::TGEToolBar* bar = host::EditorToolBar();
     ASSERT_NE(bar, nullptr);
-    const Holding before = heldIn(window);
+    const DiagramHolding before = holdingInModel(window);
     drawBox(window, paletteButton(window, "Domain Class"), kSecondClassAt);
-    const Holding drawn = heldIn(window);
+    const DiagramHolding drawn = holdingInModel(window);
     ASSERT_NE(drawn, before);
     road.open(window);
     EXPECT_EQ(testUi().pendingAnswers(), 0u);
@@ -227,9 +212,9 @@ TEST_F(UserActionStepsRoadTest, TheUndoAndRedoKeysActAfterTheDiagramMenuShowedTh
   menu->popup(QPoint(0, 0));
   QApplication::sendPostedEvents();
   menu->hide();
-  const Holding empty = heldIn(window);
+  const DiagramHolding empty = holdingInModel(window);
   drawBox(window, paletteButton(window, "Process"), {150, 120});
-  const Holding drawn = heldIn(window);
+  const DiagramHolding drawn = holdingInModel(window);
   ASSERT_NE(drawn, empty);
   pressShortcutOf("Undo1");
   expectHolding(empty, "undone by its key");
@@ -355,10 +340,10 @@ TEST_F(UserActionStepsRoadTest, UndoAndRedoInAWindowOpenedAgainGiveBackThePlaces
     startWithTwoDomainsAndAClass();
     for (const QPoint at : {kFirstBoxAt, kSecondBoxAt, kThirdBoxAt}) drawBox(window, paletteButton(window, "Box"), at);
     ASSERT_NE(drawLine(window, "Line", kFirstBoxAt, kSecondBoxAt), 0);
-    const Holding before = heldIn(window);
+    const DiagramHolding before = holdingInModel(window);
     const DiagramTexts placesBefore = geometryOf(window);
     edit();
-    const Holding after = heldIn(window);
+    const DiagramHolding after = holdingInModel(window);
     const DiagramTexts placesAfter = geometryOf(window);
     ASSERT_NE(placesAfter, placesBefore);
     undo();

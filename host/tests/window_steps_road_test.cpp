@@ -37,21 +37,6 @@ namespace {
 using host::TMyMDIForm;
 using platform::testing::testUi;
 
-// What a diagram holds, as the model has it and as the window shows it.
-struct WindowHolding {
-  DiagramTexts symbols;
-  DiagramTexts texts;
-  bool operator==(const WindowHolding&) const = default;
-};
-
-void PrintTo(const WindowHolding& holding, std::ostream* out) {
-  for (const std::string& text : holding.symbols) *out << "\n  " << text;
-  for (const std::string& text : holding.texts) *out << "\n  " << text;
-}
-
-WindowHolding modelOf(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
-WindowHolding pictureOf(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
-
 // The control's class codes of what a selection holds: boxes, lines, free comments and forks.
 constexpr int32_t kSelectedKinds[] = {9, 19, 27, 34};
 
@@ -61,9 +46,9 @@ class WindowStepsRoadTest : public EditingRoadTest {
   void redo() { chooseFromDiagramMenu(window, "Redo1"); }
 
   // The model holds what was expected, and the window shows it.
-  void expectHolding(const WindowHolding& expected, const std::string& when) {
-    EXPECT_EQ(modelOf(window), expected) << when;
-    EXPECT_EQ(pictureOf(window), modelOf(window)) << when;
+  void expectHolding(const DiagramHolding& expected, const std::string& when) {
+    EXPECT_EQ(holdingInModel(window), expected) << when;
+    EXPECT_EQ(holdingShownIn(window), holdingInModel(window)) << when;
   }
 
   // The type diagram of a new tool "Tasks", enlarged; a failure when it does not open.
@@ -136,12 +121,12 @@ TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
   for (const DeleteRoad& road : roads) {
     SCOPED_TRACE(road.name);
     startTypeDiagram();
-    const WindowHolding empty = modelOf(window);
+    const DiagramHolding empty = holdingInModel(window);
     const int32_t domain = elementsOf(window, {drawBox(window, paletteButton(window, "Domain"), kFirstDomainAt)}).front();
-    const WindowHolding withDomain = modelOf(window);
+    const DiagramHolding withDomain = holdingInModel(window);
     const int32_t cls = elementsOf(window, {drawBox(window, paletteButton(window, "Domain Class"), kClassAt)}).front();
     ASSERT_NE(cls, 0);
-    const WindowHolding withClass = modelOf(window);
+    const DiagramHolding withClass = holdingInModel(window);
     ASSERT_NE(withClass, withDomain);
 
     const BoxPlace around = placeOfElement(window, domain);
@@ -155,8 +140,8 @@ TEST_F(WindowStepsRoadTest, DeleteWithNothingSelectedIsOneStepOrNone) {
     pressKey(window, Qt::Key_Delete);
     EXPECT_EQ(testUi().pendingAnswers(), 0u);
     testUi().clear();
-    const WindowHolding deleted = modelOf(window);
-    EXPECT_EQ(pictureOf(window), deleted) << "Delete pressed";
+    const DiagramHolding deleted = holdingInModel(window);
+    EXPECT_EQ(holdingShownIn(window), deleted) << "Delete pressed";
     EXPECT_EQ(deleted != withClass, road.takesTheClass);
 
     if (road.takesTheClass) {
@@ -190,13 +175,13 @@ TEST_F(WindowStepsRoadTest, AWindowOpenedAgainShowsWhatTheModelHoldsAlongALongRo
   startTypeDiagram();
   constexpr QPoint kFirstClass{150, 480}, kSecondClass{350, 480}, kThirdClass{700, 480}, kFourthClass{200, 680};
   constexpr QPoint kEmptyPlace{650, 200};
-  std::vector<WindowHolding> steps{modelOf(window)};
+  std::vector<DiagramHolding> steps{holdingInModel(window)};
   const auto step = [&](const std::string& name, const std::function<void()>& act) {
     SCOPED_TRACE(name);
     act();
     QApplication::sendPostedEvents();
-    steps.push_back(modelOf(window));
-    EXPECT_EQ(pictureOf(window), steps.back()) << name;
+    steps.push_back(holdingInModel(window));
+    EXPECT_EQ(holdingShownIn(window), steps.back()) << name;
   };
   // The form an association or composition opens as it is drawn is closed as it shows.
   const auto drawLink = [&](const QString& button, QPoint from, QPoint to) {
@@ -219,7 +204,7 @@ TEST_F(WindowStepsRoadTest, AWindowOpenedAgainShowsWhatTheModelHoldsAlongALongRo
 
   window = reopened(window);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(pictureOf(window), steps.back()) << "opened again";
+  EXPECT_EQ(holdingShownIn(window), steps.back()) << "opened again";
   const auto expectStep = [&](size_t index, const std::string& when) { expectHolding(steps[index], when); };
 
   step("the class named C6", [&] { nameClass(window, kFourthClass, "C6"); });
@@ -272,10 +257,10 @@ TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) 
   const BoxPlace resized = placeOfElement(window, element);
   ASSERT_EQ(resized.height, 10);
   ASSERT_EQ(resized.width, drawn.width);
-  const WindowHolding withBox = modelOf(window);
+  const DiagramHolding withBox = holdingInModel(window);
   click(window, {resized.x + resized.width / 2, resized.y + resized.height / 2}, Qt::LeftButton);
   pressKey(window, Qt::Key_Delete);
-  const WindowHolding without = modelOf(window);
+  const DiagramHolding without = holdingInModel(window);
   ASSERT_NE(without, withBox);
   window = reopened(window);
   ASSERT_NE(window, nullptr);
@@ -320,10 +305,10 @@ TEST_F(WindowStepsRoadTest, UndoAndRedoOfAChangeOfParentRepaintTheAreaTheClassLe
   main.window.resize(1600, 1500);
   window = startWithTwoDomainsAndAClass();
   ASSERT_NE(window, nullptr);
-  const WindowHolding before = modelOf(window);
+  const DiagramHolding before = holdingInModel(window);
   ASSERT_EQ(stalePixelsOf(window), 0) << "drawn";
   drag(window, kClassAt, kSecondDomainAt);
-  const WindowHolding after = modelOf(window);
+  const DiagramHolding after = holdingInModel(window);
   ASSERT_NE(after, before);
   EXPECT_EQ(stalePixelsOf(window), 0) << "moved";
   undo();

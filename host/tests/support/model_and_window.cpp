@@ -143,4 +143,12 @@ DiagramTexts textsShownInWindow(TMyMDIForm* window) {
   return sorted(texts);
 }
 
+void PrintTo(const DiagramHolding& holding, std::ostream* out) {
+  for (const std::string& text : holding.symbols) *out << "\n  " << text;
+  for (const std::string& text : holding.texts) *out << "\n  " << text;
+}
+
+DiagramHolding holdingInModel(TMyMDIForm* window) { return {heldInModel(window), textsHeldInModel(window)}; }
+DiagramHolding holdingShownIn(TMyMDIForm* window) { return {shownInWindow(window), textsShownInWindow(window)}; }
+
 }  // namespace host_testing

@@ -4,6 +4,7 @@
 // a symbol without element, or a second symbol of one element, shows as such. The two agree
 // when the window shows what the model holds.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ DiagramTexts shownInWindow(host::TMyMDIForm* window);
 // its texts that are not empty, as the repository holds them and as the window shows them.
 DiagramTexts textsHeldInModel(host::TMyMDIForm* window);
 DiagramTexts textsShownInWindow(host::TMyMDIForm* window);
+// A diagram's elements with their texts, as the model holds them or as the window shows them.
+struct DiagramHolding {
+  DiagramTexts symbols;
+  DiagramTexts texts;
+  bool operator==(const DiagramHolding&) const = default;
+};
+void PrintTo(const DiagramHolding& holding, std::ostream* out);
+DiagramHolding holdingInModel(host::TMyMDIForm* window);
+DiagramHolding holdingShownIn(host::TMyMDIForm* window);
 // The edges of the window's diagram in the repository, in the diagram's order.
 std::vector<int32_t> edgesHeldIn(host::TMyMDIForm* window);
 
