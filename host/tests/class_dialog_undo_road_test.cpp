@@ -444,6 +444,11 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
        onUndoRowNamed("k", [](int row) { return undoRenamedRow(row, "g"); }),
        "The attribute \"k\" keeps its name: class \"C7\" has an attribute \"g\" already.", false,
        {undoAddedRow("k", "String"), onUndoRowNamed("g", [](int row) { return undoRetypedRow(row, "Integer"); })}},
+      // The refreshed table's rows select the items of one shared list anew.
+      {"c, the first of three rows, renamed a2, then given another type while another class has it",
+       onUndoRowNamed("a2", [](int row) { return undoRetypedRow(row, "Integer"); }),
+       "Attribute \"a2\" keeps the type String: class \"C6\" has it too.", false,
+       {onUndoRowNamed("c", [](int row) { return undoRenamedRow(row, "a2"); })}},
   };
   std::string holder;
   for (const RefusedUndoChange& refused : refusals) {
