@@ -489,6 +489,41 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
   }
 }
 
+// The class "Cup" with the attributes a and b, and an object that holds a value of b, made while
+// the history records nothing: a renamed to c cannot keep its place before b, so the box and the
+// table show it last, as the class has it. Leaving the table, b renamed c (refused) and the
+// rename's Undo and Redo each leave the box showing the class's attributes in the class's order.
+TEST_F(ClassDialogUndoRoadTest, ARenameBeforeAnAttributeAnObjectHoldsShowsTheClasssOrder) {
+  start();
+  nameClass(window, kClassAt, "Cup");
+  inClassForm(kClassAt, undoAddedRow("a", "String"));
+  inClassForm(kClassAt, undoAddedRow("b", "String"));
+  const int32_t cup = GetObjectTypeIdByName(u"Cup");
+  DisableUndo();
+  ASSERT_EQ(AddProperty(CreateObject(cup), GetPropertyTypeIdByName(cup, u"b"), u"held"), 1);
+  EnableUndo();
+  const WalkedState before = stateNow();
+  inClassForm(kClassAt, onUndoRowNamed("a", [](int row) { return undoRenamedRow(row, "c"); }));
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  const WalkedState after = stateNow();
+  ASSERT_FALSE(after == before) << "the rename changed nothing";
+  expectTableLeftUnchangedChangesNothing(kClassAt, "renamed");
+  testUi().answerMessage(platform::ButtonOk);
+  inClassForm(kClassAt, onUndoRowNamed("b", [](int row) { return undoRenamedRow(row, "c"); }));
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(platform::toUtf8(testUi().messages().front().text),
+            "The attribute \"b\" keeps its name: class \"Cup\" has an attribute \"c\" already.");
+  expectState(after, "refused");
+  testUi().clear();
+  undo();
+  expectState(before, "undone");
+  expectTableLeftUnchangedChangesNothing(kClassAt, "undone");
+  redo();
+  expectState(after, "redone");
+  expectTableLeftUnchangedChangesNothing(kClassAt, "redone");
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+}
+
 // A class that has an object keeps its name, and so do classes given a name another class has or
 // none: after the refusal's message the dialog's Name field shows the class's name again, and
 // Close leaves the class and its box as they were.
