@@ -128,6 +128,17 @@ UndoTableEdit undoDeletedRow(int row) {
   };
 }
 
+// The edit made on the row that shows the attribute of that name.
+UndoTableEdit onUndoRowNamed(const QString& shown, const std::function<UndoTableEdit(int)>& edit) {
+  return [shown, edit](QDialog& form, QTableWidget& table, int rows) {
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const QLineEdit* name = undoTableCell<QLineEdit>(table, row, 0);
+      if (name != nullptr && name->text() == shown) return edit(row)(form, table, rows);
+    }
+    FAIL() << "no row shows " << shown.toStdString();
+  };
+}
+
 UndoTableEdit undoRenamedClass(const QString& name) {
   return [name](QDialog& form, QTableWidget&, int) { typeInto(classNameFieldOf(form), name); };
 }
@@ -163,6 +174,21 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
     platform::setModalHook({});
     QApplication::sendPostedEvents();
     return shownName;
+  }
+
+  // The class's table clicked into and left unchanged changes nothing and makes no step: the box
+  // shows the class's attributes in the order the table shows them.
+  void expectTableLeftUnchangedChangesNothing(QPoint at, const std::string& when) {
+    const WalkedState before = stateNow();
+    const int32_t stepBefore = window->LastUndoStep;
+    inClassForm(at, [](QDialog&, QTableWidget& table, int rows) {
+      if (rows > 0) {
+        ASSERT_NE(undoTableCell<QLineEdit>(table, 0, 0), nullptr);
+      }
+      focusThroughUndoTable(table);
+    });
+    expectState(before, when + ", the table left unchanged");
+    EXPECT_EQ(window->LastUndoStep, stepBefore) << when << ": the table left unchanged made a step";
   }
 
   void undo() { chooseFromDiagramMenu(window, "Undo1"); }
@@ -243,6 +269,8 @@ TEST_F(ClassDialogUndoRoadTest, EveryChangeOfTheAttributeTableIsOneExactStep) {
       {"a2 added", kClassAt, undoAddedRow("a2", "Boolean")},
       {"a1 given the type String again", kClassAt, undoRetypedRow(0, "String")},
       {"b added as an Integer", kClassAt, undoAddedRow("b", "Integer")},
+      {"the middle one of three rows renamed", kClassAt, undoRenamedRow(1, "a4")},
+      {"the middle one of three rows given another type", kClassAt, undoRetypedRow(1, "Integer")},
       {"b deleted", kClassAt, undoDeletedRow(2)},
       // The global attribute b of type Integer, which no class holds now, is released for it.
       {"b added as a String", kClassAt, undoAddedRow("b", "String")},
@@ -260,10 +288,13 @@ TEST_F(ClassDialogUndoRoadTest, EveryChangeOfTheAttributeTableIsOneExactStep) {
     ASSERT_FALSE(after == before) << "the change changed nothing";
     EXPECT_NE(window->LastUndoStep, stepBefore) << "the change is a step of the window";
     expectState(after, "done");
+    expectTableLeftUnchangedChangesNothing(change.at, "done");
     undo();
     expectState(before, "undone");
+    expectTableLeftUnchangedChangesNothing(change.at, "undone");
     redo();
     expectState(after, "redone");
+    expectTableLeftUnchangedChangesNothing(change.at, "redone");
     undo();
     expectState(before, "undone again");
     saveAndReopen();
@@ -365,12 +396,15 @@ struct RefusedUndoChange {
   std::string message;
   // An object of the class holds values of a2 and a3, made while the history records nothing.
   bool valueHeld = false;
+  // Made on the class "C7" before, as steps of their own; the refused change is one of C7's then.
+  std::vector<UndoTableEdit> madeBeforeOnC7 = {};
 };
 
 // The class "C6" with the attributes a2 and a3, beside the class "C7" with the attributes a2 and
 // g, and a class box drawn as the last step. Each change the program refuses shows its message
 // once and leaves the window, the model and the tool's metamodel as they were, and the window's
 // editor at its step: one Undo takes back the box drawn before it, and one Redo brings it back.
+// The same after renames and new types of C7's attributes made before, as steps of their own.
 TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
   start();
   nameClass(window, kClassAt, "C6");
@@ -403,6 +437,18 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
        "Attribute \"a3\" keeps the type Integer: {object} holds a value of it.", true},
       {"the class renamed while it has an object", undoRenamedClass("C8"),
        "Class \"C6\" keeps its name: {object} is one of its objects.", true},
+      {"g renamed c after a2 was renamed c", onUndoRowNamed("g", [](int row) { return undoRenamedRow(row, "c"); }),
+       "The attribute \"g\" keeps its name: class \"C7\" has an attribute \"c\" already.", false,
+       {onUndoRowNamed("a2", [](int row) { return undoRenamedRow(row, "c"); })}},
+      {"k renamed g after k was added and g, the middle one of three rows, given another type",
+       onUndoRowNamed("k", [](int row) { return undoRenamedRow(row, "g"); }),
+       "The attribute \"k\" keeps its name: class \"C7\" has an attribute \"g\" already.", false,
+       {undoAddedRow("k", "String"), onUndoRowNamed("g", [](int row) { return undoRetypedRow(row, "Integer"); })}},
+      // The refreshed table's rows select the items of one shared list anew.
+      {"c, the first of three rows, renamed a2, then given another type while another class has it",
+       onUndoRowNamed("a2", [](int row) { return undoRetypedRow(row, "Integer"); }),
+       "Attribute \"a2\" keeps the type String: class \"C6\" has it too.", false,
+       {onUndoRowNamed("c", [](int row) { return undoRenamedRow(row, "a2"); })}},
   };
   std::string holder;
   for (const RefusedUndoChange& refused : refusals) {
@@ -416,6 +462,9 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
       EnableUndo();
       holder = "object " + std::to_string(object) + " of class \"C6\"";
     }
+    const QPoint classAt = refused.madeBeforeOnC7.empty() ? kClassAt : kOtherClassAt;
+    for (const UndoTableEdit& edit : refused.madeBeforeOnC7) inClassForm(classAt, edit);
+    ASSERT_TRUE(testUi().messages().empty()) << "a message shown before the refusal";
     std::string message = refused.message;
     if (const size_t at = message.find("{object}"); at != std::string::npos) message.replace(at, 8, holder);
     const WalkedState beforeTheStep = stateNow();
@@ -424,7 +473,7 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
     const int32_t stepBefore = window->LastUndoStep;
     testUi().clear();
     testUi().answerMessage(platform::ButtonOk);
-    inClassForm(kClassAt, refused.edit);
+    inClassForm(classAt, refused.edit);
     ASSERT_EQ(testUi().messages().size(), 1u);
     EXPECT_EQ(platform::toUtf8(testUi().messages().front().text), message);
     expectState(before, "refused");
@@ -438,6 +487,41 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
     expectState(beforeTheStep, "undone again");
     EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
   }
+}
+
+// The class "Cup" with the attributes a and b, and an object that holds a value of b, made while
+// the history records nothing: a renamed to c cannot keep its place before b, so the box and the
+// table show it last, as the class has it. Leaving the table, b renamed c (refused) and the
+// rename's Undo and Redo each leave the box showing the class's attributes in the class's order.
+TEST_F(ClassDialogUndoRoadTest, ARenameBeforeAnAttributeAnObjectHoldsShowsTheClasssOrder) {
+  start();
+  nameClass(window, kClassAt, "Cup");
+  inClassForm(kClassAt, undoAddedRow("a", "String"));
+  inClassForm(kClassAt, undoAddedRow("b", "String"));
+  const int32_t cup = GetObjectTypeIdByName(u"Cup");
+  DisableUndo();
+  ASSERT_EQ(AddProperty(CreateObject(cup), GetPropertyTypeIdByName(cup, u"b"), u"held"), 1);
+  EnableUndo();
+  const WalkedState before = stateNow();
+  inClassForm(kClassAt, onUndoRowNamed("a", [](int row) { return undoRenamedRow(row, "c"); }));
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  const WalkedState after = stateNow();
+  ASSERT_FALSE(after == before) << "the rename changed nothing";
+  expectTableLeftUnchangedChangesNothing(kClassAt, "renamed");
+  testUi().answerMessage(platform::ButtonOk);
+  inClassForm(kClassAt, onUndoRowNamed("b", [](int row) { return undoRenamedRow(row, "c"); }));
+  ASSERT_EQ(testUi().messages().size(), 1u);
+  EXPECT_EQ(platform::toUtf8(testUi().messages().front().text),
+            "The attribute \"b\" keeps its name: class \"Cup\" has an attribute \"c\" already.");
+  expectState(after, "refused");
+  testUi().clear();
+  undo();
+  expectState(before, "undone");
+  expectTableLeftUnchangedChangesNothing(kClassAt, "undone");
+  redo();
+  expectState(after, "redone");
+  expectTableLeftUnchangedChangesNothing(kClassAt, "redone");
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
 }
 
 // A class that has an object keeps its name, and so do classes given a name another class has or

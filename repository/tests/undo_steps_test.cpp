@@ -1,6 +1,7 @@
 // What the editor host learns from the history: which check point Undo and Redo take, the
 // diagrams and editor steps they answer, and how old history is trimmed.
 #include <limits>
+#include <vector>
 
 #include "repository/my_obj_type.h"
 #include "repository/my_prop_type.h"
@@ -288,17 +289,21 @@ TEST_F(UndoSteps, ClicksThatOnlySelectAddNoStep) {
   EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
 }
 
-// A click whose transformation makes a command and carries it out (opening a diagram that is
+// A click whose transformation makes commands and carries them out (opening a diagram that is
 // already there) leaves the data as they were: no step to undo, and what was undone can still
-// be redone. The command's value and links go with it.
+// be redone. The commands' values and links go with them, though the second one's link stood
+// elsewhere among its partner's links when it went than when it was made.
 TEST_F(UndoSteps, AnObjectMadeAndDeletedWithinAClickAddsNoStep) {
   for (int i = 0; i < 3; ++i) Items(Undo(0));
   ASSERT_EQ(CanUndo(0), 0);
   Click();
-  const int32_t command = CreateObject(circle);
-  AddProperty(command, name, u"open");
-  CreateLink(member, b2, command);
-  DeleteObjectHard(command);
+  std::vector<int32_t> commands;
+  for (const char16_t* action : {u"open", u"show"}) {
+    commands.push_back(CreateObject(circle));
+    AddProperty(commands.back(), name, action);
+    CreateLink(member, b2, commands.back());
+  }
+  for (const int32_t command : commands) DeleteObjectHard(command);
   EXPECT_EQ(CanUndo(0), 0);
   Click();
   EXPECT_EQ(CanUndo(0), 0);

@@ -78,9 +78,16 @@ class Effect {
     }
     for (const auto& [objectId, count] : net) {
       if (count != 0 && !IsEvent(objectId)) return true;
+      if (count == 0 && createdHere_.count(objectId) != 0) passing_.insert(objectId);
     }
     return false;
   }
+
+  // An object made and destroyed within the check point takes its values and links with it,
+  // wherever its links stood among the partner's when they were made and when they went (a
+  // dialog's cells select one shared item of a list, so that item's links shift as rows come
+  // and go).
+  bool Passing(int32_t objectId) const { return passing_.count(objectId) != 0; }
 
   // The same link has the same key from either end.
   LinkKey KeyOf(const MyChange& change) const {
@@ -99,6 +106,7 @@ class Effect {
     for (const MyChange& change : changes_) {
       if (IsEvent(change.object)) continue;
       if (IsMetamodelChange(change)) return true;
+      if (Passing(change.object)) continue;
       switch (change.kind) {
         case MyChangeKind::ValueAdded:
         case MyChangeKind::ValueRemoved:
@@ -107,7 +115,7 @@ class Effect {
           break;
         case MyChangeKind::LinkAdded:
         case MyChangeKind::LinkRemoved:
-          if (!IsEvent(change.other)) links.Count(KeyOf(change), Adds(change.kind));
+          if (!IsEvent(change.other) && !Passing(change.other)) links.Count(KeyOf(change), Adds(change.kind));
           break;
         case MyChangeKind::TypeExtended: return true;
         case MyChangeKind::ReadSet:
@@ -131,6 +139,8 @@ class Effect {
   std::unordered_map<int32_t, bool> eventObjects_;
   // Objects made within the check point: whether they stay is judged with the objects.
   std::unordered_set<int32_t> createdHere_;
+  // Objects made within the check point and destroyed in it.
+  std::unordered_set<int32_t> passing_;
 };
 
 }  // namespace

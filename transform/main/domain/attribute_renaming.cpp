@@ -1,6 +1,7 @@
 #include "domain/attribute_renaming.h"
 
 #include "domain/attribute_holders.h"
+#include "domain/attribute_place.h"
 #include "domain/domain_support.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
@@ -61,9 +62,11 @@ ShownAttribute renamedAttribute(const std::string& className, const std::string&
       keptForAValue(className, oldName, oldID) || takenForAnotherType(oldName, renamed)) {
     return kept;
   }
+  const AttributePlace place(className, oldName);
   t7::MM_addAttrByTypeName(className, renamed.name, renamed.typeName);
   if (!t7::MM_existsAttr(className, renamed.name, renamed.typeName)) return kept;
   t7::MM_detachAttr(oldName, className);
+  place.keep();
   return renamed;
 }
 

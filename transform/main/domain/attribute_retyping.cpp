@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/attribute_holders.h"
+#include "domain/attribute_place.h"
 #include "domain/domain_support.h"
 #include "t7/message_natives.h"
 #include "t7/metamodel_editing.h"
@@ -43,9 +44,11 @@ std::string retypedAttribute(const std::string& className, const std::string& at
                              const std::string& newType) {
   const int32_t attrID = repo::getAttrTypeID(repo::getClassID(className), attrName);
   if (keepsItsType(className, attrName, oldType, attrID)) return oldType;
+  const AttributePlace place(className, attrName);
   t7::MM_detachAttr(attrName, className);
   t7::MM_deleteGlobalAttr(attrName);
   t7::MM_addAttrByTypeName(className, attrName, newType);
+  place.keep();
   return t7::MM_existsAttr(className, attrName, newType) ? newType : oldType;
 }
 

@@ -1,5 +1,6 @@
 #include "domain/attribute_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,13 @@ std::optional<ShownAttribute> rowAttribute(const std::string& className, const A
   return addedAttribute(className, row);
 }
 
+// A line of the box's text and the row it comes from.
+struct ShownLine {
+  std::string name;
+  std::string line;
+  T7_Var_2 row;
+};
+
 // The table comes to show what the class holds: a refused new row goes, a row whose name or
 // type the class kept shows them, and a deleted row whose attribute the class kept comes back.
 class TableCorrection {
@@ -111,6 +119,16 @@ class TableCorrection {
   void bringBack(T7_Var_2& row, AttributeRow& read, const ShownAttribute& kept) {
     row.setAttrBool(nm(attr::D_VTableRow_deleted), false);
     showKept(read, kept);
+  }
+  // The rows follow one another as the lines do.
+  void showInOrder(const T7_Var_2& table, const std::vector<ShownLine>& lines, const std::vector<size_t>& places) {
+    T7_Var_2 rows(nm(cls::D_VTable));
+    rows.assign(table);
+    for (const size_t line : places) {
+      rows.deleteLink(lines[line].row, nm(role::D_VTable_vTableRow));
+      rows.addLink(lines[line].row, nm(role::D_VTable_vTableRow));
+    }
+    changed_ = true;
   }
   void apply(const T7_Var_2& table) {
     for (T7_Var_2& row : refused_) row.deleteObj();
@@ -170,12 +188,34 @@ void detachDeletedRows(const std::string& className, const T7_Var_2& table, Tabl
   } while (row.next());
 }
 
+// The places of the lines in the order of the class's own attributes, which the table filled again
+// would show; their own order when one shows an attribute the class does not declare itself. A
+// rename or a new type that could not keep the attribute's place (an object holds a value of one
+// that followed it) leaves it last in the class.
+std::vector<size_t> classOrderOf(const std::string& className, const std::vector<ShownLine>& lines) {
+  std::vector<std::string> order;
+  std::string name;
+  std::string typeName;
+  auto& walk = t7::MMElemIter::instance();
+  for (bool more = walk.firstDirectAttr(className, name, typeName); more;
+       more = walk.nextDirectAttr(className, name, typeName)) {
+    order.push_back(name);
+  }
+  std::vector<size_t> places(lines.size());
+  for (size_t index = 0; index < places.size(); ++index) places[index] = index;
+  const auto placeOf = [&](size_t line) { return std::find(order.begin(), order.end(), lines[line].name); };
+  if (std::none_of(places.begin(), places.end(), [&](size_t line) { return placeOf(line) == order.end(); })) {
+    std::stable_sort(places.begin(), places.end(), [&](size_t a, size_t b) { return placeOf(a) < placeOf(b); });
+  }
+  return places;
+}
+
 // The rows that are not deleted written back to the class; the text of the box's Attributes.
 std::string writeRowsBack(const std::string& className, const T7_Var_2& table, TableCorrection& correction) {
-  std::string text;
+  std::vector<ShownLine> lines;
   T7_Var_2 row(nm(cls::D_VTableRow));
   AttributeRow read;
-  if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return text;
+  if (!row.setFirstByRelation(table, nm(role::D_VTable_vTableRow))) return {};
   do {
     if (!readRow(row, read)) {
       T7_Func_showMsg("Error in add_atributes_from_table");
@@ -190,10 +230,15 @@ std::string writeRowsBack(const std::string& className, const T7_Var_2& table, T
       continue;
     }
     if (shown->name.empty()) continue;
-    text += shown->name + ":" + shown->typeName + "\n";
+    lines.push_back({shown->name, shown->name + ":" + shown->typeName + "\n", T7_Var_2(nm(cls::D_VTableRow))});
+    lines.back().row.assign(row);
     if (shown->name != read.name || shown->typeName != read.typeName) correction.showKept(read, *shown);
     standFor(row, read, shown->name);
   } while (row.next());
+  const std::vector<size_t> places = classOrderOf(className, lines);
+  if (!std::is_sorted(places.begin(), places.end())) correction.showInOrder(table, lines, places);
+  std::string text;
+  for (const size_t line : places) text += lines[line].line;
   return text;
 }
 

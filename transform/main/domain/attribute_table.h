@@ -24,7 +24,7 @@ T7_EXPORT void T7_Func_delete_attributeTable();
 // attribute the class has already, a name the metamodel cannot hold, a type other than the four
 // base types, a global attribute of that name with another type that a class or an object holds)
 // is reported, left out and taken from the table; a row whose name or type the class keeps shows them, so the table shows what the class
-// holds.
+// holds, in the order of the class's own attributes.
 T7_EXPORT std::string T7_Func_add_atributes_from_table(std::string className, t7::T7_Var_2 table);
 
 }  // extern "C"
