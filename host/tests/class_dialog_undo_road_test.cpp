@@ -26,6 +26,7 @@
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/attribute_table_clicks.h"
 #include "support/editing_road.h"
 #include "support/walked_state.h"
 #include "window/diagram_window.h"
@@ -35,43 +36,6 @@ namespace {
 
 using host::TMyMDIForm;
 using platform::testing::testUi;
-
-// The editing control of its kind that the table shows in the cell once the user clicked it (a
-// row's name is edited in a line edit, its type chosen from a list); null when there is none.
-template <typename Control>
-Control* undoTableCell(QTableWidget& table, int row, int column) {
-  const QPointF at = table.visualRect(table.model()->index(row, column)).center();
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &event);
-  }
-  for (Control* control : table.viewport()->findChildren<Control*>()) {
-    if (control->isVisible() && control->isEnabled() && control->geometry().contains(at.toPoint())) return control;
-  }
-  return nullptr;
-}
-
-// The focus enters the control and leaves it, as the user moves on.
-void focusThroughUndoTable(QWidget& control) {
-  for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
-    QFocusEvent focus(type, Qt::TabFocusReason);
-    QApplication::sendEvent(&control, &focus);
-  }
-}
-
-// The user picks the type from the row's list.
-void pickUndoRowType(QTableWidget& table, int row, const QString& type) {
-  QComboBox* list = undoTableCell<QComboBox>(table, row, 1);
-  ASSERT_NE(list, nullptr);
-  const int index = list->findText(type);
-  ASSERT_GE(index, 0) << type.toStdString();
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(list, &gained);
-  list->setCurrentIndex(index);
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(list, &lost);
-}
 
 // The table the form shows: a refresh of the table replaces its grid by a new one.
 QTableWidget* visibleUndoTable(QDialog& form) {
@@ -96,35 +60,35 @@ using UndoTableEdit = std::function<void(QDialog&, QTableWidget&, int)>;
 UndoTableEdit undoAddedRow(const QString& name, const QString& type) {
   return [name, type](QDialog& form, QTableWidget& table, int rows) {
     if (rows > 0) {
-      ASSERT_NE(undoTableCell<QLineEdit>(table, rows - 1, 0), nullptr);
+      ASSERT_NE(clickedCell<QLineEdit>(table, rows - 1, 0), nullptr);
     }
     clickButton(form, "AddAttribute");
     ASSERT_EQ(table.rowCount(), rows + 1);
-    pickUndoRowType(table, rows, type);
-    typeInto(undoTableCell<QLineEdit>(table, rows, 0), name);
-    focusThroughUndoTable(table);
+    pickInCell(clickedCell<QComboBox>(table, rows, 1), type);
+    typeInto(clickedCell<QLineEdit>(table, rows, 0), name);
+    leftTable(table);
   };
 }
 
 UndoTableEdit undoRenamedRow(int row, const QString& name) {
   return [row, name](QDialog&, QTableWidget& table, int) {
-    typeInto(undoTableCell<QLineEdit>(table, row, 0), name);
-    focusThroughUndoTable(table);
+    typeInto(clickedCell<QLineEdit>(table, row, 0), name);
+    leftTable(table);
   };
 }
 
 UndoTableEdit undoRetypedRow(int row, const QString& type) {
   return [row, type](QDialog&, QTableWidget& table, int) {
-    pickUndoRowType(table, row, type);
-    focusThroughUndoTable(table);
+    pickInCell(clickedCell<QComboBox>(table, row, 1), type);
+    leftTable(table);
   };
 }
 
 UndoTableEdit undoDeletedRow(int row) {
   return [row](QDialog& form, QTableWidget& table, int) {
-    ASSERT_NE(undoTableCell<QLineEdit>(table, row, 0), nullptr);
+    ASSERT_NE(clickedCell<QLineEdit>(table, row, 0), nullptr);
     clickButton(form, "DeleteAttribute");
-    focusThroughUndoTable(table);
+    leftTable(table);
   };
 }
 
@@ -132,7 +96,7 @@ UndoTableEdit undoDeletedRow(int row) {
 UndoTableEdit onUndoRowNamed(const QString& shown, const std::function<UndoTableEdit(int)>& edit) {
   return [shown, edit](QDialog& form, QTableWidget& table, int rows) {
     for (int row = 0; row < table.rowCount(); ++row) {
-      const QLineEdit* name = undoTableCell<QLineEdit>(table, row, 0);
+      const QLineEdit* name = clickedCell<QLineEdit>(table, row, 0);
       if (name != nullptr && name->text() == shown) return edit(row)(form, table, rows);
     }
     FAIL() << "no row shows " << shown.toStdString();
@@ -183,9 +147,9 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
     const int32_t stepBefore = window->LastUndoStep;
     inClassForm(at, [](QDialog&, QTableWidget& table, int rows) {
       if (rows > 0) {
-        ASSERT_NE(undoTableCell<QLineEdit>(table, 0, 0), nullptr);
+        ASSERT_NE(clickedCell<QLineEdit>(table, 0, 0), nullptr);
       }
-      focusThroughUndoTable(table);
+      leftTable(table);
     });
     expectState(before, when + ", the table left unchanged");
     EXPECT_EQ(window->LastUndoStep, stepBefore) << when << ": the table left unchanged made a step";

@@ -14,6 +14,7 @@
 #include "main_test_kit/tool_fixture.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
+#include "support/attribute_table_clicks.h"
 #include "repository/oxu_rep.h"
 #include "window/diagram_window.h"
 
@@ -23,42 +24,6 @@ using host::TMyMDIForm;
 using main_test_kit::partnersOf;
 
 namespace {
-
-// The editing control of its kind that the attribute table shows in the cell once the user
-// clicked it; null when there is none.
-template <typename Control>
-Control* clickedCell(QTableWidget& table, int row, int column) {
-  const QPointF at = table.visualRect(table.model()->index(row, column)).center();
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &event);
-  }
-  for (Control* control : table.viewport()->findChildren<Control*>()) {
-    if (control->isVisible() && control->isEnabled() && control->geometry().contains(at.toPoint())) return control;
-  }
-  return nullptr;
-}
-
-// The user picks the item with the text from the cell's list; a failure when it offers none.
-void pickInCell(QComboBox* cell, const QString& text) {
-  ASSERT_NE(cell, nullptr);
-  const int index = cell->findText(text);
-  ASSERT_GE(index, 0) << "the list offers no " << text.toStdString();
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(cell, &gained);
-  cell->setCurrentIndex(index);
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(cell, &lost);
-}
-
-// The focus enters the table and leaves it, as the user leaves the table for the form.
-void leftTable(QTableWidget& table) {
-  QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(&table, &gained);
-  QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(&table, &lost);
-}
 
 // The row whose name cell shows the name, the user clicking the name cells until one does; -1
 // when none does.
