@@ -253,8 +253,10 @@ TEST_F(ClassDialog, AnotherTypeIsTakenWhereNothingDependsOnTheOld) {
   EXPECT_EQ(attributesOf("Order"), (Set{"number:Integer", "note:String", "paid:String"}));
   EXPECT_EQ(attributesOf("Line"), Set{"note:String"});
   EXPECT_EQ(attrOf(order, "paid"), "yes");
-  EXPECT_EQ(textOf(box, "Attributes"), "number:Integer\nnote:String\npaid:String\n");
-  EXPECT_EQ(shownTableRows(table()), (Rows{{"number", "Integer"}, {"note", "String"}, {"paid", "String"}}));
+  // An object holds a value of "paid", which follows "number": moving it behind the new "number"
+  // would make the step's Undo refused, so "number" stands last in the class, and so it is shown.
+  EXPECT_EQ(textOf(box, "Attributes"), "note:String\npaid:String\nnumber:Integer\n");
+  EXPECT_EQ(shownTableRows(table()), (Rows{{"note", "String"}, {"paid", "String"}, {"number", "Integer"}}));
   const Texts queued = queuedCommandNames();
   EXPECT_NE(std::find(queued.begin(), queued.end(), "D#Command Refresh"), queued.end()) << "the table shows them";
   EXPECT_EQ(queued.back(), "OkCmd");
