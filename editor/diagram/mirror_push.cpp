@@ -263,6 +263,53 @@ GPoint FreeEndPointOf(const GELine& line, bool atStart, int32_t spacing) {
   return atStart ? GPoint{x, other->Y - spacing} : GPoint{x, other->Y + other->Height + spacing};
 }
 
+// Lines may end on lines that end on lines in turn; a chain this long is taken as a loop.
+constexpr int kLongestEndChain = 64;
+
+// Where a line runs, roughly: half way along its points; without points, half way between the
+// places of the boxes and forks it ends on, else where the line its start (or end) is on runs.
+// False when nothing gives a place.
+bool PlaceOfLine(const GELine& line, GPoint& place) {
+  const GELine* current = &line;
+  for (int depth = 0; current && depth < kLongestEndChain; ++depth) {
+    const PointCollection& points = current->Points();
+    if (points.Count() >= 2) {
+      place = points.At(0);
+      points.PointAtDistance(place.x, place.y, points.PolylineLength() / 2);
+      return true;
+    }
+    int64_t x = 0, y = 0;
+    int32_t ends = 0;
+    const GELine* carrier = nullptr;
+    for (const GEGraphicalSymbol* end : {current->StartBox, current->EndBox}) {
+      if (!end) continue;
+      if (end->IsLine()) {
+        if (!carrier) carrier = static_cast<const GELine*>(end);
+        continue;
+      }
+      x += end->X + (end->IsFork() ? 0 : end->Width / 2);
+      y += end->Y + (end->IsFork() ? 0 : end->Height / 2);
+      ++ends;
+    }
+    if (ends > 0) {
+      place = {int32_t(x / ends), int32_t(y / ends)};
+      return true;
+    }
+    current = carrier;
+  }
+  return false;
+}
+
+// An end on a line, of a line without points, stands where the line it is on runs: at the
+// diagram's origin its route would start far from that line, and the next read of the diagram
+// would route it anew.
+GPoint OnLineEndPointOf(const GELine& line, bool atStart) {
+  const auto& carrier = static_cast<const GELine&>(*(atStart ? line.StartBox : line.EndBox));
+  GPoint place;
+  if (line.Points().Count() > 0 || !PlaceOfLine(carrier, place)) return EndPointOf(line, atStart);
+  return place;
+}
+
 bool EndNeedsSupport(const GEGraphicalSymbol* end) { return !end || end->IsLine(); }
 
 }  // namespace
@@ -277,7 +324,7 @@ void DiagramMirror::MakePath(GELine& line) {
     GEGraphicalSymbol* end = atStart ? line.StartBox : line.EndBox;
     GSupport*& support = atStart ? line.StartSupport : line.EndSupport;
     if (!EndNeedsSupport(end) || support) continue;
-    const GPoint p = end ? EndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
+    const GPoint p = end ? OnLineEndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
     support = layout_.AddSupportXY_D(p.x, p.y, orientations::any, direction(1), direction(2));
   }
   GVisualDiagramObject* start = line.StartSupport ? line.StartSupport : line.StartBox->LayoutObject;
