@@ -263,46 +263,29 @@ GPoint FreeEndPointOf(const GELine& line, bool atStart, int32_t spacing) {
   return atStart ? GPoint{x, other->Y - spacing} : GPoint{x, other->Y + other->Height + spacing};
 }
 
-// Lines may end on lines that end on lines in turn; a chain this long is taken as a loop.
-constexpr int kLongestEndChain = 64;
-
-// Where a line runs, roughly: half way along its points; without points, half way between the
-// places of the boxes and forks it ends on, else where the line its start (or end) is on runs.
-// False when nothing gives a place.
+// Where a line runs, roughly: half way along its points, else half way between the boxes or
+// forks it ends on. False for a line without points with a free end or an end on a line: a
+// chain of lines on lines without points leaves its ends where the layout puts them.
 bool PlaceOfLine(const GELine& line, GPoint& place) {
-  const GELine* current = &line;
-  for (int depth = 0; current && depth < kLongestEndChain; ++depth) {
-    const PointCollection& points = current->Points();
-    if (points.Count() >= 2) {
-      place = points.At(0);
-      points.PointAtDistance(place.x, place.y, points.PolylineLength() / 2);
-      return true;
-    }
-    int64_t x = 0, y = 0;
-    int32_t ends = 0;
-    const GELine* carrier = nullptr;
-    for (const GEGraphicalSymbol* end : {current->StartBox, current->EndBox}) {
-      if (!end) continue;
-      if (end->IsLine()) {
-        if (!carrier) carrier = static_cast<const GELine*>(end);
-        continue;
-      }
-      x += end->X + (end->IsFork() ? 0 : end->Width / 2);
-      y += end->Y + (end->IsFork() ? 0 : end->Height / 2);
-      ++ends;
-    }
-    if (ends > 0) {
-      place = {int32_t(x / ends), int32_t(y / ends)};
-      return true;
-    }
-    current = carrier;
+  const PointCollection& points = line.Points();
+  if (points.Count() >= 2) {
+    place = points.At(0);
+    points.PointAtDistance(place.x, place.y, points.PolylineLength() / 2);
+    return true;
   }
-  return false;
+  int64_t x = 0, y = 0;
+  for (const GEGraphicalSymbol* end : {line.StartBox, line.EndBox}) {
+    if (!end || end->IsLine()) return false;
+    x += end->X + (end->IsFork() ? 0 : end->Width / 2);
+    y += end->Y + (end->IsFork() ? 0 : end->Height / 2);
+  }
+  place = {int32_t(x / 2), int32_t(y / 2)};
+  return true;
 }
 
 // An end on a line, of a line without points, stands where the line it is on runs: at the
-// diagram's origin its route would start far from that line, and the next read of the diagram
-// would route it anew.
+// diagram's origin its route would start far from that line, and the next reading of the
+// diagram would route it anew.
 GPoint OnLineEndPointOf(const GELine& line, bool atStart) {
   const auto& carrier = static_cast<const GELine&>(*(atStart ? line.StartBox : line.EndBox));
   GPoint place;

@@ -1207,7 +1207,7 @@ std::string Geometry(const GEDiagram& diagram) {
 }
 
 // Forks that are each other's root, alone, in rings of three, in pairs joined by lines on their
-// lines and by chains of lines on lines, vertical and horizontal, in the layouts a text may name.
+// lines, vertical and horizontal, in the layouts a text may name.
 const char* const kForksLeadingToEachOther[] = {
     "\"50\" For{W 8,H 8,X 150,Y 100,FT 1,}\"51\" For{W 8,H 8,X 150,Y 200,FT 1,}\"10\" Li{SB 50,EB 51,LT 1,}"
     "\"11\" Li{SB 51,EB 50,LT 1,}\"9000\" Diagram{LayoutType 2,Layout 7,Status 120,Forks{50,51,},Lines{10,11,},}",
@@ -1219,11 +1219,11 @@ const char* const kForksLeadingToEachOther[] = {
     "\"50\" For{W 8,H 8,X 150,Y 100,FT 1,}\"51\" For{W 8,H 8,X 150,Y 200,FT 1,}"
     "\"52\" For{W 8,H 8,X 300,Y 100,FT 1,}\"53\" For{W 8,H 8,X 300,Y 200,FT 1,}\"10\" Li{SB 50,EB 51,LT 1,}"
     "\"11\" Li{SB 51,EB 50,LT 1,}\"12\" Li{SB 52,EB 53,LT 1,}\"13\" Li{SB 53,EB 52,LT 1,}\"14\" Li{SB 10,EB 12,LT 1,}"
-    "\"15\" Li{SB 14,EB 13,LT 1,}\"16\" Li{SB 15,EB 11,LT 2,}"
+    "\"15\" Li{SB 11,EB 13,LT 1,}\"16\" Li{SB 12,EB 10,LT 2,}"
     "\"9000\" Diagram{LayoutType 2,Layout 7,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,16,},}",
     "\"50\" For{W 8,H 8,X 100,Y 100,FT 2,}\"51\" For{W 8,H 8,X 200,Y 100,FT 2,}\"52\" For{W 8,H 8,X 100,Y 300,FT 2,}"
     "\"53\" For{W 8,H 8,X 200,Y 300,FT 2,}\"10\" Li{SB 50,EB 51,LT 1,}\"11\" Li{SB 51,EB 50,LT 1,}"
-    "\"12\" Li{SB 52,EB 53,LT 1,}\"13\" Li{SB 53,EB 52,LT 1,}\"14\" Li{SB 50,EB 12,LT 1,}\"15\" Li{SB 14,EB 13,LT 2,}"
+    "\"12\" Li{SB 52,EB 53,LT 1,}\"13\" Li{SB 53,EB 52,LT 1,}\"14\" Li{SB 50,EB 12,LT 1,}\"15\" Li{SB 11,EB 13,LT 2,}"
     "\"9000\" Diagram{LayoutType 0,Layout 5,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,},}",
 };
 
