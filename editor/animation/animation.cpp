@@ -10,6 +10,7 @@
 #include "plano/editor_window.h"
 #include "plano/lines.h"
 #include "plano/session.h"
+#include "plano/warnings.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ uint32_t SystemTicks() {
 
 GEAnimator::GEAnimator(GESession& session) : session_(session), timer_(std::make_unique<QTimer>()), clock_(SystemTicks) {
   timer_->setInterval(kTickMs);
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] { plano::RunGuarded("animation", [this] { Tick(); }); });
 }
 
 GEAnimator::~GEAnimator() = default;

@@ -263,6 +263,36 @@ GPoint FreeEndPointOf(const GELine& line, bool atStart, int32_t spacing) {
   return atStart ? GPoint{x, other->Y - spacing} : GPoint{x, other->Y + other->Height + spacing};
 }
 
+// Where a line runs, roughly: half way along its points, else half way between the boxes or
+// forks it ends on. False for a line without points with a free end or an end on a line: a
+// chain of lines on lines without points leaves its ends where the layout puts them.
+bool PlaceOfLine(const GELine& line, GPoint& place) {
+  const PointCollection& points = line.Points();
+  if (points.Count() >= 2) {
+    place = points.At(0);
+    points.PointAtDistance(place.x, place.y, points.PolylineLength() / 2);
+    return true;
+  }
+  int64_t x = 0, y = 0;
+  for (const GEGraphicalSymbol* end : {line.StartBox, line.EndBox}) {
+    if (!end || end->IsLine()) return false;
+    x += end->X + (end->IsFork() ? 0 : end->Width / 2);
+    y += end->Y + (end->IsFork() ? 0 : end->Height / 2);
+  }
+  place = {int32_t(x / 2), int32_t(y / 2)};
+  return true;
+}
+
+// An end on a line, of a line without points, stands where the line it is on runs: at the
+// diagram's origin its route would start far from that line, and the next reading of the
+// diagram would route it anew.
+GPoint OnLineEndPointOf(const GELine& line, bool atStart) {
+  const auto& carrier = static_cast<const GELine&>(*(atStart ? line.StartBox : line.EndBox));
+  GPoint place;
+  if (line.Points().Count() > 0 || !PlaceOfLine(carrier, place)) return EndPointOf(line, atStart);
+  return place;
+}
+
 bool EndNeedsSupport(const GEGraphicalSymbol* end) { return !end || end->IsLine(); }
 
 }  // namespace
@@ -277,7 +307,7 @@ void DiagramMirror::MakePath(GELine& line) {
     GEGraphicalSymbol* end = atStart ? line.StartBox : line.EndBox;
     GSupport*& support = atStart ? line.StartSupport : line.EndSupport;
     if (!EndNeedsSupport(end) || support) continue;
-    const GPoint p = end ? EndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
+    const GPoint p = end ? OnLineEndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
     support = layout_.AddSupportXY_D(p.x, p.y, orientations::any, direction(1), direction(2));
   }
   GVisualDiagramObject* start = line.StartSupport ? line.StartSupport : line.StartBox->LayoutObject;

@@ -45,8 +45,9 @@ class ReadBackPass {
       line.Points().ClearPoints(n);
       line.SetPoints(n, xy.data());
       Repaint(line);
-    } else {
-      // Clipped again from the route's own ends, as a route read anew would be.
+    } else if (n > 0) {
+      // Clipped again from the route's own ends, as a route read anew would be; an empty route
+      // leaves the line as empty as it is.
       line.Points().SetPoint(0, line.StartPoint.x, line.StartPoint.y);
       line.Points().SetPoint(n - 1, line.EndPoint.x, line.EndPoint.y);
     }

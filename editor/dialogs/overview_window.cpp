@@ -20,6 +20,7 @@
 #include "plano/editor_window.h"
 #include "plano/paint_back_ends.h"
 #include "plano/session.h"
+#include "plano/warnings.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ GERect TSchemeWindow::ViewportRect() const {
 
 void TSchemeWindow::paintEvent(QPaintEvent*) {
   // A drag keeps the picture it started with.
-  if (!pictureValid_ && drag_ == Drag::None) RenderDiagram();
+  if (!pictureValid_ && drag_ == Drag::None) plano::RunGuarded("overview: paint", [&] { RenderDiagram(); });
   QPainter qpainter(this);
   qpainter.drawImage(0, 0, picture_);
   if (drag_ == Drag::None) {
@@ -245,7 +246,7 @@ void TSchemeWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   const QPoint p = event->position().toPoint();
   if (drag_ == Drag::None) return setCursor(HitTest(p.x(), p.y()));
-  DragTo(p.x(), p.y());
+  plano::RunGuarded("overview: mouse move", [&] { DragTo(p.x(), p.y()); });
 }
 
 void TSchemeWindow::DragTo(int32_t x, int32_t y) {
@@ -325,7 +326,10 @@ void TSchemeWindow::mouseReleaseEvent(QMouseEvent* event) {
   const int32_t zoom = zooms ? ZoomOfFrame() : 0;
   drag_ = Drag::None;
   Repaint();
-  if (zooms) session_->SetDiagramZoom(session_->GetActiveDiagram(), zoom, true);
+  if (zooms) {
+    plano::RunGuarded("overview: mouse release",
+                      [&] { session_->SetDiagramZoom(session_->GetActiveDiagram(), zoom, true); });
+  }
 }
 
 // Keys typed here act in the editor.

@@ -73,6 +73,9 @@ int32_t GESession::ChangeLineEnds(int32_t lineId, int32_t startId, int32_t endId
   if (!diagram || !FindEnd(*this, startId, *diagram, newStart) || !FindEnd(*this, endId, *diagram, newEnd)) return 0;
   if (GELine::JoinsAForkToItself(newStart, newEnd) || WouldCloseARing(*diagram, line, newStart, newEnd)) return 0;
   LineEndWiring start(*diagram, *line, true), end(*diagram, *line, false);
+  // A reversal moves both ends and obeys the rules of a moved end: a fork's root, whose end
+  // would leave the fork, and a branch, whose end would come onto it, keep their ends.
+  if (EndRefused(end, newEnd)) return 0;
   const GPoint q{window_ ? window_->MouseX() : 0, window_ ? window_->MouseY() : 0};
   if (newStart == end.Current() && newEnd == start.Current() && newStart != newEnd) {
     start.ClearConnector();
@@ -85,7 +88,6 @@ int32_t GESession::ChangeLineEnds(int32_t lineId, int32_t startId, int32_t endId
       if (GEPin* pin = line->GetEndPin()) end.SetConnector(*pin);
     }
   } else {
-    if (EndRefused(end, newEnd)) return 0;
     Rewire(start, newStart, q);
     Rewire(end, newEnd, q);
   }

@@ -117,12 +117,10 @@ void LineEndWiring::Associate(GELine* carrier) {
 void LineEndWiring::LeaveFork() {
   GEGraphicalSymbol* symbol = Symbol();
   if (!symbol || !symbol->IsFork()) return;
+  // The fork names the line no more, whichever list it was in.
   auto* fork = static_cast<GEFork*>(symbol);
-  if (isStart_) {
-    fork->RemoveBranch(&line_);
-  } else if (fork->Root == &line_) {
-    fork->Root = nullptr;
-  }
+  fork->RemoveBranch(&line_);
+  if (fork->Root == &line_) fork->Root = nullptr;
 }
 
 void LineEndWiring::SetSymbol(GEGraphicalSymbol* symbol) {

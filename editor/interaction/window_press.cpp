@@ -54,7 +54,7 @@ void TGEWindow::RightMouseDown() {
 void TGEWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   StoreMousePixel(p.x(), p.y());
-  if (event->button() == Qt::LeftButton) DoubleClick();
+  if (event->button() == Qt::LeftButton) Guarded("double click", [&] { DoubleClick(); });
 }
 
 void TGEWindow::DoubleClick() {

@@ -1209,4 +1209,58 @@ TEST_F(ControlDiagramTest, CreatedDiagramsStayInactiveUntilActivated) {
   EXPECT_EQ(Active(), 0);
 }
 
+// Where a diagram's boxes and forks stand and its lines run.
+std::string Geometry(const GEDiagram& diagram) {
+  std::ostringstream out;
+  for (const auto& box : diagram.Boxes()) out << "box " << box->X << ',' << box->Y << ' ' << box->Width << 'x' << box->Height << '\n';
+  return out.str() + ForksAndRoutes(diagram);
+}
+
+// Forks that are each other's root, alone, in rings of three, in pairs joined by lines on their
+// lines, vertical and horizontal, in the layouts a text may name.
+const char* const kForksLeadingToEachOther[] = {
+    "\"50\" For{W 8,H 8,X 150,Y 100,FT 1,}\"51\" For{W 8,H 8,X 150,Y 200,FT 1,}\"10\" Li{SB 50,EB 51,LT 1,}"
+    "\"11\" Li{SB 51,EB 50,LT 1,}\"9000\" Diagram{LayoutType 2,Layout 7,Status 120,Forks{50,51,},Lines{10,11,},}",
+    "\"50\" For{W 8,H 8,X 100,Y 150,FT 2,}\"51\" For{W 8,H 8,X 300,Y 150,FT 2,}\"10\" Li{SB 50,EB 51,LT 1,}"
+    "\"11\" Li{SB 51,EB 50,LT 2,}\"9000\" Diagram{LayoutType 1,Layout 3,Status 120,Forks{50,51,},Lines{10,11,},}",
+    "\"50\" For{W 8,H 8,X 150,Y 100,FT 1,}\"51\" For{W 8,H 8,X 150,Y 200,FT 1,}\"52\" For{W 8,H 8,X 150,Y 300,FT 1,}"
+    "\"10\" Li{SB 50,EB 51,LT 1,}\"11\" Li{SB 51,EB 52,LT 1,}\"12\" Li{SB 52,EB 50,LT 1,}"
+    "\"9000\" Diagram{LayoutType 2,Layout 2,Status 120,Forks{50,51,52,},Lines{10,11,12,},}",
+    "\"50\" For{W 8,H 8,X 150,Y 100,FT 1,}\"51\" For{W 8,H 8,X 150,Y 200,FT 1,}"
+    "\"52\" For{W 8,H 8,X 300,Y 100,FT 1,}\"53\" For{W 8,H 8,X 300,Y 200,FT 1,}\"10\" Li{SB 50,EB 51,LT 1,}"
+    "\"11\" Li{SB 51,EB 50,LT 1,}\"12\" Li{SB 52,EB 53,LT 1,}\"13\" Li{SB 53,EB 52,LT 1,}\"14\" Li{SB 10,EB 12,LT 1,}"
+    "\"15\" Li{SB 11,EB 13,LT 1,}\"16\" Li{SB 12,EB 10,LT 2,}"
+    "\"9000\" Diagram{LayoutType 2,Layout 7,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,16,},}",
+    "\"50\" For{W 8,H 8,X 100,Y 100,FT 2,}\"51\" For{W 8,H 8,X 200,Y 100,FT 2,}\"52\" For{W 8,H 8,X 100,Y 300,FT 2,}"
+    "\"53\" For{W 8,H 8,X 200,Y 300,FT 2,}\"10\" Li{SB 50,EB 51,LT 1,}\"11\" Li{SB 51,EB 50,LT 1,}"
+    "\"12\" Li{SB 52,EB 53,LT 1,}\"13\" Li{SB 53,EB 52,LT 1,}\"14\" Li{SB 50,EB 12,LT 1,}\"15\" Li{SB 11,EB 13,LT 2,}"
+    "\"9000\" Diagram{LayoutType 0,Layout 5,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,},}",
+};
+
+// Forks that are each other's root stand where the text puts them, and a diagram read, written
+// and read back again reads the same: five cycles of writing and reading move nothing, where each
+// moved the forks down a unit or more, with the lines on their lines.
+TEST_F(ControlDiagramTest, ForksThatAreEachOthersRootReadBackWhereTheyStood) {
+  for (const char* text : kForksLeadingToEachOther) {
+    SCOPED_TRACE(text);
+    const int32_t read = ReadText(text);
+    ASSERT_NE(read, 0);
+    const std::string first = Geometry(Diagram(read));
+    int32_t diagram = read;
+    for (int32_t cycle = 1; cycle <= 5; ++cycle) {
+      diagram = ReadBack(diagram);
+      ASSERT_NE(diagram, 0);
+      ASSERT_EQ(Geometry(Diagram(diagram)), first) << "cycle " << cycle;
+    }
+  }
+  const GEDiagram& pair = Diagram(ReadText(kForksLeadingToEachOther[0]));
+  EXPECT_EQ(ForksAndRoutes(pair), "fork 150,100\nfork 150,200\nline 150,100 150,200\nline 150,200 150,100\n");
+  const GEDiagram& ring = Diagram(ReadText(kForksLeadingToEachOther[2]));
+  ASSERT_EQ(ring.Forks().size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(ring.GetFork(i)->X, 150);
+    EXPECT_EQ(ring.GetFork(i)->Y, 100 * (i + 1));
+  }
+}
+
 }  // namespace

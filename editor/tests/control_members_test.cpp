@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "darvik/diagram.h"
 #include "plano/diagram.h"
@@ -20,6 +23,7 @@
 #include "platform/com/error_info.h"
 #include "platform/qt_ui.h"
 #include "platform/testing/recording_ui.h"
+#include "tests/capture.h"
 #include "tests/control_fixture.h"
 #include "tests/host_block_helpers.h"
 
@@ -561,6 +565,88 @@ TEST_F(DrawingTest, AStartDroppedOnAForkAndDeletedLeavesTheForkListingOnlyItsLin
     sinks[0].onCallback = nullptr;
     control->GERemoveDiagram(loaded);
   }
+}
+
+
+// A fork's root named with its two ends the other way round would run from the fork to the box:
+// its end would leave the fork, which no moved end may, and it would be in no branch list while
+// the fork kept naming it as its root. The change is refused, as is moving the root's end off the
+// fork afterwards, and a branch named the other way round, whose end would come onto the fork.
+// The branch's free end put on the box, the root deleted takes its fork and branch along; the
+// members, a drag of the box with its tree and the Left arrow from the box read no line that went.
+TEST_F(DrawingTest, AForksLinesNamedTheOtherWayRoundKeepTheirEnds) {
+  const int32_t box = NewBox(diagram);
+  control->GESymbolSetPosition(box, 50, 50);
+  int32_t fork = 0, root = 0, branch = 0;
+  control->GEDiagramCreateFork(diagram, 0, &fork);
+  control->GESymbolSetPosition(fork, 250, 100);
+  control->GEDiagramCreateRoot(diagram, 0, box, fork, 1, &root);
+  control->GEDiagramCreateBranch(diagram, 0, fork, 0, 1, &branch);
+  ASSERT_NE(root, 0);
+  ASSERT_NE(branch, 0);
+  control->GEDiagramRefresh(0);
+  const auto ends = [&](int32_t line) {
+    return std::make_pair(Out(*control.get(), &IGEWindow::GELineGetStartBox, line),
+                          Out(*control.get(), &IGEWindow::GELineGetEndBox, line));
+  };
+
+  EXPECT_EQ(control->GELineChangeEnds(root, fork, box), S_OK);
+  EXPECT_EQ(ends(root), std::make_pair(box, fork)) << "the root's end stays on its fork";
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEForkGetRoot, fork), root);
+  control->GELineChangeEnds(root, 0, box);
+  EXPECT_EQ(ends(root), std::make_pair(box, fork));
+  control->GELineChangeEnds(branch, 0, fork);
+  EXPECT_EQ(ends(branch), std::make_pair(fork, 0)) << "no end moves onto the fork";
+  control->GELineChangeEnds(branch, fork, box);
+  ASSERT_EQ(ends(branch), std::make_pair(fork, box)) << "the branch's free end onto the box";
+  EXPECT_EQ(control->GEDiagramRefresh(0), S_OK);
+
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramRemoveSymbol, diagram, root), 1);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEForkGetRoot, fork), 0);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetForkCount, diagram), 0) << "the fork went with its root";
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetLineCount, diagram), 0);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetForkForPoint, diagram, box, 0, 0), 0);
+  EXPECT_EQ(control->GEDiagramRefresh(0), S_OK);
+  const int32_t x = Out(*control.get(), &IGEWindow::GESymbolGetPositionX, box);
+  Drag(PixelOfCentre(box), PixelOfCentre(box) + QPoint(40, 30));
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GESymbolGetPositionX, box), x + 40) << "the box moved";
+  control->GEDiagramSetActiveSymbol(box);
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(&Window(), &left);
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetActiveSymbol), box) << "no root to go back to";
+  EXPECT_TRUE(Session().FindDiagram(diagram)->LineEndIndexAgrees());
+}
+
+// A line with both ends free has no point, and rerouted its route has none either: a copy of the
+// whole diagram pasted, the host refusing the pasted line, is placed by a click, and the refresh
+// after the paste reads the line back as an empty line rather than ending the program.
+TEST_F(DrawingTest, ALineWithNoPointAndAnEmptyRouteReadsBackAsAnEmptyLine) {
+  LogCapture log;
+  control->GEDiagramSetLayoutStyle(diagram, 1);
+  const int32_t line = NewLine(diagram, 0, 0);
+  ASSERT_NE(line, 0);
+  EXPECT_EQ(control->GEDiagramReroutePaths(diagram), S_OK);
+  EXPECT_EQ(control->GEDiagramCopyToClipboard(diagram, 1, 0), S_OK);
+  EXPECT_EQ(control->GEDiagramPasteFromClipboard(diagram, 0), S_OK);
+  ASSERT_EQ(Window().State(), ws_WaitPaste);
+  std::vector<int32_t> codes;
+  sinks[0].onCallback = [&](int32_t code, int32_t& symbolId) {
+    codes.push_back(code);
+    if (code == cbt_PasteLine) symbolId = 0;
+  };
+  Click({200, 150});
+  sinks[0].onCallback = nullptr;
+  EXPECT_EQ(Window().State(), ws_Idle);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), cbt_PasteLine), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), cbt_EndPaste), codes.end());
+  EXPECT_EQ(Out(*control.get(), &IGEWindow::GEDiagramGetLineCount, diagram), 1) << "the pasted line was refused";
+  const GELine& kept = *Session().FindDiagram(diagram)->GetLine(0);
+  EXPECT_EQ(kept.GetId(), line);
+  EXPECT_EQ(kept.Points().Count(), 0);
+  EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+  EXPECT_EQ(control->GEDiagramReroutePaths(diagram), S_OK);
+  EXPECT_EQ(kept.Points().Count(), 0);
+  EXPECT_EQ(log.lines, std::vector<std::string>{}) << "no step failed";
 }
 
 }  // namespace

@@ -481,12 +481,16 @@ TEST_F(DeletionTest, ADeletedLineLeavesEveryForkThatNamesIt) {
          first->Root = diagram.CreateBranch(nullptr, second, first, 0);
          return first->Branches().front();
        }},
-      {"a root turned round into a line from its fork",
-       [&](GEBox* a, GEBox* b, GEBox* c) {
-         GEFork* fork = Tree(a, {b, c});
+      {"a root refused turning round into a line from its fork, and its start made free",
+       [&](GEBox* a, GEBox* b, GEBox*) {
+         GEFork* fork = Tree(a, {b});
          GELine* root = fork->Root;
-         EXPECT_EQ(session.ChangeLineEnds(root->GetId(), fork->GetId(), a->GetId()), 1);
-         EXPECT_EQ(root->StartBox, fork);
+         EXPECT_EQ(session.ChangeLineEnds(root->GetId(), fork->GetId(), a->GetId()), 0);
+         EXPECT_EQ(session.ChangeLineEnds(root->GetId(), 0, a->GetId()), 0);
+         EXPECT_EQ(session.ChangeLineEnds(root->GetId(), 0, fork->GetId()), 1);
+         EXPECT_EQ(root->StartBox, nullptr);
+         EXPECT_EQ(root->EndBox, fork);
+         EXPECT_EQ(fork->Root, root);
          return root;
        }},
   };

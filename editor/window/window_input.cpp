@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
+#include <string>
 
 #include "plano/editor_window.h"
 #include "plano/session.h"
+#include "plano/warnings.h"
 #include "window/virtual_keys.h"
 
 namespace {
@@ -26,40 +28,59 @@ int32_t KeyData(const QKeyEvent& event) {
 
 }  // namespace
 
+// A user event that failed leaves the window idle, without the action it was in: no exception
+// goes on to the message loop, which would end the program.
+void TGEWindow::Guarded(const char* event, const std::function<void()>& body) {
+  QPointer<TGEWindow> self(this);
+  if (plano::RunGuarded(std::string("editor window: ") + event, body) || !self) return;
+  drag_.clickPending = false;
+  rubber_.kind = RubberFigure::None;
+  SetState(ws_Idle);
+  RepaintAll();
+}
+
 void TGEWindow::keyPressEvent(QKeyEvent* event) {
   const int32_t key = VirtualKeyOf(*event);
   if (key == 0) return QAbstractScrollArea::keyPressEvent(event);
   event->accept();
   if (IsModifierKey(key)) return;
-  QPointer<TGEWindow> self(this);
-  GECallbackRecord record{0, key, KeyData(*event), kPresetYes};
-  if (!session_->FireCallback(cbt_KeyDownMessage, record) || !self) return;
-  session_->KeyDown(key, ModifierBits(event->modifiers()));
+  Guarded("key", [&] {
+    QPointer<TGEWindow> self(this);
+    GECallbackRecord record{0, key, KeyData(*event), kPresetYes};
+    if (!session_->FireCallback(cbt_KeyDownMessage, record) || !self) return;
+    session_->KeyDown(key, ModifierBits(event->modifiers()));
+  });
 }
 
 void TGEWindow::wheelEvent(QWheelEvent* event) {
   event->accept();
-  // Touchpads send small deltas: they add up to whole pixels.
-  wheelRemainder_ += event->angleDelta().y();
-  const int32_t pixels = wheelRemainder_ / kWheelUnitsPerPixel;
-  wheelRemainder_ -= pixels * kWheelUnitsPerPixel;
-  SetVpos(Vpos() - pixels);
-  session_->RepaintOverview();
-  // The mouse stayed on its pixel, so it now points at another place of the diagram.
-  const int32_t oldX = mouseX_, oldY = mouseY_;
-  StoreMousePixel(mousePixelX_, mousePixelY_);
-  MouseMove(mouseX_ - oldX, mouseY_ - oldY);
+  Guarded("wheel", [&] {
+    // Touchpads send small deltas: they add up to whole pixels.
+    wheelRemainder_ += event->angleDelta().y();
+    const int32_t pixels = wheelRemainder_ / kWheelUnitsPerPixel;
+    wheelRemainder_ -= pixels * kWheelUnitsPerPixel;
+    SetVpos(Vpos() - pixels);
+    session_->RepaintOverview();
+    // The mouse stayed on its pixel, so it now points at another place of the diagram.
+    const int32_t oldX = mouseX_, oldY = mouseY_;
+    StoreMousePixel(mousePixelX_, mousePixelY_);
+    MouseMove(mouseX_ - oldX, mouseY_ - oldY);
+  });
 }
 
 void TGEWindow::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  UpdateScrollBars();
-  session_->RepaintOverview();
+  Guarded("resize", [&] {
+    UpdateScrollBars();
+    session_->RepaintOverview();
+  });
 }
 
 void TGEWindow::scrollContentsBy(int, int) {
-  RepaintAll();
-  session_->PostViewportChanged();
+  Guarded("scroll", [&] {
+    RepaintAll();
+    session_->PostViewportChanged();
+  });
 }
 
 void TGEWindow::StoreMousePixel(int32_t x, int32_t y) {
@@ -73,7 +94,7 @@ void TGEWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   StoreMousePixel(p.x(), p.y());
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-    MousePress(event->button() == Qt::LeftButton, event->modifiers());
+    Guarded("mouse press", [&] { MousePress(event->button() == Qt::LeftButton, event->modifiers()); });
   }
 }
 
@@ -81,13 +102,13 @@ void TGEWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   const int32_t oldX = mouseX_, oldY = mouseY_;
   StoreMousePixel(p.x(), p.y());
-  MouseMove(mouseX_ - oldX, mouseY_ - oldY);
+  Guarded("mouse move", [&] { MouseMove(mouseX_ - oldX, mouseY_ - oldY); });
 }
 
 void TGEWindow::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   StoreMousePixel(p.x(), p.y());
   if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-    MouseRelease(event->button() == Qt::LeftButton);
+    Guarded("mouse release", [&] { MouseRelease(event->button() == Qt::LeftButton); });
   }
 }

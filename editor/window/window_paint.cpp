@@ -9,6 +9,7 @@
 #include "plano/editor_window.h"
 #include "plano/paint_back_ends.h"
 #include "plano/session.h"
+#include "plano/warnings.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void TGEWindow::paintEvent(QPaintEvent* event) {
   QPainter qpainter(viewport());
   qpainter.fillRect(event->rect(), ColorOrBase(background_, palette()));
   const QRect area = event->rect();
+  // A painting that fails is logged; it changes nothing, so the window stays as it is.
+  plano::RunGuarded("editor window: paint", [&] { PaintArea(qpainter, area); });
+}
+
+void TGEWindow::PaintArea(QPainter& qpainter, const QRect& area) {
   GERect visible = ClientToDiagramRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   if (session_->GetOption(2) != 0) PaintPageBorders(qpainter, visible);
   if (GEDiagram* diagram = session_->GetActiveDiagram()) {

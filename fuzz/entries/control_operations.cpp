@@ -7,6 +7,21 @@
 //   f n m  put box n into box m - 1, or into the diagram for m = 0
 //   s n m  move line n's start onto target m; e n m its end: target 0 is a free point, then come
 //          the boxes, the lines and the boxes' pins in list order
+//   c n m o  move line n's start onto symbol m and its end onto symbol o in one change: symbol 0
+//          is a free point, then come the boxes, the forks, the lines and the boxes' pins
+//   w n    name line n's ends the other way round in one change
+//   L m o t  make a line of type t from symbol m to symbol o (0 leaves an end free)
+//   B x y  make a box at x, y          F x y  make a fork at x, y
+//   o n m  make a root of fork n from symbol m    h n m  make a branch of fork n onto symbol m
+//   g n x y  put box or fork n (boxes first) at x, y
+//   x n    select box, fork or line n (boxes, forks, lines)    X c  select a class of them: c
+//          counts in all, boxes, lines, forks and free comments
+//   a n    make symbol n active (0: none, then boxes, forks, lines)
+//   C c    copy the selection (c even) or the whole diagram (c odd) to the clipboard
+//   P x y  paste the clipboard and place it with a click at pixel x, y of the control's window
+//   Q      reroute the paths         q      reroute the selected paths
+//   A n    lay the diagram out with algorithm n    M n  set its layout style n
+//   O      refresh keeping the places (option 68)
 //   S      save for undo           u      undo                     r      redo
 //   R      refresh                 p n    paste block n
 //   n c    the host answers no to the next question of code c (each n to one more)
@@ -14,9 +29,15 @@
 //   y c    it answers yes again to the questions of code c, to every question for c = 0 (every
 //          question is answered yes at first)
 // A number counts in its list as the list stands, modulo its length; an operation on an empty
-// list is passed over. After every operation no line or fork may name a symbol that went, nor
-// any symbol a layout object that went, and the index of line ends must list what the lines
-// end on; otherwise the process stops, as a fuzz target does on a fault.
+// list is passed over; places are taken modulo 1000 (pixels modulo the window's size). After
+// every operation no line or fork may name a symbol that went, nor any symbol a layout object
+// that went, a fork may name as its root only a line ending on it and as branches only lines
+// starting at it, and the index of line ends must list what the lines end on; no member or user
+// event may fail on a list index. Otherwise the process stops, as a fuzz target does on a fault.
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -34,7 +55,9 @@
 #include "plano/callbacks.h"
 #include "plano/diagram.h"
 #include "plano/diagram_host.h"
+#include "plano/editor_window.h"
 #include "plano/lines.h"
+#include "plano/objects.h"
 #include "plano/session.h"
 #include "plano/warnings.h"
 #include "platform/bstr.h"
@@ -46,13 +69,27 @@ namespace fuzzentry {
 
 namespace {
 
+constexpr int32_t kWindowWidth = 500;
+constexpr int32_t kWindowHeight = 400;
+constexpr int32_t kPlaces = 1000;
+
 // Made once per process and never released: it would outlive the application at the exit.
 IGEWindow& Control() {
   static IGEWindow* control = [] {
     MakeOffscreenApplication();
-    return TGEWindowImpl::Create();
+    IGEWindow* made = TGEWindowImpl::Create();
+    made->GEGetSession()->EditorWindow()->resize(kWindowWidth, kWindowHeight);
+    return made;
   }();
   return *control;
+}
+
+// A member or a user event that failed on a list index let an exception of the list classes
+// reach its catch barrier: a fault, as an uncaught one would be.
+void StopAtListErrors(std::string_view line) {
+  if (line.find("List index out of bounds") == std::string_view::npos) return;
+  std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+  std::abort();
 }
 
 // The host's answers, by the code of the question: yes unless the input said no to the next
@@ -160,7 +197,47 @@ std::vector<GEGraphicalSymbol*> LineEndTargets(const GEDiagram& diagram) {
   return targets;
 }
 
+// A free point, the boxes, the forks, the lines and the pins of the boxes.
+std::vector<GEGraphicalSymbol*> Symbols(const GEDiagram& diagram) {
+  std::vector<GEGraphicalSymbol*> symbols{nullptr};
+  for (const auto& box : diagram.Boxes()) symbols.push_back(box.get());
+  for (const auto& fork : diagram.Forks()) symbols.push_back(fork.get());
+  for (const auto& line : diagram.Lines()) symbols.push_back(line.get());
+  for (const auto& box : diagram.Boxes()) {
+    for (int32_t i = 0; i < box->GetPinCount(); ++i) symbols.push_back(box->GetPin(i));
+  }
+  return symbols;
+}
+
+// The boxes, the forks and the lines.
+std::vector<GEGraphicalSymbol*> Selectable(const GEDiagram& diagram) {
+  std::vector<GEGraphicalSymbol*> symbols;
+  for (const auto& box : diagram.Boxes()) symbols.push_back(box.get());
+  for (const auto& fork : diagram.Forks()) symbols.push_back(fork.get());
+  for (const auto& line : diagram.Lines()) symbols.push_back(line.get());
+  return symbols;
+}
+
 int32_t IdOf(const GEObject* object) { return object ? object->GetId() : 0; }
+
+template <typename T>
+int32_t IdIn(const std::vector<T*>& list, size_t index) {
+  return list.empty() ? 0 : IdOf(list[index % list.size()]);
+}
+
+int32_t Place(size_t value) { return int32_t(value % kPlaces); }
+
+// A fork names as its root only a line that ends on it, and as branches only lines that start
+// at it: deleting a line takes it off the forks its ends are on.
+bool ForksNameOnlyTheirLines(const GEDiagram& diagram) {
+  for (const auto& fork : diagram.Forks()) {
+    if (fork->Root && fork->Root->EndBox != fork.get()) return false;
+    for (const GELine* branch : fork->Branches()) {
+      if (branch->StartBox != fork.get()) return false;
+    }
+  }
+  return true;
+}
 
 // Where a line's end stands for a change of its ends: its pin, else its symbol.
 int32_t EndId(const GELine& line, bool start) {
@@ -198,6 +275,24 @@ class Operations {
       case 'r': control_.GEMakeRedo(); return;
       case 'R': control_.GEDiagramRefresh(diagramId_); return;
       case 'p': return Paste(reader.Number());
+      case 'c': return ChangeEnds(reader);
+      case 'w': return Reverse(reader.Number());
+      case 'L': return MakeLine(reader);
+      case 'B': return MakeBox(reader.Pair());
+      case 'F': return MakeFork(reader.Pair());
+      case 'o': return MakeForkLine(reader.Pair(), true);
+      case 'h': return MakeForkLine(reader.Pair(), false);
+      case 'g': return Move(reader);
+      case 'x': return Select(reader.Number());
+      case 'X': return SelectClass(reader.Number());
+      case 'a': return Activate(reader.Number());
+      case 'C': control_.GEDiagramCopyToClipboard(diagramId_, int32_t(reader.Number() % 2), 0); return;
+      case 'P': return PasteFromClipboard(reader.Pair());
+      case 'Q': control_.GEDiagramReroutePaths(diagramId_); return;
+      case 'q': control_.GEDiagramRerouteSelectedPaths(diagramId_); return;
+      case 'A': control_.GEDiagramReposition(diagramId_, int32_t(reader.Number() % 12)); return;
+      case 'M': control_.GEDiagramSetLayoutStyle(diagramId_, int32_t(reader.Number() % 3)); return;
+      case 'O': control_.GESetOption(68, diagramId_); return;
       case 'n': return answers_.NoToNext(reader.Number());
       case 'N': return answers_.NoToAll(reader.Number());
       case 'y': return answers_.Yes(reader.Number());
@@ -237,8 +332,100 @@ class Operations {
     control_.GEDiagramPasteForVL(diagramId_, pasted.release());
   }
 
+  // `lineAndEnds`: the line's place in the list, and the places of its new start and end among
+  // the symbols.
+  void ChangeEnds(OperationReader& reader) {
+    const std::vector<GELine*> lines = Listed(diagram_.Lines());
+    const size_t line = reader.Number();
+    const auto [start, end] = reader.Pair();
+    if (lines.empty()) return;
+    const std::vector<GEGraphicalSymbol*> symbols = Symbols(diagram_);
+    control_.GELineChangeEnds(IdAt(lines, line), IdIn(symbols, start), IdIn(symbols, end));
+  }
+
+  void Reverse(size_t line) {
+    const std::vector<GELine*> lines = Listed(diagram_.Lines());
+    if (lines.empty()) return;
+    const GELine& reversed = *lines[line % lines.size()];
+    control_.GELineChangeEnds(reversed.GetId(), EndId(reversed, false), EndId(reversed, true));
+  }
+
+  void MakeLine(OperationReader& reader) {
+    const auto [start, end] = reader.Pair();
+    const auto type = int32_t(reader.Number());
+    const std::vector<GEGraphicalSymbol*> symbols = Symbols(diagram_);
+    int32_t made = 0;
+    control_.GEDiagramCreateLine(diagramId_, 0, IdIn(symbols, start), IdIn(symbols, end), type, &made);
+  }
+
+  void MakeBox(std::pair<size_t, size_t> at) {
+    int32_t made = 0;
+    control_.GEDiagramCreateBox(diagramId_, 0, &made);
+    if (made != 0) control_.GESymbolSetPosition(made, Place(at.first), Place(at.second));
+  }
+
+  void MakeFork(std::pair<size_t, size_t> at) {
+    int32_t made = 0;
+    control_.GEDiagramCreateFork(diagramId_, 0, &made);
+    if (made != 0) control_.GESymbolSetPosition(made, Place(at.first), Place(at.second));
+  }
+
+  // `forkAndSymbol`: the fork's place in its list and the other end's among the symbols.
+  void MakeForkLine(std::pair<size_t, size_t> forkAndSymbol, bool root) {
+    const std::vector<GEFork*> forks = Listed(diagram_.Forks());
+    if (forks.empty()) return;
+    const int32_t fork = IdAt(forks, forkAndSymbol.first);
+    const int32_t other = IdIn(Symbols(diagram_), forkAndSymbol.second);
+    int32_t made = 0;
+    if (root) {
+      control_.GEDiagramCreateRoot(diagramId_, 0, other, fork, 1, &made);
+    } else {
+      control_.GEDiagramCreateBranch(diagramId_, 0, fork, other, 1, &made);
+    }
+  }
+
+  void Move(OperationReader& reader) {
+    const size_t symbol = reader.Number();
+    const auto [x, y] = reader.Pair();
+    std::vector<GEGraphicalSymbol*> placed;
+    for (const auto& box : diagram_.Boxes()) placed.push_back(box.get());
+    for (const auto& fork : diagram_.Forks()) placed.push_back(fork.get());
+    if (!placed.empty()) control_.GESymbolSetPosition(IdIn(placed, symbol), Place(x), Place(y));
+  }
+
+  void Select(size_t symbol) {
+    const std::vector<GEGraphicalSymbol*> symbols = Selectable(diagram_);
+    if (!symbols.empty()) control_.GEDiagramSetSelected(diagramId_, 0, IdIn(symbols, symbol));
+  }
+
+  void SelectClass(size_t kind) {
+    constexpr int32_t kClasses[] = {0, kClassBox, kClassLine, kClassFork, kClassFreeComment};
+    control_.GEDiagramSetSelected(diagramId_, kClasses[kind % std::size(kClasses)], 0);
+  }
+
+  void Activate(size_t symbol) {
+    const std::vector<GEGraphicalSymbol*> symbols = Selectable(diagram_);
+    control_.GEDiagramSetActiveSymbol(symbol == 0 || symbols.empty() ? 0 : IdIn(symbols, symbol - 1));
+  }
+
+  // The clipboard's diagram waits to be placed: a press and a release at the pixel place it, as
+  // the user's click does.
+  void PasteFromClipboard(std::pair<size_t, size_t> pixel) {
+    control_.GEDiagramPasteFromClipboard(diagramId_, 0);
+    TGEWindow* window = control_.GEGetSession()->EditorWindow();
+    if (!window || window->State() != ws_WaitPaste) return;
+    const QPointF at(double(pixel.first % kWindowWidth), double(pixel.second % kWindowHeight));
+    QWidget* viewport = window->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+  }
+
   void Check() const {
-    if (NamesOnlyWhatIsThere(diagram_)) return;
+    if (NamesOnlyWhatIsThere(diagram_) && ForksNameOnlyTheirLines(diagram_)) return;
     std::fputs("an operation left a symbol or a layout object named that is gone\n", stderr);
     std::abort();
   }
@@ -268,7 +455,10 @@ std::vector<std::string_view> PartsOf(std::string_view input) {
 int FeedControlOperations(const uint8_t* data, size_t size) {
   IGEWindow& control = Control();
   DefaultAnswers answers;
-  plano::SetWarningSink([](std::string_view) {});
+  plano::SetWarningSink(StopAtListErrors);
+  // Each input starts with an empty clipboard, the window idle.
+  QGuiApplication::clipboard()->clear();
+  control.GECancelUserNew();
   const std::vector<std::string_view> parts = PartsOf(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::string_view text = parts.front();
   const platform::BstrHolder stream(platform::allocBstr(WideString(text.begin(), text.end())));
@@ -279,6 +469,7 @@ int FeedControlOperations(const uint8_t* data, size_t size) {
     OperationReader reader(parts.size() > 1 ? parts[1] : std::string_view());
     const std::vector<std::string_view> blocks(parts.begin() + std::min<size_t>(parts.size(), 2), parts.end());
     Operations(control, diagram, blocks).Run(reader);
+    control.GECancelUserNew();
     control.GERemoveDiagram(diagram);
   }
   plano::SetWarningSink({});

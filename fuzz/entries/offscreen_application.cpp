@@ -10,7 +10,10 @@ void MakeOffscreenApplication() {
   static int argc = 1;
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: at the exit its input devices (made by the first mouse event an entry sends)
+  // would go after the list of devices they leave.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
 }
 
 }  // namespace fuzzentry

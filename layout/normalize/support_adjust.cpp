@@ -46,18 +46,24 @@ void GDiagram::AdjustSupport(int32_t supportIndex) {
   if (ends.empty()) return;
   int32_t largest = INT32_MIN;
   int32_t smallest = INT32_MAX;
-  bool allAcross = true;
+  size_t across = 0;
   for (const SupportEnd& e : ends) {
+    if (axis.Cross(e.End()) == axis.Cross(e.Neighbour())) continue;
     largest = std::max(largest, axis.Pos(e.Neighbour()));
     smallest = std::min(smallest, axis.Pos(e.Neighbour()));
-    allAcross = allAcross && axis.Cross(e.End()) != axis.Cross(e.Neighbour());
+    ++across;
   }
+  const bool allAcross = across == ends.size();
   if (allAcross && support->PathCount() <= 2 && int64_t{largest} - smallest < 2) return;
   for (SupportEnd& e : ends) {
     if (axis.Cross(e.End()) != axis.Cross(e.Neighbour())) doubleEnd(e);
   }
+  // The support goes between the paths that cross its line. A path that meets it along the
+  // axis leaves it in one direction, wherever the support stands on that line: it holds no
+  // support between anything, so that supports whose paths lead to each other along the axis,
+  // as two forks that are each other's root, stay where they stand at every adjustment.
   int64_t k = axis.Pos(support->rect);
-  if (ends.size() > 1 && !(smallest < k && k < largest)) k = (int64_t{largest} + smallest) >> 1;
+  if (across > 1 && !(smallest < k && k < largest)) k = (int64_t{largest} + smallest) >> 1;
   // A target on a neighbour's line would leave that path an end segment of length 0.
   for (size_t i = 0; i < ends.size(); ++i) {
     if (axis.Pos(ends[i].Neighbour()) == k) {

@@ -311,7 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SupportCase{orientations::horizontal, {40, 160}, true, 100},   // between: stays
                     SupportCase{orientations::horizontal, {140, 160}, true, 150},  // outside: to the middle
                     SupportCase{orientations::horizontal, {140, 150, 160}, true, 151},  // middle taken
-                    SupportCase{orientations::horizontal, {40, 160}, false, 100}));     // along the axis
+                    SupportCase{orientations::horizontal, {40, 160}, false, 100},       // along the axis
+                    SupportCase{orientations::horizontal, {140, 160}, false, 100},      // along, one side: stays
+                    SupportCase{orientations::horizontal, {160, 160}, false, 100},      // along, one line: stays
+                    SupportCase{orientations::horizontal, {100, 160}, false, 101}));    // along, on a neighbour's line
 
 TEST(AdjustSupport, TheSupportJoinsTheNodeItMovesInto) {
   DiagramPtr d = makeDiagram(layoutMode::manual);

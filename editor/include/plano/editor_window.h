@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -196,6 +197,9 @@ class PLANO_API TGEWindow : public QAbstractScrollArea, public RepaintSink {
   void UpdateScrollBars();
   bool FollowLowSide(int32_t low, int32_t& origin, bool wasEmpty, bool horizontal);
   int32_t ScrollMargin() const;
+  // The catch barrier of the window's user events.
+  void Guarded(const char* event, const std::function<void()>& body);
+  void PaintArea(QPainter& painter, const QRect& area);
   void PaintPageBorders(QPainter& painter, const GERect& visible);
   void PaintRubber(QPainter& painter);
   void StoreMousePixel(int32_t x, int32_t y);
