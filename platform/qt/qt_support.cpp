@@ -22,7 +22,11 @@ QString qtFileFilter(std::u16string_view vclFilter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(u';', u' ');
-    filters << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    // A description that already ends with its patterns ("Metafiles (*.wmf)") shows them once.
+    QString description = parts[i];
+    description.replace(u';', u' ');
+    const QString named = QStringLiteral("(") + patterns + QStringLiteral(")");
+    filters << (description.trimmed().endsWith(named) ? description : description + u' ' + named);
   }
   return filters.join(QStringLiteral(";;"));
 }

@@ -31,6 +31,9 @@ TEST(QtPlatform, StringConversionKeepsUtf16) {
 TEST(QtPlatform, FileFilterFromVclForm) {
   EXPECT_EQ(qtFileFilter(u"XML files|*.xml;*.xm_|All|*"), QString("XML files (*.xml *.xm_);;All (*)"));
   EXPECT_EQ(qtFileFilter(u""), QString());
+  // A description that names its patterns already shows them once.
+  EXPECT_EQ(qtFileFilter(u"Metafiles (*.wmf)|*.wmf|XML (*.xml;*.xm_)|*.xml;*.xm_|Pictures (*.bmp)|*.jpg"),
+            QString("Metafiles (*.wmf);;XML (*.xml *.xm_);;Pictures (*.bmp) (*.jpg)"));
 }
 
 TEST(QtPlatform, TheExtensionAFilterNames) {
