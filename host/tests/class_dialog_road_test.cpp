@@ -22,6 +22,7 @@
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "support/attribute_table_clicks.h"
 #include "support/editing_road.h"
 #include "support/model_and_window.h"
 #include "window/diagram_window.h"
@@ -71,25 +72,7 @@ class ClassDialogRoadTest : public EditingRoadTest {
     return nullptr;
   }
   // The user picks the type from the selected row's list, which takes no typed text.
-  static void chooseType(QTableWidget& table, const QString& type) {
-    QComboBox* list = selectedTypeList(table);
-    ASSERT_NE(list, nullptr);
-    const int index = list->findText(type);
-    ASSERT_GE(index, 0) << type.toStdString();
-    QFocusEvent gained(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(list, &gained);
-    list->setCurrentIndex(index);
-    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(list, &lost);
-  }
-  // The focus comes to the table and leaves it, as the user clicks elsewhere.
-  static void leaveTable(QTableWidget& table) {
-    for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
-      QFocusEvent focus(type, Qt::TabFocusReason);
-      QApplication::sendEvent(&table, &focus);
-    }
-    QApplication::sendPostedEvents();
-  }
+  static void chooseType(QTableWidget& table, const QString& type) { pickInCell(selectedTypeList(table), type); }
 
   // The class "Order" of a domain on a new tool's type diagram, with the Boolean attribute "flag"
   // added in its "Class" dialog; the window, null when a step fails.
@@ -108,7 +91,7 @@ class ClassDialogRoadTest : public EditingRoadTest {
       clickButton(form, "AddAttribute");
       chooseType(*table, "Boolean");
       typeInto(selectedNameField(*table), "flag");
-      leaveTable(*table);
+      leftTable(*table);
       clickButton(form, "Close");
     });
     doubleClick(typeDiagram, kOrderAt);
@@ -164,13 +147,13 @@ TEST_F(ClassDialogRoadTest, WhatAnObjectHoldsStaysWithAMessageNamingTheObject) {
          QLineEdit* name = selectedNameField(table);
          ASSERT_NE(name, nullptr);
          typeInto(name, "mark");
-         leaveTable(table);
+         leftTable(table);
        },
        "The attribute \"flag\" keeps its name: ", valueHeld},
       {"an attribute given another type",
        [](QDialog&, QTableWidget& table) {
          chooseType(table, "String");
-         leaveTable(table);
+         leftTable(table);
        },
        "Attribute \"flag\" keeps the type Boolean: ", valueHeld},
       {"the class renamed",

@@ -58,16 +58,7 @@ QLineEdit* classNameFieldOf(QDialog& form) {
 using UndoTableEdit = std::function<void(QDialog&, QTableWidget&, int)>;
 
 UndoTableEdit undoAddedRow(const QString& name, const QString& type) {
-  return [name, type](QDialog& form, QTableWidget& table, int rows) {
-    if (rows > 0) {
-      ASSERT_NE(clickedCell<QLineEdit>(table, rows - 1, 0), nullptr);
-    }
-    clickButton(form, "AddAttribute");
-    ASSERT_EQ(table.rowCount(), rows + 1);
-    pickInCell(clickedCell<QComboBox>(table, rows, 1), type);
-    typeInto(clickedCell<QLineEdit>(table, rows, 0), name);
-    leftTable(table);
-  };
+  return [name, type](QDialog& form, QTableWidget& table, int) { addAttributeRow(form, table, name, type); };
 }
 
 UndoTableEdit undoRenamedRow(int row, const QString& name) {
@@ -195,16 +186,7 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
     platform::setModalHook({});
     if (symbol == 0) return 0;
     const int32_t element = window->Control().GESymbolGetExtId(symbol);
-    if (!typesRoles) return element;
-    platform::setModalHook([](QDialog& form) {
-      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
-      ASSERT_EQ(roles.size(), 2);
-      typeInto(roles[0], "order");
-      typeInto(roles[1], "lines");
-      clickButton(form, "Close");
-    });
-    doubleClick(window, pointAlong(pointsOf(window, element), 0.25));
-    platform::setModalHook({});
+    if (typesRoles) typeRoles(window, pointAlong(pointsOf(window, element), 0.25));
     return element;
   }
 

@@ -85,19 +85,6 @@ class TypeLinksRoadTest : public EditingRoadTest {
     return element;
   }
 
-  // The roles typed into the "Association" form that a double click on the line opens.
-  static void typeRoles(TMyMDIForm* window, QPoint onLine) {
-    platform::setModalHook([](QDialog& form) {
-      const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
-      ASSERT_EQ(roles.size(), 2);
-      typeInto(roles[0], "order");
-      typeInto(roles[1], "lines");
-      clickButton(form, "Close");
-    });
-    doubleClick(window, onLine);
-    platform::setModalHook({});
-  }
-
   // The line at the place selected and deleted.
   static void deleteLineAt(TMyMDIForm* window, QPoint onLine, const LineDeletion& deletion) {
     click(window, onLine, Qt::LeftButton);

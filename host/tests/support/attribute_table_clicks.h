@@ -3,11 +3,15 @@
 // control, a type picked from a row's list, the focus leaving the table for the form.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QString>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include "support/road_fixture.h"
 
 namespace host_testing {
 
@@ -45,6 +49,20 @@ inline void leftTable(QTableWidget& table) {
   QApplication::sendEvent(&table, &gained);
   QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&table, &lost);
+}
+
+// In the open form, a row added after the table's last one with the name and a type its list
+// offers; the user clicks the last row first, since a new row stands after the current one.
+inline void addAttributeRow(QDialog& form, QTableWidget& table, const QString& name, const QString& type) {
+  const int row = table.rowCount();
+  if (row > 0) {
+    ASSERT_NE(clickedCell<QLineEdit>(table, row - 1, 0), nullptr);
+  }
+  clickButton(form, "AddAttribute");
+  ASSERT_EQ(table.rowCount(), row + 1);
+  pickInCell(clickedCell<QComboBox>(table, row, 1), type);
+  typeInto(clickedCell<QLineEdit>(table, row, 0), name);
+  leftTable(table);
 }
 
 }  // namespace host_testing

@@ -158,19 +158,20 @@ void EditingRoadTest::withAttributeTable(TMyMDIForm* window, QPoint at,
   platform::setModalHook({});
 }
 
-void EditingRoadTest::addClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& type) {
-  withAttributeTable(window, at, [&](QDialog& form, QTableWidget& table) {
-    // A new row stands after the current one: the user clicks the last row first.
-    const int row = table.rowCount();
-    if (row > 0) {
-      ASSERT_NE(clickedCell<QLineEdit>(table, row - 1, 0), nullptr);
-    }
-    clickButton(form, "AddAttribute");
-    ASSERT_EQ(table.rowCount(), row + 1);
-    pickInCell(clickedCell<QComboBox>(table, row, 1), type);
-    typeInto(clickedCell<QLineEdit>(table, row, 0), name);
-    leftTable(table);
+void EditingRoadTest::typeRoles(TMyMDIForm* window, QPoint onLine) {
+  platform::setModalHook([](QDialog& form) {
+    const QList<QLineEdit*> roles = form.findChildren<QLineEdit*>();
+    ASSERT_EQ(roles.size(), 2);
+    typeInto(roles[0], "order");
+    typeInto(roles[1], "lines");
+    clickButton(form, "Close");
   });
+  doubleClick(window, onLine);
+  platform::setModalHook({});
+}
+
+void EditingRoadTest::addClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& type) {
+  withAttributeTable(window, at, [&](QDialog& form, QTableWidget& table) { addAttributeRow(form, table, name, type); });
 }
 
 void EditingRoadTest::deleteFirstClassAttribute(TMyMDIForm* window, QPoint at) {

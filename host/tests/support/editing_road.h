@@ -77,6 +77,9 @@ class EditingRoadTest : public TasksToolRoadTest {
   // from its list; a failure when no row shows the name.
   static void renameClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& newName);
   static void retypeClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& type);
+  // The roles "order" and "lines" typed into the form of an association or composition that a
+  // double click on the line opens.
+  static void typeRoles(host::TMyMDIForm* window, QPoint onLine);
 
   // The act deletes the element. Each class that goes with it, itself or a domain's classes,
   // says that classes are not deleted from the metamodel, and the user answers it.
