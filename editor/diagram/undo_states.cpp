@@ -8,12 +8,6 @@
 #include "plano/lines.h"
 #include "plano/warnings.h"
 
-namespace {
-
-constexpr int32_t kHighestSlot = 11;
-
-}  // namespace
-
 void GEDiagram::Clean() {
   ClearSelectionLists();
   if (active_) active_->Active = 0;
@@ -34,11 +28,12 @@ int32_t GEDiagram::SaveForUndo(int32_t type) {
   }
   if (type < 0) return undoTree_.ReplaceCurrent(std::move(state));
   if (undoTree_.FindFreeSlot() == 0) {
-    // At the root nothing older is left to drop: the redo branch goes without asking, as the new
-    // state ends what could be redone. Were the host asked, its answer would keep the tree full
-    // and the new state unstored.
+    // The host is told the state it shows as well: one whose history outlives the tree's room
+    // makes room itself, by dropping a state its history can do without (option 70). At the root
+    // the oldest is the first child's branch.
     const int32_t nextRoot = undoTree_.NextRootOnCurrentPath();
-    if (nextRoot == 0 || !Ask(cbt_UndoStateDrop, nextRoot, 0, 0)) undoTree_.DropOldest();
+    const int32_t next = nextRoot != 0 ? nextRoot : undoTree_.FirstChildOfRoot();
+    if (!Ask(cbt_UndoStateDrop, next, undoTree_.GetCurrent(), 0)) undoTree_.DropOldest();
   }
   const int32_t slot = undoTree_.Add(std::move(state), type);
   return Ask(cbt_UndoSaved, slot, type, 0);
@@ -77,7 +72,7 @@ int32_t GEDiagram::MakeRedo() {
 }
 
 int32_t GEDiagram::GoToUndoState(int32_t slot) {
-  if (slot < 1 || slot > kHighestSlot) return 0;
+  if (slot < 1 || slot > kHighestUndoState) return 0;
   TSingleMemStream* state = undoTree_.GoTo(slot);
   return state ? RestoreState(*state) : 0;
 }
@@ -91,3 +86,5 @@ int32_t GEDiagram::CancelUndo() {
 }
 
 int32_t GEDiagram::DropUndoStatesBefore(int32_t slot) { return undoTree_.MakeRoot(slot); }
+
+int32_t GEDiagram::DropUndoState(int32_t slot) { return undoTree_.Drop(slot); }

@@ -5,6 +5,7 @@
 #include "plano/editor_window.h"
 #include "plano/session.h"
 #include "plano/stored_size.h"
+#include "plano/undo_room.h"
 
 namespace {
 
@@ -124,12 +125,14 @@ bool GESession::NewSymbolOption(int32_t code, int32_t value) {
 }
 
 bool GESession::UndoOption(int32_t code, int32_t value) {
-  if (code != 41 && code != 42) return false;
+  if (code != 41 && code != 42 && code != kOptionDropUndoState) return false;
   if (!active_) return true;
   if (code == 41) {
     active_->GoToUndoState(value);
-  } else {
+  } else if (code == 42) {
     active_->DropUndoStatesBefore(value);
+  } else {
+    active_->DropUndoState(value);
   }
   return true;
 }

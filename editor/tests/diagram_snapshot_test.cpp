@@ -88,7 +88,7 @@ TEST_F(SnapshotTest, TwelveSavesDropTheOldestWhenTheHostAgrees) {
   const auto saved = host.CallsOf(cbt_UndoSaved);
   ASSERT_EQ(saved.size(), 12u);
   for (int i = 0; i < 11; ++i) EXPECT_EQ(saved[i], (Callback{cbt_UndoSaved, i + 1, ut_MoveBox, 0}));
-  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop), (std::vector<Callback>{{cbt_UndoStateDrop, 2, 0, 0}}));
+  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop), (std::vector<Callback>{{cbt_UndoStateDrop, 2, 11, 0}}));
   EXPECT_EQ(saved[11].mouseX, 1);
   EXPECT_EQ(diagram.UndoTree().GetRoot(), 2);
 }
@@ -101,23 +101,54 @@ TEST_F(SnapshotTest, AFullTreeKeepsItsStatesWhenTheHostRefusesTheDrop) {
   EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
 }
 
-// A host that keeps what it is asked about must not stop a full tree at its root from storing
-// the next state: nothing older is left, so the redo branch goes unasked.
-TEST_F(SnapshotTest, AFullTreeUndoneToItsRootDropsTheRedoBranchWithoutAsking) {
-  host.Answer(cbt_UndoStateDrop, {1});
+// Undone to its root, a full tree asks the host too, naming the root's first child and the root
+// as the state shown: answered 0, the redo branch goes and the new state takes its first slot.
+TEST_F(SnapshotTest, AFullTreeUndoneToItsRootDropsTheRedoBranchWhenTheHostAgrees) {
   for (int i = 0; i < 11; ++i) diagram.SaveForUndo(ut_MoveBox);
   while (diagram.MakeUndo() != 0) {
   }
   ASSERT_EQ(diagram.UndoTree().GetCurrent(), 1);
   PlacedBox(0, 0);
   diagram.SaveForUndo(ut_MoveBox);
-  EXPECT_TRUE(host.CallsOf(cbt_UndoStateDrop).empty());
+  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop), (std::vector<Callback>{{cbt_UndoStateDrop, 2, 1, 0}}));
   EXPECT_EQ(host.CallsOf(cbt_UndoSaved).back(), (Callback{cbt_UndoSaved, 2, ut_MoveBox, 0}));
   EXPECT_EQ(diagram.UndoTree().GetRoot(), 1);
   ASSERT_EQ(diagram.MakeUndo(), 1);
   EXPECT_EQ(diagram.GetBoxCount(), 0);
   ASSERT_EQ(diagram.MakeRedo(), 1);
   EXPECT_EQ(diagram.GetBoxCount(), 1);
+}
+
+// A host whose history reaches further back drops one state of its choice (option 70) and
+// answers 1: the new state takes that slot, every other state keeps its number and content, and
+// the states before the one shown still lead back to the root.
+TEST_F(SnapshotTest, AHostDroppingOneStateGetsTheNewStateInItsSlot) {
+  for (int i = 0; i < 11; ++i) {
+    PlacedBox(0, 40 * i);
+    diagram.SaveForUndo(ut_MoveBox);
+  }
+  ASSERT_NE(diagram.GoToUndoState(8), 0);
+  host.onCallback = [&](const Callback& call) {
+    if (call.code == cbt_UndoStateDrop) diagram.DropUndoState(5);
+  };
+  host.Answer(cbt_UndoStateDrop, {1});
+  PlacedBox(500, 0);
+  diagram.SaveForUndo(ut_MoveBox);
+  EXPECT_EQ(host.CallsOf(cbt_UndoStateDrop).back(), (Callback{cbt_UndoStateDrop, 2, 8, 0}));
+  EXPECT_EQ(host.CallsOf(cbt_UndoSaved).back(), (Callback{cbt_UndoSaved, 5, ut_MoveBox, 0}));
+  EXPECT_EQ(diagram.GetBoxCount(), 9);
+  EXPECT_EQ(diagram.UndoTree().ParentOf(5), 8);
+  EXPECT_EQ(diagram.UndoTree().ParentOf(6), 4);
+  for (const auto& [slot, boxes] : std::vector<std::pair<int32_t, int32_t>>{{11, 11}, {4, 4}, {6, 6}, {1, 1}}) {
+    ASSERT_NE(diagram.GoToUndoState(slot), 0) << slot;
+    EXPECT_EQ(diagram.GetBoxCount(), boxes) << slot;
+  }
+  int32_t undos = 0;
+  while (diagram.MakeUndo() != 0) ++undos;
+  EXPECT_EQ(undos, 0) << "slot 1 is the root";
+  ASSERT_NE(diagram.GoToUndoState(5), 0);
+  while (diagram.MakeUndo() != 0) ++undos;
+  EXPECT_EQ(undos, 7) << "from the new state through 8, 7, 6, 4, 3, 2 to the root";
 }
 
 TEST_F(SnapshotTest, UndoAndRedoRestoreSymbolsUnderTheirIdentifiersWithTheActiveSymbol) {

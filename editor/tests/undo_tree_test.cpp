@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "plano/undo_tree.h"
 
@@ -157,6 +159,45 @@ TEST_F(UndoTreeTest, ADroppedSlotIsNoLongerReachable) {
   EXPECT_EQ(tree.GoTo(12), nullptr);
   EXPECT_EQ(tree.GoTo(0), nullptr);
   EXPECT_EQ(tree.GetCurrent(), 3);
+}
+
+// One state dropped alone: its children hang under its parent, a root's under its child towards
+// the current state, which becomes the root; the current state, a free slot and one out of range
+// stay. Every other state keeps its slot and content.
+TEST_F(UndoTreeTest, DroppingOneStateHangsItsChildrenUnderItsParent) {
+  struct Case {
+    const char* name;
+    int32_t dropped;
+    int32_t answer;
+    int32_t root;
+    std::vector<std::pair<int32_t, int32_t>> parents;  // slot, parent after the drop
+  };
+  // 1 - 2 - 3 - 4 and 1 - 5 - 6 (current)
+  const std::vector<Case> cases = {
+      {"a state within the current line", 5, 0, 1, {{6, 1}, {2, 1}}},
+      {"a state of another branch", 3, 0, 1, {{4, 2}, {6, 5}}},
+      {"the root", 1, 0, 5, {{5, 0}, {2, 5}, {6, 5}}},
+      {"the current state", 6, 1, 1, {{6, 5}}},
+      {"a free slot", 9, 1, 1, {{6, 5}}},
+      {"a slot out of range", 12, 1, 1, {{6, 5}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    tree = TUndoTree(12);
+    saved = 0;
+    Save(4);
+    tree.GoTo(1);
+    Save(2);
+    EXPECT_EQ(tree.Drop(each.dropped), each.answer);
+    EXPECT_EQ(tree.GetRoot(), each.root);
+    EXPECT_EQ(tree.GetCurrent(), 6);
+    EXPECT_EQ(UsedSlots(), each.answer == 0 ? 5 : 6);
+    for (const auto& [slot, parent] : each.parents) EXPECT_EQ(tree.ParentOf(slot), parent) << slot;
+    for (int32_t slot = 1; slot <= 6; ++slot) {
+      if (slot != each.dropped) EXPECT_EQ(MarkerOf(tree.GoTo(slot)), slot);
+    }
+    if (each.answer == 0) EXPECT_EQ(tree.FindFreeSlot(), each.dropped);
+  }
 }
 
 TEST_F(UndoTreeTest, ReplacingTheCurrentStateStoresTypeNone) {

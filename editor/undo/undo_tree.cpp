@@ -87,6 +87,24 @@ void TUndoTree::FreeSubtree(int32_t slot) {
   for (const int32_t i : doomed) Free(i);
 }
 
+int32_t TUndoTree::Drop(int32_t slot) {
+  if (slot == current_ || !InUse(slot)) return 1;
+  int32_t heir = parent_[slot];
+  if (slot == root_) {
+    // The root's heir is its child towards the current state, so that the states the diagram
+    // goes back through stay one line of parents.
+    const int32_t towardsCurrent = NextRootOnCurrentPath();
+    heir = towardsCurrent != 0 ? towardsCurrent : FirstChildOf(slot);
+    parent_[heir] = 0;
+    root_ = heir;
+  }
+  for (int32_t i = 1; i < capacity_; ++i) {
+    if (parent_[i] == slot) parent_[i] = heir;
+  }
+  Free(slot);
+  return 0;
+}
+
 void TUndoTree::DropOldest() {
   if (current_ == 0) return;
   if (current_ != root_) {

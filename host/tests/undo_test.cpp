@@ -243,27 +243,24 @@ TEST_F(JointUndoTest, RedoAfterAnUndoAndANewEditTakesTheNewBranch) {
   EXPECT_EQ(marks(), std::vector<int32_t>{2});
 }
 
-// Once the control's undo tree is full it asks before dropping its oldest state; the host
-// drops the repository's older steps with it, so that every step left returns the editor too.
-TEST_F(JointUndoTest, AFullUndoTreeTrimsTheRepositoryHistoryWithIt) {
+// Once the control's undo tree is full it asks for room: the host drops the state the history
+// needs least, and the history keeps every step. Fourteen drawings are fourteen steps to undo,
+// the last ten of them with the editor's own states.
+TEST_F(JointUndoTest, AFullUndoTreeKeepsTheRepositoryHistory) {
   constexpr int32_t kBoxes = 14;
   for (int32_t mark = 1; mark <= kBoxes; ++mark) draw(mark);
   ASSERT_EQ(marks().size(), static_cast<size_t>(kBoxes));
-
-  int32_t undone = 0;
-  while (CanUndo(classes) != 0 && undone < kBoxes) {
+  for (int32_t undone = 1; undone <= kBoxes; ++undone) {
+    ASSERT_NE(CanUndo(classes), 0) << "undo " << undone;
     const size_t before = marks().size();
     VL_Trovi_MakeUndo(classes);
-    ++undone;
-    ASSERT_EQ(marks().size(), before - 1) << "undo " << undone;
+    if (undone <= 10) ASSERT_EQ(marks().size(), before - 1) << "undo " << undone;
   }
-  EXPECT_LE(undone, 10);
-  EXPECT_GE(marks().size(), static_cast<size_t>(kBoxes - 10));
-  EXPECT_EQ(marks().front(), 1);
 }
 
-// A full undo tree taken back to its first state has nothing older to drop: the next edit is
-// stored in place of the redo branch, and undo and redo keep returning the window with the model.
+// A full undo tree taken back to its first state has nothing older to drop: the next edit takes
+// the place of a state of the redo branch it ends, and undo and redo keep returning the window
+// with the model.
 TEST_F(JointUndoTest, AnEditAtTheRootOfAFullUndoTreeIsUndoneAndRedone) {
   for (int32_t mark = 1; mark <= 10; ++mark) draw(mark);
   for (int32_t undone = 0; undone < 10; ++undone) {

@@ -15,6 +15,7 @@
 #include "host/trovi.h"
 #include "plano/callbacks.h"
 #include "plano/diagram_host.h"
+#include "plano/undo_room.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
 #include "repository/shown_state.h"
@@ -177,6 +178,16 @@ void undoSaved(TMyMDIForm& window, int32_t editorStep) {
   ShowUndoAndRedoOffered();
 }
 
+// The editor's states are all taken while the project's history may still need each of them: the
+// state the history needs least goes alone, and the steps that returned to it show the model anew.
+// Dropping the oldest states, as the editor would, would end every older step of the project.
+bool makeRoomForUndoState(TMyMDIForm& window, int32_t shownState) {
+  const int32_t dropped = DropEditorState(window.DiagramId, shownState, kHighestUndoState);
+  if (dropped == 0) return false;
+  window.Control().GESetOption(kOptionDropUndoState, dropped);
+  return true;
+}
+
 // The zoom and the overview window as the editor tool bar shows them.
 void toolBarReport(int32_t eventType) {
   TGEToolBar* bar = EditorToolBar();
@@ -276,8 +287,7 @@ void ordinaryWindowCallback(TMyMDIForm& window, int32_t eventType, int32_t mouse
       undoSaved(window, mouseX);
       break;
     case cbt_UndoStateDrop:
-      DropUndoStatesBefore(window, mouseX);
-      symbolId = 1;
+      symbolId = makeRoomForUndoState(window, mouseY) ? 1 : 0;
       break;
     case cbt_MouseOverSymbol:
       mouseOverSymbol("SymbolId=", symbolId);

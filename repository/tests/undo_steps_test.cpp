@@ -350,6 +350,36 @@ TEST_F(UndoSteps, StepsTheHistoryDoesNotHoldAreDroppedByTheirEditorAlone) {
   EXPECT_EQ(Items(Undo(4711)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
 }
 
+// An editor without room drops one state and the history keeps every step: a state no step
+// returns to goes first, then the one the steps return to farthest back; the steps that returned
+// to it show the model anew (state 0). The state the editor shows never goes.
+TEST_F(UndoSteps, AnEditorWithoutRoomDropsTheStateTheHistoryNeedsLeast) {
+  EXPECT_EQ(DropEditorState(kDiagramA, 3, 5), 4) << "no step returns to 4 or 5";
+  EXPECT_EQ(DropEditorState(kDiagramA, 3, 3), 1) << "A's opened state lies farthest back";
+  EXPECT_EQ(DropEditorState(kDiagramA, 1, 1), 0) << "nothing but the state shown";
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2, kDiagramB, 2}));
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramB, 1}));
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 0}));
+  EXPECT_EQ(ObjectExists(made), 0);
+  EXPECT_EQ(CanUndo(0), 0);
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 2}));
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramB, 2}));
+  EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
+}
+
+// A step undone and replaced by a new one leaves its state to nobody: that state goes before any
+// state a step of the history still returns to, though it is newer than them.
+TEST_F(UndoSteps, AStateOfAStepUndoneAndReplacedGoesFirst) {
+  Items(Undo(0));
+  CreateCheckPoint();
+  AddProperty(b1, name, u"instead");
+  DiagramChanged(kDiagramA, 4);
+  CreateCheckPoint();
+  EXPECT_EQ(DropEditorState(kDiagramA, 4, 4), 3);
+  EXPECT_EQ(DropEditorState(kDiagramB, 2, 3), 3) << "B's state of the step undone";
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2}));
+}
+
 // After the history ended the editors keep their states; one whose states are all taken
 // must still be able to drop the oldest to save a new one.
 TEST_F(UndoSteps, AfterTheHistoryEndedEditorsDropTheStepsTheyAsk) {

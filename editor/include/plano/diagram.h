@@ -10,6 +10,7 @@
 
 #include "plano/graphical.h"
 #include "plano/line_end_index.h"
+#include "plano/undo_room.h"
 #include "plano/undo_tree.h"
 
 class DeletionCascade;
@@ -169,6 +170,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   int32_t GetRedoType() const { return undoTree_.GetRedoType(); }
   int32_t CancelUndo();
   int32_t DropUndoStatesBefore(int32_t slot);
+  int32_t DropUndoState(int32_t slot);
   int32_t RestoreState(TSingleMemStream& stream);
   const TUndoTree& UndoTree() const { return undoTree_; }
 
@@ -289,7 +291,7 @@ class PLANO_API GEDiagram : public GEGraphicalObject {
   std::vector<GELine*> selectedLines_;
   std::vector<GEFork*> selectedForks_;
   std::vector<GEFreeComment*> selectedComments_;
-  TUndoTree undoTree_{12};
+  TUndoTree undoTree_{kHighestUndoState + 1};
   bool modified_ = false;
   bool pendingRepaint_ = false;
   GERect pendingRect_;

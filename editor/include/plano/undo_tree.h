@@ -31,6 +31,10 @@ class PLANO_API TUndoTree {
   // (answering 1) when `slot` already is the root, is free or out of range, or its subtree
   // does not hold the current state; answers 0 when the tree was cut.
   int32_t MakeRoot(int32_t slot);
+  // Drops the one state, its children hanging under its parent (a root's under the child that
+  // becomes the root). Changes nothing (answering 1) for the current state, a free slot or one out
+  // of range; answers 0 when the state went.
+  int32_t Drop(int32_t slot);
   // Drops the root; when the current state is the root, drops the redo branch of its first
   // child instead. The current state is never dropped.
   void DropOldest();

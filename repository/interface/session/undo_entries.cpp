@@ -103,6 +103,12 @@ void EnableUndo() {
   GuardedVoid("EnableUndo", [] { History().SetRecording(true); });
 }
 
+int32_t DropEditorState(int32_t diagramId, int32_t shownState, int32_t highestState) {
+  return Guarded("DropEditorState", 0, [&] {
+    return ConnectedModel() != nullptr ? History().DropEditorState(diagramId, shownState, highestState) : 0;
+  });
+}
+
 OxuIdList* ClearOldHistory(int32_t diagramId, int32_t editorStep) {
   return StepList("ClearOldHistory",
                   [&](MyModel&) { return History().ClearOldHistory(diagramId, editorStep); });

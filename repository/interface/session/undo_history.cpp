@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "interface/session/check_point_effect.h"
 #include "interface/session/session.h"
@@ -363,6 +364,42 @@ StepPairs UndoHistory::Trim(size_t count, int32_t diagram) {
     if (kept.step >= 0 && kept.generation == GenerationOf(each)) AddPair(pairs, each, kept.step);
   }
   return pairs;
+}
+
+template <typename Visit>
+void UndoHistory::ForEachReports(Visit visit) {
+  const size_t done = done_.size();
+  visit(base_, done + 1);
+  for (size_t index = 0; index < done; ++index) visit(done_[index].reports, done - 1 - index);
+  visit(open_.reports, size_t{0});
+  for (size_t index = 0; index < undone_.size(); ++index) visit(undone_[index].reports, undone_.size() - index);
+}
+
+int32_t UndoHistory::DropEditorState(int32_t diagram, int32_t shown, int32_t highest) {
+  if (highest < 1) return 0;
+  const int32_t generation = GenerationOf(diagram);
+  const auto ofEditor = [&](const Report& report) {
+    return report.diagram == diagram && report.generation == generation && report.step >= 1 &&
+           report.step <= highest;
+  };
+  constexpr size_t kNeverReturnedTo = std::numeric_limits<size_t>::max();
+  std::vector<size_t> nearest(static_cast<size_t>(highest) + 1, kNeverReturnedTo);
+  ForEachReports([&](const Reports& reports, size_t distance) {
+    for (const Report& report : reports) {
+      if (ofEditor(report)) nearest[report.step] = std::min(nearest[report.step], distance);
+    }
+  });
+  int32_t dropped = 0;
+  for (int32_t state = 1; state <= highest; ++state) {
+    if (state != shown && (dropped == 0 || nearest[state] > nearest[dropped])) dropped = state;
+  }
+  if (dropped == 0) return 0;
+  ForEachReports([&](Reports& reports, size_t) {
+    for (Report& report : reports) {
+      if (ofEditor(report) && report.step == dropped) report.step = kStateGone;
+    }
+  });
+  return dropped;
 }
 
 }  // namespace repif

@@ -41,6 +41,9 @@ namespace repif {
 // window to show the model as it is now: the editor that made the step is gone.
 using StepPairs = std::vector<int32_t>;
 constexpr int32_t kShowModel = -2;
+// The step of a report whose editor state was dropped for room: its window shows the model anew
+// too, as a window shows a step for which its editor kept no state.
+constexpr int32_t kStateGone = 0;
 
 class UndoHistory final : public MyChangeLog {
  public:
@@ -66,6 +69,11 @@ class UndoHistory final : public MyChangeLog {
   bool CanUndo(const MyModel& model) const;
   bool CanRedo(const MyModel& model) const;
   StepPairs ClearOldHistory(int32_t diagram, int32_t step);
+  // The diagram's editor, showing its state `shown`, has no room for a new one among its states 1
+  // to `highest`: answers the state it is to drop, one that no step returns to or else the one the
+  // steps return to farthest from where the history stands, and forgets it: the steps that
+  // returned to it show the model anew. The history itself keeps every step.
+  int32_t DropEditorState(int32_t diagram, int32_t shown, int32_t highest);
 
  private:
   // An editor step as reported: diagram, step (-1: its window was closed) and the generation of
@@ -100,6 +108,10 @@ class UndoHistory final : public MyChangeLog {
   StepPairs StepsToGoBackTo(const Reports& reports) const;
   bool GoesBack(const Reports& reports) const;
   StepPairs Trim(size_t count, int32_t diagram);
+  // Calls the visit with each list of reports and how far its check point lies from where the
+  // history stands: the newest done one at 0, what was done before and is to be redone farther.
+  template <typename Visit>
+  void ForEachReports(Visit visit);
 
   // Commands run the host's and the transformations' answer to an action through a chain the
   // head library keeps too: taken back, they would run again or stop the chain.

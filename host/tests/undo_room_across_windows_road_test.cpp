@@ -1,7 +1,7 @@
-// The oldest steps trimmed from the history when an editor's undo tree is full, with another
-// diagram's window closed and opened again between them: the steps of the editor that closed are
-// no states of the one that opened, so trimming leaves the new editor's states alone and every
-// step left still takes both windows back with the model.
+// One window fills its editor's undo tree while another diagram's window was closed and opened
+// again between its steps: the steps of the editor that closed are no states of the one that
+// opened, so the states the full editor drops for room are its own, and every step still takes
+// both windows back with the model.
 #include <QApplication>
 #include <QMdiArea>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using host::TMyMDIForm;
 
 // Two windows with the registered editor control: each box drawn is an editor state that the
 // host ties to a step of the history.
-class TrimAcrossWindowsRoadTest : public HostProjectTest {
+class RoomAcrossWindowsRoadTest : public HostProjectTest {
  protected:
   void SetUp() override {
     HostProjectTest::SetUp();
@@ -61,10 +61,10 @@ class TrimAcrossWindowsRoadTest : public HostProjectTest {
 };
 
 // The second window's editor reaches its states 2 and 3, then the window is closed and opened
-// again and its new editor reaches its states 2 and 3 too. The first window fills its undo tree,
-// which drops the steps up to the old editor's last: the new editor keeps all its states, and
-// undoing its boxes takes them away in its window one by one.
-TEST_F(TrimAcrossWindowsRoadTest, TheStepsOfAClosedWindowTrimmedLeaveItsSuccessorsStates) {
+// again and its new editor reaches its states 2 and 3 too. The first window fills its undo tree
+// and makes room for its later states: the new editor keeps all its states, and undoing its boxes
+// takes them away in its window one by one.
+TEST_F(RoomAcrossWindowsRoadTest, AWindowMakingRoomLeavesTheStatesOfAWindowOpenedAgain) {
   draw(second, 21);
   draw(second, 22);
   draw(first, 1);
@@ -79,8 +79,11 @@ TEST_F(TrimAcrossWindowsRoadTest, TheStepsOfAClosedWindowTrimmedLeaveItsSuccesso
   for (int32_t mark = 3; mark <= 11; ++mark) draw(first, mark);
   ASSERT_EQ(marks(first).size(), 11u);
 
+  // Undone down to the second window's first box drawn after it opened again; the steps before
+  // reach back to the making of its diagram, whose undo closes it.
   std::vector<std::vector<int32_t>> shownByTheSecond;
-  for (int32_t undone = 0; CanUndo(classes) != 0 && undone < 20; ++undone) {
+  for (int32_t undone = 0; undone < 11; ++undone) {
+    ASSERT_NE(CanUndo(classes), 0) << undone;
     VL_Trovi_MakeUndo(classes);
     shownByTheSecond.push_back(marks(second));
   }
@@ -88,7 +91,6 @@ TEST_F(TrimAcrossWindowsRoadTest, TheStepsOfAClosedWindowTrimmedLeaveItsSuccesso
   withOne.push_back(31);
   std::vector<int32_t> withBoth = withOne;
   withBoth.push_back(32);
-  ASSERT_GE(shownByTheSecond.size(), 11u);
   EXPECT_EQ(shownByTheSecond[8], withBoth) << "the first window's boxes undone";
   EXPECT_EQ(shownByTheSecond[9], withOne) << "the second window's last box undone";
   EXPECT_EQ(shownByTheSecond[10], reopened) << "the second window's first box undone";
