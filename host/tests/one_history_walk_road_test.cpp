@@ -193,33 +193,43 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
     for (const auto& [kind, weight] : kWalkWeights) total += weightOf(kind, weight);
     int taken = 0;
     bool cutShort = false;
-    while (taken < walkSteps() && !HasFailure()) {
-      const WalkKind kind = planned.empty() ? drawnKind(total) : takePlanned();
-      if (kind == WalkKind::UndoRun || kind == WalkKind::UndoToTheStart) {
-        kind == WalkKind::UndoRun ? planUndoRun() : planUndoToTheStart();
-        continue;
-      }
-      if (kind == WalkKind::DrawnThenBandDeleted) {
-        planned.insert(planned.end(), {WalkKind::DrawnAndActive, WalkKind::BandDeleted});
-        continue;
-      }
-      scrollToTheCorner();
-      if (!showsTheCorner()) {
-        cutShort = true;
-        break;
-      }
-      std::optional<WalkMove> move = commonMove(kind);
-      if (!move) continue;
-      steps.push_back(std::to_string(++taken) + ". " + move->name);
-      SCOPED_TRACE(walkedSoFar());
-      take(*move);
+    while (taken < walkSteps() && !HasFailure() && !cutShort) {
+      cutShort = !takeKind(planned.empty() ? drawnKind(total) : takePlanned(), taken);
     }
+    // The walk ends going back over every step it kept to its first one, then forth to its last.
+    const auto takeThePlanned = [&] {
+      while (!planned.empty() && !HasFailure() && !cutShort) cutShort = !takeKind(takePlanned(), taken);
+    };
+    takeThePlanned();
+    planBackToTheStartAndForth();
+    takeThePlanned();
     if (longWalk()) {
       ++walkTally().seeds;
       walkTally().steps += taken;
       walkTally().failed += HasFailure() ? 1 : 0;
       walkTally().cutShort += cutShort ? 1 : 0;
     }
+  }
+
+  // A step of the kind taken, or the steps it stands for planned; false when the diagram reached
+  // out of the window's sight, where the walk ends.
+  bool takeKind(WalkKind kind, int& taken) {
+    if (kind == WalkKind::UndoRun || kind == WalkKind::UndoToTheStart) {
+      kind == WalkKind::UndoRun ? planUndoRun() : planUndoToTheStart();
+      return true;
+    }
+    if (kind == WalkKind::DrawnThenBandDeleted) {
+      planned.insert(planned.end(), {WalkKind::DrawnAndActive, WalkKind::BandDeleted});
+      return true;
+    }
+    scrollToTheCorner();
+    if (!showsTheCorner()) return false;
+    std::optional<WalkMove> move = commonMove(kind);
+    if (!move) return true;
+    steps.push_back(std::to_string(++taken) + ". " + move->name);
+    SCOPED_TRACE(walkedSoFar());
+    take(*move);
+    return true;
   }
 
   // The seed and the steps so far, as a failure shows them.
@@ -267,6 +277,18 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
       planned.push_back(WalkKind::Redo);
       if (draw(6) == 0) planned.push_back(WalkKind::Reopen);
     }
+  }
+
+  // Undos over every step the walk kept, the window closed and opened again among them, then as
+  // many Redos.
+  void planBackToTheStartAndForth() {
+    const size_t kept = undoable.size();
+    const size_t reopenAfter = draw(static_cast<uint32_t>(kept) + 1);
+    for (size_t undo = 0; undo < kept; ++undo) {
+      if (undo == reopenAfter) planned.push_back(WalkKind::Reopen);
+      planned.push_back(WalkKind::Undo);
+    }
+    planned.insert(planned.end(), kept, WalkKind::Redo);
   }
 
   WalkKind takePlanned() {
@@ -784,8 +806,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         return WalkMove{"Save As Defaults", WalkEffect::Edit,
                         [this] { chooseFromMenu("SaveAsDefaults1"); }};
       case WalkKind::Undo:
-        // The walk never undoes what it did not do; the history keeps only the latest steps.
-        if (!undoable.empty() && CanUndo(window->DiagramId) == 0) undoable.clear();
+        // The walk never undoes what it did not do.
         if (undoable.empty()) return std::nullopt;
         return undoOrRedoMove(true);
       case WalkKind::Redo:
@@ -884,6 +905,7 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         expectState(before, "the project opened again shows what it showed before");
         undoable.clear();
         redoable.clear();
+        historyStartsWithTheWalk = true;
         break;
       case WalkEffect::Edit:
         expectState(after, "done");
@@ -911,6 +933,18 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
         undoable.push_back(before);
         break;
     }
+    expectUndoOfferedAsTheWalkKeepsSteps();
+  }
+
+  // Undo is offered while a step the walk kept is left to undo, however many steps the window
+  // made, and, where the history started with the walk, is grey at its first step.
+  void expectUndoOfferedAsTheWalkKeepsSteps() {
+    const bool offered = CanUndo(window->DiagramId) != 0;
+    if (!undoable.empty()) {
+      EXPECT_TRUE(offered) << "Undo is grey with " << undoable.size() << " steps of the walk left to undo";
+    } else if (historyStartsWithTheWalk) {
+      EXPECT_FALSE(offered) << "Undo is offered at the project's first step";
+    }
   }
 
 
@@ -932,6 +966,9 @@ class OneHistoryWalk : public WalkRoadTest, public ::testing::WithParamInterface
   // The message with which the program refused the step just taken, where the step's act may
   // meet a refusal it cannot foresee.
   std::optional<std::string> refusalShown;
+  // Whether the history holds no step from before the walk: the project was made for the walk or
+  // opened again during it.
+  bool historyStartsWithTheWalk = false;
 };
 
 class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
@@ -939,6 +976,7 @@ class OneHistoryWalkOnAProjectDiagram : public OneHistoryWalk {
   bool start() override {
     createProjectFrom(walkedProjectTool());
     window = onlyWindow();
+    historyStartsWithTheWalk = true;
     return window != nullptr;
   }
 
