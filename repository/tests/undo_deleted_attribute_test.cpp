@@ -1,12 +1,14 @@
 // An attribute deleted through the interface (as a tool's class retypes an attribute: the old one
 // let go and deleted, a new one made and attached) is a change of the history: Undo brings it
 // back under its identifier with everything it had (description, type, default, package,
-// enumeration items, its place among each class's attributes, the objects' values of it), Redo
-// deletes it again, and a save after either writes the metamodel the history reached.
-#include <regex>
+// enumeration items, its place among the metamodel's attributes and among each class's, the
+// objects' values of it), Redo deletes it again, and a save after either writes the metamodel
+// the history reached.
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
-#include "repository/metamodel_xml.h"
 #include "repository/my_obj_type.h"
 #include "undo_fixture.h"
 
@@ -35,24 +37,30 @@ class DeletedAttribute : public UndoFixture {
     ASSERT_EQ(Reconnect(), 1);
   }
 
-  // The whole metamodel as its file holds it, without the time of writing.
-  static std::string Metamodel() {
-    WideString text;
-    EXPECT_TRUE(PutTypesAsXMLString(*GetModel(), 1, 0, text));
-    return std::regex_replace(platform::toUtf8(text), std::regex("Time=\"[^\"]*\""), "");
-  }
   // The data and the metamodel together.
   static std::string Project() { return Metamodel() + Dump(); }
 };
 
-// The attribute's deletion alone, a step of its own.
-TEST_F(DeletedAttribute, UndoBringsItBackWholeAndRedoDeletesItAgain) {
+// Attributes deleted in one step, and nothing else.
+struct AttributeDeletion {
+  const char* name;
+  std::function<std::vector<int32_t>(const UndoFixture&)> attributes;
+};
+
+void PrintTo(const AttributeDeletion& deletion, std::ostream* out) { *out << deletion.name; }
+
+class DeletedInItsPlace : public DeletedAttribute, public ::testing::WithParamInterface<AttributeDeletion> {};
+
+// The deletion alone, a step of its own. Undo gives back the metamodel as it was written, each
+// attribute in its place among the metamodel's attributes too.
+TEST_P(DeletedInItsPlace, UndoBringsItBackWholeAndRedoDeletesItAgain) {
+  const std::vector<int32_t> attributes = GetParam().attributes(*this);
   const std::string before = Project();
   CreateCheckPoint();
-  ASSERT_EQ(DeletePropertyType(kind), 1);
+  for (const int32_t attribute : attributes) ASSERT_EQ(DeletePropertyType(attribute), 1);
   DiagramChanged(kRetypingDiagram, 1);
   CreateCheckPoint();
-  ASSERT_EQ(GetPropertyTypeIdByName(0, u"Kind"), 0);
+  for (const int32_t attribute : attributes) ASSERT_EQ(GetModel()->GetTypeById(myCat_PropType, attribute), nullptr);
   const std::string after = Project();
   ASSERT_NE(after, before);
   EXPECT_EQ(CanUndo(0), 1) << "the deletion kept the history";
@@ -70,6 +78,19 @@ TEST_F(DeletedAttribute, UndoBringsItBackWholeAndRedoDeletesItAgain) {
   ASSERT_EQ(Reconnect(), 1);
   EXPECT_EQ(Project(), before) << "saved after the Undo and opened again";
 }
+
+// The metamodel lists Name (of the abstract Node, whose Boxes b1 and b2 hold values of it),
+// Size and Kind, in that order.
+const AttributeDeletion kAttributeDeletions[] = {
+    {"TheFirstOfThree", [](const auto& t) { return std::vector<int32_t>{t.name}; }},
+    {"TheMiddleOne", [](const auto& t) { return std::vector<int32_t>{t.size}; }},
+    {"TheLastOne", [](const auto& t) { return std::vector<int32_t>{t.kind}; }},
+    {"TheFirstAndTheLast", [](const auto& t) { return std::vector<int32_t>{t.name, t.kind}; }},
+    {"TheMiddleThenTheFirst", [](const auto& t) { return std::vector<int32_t>{t.size, t.name}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Attributes, DeletedInItsPlace, ::testing::ValuesIn(kAttributeDeletions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the "Class" dialog does for a new type of an attribute no object holds: the class lets
 // the old one go, the old one is deleted, one of the new type is made under the same name and
