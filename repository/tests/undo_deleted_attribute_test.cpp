@@ -92,52 +92,71 @@ const AttributeDeletion kAttributeDeletions[] = {
 INSTANTIATE_TEST_SUITE_P(Attributes, DeletedInItsPlace, ::testing::ValuesIn(kAttributeDeletions),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What the "Class" dialog does for a new type of an attribute no object holds: the class lets
-// the old one go, the old one is deleted, one of the new type is made under the same name and
-// attached. One Undo gives the class the old attribute back in its place, one Redo the new one;
-// saved and opened again, the project holds what the history reached.
-TEST_F(DeletedAttribute, ARetypedAttributeComesBackWithItsOldType) {
+// An attribute of Box that no object holds, given another type.
+struct Retyping {
+  const char* name;
+  const char16_t* attributeName;
+  int32_t UndoFixture::*attribute;
+};
+
+void PrintTo(const Retyping& retyping, std::ostream* out) { *out << retyping.name; }
+
+class RetypedAttribute : public DeletedAttribute, public ::testing::WithParamInterface<Retyping> {
+ protected:
+  // What the "Class" dialog does for a new type of the attribute: the class lets the old one
+  // go, the old one is deleted, one of the new type is made under the same name and attached.
+  int32_t Retype(int32_t diagramStep) {
+    const int32_t old = this->*GetParam().attribute;
+    CreateCheckPoint();
+    EXPECT_NE(RemovePropertyType(box, old), 0);
+    EXPECT_EQ(DeletePropertyType(old), 1);
+    const int32_t retyped = CreatePropertyType(GetParam().attributeName, u"", 0, 1, u"", u"");
+    EXPECT_NE(retyped, 0);
+    EXPECT_NE(AddPropertyType(box, retyped), 0);
+    DiagramChanged(kRetypingDiagram, diagramStep);
+    CreateCheckPoint();
+    return retyped;
+  }
+};
+
+// One Undo gives the class the old attribute back in its place, and the metamodel too, one Redo
+// the new one; saved and opened again, the project holds what the history reached.
+TEST_P(RetypedAttribute, ComesBackWithItsOldType) {
+  const int32_t attribute = this->*GetParam().attribute;
+  const char16_t* attributeName = GetParam().attributeName;
   DisableUndo();
-  DeleteProperty(b1, kind);
-  DeleteProperty(b2, kind);
-  RemovePropertyType(circle, kind);
+  DeleteProperty(b1, attribute);
+  DeleteProperty(b2, attribute);
+  RemovePropertyType(circle, attribute);
   EnableUndo();
   ASSERT_EQ(SaveRequest(11), 1);
   ASSERT_EQ(Reconnect(), 1);
   const std::string before = Project();
-  CreateCheckPoint();
-  ASSERT_NE(RemovePropertyType(box, kind), 0);
-  ASSERT_EQ(DeletePropertyType(kind), 1);
-  const int32_t retyped = CreatePropertyType(u"Kind", u"", 0, 1, u"", u"");
-  ASSERT_NE(retyped, 0);
-  ASSERT_NE(AddPropertyType(box, retyped), 0);
-  DiagramChanged(kRetypingDiagram, 1);
-  CreateCheckPoint();
+  Retype(1);
 
   Items(Undo(0));
   EXPECT_EQ(Project(), before) << "undone";
-  EXPECT_EQ(GetPropertyTypeIdByName(box, u"Kind"), kind);
+  EXPECT_EQ(GetPropertyTypeIdByName(box, attributeName), attribute);
   ASSERT_EQ(SaveRequest(11), 1);
   ASSERT_EQ(Reconnect(), 1);
   EXPECT_EQ(Project(), before) << "undone, saved and opened again";
 
-  CreateCheckPoint();
-  ASSERT_NE(RemovePropertyType(box, kind), 0);
-  ASSERT_EQ(DeletePropertyType(kind), 1);
-  const int32_t again = CreatePropertyType(u"Kind", u"", 0, 1, u"", u"");
-  ASSERT_NE(AddPropertyType(box, again), 0);
-  DiagramChanged(kRetypingDiagram, 2);
-  CreateCheckPoint();
+  const int32_t again = Retype(2);
   const std::string retypedAgain = Project();
   Items(Undo(0));
   EXPECT_EQ(Project(), before) << "undone again";
   Items(Redo(0));
   EXPECT_EQ(Project(), retypedAgain) << "redone";
-  EXPECT_EQ(GetPropertyTypeIdByName(box, u"Kind"), again);
+  EXPECT_EQ(GetPropertyTypeIdByName(box, attributeName), again);
   ASSERT_EQ(SaveRequest(11), 1);
   ASSERT_EQ(Reconnect(), 1);
   EXPECT_EQ(Project(), retypedAgain) << "redone, saved and opened again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Attributes, RetypedAttribute,
+                         ::testing::Values(Retyping{"TheLastOne", u"Kind", &UndoFixture::kind},
+                                           Retyping{"TheMiddleOne", u"Size", &UndoFixture::size}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Data made outside the history hold the attribute that Redo would delete again: the Redo
 // changes nothing and ends the history.
