@@ -455,7 +455,7 @@ class CheckPointEffect : public UndoSteps, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(CheckPointEffect, DataThatEndAsTheyBeganMakeNoStepWhateverOrderTheyWentAndCameBackIn) {
+TEST_P(CheckPointEffect, MakesAStepOnlyWhereItsDataEndOtherwiseThanTheyBegan) {
   const CheckPointCase& check = GetParam();
   const std::string before = Dump();
   Click();
