@@ -169,7 +169,8 @@ class MyChangeReplay {
     type->PlaceInstance(object, position);
   }
 
-  // Back under its identifier and name, below its super type when that is still there.
+  // Back under its identifier and name in its place among the classes, below its super type
+  // when that is still there.
   void CreateObjType(const MyChange& change) {
     if (model_.GetEntityById(myCat_None, change.object) != nullptr) return;
     auto* type = new MyObjType(&model_, change.object, model_.heap().TextOrEmpty(change.other));
@@ -177,6 +178,7 @@ class MyChangeReplay {
       delete type;
       return;
     }
+    model_.PlaceInList(*type, change.position);
     if (MyObjType* super = ObjType(change.type)) type->SetAsExtensionOf(super);
   }
 
@@ -185,7 +187,9 @@ class MyChangeReplay {
   }
 
   void MakePropType(const MyChange& change) {
-    MyPropType::MakeFromRecord(model_, change.type, model_.heap().TextOrEmpty(change.other));
+    if (MyPropType* type = MyPropType::MakeFromRecord(model_, change.type, model_.heap().TextOrEmpty(change.other))) {
+      model_.PlaceInList(*type, change.position);
+    }
   }
 
   void Attach(const MyChange& change) {
@@ -200,8 +204,20 @@ class MyChangeReplay {
     if (MyObjType* type = ObjType(change.object)) type->RemovePropType(change.type);
   }
 
+  // Both directions in their places in the model's list of link types, the lower place first,
+  // so that the higher one counts the other direction.
   void MakeLinkTypePair(const MyChange& change) {
-    MyLinkType::MakePairFromRecord(model_, change.object, change.type, model_.heap().TextOrEmpty(change.other));
+    MyLinkType* linkType =
+        MyLinkType::MakePairFromRecord(model_, change.object, change.type, model_.heap().TextOrEmpty(change.other));
+    if (linkType == nullptr) return;
+    MyLinkType* inverse = linkType->InverseLinkType;
+    if (change.otherPosition < change.position) {
+      model_.PlaceInList(*inverse, change.otherPosition);
+      model_.PlaceInList(*linkType, change.position);
+    } else {
+      model_.PlaceInList(*linkType, change.position);
+      model_.PlaceInList(*inverse, change.otherPosition);
+    }
   }
 
   void DropLinkTypePair(const MyChange& change) { MyLinkType::DeleteUnusedPair(LinkType(change.object)); }
@@ -256,6 +272,7 @@ class MyChangeReplay {
     }
     package->Description = WideString(fields[1]);
     package->readOnly = fields[2] == u"1";
+    model_.PlaceInList(*package, change.position);
   }
 
   void DropPackage(const MyChange& change) {

@@ -1,5 +1,6 @@
 #include "repository/my_link_type.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -57,7 +58,6 @@ MyLinkType* MyLinkType::MakePair(MyModel& model, int32_t id, int32_t inverseId, 
   Pair(linkType, inverse);
   linkType->Description = description;
   linkType->SideObjectType1 = side1.type;
-  side1.type->AddLinkType(linkType);
   linkType->Cardinality1 = side1.cardinality;
   linkType->Role1 = side1.role;
   linkType->Ordered1 = side1.ordered;
@@ -66,32 +66,48 @@ MyLinkType* MyLinkType::MakePair(MyModel& model, int32_t id, int32_t inverseId, 
   linkType->Role2 = side2.role;
   linkType->Ordered2 = side2.ordered;
   inverse->SideObjectType1 = side2.type;
-  side2.type->AddLinkType(inverse);
   inverse->SideObjectType2 = side1.type;
+  PlaceDirections({linkType, side1}, {inverse, side2});
   linkType->DeriveMissingAttributes();
   linkType->SynchronizeInverseLinkType();
   return linkType;
 }
 
-// Names, description, then each side's type, cardinality, role and order.
+// Where both directions start at one type, the lower place is taken first, so that the higher
+// one counts the other direction.
+void MyLinkType::PlaceDirections(const Direction& first, const Direction& second) {
+  const bool secondFirst = first.side.type == second.side.type && second.side.place >= 0 &&
+                           (first.side.place < 0 || second.side.place < first.side.place);
+  for (const Direction* direction : secondFirst ? std::array{&second, &first} : std::array{&first, &second}) {
+    direction->side.type->PlaceLinkType(direction->linkType, direction->side.place);
+  }
+}
+
+// Names, description, then each side's type, cardinality, role, order and the place of the
+// direction that starts there among the type's link types.
 WideString MyLinkType::PairRecord() const {
+  const MyObjType* side1 = SideObjectType1;
+  const MyObjType* side2 = SideObjectType2;
+  const int32_t inverseId = InverseLinkType != nullptr ? InverseLinkType->id() : 0;
   return model_detail::JoinedFields(
       {Name(), InverseLinkType != nullptr ? InverseLinkType->Name() : WideString(), Description,
-       Decimal(SideObjectType1 != nullptr ? SideObjectType1->id() : 0), Decimal(Cardinality1), Decimal(Role1),
-       Decimal(Ordered1), Decimal(SideObjectType2 != nullptr ? SideObjectType2->id() : 0), Decimal(Cardinality2),
-       Decimal(Role2), Decimal(Ordered2)});
+       Decimal(side1 != nullptr ? side1->id() : 0), Decimal(Cardinality1), Decimal(Role1), Decimal(Ordered1),
+       Decimal(side1 != nullptr ? side1->LinkTypeIndexOf(id()) : -1), Decimal(side2 != nullptr ? side2->id() : 0),
+       Decimal(Cardinality2), Decimal(Role2), Decimal(Ordered2),
+       Decimal(side2 != nullptr ? side2->LinkTypeIndexOf(inverseId) : -1)});
 }
 
 MyLinkType* MyLinkType::MakePairFromRecord(MyModel& model, int32_t id, int32_t inverseId, std::u16string_view record) {
   const std::vector<std::u16string_view> fields = model_detail::SplitFields(record);
-  if (fields.size() != 11) return nullptr;
+  if (fields.size() != 13) return nullptr;
   const auto number = [&](size_t index) { return static_cast<uint8_t>(model_detail::DecimalOrZero(fields[index])); };
   const auto side = [&](size_t first) {
     auto* type = static_cast<MyObjType*>(model.GetTypeById(myCat_ObjType, model_detail::DecimalOrZero(fields[first])));
-    return Side{type, number(first + 1), number(first + 2), number(first + 3)};
+    return Side{type, number(first + 1), number(first + 2), number(first + 3),
+                model_detail::DecimalOrZero(fields[first + 4])};
   };
   return MakePair(model, id, inverseId, WideString(fields[0]), WideString(fields[1]), WideString(fields[2]), side(3),
-                  side(7));
+                  side(8));
 }
 
 bool MyLinkType::PairUnused() const {

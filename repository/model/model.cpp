@@ -1,6 +1,7 @@
 #include "repository/my_model.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "member_names.h"
@@ -41,6 +42,22 @@ template <typename T>
 void EraseEntity(std::vector<T*>& list, MyEntity* entity) {
   const auto found = std::find(list.begin(), list.end(), static_cast<T*>(entity));
   if (found != list.end()) list.erase(found);
+}
+
+// Searched from the end, where a type just made stands.
+template <typename T>
+int32_t ListPlace(const std::vector<T*>& list, const MyEntity& entity) {
+  const auto found = std::find(list.rbegin(), list.rend(), static_cast<const T*>(&entity));
+  return static_cast<int32_t>(std::distance(found, list.rend())) - 1;
+}
+
+template <typename T>
+void MoveInList(std::vector<T*>& list, MyEntity& entity, int32_t place) {
+  const int32_t current = ListPlace(list, entity);
+  if (current < 0) return;
+  list.erase(list.begin() + current);
+  const int32_t at = std::clamp<int32_t>(place, 0, static_cast<int32_t>(list.size()));
+  list.insert(list.begin() + at, static_cast<T*>(&entity));
 }
 
 }  // namespace
@@ -276,6 +293,28 @@ void MyModel::RemoveFromCategoryList(MyEntity* entity) {
       break;
     }
     default: break;
+  }
+}
+
+int32_t MyModel::ListPlaceOf(const MyEntity& entity) const {
+  switch (entity.category()) {
+    case myCat_ObjType: return ListPlace(objTypes_, entity);
+    case myCat_LinkType: return ListPlace(linkTypes_, entity);
+    case myCat_PropType: return ListPlace(propTypes_, entity);
+    case myCat_Package: return ListPlace(packages_, entity);
+    case myCat_View: return ListPlace(views_, entity);
+    default: return -1;
+  }
+}
+
+void MyModel::PlaceInList(MyEntity& entity, int32_t place) {
+  switch (entity.category()) {
+    case myCat_ObjType: return MoveInList(objTypes_, entity, place);
+    case myCat_LinkType: return MoveInList(linkTypes_, entity, place);
+    case myCat_PropType: return MoveInList(propTypes_, entity, place);
+    case myCat_Package: return MoveInList(packages_, entity, place);
+    case myCat_View: return MoveInList(views_, entity, place);
+    default: return;
   }
 }
 

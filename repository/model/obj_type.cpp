@@ -30,6 +30,18 @@ bool HasId(const std::vector<T*>& list, int32_t id) {
   return std::any_of(list.begin(), list.end(), [&](const T* entry) { return entry->id() == id; });
 }
 
+template <typename T>
+int32_t IndexOfId(const std::vector<T*>& list, int32_t id) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const T* entry) { return entry->id() == id; });
+  return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
+}
+
+template <typename T>
+void InsertAt(std::vector<T*>& list, T* entry, int32_t index) {
+  const auto at = index >= 0 && static_cast<size_t>(index) < list.size() ? list.begin() + index : list.end();
+  list.insert(at, entry);
+}
+
 }  // namespace
 
 MyObjType::MyObjType() : MyNamedEntity(myCat_ObjType) {}
@@ -111,14 +123,10 @@ void MyObjType::RemovePropType(int32_t id) {
 
 void MyObjType::PlacePropType(MyPropType* propType, int32_t index) {
   NoteMemberChange();
-  const auto at = index >= 0 && static_cast<size_t>(index) < propTypes_.size() ? propTypes_.begin() + index : propTypes_.end();
-  propTypes_.insert(at, propType);
+  InsertAt(propTypes_, propType, index);
 }
 
-int32_t MyObjType::PropTypeIndexOf(int32_t id) const {
-  const auto found = std::find_if(propTypes_.begin(), propTypes_.end(), [&](const MyPropType* type) { return type->id() == id; });
-  return found == propTypes_.end() ? -1 : static_cast<int32_t>(found - propTypes_.begin());
-}
+int32_t MyObjType::PropTypeIndexOf(int32_t id) const { return IndexOfId(propTypes_, id); }
 
 bool MyObjType::UsesPropertyTypeDirectly(int32_t id) const { return HasId(propTypes_, id); }
 
@@ -131,6 +139,13 @@ void MyObjType::RemoveLinkType(int32_t id) {
   NoteMemberChange();
   RemoveFirstWithId(linkTypes_, id);
 }
+
+void MyObjType::PlaceLinkType(MyLinkType* linkType, int32_t index) {
+  NoteMemberChange();
+  InsertAt(linkTypes_, linkType, index);
+}
+
+int32_t MyObjType::LinkTypeIndexOf(int32_t id) const { return IndexOfId(linkTypes_, id); }
 
 void MyObjType::NoteMemberChange() {
   if (model() != nullptr) model()->NoteMetamodelChange();

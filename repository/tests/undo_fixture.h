@@ -3,11 +3,13 @@
 // nothing of the data made for them. A dump shows all the data that undo restores: the instance
 // order of each type, every object's read flag, values and links in their stored order (each
 // link shows on both ends).
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "interface_fixture.h"
+#include "repository/metamodel_xml.h"
 #include "repository/my_heap.h"
 
 namespace undo_test {
@@ -84,6 +86,13 @@ class UndoFixture : public interface_test::ConnectedFixture {
       for (int32_t i = 0; i < type->GetInstanceNum(); ++i) DumpObject(*model, *type->GetInstanceByIndex(i), out);
     }
     return out.str();
+  }
+
+  // The whole metamodel as its file holds it, without the time of writing.
+  static std::string Metamodel() {
+    WideString text;
+    EXPECT_TRUE(PutTypesAsXMLString(*GetModel(), 1, 0, text));
+    return std::regex_replace(platform::toUtf8(text), std::regex("Time=\"[^\"]*\""), "");
   }
 
   int32_t bigBox = 0, event = 0, click = 0, member = 0, target = 0;

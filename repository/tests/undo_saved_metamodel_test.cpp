@@ -1,6 +1,7 @@
 // What Undo and Redo do to the metamodel is what the next save writes, and an Undo or Redo never
 // takes a type or member that data made outside the history hold.
 #include <functional>
+#include <string>
 
 #include "repository/my_obj_type.h"
 #include "undo_fixture.h"
@@ -22,16 +23,25 @@ class UndoSavedMetamodel : public UndoFixture {
   static void Step() { CreateCheckPoint(); }
 };
 
-// One change of the metamodel a tool's definition makes, and whether a project holds it.
+// One change of the metamodel a tool's definition makes, and whether a project holds it; what
+// it needs made before, in a step of its own, where it needs anything.
 struct MetamodelChangeCase {
   const char* name;
   std::function<void(UndoFixture&)> make;
   std::function<bool(UndoFixture&)> holds;
+  std::function<void(UndoFixture&)> prepare = nullptr;
 };
 
 void PrintTo(const MetamodelChangeCase& change, std::ostream* out) { *out << change.name; }
 
-class SavedAfterUndoAndRedo : public UndoSavedMetamodel, public ::testing::WithParamInterface<MetamodelChangeCase> {};
+class SavedAfterUndoAndRedo : public UndoSavedMetamodel, public ::testing::WithParamInterface<MetamodelChangeCase> {
+ protected:
+  void Prepare(const MetamodelChangeCase& change) {
+    if (!change.prepare) return;
+    Step();
+    change.prepare(*this);
+  }
+};
 
 bool UsesDirectly(int32_t type, int32_t propType) {
   const MyObjType* objType = GetObjectTypeX(type);
@@ -65,16 +75,21 @@ const MetamodelChangeCase kMetamodelChanges[] = {
     {"LinkTypePairMade",
      [](auto& t) { ASSERT_NE(CreateLinkType(u"owner", u"", u"owned", t.box, 2, 0, 1, t.circle, 1, 0, 0), 0); },
      [](auto& t) { return GetLinkTypeIdByName(t.box, u"owner") != 0; }},
-    {"UnusedLinkTypePairDeleted",
+    // A pair made before another of its classes.
+    {"UnusedLinkTypePairDeleted", [](auto& t) { ASSERT_NE(DeleteLinkType(GetLinkTypeIdByName(t.box, u"loose")), 0); },
+     [](auto& t) { return GetLinkTypeIdByName(t.box, u"loose") == 0; },
      [](auto& t) {
-       int32_t loose = GetLinkTypeIdByName(t.box, u"loose");
-       if (loose == 0) {
-         loose = CreateLinkType(u"loose", u"", u"looseOf", t.box, 2, 0, 1, t.circle, 1, 0, 0);
-         CreateCheckPoint();
-       }
-       ASSERT_NE(DeleteLinkType(loose), 0);
-     },
-     [](auto& t) { return GetLinkTypeIdByName(t.box, u"loose") == 0; }},
+       ASSERT_NE(CreateLinkType(u"loose", u"", u"looseOf", t.box, 2, 0, 1, t.circle, 1, 0, 0), 0);
+       ASSERT_NE(CreateLinkType(u"later", u"", u"laterOf", t.box, 2, 0, 0, t.circle, 2, 0, 0), 0);
+     }},
+    // Both directions start at Box, the inverse after the link type it is deleted through.
+    {"UnusedLinkTypePairOfOneClassDeletedThroughItsInverse",
+     [](auto& t) { ASSERT_NE(DeleteLinkType(GetLinkTypeIdByName(t.box, u"parentOf")), 0); },
+     [](auto& t) { return GetLinkTypeIdByName(t.box, u"parent") == 0; },
+     [](auto& t) {
+       ASSERT_NE(CreateLinkType(u"parent", u"", u"parentOf", t.box, 2, 0, 0, t.box, 1, 0, 0), 0);
+       ASSERT_NE(CreateLinkType(u"later", u"", u"laterOf", t.box, 2, 0, 0, t.circle, 2, 0, 0), 0);
+     }},
     {"PackageMadeAndClassPlacedInIt",
      [](auto& t) {
        const int32_t shapes = CreatePackage(u"Shapes", u"", 0);
@@ -82,22 +97,23 @@ const MetamodelChangeCase kMetamodelChanges[] = {
        ASSERT_NE(SetPackage(t.bigBox, shapes), 0);
      },
      [](auto& t) { return GetPackageIdByName(u"Shapes") != 0 && InPackage(t.bigBox, u"Shapes"); }},
-    {"ClassOfAPackageDeleted",
-     [](auto& t) {
-       if (GetPackageIdByName(u"Shapes") == 0) {
-         ASSERT_NE(SetPackage(t.bigBox, CreatePackage(u"Shapes", u"", 0)), 0);
-         CreateCheckPoint();
-       }
-       ASSERT_NE(DeleteObjectType(t.bigBox), 0);
-     },
+    {"ClassOfAPackageDeleted", [](auto& t) { ASSERT_NE(DeleteObjectType(t.bigBox), 0); },
      // Back, the class lies in its package again.
-     [](auto& t) { return !InPackage(t.bigBox, u"Shapes"); }},
+     [](auto& t) { return !InPackage(t.bigBox, u"Shapes"); },
+     [](auto& t) { ASSERT_NE(SetPackage(t.bigBox, CreatePackage(u"Shapes", u"", 0)), 0); }},
+    {"EmptyPackageDeleted", [](auto&) { ASSERT_NE(DeletePackage(GetPackageIdByName(u"Shapes")), 0); },
+     [](auto&) { return GetPackageIdByName(u"Shapes") == 0; },
+     [](auto&) {
+       ASSERT_NE(CreatePackage(u"Shapes", u"", 0), 0);
+       ASSERT_NE(CreatePackage(u"Tools", u"", 0), 0);
+     }},
 };
 
 // Undone after a save, then saved, the project opens without the change; undone, saved, redone
 // and saved, with it.
 TEST_P(SavedAfterUndoAndRedo, TheSaveWritesTheMetamodelTheHistoryReached) {
   const MetamodelChangeCase& change = GetParam();
+  Prepare(change);
   Step();
   change.make(*this);
   ASSERT_TRUE(change.holds(*this));
@@ -118,6 +134,29 @@ TEST_P(SavedAfterUndoAndRedo, TheSaveWritesTheMetamodelTheHistoryReached) {
   Save();
   ASSERT_EQ(Reconnect(), 1);
   EXPECT_TRUE(change.holds(*this)) << "saved after the Redo";
+}
+
+// Undo gives back the metamodel as it was written before the step, every type and package in
+// its place in the metamodel's lists and among its class's members, and Redo the one after it.
+// (A save puts a class that another references over a single link first: saved before the
+// step, the classes stand as the save after the Undo puts them.)
+TEST_P(SavedAfterUndoAndRedo, UndoAndRedoGiveBackTheMetamodelAsItWasWritten) {
+  const MetamodelChangeCase& change = GetParam();
+  Prepare(change);
+  Save();
+  Step();
+  const std::string before = Metamodel();
+  change.make(*this);
+  const std::string after = Metamodel();
+  ASSERT_NE(after, before);
+  Items(Undo(0));
+  EXPECT_EQ(Metamodel(), before) << "undone";
+  Items(Redo(0));
+  EXPECT_EQ(Metamodel(), after) << "redone";
+  Items(Undo(0));
+  Save();
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(Metamodel(), before) << "undone, saved and opened again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRecordedKind, SavedAfterUndoAndRedo, ::testing::ValuesIn(kMetamodelChanges),

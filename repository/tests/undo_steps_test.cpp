@@ -1,6 +1,9 @@
 // What the editor host learns from the history: which check point Undo and Redo take, the
 // diagrams and editor steps they answer, and how old history is trimmed.
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "repository/my_obj_type.h"
@@ -458,5 +461,134 @@ TEST_F(UndoSteps, BeforeAProjectIsConnectedEveryEntryAnswersNothing) {
     EXPECT_EQ(Items(steps), Pairs{});
   }
 }
+
+// Changes of one check point between two clicks, made by the transformations without an editor
+// step, and whether they leave a step that Undo takes back before the user's last one.
+struct CheckPointCase {
+  const char* name;
+  std::function<void(UndoFixture&)> change;
+  bool step;
+};
+
+void PrintTo(const CheckPointCase& check, std::ostream* out) { *out << check.name; }
+
+// Besides the steps of UndoSteps, made outside the history: b2's ordered members c1 and c3 (c1
+// a member of b1 before b2) and b1's unordered links to c3 and c1.
+class CheckPointEffect : public UndoSteps, public ::testing::WithParamInterface<CheckPointCase> {
+ protected:
+  void SetUp() override {
+    UndoSteps::SetUp();
+    DisableUndo();
+    CreateLink(member, b2, c3);
+    CreateLink(next, b1, c1);
+    EnableUndo();
+  }
+};
+
+TEST_P(CheckPointEffect, MakesAStepOnlyWhereItsDataEndOtherwiseThanTheyBegan) {
+  const CheckPointCase& check = GetParam();
+  const std::string before = Dump();
+  Click();
+  check.change(*this);
+  Click();
+  EXPECT_EQ(CanUndo(0), 1);
+  if (check.step) {
+    EXPECT_EQ(Items(Undo(0)), Pairs{}) << "the check point's own step, which no window made";
+    EXPECT_EQ(Dump(), before);
+  }
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2, kDiagramB, 2})) << "the user's last step";
+  EXPECT_EQ(interface_test::Text([&](BSTR* out) { GetPropertyValue(out, b2, name); }), u"two");
+}
+
+const CheckPointCase kCheckPoints[] = {
+    {"OrderedLinksGoneAndBackOneByOne",
+     [](auto& t) {
+       for (const int32_t circle : {t.c1, t.c3}) {
+         ASSERT_NE(DeleteLink(t.member, t.b2, circle), 0);
+         ASSERT_NE(CreateLink(t.member, t.b2, circle), 0);
+       }
+     },
+     false},
+    {"OrderedLinksGoneAndBackTogether",
+     [](auto& t) {
+       for (const int32_t circle : {t.c1, t.c3}) ASSERT_NE(DeleteLink(t.member, t.b2, circle), 0);
+       for (const int32_t circle : {t.c1, t.c3}) ASSERT_NE(CreateLink(t.member, t.b2, circle), 0);
+     },
+     false},
+    {"AnOrderedLinkMovedToTheFrontAndBack",
+     [](auto& t) {
+       ASSERT_NE(DeleteLink(t.member, t.b2, t.c3), 0);
+       ASSERT_NE(CreateLink1(t.member, t.b2, t.c3, 0), 0);
+       ASSERT_NE(DeleteLink(t.member, t.b2, t.c3), 0);
+       ASSERT_NE(CreateLink(t.member, t.b2, t.c3), 0);
+     },
+     false},
+    {"OrderedLinksMadeFirstAndGoneAgain",
+     [](auto& t) {
+       ASSERT_NE(CreateLink1(t.member, t.b2, t.c2, 0), 0);
+       ASSERT_NE(CreateLink1(t.member, t.b1, t.c3, 0), 0);
+       ASSERT_NE(DeleteLink(t.member, t.b2, t.c2), 0);
+       ASSERT_NE(DeleteLink(t.member, t.b1, t.c3), 0);
+     },
+     false},
+    {"AnObjectMadeAmongOrderedLinksAndDestroyed",
+     [](auto& t) {
+       const int32_t made = t.NewBox(u"brief");
+       ASSERT_NE(CreateLink1(t.member, made, t.c1, 0), 0);
+       ASSERT_NE(CreateLink1(t.member, t.b2, t.c2, 0), 0);
+       DeleteObjectHard(made);
+       ASSERT_NE(DeleteLink(t.member, t.b2, t.c2), 0);
+     },
+     false},
+    {"ValuesSetAndSetBack",
+     [](auto& t) {
+       AddProperty(t.b1, t.name, u"other");
+       DeleteProperty(t.b2, t.name);
+       AddProperty(t.b1, t.name, u"edited");
+       AddProperty(t.b2, t.name, u"both");
+     },
+     false},
+    {"UnorderedLinksGoneAndBackInAnotherOrder",
+     [](auto& t) {
+       ASSERT_NE(DeleteLink(t.next, t.b1, t.c3), 0);
+       ASSERT_NE(DeleteLink(t.next, t.b1, t.c1), 0);
+       ASSERT_NE(CreateLink(t.next, t.b1, t.c3), 0);
+       ASSERT_NE(CreateLink(t.next, t.b1, t.c1), 0);
+     },
+     false},
+    // An unordered link keeps no order the user sees: the same links in another order are the
+    // same data.
+    {"UnorderedLinksLeftInAnotherOrder",
+     [](auto& t) {
+       ASSERT_NE(DeleteLink(t.next, t.b1, t.c3), 0);
+       ASSERT_NE(CreateLink(t.next, t.b1, t.c3), 0);
+     },
+     false},
+    {"OrderedLinksExchanged", [](auto& t) { ASSERT_EQ(ExchangeLinks(t.b2, t.member, 0, 1), 1); }, true},
+    {"AnOrderedLinkMovedToTheFront",
+     [](auto& t) {
+       ASSERT_NE(DeleteLink(t.member, t.b2, t.c3), 0);
+       ASSERT_NE(CreateLink1(t.member, t.b2, t.c3, 0), 0);
+     },
+     true},
+    // b1's members end in their order, while c1 ends a member of b2 before b1.
+    {"OrderedLinksBackInOrderOnOneEndOnly",
+     [](auto& t) {
+       for (const int32_t circle : {t.c1, t.c2}) {
+         ASSERT_NE(DeleteLink(t.member, t.b1, circle), 0);
+         ASSERT_NE(CreateLink(t.member, t.b1, circle), 0);
+       }
+     },
+     true},
+    {"AnUnorderedLinkGoneForAnother",
+     [](auto& t) {
+       ASSERT_NE(DeleteLink(t.next, t.b1, t.c3), 0);
+       ASSERT_NE(CreateLink(t.next, t.b1, t.c2), 0);
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, CheckPointEffect, ::testing::ValuesIn(kCheckPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

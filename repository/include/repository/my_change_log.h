@@ -58,11 +58,13 @@ struct MyChange {
   // type, for PackageSet the former package).
   int32_t other = 0;
   // The place in the instance list of the type, among the object's values of the property
-  // type, among the object's links of the link type (-1: the object held no entry), or among
-  // the object type's property types.
+  // type, among the object's links of the link type (-1: the object held no entry), among
+  // the object type's property types, or of the type or package made or deleted in the model's
+  // list of them (for a link type pair, of the link type).
   int32_t position = 0;
-  // The place in the former type's instance list, or among the partner's links of the inverse
-  // link type (-1: the partner held no entry).
+  // The place in the former type's instance list, among the partner's links of the inverse
+  // link type (-1: the partner held no entry), or of a link type pair's inverse in the model's
+  // list of link types.
   int32_t otherPosition = 0;
 };
 

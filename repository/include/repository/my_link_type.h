@@ -37,14 +37,17 @@ class OXU_REP_API MyLinkType : public MyNamedEntity {
     uint8_t cardinality = 0;
     uint8_t role = 0;
     uint8_t ordered = 0;
+    // The place of the direction that starts at the type among the type's link types; -1 last.
+    int32_t place = -1;
   };
   // A pair made under the identifiers (0: new ones), from side 1 to side 2; null when the
   // identifiers are taken.
   static MyLinkType* MakePair(MyModel& model, int32_t id, int32_t inverseId, const WideString& name,
                               const WideString& inverseName, const WideString& description, const Side& side1,
                               const Side& side2);
-  // What makes the pair again under its identifiers, as one text: what the undo history keeps
-  // of a pair of a tool's classes made or deleted while no link of it exists.
+  // What makes the pair again under its identifiers, each direction in its place among its
+  // class's link types, as one text: what the undo history keeps of a pair of a tool's classes
+  // made or deleted while no link of it exists.
   WideString PairRecord() const;
   static MyLinkType* MakePairFromRecord(MyModel& model, int32_t id, int32_t inverseId, std::u16string_view record);
   // No object holds a link of the pair: it can go without ending the recorded history.
@@ -68,6 +71,12 @@ class OXU_REP_API MyLinkType : public MyNamedEntity {
   uint8_t DeleteWithPartner2 = 0;
 
  private:
+  struct Direction {
+    MyLinkType* linkType;
+    const Side& side;
+  };
+  // Each direction among the link types of the type it starts at, in its place.
+  static void PlaceDirections(const Direction& first, const Direction& second);
   void DeriveFromRole();
   void DeriveRoles();
   bool HasLinkInstances() const;

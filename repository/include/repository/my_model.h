@@ -80,6 +80,10 @@ class OXU_REP_API MyModel {
   const std::vector<MyObjType*>& objTypes() const { return objTypes_; }
   const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
   const std::vector<MyView*>& views() const { return views_; }
+  // The place of a type, package or view in its list above (the order the metamodel is written
+  // in), or -1; and a move of one to a place, beyond the list's end to its end.
+  int32_t ListPlaceOf(const MyEntity& entity) const;
+  void PlaceInList(MyEntity& entity, int32_t place);
 
   // Identifier interval of this copy of the project; all 0 when none is set.
   void SetInterval(int32_t start, int32_t end);

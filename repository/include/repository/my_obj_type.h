@@ -40,6 +40,10 @@ class OXU_REP_API MyObjType : public MyNamedEntity {
   const std::vector<MyLinkType*>& linkTypes() const { return linkTypes_; }
   void AddLinkType(MyLinkType* linkType);
   void RemoveLinkType(int32_t id);
+  // Puts the link type at the index of the type's list; beyond its end (or -1) puts it last.
+  void PlaceLinkType(MyLinkType* linkType, int32_t index);
+  // The index of the link type in the type's own list, or -1.
+  int32_t LinkTypeIndexOf(int32_t id) const;
 
   MyObjType* superType() const { return superType_; }
   const std::vector<MyObjType*>& extensions() const { return extensions_; }

@@ -27,7 +27,8 @@ void RecordPair(MyChangeKind kind, const MyLinkType& linkType) {
   MyModel& model = *linkType.model();
   MyChangeLog* log = model.changeLog();
   if (log == nullptr || linkType.InverseLinkType == nullptr) return;
-  log->Record({kind, false, linkType.id(), linkType.InverseLinkType->id(), model.heap().Store(linkType.PairRecord()), 0, 0});
+  log->Record({kind, false, linkType.id(), linkType.InverseLinkType->id(), model.heap().Store(linkType.PairRecord()),
+               model.ListPlaceOf(linkType), model.ListPlaceOf(*linkType.InverseLinkType)});
 }
 
 int32_t NewLinkTypePair(const char16_t* name, const char16_t* description, const char16_t* inverseName,

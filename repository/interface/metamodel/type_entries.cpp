@@ -80,7 +80,8 @@ int32_t NewPropertyType(const char16_t* name, const char16_t* description, uint8
   SetPropertyType(*type, description, baseType, cardinality, defaultValue);
   // An attribute made for a tool's class goes with the step that made the class.
   if (MyChangeLog* log = model->changeLog(); log != nullptr && type->id() != 0) {
-    log->Record({MyChangeKind::PropTypeCreated, false, 0, type->id(), model->heap().Store(type->Record()), 0, 0});
+    log->Record({MyChangeKind::PropTypeCreated, false, 0, type->id(), model->heap().Store(type->Record()),
+                 model->ListPlaceOf(*type), 0});
   }
   return Counted(*model, type->id());
 }
@@ -143,7 +144,7 @@ void RecordPackage(MyChangeKind kind, const MyPackage& package) {
   if (log == nullptr) return;
   const WideString record =
       model_detail::JoinedFields({package.Name(), package.Description, package.readOnly ? u"1" : u"0"});
-  log->Record({kind, false, package.id(), 0, model.heap().Store(record), 0, 0});
+  log->Record({kind, false, package.id(), 0, model.heap().Store(record), model.ListPlaceOf(package), 0});
 }
 
 // An attribute attached to a tool's class or taken off it goes and comes back with its step.
@@ -237,7 +238,7 @@ int32_t CreateObjectType(int32_t extendsTypeId, const char16_t* name, const char
     // A class made for a tool's element is taken back with the step that named the element.
     if (MyChangeLog* log = type->model()->changeLog()) {
       log->Record({MyChangeKind::ObjectTypeCreated, false, type->id(), super != nullptr ? super->id() : 0,
-                   type->model()->heap().Store(type->Name()), 0, 0});
+                   type->model()->heap().Store(type->Name()), type->model()->ListPlaceOf(*type), 0});
     }
     return type->id();
   });
@@ -304,7 +305,7 @@ int32_t DeleteObjectType(int32_t typeId) {
     }
     RecordPlace(*type, nullptr);
     log->Record({MyChangeKind::ObjectTypeDeleted, false, type->id(), type->superType() != nullptr ? type->superType()->id() : 0,
-                 model.heap().Store(type->Name()), 0, 0});
+                 model.heap().Store(type->Name()), model.ListPlaceOf(*type), 0});
     MyObjType::DeleteUnused(type);
     return Counted(model, 1);
   });
@@ -375,7 +376,8 @@ int32_t DeletePropertyType(int32_t id) {
         RecordAttachment(*type, MyChangeKind::PropTypeDetached, id, index);
       }
     }
-    log->Record({MyChangeKind::PropTypeDeleted, false, 0, id, model.heap().Store(propType->Record()), 0, 0});
+    log->Record({MyChangeKind::PropTypeDeleted, false, 0, id, model.heap().Store(propType->Record()),
+                 model.ListPlaceOf(*propType), 0});
     MyPropType::DeleteUnused(propType);
     return Counted(model, 1);
   });

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "repository/my_heap.h"
 #include "repository/my_link_type.h"
@@ -16,6 +18,10 @@
 namespace repif {
 
 namespace {
+
+bool IsLinkChange(const MyChange& change) {
+  return change.kind == MyChangeKind::LinkAdded || change.kind == MyChangeKind::LinkRemoved;
+}
 
 bool Adds(MyChangeKind kind) {
   return kind == MyChangeKind::ObjectCreated || kind == MyChangeKind::ValueAdded || kind == MyChangeKind::LinkAdded;
@@ -36,6 +42,67 @@ class Tally {
   std::map<Key, int32_t> counts_;
 };
 
+// The lists of partners whose order the user sees (an object's links of an ordered link type)
+// that a check point touched, with the changes made to each.
+class OrderedLinks {
+ public:
+  using List = std::pair<int32_t, int32_t>;  // the object, the link type
+
+  // A change at a place of the list; -1 (the list held no entry) leaves the list as it was.
+  void Note(const List& list, int32_t partner, int32_t position, bool added) {
+    if (position >= 0) lists_[list].push_back({partner, position, added});
+  }
+
+  // Whether a list ends in another order than it began, apart from the partners left out: each
+  // list is taken back from how it stands now, change by change, to how it began. A change
+  // that does not fit the list (it was changed while nothing recorded it) counts as a trace.
+  template <typename LeftOut>
+  bool Reordered(const MyModel& model, LeftOut leftOut) const {
+    for (const auto& [list, changes] : lists_) {
+      std::vector<int32_t> now = Partners(model, list);
+      std::vector<int32_t> began = now;
+      for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if (!TakeBack(began, *change)) return true;
+      }
+      std::erase_if(now, leftOut);
+      std::erase_if(began, leftOut);
+      if (now != began) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Change {
+    int32_t partner;
+    int32_t position;
+    bool added;
+  };
+
+  static std::vector<int32_t> Partners(const MyModel& model, const List& list) {
+    std::vector<int32_t> partners;
+    if (const MyObject* object = model.GetObjectById(0, list.first)) {
+      const int32_t count = object->LinkValueNum(list.second);
+      partners.reserve(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count; ++i) partners.push_back(object->LinkValueByIndex(list.second, i));
+    }
+    return partners;
+  }
+
+  static bool TakeBack(std::vector<int32_t>& partners, const Change& change) {
+    const auto place = static_cast<size_t>(change.position);
+    if (!change.added) {
+      if (place > partners.size()) return false;
+      partners.insert(partners.begin() + change.position, change.partner);
+      return true;
+    }
+    if (place >= partners.size() || partners[place] != change.partner) return false;
+    partners.erase(partners.begin() + change.position);
+    return true;
+  }
+
+  std::map<List, std::vector<Change>> lists_;
+};
+
 class Effect {
  public:
   Effect(const MyModel& model, const std::deque<MyChange>& changes)
@@ -51,7 +118,7 @@ class Effect {
     bool after;
   };
   using ValueKey = std::tuple<int32_t, int32_t, WideString>;
-  using LinkKey = std::array<int32_t, 5>;
+  using LinkKey = std::array<int32_t, 3>;
 
   bool IsEventType(int32_t typeId) const {
     const auto* type = static_cast<const MyObjType*>(model_.GetTypeById(myCat_ObjType, typeId));
@@ -89,14 +156,45 @@ class Effect {
   // and go).
   bool Passing(int32_t objectId) const { return passing_.count(objectId) != 0; }
 
-  // The same link has the same key from either end.
-  LinkKey KeyOf(const MyChange& change) const {
-    const auto* linkType = static_cast<const MyLinkType*>(model_.GetTypeById(myCat_LinkType, change.type));
+  // An object whose values and links are data: neither an event nor made and destroyed here.
+  bool Counts(int32_t objectId) const { return !IsEvent(objectId) && !Passing(objectId); }
+
+  // The same link has the same key from either end, wherever it stands among the others.
+  static LinkKey KeyOf(const MyChange& change, const MyLinkType* linkType) {
     const MyLinkType* inverse = linkType != nullptr ? linkType->InverseLinkType : nullptr;
-    if (inverse != nullptr && inverse->id() < change.type) {
-      return {inverse->id(), change.other, change.object, change.otherPosition, change.position};
+    if (inverse != nullptr && inverse->id() < change.type) return {inverse->id(), change.other, change.object};
+    return {change.type, change.object, change.other};
+  }
+
+  const MyLinkType* LinkTypeOf(const MyChange& change) const {
+    return static_cast<const MyLinkType*>(model_.GetTypeById(myCat_LinkType, change.type));
+  }
+
+  // Where both ends count.
+  void CountLink(const MyChange& change, Tally<LinkKey>& links) const {
+    if (!Counts(change.object) || !Counts(change.other)) return;
+    links.Count(KeyOf(change, LinkTypeOf(change)), Adds(change.kind));
+  }
+
+  // The same links may stand in another order: each list whose order the user sees is followed
+  // through every change of it, whatever the partner, as the places of its other links follow
+  // from every entry.
+  bool LinksReordered() const {
+    OrderedLinks ordered;
+    for (const MyChange& change : changes_) {
+      if (!IsLinkChange(change)) continue;
+      const MyLinkType* linkType = LinkTypeOf(change);
+      if (linkType == nullptr) continue;
+      const bool added = Adds(change.kind);
+      if (linkType->Ordered2 != 0 && Counts(change.object)) {
+        ordered.Note({change.object, change.type}, change.other, change.position, added);
+      }
+      const MyLinkType* inverse = linkType->InverseLinkType;
+      if (inverse != nullptr && linkType->Ordered1 != 0 && Counts(change.other)) {
+        ordered.Note({change.other, inverse->id()}, change.object, change.otherPosition, added);
+      }
     }
-    return {change.type, change.object, change.other, change.position, change.otherPosition};
+    return ordered.Reordered(model_, [&](int32_t partner) { return !Counts(partner); });
   }
 
   bool ContentsLeaveTrace() {
@@ -104,6 +202,10 @@ class Effect {
     Tally<LinkKey> links;
     std::unordered_map<int32_t, ReadFlag> reads;
     for (const MyChange& change : changes_) {
+      if (IsLinkChange(change)) {
+        CountLink(change, links);
+        continue;
+      }
       if (IsEvent(change.object)) continue;
       if (IsMetamodelChange(change)) return true;
       if (Passing(change.object)) continue;
@@ -112,10 +214,6 @@ class Effect {
         case MyChangeKind::ValueRemoved:
           values.Count({change.object, change.type, model_.heap().TextOrEmpty(change.other)},
                        Adds(change.kind));
-          break;
-        case MyChangeKind::LinkAdded:
-        case MyChangeKind::LinkRemoved:
-          if (!IsEvent(change.other) && !Passing(change.other)) links.Count(KeyOf(change), Adds(change.kind));
           break;
         case MyChangeKind::TypeExtended: return true;
         case MyChangeKind::ReadSet:
@@ -130,7 +228,7 @@ class Effect {
     for (const auto& [objectId, flag] : reads) {
       if (flag.before != flag.after) return true;
     }
-    return false;
+    return LinksReordered();
   }
 
   const MyModel& model_;
