@@ -141,13 +141,9 @@ class Reconciliation {
     }
     const int32_t box = control_.GEDiagramCreateBox(diagram_, prototype);
     if (window_.PendingAction == kAtStoredGeometry) {
-      // The stored size too: a box that holds nothing may be larger than its style's (a
-      // container pasted without what it held). The text is read once, so that a malformed
-      // number in it is reported once.
+      // Its stored size, which may differ from its style's (a container pasted without what it
+      // held), comes with every box's once all hold their symbols (placeBoxesAsStored).
       const std::optional<StoredBoxPlace>& stored = storedPlaceOf(node);
-      if (stored && stored->width > 0 && stored->height > 0) {
-        control_.GEBoxSetStoredSize(box, stored->width, stored->height);
-      }
       const GPoint at = Less(stored ? GPoint{stored->x, stored->y} : StoredPosition(node),
                              {window_.RightClickX, window_.RightClickY});
       control_.GESymbolSetPosition(box, at.x, at.y);

@@ -275,6 +275,33 @@ TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) 
   EXPECT_TRUE(testUi().messages().empty());
 }
 
+// A box resized by the mouse to 10 pixels high, then the window closed and opened again: Undo of
+// the resize in the window opened again, which shows the model anew, gives the box it keeps the
+// height the step before stored, and Redo the 10 pixels, not the least size of GEBoxSetSize.
+TEST_F(WindowStepsRoadTest, AResizeUndoneAndRedoneInAWindowOpenedAgainGivesTheBoxItKeepsItsStoredSize) {
+  createProjectFrom(roadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  constexpr QPoint kBoxAt{300, 300};
+  const int32_t element = elementsOf(window, {drawBox(window, paletteButton(window, "Process"), kBoxAt)}).front();
+  click(window, kBoxAt, Qt::LeftButton);
+  const BoxPlace drawn = placeOfElement(window, element);
+  drag(window, {drawn.x + drawn.width / 2, drawn.y + drawn.height}, {drawn.x + drawn.width / 2, drawn.y - 40});
+  const BoxPlace resized = placeOfElement(window, element);
+  ASSERT_EQ(resized.height, 10);
+  window = reopened(window);
+  ASSERT_NE(window, nullptr);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    undo();
+    EXPECT_EQ(placeText(placeOfElement(window, element)), placeText(drawn)) << "the resize undone";
+    redo();
+    EXPECT_EQ(placeText(placeOfElement(window, element)), placeText(resized)) << "the resize redone";
+  }
+  EXPECT_TRUE(testUi().messages().empty());
+}
+
 // How many pixels of the window's diagram the screen shows otherwise than the diagram paints itself
 // now, once the window painted what it was told to: a picture left from before where the control
 // did not repaint what it changed. The screen is the top-level window's backing store.
