@@ -370,16 +370,23 @@ TEST_F(UndoSteps, AnEditorWithoutRoomDropsTheStateTheHistoryNeedsLeast) {
   EXPECT_EQ(Items(Redo(0)), (Pairs{kDiagramA, 3, kDiagramB, 3}));
 }
 
-// A step undone and replaced by a new one leaves its state to nobody: that state goes before any
-// state a step of the history still returns to, though it is newer than them.
-TEST_F(UndoSteps, AStateOfAStepUndoneAndReplacedGoesFirst) {
+// A state no step returns to goes before any state a step of the history returns to, though it
+// is newer than them: that of a step undone and replaced by a new one, and one that a later state
+// of the same check point passed over.
+TEST_F(UndoSteps, AStateNoStepReturnsToGoesFirst) {
   Items(Undo(0));
   CreateCheckPoint();
   AddProperty(b1, name, u"instead");
   DiagramChanged(kDiagramA, 4);
+  DiagramChanged(kDiagramA, 5);
   CreateCheckPoint();
-  EXPECT_EQ(DropEditorState(kDiagramA, 4, 4), 3);
+  EXPECT_EQ(DropEditorState(kDiagramA, 5, 5), 3) << "A's state of the step undone";
   EXPECT_EQ(DropEditorState(kDiagramB, 2, 3), 3) << "B's state of the step undone";
+  AddProperty(b1, name, u"again");
+  DiagramChanged(kDiagramA, 3);
+  CreateCheckPoint();
+  EXPECT_EQ(DropEditorState(kDiagramA, 3, 5), 4) << "the state the step passed over";
+  EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 5}));
   EXPECT_EQ(Items(Undo(0)), (Pairs{kDiagramA, 2}));
 }
 

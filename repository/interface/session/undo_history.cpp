@@ -385,9 +385,9 @@ int32_t UndoHistory::DropEditorState(int32_t diagram, int32_t shown, int32_t hig
   constexpr size_t kNeverReturnedTo = std::numeric_limits<size_t>::max();
   std::vector<size_t> nearest(static_cast<size_t>(highest) + 1, kNeverReturnedTo);
   ForEachReports([&](const Reports& reports, size_t distance) {
-    for (const Report& report : reports) {
-      if (ofEditor(report)) nearest[report.step] = std::min(nearest[report.step], distance);
-    }
+    // Undo and Redo return an editor to the last state its diagram reported in a check point.
+    const std::optional<Report> last = LastStep(reports, diagram);
+    if (last && ofEditor(*last)) nearest[last->step] = std::min(nearest[last->step], distance);
   });
   int32_t dropped = 0;
   for (int32_t state = 1; state <= highest; ++state) {
