@@ -1,5 +1,7 @@
 // The members on whole diagrams, with identifiers of every kind and the edge cases of the
 // interface.
+#include <QTest>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -850,6 +852,53 @@ TEST_F(ControlDiagramTest, ALineLetsGoOfAPinOfADeletedBoxItDoesNotEndOn) {
     EXPECT_EQ(line.GetEnd(), c.end ? kept : nullptr);
     EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
     ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    control->GERemoveDiagram(diagram);
+  }
+}
+
+// A pin made active, by the user's click on the shown window or by the host, goes with its box:
+// the diagram keeps no active symbol, and the keys, the zoom, a saved state and a paint that
+// read the active symbol find none.
+TEST_F(ControlDiagramTest, APinActiveWhenItsBoxIsDeletedGoesWithIt) {
+  QWidget* widget = Widget();
+  widget->resize(400, 300);
+  widget->show();
+  auto* window = static_cast<TGEWindow*>(widget);
+  for (const bool clicked : {true, false}) {
+    SCOPED_TRACE(clicked ? "the user clicked the pin" : "the host made the pin active");
+    const int32_t diagram = ReadText("\"1\" Bo{W 100,H 60,X 100,Y 100,}\"9000\" Diagram{Boxes{1,},}");
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    const GEDiagram& held = Diagram(diagram);
+    const int32_t boxId = held.GetBox(0)->GetId();
+    int32_t pin = 0;
+    control->GEBoxCreatePin(boxId, 0, &pin);
+    ASSERT_NE(pin, 0);
+    control->GEPinSetProportional(pin, 0.5f, 0);
+    control->GEDiagramRefresh(diagram);
+    if (clicked) {
+      const GEPin& shown = *held.GetBox(0)->GetPin(0);
+      const QPoint at(window->DiagramToClientX(shown.X + shown.Width / 2),
+                      window->DiagramToClientY(shown.Y + shown.Height / 2));
+      QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      control->GEDiagramSetActiveSymbol(pin);
+    }
+    int32_t active = 0;
+    control->GEDiagramGetActiveSymbol(&active);
+    ASSERT_EQ(active, pin);
+    int32_t result = 0;
+    control->GEDiagramRemoveSymbol(diagram, boxId, &result);
+    ASSERT_EQ(result, 1);
+    control->GEDiagramGetActiveSymbol(&active);
+    EXPECT_EQ(active, 0);
+    EXPECT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(control->GEDiagramSetZoom(diagram, 1), S_OK);
+    EXPECT_EQ(control->GESaveForUndo(ut_Reposition), S_OK);
+    widget->grab();
+    EXPECT_EQ(held.GetBoxCount(), 0);
     control->GERemoveDiagram(diagram);
   }
 }
