@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWheelEvent>
 #include <functional>
 
+#include "plano/coordinate_range.h"
 #include "tests/window_fixture.h"
 
 using namespace plano_test;
@@ -48,6 +51,57 @@ TEST_F(WindowTest, HighZoomDoesNotOverflow) {
   EXPECT_EQ(window->DiagramToClientX(300000), 2999400);
   EXPECT_EQ(window->LengthToPixels(300000), 2999400);
   EXPECT_EQ(window->ClientToDiagramX(2999400), 300000);
+}
+
+// The parts of the viewport that its paint events cover.
+class PaintedParts final : public QObject {
+ public:
+  explicit PaintedParts(QWidget& viewport) { viewport.installEventFilter(this); }
+  QRegion region;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// Repaints whose ends lie so far out at a high zoom that they stand at the end of the int range
+// repaint the part of the window they reach into, and nothing for one that lies wholly beyond.
+TEST_F(WindowTest, FarRepaintsReachIntoTheWindowAsNearOnesDo) {
+  ShowDiagram();
+  window->SetZoom(9998);
+  PaintedParts painted(*window->viewport());
+  const int32_t x = window->ClientToDiagramX(100);
+  const int32_t y = window->ClientToDiagramY(50);
+  constexpr int32_t kFar = kCoordinateLimit;
+  const QRect whole = window->viewport()->rect();
+  struct Case {
+    const char* name;
+    std::function<void()> repaint;
+    QRect reached;  // widened by the pen's 50 pixels
+  };
+  const Case cases[] = {
+      {"a segment to the far right", [&] { window->RepaintSegment(x, y, kFar, y, 1); }, QRect(50, 0, 150, 100)},
+      {"a segment to the far left", [&] { window->RepaintSegment(x, y, -kFar, y, 1); }, QRect(0, 0, 151, 100)},
+      {"a segment from far above to far below", [&] { window->RepaintSegment(x, -kFar, x, kFar, 1); },
+       QRect(50, 0, 101, 100)},
+      {"a segment of a pen as wide as the range", [&] { window->RepaintSegment(x, y, x, y, kFar); }, whole},
+      {"a rectangle to the far bottom right", [&] { window->RepaintRect({x, y, kFar, kFar}, 5, true); },
+       QRect(QPoint(100 - 50, 50 - 50), whole.bottomRight())},
+      {"a ring about the whole range", [&] { window->RepaintRing({-kFar, -kFar, kFar, kFar}, 5); }, whole},
+      {"a ring of a width as wide as the range", [&] { window->RepaintRing({x, y, x + 1, y + 1}, kFar); }, whole},
+      {"a rectangle wholly beyond the left edge", [&] { window->RepaintRect({-kFar, y, -kFar + 10, y + 10}, 5, true); },
+       QRect()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QApplication::processEvents();
+    painted.region = QRegion();
+    c.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(painted.region.intersected(whole), QRegion(c.reached));
+  }
 }
 
 TEST_F(WindowTest, ShowingADiagramSetsZoomOriginAndRanges) {
