@@ -3,12 +3,17 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "plano/coordinate_range.h"
+#include "plano/diagram_host.h"
+#include "tests/capture.h"
 #include "tests/window_fixture.h"
 
 using namespace plano_test;
+using plano_test::LogCapture;
 
 namespace {
 
@@ -102,6 +107,104 @@ TEST_F(WindowTest, FarRepaintsReachIntoTheWindowAsNearOnesDo) {
     QApplication::processEvents();
     EXPECT_EQ(painted.region.intersected(whole), QRegion(c.reached));
   }
+}
+
+// What a host throws that is no standard exception, which no catch on the host's side takes.
+struct HostFailure {};
+
+// The session as the diagrams' host, whose answer to an option fails while `failing` is set.
+class HostFailingAtOptions final : public GEDiagramHost {
+ public:
+  explicit HostFailingAtOptions(GESession& session) : session_(session) {}
+  bool FireCallback(int32_t code, int32_t mouseX, int32_t mouseY, int32_t& symbolId) override {
+    return session_.FireCallback(code, mouseX, mouseY, symbolId);
+  }
+  bool IsShown(const GEDiagram& diagram) const override { return session_.IsShown(diagram); }
+  RepaintSink& Window() override { return session_.Window(); }
+  void RepaintWindow() override { session_.RepaintWindow(); }
+  bool OverviewOpen() const override { return session_.OverviewOpen(); }
+  void RepaintOverview() override { session_.RepaintOverview(); }
+  void SetDiagramExtent(int32_t flag, const GERect& rect) override { session_.SetDiagramExtent(flag, rect); }
+  void ScrollIntoView(const GERect& rect, int32_t margin) override { session_.ScrollIntoView(rect, margin); }
+  int32_t GetOption(int32_t code) const override {
+    if (failing) throw HostFailure{};
+    return session_.GetOption(code);
+  }
+  bool failing = false;
+
+ private:
+  GESession& session_;
+};
+
+// A user event or a paint in which the host fails is logged and ends there: nothing of it reaches
+// the message loop, and the window is idle after it and paints again.
+TEST_F(WindowTest, AUserEventOrAPaintInWhichTheHostFailsIsLoggedAndEndsThere) {
+  window->resize(300, 200);
+  GEDiagram* diagram = ShowDiagram();
+  diagram->Refresh();
+  HostFailingAtOptions options(session);
+  session.SetHost(&options);
+  QWidget* viewport = window->viewport();
+  const QPoint onBox(window->DiagramToClientX(150), window->DiagramToClientY(125));
+  auto throwAt = [&](int32_t code) { host.actions[code] = [](int32_t&) { throw HostFailure{}; }; };
+  struct Case {
+    const char* event;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"mouse press", [&] {
+         throwAt(cbt_SetActiveSymbol);
+         QTest::mouseClick(viewport, Qt::LeftButton, {}, onBox);
+       }},
+      {"mouse move", [&] {
+         QTest::mouseMove(viewport, QPoint(5, 5));
+         throwAt(cbt_MouseOverSymbol);
+         QTest::mouseMove(viewport, onBox);
+       }},
+      {"mouse release", [&] {
+         throwAt(cbt_EndMoveBox);
+         QTest::mousePress(viewport, Qt::LeftButton, {}, onBox);
+         QTest::mouseMove(viewport, onBox + QPoint(30, 20));
+         QTest::mouseRelease(viewport, Qt::LeftButton, {}, onBox + QPoint(30, 20));
+       }},
+      {"double click", [&] {
+         throwAt(cbt_MouseDblClick);
+         QTest::mouseDClick(viewport, Qt::LeftButton, {}, onBox);
+       }},
+      {"key", [&] {
+         throwAt(cbt_KeyDownMessage);
+         Press(Qt::Key_A);
+       }},
+      {"wheel", [&] {
+         throwAt(cbt_MouseOverSymbol);
+         const QPointF at(onBox);
+         QWheelEvent event(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(viewport, &event);
+       }},
+      {"paint", [&] {
+         options.failing = true;
+         viewport->repaint();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    diagram->SetActiveSymbol(nullptr);
+    window->SetVpos(0);
+    LogCapture log;
+    c.fail();
+    host.actions.clear();
+    options.failing = false;
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        std::string("editor window: ") + c.event + " failed: unknown exception"),
+              log.lines.end());
+    EXPECT_EQ(window->State(), ws_Idle);
+    const QImage painted = viewport->grab().toImage();
+    const int32_t middle = window->DiagramToClientY(125);
+    EXPECT_NE(painted.pixelColor(window->DiagramToClientX(100), middle),
+              painted.pixelColor(window->DiagramToClientX(150), middle))
+        << "the box's left side is painted";
+  }
+  session.SetHost(nullptr);
 }
 
 TEST_F(WindowTest, ShowingADiagramSetsZoomOriginAndRanges) {
