@@ -903,6 +903,53 @@ TEST_F(ControlDiagramTest, APinActiveWhenItsBoxIsDeletedGoesWithIt) {
   }
 }
 
+// The layout library finds no route between two ends at one place: a line whose free ends
+// would stand there, read so or with its end dragged onto its start by the user, has its end a
+// spacing beside its start, and the layouts and reroutes of its diagram log no failure.
+TEST_F(ControlDiagramTest, TwoFreeEndsOfALineNeverStandAtOnePlace) {
+  QWidget* widget = Widget();
+  widget->resize(500, 400);
+  widget->show();
+  auto* window = static_cast<TGEWindow*>(widget);
+  const std::string boxesAndALine = "\"1\" Bo{W 60,H 40,X 20,Y 20,}\"2\" Bo{W 60,H 40,X 300,Y 20,}"
+                                    "\"11\" Li{SB 1,EB 2,LT 1,}";
+  struct Case {
+    const char* name;
+    const char* line;
+    bool dragged;  // the end dragged onto the start
+  };
+  const Case cases[] = {
+      {"without ends or points", "\"14\" Li{LT 1,}", false},
+      {"with its two points at one place", "\"14\" Li{LT 1,Cor \"200,200\\200,200\\\",}", false},
+      {"its end dragged onto its start", "\"14\" Li{LT 1,Cor \"200,200\\300,200\\\",}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    const int32_t diagram =
+        ReadText(boxesAndALine + c.line + "\"100\" Diagram{LayoutType 2,Layout 3,Boxes{1,2,},Lines{11,14,},}");
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    control->GEDiagramRefresh(diagram);
+    if (c.dragged) {
+      const PointCollection& points = Diagram(diagram).GetLine(1)->Points();
+      const QPoint from(window->DiagramToClientX(points.At(1).x), window->DiagramToClientY(points.At(1).y));
+      const QPoint to(window->DiagramToClientX(points.At(0).x), window->DiagramToClientY(points.At(0).y));
+      QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, (from + to) / 2);
+      QTest::mousePress(window->viewport(), Qt::LeftButton, {}, from);
+      QTest::mouseMove(window->viewport(), to);
+      QTest::mouseRelease(window->viewport(), Qt::LeftButton, {}, to);
+    }
+    control->GEDiagramReroutePaths(diagram);
+    control->GEDiagramReposition(diagram, 0);
+    control->GEDiagramRefresh(diagram);
+    const GELine& line = *Diagram(diagram).GetLine(1);
+    EXPECT_NE(line.StartSupport->rect, line.EndSupport->rect);
+    for (const std::string& logged : log.lines) EXPECT_EQ(logged.find("layout library failed"), std::string::npos) << logged;
+    control->GERemoveDiagram(diagram);
+  }
+}
+
 // A host block's records: boxes (first external identifier, container's) side by side, lines
 // (identifier, start's, end's) between the first two.
 hostblock::BlockRecord HostBlockOf(const std::vector<std::pair<int32_t, int32_t>>& boxes,
