@@ -17,7 +17,11 @@ namespace {
 class PixelRun {
  public:
   PixelRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-      : x1_(x1), y1_(y1), dx_(int64_t(x2) - x1), dy_(int64_t(y2) - y1), count_(std::max(std::abs(dx_), std::abs(dy_))) {}
+      : x1_(x1),
+        y1_(y1),
+        dx_(int64_t(x2) - x1),
+        dy_(int64_t(y2) - y1),
+        count_(std::max(std::abs(dx_), std::abs(dy_))) {}
 
   int64_t Count() const { return count_; }
   int32_t X(int64_t i) const { return int32_t(x1_ + Share(i, dx_)); }

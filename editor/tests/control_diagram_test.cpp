@@ -945,7 +945,9 @@ TEST_F(ControlDiagramTest, TwoFreeEndsOfALineNeverStandAtOnePlace) {
     control->GEDiagramRefresh(diagram);
     const GELine& line = *Diagram(diagram).GetLine(1);
     EXPECT_NE(line.StartSupport->rect, line.EndSupport->rect);
-    for (const std::string& logged : log.lines) EXPECT_EQ(logged.find("layout library failed"), std::string::npos) << logged;
+    for (const std::string& logged : log.lines) {
+      EXPECT_EQ(logged.find("layout library failed"), std::string::npos) << logged;
+    }
     control->GERemoveDiagram(diagram);
   }
 }
