@@ -65,15 +65,18 @@ void GEDiagram::LeaveSelection(GEGraphicalSymbol& symbol) {
 
 void GEDiagram::ForgetSymbol(GEGraphicalSymbol& symbol) {
   modified_ = true;
-  if (active_ == &symbol) {
-    active_->Active = 0;
-    active_ = nullptr;
-  }
-  ForgetLabels(symbol, layoutDiagram_);
-  // A box's pins go with it; their labels would outlive their connectors.
+  auto forget = [this](GEGraphicalSymbol& going) {
+    if (active_ == &going) {
+      active_->Active = 0;
+      active_ = nullptr;
+    }
+    ForgetLabels(going, layoutDiagram_);
+  };
+  forget(symbol);
+  // A box's pins go with it: neither their labels nor the active symbol may outlive them.
   if (symbol.IsBox()) {
     auto& box = static_cast<GEBox&>(symbol);
-    for (int32_t i = 0; i < box.GetPinCount(); ++i) ForgetLabels(*box.GetPin(i), layoutDiagram_);
+    for (int32_t i = 0; i < box.GetPinCount(); ++i) forget(*box.GetPin(i));
   }
 }
 

@@ -17,6 +17,12 @@ class GBaseLabel;
 class GPath;
 class GNode;
 class GConnector;
+class GSupport;
+
+// Where a free end of a line goes when the line's other end stands free at that place too: a
+// spacing beside it, to the right unless that lies beyond the coordinate range, as the router
+// finds no route between two ends at one place. Elsewhere it goes where asked.
+GPoint ApartFromOtherEnd(const GSupport* otherEnd, GPoint at, int32_t spacing);
 
 class DiagramMirror {
  public:

@@ -297,6 +297,11 @@ bool EndNeedsSupport(const GEGraphicalSymbol* end) { return !end || end->IsLine(
 
 }  // namespace
 
+GPoint ApartFromOtherEnd(const GSupport* otherEnd, GPoint at, int32_t spacing) {
+  if (!otherEnd || otherEnd->rect.x != at.x || otherEnd->rect.y != at.y) return at;
+  return {at.x <= kCoordinateLimit - spacing ? at.x + spacing : at.x - spacing, at.y};
+}
+
 void DiagramMirror::MakePath(GELine& line) {
   // An end whose symbol has no layout object yet waits for the next push.
   for (GEGraphicalSymbol* end : {line.StartBox, line.EndBox}) {
@@ -307,7 +312,8 @@ void DiagramMirror::MakePath(GELine& line) {
     GEGraphicalSymbol* end = atStart ? line.StartBox : line.EndBox;
     GSupport*& support = atStart ? line.StartSupport : line.EndSupport;
     if (!EndNeedsSupport(end) || support) continue;
-    const GPoint p = end ? OnLineEndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
+    GPoint p = end ? OnLineEndPointOf(line, atStart) : FreeEndPointOf(line, atStart, layout_.GetDelta());
+    if (!atStart) p = ApartFromOtherEnd(line.StartSupport, p, layout_.GetDelta());
     support = layout_.AddSupportXY_D(p.x, p.y, orientations::any, direction(1), direction(2));
   }
   GVisualDiagramObject* start = line.StartSupport ? line.StartSupport : line.StartBox->LayoutObject;

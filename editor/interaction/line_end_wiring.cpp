@@ -6,6 +6,7 @@
 
 #include "darvik/diagram.h"
 #include "darvik/objects.h"
+#include "diagram/mirror.h"
 #include "plano/boxes.h"
 #include "plano/diagram.h"
 #include "plano/lines.h"
@@ -32,6 +33,8 @@ GEGraphicalSymbol* LineEndWiring::Current() const {
 }
 
 GSupport*& LineEndWiring::Support() const { return isStart_ ? line_.StartSupport : line_.EndSupport; }
+
+const GSupport* LineEndWiring::OtherSupport() const { return isStart_ ? line_.EndSupport : line_.StartSupport; }
 
 bool LineEndWiring::IsFree() const { return Support() != nullptr; }
 
@@ -99,7 +102,8 @@ void LineEndWiring::SetConnector(GEPin& pin) {
 void LineEndWiring::NewSupport(const GPoint& at, GELine* associated) {
   if (!Path()) return;
   GSupport* old = Support();
-  GSupport* support = layout_->AddSupportXY_D(at.x, at.y, kFreeOrientation, kFreeIn, kFreeOut);
+  const GPoint place = ApartFromOtherEnd(OtherSupport(), at, layout_->GetDelta());
+  GSupport* support = layout_->AddSupportXY_D(place.x, place.y, kFreeOrientation, kFreeIn, kFreeOut);
   SetPathEnd(support);
   if (old) layout_->DelSupport(old);
   Support() = support;
@@ -107,7 +111,10 @@ void LineEndWiring::NewSupport(const GPoint& at, GELine* associated) {
 }
 
 void LineEndWiring::MoveSupport(const GPoint& to) {
-  if (GSupport* support = Support(); support && layout_) layout_->MoveSupport_D(support, to.x, to.y);
+  GSupport* support = Support();
+  if (!support || !layout_) return;
+  const GPoint place = ApartFromOtherEnd(OtherSupport(), to, layout_->GetDelta());
+  layout_->MoveSupport_D(support, place.x, place.y);
 }
 
 void LineEndWiring::Associate(GELine* carrier) {

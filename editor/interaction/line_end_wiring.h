@@ -42,6 +42,7 @@ class LineEndWiring {
 
  private:
   GSupport*& Support() const;
+  const GSupport* OtherSupport() const;
   GPath* Path() const;
   void SetPathEnd(void* node);
   void DeleteSupport();

@@ -1,5 +1,7 @@
 // The members on whole diagrams, with identifiers of every kind and the edge cases of the
 // interface.
+#include <QTest>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -850,6 +852,102 @@ TEST_F(ControlDiagramTest, ALineLetsGoOfAPinOfADeletedBoxItDoesNotEndOn) {
     EXPECT_EQ(line.GetEnd(), c.end ? kept : nullptr);
     EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
     ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    control->GERemoveDiagram(diagram);
+  }
+}
+
+// A pin made active, by the user's click on the shown window or by the host, goes with its box:
+// the diagram keeps no active symbol, and the keys, the zoom, a saved state and a paint that
+// read the active symbol find none.
+TEST_F(ControlDiagramTest, APinActiveWhenItsBoxIsDeletedGoesWithIt) {
+  QWidget* widget = Widget();
+  widget->resize(400, 300);
+  widget->show();
+  auto* window = static_cast<TGEWindow*>(widget);
+  for (const bool clicked : {true, false}) {
+    SCOPED_TRACE(clicked ? "the user clicked the pin" : "the host made the pin active");
+    const int32_t diagram = ReadText("\"1\" Bo{W 100,H 60,X 100,Y 100,}\"9000\" Diagram{Boxes{1,},}");
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    const GEDiagram& held = Diagram(diagram);
+    const int32_t boxId = held.GetBox(0)->GetId();
+    int32_t pin = 0;
+    control->GEBoxCreatePin(boxId, 0, &pin);
+    ASSERT_NE(pin, 0);
+    control->GEPinSetProportional(pin, 0.5f, 0);
+    control->GEDiagramRefresh(diagram);
+    if (clicked) {
+      const GEPin& shown = *held.GetBox(0)->GetPin(0);
+      const QPoint at(window->DiagramToClientX(shown.X + shown.Width / 2),
+                      window->DiagramToClientY(shown.Y + shown.Height / 2));
+      QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      control->GEDiagramSetActiveSymbol(pin);
+    }
+    int32_t active = 0;
+    control->GEDiagramGetActiveSymbol(&active);
+    ASSERT_EQ(active, pin);
+    int32_t result = 0;
+    control->GEDiagramRemoveSymbol(diagram, boxId, &result);
+    ASSERT_EQ(result, 1);
+    control->GEDiagramGetActiveSymbol(&active);
+    EXPECT_EQ(active, 0);
+    EXPECT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(control->GEDiagramSetZoom(diagram, 1), S_OK);
+    EXPECT_EQ(control->GESaveForUndo(ut_Reposition), S_OK);
+    widget->grab();
+    EXPECT_EQ(held.GetBoxCount(), 0);
+    control->GERemoveDiagram(diagram);
+  }
+}
+
+// The layout library finds no route between two ends at one place: a line whose free ends
+// would stand there, read so or with its end dragged onto its start by the user, has its end a
+// spacing beside its start, and the layouts and reroutes of its diagram log no failure.
+TEST_F(ControlDiagramTest, TwoFreeEndsOfALineNeverStandAtOnePlace) {
+  QWidget* widget = Widget();
+  widget->resize(500, 400);
+  widget->show();
+  auto* window = static_cast<TGEWindow*>(widget);
+  const std::string boxesAndALine = "\"1\" Bo{W 60,H 40,X 20,Y 20,}\"2\" Bo{W 60,H 40,X 300,Y 20,}"
+                                    "\"11\" Li{SB 1,EB 2,LT 1,}";
+  struct Case {
+    const char* name;
+    const char* line;
+    bool dragged;  // the end dragged onto the start
+  };
+  const Case cases[] = {
+      {"without ends or points", "\"14\" Li{LT 1,}", false},
+      {"with its two points at one place", "\"14\" Li{LT 1,Cor \"200,200\\200,200\\\",}", false},
+      {"its end dragged onto its start", "\"14\" Li{LT 1,Cor \"200,200\\300,200\\\",}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    const int32_t diagram =
+        ReadText(boxesAndALine + c.line + "\"100\" Diagram{LayoutType 2,Layout 3,Boxes{1,2,},Lines{11,14,},}");
+    ASSERT_NE(diagram, 0);
+    control->GESetActiveDiagram(diagram);
+    control->GEDiagramRefresh(diagram);
+    if (c.dragged) {
+      const PointCollection& points = Diagram(diagram).GetLine(1)->Points();
+      const QPoint from(window->DiagramToClientX(points.At(1).x), window->DiagramToClientY(points.At(1).y));
+      const QPoint to(window->DiagramToClientX(points.At(0).x), window->DiagramToClientY(points.At(0).y));
+      QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, (from + to) / 2);
+      QTest::mousePress(window->viewport(), Qt::LeftButton, {}, from);
+      QTest::mouseMove(window->viewport(), to);
+      QTest::mouseRelease(window->viewport(), Qt::LeftButton, {}, to);
+    }
+    control->GEDiagramReroutePaths(diagram);
+    control->GEDiagramReposition(diagram, 0);
+    control->GEDiagramRefresh(diagram);
+    const GELine& line = *Diagram(diagram).GetLine(1);
+    EXPECT_NE(line.StartSupport->rect, line.EndSupport->rect);
+    for (const std::string& logged : log.lines) {
+      EXPECT_EQ(logged.find("layout library failed"), std::string::npos) << logged;
+    }
     control->GERemoveDiagram(diagram);
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 
 #include "darvik/diagram.h"
@@ -46,6 +49,40 @@ TEST_F(LinePaintingTest, DashedLinesKeepSharpBends) {
   Paint();
   EXPECT_FALSE(Drew("line 16 0"));
   EXPECT_TRUE(Drew("line 4 0"));
+}
+
+// A dashed line whose segments run far beyond the painted area, and some wholly outside it, looks
+// inside the area as when the whole line is painted: the pattern's phase over the parts left
+// out follows from their length.
+TEST_F(LinePaintingTest, ADashedLineLooksInsideThePaintedAreaAsWhenPaintedWhole) {
+  Points({-20000, 30, 20000, 30, 20000, 90, -15000, 90, -15000, 60, 20000, 60});
+  line.GetShape().SetDashBreak(4, 3);
+  constexpr GERect kArea{50, 20, 150, 100};
+  auto picture = [&](bool whole) {
+    QImage image(200, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter qpainter(&image);
+    QPainterBackEnd backEnd(qpainter);
+    GEPainter painted(backEnd, kPaintScreen, settings);
+    if (whole) {
+      painted.SetClipRect(-30000, -30000, 30000, 30000);
+    } else {
+      painted.SetClipRect(kArea.left, kArea.top, kArea.right, kArea.bottom);
+      painted.SetDeviceClipRect(kArea.left, kArea.top, kArea.right, kArea.bottom);
+    }
+    PaintLine(line, painted);
+    return image;
+  };
+  const QImage whole = picture(true);
+  const QImage part = picture(false);
+  int inked = 0;
+  for (int y = kArea.top; y < kArea.bottom; ++y) {
+    for (int x = kArea.left; x < kArea.right; ++x) {
+      ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y;
+      inked += whole.pixel(x, y) != QColor(Qt::white).rgb();
+    }
+  }
+  EXPECT_GT(inked, 0);
 }
 
 struct EndCase {

@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "plano/paint_back_ends.h"
 #include "plano/painter.h"
@@ -108,6 +111,103 @@ TEST_F(PainterTest, ADashedPolygonIsFilledWithoutPenThenWalked) {
   EXPECT_EQ(record.calls[4], "polygon 0,0 10,0 10,10 0,10");
   EXPECT_EQ(record.calls[5], "pen 1 000000");
   EXPECT_EQ(record.calls[7], "move 0 0");  // the counter starts again at a dash
+}
+
+// Dashed lines through, into, out of, along and past a window of the device, painted once
+// walking every pixel (no device clip) and once with the window as the device clip.
+struct DashCase {
+  const char* name;
+  std::vector<PaintPoint> points;  // device pixels, a polyline unless closed
+  bool closed = false;
+  int32_t dash = 4, brk = 4, zoom = 1000, penWidth = 1;
+  int32_t counterPastPeriod = 0;  // the pattern starts that far past its period
+  bool shows = true;               // some dash shows in the window
+};
+
+constexpr GERect kDashWindow{60, 40, 180, 140};
+
+void PaintDashes(PaintBackEnd& backEnd, const DashCase& c, bool clipped) {
+  PaintSettings settings;
+  GEPainter painter(backEnd, kPaintScreen, settings);
+  if (clipped) painter.SetDeviceClipRect(kDashWindow.left, kDashWindow.top, kDashWindow.right, kDashWindow.bottom);
+  painter.SetScaleMultipliers(c.zoom, c.zoom);
+  painter.SelectPen(PaintPen{false, c.penWidth, 0});
+  painter.SelectBrush(PaintBrush{true, 0});
+  DashState state = painter.StartDash(c.dash, c.brk);
+  state.counter += c.counterPastPeriod;
+  if (c.closed) return painter.DashedPolygon(state, c.points.data(), int32_t(c.points.size()));
+  for (size_t i = 1; i < c.points.size(); ++i) {
+    painter.DashedLine(state, c.points[i - 1].x, c.points[i - 1].y, c.points[i].x, c.points[i].y);
+  }
+}
+
+QImage DashPicture(const DashCase& c, bool clipped) {
+  QImage image(240, 180, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter qpainter(&image);
+  QPainterBackEnd backEnd(qpainter);
+  PaintDashes(backEnd, c, clipped);
+  return image;
+}
+
+// The drawn pieces of a recording whose shapes are moves and lines, as their bounds.
+std::vector<GERect> DrawnPieces(const RecordingBackEnd& record) {
+  std::vector<GERect> pieces;
+  PaintPoint at;
+  for (const std::string& shape : record.Shapes()) {
+    PaintPoint to;
+    char kind[8] = {};
+    if (std::sscanf(shape.c_str(), "%7s %d %d", kind, &to.x, &to.y) != 3) continue;
+    if (std::string(kind) == "line") {
+      pieces.push_back({std::min(at.x, to.x), std::min(at.y, to.y), std::max(at.x, to.x), std::max(at.y, to.y)});
+    }
+    at = to;
+  }
+  return pieces;
+}
+
+const DashCase kDashCases[] = {
+    {"across the window from far left to far right", {{-20000, 90}, {20000, 97}}},
+    {"from far below to far above, steep", {{130, 30000}, {100, -30000}}},
+    {"from inside far out", {{100, 80}, {-25000, 25000}}},
+    {"from far out ending inside", {{30000, -30000}, {120, 100}}},
+    {"along the window's top edge", {{-9000, 40}, {9000, 40}}},
+    {.name = "just above the window", .points = {{-9000, 37}, {9000, 37}}, .shows = false},
+    {.name = "past the window", .points = {{-5000, 10}, {5000, 20}}, .shows = false},
+    {"in, out and in again", {{-9000, 50}, {100, 50}, {100, 9000}, {150, 60}, {9000, 60}}},
+    {"a frame whose corners lie far out", {{-10000, 50}, {170, 50}, {170, 10000}, {-10000, 10000}}, true},
+    {"long dashes at a high zoom with a wide pen", {{-20000, 100}, {20000, 130}}, false, 30, 10, 10000, 5},
+    {"dashes longer than their period, the last reaching the end", {{-7000, 70}, {120, 120}}, false, 6, -2},
+    {"dashes longer than their period, the first coming from before",
+     {{120, 60}, {7000, 130}}, false, 6, -2, 1000, 1, 1},
+    {.name = "a pattern run past its period",
+     .points = {{-7000, 120}, {7000, 70}, {-7000, 60}},
+     .counterPastPeriod = 3,
+     .shows = false},
+};
+
+TEST_F(PainterTest, DashesAreWalkedOnlyNearTheDeviceClipAndLookThereAsAWalkOfEveryPixelDraws) {
+  for (const DashCase& c : kDashCases) {
+    SCOPED_TRACE(c.name);
+    const QImage whole = DashPicture(c, false);
+    const QImage clipped = DashPicture(c, true);
+    bool shown = false;
+    for (int y = kDashWindow.top; y < kDashWindow.bottom; ++y) {
+      for (int x = kDashWindow.left; x < kDashWindow.right; ++x) {
+        ASSERT_EQ(clipped.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y;
+        shown = shown || whole.pixel(x, y) != QColor(Qt::white).rgb();
+      }
+    }
+    EXPECT_EQ(shown, c.shows);
+    RecordingBackEnd recorded;
+    PaintDashes(recorded, c, true);
+    const int32_t reach = c.penWidth + 2;
+    for (const GERect& piece : DrawnPieces(recorded)) {
+      EXPECT_TRUE(piece.right >= kDashWindow.left - reach && piece.left < kDashWindow.right + reach &&
+                  piece.bottom >= kDashWindow.top - reach && piece.top < kDashWindow.bottom + reach)
+          << "a dash drawn from " << piece.left << ", " << piece.top << " to " << piece.right << ", " << piece.bottom;
+    }
+  }
 }
 
 TEST_F(PainterTest, TheShadowOfARectangleIsTheUncoveredPartOfItsMovedCopy) {

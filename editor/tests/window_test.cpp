@@ -1,11 +1,19 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
+#include <string>
 
+#include "plano/coordinate_range.h"
+#include "plano/diagram_host.h"
+#include "tests/capture.h"
 #include "tests/window_fixture.h"
 
 using namespace plano_test;
+using plano_test::LogCapture;
 
 namespace {
 
@@ -48,6 +56,155 @@ TEST_F(WindowTest, HighZoomDoesNotOverflow) {
   EXPECT_EQ(window->DiagramToClientX(300000), 2999400);
   EXPECT_EQ(window->LengthToPixels(300000), 2999400);
   EXPECT_EQ(window->ClientToDiagramX(2999400), 300000);
+}
+
+// The parts of the viewport that its paint events cover.
+class PaintedParts final : public QObject {
+ public:
+  explicit PaintedParts(QWidget& viewport) { viewport.installEventFilter(this); }
+  QRegion region;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// Repaints whose ends lie so far out at a high zoom that they stand at the end of the int range
+// repaint the part of the window they reach into, and nothing for one that lies wholly beyond.
+TEST_F(WindowTest, FarRepaintsReachIntoTheWindowAsNearOnesDo) {
+  ShowDiagram();
+  window->SetZoom(9998);
+  PaintedParts painted(*window->viewport());
+  const int32_t x = window->ClientToDiagramX(100);
+  const int32_t y = window->ClientToDiagramY(50);
+  constexpr int32_t kFar = kCoordinateLimit;
+  const QRect whole = window->viewport()->rect();
+  struct Case {
+    const char* name;
+    std::function<void()> repaint;
+    QRect reached;  // widened by the pen's 50 pixels
+  };
+  const Case cases[] = {
+      {"a segment to the far right", [&] { window->RepaintSegment(x, y, kFar, y, 1); }, QRect(50, 0, 150, 100)},
+      {"a segment to the far left", [&] { window->RepaintSegment(x, y, -kFar, y, 1); }, QRect(0, 0, 151, 100)},
+      {"a segment from far above to far below", [&] { window->RepaintSegment(x, -kFar, x, kFar, 1); },
+       QRect(50, 0, 101, 100)},
+      {"a segment of a pen as wide as the range", [&] { window->RepaintSegment(x, y, x, y, kFar); }, whole},
+      {"a rectangle to the far bottom right", [&] { window->RepaintRect({x, y, kFar, kFar}, 5, true); },
+       QRect(QPoint(100 - 50, 50 - 50), whole.bottomRight())},
+      {"a ring about the whole range", [&] { window->RepaintRing({-kFar, -kFar, kFar, kFar}, 5); }, whole},
+      {"a ring of a width as wide as the range", [&] { window->RepaintRing({x, y, x + 1, y + 1}, kFar); }, whole},
+      {"a rectangle wholly beyond the left edge", [&] { window->RepaintRect({-kFar, y, -kFar + 10, y + 10}, 5, true); },
+       QRect()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QApplication::processEvents();
+    painted.region = QRegion();
+    c.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(painted.region.intersected(whole), QRegion(c.reached));
+  }
+}
+
+// What a host throws that is no standard exception, which no catch on the host's side takes.
+struct HostFailure {};
+
+// The session as the diagrams' host, whose answer to an option fails while `failing` is set.
+class HostFailingAtOptions final : public GEDiagramHost {
+ public:
+  explicit HostFailingAtOptions(GESession& session) : session_(session) {}
+  bool FireCallback(int32_t code, int32_t mouseX, int32_t mouseY, int32_t& symbolId) override {
+    return session_.FireCallback(code, mouseX, mouseY, symbolId);
+  }
+  bool IsShown(const GEDiagram& diagram) const override { return session_.IsShown(diagram); }
+  RepaintSink& Window() override { return session_.Window(); }
+  void RepaintWindow() override { session_.RepaintWindow(); }
+  bool OverviewOpen() const override { return session_.OverviewOpen(); }
+  void RepaintOverview() override { session_.RepaintOverview(); }
+  void SetDiagramExtent(int32_t flag, const GERect& rect) override { session_.SetDiagramExtent(flag, rect); }
+  void ScrollIntoView(const GERect& rect, int32_t margin) override { session_.ScrollIntoView(rect, margin); }
+  int32_t GetOption(int32_t code) const override {
+    if (failing) throw HostFailure{};
+    return session_.GetOption(code);
+  }
+  bool failing = false;
+
+ private:
+  GESession& session_;
+};
+
+// A user event or a paint in which the host fails is logged and ends there: nothing of it reaches
+// the message loop, and the window is idle after it and paints again.
+TEST_F(WindowTest, AUserEventOrAPaintInWhichTheHostFailsIsLoggedAndEndsThere) {
+  window->resize(300, 200);
+  GEDiagram* diagram = ShowDiagram();
+  diagram->Refresh();
+  HostFailingAtOptions options(session);
+  session.SetHost(&options);
+  QWidget* viewport = window->viewport();
+  const QPoint onBox(window->DiagramToClientX(150), window->DiagramToClientY(125));
+  auto throwAt = [&](int32_t code) { host.actions[code] = [](int32_t&) { throw HostFailure{}; }; };
+  struct Case {
+    const char* event;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"mouse press", [&] {
+         throwAt(cbt_SetActiveSymbol);
+         QTest::mouseClick(viewport, Qt::LeftButton, {}, onBox);
+       }},
+      {"mouse move", [&] {
+         QTest::mouseMove(viewport, QPoint(5, 5));
+         throwAt(cbt_MouseOverSymbol);
+         QTest::mouseMove(viewport, onBox);
+       }},
+      {"mouse release", [&] {
+         throwAt(cbt_EndMoveBox);
+         QTest::mousePress(viewport, Qt::LeftButton, {}, onBox);
+         QTest::mouseMove(viewport, onBox + QPoint(30, 20));
+         QTest::mouseRelease(viewport, Qt::LeftButton, {}, onBox + QPoint(30, 20));
+       }},
+      {"double click", [&] {
+         throwAt(cbt_MouseDblClick);
+         QTest::mouseDClick(viewport, Qt::LeftButton, {}, onBox);
+       }},
+      {"key", [&] {
+         throwAt(cbt_KeyDownMessage);
+         Press(Qt::Key_A);
+       }},
+      {"wheel", [&] {
+         throwAt(cbt_MouseOverSymbol);
+         const QPointF at(onBox);
+         QWheelEvent event(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(viewport, &event);
+       }},
+      {"paint", [&] {
+         options.failing = true;
+         viewport->repaint();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    diagram->SetActiveSymbol(nullptr);
+    window->SetVpos(0);
+    LogCapture log;
+    c.fail();
+    host.actions.clear();
+    options.failing = false;
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        std::string("editor window: ") + c.event + " failed: unknown exception"),
+              log.lines.end());
+    EXPECT_EQ(window->State(), ws_Idle);
+    const QImage painted = viewport->grab().toImage();
+    const int32_t middle = window->DiagramToClientY(125);
+    EXPECT_NE(painted.pixelColor(window->DiagramToClientX(100), middle),
+              painted.pixelColor(window->DiagramToClientX(150), middle))
+        << "the box's left side is painted";
+  }
+  session.SetHost(nullptr);
 }
 
 TEST_F(WindowTest, ShowingADiagramSetsZoomOriginAndRanges) {

@@ -19,6 +19,15 @@ constexpr int32_t kRubberCross = 10;
 
 QRect ToQRect(const GERect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
+// The pixels from (left, top) to (right, bottom), both taken, as far as they reach into the
+// viewport: a far end, which may lie at the end of the int range, is cut to a pixel beyond the
+// viewport before the rectangle is built, so that no widening leaves the int range.
+QRect NearViewport(const QWidget& viewport, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  auto x = [&](int64_t v) { return int(std::clamp<int64_t>(v, -1, viewport.width())); };
+  auto y = [&](int64_t v) { return int(std::clamp<int64_t>(v, -1, viewport.height())); };
+  return QRect(QPoint(x(left), y(top)), QPoint(x(right), y(bottom)));
+}
+
 }  // namespace
 
 void TGEWindow::paintEvent(QPaintEvent* event) {
@@ -105,16 +114,20 @@ void TGEWindow::RepaintPixels(const QRect& rect) { viewport()->update(rect.norma
 
 void TGEWindow::RepaintRect(const GERect& rect, int32_t margin, bool) {
   const GERect r{rect.left - margin, rect.top - margin, rect.right + margin + 1, rect.bottom + margin + 1};
-  RepaintPixels(ToQRect(DiagramToClientRect(r)).adjusted(0, 0, 1, 1));
+  const GERect c = DiagramToClientRect(r);
+  RepaintPixels(NearViewport(*viewport(), c.left, c.top, c.right, c.bottom));
 }
 
 void TGEWindow::RepaintSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penWidth) {
-  const int32_t widen = std::max(4, LengthToPixels(std::max(5, penWidth)));
-  const QRect span(QPoint(DiagramToClientX(x1), DiagramToClientY(y1)), QPoint(DiagramToClientX(x2), DiagramToClientY(y2)));
-  RepaintPixels(span.normalized().adjusted(-widen, -widen, widen, widen));
+  const int64_t widen = std::max(4, LengthToPixels(std::max(5, penWidth)));
+  const auto [left, right] = std::minmax({DiagramToClientX(x1), DiagramToClientX(x2)});
+  const auto [top, bottom] = std::minmax({DiagramToClientY(y1), DiagramToClientY(y2)});
+  RepaintPixels(NearViewport(*viewport(), left - widen, top - widen, right + widen, bottom + widen));
 }
 
 void TGEWindow::RepaintRing(const GERect& rect, int32_t width) {
-  const int32_t widen = LengthToPixels(width) + 1;
-  RepaintPixels(ToQRect(DiagramToClientRect(rect)).adjusted(-widen, -widen, widen, widen));
+  const int64_t widen = int64_t(LengthToPixels(width)) + 1;
+  const GERect c = DiagramToClientRect(rect);
+  RepaintPixels(NearViewport(*viewport(), c.left - widen, c.top - widen, int64_t(c.right) - 1 + widen,
+                             int64_t(c.bottom) - 1 + widen));
 }

@@ -14,9 +14,18 @@
 //   B x y  make a box at x, y          F x y  make a fork at x, y
 //   o n m  make a root of fork n from symbol m    h n m  make a branch of fork n onto symbol m
 //   g n x y  put box or fork n (boxes first) at x, y
+//   G n x y  the same anywhere in the coordinate range      T n x y u v  give line n the two
+//          points x, y and u, v anywhere in the coordinate range
+//   i n x y  make a pin on box n at the proportional place x, y (in hundredths)
 //   x n    select box, fork or line n (boxes, forks, lines)    X c  select a class of them: c
 //          counts in all, boxes, lines, forks and free comments
-//   a n    make symbol n active (0: none, then boxes, forks, lines)
+//   a n    make symbol n active (0: none, then boxes, forks, lines)    v n  make pin n active
+//          (the pins of the boxes in list order)
+//   K x y  the user clicks pixel x, y of the shown window   D x y u v  drags from pixel x, y to
+//          pixel u, v with the left button
+//   W k    the user presses a key: k counts in Left, Up, Right, Down, Return, Escape and Delete
+//   Z z    zoom operation z - 2 for z below 4 (fit, out, 100 %, in), else a zoom of 10 to 9998
+//   V      the window is painted
 //   C c    copy the selection (c even) or the whole diagram (c odd) to the clipboard
 //   P x y  paste the clipboard and place it with a click at pixel x, y of the control's window
 //   Q      reroute the paths         q      reroute the selected paths
@@ -29,14 +38,18 @@
 //   y c    it answers yes again to the questions of code c, to every question for c = 0 (every
 //          question is answered yes at first)
 // A number counts in its list as the list stands, modulo its length; an operation on an empty
-// list is passed over; places are taken modulo 1000 (pixels modulo the window's size). After
-// every operation no line or fork may name a symbol that went, nor any symbol a layout object
-// that went, a fork may name as its root only a line ending on it and as branches only lines
-// starting at it, and the index of line ends must list what the lines end on; no member or user
-// event may fail on a list index. Otherwise the process stops, as a fuzz target does on a fault.
+// list is passed over; places are taken modulo 1000 (pixels modulo the window's size), those
+// anywhere in the coordinate range as (value modulo 1000001 - 500000) times 537, the setters
+// clamping what lies beyond it. After every operation no line or fork may name a symbol that
+// went, nor any symbol a layout object that went, nor the diagram as its active or a selected
+// symbol one that went, a fork may name as its root only a line ending on it and as branches
+// only lines starting at it, and the index of line ends must list what the lines end on; no
+// member or user event may fail on a list index. Otherwise the process stops, as a fuzz target
+// does on a fault. The operations stop where the layout library logs a failure.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
@@ -72,21 +85,31 @@ namespace {
 constexpr int32_t kWindowWidth = 500;
 constexpr int32_t kWindowHeight = 400;
 constexpr int32_t kPlaces = 1000;
+constexpr size_t kFarValues = 1000001;
+constexpr int64_t kFarStep = 537;
 
 // Made once per process and never released: it would outlive the application at the exit.
 IGEWindow& Control() {
   static IGEWindow* control = [] {
     MakeOffscreenApplication();
     IGEWindow* made = TGEWindowImpl::Create();
-    made->GEGetSession()->EditorWindow()->resize(kWindowWidth, kWindowHeight);
+    // Shown, as the user's window is when the user clicks, drags and types in it.
+    TGEWindow* window = made->GEGetSession()->EditorWindow();
+    window->resize(kWindowWidth, kWindowHeight);
+    window->show();
     return made;
   }();
   return *control;
 }
 
+// Whether the layout library logged a failure since the input's diagram was read.
+bool layoutFailed = false;
+
 // A member or a user event that failed on a list index let an exception of the list classes
-// reach its catch barrier: a fault, as an uncaught one would be.
-void StopAtListErrors(std::string_view line) {
+// reach its catch barrier: a fault, as an uncaught one would be. A layout-library failure ends
+// the input: the mirror is rebuilt at the next refresh, and what follows lays out anew.
+void WatchLog(std::string_view line) {
+  if (line.find("layout library failed") != std::string_view::npos) layoutFailed = true;
   if (line.find("List index out of bounds") == std::string_view::npos) return;
   std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
   std::abort();
@@ -227,6 +250,24 @@ int32_t IdIn(const std::vector<T*>& list, size_t index) {
 
 int32_t Place(size_t value) { return int32_t(value % kPlaces); }
 
+// Up to the coordinate limit and a little beyond it, which the setters clamp.
+int32_t FarPlace(size_t value) {
+  return int32_t((int64_t(value % kFarValues) - int64_t(kFarValues / 2)) * kFarStep);
+}
+
+// The pins of the boxes in list order.
+std::vector<GEPin*> PinsOfBoxes(const GEDiagram& diagram) {
+  std::vector<GEPin*> pins;
+  for (const auto& box : diagram.Boxes()) {
+    for (int32_t i = 0; i < box->GetPinCount(); ++i) pins.push_back(box->GetPin(i));
+  }
+  return pins;
+}
+
+// The keys a user event may press, by number.
+constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down,
+                             Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete};
+
 // A fork names as its root only a line that ends on it, and as branches only lines that start
 // at it: deleting a line takes it off the forks its ends are on.
 bool ForksNameOnlyTheirLines(const GEDiagram& diagram) {
@@ -255,7 +296,7 @@ class Operations {
         answers_(control) {}
 
   void Run(OperationReader& reader) {
-    while (reader.More()) {
+    while (reader.More() && !layoutFailed) {
       Apply(reader.Letter(), reader);
       Check();
     }
@@ -282,10 +323,19 @@ class Operations {
       case 'F': return MakeFork(reader.Pair());
       case 'o': return MakeForkLine(reader.Pair(), true);
       case 'h': return MakeForkLine(reader.Pair(), false);
-      case 'g': return Move(reader);
+      case 'g': return Move(reader, Place);
+      case 'G': return Move(reader, FarPlace);
+      case 'T': return PlaceLineFar(reader);
+      case 'i': return MakePin(reader);
       case 'x': return Select(reader.Number());
       case 'X': return SelectClass(reader.Number());
       case 'a': return Activate(reader.Number());
+      case 'v': return ActivatePin(reader.Number());
+      case 'K': return Click(reader.Pair());
+      case 'D': return Drag(reader);
+      case 'W': return Key(reader.Number());
+      case 'Z': return Zoom(reader.Number());
+      case 'V': return Paint();
       case 'C': control_.GEDiagramCopyToClipboard(diagramId_, int32_t(reader.Number() % 2), 0); return;
       case 'P': return PasteFromClipboard(reader.Pair());
       case 'Q': control_.GEDiagramReroutePaths(diagramId_); return;
@@ -384,13 +434,78 @@ class Operations {
     }
   }
 
-  void Move(OperationReader& reader) {
+  void Move(OperationReader& reader, int32_t (*place)(size_t)) {
     const size_t symbol = reader.Number();
     const auto [x, y] = reader.Pair();
     std::vector<GEGraphicalSymbol*> placed;
     for (const auto& box : diagram_.Boxes()) placed.push_back(box.get());
     for (const auto& fork : diagram_.Forks()) placed.push_back(fork.get());
-    if (!placed.empty()) control_.GESymbolSetPosition(IdIn(placed, symbol), Place(x), Place(y));
+    if (!placed.empty()) control_.GESymbolSetPosition(IdIn(placed, symbol), place(x), place(y));
+  }
+
+  void PlaceLineFar(OperationReader& reader) {
+    const size_t line = reader.Number();
+    const auto [x1, y1] = reader.Pair();
+    const auto [x2, y2] = reader.Pair();
+    const std::vector<GELine*> lines = Listed(diagram_.Lines());
+    if (lines.empty()) return;
+    const int32_t points[] = {FarPlace(x1), FarPlace(y1), FarPlace(x2), FarPlace(y2)};
+    control_.GELineSetPoints(IdAt(lines, line), 2, points);
+  }
+
+  void MakePin(OperationReader& reader) {
+    const size_t box = reader.Number();
+    const auto [x, y] = reader.Pair();
+    const std::vector<GEBox*> boxes = Listed(diagram_.Boxes());
+    if (boxes.empty()) return;
+    int32_t pin = 0;
+    control_.GEBoxCreatePin(IdAt(boxes, box), 0, &pin);
+    if (pin != 0) control_.GEPinSetProportional(pin, float(x % 101) / 100, float(y % 101) / 100);
+  }
+
+  void ActivatePin(size_t pin) {
+    const std::vector<GEPin*> pins = PinsOfBoxes(diagram_);
+    if (!pins.empty()) control_.GEDiagramSetActiveSymbol(IdAt(pins, pin));
+  }
+
+  TGEWindow& Window() const { return *control_.GEGetSession()->EditorWindow(); }
+
+  // Rendered as the window paints itself, whether or not the offscreen screen shows it yet.
+  void Paint() const { Window().viewport()->grab(); }
+
+  static QPointF Pixel(std::pair<size_t, size_t> pixel) {
+    return QPointF(double(pixel.first % kWindowWidth), double(pixel.second % kWindowHeight));
+  }
+
+  void SendMouse(QEvent::Type type, QPointF at, Qt::MouseButtons buttons) const {
+    QWidget* viewport = Window().viewport();
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+
+  void Click(std::pair<size_t, size_t> pixel) const {
+    SendMouse(QEvent::MouseButtonPress, Pixel(pixel), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, Pixel(pixel), Qt::NoButton);
+  }
+
+  void Drag(OperationReader& reader) const {
+    const QPointF from = Pixel(reader.Pair());
+    const QPointF to = Pixel(reader.Pair());
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+
+  void Key(size_t key) const {
+    const Qt::Key pressed = kKeys[key % std::size(kKeys)];
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, pressed, Qt::NoModifier);
+      QApplication::sendEvent(&Window(), &event);
+    }
+  }
+
+  void Zoom(size_t zoom) {
+    control_.GEDiagramSetZoom(diagramId_, zoom < 4 ? int32_t(zoom) - 2 : int32_t(zoom % 9989) + 10);
   }
 
   void Select(size_t symbol) {
@@ -412,16 +527,7 @@ class Operations {
   // the user's click does.
   void PasteFromClipboard(std::pair<size_t, size_t> pixel) {
     control_.GEDiagramPasteFromClipboard(diagramId_, 0);
-    TGEWindow* window = control_.GEGetSession()->EditorWindow();
-    if (!window || window->State() != ws_WaitPaste) return;
-    const QPointF at(double(pixel.first % kWindowWidth), double(pixel.second % kWindowHeight));
-    QWidget* viewport = window->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
+    if (Window().State() == ws_WaitPaste) Click(pixel);
   }
 
   void Check() const {
@@ -455,7 +561,8 @@ std::vector<std::string_view> PartsOf(std::string_view input) {
 int FeedControlOperations(const uint8_t* data, size_t size) {
   IGEWindow& control = Control();
   DefaultAnswers answers;
-  plano::SetWarningSink(StopAtListErrors);
+  plano::SetWarningSink(WatchLog);
+  layoutFailed = false;
   // Each input starts with an empty clipboard, the window idle.
   QGuiApplication::clipboard()->clear();
   control.GECancelUserNew();

@@ -34,6 +34,21 @@ std::unordered_set<const void*> LayoutObjects(const GDiagram& layout) {
   return objects;
 }
 
+// The active symbol, which may be a pin or a free comment too, and every selected symbol.
+bool ActiveAndSelectedAreThere(const GEDiagram& diagram, std::unordered_set<const void*> symbols,
+                               const std::unordered_set<const void*>& pins) {
+  symbols.insert(pins.begin(), pins.end());
+  AddAll(symbols, diagram.FreeComments());
+  const GEGraphicalSymbol* active = diagram.GetActiveSymbol();
+  if (active && !symbols.count(active)) return false;
+  for (const int32_t kind : {kClassBox, kClassLine, kClassFork, kClassFreeComment}) {
+    for (int32_t i = 0; i < diagram.GetSelectedCount(kind); ++i) {
+      if (!symbols.count(diagram.GetSelected(kind, i))) return false;
+    }
+  }
+  return true;
+}
+
 void Check(const GEDiagram& diagram) {
   if (NamesOnlyWhatIsThere(diagram)) return;
   std::fputs("a deletion left a symbol or a layout object named that is gone\n", stderr);
@@ -90,7 +105,7 @@ bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
   for (const auto& box : diagram.Boxes()) {
     if (!held(layout, box->LayoutObject)) return false;
   }
-  return diagram.LineEndIndexAgrees();
+  return ActiveAndSelectedAreThere(diagram, symbols, pins) && diagram.LineEndIndexAgrees();
 }
 
 void TakeApart(GEDiagram& diagram, FirstDeleted first) {

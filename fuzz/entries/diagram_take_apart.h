@@ -12,9 +12,10 @@ enum class FirstDeleted { kLine, kBox };
 
 void TakeApart(GEDiagram& diagram, FirstDeleted first);
 
-// Whether every symbol a line or a fork names, a line's pins too, and every layout object of a
-// box, line or fork, is still there, and the diagram's index of line ends lists under each fork
-// and line the lines that end on it and nothing else.
+// Whether every symbol a line or a fork names, a line's pins too, the active symbol, every
+// selected symbol and every layout object of a box, line or fork, is still there, and the
+// diagram's index of line ends lists under each fork and line the lines that end on it and
+// nothing else.
 bool NamesOnlyWhatIsThere(const GEDiagram& diagram);
 
 }  // namespace fuzzentry

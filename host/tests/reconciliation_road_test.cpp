@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main_test_kit/tool_fixture.h"
 #include "platform/testing/recording_ui.h"
+#include "repository/oxu_rep.h"
 #include "support/editing_road.h"
 #include "support/model_and_window.h"
 #include "window/diagram_window.h"
@@ -149,6 +151,100 @@ TEST_F(ReconciliationRoadTest, AContainerCopiedWithoutWhatItHeldIsPastedAndMadeA
   redo();
   EXPECT_EQ(boxPlacesIn(window), shown) << "made again in the window opened again";
   EXPECT_EQ(shownInWindow(window), heldInModel(window));
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+// The road tool whose "Process" boxes take "Port" pins from the palette.
+main_test_kit::ToolTable pinsRoadTool() {
+  main_test_kit::ToolTable table = roadTool();
+  table.elemTypes.push_back({"PortType", "Port", "projectDiagram", {}, {}});
+  table.palette.push_back({"projectDiagram", "Port", "Port"});
+  table.styles.push_back({"Port", "PortStyle"});
+  return table;
+}
+
+class PinRoadTest : public ReconciliationRoadTest {
+ protected:
+  // The user arms the palette's "Port" and clicks the box at the place; the tool's own
+  // transformations, which the main library leaves a new pin to, give the node its port and
+  // delete their event; "Refresh Diagram" shows the port as the pin. Answers the port.
+  int32_t pinOn(QPoint boxAt) {
+    const int32_t node = elementAt(window, boxAt);
+    paletteButton(window, "Port")->click();
+    drag(window, boxAt, boxAt);
+    const int32_t port = main_test_kit::createObject("Port");
+    main_test_kit::link("Node", "port", node, port);
+    main_test_kit::link("Element", "elemType", port, main_test_kit::objectsById("PortType").at("Port"));
+    main_test_kit::link("Element", "elemStyle", port, main_test_kit::objectsById("PortStyle").at("PortStyle"));
+    for (const int32_t event : main_test_kit::objectsOf("NewPinEvent")) DeleteObjectHard(event);
+    chooseFromDiagramMenu(window, "RefreshDiagram1");
+    return port;
+  }
+
+  // The pin showing the port clicked by the user; a failure when it does not become active.
+  void clickPinOf(int32_t port) {
+    for (const hostblock::BoxRecord& box : savedBlock(window).boxes) {
+      for (const hostblock::PinRecord& pin : box.pins) {
+        if (pin.symbol.extId1 != port) continue;
+        const hostblock::SymbolRecord& shown = pin.symbol;
+        click(window, {shown.x + shown.width / 2, shown.y + shown.height / 2}, Qt::LeftButton);
+        ASSERT_EQ(window->Control().GESymbolGetExtId(window->Control().GEDiagramGetActiveSymbol()), port);
+        return;
+      }
+    }
+    FAIL() << "no pin shows the port";
+  }
+};
+
+// A pin the user clicked is the active symbol when its box goes through the host's
+// reconciliation: the box's element deleted elsewhere and the diagram refreshed, or the box's
+// deletion redone in a window opened again. The pin goes with its box: the window shows what
+// the model holds, nothing is active, and the keys, the zoom and a paint that read the active
+// symbol find none.
+TEST_F(PinRoadTest, ABoxGoingWhileThePinTheUserClickedIsActiveTakesThePinAlong) {
+  createProjectFrom(pinsRoadTool());
+  window = onlyWindow();
+  ASSERT_NE(window, nullptr);
+  enlarge(window);
+  struct Road {
+    const char* name;
+    QPoint boxAt;
+    std::function<void(int32_t node, int32_t port)> takeTheBox;
+  };
+  const Road roads[] = {
+      {"its element deleted elsewhere, the diagram refreshed", {200, 200},
+       [&](int32_t node, int32_t port) {
+         clickPinOf(port);
+         DeleteObjectHard(port);
+         DeleteObjectHard(node);
+         chooseFromDiagramMenu(window, "RefreshDiagram1");
+       }},
+      {"its deletion redone in a window opened again", {500, 200},
+       [&](int32_t node, int32_t port) {
+         deleteBox(window, node);
+         undo();
+         window = reopened(window);
+         ASSERT_NE(window, nullptr);
+         clickPinOf(port);
+         redo();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    drawBox(window, paletteButton(window, "Process"), road.boxAt);
+    const int32_t node = elementAt(window, road.boxAt);
+    const int32_t port = pinOn(road.boxAt);
+    ASSERT_EQ(shownInWindow(window), heldInModel(window)) << "the pin is shown";
+    road.takeTheBox(node, port);
+    EXPECT_EQ(window->Control().GEDiagramGetActiveSymbol(), 0);
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+    pressKey(window, Qt::Key_Left);
+    pressKey(window, Qt::Key_Return);
+    chooseFromDiagramMenu(window, "ZoomIn1");
+    window->Control().widget()->grab();
+    chooseFromDiagramMenu(window, "ZoomOut1");
+    EXPECT_EQ(shownInWindow(window), heldInModel(window));
+  }
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 

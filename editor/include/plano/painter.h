@@ -157,7 +157,8 @@ class PLANO_API GEPainter {
   void DrawFrame(int32_t inflate, int32_t role, int32_t penWidth, int32_t l, int32_t t, int32_t r, int32_t b);
   void DrawLifeline(int32_t x, int32_t y, int32_t bottom);
 
-  // Dashed drawing, in device pixels.
+  // Dashed drawing, in device pixels; only what may show inside the device clip is drawn, in
+  // the pattern's phase along the whole line.
   DashState StartDash(int32_t dash, int32_t brk) const;
   void DashedLine(DashState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void SkipDashedLine(DashState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -189,7 +190,8 @@ class PLANO_API GEPainter {
   int32_t divisorX_ = 1000, divisorY_ = 1000;
   int32_t multiplierX_ = 1000, multiplierY_ = 1000;
   GERect clipRect_;
-  GERect deviceClipRect_;
+  // Until a pass sets it, nothing is clipped.
+  GERect deviceClipRect_{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   PaintPen pen_;
   PaintBrush brush_;
 };

@@ -76,7 +76,10 @@ void buildPairsAndPalette(const ToolTable& table, const ToolObjects& objects) {
       link("Palette", "graphDiagramType", palette, objectOf(objects.diagramTypes, row.diagramType, "diagram type"));
     }
     const int32_t elemType = objectOf(objects.elemTypes, row.elemType, "element type");
-    const int32_t item = createObject(classNameOf(elemType) == "EdgeType" ? "PaletteLine" : "PaletteBox");
+    const std::string typeClass = classNameOf(elemType);
+    const int32_t item = createObject(typeClass == "EdgeType"   ? "PaletteLine"
+                                      : typeClass == "PortType" ? "PalettePin"
+                                                                : "PaletteBox");
     setAttr(item, "caption", row.caption);
     link("Palette", "paletteElement", palette, item);
     link("PaletteElement", "elemType", item, elemType);
