@@ -3,7 +3,7 @@
 // of the chain it queued (the editor host answers at once). Every timed copy replaces the copies
 // of the one before, as a user's second copy does; every paste goes into a new empty diagram. Each
 // round copies from the drawn diagram again.
-// Goal: each under 1 s.
+// Goal: each under 1 s; a chain of lines on lines copied in linear time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,6 +60,26 @@ void BM_PasteBoxesAndLines(benchmark::State& state) {
   if (partnersOf(target, "element").size() != kElements) state.SkipWithError("not all were pasted");
 }
 BENCHMARK(BM_PasteBoxesAndLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A chain of lines each ending on the one before, as a file, an import or a script makes them,
+// with its two boxes, copied from a diagram of its own; its lines selected in the order made, or
+// last line first, so that each line's end waits on the copy of the line before. A chain twice
+// as long takes no more than 2.5 times as long.
+void BM_CopyChainOfLinesOnLines(benchmark::State& state) {
+  if (skippedWithoutProject(state)) return;
+  const int lines = static_cast<int>(state.range(0));
+  gProject->drawChainAndSelect(lines, state.range(1) != 0);
+  InstructionCount counted(state);
+  for (auto _ : state) gProject->pick("Copy");
+  if (partnersOf(gProject->clipboard(), "element").size() != static_cast<size_t>(lines) + 2) {
+    state.SkipWithError("not all were copied");
+  }
+}
+BENCHMARK(BM_CopyChainOfLinesOnLines)
+    ->ArgNames({"lines", "lastFirst"})
+    ->ArgsProduct({{1000, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "clipboard_project.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "head/command_chain.h"
@@ -58,11 +59,12 @@ void ClipboardProject::takeDiagramAndClipboard() {
   head::testing::clearRecordedCalls();
 }
 
-int32_t ClipboardProject::element(const char* className, const std::string& typeId, int32_t index) {
+int32_t ClipboardProject::element(const char* className, const std::string& typeId, int32_t index, int32_t onDiagram,
+                                  int32_t selection) {
   const int32_t made = createObject(className);
   link("Element", "elemType", made, objectsById("ElemType").at(typeId));
   link("Element", "elemStyle", made, objectsById("ElemStyle").at(typeId + "Style"));
-  link("Element", "graphDiagram", made, diagram_);
+  link("Element", "graphDiagram", made, onDiagram);
   main_test_kit::setAttr(made, "location", typeId + " " + std::to_string(index));
   const auto compartTypes = objectsById("CompartType");
   for (const char* name : kCompartments) {
@@ -73,18 +75,37 @@ int32_t ClipboardProject::element(const char* className, const std::string& type
     }
     link("Element", "compartment", made, compartment);
   }
-  link("Collection", "element", collection_, made);
+  link("Collection", "element", selection, made);
   return made;
 }
 
 void ClipboardProject::drawAndSelect(int boxes, int lines) {
   std::vector<int32_t> drawn;
-  for (int i = 0; i < boxes; ++i) drawn.push_back(element("Node", "Box", i));
+  for (int i = 0; i < boxes; ++i) drawn.push_back(element("Node", "Box", i, diagram_, collection_));
   for (int i = 0; i < lines && i + 1 < boxes; ++i) {
-    const int32_t line = element("Edge", "Line", i);
+    const int32_t line = element("Edge", "Line", i, diagram_, collection_);
     link("Edge", "start", line, drawn[i]);
     link("Edge", "end", line, drawn[i + 1]);
   }
+}
+
+void ClipboardProject::drawChainAndSelect(int lines, bool lastLineFirst) {
+  const int32_t onDiagram = newCurrentDiagram();
+  const int32_t selection = createObject("Collection");
+  link("GraphDiagram", "collection", onDiagram, selection);
+  const int32_t start = element("Node", "Box", 0, onDiagram, selection);
+  int32_t before = element("Node", "Box", 1, onDiagram, selection);
+  std::vector<int32_t> chain;
+  for (int i = 0; i < lines; ++i) {
+    const int32_t line = createObject("Edge");
+    link("Element", "elemType", line, objectsById("ElemType").at("Line"));
+    link("Element", "graphDiagram", line, onDiagram);
+    link("Edge", "start", line, start);
+    link("Edge", "end", line, before);
+    chain.push_back(before = line);
+  }
+  if (lastLineFirst) std::reverse(chain.begin(), chain.end());
+  for (const int32_t line : chain) link("Collection", "element", selection, line);
 }
 
 void ClipboardProject::pick(const std::string& caption) {

@@ -17,6 +17,10 @@ class ClipboardProject : public main_bench::MainBenchProject {
 
   // Boxes and lines (line i from box i to box i + 1) on the project diagram, all selected.
   void drawAndSelect(int boxes, int lines);
+  // On a new diagram of the project diagram type, made current, a chain of lines from one box,
+  // the first ending on a second box and each other on the line made before it; the boxes and
+  // lines are selected, the lines in the order made or last line first.
+  void drawChainAndSelect(int lines, bool lastLineFirst);
   // Picks the pop-up item through the library's entry and walks the chain it queued.
   void pick(const std::string& caption);
   // A new empty diagram of the project diagram type, made current.
@@ -29,7 +33,9 @@ class ClipboardProject : public main_bench::MainBenchProject {
 
  private:
   void takeDiagramAndClipboard();
-  int32_t element(const char* className, const std::string& typeId, int32_t index);
+  // An element on the diagram, selected in its collection.
+  int32_t element(const char* className, const std::string& typeId, int32_t index, int32_t onDiagram,
+                  int32_t selection);
   void makeCurrent(int32_t graphDiagram) const;
 
   int32_t diagram_ = 0;

@@ -1,7 +1,7 @@
 // Copy and paste through the whole product, offscreen: what the user selects with the mouse in
 // one diagram is copied by the diagram's pop-up item "Copy" and pasted by "Paste" into another
 // diagram of the same type, through the editor control, the host bridge and the main
-// transformations.
+// transformations; and what a save writes after such a paste and the user's other acts.
 #include <QApplication>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "head/lifecycle.h"
 #include "host/trovi.h"
 #include "platform/testing/recording_ui.h"
 #include "platform/wide_string.h"
 #include "repository/oxu_rep.h"
+#include "repository/project_state.h"
+#include "support/editing_road.h"
+#include "support/project_snapshot.h"
 #include "support/road_fixture.h"
 #include "window/diagram_window.h"
 
@@ -110,6 +114,81 @@ TEST_F(ClipboardRoadTest, TwoBoxesAndTheirLineCopiedByThePopUpItemArePastedJoine
   EXPECT_EQ(elementsOf(first, {left, right}), (std::vector<int32_t>{originals[0], originals[1]}));
   EXPECT_EQ(first->Control().GEDiagramGetLineCount(first->EditorDiagram), 1);
   EXPECT_EQ(partnersOf(objectsOf("GraphClipboard").front(), "element"), copies);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+enum class LastAct { AClickOnTheEmptyDiagramAfterAPasteThatMadeNothing, AClickOnTheClass, AKeyPressed, TheWindowClosed };
+
+// The user's last act before the save leaves its event's object in the project until the next event
+// is made: the save writes what the user made and no event object, nor a link to one.
+class EventsNotSaved : public EditingRoadTest {
+ protected:
+  static constexpr QPoint kEmptyPlace{500, 300};
+
+  static void act(LastAct last, TMyMDIForm* typeDiagram) {
+    switch (last) {
+      case LastAct::AClickOnTheEmptyDiagramAfterAPasteThatMadeNothing: {
+        click(typeDiagram, kClassAt, Qt::RightButton);
+        choosePopUpItem(typeDiagram, "Copy");
+        const std::vector<int32_t> before = boxes(typeDiagram);
+        // The type diagram takes no copy of the class.
+        paste(typeDiagram, kEmptyPlace);
+        EXPECT_EQ(boxes(typeDiagram), before);
+        click(typeDiagram, kEmptyPlace, Qt::LeftButton);
+        break;
+      }
+      case LastAct::AClickOnTheClass:
+        click(typeDiagram, kClassAt, Qt::LeftButton);
+        break;
+      case LastAct::AKeyPressed:
+        pressKey(typeDiagram, Qt::Key_A);
+        break;
+      case LastAct::TheWindowClosed:
+        typeDiagram->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+    }
+  }
+};
+
+struct LastActBeforeTheSave {
+  const char* name;
+  LastAct act;
+};
+
+class LastActBeforeTheSaveRoadTest : public EventsNotSaved, public testing::WithParamInterface<LastActBeforeTheSave> {};
+
+// On a tool's type diagram with a class, the act, then "Save project": the files read back hold no
+// event object, and hold what the project holds.
+TEST_P(LastActBeforeTheSaveRoadTest, TheSavedDataHoldsNoEventObject) {
+  TMyMDIForm* typeDiagram = startWithTwoDomainsAndAClass();
+  ASSERT_NE(typeDiagram, nullptr);
+  act(GetParam().act, typeDiagram);
+  ASSERT_FALSE(objectsOf("Event").empty()) << "the act's event stays until the next one";
+  VL_Mavo_SaveAllDiagrams();
+  ASSERT_EQ(SaveRequest(11), 1);
+  EXPECT_EQ(eventObjectsInTheFiles(), DiagramTexts{});
+  EXPECT_EQ(filesBehindTheProject(), DiagramTexts{});
+  EXPECT_EQ(ProjectModified(), 0);
+  EXPECT_TRUE(platform::testing::testUi().messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acts, LastActBeforeTheSaveRoadTest,
+    testing::Values(LastActBeforeTheSave{"AClickOnTheEmptyDiagramAfterAPasteThatMadeNothing",
+                                         LastAct::AClickOnTheEmptyDiagramAfterAPasteThatMadeNothing},
+                    LastActBeforeTheSave{"AClickOnTheClass", LastAct::AClickOnTheClass},
+                    LastActBeforeTheSave{"AKeyPressed", LastAct::AKeyPressed},
+                    LastActBeforeTheSave{"TheWindowClosed", LastAct::TheWindowClosed}),
+    [](const testing::TestParamInfo<LastActBeforeTheSave>& info) { return std::string(info.param.name); });
+
+// "Close project" closes the project's windows, each with an event of its own, before the save
+// the user agreed to: none of them is in the files read back.
+TEST_F(EventsNotSaved, TheProjectClosedWithItsSave) {
+  TMyMDIForm* typeDiagram = startWithTwoDomainsAndAClass();
+  ASSERT_NE(typeDiagram, nullptr);
+  ASSERT_TRUE(closeAndOpenAgain(ProjectClosing::Alone));
+  EXPECT_EQ(eventObjectsInTheFiles(), DiagramTexts{});
   EXPECT_TRUE(platform::testing::testUi().messages().empty());
 }
 

@@ -129,6 +129,34 @@ TEST_F(SessionSave, AMetamodelChangeTakenBackAsksNothing) {
   EXPECT_EQ(ProjectModified(), 1);
 }
 
+// An event object lasts only until the next event is made: the data file holds neither it nor a
+// link to it, whichever partner stores the link, and the event's going is no change to save.
+TEST_F(SessionSave, EventObjectsAndTheLinksToThemAreNotWritten) {
+  const int32_t box = CreateObjectType(0, u"Box", u"");
+  const int32_t click = CreateObjectType(CreateObjectType(0, u"Event", u""), u"LClickEvent", u"");
+  // Each stored by the partner on its unordered side: the event, and the box.
+  const int32_t element = CreateLinkType(u"element", u"", u"clicks", click, 2, 0, 0, box, 2, 0, 1);
+  const int32_t watches = CreateLinkType(u"watches", u"", u"watchedBy", box, 2, 0, 0, click, 2, 0, 1);
+  const int32_t clicked = CreateObject(box);
+  const int32_t watching = CreateObject(box);
+  const int32_t event = CreateObject(click);
+  ASSERT_EQ(CreateLink(element, event, clicked), 1);
+  ASSERT_EQ(CreateLink(watches, watching, event), 1);
+  ASSERT_EQ(SaveRequest(11), 1);
+  const std::string data = ReadBytes(project_ / "data.xml");
+  EXPECT_EQ(data.find(std::to_string(event)), std::string::npos) << data;
+  EXPECT_NE(data.find(std::to_string(clicked)), std::string::npos);
+  EXPECT_NE(data.find(std::to_string(watching)), std::string::npos);
+  EXPECT_EQ(ProjectModified(), 0);
+  ASSERT_EQ(DeleteObjectHard(event), 1);
+  EXPECT_EQ(ProjectModified(), 0) << "the next event deletes it";
+
+  ASSERT_EQ(Reconnect(), 1);
+  EXPECT_EQ(DataFileUnusable(), 0);
+  EXPECT_EQ(GetObjectNum(GetObjectTypeIdByName(u"Box")), 2);
+  EXPECT_EQ(GetObjectNum(GetObjectTypeIdByName(u"LClickEvent")), 0);
+}
+
 TEST_F(SessionSave, MetamodelChangeKeepsThePreviousFileAsOldCopy) {
   CreateObjectType(0, u"Box", u"");
   ASSERT_EQ(SaveRequest(11), 1);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "repository/data_xml.h"
@@ -34,9 +35,12 @@ std::u16string_view rootOfMode(int mode) {
 // written), and room for one value's text.
 class ObjectWriting {
  public:
-  explicit ObjectWriting(const MyModel& model) : model_(model) {}
+  explicit ObjectWriting(const MyModel& model, std::unordered_set<int32_t> leftOut = {})
+      : model_(model), leftOut_(std::move(leftOut)) {}
 
   const MyModel& model() const { return model_; }
+  // The object is not written, nor is any link to it.
+  bool LeavesOut(int32_t object) const { return !leftOut_.empty() && leftOut_.contains(object); }
 
   const WideString& FullNameOf(int8_t category, int32_t id) {
     auto [at, added] = names_.try_emplace(std::make_pair(category, id));
@@ -93,6 +97,7 @@ class ObjectWriting {
   const MyObjType* objectType_ = nullptr;
   WideString objectTypeName_;
   WideString value_;
+  std::unordered_set<int32_t> leftOut_;
 };
 
 // Values are read from the object's own model, whichever model the value functions serve. Each
@@ -116,7 +121,7 @@ void forEachValueAndLink(const MyObject& object, ObjectWriting& writing, WriteVa
       const auto* linkType = static_cast<const MyLinkType*>(model.GetTypeById(myCat_LinkType, decidedType));
       written = linkType && IsStoringDirection(*linkType);
     }
-    if (written) writeLink(decidedType, links.Value(i));
+    if (written && !writing.LeavesOut(links.Value(i))) writeLink(decidedType, links.Value(i));
   }
 }
 
@@ -142,9 +147,25 @@ void reserveFor(const MyModel& model, WideString& target, const TextSizes& sizes
   target.reserve(target.size() + valueChars + elements * sizes.perObject + entries * sizes.perEntry);
 }
 
-void writeObjects(MyModel& model, const std::function<void(const MyObject&, ObjectWriting&)>& write) {
-  ObjectWriting writing(model);
+bool isOrExtends(const MyObjType& type, const MyObjType* other) {
+  return other != nullptr && (&type == other || type.ExtendsExtends(other));
+}
+
+// The objects of the type and of the types below it.
+std::unordered_set<int32_t> objectsOfTypeBelow(const MyModel& model, const MyObjType* leftOut) {
+  std::unordered_set<int32_t> objects;
   for (const MyObjType* type : model.objTypes()) {
+    if (!isOrExtends(*type, leftOut)) continue;
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) objects.insert(type->GetInstanceByIndex(i)->id());
+  }
+  return objects;
+}
+
+void writeObjects(MyModel& model, const MyObjType* leftOut,
+                  const std::function<void(const MyObject&, ObjectWriting&)>& write) {
+  ObjectWriting writing(model, objectsOfTypeBelow(model, leftOut));
+  for (const MyObjType* type : model.objTypes()) {
+    if (isOrExtends(*type, leftOut)) continue;
     for (int32_t i = 0; i < type->GetInstanceNum(); ++i) write(*type->GetInstanceByIndex(i), writing);
   }
 }
@@ -235,11 +256,15 @@ void PutAsXMLString(const MyObject& object, MyExportProcess& process) {
 }
 
 bool PutDataAsXMLString1X(MyModel& model, int mode, WideString& target, const WideString&) {
+  return PutDataLeavingOut(model, mode, nullptr, target);
+}
+
+bool PutDataLeavingOut(MyModel& model, int mode, const MyObjType* leftOut, WideString& target) {
   reserveFor(model, target, kCompactSizes);
   MyExportProcess process(target, MyExportProcess::ProjectFileMode);
   WideString root;
   PutStartDataXMLString(model, mode, process, root);
-  writeObjects(model, [&](const MyObject& object, ObjectWriting& writing) {
+  writeObjects(model, leftOut, [&](const MyObject& object, ObjectWriting& writing) {
     if (mode == kReadableObjectMode)
       writeReadableObject(object, process, writing);
     else
@@ -261,7 +286,7 @@ bool PutDataAsXMLString(MyModel& model, int mode, WideString& target) {
   constexpr std::u16string_view root = u"RUV_Repository";
   process.WriteDefaultDeclaration();
   process.StartElementText(root, u"Time", GetUTCTimeStamp());
-  writeObjects(model, [&](const MyObject& object, ObjectWriting& writing) {
+  writeObjects(model, nullptr, [&](const MyObject& object, ObjectWriting& writing) {
     writeReadableObject(object, process, writing);
   });
   process.EndElement(root);

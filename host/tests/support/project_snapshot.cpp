@@ -9,6 +9,7 @@
 #include "repository/data_xml.h"
 #include "repository/metamodel_xml.h"
 #include "repository/my_model.h"
+#include "repository/my_obj_type.h"
 #include "repository/oxu_rep.h"
 #include "repository/text_files.h"
 #include "window/diagram_window.h"
@@ -203,12 +204,33 @@ DiagramTexts filesBehindTheProject() {
   DiagramTexts differences;
   WideString metamodel, data;
   PutTypesAsXMLString(model, 1, 0, metamodel);
-  PutDataAsXMLString1(model, kProjectDataMode, data);
+  PutProjectDataFile(model, data);
   if (auto difference = differenceFromFile("the metamodel file", model.metamodelPath, metamodel)) {
     differences.push_back(*difference);
   }
   if (auto difference = differenceFromFile("the data file", model.dataPath, data)) differences.push_back(*difference);
   return differences;
+}
+
+DiagramTexts eventObjectsInTheFiles() {
+  const MyModel& project = *GetModel();
+  const std::optional<WideString> metamodel = ReadTextFile(project.metamodelPath);
+  const std::optional<WideString> data = ReadTextFile(project.dataPath);
+  MyModel files(u"RUV");
+  if (!metamodel || !data || !GetMetamodelFromXMLString(files, *metamodel)) return {"the files cannot be read"};
+  files.dataLoaded = true;
+  if (!GetDataFromXMLString1(files, *data)) return {"the data file cannot be read"};
+  const auto event = std::find_if(files.objTypes().begin(), files.objTypes().end(),
+                                  [](const MyObjType* type) { return type->Name() == u"Event"; });
+  if (event == files.objTypes().end()) return {"the metamodel file has no class Event"};
+  DiagramTexts texts;
+  for (const MyObjType* type : files.objTypes()) {
+    if (type != *event && !type->ExtendsExtends(*event)) continue;
+    for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
+      texts.push_back(platform::toUtf8(type->Name()) + " " + std::to_string(type->GetInstanceByIndex(i)->id()));
+    }
+  }
+  return sortedTexts(std::move(texts));
 }
 
 DiagramTexts typeLinkRuleBreaches(host::TMyMDIForm* window) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a project holds beyond one diagram's symbols, read through the repository's interface,
 // one text a fact, sorted: the tool's metamodel, the looks its styles keep, what its files hold
-// against what saving would write now, and on a tool's type diagram the lines that stand for
-// metamodel links against those links.
+// against what saving would write now and the event objects among it, and on a tool's type
+// diagram the lines that stand for metamodel links against those links.
 #include <cstdint>
 #include <string>
 
@@ -24,6 +24,11 @@ DiagramTexts stylesHeld();
 // The differences between what the project's files hold and what saving would write now, the
 // files' time stamps aside: the metamodel file and the data file, each named when it differs.
 DiagramTexts filesBehindTheProject();
+
+// The objects of the class Event and of the classes below it that the project's files hold, read
+// back into a model of their own as opening the project reads them: "<class> <id>" each, or what
+// kept the files from being read.
+DiagramTexts eventObjectsInTheFiles();
 
 // The metamodel class that the class box on a tool's type diagram is named after; 0 while it
 // has no name or no class has it.

@@ -27,6 +27,12 @@ constexpr int kProjectDataMode = 9;
 OXU_REP_API bool PutDataAsXMLString(MyModel& model, int mode, WideString& target);
 OXU_REP_API bool PutDataAsXMLString1(MyModel& model, int mode, WideString& target);
 OXU_REP_API bool PutDataAsXMLString1X(MyModel& model, int mode, WideString& target, const WideString& unused);
+// The same without the objects of the type and of the types below it, and without the links to
+// them; a null type leaves out nothing.
+OXU_REP_API bool PutDataLeavingOut(MyModel& model, int mode, const MyObjType* leftOut, WideString& target);
+// The project's data file as saving writes it, sorted as it is written: the compact form without
+// the event objects, which last only until the next event is made, and without the links to them.
+OXU_REP_API bool PutProjectDataFile(MyModel& model, WideString& target);
 // The declaration and the root's start tag of the mode; the root's name for the caller's end tag.
 OXU_REP_API void PutStartDataXMLString(MyModel& model, int mode, MyExportProcess& process, WideString& rootName);
 // One object in the readable form, or in the compact form of the mode (mode 3: readable).

@@ -18,7 +18,6 @@
 #include "repository/my_model.h"
 #include "repository/my_obj_type.h"
 #include "repository/oxu_rep.h"
-#include "repository/xml_writer.h"
 #include "repository/text_files.h"
 
 namespace repif {
@@ -78,9 +77,8 @@ bool WriteData(Session& session, MyModel& model) {
     return false;
   }
   platform::WaitCursor wait;
-  model.SortEntitiesByRef();
   WideString text;
-  if (!PutDataAsXMLString1(model, kProjectDataMode, text) || !WriteTextFile(text, model.dataPath)) return false;
+  if (!PutProjectDataFile(model, text) || !WriteTextFile(text, model.dataPath)) return false;
   PXXW(u"----------- Project data saved in \"%s\"", model.dataPath);
   model.dataChanges = 0;
   session.savedData = LastingData(model);
@@ -115,11 +113,6 @@ bool MetamodelDiffersFromFile(MyModel& model) {
   model.SortEntitiesByRef();
   WideString text;
   return !PutTypesAsXMLString(model, kWholeMetamodel, 0, text) || !FileHolds(model.metamodelPath, text);
-}
-
-bool IsEventType(const MyModel& model, const MyObjType& type) {
-  const auto* event = static_cast<const MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Event")));
-  return event != nullptr && (&type == event || type.ExtendsExtends(event));
 }
 
 // The links in which the editor windows mirror themselves, by their two ends: which diagram
@@ -159,22 +152,12 @@ void RemoveLinkEntries(WideString& text, int32_t linkType) {
 
 }  // namespace
 
-// Without the time stamp of the file, without the event objects that every start and every
-// click make afresh (the next one deletes them) and without the windows' mirror links: what
+// What the data file holds without its time stamp and without the windows' mirror links: what
 // the user made.
 WideString LastingData(MyModel& model) {
-  model.SortEntitiesByRef();
   WideString text;
-  {
-    // The process hands its text over when it ends.
-    MyExportProcess process(text, MyExportProcess::ProjectFileMode);
-    for (const MyObjType* type : model.objTypes()) {
-      if (IsEventType(model, *type)) continue;
-      for (int32_t i = 0; i < type->GetInstanceNum(); ++i) {
-        PutAsXMLString1(*type->GetInstanceByIndex(i), kProjectDataMode, process);
-      }
-    }
-  }
+  PutProjectDataFile(model, text);
+  text = WithoutTimeStamp(std::move(text));
   for (const int32_t linkType : WindowMirrorLinkTypes()) RemoveLinkEntries(text, linkType);
   return text;
 }
@@ -226,3 +209,11 @@ int32_t RequestSave(int32_t mode) {
 }
 
 }  // namespace repif
+
+// Every start and every click make an event object afresh for the transformations they call, and
+// the next one deletes it: whichever event is left over at a save is no part of what the user made.
+bool PutProjectDataFile(MyModel& model, WideString& target) {
+  model.SortEntitiesByRef();
+  const auto* event = static_cast<const MyObjType*>(model.GetTypeById(myCat_ObjType, GetObjectTypeIdByName(u"Event")));
+  return PutDataLeavingOut(model, kProjectDataMode, event, target);
+}

@@ -2,6 +2,7 @@
 // made, each after the copies it depends on, which is what paste relies on.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -71,19 +72,150 @@ struct NodeBeingCopied {
   bool atComponent = false;
 };
 
+// A line being copied, and the copy of its start once it is made.
+struct EdgeBeingCopied {
+  explicit EdgeBeingCopied(const T7_Var_2& original) : edge(original) {}
+  T7_Var_2 edge;
+  std::optional<T7_Var_2> startCopy;
+};
+
+// One copy of a selection into the clipboard, each copy made after the copies it depends on. The
+// copy rules' answers are kept for the whole copy, and a line whose end is a line waits on a work
+// list while that line is copied, so that a chain of lines each ending on the one before is
+// walked once and costs no call per line. The copies are handed on as found, not assigned: an
+// assignment looks the element up among all of its class.
+class SelectionCopy {
+ public:
+  SelectionCopy(const T7_Var_2& clipboard, const T7_Var_2& collection)
+      : clipboard(clipboard), collection(collection), rules(collection) {}
+
+  // The copy made already, a new one, or null when the copy rules skip the element.
+  T7_Var_2 of(const T7_Var_2& element);
+  T7_Var_2 ofPort(const T7_Var_2& port);
+  T7_Var_2 ofNode(const T7_Var_2& node);
+  T7_Var_2 ofEdge(const T7_Var_2& edge);
+  void ofPortsOf(const T7_Var_2& node);
+  void ofComponentsOf(const T7_Var_2& node);
+
+ private:
+  T7_Var_2 withComponents(const T7_Var_2& top, const T7_Var_2& topContainerCopy);
+  T7_Var_2 ofContainer(const T7_Var_2& node);
+  // An end that is a line the copy takes and has not copied yet: its line waits for its copy.
+  bool waitsOnALine(const T7_Var_2& end);
+  T7_Var_2 lineBetween(const T7_Var_2& edge, const T7_Var_2& startCopy, const T7_Var_2& endCopy);
+
+  T7_Var_2 clipboard;
+  T7_Var_2 collection;
+  CopyRules rules;
+};
+
+T7_Var_2 SelectionCopy::of(const T7_Var_2& element) {
+  T7_Var_2 made = T7_Func_get_copy_of(T7_Var_2(element));
+  if (!made.isNull() || element.isNull() || !rules.takes(element)) return made;
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) return ofPort(element);
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) return ofNode(element);
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) return ofEdge(element);
+  return made;
+}
+
+T7_Var_2 SelectionCopy::ofPort(const T7_Var_2& port) {
+  T7_Var_2 nodeCopy = of(T7_Func_get_port_node(T7_Var_2(port)));
+  if (nodeCopy.isNull()) return T7_Var_2(nm(cls::Port));
+  // Copying the node copies all of its ports, this one among them.
+  T7_Var_2 made = T7_Func_get_copy_of(T7_Var_2(port));
+  if (!made.isNull()) return made;
+  T7_Var_2 original(port);
+  T7_Var_2 copy = newCopyOf(cls::Port, original, clipboard, role::GraphClipboard_element);
+  nodeCopy.addLink(copy, nm(role::Node_port));
+  T7_Func_copy_element_features_from_to(original, T7_Var_2(copy));
+  return copy;
+}
+
+T7_Var_2 SelectionCopy::ofNode(const T7_Var_2& node) {
+  if (collection.isLinked(node, nm(role::Collection_element))) return withComponents(node, T7_Var_2(nm(cls::Node)));
+  // An unselected node comes only with its container, and copying the container copies it.
+  const T7_Var_2 containerCopy = ofContainer(node);
+  if (containerCopy.isNull()) return T7_Var_2(nm(cls::Node));
+  T7_Var_2 made = T7_Func_get_copy_of(T7_Var_2(node));
+  if (!made.isNull()) return made;
+  return withComponents(node, containerCopy);
+}
+
+// The copies of its start and of its end first, then the line's own: the order of a call for
+// each end. A line whose start is not copied is not, and its end is not asked for.
+T7_Var_2 SelectionCopy::ofEdge(const T7_Var_2& edge) {
+  std::vector<EdgeBeingCopied> open;
+  open.emplace_back(edge);
+  // The copy of the line finished last, null when it was not copied, for the line waiting on it.
+  std::optional<T7_Var_2> finished;
+  for (;;) {
+    EdgeBeingCopied& at = open.back();
+    std::optional<T7_Var_2> endCopy;
+    if (finished) {
+      endCopy.emplace(*finished);
+      finished.reset();
+    } else {
+      const T7_Var_2 end = at.startCopy ? T7_Func_get_edge_end_element(T7_Var_2(at.edge))
+                                        : T7_Func_get_edge_start_element(T7_Var_2(at.edge));
+      if (waitsOnALine(end)) {
+        open.emplace_back(end);
+        continue;
+      }
+      endCopy.emplace(of(end));
+    }
+    if (!endCopy->isNull() && !at.startCopy) {
+      at.startCopy.emplace(*endCopy);
+      continue;
+    }
+    const T7_Var_2 made = endCopy->isNull() ? T7_Var_2(nm(cls::Edge)) : lineBetween(at.edge, *at.startCopy, *endCopy);
+    open.pop_back();
+    if (open.empty()) return made;
+    finished.emplace(made);
+  }
+}
+
+bool SelectionCopy::waitsOnALine(const T7_Var_2& end) {
+  return !end.isNull() && T7_Func_is_instance_of_descendant(end, nm(cls::Edge)) &&
+         T7_Func_get_copy_of(T7_Var_2(end)).isNull() && rules.takes(end);
+}
+
+T7_Var_2 SelectionCopy::lineBetween(const T7_Var_2& edge, const T7_Var_2& startCopy, const T7_Var_2& endCopy) {
+  T7_Var_2 original(edge);
+  T7_Var_2 copy = newCopyOf(cls::Edge, original, clipboard, role::GraphClipboard_element);
+  copy.addLink(startCopy, nm(role::Edge_start));
+  copy.addLink(endCopy, nm(role::Edge_end));
+  T7_Func_copy_element_features_from_to(original, T7_Var_2(copy));
+  return copy;
+}
+
+void SelectionCopy::ofPortsOf(const T7_Var_2& node) {
+  T7_Var_2 port(nm(cls::Port));
+  if (!port.setFirstByRelation(node, nm(role::Node_port))) return;
+  do {
+    of(port);
+  } while (port.next());
+}
+
+void SelectionCopy::ofComponentsOf(const T7_Var_2& node) {
+  T7_Var_2 component(nm(cls::Node));
+  if (!component.setFirstByRelation(node, nm(role::Node_component))) return;
+  do {
+    of(component);
+  } while (component.next());
+}
+
 // The node's copy with its features and ports, then each of its components with all they hold,
 // depth first, each linked into its container's copy once it is whole: the order the copies are
 // made in is the order of a call for each component. The open nodes wait on a work list, so that
 // a nesting however deep costs no call per level. A component of a node being copied is taken
 // with it.
-T7_Var_2 copyWithComponents(const T7_Var_2& top, const T7_Var_2& topContainerCopy, T7_Var_2& clipboard,
-                            T7_Var_2& collection) {
+T7_Var_2 SelectionCopy::withComponents(const T7_Var_2& top, const T7_Var_2& topContainerCopy) {
   std::deque<NodeBeingCopied> open;
   const auto start = [&](const T7_Var_2& node, const T7_Var_2& containerCopy) {
     NodeBeingCopied& made = open.emplace_back(node, containerCopy);
     made.copy.assign(newCopyOf(cls::Node, made.node, clipboard, role::GraphClipboard_element));
     T7_Func_copy_element_features_from_to(T7_Var_2(made.node), T7_Var_2(made.copy));
-    T7_Func_copy_ports_from_to_by(T7_Var_2(made.node), T7_Var_2(clipboard), T7_Var_2(collection));
+    ofPortsOf(made.node);
     made.atComponent = made.component.setFirstByRelation(made.node, nm(role::Node_component));
   };
   start(top, topContainerCopy);
@@ -113,7 +245,7 @@ T7_Var_2 copyWithComponents(const T7_Var_2& top, const T7_Var_2& topContainerCop
 // again, each container copied that its own container's copy did not bring. Null when no
 // container up the chain is taken, the chain running in a circle too. From a work list: a nesting
 // however deep costs no call per level.
-T7_Var_2 copyOfContainer(const T7_Var_2& node, T7_Var_2& clipboard, T7_Var_2& collection) {
+T7_Var_2 SelectionCopy::ofContainer(const T7_Var_2& node) {
   // The containers up from the node's; the last is the one looked at.
   std::vector<T7_Var_2> chain{T7_Func_get_node_container(T7_Var_2(node))};
   std::set<int32_t> passed{node.getCurrentObjID()};
@@ -123,16 +255,24 @@ T7_Var_2 copyOfContainer(const T7_Var_2& node, T7_Var_2& clipboard, T7_Var_2& co
     if (container.isNull() || !passed.insert(container.getCurrentObjID()).second) return noContainer;
     if (!T7_Func_get_copy_of(T7_Var_2(container)).isNull()) break;
     if (collection.isLinked(container, nm(role::Collection_element))) {
-      copyWithComponents(container, noContainer, clipboard, collection);
+      withComponents(container, noContainer);
       break;
     }
     chain.push_back(T7_Func_get_node_container(T7_Var_2(container)));
   }
   for (size_t inner = chain.size() - 1; inner-- > 0;) {
     if (!T7_Func_get_copy_of(T7_Var_2(chain[inner])).isNull()) continue;
-    copyWithComponents(chain[inner], T7_Func_get_copy_of(T7_Var_2(chain[inner + 1])), clipboard, collection);
+    withComponents(chain[inner], T7_Func_get_copy_of(T7_Var_2(chain[inner + 1])));
   }
   return T7_Func_get_copy_of(T7_Var_2(chain.front()));
+}
+
+// The procedures' own answer: the copy as a variable of the class, whatever becomes of the link
+// it was found by.
+T7_Var_2 kept(const toolmm::Name& className, const T7_Var_2& copy) {
+  T7_Var_2 held(nm(className));
+  held.assign(copy);
+  return held;
 }
 
 }  // namespace
@@ -186,86 +326,34 @@ void T7_Func_clearGraphClipboard() {
 void T7_Func_copy_contents_from_to(T7_Var_2 collection, T7_Var_2 clipboard) {
   T7_Var_2 element(nm(cls::Element));
   if (!element.setFirstByRelation(collection, nm(role::Collection_element))) return;
+  SelectionCopy copy(clipboard, collection);
   do {
-    T7_Func_copy_element_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection));
+    copy.of(element);
   } while (element.next());
 }
 
 T7_Var_2 T7_Func_copy_element_to_by(T7_Var_2 element, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 copy(nm(cls::Element));
-  if (element.isNull()) return copy;
-  copy.assign(T7_Func_get_copy_of(T7_Var_2(element)));
-  if (!copy.isNull() || !isTakenByCopy(element, collection)) return copy;
-  if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) {
-    copy.assign(T7_Func_copy_port_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
-  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) {
-    copy.assign(T7_Func_copy_node_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
-  } else if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) {
-    copy.assign(T7_Func_copy_edge_to_by(T7_Var_2(element), T7_Var_2(clipboard), T7_Var_2(collection)));
-  }
-  return copy;
+  return kept(cls::Element, SelectionCopy(clipboard, collection).of(element));
 }
 
 T7_Var_2 T7_Func_copy_port_to_by(T7_Var_2 port, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 nodeCopy(nm(cls::Node));
-  T7_Var_2 copy(nm(cls::Port));
-  nodeCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_port_node(T7_Var_2(port)), T7_Var_2(clipboard),
-                                             T7_Var_2(collection)));
-  if (nodeCopy.isNull()) return copy;
-  // Copying the node copies all of its ports, this one among them.
-  copy.assign(T7_Func_get_copy_of(T7_Var_2(port)));
-  if (!copy.isNull()) return copy;
-  copy.assign(newCopyOf(cls::Port, port, clipboard, role::GraphClipboard_element));
-  nodeCopy.addLink(copy, nm(role::Node_port));
-  T7_Func_copy_element_features_from_to(T7_Var_2(port), T7_Var_2(copy));
-  return copy;
+  return kept(cls::Port, SelectionCopy(clipboard, collection).ofPort(port));
 }
 
 T7_Var_2 T7_Func_copy_node_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 containerCopy(nm(cls::Node));
-  T7_Var_2 copy(nm(cls::Node));
-  if (!collection.isLinked(node, nm(role::Collection_element))) {
-    // An unselected node comes only with its container, and copying the container copies it.
-    containerCopy.assign(copyOfContainer(node, clipboard, collection));
-    if (containerCopy.isNull()) return copy;
-    copy.assign(T7_Func_get_copy_of(T7_Var_2(node)));
-    if (!copy.isNull()) return copy;
-  }
-  copy.assign(copyWithComponents(node, containerCopy, clipboard, collection));
-  return copy;
+  return kept(cls::Node, SelectionCopy(clipboard, collection).ofNode(node));
 }
 
 T7_Var_2 T7_Func_copy_edge_to_by(T7_Var_2 edge, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 startCopy(nm(cls::Element));
-  T7_Var_2 endCopy(nm(cls::Element));
-  T7_Var_2 copy(nm(cls::Edge));
-  startCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(clipboard),
-                                              T7_Var_2(collection)));
-  if (startCopy.isNull()) return copy;
-  endCopy.assign(T7_Func_copy_element_to_by(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(clipboard),
-                                            T7_Var_2(collection)));
-  if (endCopy.isNull()) return copy;
-  copy.assign(newCopyOf(cls::Edge, edge, clipboard, role::GraphClipboard_element));
-  copy.addLink(startCopy, nm(role::Edge_start));
-  copy.addLink(endCopy, nm(role::Edge_end));
-  T7_Func_copy_element_features_from_to(T7_Var_2(edge), T7_Var_2(copy));
-  return copy;
+  return kept(cls::Edge, SelectionCopy(clipboard, collection).ofEdge(edge));
 }
 
 void T7_Func_copy_ports_from_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 port(nm(cls::Port));
-  if (!port.setFirstByRelation(node, nm(role::Node_port))) return;
-  do {
-    T7_Func_copy_element_to_by(T7_Var_2(port), T7_Var_2(clipboard), T7_Var_2(collection));
-  } while (port.next());
+  SelectionCopy(clipboard, collection).ofPortsOf(node);
 }
 
 void T7_Func_copy_components_from_to_by(T7_Var_2 node, T7_Var_2 clipboard, T7_Var_2 collection) {
-  T7_Var_2 component(nm(cls::Node));
-  if (!component.setFirstByRelation(node, nm(role::Node_component))) return;
-  do {
-    T7_Func_copy_element_to_by(T7_Var_2(component), T7_Var_2(clipboard), T7_Var_2(collection));
-  } while (component.next());
+  SelectionCopy(clipboard, collection).ofComponentsOf(node);
 }
 
 T7_Var_2 T7_Func_get_copy_of(T7_Var_2 element) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "elements/deferred_steps.h"
@@ -16,59 +16,112 @@ namespace t7main {
 
 namespace {
 
-class CopyRules {
- public:
-  explicit CopyRules(const T7_Var_2& collection) : collection(collection) {}
+enum class Kind { Port, Node, Edge, Other };
 
-  bool takes(const T7_Var_2& element) {
-    if (element.isNull()) return false;
-    const int32_t id = element.getCurrentObjID();
-    if (!onTheWay.insert(id).second) return false;
-    const bool taken = takesByClass(element);
-    onTheWay.erase(id);
-    return taken;
-  }
+Kind kindOf(const T7_Var_2& element) {
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) return Kind::Port;
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) return Kind::Node;
+  if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) return Kind::Edge;
+  return Kind::Other;
+}
 
- private:
-  bool takesByClass(const T7_Var_2& element) {
-    if (T7_Func_is_instance_of_descendant(element, nm(cls::Port))) return takes(T7_Func_get_port_node(T7_Var_2(element)));
-    if (T7_Func_is_instance_of_descendant(element, nm(cls::Node))) return takesNode(element);
-    if (T7_Func_is_instance_of_descendant(element, nm(cls::Edge))) {
-      return takes(T7_Func_get_edge_start_element(T7_Var_2(element))) &&
-             takes(T7_Func_get_edge_end_element(T7_Var_2(element)));
-    }
-    return false;
-  }
-
-  // Up the chain of containers to a selected one, a step at a time: a nesting however deep costs
-  // no call per level. Each step holds the container as found; an assignment would look it up
-  // among all nodes.
-  bool takesNode(const T7_Var_2& node) {
-    std::optional<T7_Var_2> at(std::in_place, node);
-    std::vector<int32_t> passed;
-    bool taken = false;
-    for (;;) {
-      if (collection.isLinked(*at, nm(role::Collection_element))) {
-        taken = true;
-        break;
-      }
-      at.emplace(T7_Func_get_node_container(T7_Var_2(*at)));
-      if (at->isNull() || !onTheWay.insert(at->getCurrentObjID()).second) break;
-      passed.push_back(at->getCurrentObjID());
-    }
-    for (const int32_t id : passed) onTheWay.erase(id);
-    return taken;
-  }
-
-  const T7_Var_2& collection;
-  // The elements whose answer waits on the present question.
-  std::set<int32_t> onTheWay;
+// An edge whose answer waits on its ends, its start asked first. The edge is held as found; an
+// assignment would look it up among all edges.
+struct EdgeAsked {
+  explicit EdgeAsked(const T7_Var_2& edge) : edge(edge) {}
+  T7_Var_2 edge;
+  bool atEnd = false;
 };
 
 }  // namespace
 
-bool isTakenByCopy(const T7_Var_2& element, const T7_Var_2& collection) {
-  return CopyRules(collection).takes(element);
+bool CopyRules::takes(const T7_Var_2& element) {
+  if (const std::optional<bool> answer = known(element)) return *answer;
+  switch (kindOf(element)) {
+    case Kind::Port:
+      return keep(element.getCurrentObjID(), takesNode(T7_Func_get_port_node(T7_Var_2(element))));
+    case Kind::Node:
+      return takesNode(element);
+    case Kind::Edge:
+      return takesEdge(element);
+    case Kind::Other:
+      break;
+  }
+  return keep(element.getCurrentObjID(), false);
+}
+
+std::optional<bool> CopyRules::known(const T7_Var_2& element) const {
+  if (element.isNull()) return false;
+  const auto answer = answers.find(element.getCurrentObjID());
+  if (answer == answers.end()) return std::nullopt;
+  return answer->second == Answer::Taken;
+}
+
+// Depth first over the ends that are edges not answered yet.
+bool CopyRules::takesEdge(const T7_Var_2& edge) {
+  std::vector<EdgeAsked> open;
+  const auto ask = [&](const T7_Var_2& asked) {
+    answers[asked.getCurrentObjID()] = Answer::Asked;
+    open.emplace_back(asked);
+  };
+  ask(edge);
+  // The answer of the edge answered last, for the end of the edge that waited on it.
+  std::optional<bool> answered;
+  for (;;) {
+    EdgeAsked& at = open.back();
+    bool endTaken = false;
+    if (answered) {
+      endTaken = *answered;
+      answered.reset();
+    } else {
+      const T7_Var_2 end = at.atEnd ? T7_Func_get_edge_end_element(T7_Var_2(at.edge))
+                                    : T7_Func_get_edge_start_element(T7_Var_2(at.edge));
+      if (const std::optional<bool> answer = known(end)) {
+        endTaken = *answer;
+      } else if (kindOf(end) == Kind::Edge) {
+        ask(end);
+        continue;
+      } else {
+        endTaken = takes(end);
+      }
+    }
+    if (endTaken && !at.atEnd) {
+      at.atEnd = true;
+      continue;
+    }
+    answered = keep(at.edge.getCurrentObjID(), endTaken);
+    open.pop_back();
+    if (open.empty()) return *answered;
+  }
+}
+
+// Up the chain of containers to a selected one, or to one answered before, a step at a time: a
+// nesting however deep costs no call per level, and each node passed gets the answer too. Each
+// step holds the container as found; an assignment would look it up among all nodes.
+bool CopyRules::takesNode(const T7_Var_2& node) {
+  std::optional<T7_Var_2> at(std::in_place, node);
+  std::vector<int32_t> passed;
+  bool taken = false;
+  for (;;) {
+    if (const std::optional<bool> answer = known(*at)) {
+      taken = *answer;
+      break;
+    }
+    passed.push_back(at->getCurrentObjID());
+    answers[passed.back()] = Answer::Asked;
+    if (collection.isLinked(*at, nm(role::Collection_element))) {
+      taken = true;
+      break;
+    }
+    at.emplace(T7_Func_get_node_container(T7_Var_2(*at)));
+  }
+  for (const int32_t id : passed) keep(id, taken);
+  return taken;
+}
+
+bool CopyRules::keep(int32_t element, bool taken) {
+  answers[element] = taken ? Answer::Taken : Answer::Skipped;
+  return taken;
 }
 
 T7_Var_2 diagramOfClipboardStep() {

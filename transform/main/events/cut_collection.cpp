@@ -21,8 +21,9 @@ T7_Var_2 copiedPartOf(const T7_Var_2& collection) {
   T7_Var_2 element(nm(cls::Element));
   copied.addObj(nm(cls::Collection));
   if (!element.setFirstByRelation(collection, nm(role::Collection_element))) return copied;
+  CopyRules rules(collection);
   do {
-    if (isTakenByCopy(element, collection)) copied.addLink(element, nm(role::Collection_element));
+    if (rules.takes(element)) copied.addLink(element, nm(role::Collection_element));
   } while (element.next());
   return copied;
 }

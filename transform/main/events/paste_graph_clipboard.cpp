@@ -3,6 +3,7 @@
 // pasted group at the mouse when it runs the PasteCmds; no position is computed here.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "elements/commands.h"
@@ -51,6 +52,7 @@ class EdgeBeingPasted {
   EdgeBeingPasted& operator=(const EdgeBeingPasted&) = delete;
 
   bool alreadyOnTheWay() const { return !first; }
+  static bool onTheWay(int32_t edge) { return marked().contains(edge); }
 
  private:
   static std::set<int32_t>& marked() {
@@ -61,6 +63,67 @@ class EdgeBeingPasted {
   int32_t edge;
   bool first;
 };
+
+// A line whose ends are being pasted, marked on its way meanwhile, and the line made from its
+// start once that is pasted.
+struct LineBeingPasted {
+  explicit LineBeingPasted(const T7_Var_2& copy) : edge(copy), mark(copy.getCurrentObjID()) {}
+  T7_Var_2 edge;
+  EdgeBeingPasted mark;
+  std::optional<T7_Var_2> startPasted;
+};
+
+// An end that is a line not pasted yet and not on its way: its line waits for its paste.
+bool waitsOnALine(const T7_Var_2& end) {
+  return !end.isNull() && T7_Func_is_instance_of_descendant(end, nm(cls::Edge)) &&
+         T7_Func_get_copy_of(T7_Var_2(end)).isNull() && !EdgeBeingPasted::onTheWay(end.getCurrentObjID());
+}
+
+T7_Var_2 pastedLineBetween(const T7_Var_2& edge, const T7_Var_2& startPasted, const T7_Var_2& endPasted,
+                           T7_Var_2& diagram) {
+  T7_Var_2 original(edge);
+  T7_Var_2 pasted = newPasted(cls::Edge, original, diagram);
+  pasted.addLink(startPasted, nm(role::Edge_start));
+  pasted.addLink(endPasted, nm(role::Edge_end));
+  defineAnew(pasted);
+  return pasted;
+}
+
+// The pastes of its start and of its end first, then the line's own: the order of a call for each
+// end. A line whose start is not pasted is not, and its end is not asked for. A line whose end is
+// a line waits on a work list while that line is pasted, so that a chain of lines each ending on
+// the one before, which saved clipboard data may hold in any order, costs no call per line.
+T7_Var_2 pasteLine(const T7_Var_2& edge, T7_Var_2& diagram) {
+  std::deque<LineBeingPasted> open;
+  if (open.emplace_back(edge).mark.alreadyOnTheWay()) return T7_Var_2(nm(cls::Edge));
+  // The line made last, null when its line was not pasted, for the line waiting on it.
+  std::optional<T7_Var_2> finished;
+  for (;;) {
+    LineBeingPasted& at = open.back();
+    std::optional<T7_Var_2> endPasted;
+    if (finished) {
+      endPasted.emplace(*finished);
+      finished.reset();
+    } else {
+      const T7_Var_2 end = at.startPasted ? T7_Func_get_edge_end_element(T7_Var_2(at.edge))
+                                          : T7_Func_get_edge_start_element(T7_Var_2(at.edge));
+      if (waitsOnALine(end)) {
+        open.emplace_back(end);
+        continue;
+      }
+      endPasted.emplace(T7_Func_paste_element_to(T7_Var_2(end), T7_Var_2(diagram)));
+    }
+    if (!endPasted->isNull() && !at.startPasted) {
+      at.startPasted.emplace(*endPasted);
+      continue;
+    }
+    const T7_Var_2 made =
+        endPasted->isNull() ? T7_Var_2(nm(cls::Edge)) : pastedLineBetween(at.edge, *at.startPasted, *endPasted, diagram);
+    open.pop_back();
+    if (open.empty()) return made;
+    finished.emplace(made);
+  }
+}
 
 // A node being pasted with what it holds: the node made from it and the component visited now.
 struct NodeBeingPasted {
@@ -191,21 +254,8 @@ T7_Var_2 T7_Func_paste_node_to(T7_Var_2 node, T7_Var_2 diagram) {
 }
 
 T7_Var_2 T7_Func_paste_edge_to(T7_Var_2 edge, T7_Var_2 diagram) {
-  T7_Var_2 startCopy(nm(cls::Element));
-  T7_Var_2 endCopy(nm(cls::Element));
   T7_Var_2 pasted(nm(cls::Edge));
-  {
-    const EdgeBeingPasted mark(edge.getCurrentObjID());
-    if (mark.alreadyOnTheWay()) return pasted;
-    startCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_start_element(T7_Var_2(edge)), T7_Var_2(diagram)));
-    if (startCopy.isNull()) return pasted;
-    endCopy.assign(T7_Func_paste_element_to(T7_Func_get_edge_end_element(T7_Var_2(edge)), T7_Var_2(diagram)));
-  }
-  if (endCopy.isNull()) return pasted;
-  pasted.assign(newPasted(cls::Edge, edge, diagram));
-  pasted.addLink(startCopy, nm(role::Edge_start));
-  pasted.addLink(endCopy, nm(role::Edge_end));
-  defineAnew(pasted);
+  pasted.assign(pasteLine(edge, diagram));
   return pasted;
 }
 

@@ -1,7 +1,10 @@
 // Copy of a diagram's selection into the graph clipboard through the pop-up item "Copy": which
 // elements the copy takes, in which order, and what a copy carries of its original.
+#include <algorithm>
+
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/testing/small_stack.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/clipboard_tool.h"
@@ -108,6 +111,81 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipboardCopyCase{"ALineThatEndsAtItself", {"A", "Loop"}, kA},
                     ClipboardCopyCase{"NothingSelected", {}, {}}),
     [](const testing::TestParamInfo<ClipboardCopyCase>& info) { return std::string(info.param.name); });
+
+// A chain of lines each ending on the one before, as a file, an import or a script makes them:
+// boxes S and E, L1 from S to E, and L2, L3 and L4 from S each to the line made before it; beside
+// it the lines R1 and R2 from S, each ending on the other.
+class ChainWorld : public main_testing::ClipboardToolTest {
+ protected:
+  void SetUp() override {
+    ClipboardToolTest::SetUp();
+    const int32_t s = node("S");
+    int32_t before = node("E");
+    for (const char* line : {"L1", "L2", "L3", "L4"}) before = edge(line, s, before);
+    const int32_t r1 = edge("R1", s, s);
+    const int32_t r2 = edge("R2", s, r1);
+    DeleteLink(main_test_kit::roleId("Edge", "end"), r1, s);
+    link("Edge", "end", r1, r2);
+  }
+};
+
+class ChainCopy : public ChainWorld, public testing::WithParamInterface<ClipboardCopyCase> {};
+
+TEST_P(ChainCopy, TheSelectionGivesTheseCopiesInThisOrder) {
+  select(GetParam().selection);
+  copySelection();
+  EXPECT_EQ(clipboardContents(), GetParam().clipboard);
+  EXPECT_EQ(copyLinksLeft(), 0);
+  EXPECT_TRUE(ui().messages().empty());
+}
+
+const Texts kChain = {"Edge L1 S->E", "Edge L2 S->L1", "Edge L3 S->L2", "Edge L4 S->L3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainCopy,
+    testing::Values(ClipboardCopyCase{"InTheOrderMade", {"S", "E", "L1", "L2", "L3", "L4"}, joined({{"Node S", "Node E"}, kChain})},
+                    ClipboardCopyCase{"LastLineFirst", {"L4", "L3", "L2", "L1", "S", "E"}, joined({{"Node S", "Node E"}, kChain})},
+                    ClipboardCopyCase{"TheLastLineBringsTheLinesItEndsOn", {"L4", "S", "E"}, joined({{"Node S", "Node E"}, kChain})},
+                    ClipboardCopyCase{"ALineWhoseEndLineIsNotSelected",
+                                      {"S", "E", "L1", "L3", "L4"},
+                                      joined({{"Node S", "Node E"}, kChain})},
+                    ClipboardCopyCase{"AMiddleLineBeforeTheBoxes", {"L2", "S", "E"}, joined({{"Node S", "Node E"}, {kChain[0], kChain[1]}})},
+                    ClipboardCopyCase{"TheFirstLinesEndNotSelected", {"L4", "L3", "L2", "L1", "S"}, {"Node S"}},
+                    ClipboardCopyCase{"LinesEndingOnEachOther", {"R2", "R1", "S", "E"}, {"Node S", "Node E"}}),
+    [](const testing::TestParamInfo<ClipboardCopyCase>& info) { return std::string(info.param.name); });
+
+class LongChainCopy : public main_testing::ClipboardToolTest {};
+
+// A chain far longer than a call for each line could go, selected last line first, so that each
+// line's end waits on the copy of the line before: copied whole, each copy ending on the copy of
+// the line before, and pasted whole in the same way.
+TEST_F(LongChainCopy, AChainFarLongerThanTheStackSelectedLastLineFirstIsCopiedAndPastedWhole) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr size_t kLines = 20000;
+    std::vector<int32_t> lines = chainOfLines(kLines);
+    std::reverse(lines.begin(), lines.end());
+    selectElements(lines);
+    select({"S", "E"});
+    copySelection();
+    const std::vector<int32_t> copies = partnersOf(clipboard, "element");
+    ASSERT_EQ(copies.size(), kLines + 2);
+    EXPECT_EQ(describe(copies[0]), "Node S");
+    EXPECT_EQ(describe(copies[1]), "Node E");
+    for (size_t line = 2; line < copies.size(); ++line) {
+      ASSERT_EQ(partnerOf(copies[line], "start"), copies[0]);
+      ASSERT_EQ(partnerOf(copies[line], "end"), copies[line - 1]);
+    }
+    EXPECT_EQ(copyLinksLeft(), 0);
+
+    const std::vector<int32_t> before = partnersOf(diagram, "element");
+    pick("Paste");
+    const std::vector<int32_t> after = partnersOf(diagram, "element");
+    const std::vector<int32_t> pasted(after.begin() + static_cast<ptrdiff_t>(before.size()), after.end());
+    ASSERT_EQ(pasted.size(), kLines + 2);
+    for (size_t line = 2; line < pasted.size(); ++line) ASSERT_EQ(partnerOf(pasted[line], "end"), pasted[line - 1]);
+    EXPECT_EQ(copyLinksLeft(), 0);
+  });
+}
 
 class CopyFeatures : public main_testing::ClipboardToolTest {
  protected:

@@ -1,7 +1,10 @@
 // Cut through the pop-up item "Cut": the selection is copied, and what the copy took is deleted
 // from the diagram the cut was started in.
+#include <algorithm>
+
 #include "head/command_chain.h"
 #include "main_test_kit/chain_inspector.h"
+#include "platform/testing/small_stack.h"
 #include "repository/oxu_rep.h"
 #include "support/call_log.h"
 #include "support/clipboard_tool.h"
@@ -80,6 +83,23 @@ TEST_F(Cut, AnEmptySelectionEmptiesTheClipboardAndStillReconciles) {
   EXPECT_EQ(contentsOf(diagram), Texts{"Node A"});
   const auto calls = head::testing::recordedCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "VL_Trovi_Continue OkCmd"), calls.end());
+}
+
+// A chain far longer than a call for each line could go, each line ending on the one before and
+// selected last line first: the copy takes every line, and so does the cut's deletion.
+TEST_F(Cut, AChainFarLongerThanTheStackGoesWholeToTheClipboard) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr size_t kLines = 20000;
+    std::vector<int32_t> lines = chainOfLines(kLines);
+    std::reverse(lines.begin(), lines.end());
+    selectElements(lines);
+    select({"S", "E"});
+    pick("Cut");
+    VL_Mavo_Continue();
+    EXPECT_EQ(partnersOf(clipboard, "element").size(), kLines + 2);
+    EXPECT_TRUE(contentsOf(diagram).empty());
+    EXPECT_EQ(copyLinksLeft(), 0);
+  });
 }
 
 // The copy already takes the pick's event; the cut must not take the one queued behind it too.

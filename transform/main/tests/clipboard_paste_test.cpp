@@ -127,6 +127,35 @@ TEST_F(Paste, ANestingFarDeeperThanTheStackIsCopiedAndPastedWhole) {
   });
 }
 
+// A clipboard holding a chain far longer than a call for each line could go, its last line
+// first, as saved project data may hold it: each line waits on the paste of the line it ends on,
+// and the chain is pasted whole from its first line, each line on the line before.
+TEST_F(Paste, AChainFarLongerThanTheStackHeldLastLineFirstIsPastedWhole) {
+  platform::testing::runOnSmallStack([&] {
+    constexpr size_t kLines = 20000;
+    Ids lines(kLines);
+    for (int32_t& line : lines) line = onClipboard("Edge", "Line");
+    const int32_t start = onClipboard("Node", "Box");
+    int32_t before = onClipboard("Node", "Box");
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+      link("Edge", "start", *line, start);
+      link("Edge", "end", *line, before);
+      before = *line;
+    }
+    const Ids pasted = pasteInto(diagram);
+    ASSERT_EQ(pasted.size(), kLines + 2);
+    std::vector<int32_t> pastedLines;
+    for (const int32_t element : pasted) {
+      if (main_test_kit::classNameOf(element) == "Edge") pastedLines.push_back(element);
+    }
+    ASSERT_EQ(pastedLines.size(), kLines);
+    EXPECT_EQ(described({pasted[0], pasted[1], pastedLines.front()}), (Texts{"Node ", "Node ", "Edge  ->"}));
+    EXPECT_EQ(partnerOf(pastedLines.front(), "end"), pasted[1]);
+    for (size_t line = 1; line < kLines; ++line) ASSERT_EQ(partnerOf(pastedLines[line], "end"), pastedLines[line - 1]);
+    EXPECT_EQ(copyLinksLeft(), 0);
+  });
+}
+
 TEST_F(Paste, TypesOfAnotherDiagramTypeAreSkipped) {
   node("A");
   node("X", "Foreign");

@@ -74,6 +74,17 @@ int32_t ClipboardToolTest::edge(const std::string& name, int32_t start, int32_t 
   return withName(edgeOf("Line", start, end), name, "Line");
 }
 
+std::vector<int32_t> ClipboardToolTest::chainOfLines(size_t lines) {
+  const int32_t start = node("S");
+  std::vector<int32_t> chain{edgeOf("Line", start, node("E"))};
+  while (chain.size() < lines) chain.push_back(edgeOf("Line", start, chain.back()));
+  return chain;
+}
+
+void ClipboardToolTest::selectElements(const std::vector<int32_t>& elements) const {
+  for (const int32_t element : elements) link("Collection", "element", collection, element);
+}
+
 void ClipboardToolTest::select(const std::vector<std::string>& names) const {
   for (const std::string& name : names) link("Collection", "element", collection, id(name));
 }

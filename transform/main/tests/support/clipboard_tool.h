@@ -24,7 +24,12 @@ class ClipboardToolTest : public ElementToolTest {
   int32_t edge(const std::string& name, int32_t start, int32_t end);
   int32_t id(const std::string& name) const { return named.at(name); }
 
+  // Boxes S and E and lines from S, the first ending on E and each other on the line made before
+  // it, as a file, an import or a script makes them; the lines in the order made.
+  std::vector<int32_t> chainOfLines(size_t lines);
+
   void select(const std::vector<std::string>& names) const;
+  void selectElements(const std::vector<int32_t>& elements) const;
   void clearSelection() const;
   void makeCurrent(int32_t graphDiagram) const;
   // Picks the pop-up item through the library's entry; the chain is not walked.
