@@ -35,4 +35,9 @@ int32_t metamodelClassOf(int32_t classBox);
 // lines between classes for the superclass of the class at their start.
 DiagramTexts typeLinkRuleBreaches(host::TMyMDIForm* window);
 
+// On a tool's type diagram, every class box, the only one of its class there, whose attributes
+// are not those its class declares itself, in the class's order: a box shows what its class
+// holds, not what it inherits.
+DiagramTexts classBoxAttributeBreaches(host::TMyMDIForm* window);
+
 }  // namespace host_testing
