@@ -590,15 +590,19 @@ TEST_F(ClassDialogUndoRoadTest, ARowNamingAnAttributeTheClassInheritsIsRefused) 
   expectState(after, "the new type redone");
 }
 
-// The class "C8", a subclass of "C5", which is a subclass of "C1": a2 added to C8 and then to C5,
-// t added to C8 and then to C1, so that each of them declares it itself, and each box and table
-// shows it. A new type of such an attribute, in the superclass's dialog or the subclass's, is
-// refused as for any other class that has it. A rename or a deletion in the superclass leaves the
-// subclass its own attribute, a deletion in the subclass leaves it the superclass's: each is one
-// step that Undo takes back and Redo brings again, the boxes and the tables left unchanged showing
-// what each class declares. A project made from the tool then holds the classes as the tool did.
+// The class "C8", a subclass of "C5", which is a subclass of "C1": C8 with the attribute x, then
+// a2 added to C8 and then to C5, t added to C8 and then to C1, so that each of them declares it
+// itself, and each box and table shows it. A new type of such an attribute, in the superclass's
+// dialog or the subclass's, is refused as for any other class that has it. A rename or a deletion
+// in the superclass leaves the subclass its own attribute, a deletion in the subclass leaves it
+// the superclass's, x renamed in the subclass keeps its place before them (or goes last with the
+// box and the table where an object holds a value of one after it), and either class renamed
+// keeps them: each is one step that Undo takes back and Redo brings again, the boxes and the
+// tables left unchanged showing what each class declares. A project made from the tool then holds
+// the classes as the tool did.
 TEST_F(ClassDialogUndoRoadTest, AnAttributeASubclassDeclaresTooStaysTheSubclasss) {
   ASSERT_NO_FATAL_FAILURE(chainOfThreeClasses("C8", "C5", "C1"));
+  inClassForm(kClassAt, undoAddedRow("x", "Boolean"));
   inClassForm(kClassAt, undoAddedRow("a2", "String"));
   inClassForm(kSuperclassAt, undoAddedRow("a2", "String"));
   inClassForm(kClassAt, undoAddedRow("t", "Integer"));
@@ -640,16 +644,29 @@ TEST_F(ClassDialogUndoRoadTest, AnAttributeASubclassDeclaresTooStaysTheSubclasss
     return onUndoRowNamed(name, [newName](int row) { return undoRenamedRow(row, newName); });
   };
   const auto deleted = [](const QString& name) { return onUndoRowNamed(name, undoDeletedRow); };
-  const UndoTableChange changes[] = {
-      {"a2 renamed b2 in the superclass", kSuperclassAt, renamed("a2", "b2")},
-      {"a2 deleted in the superclass", kSuperclassAt, deleted("a2")},
-      {"a2 deleted in the subclass", kClassAt, deleted("a2")},
-      {"t renamed u two levels up", kTopClassAt, renamed("t", "u")},
-      {"t deleted two levels up", kTopClassAt, deleted("t")},
-      {"the subclass renamed C9", kClassAt, undoRenamedClass("C9")},
-      {"the superclass renamed C6", kSuperclassAt, undoRenamedClass("C6")},
+  const auto subclassShows = [this] {
+    return main_test_kit::attrOf(main_test_kit::partnersOf(elementAt(window, kClassAt), "compartment").at(1), "input");
   };
-  for (const UndoTableChange& change : changes) {
+  const std::string asMade = "x:Boolean\na2:String\nt:Integer\n";
+  EXPECT_EQ(subclassShows(), asMade);
+  const struct {
+    const char* name;
+    QPoint at;
+    UndoTableEdit edit;
+    // What the subclass's box shows after the change.
+    std::string subclassShows;
+  } changes[] = {
+      {"a2 renamed b2 in the superclass", kSuperclassAt, renamed("a2", "b2"), asMade},
+      {"a2 deleted in the superclass", kSuperclassAt, deleted("a2"), asMade},
+      {"a2 deleted in the subclass", kClassAt, deleted("a2"), "x:Boolean\nt:Integer\n"},
+      {"x renamed z in the subclass, before the attributes its superclasses declare too", kClassAt,
+       renamed("x", "z"), "z:Boolean\na2:String\nt:Integer\n"},
+      {"t renamed u two levels up", kTopClassAt, renamed("t", "u"), asMade},
+      {"t deleted two levels up", kTopClassAt, deleted("t"), asMade},
+      {"the subclass renamed C9", kClassAt, undoRenamedClass("C9"), asMade},
+      {"the superclass renamed C6", kSuperclassAt, undoRenamedClass("C6"), asMade},
+  };
+  for (const auto& change : changes) {
     SCOPED_TRACE(change.name);
     const int32_t stepBefore = window->LastUndoStep;
     inClassForm(change.at, change.edit);
@@ -657,6 +674,7 @@ TEST_F(ClassDialogUndoRoadTest, AnAttributeASubclassDeclaresTooStaysTheSubclasss
     const WalkedState after = stateNow();
     ASSERT_FALSE(after == made) << "the change changed nothing";
     EXPECT_NE(window->LastUndoStep, stepBefore) << "the change is a step of the window";
+    EXPECT_EQ(subclassShows(), change.subclassShows);
     expectState(after, "done");
     tablesLeftUnchangedChangeNothing("done");
     undo();
@@ -668,6 +686,29 @@ TEST_F(ClassDialogUndoRoadTest, AnAttributeASubclassDeclaresTooStaysTheSubclasss
     expectState(made, "undone again");
     testUi().clear();
   }
+  // An object of C8 holds a value of t, made while the history records nothing: x renamed z
+  // cannot keep its place before t, so it goes last in the class, and the box and the table show
+  // it last, after the attributes the superclasses declare too.
+  const int32_t c8 = GetObjectTypeIdByName(u"C8");
+  DisableUndo();
+  const int32_t object = CreateObject(c8);
+  ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c8, u"t"), u"7"), 1);
+  EnableUndo();
+  const WalkedState held = stateNow();
+  inClassForm(kClassAt, renamed("x", "z"));
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  EXPECT_EQ(subclassShows(), "a2:String\nt:Integer\nz:Boolean\n");
+  const WalkedState renamedLast = stateNow();
+  expectState(renamedLast, "x renamed z while an object holds a value of t");
+  tablesLeftUnchangedChangeNothing("x renamed z while an object holds a value of t");
+  undo();
+  expectState(held, "the rename undone");
+  redo();
+  expectState(renamedLast, "the rename redone");
+  undo();
+  DisableUndo();
+  DeleteObjectHard(object);
+  EnableUndo();
   const auto classesOfTheChain = [](const DiagramTexts& metamodel) {
     DiagramTexts facts;
     for (const std::string& fact : metamodel) {

@@ -34,6 +34,18 @@ struct OwnedLinkType {
 
 constexpr uint8_t kWholeRole = 2;
 
+std::vector<std::string> directAttributesOf(const std::string& className) {
+  std::vector<std::string> names;
+  std::string name;
+  std::string typeName;
+  auto& walk = MMElemIter::instance();
+  for (bool more = walk.firstDirectAttr(className, name, typeName); more;
+       more = walk.nextDirectAttr(className, name, typeName)) {
+    names.push_back(name);
+  }
+  return names;
+}
+
 std::vector<OwnedLinkType> directLinkTypesOf(const std::string& className) {
   std::vector<OwnedLinkType> owned;
   OwnedLinkType linkType;
@@ -56,7 +68,7 @@ std::vector<std::string> directSubClassesOf(const std::string& className) {
 }
 
 void takeOverAttributes(const std::string& oldName, const std::string& newName) {
-  for (const std::string& name : ownAttributeNames(oldName)) {
+  for (const std::string& name : directAttributesOf(oldName)) {
     if (!t7::RepositoryUser::hasAttr(newName, name)) t7::MM_attachAttr(name, newName);
   }
 }
