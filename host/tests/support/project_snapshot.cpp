@@ -175,6 +175,12 @@ std::string shownAttributeLine(int32_t attribute) {
 
 }  // namespace
 
+std::vector<std::string> declaredAttributeNames(int32_t cls) {
+  std::vector<std::string> names;
+  for (const int32_t attribute : ownMembers(cls, GetPropertyTypeIdList)) names.push_back(nameOf(attribute));
+  return names;
+}
+
 int32_t metamodelClassOf(int32_t classBox) {
   const std::string name = compartmentInput(classBox, "Name");
   return name.empty() ? 0 : GetObjectTypeIdByName(platform::fromUtf8(name).c_str());

@@ -5,6 +5,7 @@
 // metamodel links against those links.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/model_and_window.h"
 
@@ -24,6 +25,10 @@ DiagramTexts stylesHeld();
 // The differences between what the project's files hold and what saving would write now, the
 // files' time stamps aside: the metamodel file and the data file, each named when it differs.
 DiagramTexts filesBehindTheProject();
+
+// The names of the attributes the class declares itself, in its order, also one its superclass
+// declares too.
+std::vector<std::string> declaredAttributeNames(int32_t cls);
 
 // The metamodel class that the class box on a tool's type diagram is named after; 0 while it
 // has no name or no class has it.
