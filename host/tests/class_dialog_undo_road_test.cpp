@@ -17,7 +17,9 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "repository/oxu_rep.h"
 #include "support/attribute_table_clicks.h"
 #include "support/editing_road.h"
+#include "support/project_snapshot.h"
 #include "support/walked_state.h"
 #include "window/diagram_window.h"
 
@@ -102,6 +105,8 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
  protected:
   static constexpr QPoint kOtherClassAt{700, 550};
   static constexpr QPoint kStepClassAt{750, 700};
+  static constexpr QPoint kSuperclassAt{330, 720};
+  static constexpr QPoint kTopClassAt = kOtherClassAt;
 
   void TearDown() override {
     platform::setModalHook({});
@@ -157,6 +162,7 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
     EXPECT_TRUE(held == expected) << when << ":" << differencesBetween(expected, held);
     EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
     EXPECT_EQ(textsShownInWindow(window), held.texts) << when << ": the window shows the model's texts";
+    EXPECT_EQ(classBoxAttributeBreaches(window), DiagramTexts{}) << when;
   }
 
   // The model holds the symbols, their types and texts, and the tool's metamodel of the state,
@@ -168,6 +174,49 @@ class ClassDialogUndoRoadTest : public EditingRoadTest {
     wanted.styles = held.styles;
     EXPECT_TRUE(held == wanted) << when << ":" << differencesBetween(wanted, held);
     EXPECT_EQ(shownInWindow(window), held.symbols) << when << ": the window shows what the model holds";
+    EXPECT_EQ(classBoxAttributeBreaches(window), DiagramTexts{}) << when;
+  }
+
+  // The edit in the form of the class at the place is refused with the message, shown once: the
+  // window, the model and the tool's metamodel stay as they were, and the refusal is no step of
+  // the window's editor or of the project: one Undo takes back a class box drawn before it, and
+  // one Redo brings the box again.
+  void expectRefusedAsNoStep(QPoint classAt, const UndoTableEdit& edit, const std::string& message) {
+    const WalkedState beforeTheStep = stateNow();
+    ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kStepClassAt), 0);
+    const WalkedState before = stateNow();
+    const int32_t stepBefore = window->LastUndoStep;
+    testUi().clear();
+    testUi().answerMessage(platform::ButtonOk);
+    inClassForm(classAt, edit);
+    ASSERT_EQ(testUi().messages().size(), 1u);
+    EXPECT_EQ(platform::toUtf8(testUi().messages().front().text), message);
+    expectState(before, "refused");
+    EXPECT_EQ(window->LastUndoStep, stepBefore) << "the refusal made a step of the window";
+    testUi().clear();
+    undo();
+    expectState(beforeTheStep, "the box drawn before the refusal undone");
+    redo();
+    expectState(before, "the box drawn before the refusal redone");
+    undo();
+    expectState(beforeTheStep, "undone again");
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  }
+
+  // The class at kClassAt named, a subclass of a class drawn and named at kSuperclassAt, which is
+  // a subclass of a class drawn and named at kTopClassAt in the other domain.
+  void chainOfThreeClasses(const QString& subclass, const QString& superclass, const QString& top) {
+    start();
+    nameClass(window, kClassAt, subclass);
+    ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kSuperclassAt), 0);
+    nameClass(window, kSuperclassAt, superclass);
+    ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kTopClassAt), 0);
+    nameClass(window, kTopClassAt, top);
+    ASSERT_NE(drawnDomainLine(window, "Domain SubclassOf", kClassAt, kSuperclassAt, false), 0);
+    ASSERT_NE(drawnDomainLine(window, "Domain SubclassOf", kSuperclassAt, kTopClassAt, false), 0);
+    const auto classNamed = [](const QString& name) { return GetObjectTypeIdByName(name.toStdU16String().c_str()); };
+    ASSERT_EQ(GetExtendsId(classNamed(subclass)), classNamed(superclass));
+    ASSERT_EQ(GetExtendsId(classNamed(superclass)), classNamed(top));
   }
 
   // The project saved, closed and opened again, the type diagram's window opened from it.
@@ -413,25 +462,7 @@ TEST_F(ClassDialogUndoRoadTest, ARefusedChangeChangesNothingAndMakesNoStep) {
     ASSERT_TRUE(testUi().messages().empty()) << "a message shown before the refusal";
     std::string message = refused.message;
     if (const size_t at = message.find("{object}"); at != std::string::npos) message.replace(at, 8, holder);
-    const WalkedState beforeTheStep = stateNow();
-    ASSERT_NE(drawBox(window, paletteButton(window, "Domain Class"), kStepClassAt), 0);
-    const WalkedState before = stateNow();
-    const int32_t stepBefore = window->LastUndoStep;
-    testUi().clear();
-    testUi().answerMessage(platform::ButtonOk);
-    inClassForm(classAt, refused.edit);
-    ASSERT_EQ(testUi().messages().size(), 1u);
-    EXPECT_EQ(platform::toUtf8(testUi().messages().front().text), message);
-    expectState(before, "refused");
-    EXPECT_EQ(window->LastUndoStep, stepBefore) << "the refusal made a step of the window";
-    testUi().clear();
-    undo();
-    expectState(beforeTheStep, "the box drawn before the refusal undone");
-    redo();
-    expectState(before, "the box drawn before the refusal redone");
-    undo();
-    expectState(beforeTheStep, "undone again");
-    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+    expectRefusedAsNoStep(classAt, refused.edit, message);
   }
 }
 
@@ -514,6 +545,184 @@ TEST_F(ClassDialogUndoRoadTest, AfterARefusedNameTheNameFieldShowsTheClasssName)
     }
     testUi().clear();
   }
+}
+
+// The class "C2", a subclass of "C8", which is a subclass of "C1": C8 declares a0, C1 declares t
+// and C2 declares b. A row naming an attribute the class inherits is refused with a message, of
+// whatever type, as one naming an attribute the class declares itself is, and so is a row renamed
+// to such a name: the box shows what its class holds, not what it inherits, and a change of the
+// superclass's attribute after them leaves the subclass's box as it was.
+TEST_F(ClassDialogUndoRoadTest, ARowNamingAnAttributeTheClassInheritsIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(chainOfThreeClasses("C2", "C8", "C1"));
+  inClassForm(kSuperclassAt, undoAddedRow("a0", "Integer"));
+  inClassForm(kTopClassAt, undoAddedRow("t", "String"));
+  inClassForm(kClassAt, undoAddedRow("b", "Boolean"));
+  ASSERT_TRUE(testUi().messages().empty()) << "a message shown";
+  const std::string inheritsA0 = "Class \"C2\" has an attribute \"a0\" already: it inherits it from class \"C8\".";
+  const struct {
+    const char* name;
+    QPoint at;
+    UndoTableEdit edit;
+    std::string message;
+  } refusals[] = {
+      {"a0 added to the subclass", kClassAt, undoAddedRow("a0", "Integer"), inheritsA0},
+      {"a0 added to the subclass as a String", kClassAt, undoAddedRow("a0", "String"), inheritsA0},
+      {"t, two levels up, added to the subclass", kClassAt, undoAddedRow("t", "String"),
+       "Class \"C2\" has an attribute \"t\" already: it inherits it from class \"C1\"."},
+      {"t added to the class between", kSuperclassAt, undoAddedRow("t", "Integer"),
+       "Class \"C8\" has an attribute \"t\" already: it inherits it from class \"C1\"."},
+      {"b renamed a0", kClassAt, onUndoRowNamed("b", [](int row) { return undoRenamedRow(row, "a0"); }),
+       "The attribute \"b\" keeps its name: class \"C2\" has an attribute \"a0\" already."},
+  };
+  for (const auto& refused : refusals) {
+    SCOPED_TRACE(refused.name);
+    expectRefusedAsNoStep(refused.at, refused.edit, refused.message);
+  }
+  const WalkedState before = stateNow();
+  inClassForm(kSuperclassAt, onUndoRowNamed("a0", [](int row) { return undoRetypedRow(row, "String"); }));
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  const WalkedState after = stateNow();
+  ASSERT_FALSE(after == before) << "the new type of the superclass's attribute changed nothing";
+  expectState(after, "the superclass's attribute given another type");
+  undo();
+  expectState(before, "the new type undone");
+  redo();
+  expectState(after, "the new type redone");
+}
+
+// The class "C8", a subclass of "C5", which is a subclass of "C1": C8 with the attribute x, then
+// a2 added to C8 and then to C5, t added to C8 and then to C1, so that each of them declares it
+// itself, and each box and table shows it. A new type of such an attribute, in the superclass's
+// dialog or the subclass's, is refused as for any other class that has it. A rename or a deletion
+// in the superclass leaves the subclass its own attribute, a deletion in the subclass leaves it
+// the superclass's, x renamed in the subclass keeps its place before them (or goes last with the
+// box and the table where an object holds a value of one after it), and either class renamed
+// keeps them: each is one step that Undo takes back and Redo brings again, the boxes and the
+// tables left unchanged showing what each class declares. A project made from the tool then holds
+// the classes as the tool did.
+TEST_F(ClassDialogUndoRoadTest, AnAttributeASubclassDeclaresTooStaysTheSubclasss) {
+  ASSERT_NO_FATAL_FAILURE(chainOfThreeClasses("C8", "C5", "C1"));
+  inClassForm(kClassAt, undoAddedRow("x", "Boolean"));
+  inClassForm(kClassAt, undoAddedRow("a2", "String"));
+  inClassForm(kSuperclassAt, undoAddedRow("a2", "String"));
+  inClassForm(kClassAt, undoAddedRow("t", "Integer"));
+  inClassForm(kTopClassAt, undoAddedRow("t", "Integer"));
+  ASSERT_TRUE(testUi().messages().empty()) << "a message shown";
+  const QPoint classes[] = {kClassAt, kSuperclassAt, kTopClassAt};
+  const auto tablesLeftUnchangedChangeNothing = [&](const std::string& when) {
+    for (const QPoint at : classes) expectTableLeftUnchangedChangesNothing(at, when);
+  };
+  const DiagramTexts declared = metamodelHeld();
+  for (const char* fact : {"class C8 attribute a2:0", "class C5 attribute a2:0", "class C8 attribute t:1",
+                           "class C1 attribute t:1"}) {
+    EXPECT_NE(std::find(declared.begin(), declared.end(), fact), declared.end()) << fact;
+  }
+  const WalkedState made = stateNow();
+  expectState(made, "made");
+  tablesLeftUnchangedChangeNothing("made");
+  const auto retyped = [](const QString& name, const QString& type) {
+    return onUndoRowNamed(name, [type](int row) { return undoRetypedRow(row, type); });
+  };
+  const struct {
+    const char* name;
+    QPoint at;
+    UndoTableEdit edit;
+    std::string message;
+  } refusals[] = {
+      {"a2 given another type in the superclass", kSuperclassAt, retyped("a2", "Boolean"),
+       "Attribute \"a2\" keeps the type String: class \"C8\" has it too."},
+      {"a2 given another type in the subclass", kClassAt, retyped("a2", "Integer"),
+       "Attribute \"a2\" keeps the type String: class \"C5\" has it too."},
+      {"t, two levels up, given another type", kTopClassAt, retyped("t", "Boolean"),
+       "Attribute \"t\" keeps the type Integer: class \"C8\" has it too."},
+  };
+  for (const auto& refused : refusals) {
+    SCOPED_TRACE(refused.name);
+    expectRefusedAsNoStep(refused.at, refused.edit, refused.message);
+  }
+  const auto renamed = [](const QString& name, const QString& newName) {
+    return onUndoRowNamed(name, [newName](int row) { return undoRenamedRow(row, newName); });
+  };
+  const auto deleted = [](const QString& name) { return onUndoRowNamed(name, undoDeletedRow); };
+  const auto subclassShows = [this] {
+    return main_test_kit::attrOf(main_test_kit::partnersOf(elementAt(window, kClassAt), "compartment").at(1), "input");
+  };
+  const std::string asMade = "x:Boolean\na2:String\nt:Integer\n";
+  EXPECT_EQ(subclassShows(), asMade);
+  const struct {
+    const char* name;
+    QPoint at;
+    UndoTableEdit edit;
+    // What the subclass's box shows after the change.
+    std::string subclassShows;
+  } changes[] = {
+      {"a2 renamed b2 in the superclass", kSuperclassAt, renamed("a2", "b2"), asMade},
+      {"a2 deleted in the superclass", kSuperclassAt, deleted("a2"), asMade},
+      {"a2 deleted in the subclass", kClassAt, deleted("a2"), "x:Boolean\nt:Integer\n"},
+      {"x renamed z in the subclass, before the attributes its superclasses declare too", kClassAt,
+       renamed("x", "z"), "z:Boolean\na2:String\nt:Integer\n"},
+      {"t renamed u two levels up", kTopClassAt, renamed("t", "u"), asMade},
+      {"t deleted two levels up", kTopClassAt, deleted("t"), asMade},
+      {"the subclass renamed C9", kClassAt, undoRenamedClass("C9"), asMade},
+      {"the superclass renamed C6", kSuperclassAt, undoRenamedClass("C6"), asMade},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    const int32_t stepBefore = window->LastUndoStep;
+    inClassForm(change.at, change.edit);
+    EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+    const WalkedState after = stateNow();
+    ASSERT_FALSE(after == made) << "the change changed nothing";
+    EXPECT_NE(window->LastUndoStep, stepBefore) << "the change is a step of the window";
+    EXPECT_EQ(subclassShows(), change.subclassShows);
+    expectState(after, "done");
+    tablesLeftUnchangedChangeNothing("done");
+    undo();
+    expectState(made, "undone");
+    tablesLeftUnchangedChangeNothing("undone");
+    redo();
+    expectState(after, "redone");
+    undo();
+    expectState(made, "undone again");
+    testUi().clear();
+  }
+  // An object of C8 holds a value of t, made while the history records nothing: x renamed z
+  // cannot keep its place before t, so it goes last in the class, and the box and the table show
+  // it last, after the attributes the superclasses declare too.
+  const int32_t c8 = GetObjectTypeIdByName(u"C8");
+  DisableUndo();
+  const int32_t object = CreateObject(c8);
+  ASSERT_EQ(AddProperty(object, GetPropertyTypeIdByName(c8, u"t"), u"7"), 1);
+  EnableUndo();
+  const WalkedState held = stateNow();
+  inClassForm(kClassAt, renamed("x", "z"));
+  EXPECT_TRUE(testUi().messages().empty()) << "a message shown";
+  EXPECT_EQ(subclassShows(), "a2:String\nt:Integer\nz:Boolean\n");
+  const WalkedState renamedLast = stateNow();
+  expectState(renamedLast, "x renamed z while an object holds a value of t");
+  tablesLeftUnchangedChangeNothing("x renamed z while an object holds a value of t");
+  undo();
+  expectState(held, "the rename undone");
+  redo();
+  expectState(renamedLast, "the rename redone");
+  undo();
+  DisableUndo();
+  DeleteObjectHard(object);
+  EnableUndo();
+  const auto classesOfTheChain = [](const DiagramTexts& metamodel) {
+    DiagramTexts facts;
+    for (const std::string& fact : metamodel) {
+      for (const char* cls : {"class C8 ", "class C5 ", "class C1 "}) {
+        if (fact.rfind(cls, 0) == 0) facts.push_back(fact);
+      }
+    }
+    return facts;
+  };
+  const DiagramTexts ofTheTool = classesOfTheChain(metamodelHeld());
+  const std::filesystem::path tool(main.repository);
+  saveAndClose();
+  createProjectFrom(tool);
+  EXPECT_EQ(classesOfTheChain(metamodelHeld()), ofTheTool) << "the classes of the project made from the tool";
 }
 
 }  // namespace

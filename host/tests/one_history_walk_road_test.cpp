@@ -6,8 +6,9 @@
 // dialog's attribute table, Undo and Redo (one at a time, in runs, or back to the walk's first
 // step and forth again after the window was opened again), and refreshes in the order the seed
 // draws them; on the type diagram also edits, Undos and Redos in the window of the specification
-// diagram, and new projects made from the tool. After every step the windows show what the model
-// holds; every step that changes the project (its diagrams, the looks its styles keep or the
+// diagram, attributes of subclasses and their superclasses edited in either class's dialog, and
+// new projects made from the tool. After every step the windows show what the model holds, and
+// each class box the attributes its class declares itself; every step that changes the project (its diagrams, the looks its styles keep or the
 // tool's metamodel) is one step of the history, which an Undo right after it takes back whole and
 // its Redo brings again; a step that changes nothing, and every step the program refuses with a
 // message, leaves the history as it was, so that later Undos and Redos go back and forth over
@@ -129,6 +130,9 @@ enum class WalkKind {
   EmptyBand, UndoToTheStart, OtherWindow, HeldClassRenamed, NewProjectFromTool,
   // A box drawn, a band that selects nothing and Delete, while the box drawn is the active one.
   DrawnThenBandDeleted, DrawnAndActive, BandDeleted,
+  // An attribute of a class or of one of its superclasses added, renamed, given another type or
+  // deleted in the other's dialog or its own.
+  SuperclassAttribute,
 };
 
 // How often the walk draws each kind of step: building comes more often than taking apart, so
@@ -143,7 +147,7 @@ constexpr std::pair<WalkKind, int> kWalkWeights[] = {
     {WalkKind::Print, 1},         {WalkKind::SaveAsDefaults, 1}, {WalkKind::EmptyBand, 2},
     {WalkKind::UndoToTheStart, 1}, {WalkKind::OtherWindow, 0},  {WalkKind::HeldClassRenamed, 0},
     {WalkKind::NewProjectFromTool, 0}, {WalkKind::DrawnThenBandDeleted, 1}, {WalkKind::DrawnAndActive, 0},
-    {WalkKind::BandDeleted, 0},
+    {WalkKind::BandDeleted, 0},   {WalkKind::SuperclassAttribute, 0},
 };
 
 // What a step does to the history: an edit adds a step, an Undo or a Redo goes over one, the
@@ -1065,7 +1069,11 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
 
   std::vector<int32_t> containers() override { return boxElements({"domain"}); }
 
-  DiagramTexts ruleBreaches() override { return typeLinkRuleBreaches(window); }
+  DiagramTexts ruleBreaches() override {
+    DiagramTexts breaches = typeLinkRuleBreaches(window);
+    for (std::string& breach : classBoxAttributeBreaches(window)) breaches.push_back(std::move(breach));
+    return breaches;
+  }
 
   // Classes are named often, so that lines between them make metamodel links, and their
   // attribute tables are edited often.
@@ -1075,6 +1083,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::OtherWindow: return 2;
       case WalkKind::HeldClassRenamed: return 1;
       case WalkKind::NewProjectFromTool: return 1;
+      case WalkKind::SuperclassAttribute: return 4;
       default: return usual;
     }
   }
@@ -1110,6 +1119,7 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       case WalkKind::OtherWindow: return otherWindowMove();
       case WalkKind::HeldClassRenamed: return heldClassRenamedMove();
       case WalkKind::NewProjectFromTool: return newProjectFromToolMove();
+      case WalkKind::SuperclassAttribute: return leavingTheSelection(superclassAttributeMove());
       case WalkKind::Reopen:
         return WalkMove{"the window closed and opened again", WalkEffect::Nothing, [this] {
                           window = closeAndReopenPlanType(window);
@@ -1220,6 +1230,159 @@ class OneHistoryWalkOnATypeDiagram : public OneHistoryWalk {
       }
     }
     return shown;
+  }
+
+  // A class box and the box of a class above it, at any height, both named.
+  struct ClassAndSuperclass {
+    int32_t subclass;
+    int32_t superclass;
+  };
+
+  std::vector<ClassAndSuperclass> classesAndSuperclasses() const {
+    std::vector<ClassAndSuperclass> pairs;
+    const std::vector<int32_t> named = namedClasses();
+    for (const int32_t subclass : named) {
+      for (const int32_t superclass : named) {
+        for (int32_t above = GetExtendsId(metamodelClassOf(subclass)); above != 0; above = GetExtendsId(above)) {
+          if (above == metamodelClassOf(superclass)) pairs.push_back({subclass, superclass});
+        }
+      }
+    }
+    return pairs;
+  }
+
+  static bool declares(int32_t cls, const std::string& attribute) {
+    const std::vector<std::string> own = declaredAttributeNames(cls);
+    return std::find(own.begin(), own.end(), attribute) != own.end();
+  }
+  // The class has the attribute, its own or one a class above it declares.
+  static bool hasAttribute(int32_t cls, const std::string& attribute) {
+    return GetPropertyTypeIdByName(cls, platform::fromUtf8(attribute).c_str()) != 0;
+  }
+  // The nearest class above the class that declares the attribute; 0 when none does.
+  static int32_t declaringAbove(int32_t cls, const std::string& attribute) {
+    for (int32_t above = GetExtendsId(cls); above != 0; above = GetExtendsId(above)) {
+      if (declares(above, attribute)) return above;
+    }
+    return 0;
+  }
+  // The first class of the metamodel, other than the class, that declares the attribute; 0 when
+  // none does.
+  static int32_t otherClassDeclaring(int32_t cls, const std::string& attribute) {
+    OxuIdList* list = GetObjectTypeIdList();
+    const std::vector<int32_t> classes = list->items();
+    list->Destroy();
+    for (const int32_t other : classes) {
+      if (other != cls && declares(other, attribute)) return other;
+    }
+    return 0;
+  }
+
+  // Where no class has a superclass the diagram shows, a step towards one: a SubclassOf line
+  // between two named classes, a class named, or a class drawn in a domain.
+  std::optional<WalkMove> towardsASubclassMove() {
+    const std::vector<int32_t> named = namedClasses();
+    if (named.size() >= 2) return newLineMove("Domain SubclassOf", named, {}, superclassRefusal);
+    std::vector<int32_t> unnamed;
+    for (const int32_t element : boxElements({"class"})) {
+      if (metamodelClassOf(element) == 0) unnamed.push_back(element);
+    }
+    if (!unnamed.empty()) return renameMove(unnamed);
+    return newInnerBoxMove("Domain Class", boxElements({"domain"}));
+  }
+
+  // In the dialog of a class or of a class above it, an attribute of the other added (a new one
+  // where the other has none), or one the other has too renamed, given another type or deleted:
+  // the class that inherits an attribute has it and takes no row of its name, and the type of an
+  // attribute that another class declares too stays.
+  std::optional<WalkMove> superclassAttributeMove() {
+    const std::optional<ClassAndSuperclass> pair = anyOf(classesAndSuperclasses());
+    if (!pair) return towardsASubclassMove();
+    const bool inTheSubclass = draw(2) == 0;
+    const int32_t box = inTheSubclass ? pair->subclass : pair->superclass;
+    const int32_t other = inTheSubclass ? pair->superclass : pair->subclass;
+    const std::optional<QPoint> place = pointOn(box);
+    if (!place) return std::nullopt;
+    const std::string inItsDialog = " in the dialog of the class " + std::to_string(box) + ", " +
+                                    (inTheSubclass ? "a subclass of " : "a superclass of ") + std::to_string(other);
+    // An attribute the class declares that the other has too.
+    std::vector<ShownAttribute> shared;
+    for (const ShownAttribute& attribute : attributesShownBy(box)) {
+      if (hasAttribute(metamodelClassOf(other), attribute.name)) shared.push_back(attribute);
+    }
+    const uint32_t which = draw(4);
+    const std::optional<ShownAttribute> attribute = anyOf(shared);
+    if (which == 0 || !attribute) return otherClassAttributeAddedMove(box, other, *place, inItsDialog);
+    if (which == 1) return sharedAttributeRetypedMove(box, *place, *attribute, inItsDialog);
+    if (which == 2) return sharedAttributeRenamedMove(box, other, *place, *attribute, inItsDialog);
+    return WalkMove{"the attribute " + attribute->name + inItsDialog + " deleted", WalkEffect::Edit,
+                    [this, place, attribute] {
+                      deleteClassAttribute(window, *place, QString::fromStdString(attribute->name));
+                    }};
+  }
+
+  // An attribute the other class shows added: refused where the class has one of its name, its
+  // own or one it inherits.
+  std::optional<WalkMove> otherClassAttributeAddedMove(int32_t box, int32_t other, QPoint place,
+                                                       const std::string& inItsDialog) {
+    static const char* const kTypes[] = {"String", "Integer", "Boolean"};
+    const std::optional<ShownAttribute> attribute = anyOf(attributesShownBy(other));
+    if (!attribute) return attributeAddedMove(place, nextName("attribute"), kTypes[draw(3)], inItsDialog, std::nullopt);
+    const int32_t cls = metamodelClassOf(box);
+    const std::string has = "Class " + quotedTypeName(cls) + " has an attribute \"" + attribute->name + "\" already";
+    std::optional<std::string> refusal;
+    if (declares(cls, attribute->name)) refusal = has + ".";
+    if (const int32_t above = declaringAbove(cls, attribute->name); !refusal && above != 0) {
+      refusal = has + ": it inherits it from class " + quotedTypeName(above) + ".";
+    }
+    // A refused row is refused whatever its type; a row taken has the attribute's.
+    const std::string type = refusal ? kTypes[draw(3)] : attribute->type;
+    return attributeAddedMove(place, attribute->name, type, inItsDialog, refusal);
+  }
+
+  // Another type that the attribute keeps where another class declares it too.
+  std::optional<WalkMove> sharedAttributeRetypedMove(int32_t box, QPoint place, const ShownAttribute& attribute,
+                                                     const std::string& inItsDialog) {
+    static const char* const kTypes[] = {"String", "Integer", "Boolean"};
+    const std::string type = kTypes[draw(3)];
+    if (type == attribute.type) return std::nullopt;
+    const int32_t declaring = otherClassDeclaring(metamodelClassOf(box), attribute.name);
+    const std::optional<std::string> refusal =
+        declaring == 0 ? std::nullopt
+                       : std::optional<std::string>("Attribute \"" + attribute.name + "\" keeps the type " +
+                                                    attribute.type + ": class " + quotedTypeName(declaring) +
+                                                    " has it too.");
+    return WalkMove{"the attribute " + attribute.name + inItsDialog + " given the type " + type,
+                    refusal ? WalkEffect::Refused : WalkEffect::Edit, [this, place, attribute, type, refusal] {
+                      answering(refusal, [&] {
+                        retypeClassAttribute(window, place, QString::fromStdString(attribute.name),
+                                             QString::fromStdString(type));
+                      });
+                    }};
+  }
+
+  // A new name, or the name of an attribute the other class shows: refused where the class has
+  // one of that name, its own or one it inherits, or where that attribute has another type.
+  std::optional<WalkMove> sharedAttributeRenamedMove(int32_t box, int32_t other, QPoint place,
+                                                     const ShownAttribute& attribute, const std::string& inItsDialog) {
+    const std::optional<ShownAttribute> taken = draw(2) == 0 ? anyOf(attributesShownBy(other)) : std::nullopt;
+    if (taken && taken->name == attribute.name) return std::nullopt;
+    const std::string name = taken ? taken->name : nextName("attribute");
+    const int32_t cls = metamodelClassOf(box);
+    const std::string keeps = "The attribute \"" + attribute.name + "\" keeps its name: ";
+    std::optional<std::string> refusal;
+    if (taken && hasAttribute(cls, name)) {
+      refusal = keeps + "class " + quotedTypeName(cls) + " has an attribute \"" + name + "\" already.";
+    } else if (taken && taken->type != attribute.type) {
+      refusal = keeps + "\"" + name + "\" is an attribute of another type (" + taken->type + ") already.";
+    }
+    return WalkMove{"the attribute " + attribute.name + inItsDialog + " renamed " + name,
+                    refusal ? WalkEffect::Refused : WalkEffect::Edit, [this, place, attribute, name, refusal] {
+                      answering(refusal, [&] {
+                        renameClassAttribute(window, place, QString::fromStdString(attribute.name),
+                                             QString::fromStdString(name));
+                      });
+                    }};
   }
 
   // The move's act after a click on an empty place: a double click on a box that a band selected
@@ -1374,11 +1537,12 @@ TEST_P(OneHistoryWalkOnATypeDiagram, EveryStepIsOneStepOfBothHistoriesOrOfNeithe
 // Seeds whose walks paste, cut, draw lines onto lines, name boxes, drag boxes out of their
 // containers, draw bands that select nothing before Delete, Cut and Copy, and open the window
 // again; those of the type diagram also add and rename attributes, edit and undo in the window of
-// the specification diagram, and make new projects from the tool.
+// the specification diagram, make new projects from the tool, and add, rename and retype
+// attributes of subclasses and superclasses in either class's dialog.
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnAProjectDiagram,
                          ::testing::ValuesIn(walkSeeds({8u, 14u, 18u, 34u, 52u, 59u, 74u})));
 INSTANTIATE_TEST_SUITE_P(OneHistoryWalkSeeds, OneHistoryWalkOnATypeDiagram,
-                         ::testing::ValuesIn(walkSeeds({9u, 25u, 34u, 83u, 143u, 160u})));
+                         ::testing::ValuesIn(walkSeeds({9u, 25u, 34u, 69u, 83u, 143u, 160u, 484u, 776u})));
 
 }  // namespace
 }  // namespace host_testing

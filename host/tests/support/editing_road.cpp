@@ -183,6 +183,14 @@ void EditingRoadTest::deleteFirstClassAttribute(TMyMDIForm* window, QPoint at) {
   });
 }
 
+void EditingRoadTest::deleteClassAttribute(TMyMDIForm* window, QPoint at, const QString& name) {
+  withAttributeTable(window, at, [&](QDialog& form, QTableWidget& table) {
+    ASSERT_GE(clickedNameRow(table, name), 0) << "no row shows " << name.toStdString();
+    clickButton(form, "DeleteAttribute");
+    leftTable(table);
+  });
+}
+
 void EditingRoadTest::renameClassAttribute(TMyMDIForm* window, QPoint at, const QString& name, const QString& newName) {
   withAttributeTable(window, at, [&](QDialog&, QTableWidget& table) {
     const int row = clickedNameRow(table, name);

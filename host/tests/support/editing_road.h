@@ -70,9 +70,11 @@ class EditingRoadTest : public TasksToolRoadTest {
   // The class of the box at the place named in the "Class" form that a double click opens.
   static void nameClass(host::TMyMDIForm* window, QPoint at, const QString& name);
   // In the same form, a row added to the attribute table with the name and a type its list
-  // offers (String, Integer or Boolean); or the table's first row clicked and deleted.
+  // offers (String, Integer or Boolean); or the table's first row, or the row whose name cell
+  // shows the name, clicked and deleted.
   static void addClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& type);
   static void deleteFirstClassAttribute(host::TMyMDIForm* window, QPoint at);
+  static void deleteClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name);
   // In the same form, the row whose name cell shows the name given a new name, or another type
   // from its list; a failure when no row shows the name.
   static void renameClassAttribute(host::TMyMDIForm* window, QPoint at, const QString& name, const QString& newName);

@@ -1,6 +1,7 @@
 #include "support/project_snapshot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "main_test_kit/tool_fixture.h"
@@ -35,16 +36,13 @@ std::string nameOf(int32_t type) {
   return platform::toUtf8(name.text());
 }
 
-// The members of the class that its superclass does not have: the lists hold the inherited ones
-// too.
+// The members the class declares itself, also those its superclass declares too: the lists hold
+// the class's own first, then those of each superclass, nearest first.
 std::vector<int32_t> ownMembers(int32_t type, OxuIdList* (*listOf)(int32_t)) {
   std::vector<int32_t> members = idsTakenFrom(listOf(type));
   const int32_t super = GetExtendsId(type);
   if (super == 0) return members;
-  const std::vector<int32_t> inherited = idsTakenFrom(listOf(super));
-  std::erase_if(members, [&](int32_t member) {
-    return std::find(inherited.begin(), inherited.end(), member) != inherited.end();
-  });
+  members.resize(members.size() - std::min(members.size(), idsTakenFrom(listOf(super)).size()));
   return members;
 }
 
@@ -169,7 +167,20 @@ void addBreachesOf(const TypeLinkKind& kind, const std::vector<int32_t>& element
   }
 }
 
+// An attribute as a class box shows it: "<name>:<base type>" and a line feed.
+std::string shownAttributeLine(int32_t attribute) {
+  static const char* const kBaseTypes[] = {"String", "Integer", "Real", "Boolean"};
+  const uint8_t base = GetPropertyBaseType(attribute);
+  return nameOf(attribute) + ":" + (base < std::size(kBaseTypes) ? kBaseTypes[base] : "Enum") + "\n";
+}
+
 }  // namespace
+
+std::vector<std::string> declaredAttributeNames(int32_t cls) {
+  std::vector<std::string> names;
+  for (const int32_t attribute : ownMembers(cls, GetPropertyTypeIdList)) names.push_back(nameOf(attribute));
+  return names;
+}
 
 int32_t metamodelClassOf(int32_t classBox) {
   const std::string name = compartmentInput(classBox, "Name");
@@ -237,6 +248,27 @@ DiagramTexts typeLinkRuleBreaches(host::TMyMDIForm* window) {
   const std::vector<int32_t> elements = partnersOf(window->DiagramId, "element");
   DiagramTexts breaches;
   for (const TypeLinkKind& kind : kTypeLinkKinds) addBreachesOf(kind, elements, breaches);
+  return sortedTexts(std::move(breaches));
+}
+
+DiagramTexts classBoxAttributeBreaches(host::TMyMDIForm* window) {
+  std::vector<int32_t> classBoxes;
+  for (const int32_t element : partnersOf(window->DiagramId, "element")) {
+    if (typeIdOf(element) == "class" && metamodelClassOf(element) != 0) classBoxes.push_back(element);
+  }
+  DiagramTexts breaches;
+  for (const int32_t box : classBoxes) {
+    const int32_t cls = metamodelClassOf(box);
+    const auto ofTheClass = [cls](int32_t other) { return metamodelClassOf(other) == cls; };
+    if (std::count_if(classBoxes.begin(), classBoxes.end(), ofTheClass) != 1) continue;
+    std::string declared;
+    for (const int32_t attribute : ownMembers(cls, GetPropertyTypeIdList)) declared += shownAttributeLine(attribute);
+    const std::string shown = compartmentInput(box, "Attributes");
+    if (shown != declared) {
+      breaches.push_back("the box " + std::to_string(box) + " of class " + nameOf(cls) + " shows \"" + shown +
+                         "\", the class declares \"" + declared + "\"");
+    }
+  }
   return sortedTexts(std::move(breaches));
 }
 

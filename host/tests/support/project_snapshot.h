@@ -5,6 +5,7 @@
 // diagram the lines that stand for metamodel links against those links.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/model_and_window.h"
 
@@ -30,6 +31,10 @@ DiagramTexts filesBehindTheProject();
 // kept the files from being read.
 DiagramTexts eventObjectsInTheFiles();
 
+// The names of the attributes the class declares itself, in its order, also one its superclass
+// declares too.
+std::vector<std::string> declaredAttributeNames(int32_t cls);
+
 // The metamodel class that the class box on a tool's type diagram is named after; 0 while it
 // has no name or no class has it.
 int32_t metamodelClassOf(int32_t classBox);
@@ -39,5 +44,10 @@ int32_t metamodelClassOf(int32_t classBox);
 // lines between box types stand for a supertype of the type at their start, "Domain SubclassOf"
 // lines between classes for the superclass of the class at their start.
 DiagramTexts typeLinkRuleBreaches(host::TMyMDIForm* window);
+
+// On a tool's type diagram, every class box, the only one of its class there, whose attributes
+// are not those its class declares itself, in the class's order: a box shows what its class
+// holds, not what it inherits.
+DiagramTexts classBoxAttributeBreaches(host::TMyMDIForm* window);
 
 }  // namespace host_testing

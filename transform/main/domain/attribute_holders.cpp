@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "domain/domain_support.h"
 #include "repository/oxu_rep.h"
 #include "t7/metamodel_editing.h"
 #include "t7/repository_user.h"
@@ -43,9 +44,32 @@ std::string namedObject(int32_t object) {
   return "object " + std::to_string(object) + " of class \"" + repo::getTypeName(repo::getObjectTypeID(object)) + "\"";
 }
 
+// The repository lists a class's attributes as its own, then those of each superclass, nearest
+// first; the runtime's direct attributes leave out one a superclass declares too.
+std::vector<int32_t> ownAttributeIDs(const std::string& className) {
+  std::vector<int32_t> own = repo::getAttrTypeIDs(className);
+  const int32_t superID = GetExtendsId(repo::getClassID(className));
+  if (superID == 0) return own;
+  own.resize(own.size() - std::min(own.size(), repo::getAttrTypeIDs(repo::getTypeName(superID)).size()));
+  return own;
+}
+
+std::vector<std::string> ownAttributeNames(const std::string& className) {
+  std::vector<std::string> names;
+  for (const int32_t attrID : ownAttributeIDs(className)) names.push_back(repo::getTypeName(attrID));
+  return names;
+}
+
 bool declaresAttribute(const std::string& className, int32_t attrID) {
-  const repo::IdVector own = repo::getDirectAttrTypeIDs(className);
+  const std::vector<int32_t> own = ownAttributeIDs(className);
   return std::find(own.begin(), own.end(), attrID) != own.end();
+}
+
+std::string superclassDeclaring(const std::string& className, int32_t attrID) {
+  for (std::string above = superClassOf(className); !above.empty(); above = superClassOf(above)) {
+    if (declaresAttribute(above, attrID)) return above;
+  }
+  return {};
 }
 
 std::string otherClassDeclaring(const std::string& className, int32_t attrID) {

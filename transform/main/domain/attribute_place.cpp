@@ -4,7 +4,6 @@
 
 #include "domain/attribute_holders.h"
 #include "t7/metamodel_editing.h"
-#include "t7/mm_elem_iter.h"
 #include "t7/repository_user.h"
 
 namespace t7main {
@@ -19,15 +18,9 @@ bool heldByAValue(const std::string& className, const std::string& attrName) {
 }  // namespace
 
 AttributePlace::AttributePlace(const std::string& className, const std::string& attrName) : className_(className) {
-  std::string name;
-  std::string typeName;
-  bool after = false;
-  auto& walk = t7::MMElemIter::instance();
-  for (bool more = walk.firstDirectAttr(className, name, typeName); more;
-       more = walk.nextDirectAttr(className, name, typeName)) {
-    if (after) followers_.push_back(name);
-    after = after || name == attrName;
-  }
+  const std::vector<std::string> own = ownAttributeNames(className);
+  const auto found = std::find(own.begin(), own.end(), attrName);
+  if (found != own.end()) followers_.assign(found + 1, own.end());
 }
 
 void AttributePlace::keep() const {

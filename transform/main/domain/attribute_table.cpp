@@ -63,6 +63,22 @@ bool declaresOwn(const std::string& className, const std::string& attrName) {
   return attrID != 0 && declaresAttribute(className, attrID);
 }
 
+// Shows that the class has an attribute of that name, its own or one a superclass passes on, which
+// a row of that name would show on the box as the class's; false when it has none.
+bool hasAttributeAlready(const std::string& className, const std::string& attrName) {
+  const int32_t attrID = t7::RepositoryUser::getAttrTypeID(t7::RepositoryUser::getClassID(className), attrName);
+  if (attrID == 0) return false;
+  const std::string has = "Class \"" + className + "\" has an attribute \"" + attrName + "\" already";
+  if (declaresAttribute(className, attrID)) {
+    T7_Func_showMsg(has + ".");
+    return true;
+  }
+  const std::string from = superclassDeclaring(className, attrID);
+  if (from.empty()) return false;
+  T7_Func_showMsg(has + ": it inherits it from class \"" + from + "\".");
+  return true;
+}
+
 // The attribute the class has for a new row or a row under the name it stands for: the row's,
 // added where the class lacks it, or the one whose type the class keeps; none when the class does
 // not take it, and the row is left out of the text.
@@ -91,11 +107,8 @@ std::optional<ShownAttribute> rowAttribute(const std::string& className, const A
     return renamedAttribute(className, row.heldName, {row.name, row.typeName});
   }
   if (row.name.empty()) return ShownAttribute{row.name, row.typeName};
-  // Another row stands for the class's attribute of that name.
-  if (row.heldName != row.name && declaresOwn(className, row.name)) {
-    T7_Func_showMsg("Class \"" + className + "\" has an attribute \"" + row.name + "\" already.");
-    return std::nullopt;
-  }
+  // Another row stands for the class's attribute of that name, or a superclass's stands for it.
+  if (row.heldName != row.name && hasAttributeAlready(className, row.name)) return std::nullopt;
   return addedAttribute(className, row);
 }
 
@@ -193,14 +206,7 @@ void detachDeletedRows(const std::string& className, const T7_Var_2& table, Tabl
 // rename or a new type that could not keep the attribute's place (an object holds a value of one
 // that followed it) leaves it last in the class.
 std::vector<size_t> classOrderOf(const std::string& className, const std::vector<ShownLine>& lines) {
-  std::vector<std::string> order;
-  std::string name;
-  std::string typeName;
-  auto& walk = t7::MMElemIter::instance();
-  for (bool more = walk.firstDirectAttr(className, name, typeName); more;
-       more = walk.nextDirectAttr(className, name, typeName)) {
-    order.push_back(name);
-  }
+  const std::vector<std::string> order = ownAttributeNames(className);
   std::vector<size_t> places(lines.size());
   for (size_t index = 0; index < places.size(); ++index) places[index] = index;
   const auto placeOf = [&](size_t line) { return std::find(order.begin(), order.end(), lines[line].name); };
@@ -279,13 +285,10 @@ T7_Var_2 T7_Func_add_ColumnType_attribute_ComboBox(T7_Var_2 tableType, std::stri
 void T7_Func_fill_attributeTable(T7_Var_2 table) {
   const T7_Var_2 box = T7_Func_get_active_element();
   const std::string className = compartmentText(box, "Name");
-  std::string name;
-  std::string typeName;
   if (box.isNull() || className.empty()) return;
-  auto& walk = t7::MMElemIter::instance();
-  for (bool more = walk.firstDirectAttr(className, name, typeName); more;
-       more = walk.nextDirectAttr(className, name, typeName)) {
-    addTableRow(table, {name, typeName, name});
+  for (const int32_t attrID : ownAttributeIDs(className)) {
+    const std::string name = t7::RepositoryUser::getTypeName(attrID);
+    addTableRow(table, {name, t7::RepositoryUser::getBaseTypeName(attrID), name});
   }
 }
 
