@@ -1237,22 +1237,49 @@ const char* const kForksLeadingToEachOther[] = {
     "\"9000\" Diagram{LayoutType 0,Layout 5,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,},}",
 };
 
+// A fork with a branch to a box and a branch with a free end, whose line to the box the layout
+// fits a unit inside the box's side and so a unit beside the fork's point on its bar: with a free
+// start, the other way round, a bar across, a fork of any orientation, and one in a box.
+const char* const kForksWithAFreeBranch[] = {
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"20\" Li{EB 50,}\"21\" Li{SB 50,EB 3,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{20,21,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 3,EB 50,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{X 300,}\"50\" For{X 120,FT 0,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 2,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"1\" Bo{W 400,H 500,}\"3\" Bo{B 1,Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,3,},Forks{50,},Lines{21,22,},}",
+};
+
 // Forks that are each other's root stand where the text puts them, and a diagram read, written
 // and read back again reads the same: five cycles of writing and reading move nothing, where each
-// moved the forks down a unit or more, with the lines on their lines.
-TEST_F(ControlDiagramTest, ForksThatAreEachOthersRootReadBackWhereTheyStood) {
-  for (const char* text : kForksLeadingToEachOther) {
+// moved the forks down a unit or more, with the lines on their lines. A fork with a free branch
+// stays through nine cycles, where every second one moved it a unit down.
+TEST_F(ControlDiagramTest, ForksReadBackWhereTheyStood) {
+  std::vector<std::pair<const char*, int32_t>> cases;
+  for (const char* text : kForksLeadingToEachOther) cases.emplace_back(text, 5);
+  for (const char* text : kForksWithAFreeBranch) cases.emplace_back(text, 9);
+  for (const auto& [text, cycles] : cases) {
     SCOPED_TRACE(text);
     const int32_t read = ReadText(text);
     ASSERT_NE(read, 0);
     const std::string first = Geometry(Diagram(read));
     int32_t diagram = read;
-    for (int32_t cycle = 1; cycle <= 5; ++cycle) {
+    for (int32_t cycle = 1; cycle <= cycles; ++cycle) {
       diagram = ReadBack(diagram);
       ASSERT_NE(diagram, 0);
-      ASSERT_EQ(Geometry(Diagram(diagram)), first) << "cycle " << cycle;
+      const std::string now = Geometry(Diagram(diagram));
+      EXPECT_EQ(now, first) << "cycle " << cycle;
+      if (now != first) break;
     }
   }
+  const GEDiagram& withAFreeBranch = Diagram(ReadText(kForksWithAFreeBranch[0]));
+  ASSERT_EQ(withAFreeBranch.Forks().size(), 1u);
+  EXPECT_EQ(withAFreeBranch.GetFork(0)->Y, 120);
   const GEDiagram& pair = Diagram(ReadText(kForksLeadingToEachOther[0]));
   EXPECT_EQ(ForksAndRoutes(pair), "fork 150,100\nfork 150,200\nline 150,100 150,200\nline 150,200 150,100\n");
   const GEDiagram& ring = Diagram(ReadText(kForksLeadingToEachOther[2]));
