@@ -1320,14 +1320,28 @@ const char* const kForksWithAFreeBranch[] = {
     "\"9000\" Diagram{Status 120,Boxes{1,3,},Forks{50,},Lines{21,22,},}",
 };
 
+// A box in a box that is too small for it, or just as large, in either direction, and a fork
+// with a free branch in such a box.
+const char* const kBoxesTooLargeForTheirBox[] = {
+    "\"1\" Bo{W 200,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 200,H 150,X 30,Y 40,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,2,},}",
+    "\"1\" Bo{W 50,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 150,H 40,X 30,Y 40,}\"9000\" Diagram{Status 120,Boxes{1,2,},}",
+    "\"1\" Bo{W 400,H 30,}\"2\" Bo{B 1,W 40,H 30,X 20,Y 20,}\"3\" Bo{B 1,W 40,H 30,X 100,Y 100,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,2,3,},}",
+    "\"1\" Bo{W 400,H 25,}\"3\" Bo{B 1,Y 300,}\"50\" For{Y 120,FT 1,}\"20\" Li{EB 50,}\"21\" Li{SB 50,EB 3,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,3,},Forks{50,},Lines{20,21,},}",
+};
+
 // Forks that are each other's root stand where the text puts them, and a diagram read, written
 // and read back again reads the same: five cycles of writing and reading move nothing, where each
 // moved the forks down a unit or more, with the lines on their lines. A fork with a free branch
-// stays through nine cycles, where every second one moved it a unit down.
-TEST_F(ControlDiagramTest, ForksReadBackWhereTheyStood) {
+// stays through nine cycles, where every second one moved it a unit down, and so does a box in a
+// box too small for it, which went to and fro by two units at every cycle.
+TEST_F(ControlDiagramTest, ForksAndBoxesReadBackWhereTheyStood) {
   std::vector<std::pair<const char*, int32_t>> cases;
   for (const char* text : kForksLeadingToEachOther) cases.emplace_back(text, 5);
   for (const char* text : kForksWithAFreeBranch) cases.emplace_back(text, 9);
+  for (const char* text : kBoxesTooLargeForTheirBox) cases.emplace_back(text, 9);
   for (const auto& [text, cycles] : cases) {
     SCOPED_TRACE(text);
     const int32_t read = ReadText(text);
