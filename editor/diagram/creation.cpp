@@ -57,6 +57,7 @@ GELine* GEDiagram::CreateLine(GEGraphicalObject* templ) {
 
 GELine* GEDiagram::CreateLineBetween(GEGraphicalObject* templ, GEGraphicalSymbol* start, GEGraphicalSymbol* end,
                                      int32_t type) {
+  if (!GELine::MayEndOn(start) || !GELine::MayEndOn(end)) return nullptr;
   if (GELine::JoinsAForkToItself(start, end) || WouldCloseARing(*this, nullptr, start, end)) return nullptr;
   GELine* line = CreateLine(templ);
   owner_.Objects().RegisterObject(*line);

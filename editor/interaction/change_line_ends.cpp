@@ -11,12 +11,12 @@
 
 namespace {
 
-// 0 is no symbol; any other number must name a symbol of the line's diagram.
+// 0 is no symbol; any other number must name a symbol of the line's diagram a line may end on.
 bool FindEnd(const GESession& session, int32_t id, const GEDiagram& diagram, GEGraphicalSymbol*& symbol) {
   symbol = nullptr;
   if (id == 0) return true;
   symbol = dynamic_cast<GEGraphicalSymbol*>(session.FindObject(id));
-  return symbol && symbol->FindDiagram() == &diagram;
+  return symbol && symbol->FindDiagram() == &diagram && GELine::MayEndOn(symbol);
 }
 
 // A line may end at a fork only as the fork's root, which a reconnection never makes; an end

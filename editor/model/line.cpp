@@ -205,6 +205,12 @@ bool GELine::JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphica
   return start && start == end && start->IsFork();
 }
 
+bool GELine::MayEndOn(const GEGraphicalSymbol* symbol) {
+  if (!symbol || !symbol->IsPin()) return true;
+  const GEObject* box = symbol->GetOwner();
+  return box && box->IsBox();
+}
+
 void GELine::SetLineType(int32_t type) {
   if (StoreDiffering(lineType_, type)) SetFlag(kChangedLayoutAttributes);
 }

@@ -159,6 +159,7 @@ class TextReader {
     AttachLines();
     AttachFonts();
     DropUnattached();
+    LeaveOutPinsOffTheirBoxes();
     return stopped_ ? TextLoadResult::Stopped : TextLoadResult::Read;
   }
 
@@ -626,7 +627,10 @@ class TextReader {
 
   static void TellLeftOut(int32_t leftOut, const std::string& kind) {
     if (leftOut == 0) return;
-    const std::string text = "Left out " + std::to_string(leftOut) + (leftOut == 1 ? " line" : " lines") + kind;
+    Tell("Left out " + std::to_string(leftOut) + (leftOut == 1 ? " line" : " lines") + kind);
+  }
+
+  static void Tell(const std::string& text) {
     platform::showMessage(u"Error", Wide(text), platform::MessageIcon::Warning);
     plano::LogWarning("Diagram text: " + text);
   }
@@ -676,6 +680,26 @@ class TextReader {
       object->SetOwner(nullptr);
     }
     pool_.clear();
+  }
+
+  // A line ends on a pin only at the pin's box: a pin of another box would have the layout
+  // library join the line's path to a box the line does not end on, which it refuses at every
+  // refresh. Such a pin goes from the line, and one message tells how many went.
+  void LeaveOutPinsOffTheirBoxes() {
+    int32_t leftOut = 0;
+    for (const auto& line : diagram_.Lines()) {
+      leftOut += LeaveOutPinOffItsBox(line->SPin, line->StartBox) + LeaveOutPinOffItsBox(line->EPin, line->EndBox);
+    }
+    if (leftOut == 0) return;
+    Tell("Left out " + std::to_string(leftOut) +
+         (leftOut == 1 ? " pin not on its line end's box." : " pins not on their line ends' boxes."));
+  }
+
+  // 1 when the pin goes.
+  static int32_t LeaveOutPinOffItsBox(GEPin*& pin, const GEGraphicalSymbol* end) {
+    if (!pin || pin->GetOwner() == end) return 0;
+    pin = nullptr;
+    return 1;
   }
 
   GEDiagram& diagram_;

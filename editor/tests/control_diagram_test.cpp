@@ -506,6 +506,48 @@ TEST_F(ControlDiagramTest, NoMemberMakesALineFromAForkToItself) {
   EXPECT_EQ(line.GetEnd(), Session().FindObject(fork));
 }
 
+// A diagram's own pin is a pattern on no box: no member ends a line on it, neither a new line nor
+// one whose ends change, where the line named a pin without a box that the diagram's text does
+// not hold, so that the text written stopped the next reading.
+TEST_F(ControlDiagramTest, NoMemberEndsALineOnADiagramsOwnPin) {
+  int32_t pin = 0, fork = 0, root = 0;
+  control->GEBoxCreatePin(active, 0, &pin);
+  ASSERT_NE(pin, 0);
+  control->GEDiagramCreateFork(active, 0, &fork);
+  control->GEDiagramCreateRoot(active, 0, box, fork, 1, &root);
+  ASSERT_NE(root, 0);
+  struct Member {
+    const char* name;
+    std::function<void(int32_t& made)> call;  // the line a member makes, left 0 by the others
+  };
+  const Member members[] = {
+      {"GEDiagramCreateLine from", [&](int32_t& made) { control->GEDiagramCreateLine(active, 0, pin, box, 1, &made); }},
+      {"GEDiagramCreateLine to", [&](int32_t& made) { control->GEDiagramCreateLine(active, 0, box, pin, 1, &made); }},
+      {"GEDiagramCreateRoot", [&](int32_t& made) { control->GEDiagramCreateRoot(active, 0, pin, fork, 1, &made); }},
+      {"GEDiagramCreateBranch", [&](int32_t& made) { control->GEDiagramCreateBranch(active, 0, fork, pin, 1, &made); }},
+      {"a user's line", [&](int32_t& made) { control->GEDiagramCreateRoot(0, 0, pin, box, 1, &made); }},
+      {"GELineChangeEnds", [&](int32_t&) { control->GELineChangeEnds(root, pin, fork); }},
+  };
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.name);
+    LogCapture log;
+    int32_t made = 0;
+    member.call(made);
+    EXPECT_EQ(made, 0);
+    int32_t lines = 0;
+    control->GEDiagramGetLineCount(active, &lines);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(control->GEDiagramRefresh(active), S_OK);
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+  }
+  const auto& line = static_cast<GELine&>(*Session().FindObject(root));
+  EXPECT_EQ(line.GetStart(), Session().FindObject(box));
+  EXPECT_EQ(line.GetStartPin(), nullptr);
+  EXPECT_EQ(line.GetEnd(), Session().FindObject(fork));
+  EXPECT_NE(ReadBack(active), 0);
+  EXPECT_EQ(testUi().messages().size(), 0u) << "the text written reads back whole";
+}
+
 // Whether every end of every line of the diagram is a symbol the diagram holds.
 bool EndsAllHeld(const GEDiagram& diagram) {
   auto held = [&](const GEGraphicalSymbol* end) {
@@ -593,7 +635,7 @@ TEST_F(ControlDiagramTest, DeletionReproducersAreTakenApartFromEachSymbol) {
     int messages;  // shown by the reading, each answered
   };
   const Case cases[] = {
-      {"diagram_text/uaf-end-pin-of-a-line-without-end-box-after-deleting-the-box.txt", 0},
+      {"diagram_text/uaf-end-pin-of-a-line-without-end-box-after-deleting-the-box.txt", 1},
       {"diagram_text/uaf-fork-branch-after-deleting-the-fork-it-ends-on.txt", 0},
       {"diagram_text/uaf-fork-root-after-deleting-the-root-of-the-fork-before.txt", 0},
       {"diagram_text/uaf-path-of-a-half-line-after-deleting-another-box.txt", 0},
@@ -816,40 +858,63 @@ TEST_F(ControlDiagramTest, ABoxHandedToAFatherOnItsWayIsHandedOnOrDeletedWithIt)
   }
 }
 
-// A line naming a pin of a box it does not end on keeps its own ends when the box goes, and lets
-// the pin go with the box: nothing names the freed pin, and the next refresh reads none of it.
-TEST_F(ControlDiagramTest, ALineLetsGoOfAPinOfADeletedBoxItDoesNotEndOn) {
+// A line names a pin only at the box its end is on: a text naming a pin of another box for a
+// line's end, or a pin where the end has no box, is read with the line and without the pin, one
+// message telling how many pins went, whether the pin's record comes before the line's or after.
+// The refresh then lays the line out, where the layout library refused it at every refresh; the
+// host's change of the line's start onto the pin is made whole, where it failed half made; and
+// deleting the pin's box leaves nothing named that went.
+TEST_F(ControlDiagramTest, ALineKeepsNoPinOffTheBoxItsEndIsOn) {
   struct Case {
     const char* line;
-    bool start, end;  // whether the line keeps box 2 as its start, its end
+    int32_t leftOut;         // pins
+    bool startPin, endPin;   // kept
   };
   const Case cases[] = {
-      {"\"10\" Li{EPin 5,}", false, false},
-      {"\"10\" Li{SPin 5,}", false, false},
-      {"\"10\" Li{SB 2,EPin 5,}", true, false},
-      {"\"10\" Li{SB 2,EB 2,SPin 5,EPin 6,}", true, true},
+      {"\"10\" Li{EPin 5,}", 1, false, false},
+      {"\"10\" Li{SPin 5,}", 1, false, false},
+      {"\"10\" Li{SB 1,EB 2,EPin 5,}", 1, false, false},
+      {"\"10\" Li{SB 2,EPin 5,}", 1, false, false},
+      {"\"10\" Li{SB 2,EB 2,SPin 5,EPin 6,}", 2, false, false},
+      {"\"10\" Li{SB 2,EB 1,SPin 5,EPin 6,}", 1, false, true},
+      {"\"10\" Li{EB 1,EPin 7,}", 1, false, false},
+      {"\"10\" Li{SB 50,SPin 7,EB 1,}", 1, false, false},
+      {"\"10\" Li{SB 1,EB 2,SPin 5,EPin 7,}", 0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
+    testUi().clear();
+    if (c.leftOut == 1) testUi().answerMessage(platform::ButtonOk, u"Left out 1 pin not on its line end's box.");
+    if (c.leftOut == 2) testUi().answerMessage(platform::ButtonOk, u"Left out 2 pins not on their line ends' boxes.");
+    LogCapture log;
     const int32_t diagram = ReadText(std::string("\"5\" Pi{W 10,H 10,}\"6\" Pi{W 10,H 10,}"
-                                                 "\"1\" Bo{W 60,H 40,X 10,Y 10,Pins{5,6,},}"
-                                                 "\"2\" Bo{W 60,H 40,X 200,Y 10,}") +
-                                     c.line + "\"9000\" Diagram{Boxes{1,2,},Lines{10,},}");
+                                                 "\"1\" Bo{W 60,H 40,X 10,Y 10,Pins{5,6,},}") +
+                                     c.line +
+                                     "\"7\" Pi{W 10,H 10,}\"2\" Bo{W 60,H 40,X 200,Y 10,Pins{7,},}"
+                                     "\"50\" For{X 300,Y 200,}\"9000\" Diagram{Boxes{1,2,},Forks{50,},Lines{10,},}");
     ASSERT_NE(diagram, 0);
+    EXPECT_EQ(testUi().messages().size(), c.leftOut > 0 ? 1u : 0u);
     control->GESetActiveDiagram(diagram);
     control->GEDiagramRefresh(diagram);
     const GEDiagram& held = Diagram(diagram);
+    ASSERT_EQ(held.GetLineCount(), 1);
+    const GELine& line = *held.GetLine(0);
+    GEPin* const pin = held.GetBox(0)->GetPin(0);
+    EXPECT_EQ(line.GetStartPin() != nullptr, c.startPin);
+    EXPECT_EQ(line.GetEndPin() != nullptr, c.endPin);
+    control->GELineChangeEnds(line.GetId(), pin->GetId(), 0);
+    EXPECT_EQ(line.GetStart(), held.GetBox(0));
+    EXPECT_EQ(line.GetStartPin(), pin);
+    EXPECT_EQ(line.GetEnd(), nullptr);
+    EXPECT_EQ(line.GetEndPin(), nullptr);
+    EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
+    const std::vector<std::string> read(log.lines.begin(), log.lines.begin() + (c.leftOut > 0 ? 1 : 0));
+    EXPECT_EQ(log.lines, read) << "no failure after the reading's own message";
+    ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
     int32_t result = 0;
-    const GEGraphicalSymbol* kept = held.GetBox(1);
     control->GEDiagramRemoveSymbol(diagram, held.GetBox(0)->GetId(), &result);
     EXPECT_EQ(result, 1);
     ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
-    ASSERT_EQ(held.GetLineCount(), 1);
-    const GELine& line = *held.GetLine(0);
-    EXPECT_EQ(line.GetStartPin(), nullptr);
-    EXPECT_EQ(line.GetEndPin(), nullptr);
-    EXPECT_EQ(line.GetStart(), c.start ? kept : nullptr);
-    EXPECT_EQ(line.GetEnd(), c.end ? kept : nullptr);
     EXPECT_EQ(control->GEDiagramRefresh(diagram), S_OK);
     ASSERT_TRUE(fuzzentry::NamesOnlyWhatIsThere(held));
     control->GERemoveDiagram(diagram);
@@ -1335,22 +1400,63 @@ const char* const kForksLeadingToEachOther[] = {
     "\"9000\" Diagram{LayoutType 0,Layout 5,Status 120,Forks{50,51,52,53,},Lines{10,11,12,13,14,15,},}",
 };
 
+// A fork with a branch to a box and a branch with a free end, whose line to the box the layout
+// fits a unit inside the box's side and so a unit beside the fork's point on its bar: with a free
+// start, the other way round, a bar across, a fork of any orientation, and one in a box.
+const char* const kForksWithAFreeBranch[] = {
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"20\" Li{EB 50,}\"21\" Li{SB 50,EB 3,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{20,21,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 3,EB 50,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{X 300,}\"50\" For{X 120,FT 0,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"3\" Bo{Y 300,}\"50\" For{Y 120,FT 2,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{3,},Forks{50,},Lines{21,22,},}",
+    "\"1\" Bo{W 400,H 500,}\"3\" Bo{B 1,Y 300,}\"50\" For{Y 120,FT 1,}\"21\" Li{SB 50,EB 3,}\"22\" Li{SB 50,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,3,},Forks{50,},Lines{21,22,},}",
+};
+
+// A box in a box that is too small for it, or just as large, in either direction, and a fork
+// with a free branch in such a box.
+const char* const kBoxesTooLargeForTheirBox[] = {
+    "\"1\" Bo{W 200,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 200,H 150,X 30,Y 40,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,2,},}",
+    "\"1\" Bo{W 50,H 150,X 10,Y 10,}\"2\" Bo{B 1,W 150,H 40,X 30,Y 40,}\"9000\" Diagram{Status 120,Boxes{1,2,},}",
+    "\"1\" Bo{W 400,H 30,}\"2\" Bo{B 1,W 40,H 30,X 20,Y 20,}\"3\" Bo{B 1,W 40,H 30,X 100,Y 100,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,2,3,},}",
+    "\"1\" Bo{W 400,H 25,}\"3\" Bo{B 1,Y 300,}\"50\" For{Y 120,FT 1,}\"20\" Li{EB 50,}\"21\" Li{SB 50,EB 3,}"
+    "\"9000\" Diagram{Status 120,Boxes{1,3,},Forks{50,},Lines{20,21,},}",
+};
+
 // Forks that are each other's root stand where the text puts them, and a diagram read, written
 // and read back again reads the same: five cycles of writing and reading move nothing, where each
-// moved the forks down a unit or more, with the lines on their lines.
-TEST_F(ControlDiagramTest, ForksThatAreEachOthersRootReadBackWhereTheyStood) {
-  for (const char* text : kForksLeadingToEachOther) {
+// moved the forks down a unit or more, with the lines on their lines. A fork with a free branch
+// stays through nine cycles, where every second one moved it a unit down, and so does a box in a
+// box too small for it, which went to and fro by two units at every cycle.
+TEST_F(ControlDiagramTest, ForksAndBoxesReadBackWhereTheyStood) {
+  std::vector<std::pair<const char*, int32_t>> cases;
+  for (const char* text : kForksLeadingToEachOther) cases.emplace_back(text, 5);
+  for (const char* text : kForksWithAFreeBranch) cases.emplace_back(text, 9);
+  for (const char* text : kBoxesTooLargeForTheirBox) cases.emplace_back(text, 9);
+  for (const auto& [text, cycles] : cases) {
     SCOPED_TRACE(text);
     const int32_t read = ReadText(text);
     ASSERT_NE(read, 0);
     const std::string first = Geometry(Diagram(read));
     int32_t diagram = read;
-    for (int32_t cycle = 1; cycle <= 5; ++cycle) {
+    for (int32_t cycle = 1; cycle <= cycles; ++cycle) {
       diagram = ReadBack(diagram);
       ASSERT_NE(diagram, 0);
-      ASSERT_EQ(Geometry(Diagram(diagram)), first) << "cycle " << cycle;
+      const std::string now = Geometry(Diagram(diagram));
+      EXPECT_EQ(now, first) << "cycle " << cycle;
+      if (now != first) break;
     }
   }
+  const GEDiagram& withAFreeBranch = Diagram(ReadText(kForksWithAFreeBranch[0]));
+  ASSERT_EQ(withAFreeBranch.Forks().size(), 1u);
+  EXPECT_EQ(withAFreeBranch.GetFork(0)->Y, 120);
   const GEDiagram& pair = Diagram(ReadText(kForksLeadingToEachOther[0]));
   EXPECT_EQ(ForksAndRoutes(pair), "fork 150,100\nfork 150,200\nline 150,100 150,200\nline 150,200 150,100\n");
   const GEDiagram& ring = Diagram(ReadText(kForksLeadingToEachOther[2]));

@@ -49,9 +49,12 @@ bool ActiveAndSelectedAreThere(const GEDiagram& diagram, std::unordered_set<cons
   return true;
 }
 
+// A line ends on a pin at the pin's box.
+bool OnItsEndsBox(const GEPin* pin, const GEGraphicalSymbol* end) { return !pin || pin->GetOwner() == end; }
+
 void Check(const GEDiagram& diagram) {
   if (NamesOnlyWhatIsThere(diagram)) return;
-  std::fputs("a deletion left a symbol or a layout object named that is gone\n", stderr);
+  std::fputs("a symbol or a layout object named that is gone, or a pin off its line end's box\n", stderr);
   std::abort();
 }
 
@@ -91,6 +94,7 @@ bool NamesOnlyWhatIsThere(const GEDiagram& diagram) {
   for (const auto& line : diagram.Lines()) {
     if (!held(symbols, line->StartBox) || !held(symbols, line->EndBox)) return false;
     if (!held(pins, line->SPin) || !held(pins, line->EPin)) return false;
+    if (!OnItsEndsBox(line->SPin, line->StartBox) || !OnItsEndsBox(line->EPin, line->EndBox)) return false;
     for (const void* object : {static_cast<const void*>(line->GetPath()), static_cast<const void*>(line->StartSupport),
                                static_cast<const void*>(line->EndSupport)}) {
       if (!held(layout, object)) return false;

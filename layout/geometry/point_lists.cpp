@@ -178,11 +178,10 @@ void ExtendEndsToBorders(PointList& p, const GRectangle& start, const GRectangle
   std::reverse(p.begin(), p.end());
 }
 
-void ClipToNodes(PointList& p, const PathFrame& f) {
-  ExtendEndsToBorders(p, f.start, f.end);
-  ClipBetweenEnds(p, f, CrossRectEdges, 1);
-  if (p.size() < 2) return;
-  // Ends that run along a border or past a corner are moved one unit inside.
+namespace {
+
+// Ends that run along a border or past a corner are moved one unit inside. False when none was.
+bool NudgeEndsOffCorners(PointList& p, const PathFrame& f) {
   int32_t moves = 0;
   for (int pass = 0; pass < 16; ++pass) {
     bool moved = false;
@@ -194,13 +193,25 @@ void ClipToNodes(PointList& p, const PathFrame& f) {
       moved = true;
       ++moves;
     }
-    if (!moved) return;
+    if (!moved) break;
     if (moves > 2) {
-      if (p.size() != 2) return;
+      if (p.size() != 2) break;
       const GPoint middle{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
       p = {p[0], middle, middle, p[1]};
     }
   }
+  return moves > 0;
+}
+
+}  // namespace
+
+void ClipToNodes(PointList& p, const PathFrame& f) {
+  ExtendEndsToBorders(p, f.start, f.end);
+  ClipBetweenEnds(p, f, CrossRectEdges, 1);
+  if (p.size() < 2) return;
+  // The segment moved off one end's border may have taken the path's other end off a point it
+  // must meet, a support's: that end goes back to it, as the next fitting would take it back.
+  if (NudgeEndsOffCorners(p, f)) ExtendEndsToBorders(p, f.start, f.end);
 }
 
 void DetourAroundRect(PointList& p, const GRectangle& obstacle, const PathFrame& f) {

@@ -36,14 +36,15 @@ void GBaseNode::DelPathPoints() {
 
 namespace {
 
-// Keeps [start, start + length) inside the father's span [fatherStart, fatherStart + fatherLength).
+// Keeps [start, start + length) inside the father's span [fatherStart, fatherStart + fatherLength):
+// its far edge is taken inside first, then its near edge, which wins where the span is too short
+// for it. Taken the other way round, an object too long for its father stood left of the father
+// after one adjustment and a unit inside after the next, and went to and fro at every reading of
+// its diagram.
 int32_t keptInside(int32_t start, int32_t length, int32_t fatherStart, int32_t fatherLength) {
   if (fatherLength == 0) return start;
-  if (fatherStart < start) {
-    if (start + length >= fatherStart + fatherLength) return fatherStart + fatherLength - length - 1;
-    return start;
-  }
-  return fatherStart + 1;
+  const int64_t farEdgeInside = int64_t{fatherStart} + fatherLength - length - 1;
+  return static_cast<int32_t>(std::max(std::min(int64_t{start}, farEdgeInside), int64_t{fatherStart} + 1));
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ void doubleEnd(SupportEnd& end) {
   else p.push_back(p.back());
 }
 
+// An end segment that lies on the support's own line reaches that line at its far point
+// already: the path meets the support there, off the support's point as ends along a bar are.
+// Bent instead, it made an end segment of length 0 that moved the support a unit aside at every
+// finish, as when a path fitted to a node's side has its end joined to the support's point again.
+void meetAtLineReached(SupportEnd& end, const PassAxis& axis, int32_t line) {
+  std::vector<GPoint>& p = end.path->points;
+  while (p.size() > 2 && axis.Pos(end.End()) == line && axis.Pos(end.Neighbour()) == line) {
+    if (end.atStart) p.erase(p.begin());
+    else p.pop_back();
+  }
+}
+
 }  // namespace
 
 void GDiagram::AdjustSupport(int32_t supportIndex) {
@@ -44,6 +56,7 @@ void GDiagram::AdjustSupport(int32_t supportIndex) {
   const PassAxis axis{workspace.vertical != 0};
   std::vector<SupportEnd> ends = eligibleEnds(support);
   if (ends.empty()) return;
+  for (SupportEnd& e : ends) meetAtLineReached(e, axis, axis.Pos(support->rect));
   int32_t largest = INT32_MIN;
   int32_t smallest = INT32_MAX;
   size_t across = 0;

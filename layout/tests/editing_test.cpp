@@ -144,6 +144,21 @@ TEST(NodeEditing, NestingKeepsASonInsideItsFather) {
   EXPECT_EQ(d->GetNodeXY(200, 150), nullptr);  // half-open: the right edge is outside
   EXPECT_EQ(d->GetNodeXY(100, 100), father);
 
+  // A son too long for its father, or as long, keeps its near edge a unit inside, and stays there
+  // at every adjustment, where it went to and fro between that place and one left of the father.
+  for (const int32_t length : {100, 150}) {
+    SCOPED_TRACE(length);
+    GNode* tooLong = d->AddNestedNodeXY_D(120, 160, 120 + length, 180, father);
+    EXPECT_EQ(tooLong->rect.x, 101);
+    for (int32_t again = 0; again < 3; ++again) {
+      tooLong->AdjustNested();
+      EXPECT_EQ(tooLong->rect.x, 101);
+    }
+    tooLong->rect.x = 90;
+    tooLong->AdjustNested();
+    EXPECT_EQ(tooLong->rect.x, 101);
+  }
+
   // A father of width 0 leaves x alone.
   GNode* flat = d->AddNodeXY_D(500, 500, 500, 600);
   GNode* guest = d->AddNodeXY_D(400, 520, 420, 540);

@@ -143,6 +143,19 @@ TEST(PointLists, ExtendEndsAndNudge) {
   EXPECT_FALSE(NudgeOffCorner(a, b, {0, 0, 1, 40}));
 }
 
+// A two-point path from a support's point along a node's side: the end nudged inside the side
+// takes the whole segment along, and the path's start goes back to the support's point, so that
+// fitting the path again changes nothing.
+TEST(PointLists, ClipToNodesKeepsAPathOnTheSupportsPointItStartsAt) {
+  const PathFrame frame{{0, 120, 0, 0}, {0, 300, 150, 25}, false, true, {}};
+  PointList route{{0, 120}, {0, 300}};
+  ClipToNodes(route, frame);
+  const PointList fitted{{0, 120}, {1, 120}, {1, 300}};
+  EXPECT_EQ(route, fitted);
+  ClipToNodes(route, frame);
+  EXPECT_EQ(route, fitted);
+}
+
 TEST(PointLists, ClipToNodesOfALoopWithoutCrossings) {
   const GRectangle box{10, 10, 20, 20};
   PathFrame frame{box, box, true, false, {}};

@@ -334,6 +334,38 @@ TEST(AdjustSupport, TheSupportJoinsTheNodeItMovesInto) {
   EXPECT_EQ(box->sons.back(), s);
 }
 
+// A path whose end segment lies on the support's own line, as a path fitted to a node's side a
+// unit beside the support's point and joined to that point again has it, meets the line at the
+// segment's far point: the support stays, where bending that segment into a length of 0 moved the
+// support a unit aside at every finish. Either end of the path may be the support's.
+TEST(AdjustSupport, AnEndSegmentOnTheSupportsLineIsNoBend) {
+  for (const bool supportFirst : {true, false}) {
+    SCOPED_TRACE(supportFirst ? "path from the support" : "path to the support");
+    DiagramPtr d = makeDiagram(layoutMode::manual);
+    GSupport* s = d->AddSupportXY_D(0, 120, orientations::vertical, direction::any, direction::any);
+    s->rect = {0, 120, 0, 0};
+    GNode* box = d->AddNodeXY_D(0, 300, 150, 325);
+    GNode* below = d->AddNodeXY_D(-5, 132, 5, 142);
+    std::vector<GPoint> along{{0, 120}, {1, 120}, {1, 300}};
+    std::vector<GPoint> down{{0, 120}, {0, 132}};
+    if (!supportFirst) {
+      std::reverse(along.begin(), along.end());
+      std::reverse(down.begin(), down.end());
+    }
+    GPath* toBox = supportFirst ? d->addPath_D(s, box) : d->addPath_D(box, s);
+    GPath* toBelow = supportFirst ? d->addPath_D(s, below) : d->addPath_D(below, s);
+    toBox->points = along;
+    toBelow->points = down;
+    toBox->invalid = toBelow->invalid = 0;  // routed
+    d->AdjustSupport(0);
+    EXPECT_EQ(s->rect.y, 120);
+    std::vector<GPoint> met{{1, 120}, {1, 300}};
+    if (!supportFirst) std::reverse(met.begin(), met.end());
+    EXPECT_EQ(toBox->points, met);
+    EXPECT_EQ(toBelow->points, down);
+  }
+}
+
 // Node spans along the x axis, each 10 high, all at y = 0 or stacked as the case says.
 struct ColumnCase {
   std::vector<GRectangle> rects;

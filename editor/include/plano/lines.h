@@ -49,6 +49,8 @@ class PLANO_API GELine : public GEGraphicalSymbol {
   // a point to itself: such a line is never made.
   static bool JoinsAForkToItself(const GEGraphicalSymbol* start, const GEGraphicalSymbol* end);
   bool JoinsAForkToItself() const { return JoinsAForkToItself(StartBox, EndBox); }
+  // A line ends on a pin at the pin's box: a diagram's own pin, a pattern on no box, ends none.
+  static bool MayEndOn(const GEGraphicalSymbol* symbol);
   int32_t GetLineType() const { return lineType_; }
   void SetLineType(int32_t type);
   int32_t GetDirection() const { return direction_; }
