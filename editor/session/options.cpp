@@ -97,6 +97,28 @@ bool GESession::OptionAction(int32_t code, intptr_t value) {
   }
 }
 
+namespace {
+
+// The layout library takes what a box holds along when the box moves; where every box stands
+// where the host gave it, each box a moved box holds is moved to its own place after it. A step
+// may have moved a container a unit while what it holds kept its place.
+void KeepHeldBoxesWhereGiven(GEDiagram& diagram) {
+  constexpr uint8_t kMoved = kChangedPosition | kChangedFather;
+  std::vector<GEBox*> held;
+  for (const auto& box : diagram.Boxes()) {
+    if (box->Flags & kMoved) held.insert(held.end(), box->ContainedBoxes().begin(), box->ContainedBoxes().end());
+  }
+  while (!held.empty()) {
+    GEBox* box = held.back();
+    held.pop_back();
+    if (box->Flags & kMoved) continue;
+    box->SetFlag(kChangedPosition);
+    held.insert(held.end(), box->ContainedBoxes().begin(), box->ContainedBoxes().end());
+  }
+}
+
+}  // namespace
+
 // A host that gave every symbol the place it showed before, as a step of its history stored
 // them, has them taken as a loaded diagram's are: the layout library's normalisation, or a flow
 // layout's packing, need not leave boxes where a state already laid out put them.
@@ -104,6 +126,7 @@ void GESession::RefreshKeepingPlaces(int32_t diagramId) {
   GEDiagram* diagram = FindDiagram(diagramId);
   if (!diagram) return;
   if (!diagram->LayoutDiagram()) return diagram->Refresh();
+  KeepHeldBoxesWhereGiven(*diagram);
   RefreshKeepingGeometry(*diagram);
 }
 

@@ -217,6 +217,21 @@ TEST_F(SnapshotTest, TheRefreshKeepingPlacesLeavesTheBoxesWhereTheHostGaveThem) 
   EXPECT_EQ(diagram.LayoutType, mode);
 }
 
+// A container the host moves while the box it holds keeps its place, as a step of its history
+// stored them: the refresh keeping places leaves the held box where the host left it, rather than
+// taking it along with its container.
+TEST_F(SnapshotTest, TheRefreshKeepingPlacesLeavesABoxWhereTheHostLeftItWhenItsContainerMoves) {
+  GEBox* outer = PlacedBox(40, 400, 400, 400);
+  GEBox* inner = PlacedBox(200, 580, 110, 60, outer);
+  diagram.Refresh();
+  const std::array<int32_t, 2> held{inner->X, inner->Y};
+  const std::array<int32_t, 2> container{outer->X - 1, outer->Y + 2};
+  outer->SetPosition(container[0], container[1]);
+  session.SetOption(68, diagram.GetId());
+  EXPECT_EQ((std::array<int32_t, 2>{outer->X, outer->Y}), container);
+  EXPECT_EQ((std::array<int32_t, 2>{inner->X, inner->Y}), held);
+}
+
 TEST_F(SnapshotTest, RestoringTakesTheSavedModifiedByte) {
   diagram.SetModified(false);
   diagram.SaveForUndo(ut_MoveBox);
