@@ -81,6 +81,23 @@ class WindowStepsRoadTest : public EditingRoadTest {
     return count;
   }
 
+  // In a project of the road tool, a box drawn and its lower edge dragged up past its upper one:
+  // the mouse stops at the least height, 10 pixels. Its element, and where it stood before and
+  // after.
+  void drawABoxAndResizeItToTenPixels(int32_t& element, BoxPlace& drawn, BoxPlace& resized) {
+    createProjectFrom(roadTool());
+    window = onlyWindow();
+    ASSERT_NE(window, nullptr);
+    enlarge(window);
+    constexpr QPoint kBoxAt{300, 300};
+    element = elementsOf(window, {drawBox(window, paletteButton(window, "Process"), kBoxAt)}).front();
+    click(window, kBoxAt, Qt::LeftButton);
+    drawn = placeOfElement(window, element);
+    drag(window, {drawn.x + drawn.width / 2, drawn.y + drawn.height}, {drawn.x + drawn.width / 2, drawn.y - 40});
+    resized = placeOfElement(window, element);
+    ASSERT_EQ(resized.height, 10);
+  }
+
   TMyMDIForm* window = nullptr;
 
  private:
@@ -244,18 +261,9 @@ TEST_F(WindowStepsRoadTest, AWindowOpenedAgainShowsWhatTheModelHoldsAlongALongRo
 // window opened again, Undo brings it back at the size the window showed, not at the least size
 // the control's GEBoxSetSize gives a box, and Redo and Undo again keep it.
 TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) {
-  createProjectFrom(roadTool());
-  window = onlyWindow();
-  ASSERT_NE(window, nullptr);
-  enlarge(window);
-  constexpr QPoint kBoxAt{300, 300};
-  const int32_t element = elementsOf(window, {drawBox(window, paletteButton(window, "Process"), kBoxAt)}).front();
-  click(window, kBoxAt, Qt::LeftButton);
-  const BoxPlace drawn = placeOfElement(window, element);
-  // Its lower edge dragged up past its upper one: the mouse stops at the least height.
-  drag(window, {drawn.x + drawn.width / 2, drawn.y + drawn.height}, {drawn.x + drawn.width / 2, drawn.y - 40});
-  const BoxPlace resized = placeOfElement(window, element);
-  ASSERT_EQ(resized.height, 10);
+  BoxPlace drawn, resized;
+  int32_t element = 0;
+  ASSERT_NO_FATAL_FAILURE(drawABoxAndResizeItToTenPixels(element, drawn, resized));
   ASSERT_EQ(resized.width, drawn.width);
   const DiagramHolding withBox = holdingInModel(window);
   click(window, {resized.x + resized.width / 2, resized.y + resized.height / 2}, Qt::LeftButton);
@@ -279,17 +287,9 @@ TEST_F(WindowStepsRoadTest, ABoxTheMouseMadeTenPixelsHighComesBackAtThatHeight) 
 // the resize in the window opened again, which shows the model anew, gives the box it keeps the
 // height the step before stored, and Redo the 10 pixels, not the least size of GEBoxSetSize.
 TEST_F(WindowStepsRoadTest, AResizeUndoneAndRedoneInAWindowOpenedAgainGivesTheBoxItKeepsItsStoredSize) {
-  createProjectFrom(roadTool());
-  window = onlyWindow();
-  ASSERT_NE(window, nullptr);
-  enlarge(window);
-  constexpr QPoint kBoxAt{300, 300};
-  const int32_t element = elementsOf(window, {drawBox(window, paletteButton(window, "Process"), kBoxAt)}).front();
-  click(window, kBoxAt, Qt::LeftButton);
-  const BoxPlace drawn = placeOfElement(window, element);
-  drag(window, {drawn.x + drawn.width / 2, drawn.y + drawn.height}, {drawn.x + drawn.width / 2, drawn.y - 40});
-  const BoxPlace resized = placeOfElement(window, element);
-  ASSERT_EQ(resized.height, 10);
+  BoxPlace drawn, resized;
+  int32_t element = 0;
+  ASSERT_NO_FATAL_FAILURE(drawABoxAndResizeItToTenPixels(element, drawn, resized));
   window = reopened(window);
   ASSERT_NE(window, nullptr);
   for (int round = 1; round <= 2; ++round) {
