@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "head/window_access.h"
 #include "palette/user_tool_bar.h"
 #include "window/diagram_window.h"
@@ -218,6 +220,22 @@ void TMyMDIForm::freePalette() {
   ToolItems.clear();
   ToolBarOfTools.reset();
   Images.reset();
+}
+
+void TMyMDIForm::FollowPaletteAndToolbar() {
+  const auto sameShown = [](const PictureItem& a, const PictureItem& b) {
+    return a.Element == b.Element && a.Caption == b.Caption && a.Picture == b.Picture && a.Nr == b.Nr;
+  };
+  const auto samePalette = [&](const TPaletteItem& a, const TPaletteItem& b) {
+    return sameShown(a, b) && a.ItemKind == b.ItemKind && a.LineType == b.LineType;
+  };
+  const std::vector<TPaletteItem> palette = paletteItemsOf(DiagramType);
+  const std::vector<TToolbarItem> tools = toolItemsOf(DiagramType);
+  if (std::equal(palette.begin(), palette.end(), PaletteItems.begin(), PaletteItems.end(), samePalette) &&
+      std::equal(tools.begin(), tools.end(), ToolItems.begin(), ToolItems.end(), sameShown)) {
+    return;
+  }
+  RebuildPaletteAndToolbar();
 }
 
 void TMyMDIForm::RebuildPaletteAndToolbar() {

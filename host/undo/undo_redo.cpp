@@ -37,6 +37,7 @@ void followDiagrams() {
     if (ObjectExists((*window)->DiagramId) != 0) {
       (*window)->UpdateCaption();
       (*window)->ShowStoredBackground();
+      (*window)->FollowPaletteAndToolbar();
     } else {
       (*window)->CloseWhenIdle();
     }

@@ -66,6 +66,9 @@ class TMyMDIForm final : public QMdiSubWindow {
   void ForgetPrototypes();
   void BuildPaletteAndToolbar();
   void RebuildPaletteAndToolbar();
+  // Built anew where the tool definition now holds other entries than the palette and the tool
+  // bar show: an Undo or a Redo takes entries away and brings them back without a command.
+  void FollowPaletteAndToolbar();
   void PaletteButtonClick(QToolButton* button);
   void DeselectButtonClick();
   // The palette item of the armed button; null when none or the deselect button is armed.

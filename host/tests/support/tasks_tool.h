@@ -66,7 +66,6 @@ class TasksToolRoadTest : public RoadTest {
   static constexpr QPoint kReviewAt{420, 120};
   static constexpr QPoint kLeadsToAt{(kTaskAt.x() + kGoalAt.x()) / 2, (kTaskAt.y() + kGoalAt.y()) / 2};
 
- private:
   // The specification diagram opened from the tool's project diagram; null when it does not.
   static host::TMyMDIForm* openSpecification(host::TMyMDIForm* toolProject);
 };
