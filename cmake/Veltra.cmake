@@ -21,9 +21,9 @@ function(veltra_add_test name)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL veltra_check_one_unit [[${name}]])")
   endif()
   # The code under test is in the libraries, optimised as built; the tests' own code only calls
-  # it, and compiles a fifth faster with less optimisation.
+  # it, and compiles in little more than half the time unoptimised.
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${name} PRIVATE -O1)
+    target_compile_options(${name} PRIVATE -O0)
   endif()
   if(T_QT)
     target_link_libraries(${name} PRIVATE vl_testing_qt_main)
