@@ -161,8 +161,8 @@ TEST_F(UndoReachRoadTest, RoundsOfAClassDrawnDeletedAndUndoneLeaveTheDomainUndoa
   expectShowing(kept.back());
 }
 
-// A diagram type drawn on a tool's specification diagram gives the tool's project diagram a
-// palette entry: Undo takes the entry from that window's palette, and Redo brings it back, so
+// A "Diagram Type" box drawn in a tool's definition gives the tool's project diagram a palette
+// entry: Undo takes the entry from that window's palette, and Redo brings it back, so
 // that no button is left for a type the tool no longer holds.
 TEST_F(UndoReachRoadTest, UndoAndRedoOfADiagramTypeTakeItsPaletteEntryAlong) {
   createToolInto(std::filesystem::current_path() / "Tools" / "Tasks");
