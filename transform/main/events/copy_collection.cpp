@@ -15,6 +15,7 @@
 #include "entry/tool_names.h"
 #include "events/copy_rules.h"
 #include "events/graph_clipboard.h"
+#include "events/line_after_its_ends.h"
 #include "repository/oxu_rep.h"
 #include "t7/cursor_natives.h"
 
@@ -76,7 +77,7 @@ struct NodeBeingCopied {
 struct EdgeBeingCopied {
   explicit EdgeBeingCopied(const T7_Var_2& original) : edge(original) {}
   T7_Var_2 edge;
-  std::optional<T7_Var_2> startCopy;
+  std::optional<T7_Var_2> start;
 };
 
 // One copy of a selection into the clipboard, each copy made after the copies it depends on. The
@@ -141,37 +142,13 @@ T7_Var_2 SelectionCopy::ofNode(const T7_Var_2& node) {
   return withComponents(node, containerCopy);
 }
 
-// The copies of its start and of its end first, then the line's own: the order of a call for
-// each end. A line whose start is not copied is not, and its end is not asked for.
+// The line copied after its ends.
 T7_Var_2 SelectionCopy::ofEdge(const T7_Var_2& edge) {
   std::vector<EdgeBeingCopied> open;
   open.emplace_back(edge);
-  // The copy of the line finished last, null when it was not copied, for the line waiting on it.
-  std::optional<T7_Var_2> finished;
-  for (;;) {
-    EdgeBeingCopied& at = open.back();
-    std::optional<T7_Var_2> endCopy;
-    if (finished) {
-      endCopy.emplace(*finished);
-      finished.reset();
-    } else {
-      const T7_Var_2 end = at.startCopy ? T7_Func_get_edge_end_element(T7_Var_2(at.edge))
-                                        : T7_Func_get_edge_start_element(T7_Var_2(at.edge));
-      if (waitsOnALine(end)) {
-        open.emplace_back(end);
-        continue;
-      }
-      endCopy.emplace(of(end));
-    }
-    if (!endCopy->isNull() && !at.startCopy) {
-      at.startCopy.emplace(*endCopy);
-      continue;
-    }
-    const T7_Var_2 made = endCopy->isNull() ? T7_Var_2(nm(cls::Edge)) : lineBetween(at.edge, *at.startCopy, *endCopy);
-    open.pop_back();
-    if (open.empty()) return made;
-    finished.emplace(made);
-  }
+  return LineAfterItsEnds(
+      open, [this](const T7_Var_2& end) { return waitsOnALine(end); }, [this](const T7_Var_2& end) { return of(end); },
+      [this](const T7_Var_2& line, const T7_Var_2& start, const T7_Var_2& end) { return lineBetween(line, start, end); });
 }
 
 bool SelectionCopy::waitsOnALine(const T7_Var_2& end) {

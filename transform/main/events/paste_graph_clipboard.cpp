@@ -14,6 +14,7 @@
 #include "entry/tool_names.h"
 #include "events/copy_rules.h"
 #include "events/graph_clipboard.h"
+#include "events/line_after_its_ends.h"
 #include "occurrences/definitions.h"
 #include "occurrences/identifiers.h"
 #include "occurrences/unique_ids.h"
@@ -70,7 +71,7 @@ struct LineBeingPasted {
   explicit LineBeingPasted(const T7_Var_2& copy) : edge(copy), mark(copy.getCurrentObjID()) {}
   T7_Var_2 edge;
   EdgeBeingPasted mark;
-  std::optional<T7_Var_2> startPasted;
+  std::optional<T7_Var_2> start;
 };
 
 // An end that is a line not pasted yet and not on its way: its line waits for its paste.
@@ -89,40 +90,16 @@ T7_Var_2 pastedLineBetween(const T7_Var_2& edge, const T7_Var_2& startPasted, co
   return pasted;
 }
 
-// The pastes of its start and of its end first, then the line's own: the order of a call for each
-// end. A line whose start is not pasted is not, and its end is not asked for. A line whose end is
-// a line waits on a work list while that line is pasted, so that a chain of lines each ending on
-// the one before, which saved clipboard data may hold in any order, costs no call per line.
+// The line pasted after its ends; saved clipboard data may hold a chain of lines in any order.
 T7_Var_2 pasteLine(const T7_Var_2& edge, T7_Var_2& diagram) {
   std::deque<LineBeingPasted> open;
   if (open.emplace_back(edge).mark.alreadyOnTheWay()) return T7_Var_2(nm(cls::Edge));
-  // The line made last, null when its line was not pasted, for the line waiting on it.
-  std::optional<T7_Var_2> finished;
-  for (;;) {
-    LineBeingPasted& at = open.back();
-    std::optional<T7_Var_2> endPasted;
-    if (finished) {
-      endPasted.emplace(*finished);
-      finished.reset();
-    } else {
-      const T7_Var_2 end = at.startPasted ? T7_Func_get_edge_end_element(T7_Var_2(at.edge))
-                                          : T7_Func_get_edge_start_element(T7_Var_2(at.edge));
-      if (waitsOnALine(end)) {
-        open.emplace_back(end);
-        continue;
-      }
-      endPasted.emplace(T7_Func_paste_element_to(T7_Var_2(end), T7_Var_2(diagram)));
-    }
-    if (!endPasted->isNull() && !at.startPasted) {
-      at.startPasted.emplace(*endPasted);
-      continue;
-    }
-    const T7_Var_2 made =
-        endPasted->isNull() ? T7_Var_2(nm(cls::Edge)) : pastedLineBetween(at.edge, *at.startPasted, *endPasted, diagram);
-    open.pop_back();
-    if (open.empty()) return made;
-    finished.emplace(made);
-  }
+  return LineAfterItsEnds(
+      open, waitsOnALine,
+      [&diagram](const T7_Var_2& end) { return T7_Func_paste_element_to(T7_Var_2(end), T7_Var_2(diagram)); },
+      [&diagram](const T7_Var_2& line, const T7_Var_2& start, const T7_Var_2& end) {
+        return pastedLineBetween(line, start, end, diagram);
+      });
 }
 
 // A node being pasted with what it holds: the node made from it and the component visited now.
